@@ -1,0 +1,8 @@
+// A pause during which windows keep working.
+#pragma once
+
+namespace zek::keelson {
+
+void PeekSleep(unsigned long milliseconds);
+
+} // namespace zek::keelson
