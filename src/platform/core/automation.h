@@ -1,0 +1,113 @@
+// Objects that are created by ProgID and called by DISPID or name, in this process or in another.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace zek::automation {
+
+/// The call was not made, or its server went away; what() is one line for the user.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& text) : std::runtime_error(text.toStdString()) {}
+    QString text() const { return QString::fromUtf8(what()); }
+};
+
+enum class Type { Short, Long, Double, Bool, Text, Doubles };
+
+struct Parameter {
+    QString name;
+    Type type = Type::Text;
+    bool isOutput = false;
+};
+
+struct Reply {
+    QVariant result;
+    QVariantList outputs; ///< one for each output parameter, in order
+};
+
+struct Method {
+    int dispid = 0;
+    QString name;
+    std::vector<Parameter> parameters;
+    /// Gets the inputs in order, already of their declared types (Doubles as QList<double>).
+    std::function<Reply(const QVariantList& inputs)> call;
+};
+
+/// The base of every automation object. A server's class has its typed C++ methods, and lists them in its constructor
+/// for callers that bind late:
+///
+///     addMethod({8, "Delete", {{"path"}}, [this](const auto& in) { return Reply{Delete(in[0].toString())}; }});
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    virtual ~Object() = default;
+
+    const std::vector<Method>& methods() const { return m_methods; }
+    /// Inputs are converted to the parameters' types; names are case-blind. Throws Error.
+    Reply invoke(int dispid, const QVariantList& inputs = {});
+    Reply invoke(const QString& name, const QVariantList& inputs = {});
+
+protected:
+    void addMethod(Method method) { m_methods.push_back(std::move(method)); }
+    /// `method` is a DISPID or a name.
+    virtual Reply dispatch(const QVariant& method, const QVariantList& inputs);
+
+private:
+    std::vector<Method> m_methods;
+};
+
+/// Loads or starts the class's server as needed; `knownServers` in automation.cpp tells where each is. An object of
+/// another process is a proxy whose calls run the event loop until the answer comes, however long that takes.
+/// Throws Error.
+std::unique_ptr<Object> create(const QString& progId);
+/// The object of a program that is already running; null when it is not.
+std::unique_ptr<Object> connectRunning(const QString& progId);
+
+/// An in-process object through its typed interface: an abstract class derived from Object, in a header of its own
+/// that clients include without linking the server.
+template <typename Interface>
+std::unique_ptr<Interface> create(const QString& progId)
+{
+    auto object = create(progId);
+    if (!dynamic_cast<Interface*>(object.get()))
+        throw Error(QStringLiteral("%1 does not have the interface asked for").arg(progId));
+    return std::unique_ptr<Interface>(static_cast<Interface*>(object.release()));
+}
+
+/// A static one in a server library makes a class creatable once the library is loaded:
+///
+///     const automation::ClassRegistration registration("ZEK.Calcbay.MathRMS", automation::make<MathRMS>);
+///
+/// The latest registration of a ProgID counts for as long as it lives, so a test can put its own object in place.
+class ClassRegistration {
+public:
+    using Factory = std::function<std::unique_ptr<Object>()>;
+
+    ClassRegistration(const QString& progId, Factory factory);
+    ClassRegistration(const ClassRegistration&) = delete;
+    ~ClassRegistration();
+};
+
+template <typename T>
+std::unique_ptr<Object> make()
+{
+    return std::make_unique<T>();
+}
+
+/// Records in the registry which library or program serves a ProgID; that entry comes before `knownServers`.
+/// False when it cannot be written.
+bool registerLibrary(const QString& progId, const QString& libraryPath);
+bool registerProgram(const QString& progId, const QString& programPath);
+bool unregisterServer(const QString& progId);
+
+/// The argument that a program gets when it is started to serve a caller.
+inline const QString embeddingArgument = QStringLiteral("-Embedding");
+
+} // namespace zek::automation

@@ -1,0 +1,69 @@
+// File operations that never lose what was there, and the user's folders.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace zek {
+
+/// Success, or the system's reason for a failure.
+struct [[nodiscard]] Status {
+    QString error;
+
+    static Status failure(QString reason) { return {reason.isEmpty() ? QStringLiteral("Unknown error") : reason}; }
+    explicit operator bool() const { return error.isEmpty(); }
+};
+
+enum class Overwrite { No, Yes };
+
+std::optional<QByteArray> readFile(const QString& path);
+/// Writes beside the target and renames, so that a failure leaves the old file. For streams, QSaveFile does the same.
+Status replaceFile(const QString& path, QByteArrayView contents);
+/// Copies through a file beside the target. Copying a file onto itself succeeds and changes nothing.
+Status copyFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No);
+/// Renames, also across file systems.
+Status moveFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No);
+
+bool isSameFile(const QString& a, const QString& b);
+/// True for an existing file that is marked read-only or that this user may not write.
+bool isReadOnly(const QString& path);
+
+/// Changes whenever the file is written or replaced; equal stamps mean that nobody has touched it.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = -1; ///< -1 for a missing file
+    std::int64_t changedNs = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStamp(const QString& path);
+
+/// `extension` has its dot; any letter case matches.
+bool hasExtension(const QString& path, const QString& extension);
+/// Replaces the extension of the file name, or adds one; dots in folder names are left alone.
+QString withExtension(const QString& path, const QString& extension);
+/// The existing file of that name in any letter case, the exact spelling first.
+std::optional<QString> findIgnoringCase(const QString& path);
+/// The existing file with the same stem and another extension, in any letter case.
+std::optional<QString> findCompanion(const QString& path, const QString& extension);
+
+/// True for a name that stays inside the folder it is joined to: not empty, "." or "..", and without separators or
+/// control characters. Check every name that comes from a file, a peer or a text box.
+bool isBareFileName(const QString& name);
+/// Makes a bare file name of any text by putting '_' for what may not be in one.
+QString toBareFileName(const QString& text);
+QString joinPath(const QString& folder, const QString& name);
+
+/// The user's documents folder, created when missing.
+QString documentsFolder();
+/// The folder of the running program, where the suite's other programs lie too.
+QString programFolder();
+/// The suite's folder under XDG_CONFIG_HOME, created when missing.
+QString configFolder();
+/// A folder that only this user can enter, for sockets and locks.
+QString runtimeFolder();
+
+} // namespace zek

@@ -1,0 +1,55 @@
+// Locks between the processes of one user, and keeping a program to a single instance.
+#pragma once
+
+#include "platform/core/wait.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLocalServer;
+
+namespace zek {
+
+/// Held until it is destroyed or its process dies. It also excludes other threads, and is not recursive.
+class NamedLock {
+public:
+    /// Blocks, without running the event loop, for at most the timeout; 0ms only tries.
+    explicit NamedLock(const QString& name, Milliseconds timeout = 30s);
+    /// Locks a file of the caller's choice, which is created when missing and must hold no data.
+    static NamedLock onFile(const QString& path, Milliseconds timeout = 30s);
+    NamedLock(NamedLock&& other) noexcept;
+    ~NamedLock();
+
+    bool isHeld() const { return m_descriptor >= 0; }
+
+private:
+    NamedLock() = default;
+
+    int m_descriptor = -1;
+};
+
+/// The first instance of a name is the primary one; later ones hand it their arguments and exit.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(const QString& name);
+    ~SingleInstance() override;
+
+    bool isPrimary() const { return m_lock.isHeld(); }
+    /// False when the primary instance could not be reached.
+    bool notifyPrimary(const QStringList& arguments = {}) const;
+
+signals:
+    void anotherStarted(const QStringList& arguments);
+
+private:
+    QString m_socketPath;
+    NamedLock m_lock;
+    std::unique_ptr<QLocalServer> m_server;
+};
+
+} // namespace zek

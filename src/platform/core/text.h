@@ -1,0 +1,61 @@
+// Text at the program's borders: the Windows-1252 code page, and numbers that never follow the locale.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <fmt/printf.h>
+
+#include <cstdint>
+#include <optional>
+#include <type_traits>
+
+namespace zek {
+
+/// Every byte has a character, so decoding and encoding again gives the same bytes.
+QString fromAnsi(QByteArrayView bytes);
+/// A character that the code page lacks becomes '?'.
+QByteArray toAnsi(QStringView text);
+
+/// The number at the start of a text, after any white space; 0 when there is none. Integers saturate.
+int leadingInt(QStringView text);
+std::int64_t leadingInt64(QStringView text);
+double leadingDouble(QStringView text);
+
+/// The number that the whole text is, white space around it aside. Infinities and NaN are not numbers.
+std::optional<std::int64_t> parseInt(QStringView text);
+std::optional<double> parseDouble(QStringView text);
+
+/// "Jan" to "Dec" for 1 to 12; empty otherwise.
+QString monthAbbreviation(int month);
+
+inline bool equalsIgnoreCase(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+namespace detail {
+template <typename T>
+decltype(auto) printfArgument(const T& value)
+{
+    if constexpr (std::is_convertible_v<const T&, const char*>)
+        return static_cast<const char*>(value);
+    else if constexpr (std::is_convertible_v<const T&, QString>)
+        return QString(value).toStdString();
+    else if constexpr (std::is_enum_v<T>)
+        return +static_cast<std::underlying_type_t<T>>(value);
+    else
+        return value;
+}
+} // namespace detail
+
+/// Type-safe printf; "%s" takes a QString. The pattern is UTF-8 and must be the program's own, never outside text.
+/// Throws fmt::format_error when an argument is missing or of the wrong kind.
+template <typename... Args>
+QString format(const char* pattern, const Args&... args)
+{
+    return QString::fromStdString(fmt::sprintf(pattern, detail::printfArgument(args)...));
+}
+
+} // namespace zek
