@@ -11,10 +11,12 @@ class YSystem {
 public:
     /// Milliseconds since the system started.
     static std::int64_t currentTimeMillis();
-    /// The family of the operating system, such as "Linux".
+    /// The family of the operating system, such as "linux".
     static QString getName();
     static QString getUserName();
     static QString getComputerName();
+    /// The cursor of a name such as "HAND_OPEN" or "HORZ_APERTURE"; the arrow for an unknown name.
+    static Qt::CursorShape loadCursor(const QString& name);
     [[noreturn]] static void exit(int code);
 };
 
