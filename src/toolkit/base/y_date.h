@@ -19,7 +19,7 @@ public:
     /// -1 when invalid.
     std::int64_t getTime() const { return m_seconds; }
 
-    /// The local time by `strftime` rules, with English names; empty when invalid.
+    /// The local time by the rules of `formatTime`, plus "%Z" for the zone; empty when invalid.
     QString toString(const QString& format = {}) const;
     /// A field of the local time; -1 when the date or the field is invalid.
     int get(int field) const;

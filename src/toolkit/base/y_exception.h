@@ -12,8 +12,6 @@ namespace zek {
 /// Thrown by value. To chain one inside a handler, pass `std::current_exception()` as the cause.
 class YException : public std::exception {
 public:
-    using Reporter = std::function<void(const YException&)>;
-
     YException(QString title, QString message, std::exception_ptr cause = nullptr);
 
     const QString& getTitle() const { return m_title; }
@@ -26,12 +24,8 @@ public:
     QString getDetails() const;
     const char* what() const noexcept override { return m_what.constData(); }
 
-    /// Shows the exception to the user and returns when it is dismissed.
+    /// Shows the message, with the chain of causes behind "More...", and returns when it is dismissed.
     void ReportError() const;
-
-    /// Replaces how `ReportError` shows an exception and returns the previous way. The components install their
-    /// report dialog; without a reporter the message goes to a plain prompt.
-    static Reporter setReporter(Reporter reporter);
 
 private:
     QString m_title;

@@ -10,68 +10,37 @@
 
 namespace zek {
 
-class YObject;
-
-/// What is known of a class at run time. Each one enters itself in the archive's factory.
-class YRuntimeClass {
-public:
-    using Factory = std::unique_ptr<YObject> (*)();
-
-    YRuntimeClass(const char* name, const YRuntimeClass* base, Factory factory);
-
-    const QString& name() const { return m_name; }
-    /// Null for `YObject`.
-    const YRuntimeClass* base() const { return m_base; }
-    bool isDerivedFrom(const YRuntimeClass& other) const;
-    /// Null when the class has no public default constructor.
-    std::unique_ptr<YObject> createObject() const;
-
-    template <typename Class>
-    static Factory factoryOf()
-    {
-        if constexpr (std::is_default_constructible_v<Class>)
-            return []() -> std::unique_ptr<YObject> { return std::make_unique<Class>(); };
-        else
-            return nullptr;
-    }
-
-private:
-    QString m_name;
-    const YRuntimeClass* m_base;
-    Factory m_factory;
-};
-
 /// The first line in the body of every class derived from `YObject`. It gives the class its name and, when it has a
 /// public default constructor, makes it clonable and loadable from archives. A class with fields of its own also
 /// overrides `copy` and `Serialize`, each calling its base first.
 #define Y_OBJECT(Class, Base)                                                                                          \
 public:                                                                                                                \
-    static const ::zek::YRuntimeClass& staticClass()                                                                   \
+    static const ::zek::RuntimeClass& staticClass()                                                                    \
     {                                                                                                                  \
-        static const ::zek::YRuntimeClass runtimeClass(#Class, &Base::staticClass(),                                   \
-                                                       ::zek::YRuntimeClass::factoryOf<Class>());                      \
-        return runtimeClass;                                                                                           \
+        static_assert(std::is_base_of_v<Base, Class>);                                                                 \
+        static const ::zek::RuntimeClass type(#Class, 0, ::zek::RuntimeClass::factoryOf<Class>());                     \
+        return type;                                                                                                   \
     }                                                                                                                  \
-    const ::zek::YRuntimeClass& GetRuntimeClass() const override { return staticClass(); }                             \
+    const ::zek::RuntimeClass& runtimeClass() const override                                                           \
+    {                                                                                                                  \
+        return staticClass();                                                                                          \
+    }                                                                                                                  \
                                                                                                                        \
 private:                                                                                                               \
-    static inline const ::zek::YRuntimeClass& s_registeredAtLoad = staticClass();                                      \
+    static inline const ::zek::RuntimeClass& s_registeredAtLoad = staticClass();                                       \
                                                                                                                        \
 public:
 
 class YObject : public Serializable {
+    Y_OBJECT(YObject, Serializable)
+
 public:
     YObject() = default;
     YObject(const YObject&) = delete;
     /// Runs `copy`.
     YObject& operator=(const YObject& other);
 
-    static const YRuntimeClass& staticClass();
-    virtual const YRuntimeClass& GetRuntimeClass() const;
-    const QString& getClassName() const { return GetRuntimeClass().name(); }
-
-    /// Stores or loads the fields, as the archive's direction says.
-    void Serialize(Archive& archive) override;
+    QString getClassName() const { return QString::fromLatin1(runtimeClass().name); }
 
     /// Takes over the state of `other`; of an object of another class, only the part that both share.
     virtual void copy(const YObject& other);
@@ -92,6 +61,9 @@ std::unique_ptr<Class> cloneOf(const Class& object)
 }
 
 /// Stores `current` or loads the schema word that opens each class's part of an archive; gives the schema in force.
-int serializeSchema(Archive& archive, int current);
+inline int serializeSchema(Archive& archive, int current)
+{
+    return archive.ioSchema(current);
+}
 
 } // namespace zek

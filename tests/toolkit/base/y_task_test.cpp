@@ -1,0 +1,96 @@
+#include "toolkit/base/y_exception.h"
+#include "toolkit/base/y_task.h"
+#include "toolkit/base/y_thread.h"
+
+#include "support/sandbox.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zek {
+namespace {
+
+class Task : public YTask {
+public:
+    using YTask::YTask;
+
+    bool execute() override
+    {
+        ++runs;
+        return std::function(work)();
+    }
+
+    std::function<bool()> work = [] { return true; };
+    int runs = 0;
+};
+
+TEST(YTaskTest, RunsOnceFromTheEventLoop)
+{
+    Task task;
+    YTask::addTask(&task);
+    YTask::addTask(&task);
+    EXPECT_EQ(task.runs, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !task.isQueued(); }));
+    EXPECT_EQ(task.runs, 1);
+}
+
+TEST(YTaskTest, AParentWaitsForExactlyItsQueuedSubtasks)
+{
+    Task parent;
+    Task neverQueued(&parent);
+    auto endless = std::make_unique<Task>(&parent);
+    endless->work = [] { return false; };
+    YTask::addTask(&parent);
+    YTask::addTask(endless.get());
+
+    YTask::removeTask(&neverQueued);
+    EXPECT_TRUE(YTask::executeTasks());
+    EXPECT_EQ(parent.runs, 0);
+
+    endless.reset();
+    EXPECT_FALSE(YTask::executeTasks());
+    EXPECT_EQ(parent.runs, 1);
+}
+
+TEST(YTaskTest, APassSurvivesTasksThatThrowOrDeleteThemselves)
+{
+    // As the event loop of a report dialog would.
+    test::sandbox().prompts.onMessage = [](const prompts::Message&) { YTask::executeTasks(); };
+
+    Task failing;
+    failing.work = []() -> bool { throw YException("Task", "broken"); };
+    auto vanishing = std::make_unique<Task>();
+    vanishing->work = [&] {
+        vanishing.reset();
+        return true;
+    };
+    Task last;
+    for (Task* task : {&failing, vanishing.get(), &last})
+        YTask::addTask(task);
+
+    EXPECT_FALSE(YTask::executeTasks());
+    EXPECT_EQ(test::sandbox().prompts.texts(), QStringList{"broken"});
+    EXPECT_EQ(last.runs, 1);
+}
+
+TEST(YThreadTest, StepsItsTargetUntilDestroyed)
+{
+    struct Endless : YRunnable {
+        bool run() override { return ++steps < 0; }
+        void finalize() override { finalized = true; }
+
+        std::atomic<long> steps = 0;
+        bool finalized = false;
+    } target;
+
+    {
+        const YThread thread(&target, true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return target.steps > 1; }, 30000));
+        EXPECT_TRUE(thread.isAlive());
+    }
+    EXPECT_TRUE(target.finalized);
+}
+
+} // namespace
+} // namespace zek
