@@ -1,0 +1,58 @@
+// The ordered schemas of one container, and the reader and writer of its file.
+#pragma once
+
+#include "config_model/filer/filer_error.h"
+
+#include <QByteArrayView>
+#include <QStringList>
+
+#include <vector>
+
+namespace zek::voran {
+
+class CFiler;
+class CFilerSection;
+class cFilerContainer;
+struct SectionHeader;
+
+class cFilerSections {
+public:
+    explicit cFilerSections(cFilerContainer& container) : m_container(container) {}
+    cFilerSections(const cFilerSections&) = delete;
+    cFilerSections& operator=(const cFilerSections&) = delete;
+
+    /// `section` is borrowed: schemas are built once and shared by all containers of a kind.
+    void add(const CFilerSection& section) { m_sections.push_back(&section); }
+    const CFilerSection* GetSection(int classNumber) const;
+    int GetCount() const { return static_cast<int>(m_sections.size()); }
+
+    /// An unknown section is an error here, since saving would drop the rest of the file.
+    eFilerError ReadCfgFile(const QString& path, bool noCheck);
+    /// An unknown section ends the read; what came before it stays.
+    eFilerError ReadCfgFile(QByteArrayView bytes, bool noCheck);
+    /// False when an unknown section ended the read.
+    bool ReadCfgFile(const QStringList& lines);
+
+    /// Reports a failure itself, and then leaves an existing file as it was.
+    eFilerError WriteCfgFile(const QString& path, int version, int systemFrequency) const;
+    /// The body of the file.
+    QStringList lines(int version, int systemFrequency) const;
+
+private:
+    struct Reading;
+    enum class Outcome { Taken, Finished, Unknown };
+
+    Outcome BuildFilerFromString(const SectionHeader& header, Reading& reading);
+    Outcome readNested(const SectionHeader& header, Reading& reading);
+    Outcome readObject(const CFilerSection& section, const SectionHeader& header, Reading& reading);
+
+    QStringList linesWithPrefix(const QString& groupPrefix, int version, int systemFrequency) const;
+    QStringList nestedLines(int version, int systemFrequency) const;
+    static QStringList WriteSectionStrings(const CFilerSection& section, const CFiler& object,
+                                           const QString& groupPrefix, int version, int systemFrequency);
+
+    cFilerContainer& m_container;
+    std::vector<const CFilerSection*> m_sections;
+};
+
+} // namespace zek::voran

@@ -1,0 +1,54 @@
+// The text forms of the plain values of a settings file.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <type_traits>
+
+namespace zek::voran {
+
+/// An IPv4 address with its first octet in the most significant byte.
+struct uIPAddress {
+    std::uint32_t value = 0;
+
+    bool operator==(const uIPAddress&) const = default;
+};
+
+/// Reading never fails: a text that is no number gives 0.
+template <typename Value>
+Value valueFromText(const QString& text)
+{
+    static_assert(std::is_enum_v<Value>, "a key cannot hold this type");
+    return static_cast<Value>(valueFromText<std::underlying_type_t<Value>>(text));
+}
+
+template <>
+bool valueFromText<bool>(const QString& text);
+template <>
+int valueFromText<int>(const QString& text);
+template <>
+unsigned valueFromText<unsigned>(const QString& text);
+template <>
+float valueFromText<float>(const QString& text);
+template <>
+QString valueFromText<QString>(const QString& text);
+template <>
+uIPAddress valueFromText<uIPAddress>(const QString& text);
+
+QString valueText(bool value);
+QString valueText(int value);
+QString valueText(unsigned value);
+/// Seven significant digits.
+QString valueText(double value);
+QString valueText(const QString& value);
+QString valueText(uIPAddress value);
+
+template <typename Enum>
+    requires std::is_enum_v<Enum>
+QString valueText(Enum value)
+{
+    return valueText(static_cast<std::underlying_type_t<Enum>>(value));
+}
+
+} // namespace zek::voran

@@ -1,0 +1,22 @@
+// The base of the functions that are simply active or inactive.
+#pragma once
+
+#include "config_model/fields/action_block.h"
+#include "config_model/functions/phasor.h"
+
+namespace zek::voran {
+
+class TwoStateFunction : public CPhasor {
+public:
+    TypeFlags GetFunctionPhaseFlags() const override { return sTypesEntry::LookupType(GetTypeMask())->flags; }
+
+    QString activeText = "Active";
+    QString inactiveText = "Inactive";
+    CActionBlock activeAction;
+    CActionBlock inactiveAction;
+
+protected:
+    explicit TwoStateFunction(TypeFlags fixedType) : CPhasor(fixedType) {}
+};
+
+} // namespace zek::voran

@@ -1,0 +1,160 @@
+// One recorder configuration in memory.
+#pragma once
+
+#include "config_model/group/voran_dsp_cfg.h"
+#include "config_model/rules/capacity_rules.h"
+#include "config_model/sections/cdr_id.h"
+#include "config_model/sections/id_cfg.h"
+#include "config_model/sections/limits_cfg.h"
+#include "config_model/sections/meter_group.h"
+#include "config_model/sections/pmu_id.h"
+#include "config_model/sections/storage_alarms.h"
+#include "config_model/sections/trend.h"
+
+namespace zek::keelson {
+struct sIEDDef;
+}
+
+namespace zek::voran {
+
+/// It owns everything it holds and shares no state with other configurations.
+class CVoranCfg : public cFilerContainer, public CapacityRules {
+public:
+    /// The only line of `PreDumpScan` when an R3 configuration is to be written for an R2 recorder.
+    static constexpr char downwardConversionError[] = "DownwardConversionError";
+
+    /// Without functions, and with the defaults of every section.
+    CVoranCfg();
+    /// Reads the file; see `readResult`.
+    CVoranCfg(const QString& path, bool noCheck);
+    /// From the lines of a file, without a check word.
+    explicit CVoranCfg(const QStringList& lines);
+    /// A deep copy.
+    CVoranCfg(const CVoranCfg& other);
+    CVoranCfg& operator=(const CVoranCfg& other);
+    ~CVoranCfg() override;
+
+    int GetClass() const override { return RecorderClass; }
+
+    // A read replaces the whole model.
+    /// A file marked NEWFILE=1 is deleted once it has been read.
+    eFilerError ReadCfgFile(const QString& path, bool noCheck);
+    eFilerError ReadCfgFile(QByteArrayView bytes, bool noCheck);
+    void ReadCfgFile(const QStringList& lines);
+    eFilerError readResult() const { return m_readResult; }
+    const QString& fileName() const { return m_fileName; }
+    /// The settings version that the configuration was made for, whatever the identification says now.
+    int ownSettingsVersion() const { return m_ownVersion; }
+
+    /// What would be lost by writing at `version`, as lines for the user; empty when nothing is.
+    QStringList PreDumpScan(int version) const;
+    // A write converts a copy, so the model stays as it is. Failures are reported before they return false.
+    /// Stamps the file with the present time.
+    bool WriteCfgFile(const QString& path, int version);
+    /// At the identification's settings version, keeping the set date.
+    bool WriteCfgFile(const QString& path) const;
+    /// The bytes that writing at `version` gives, keeping the set date; nothing when it would fail.
+    std::optional<QByteArray> fileContents(int version) const;
+    int sampleRateAtWrite() const { return m_sampleRateAtWrite; }
+
+    /// Both groups always exist; the generation says how many are in use.
+    cVoranDspCfg& channelGroup(int index) const { return *m_groups.at(index); }
+    int channelGroupCount() const { return DspsByGen(declaredGeneration()); }
+
+    const std::vector<std::unique_ptr<CMeterGroup>>& meterGroups() const { return m_meterGroups; }
+    CMeterGroup& addMeterGroup(const QString& name);
+    std::unique_ptr<CMeterGroup> Remove(const CMeterGroup& group);
+    /// Ignores case.
+    CMeterGroup* VerifyMeterGroupNamed(const QString& name, const CMeterGroup* skip = nullptr) const;
+    /// Clears the meters that name the function.
+    void Remove(const CPhasor& function);
+    /// Works out, for every meter, the options that no slot of `definition` but `leaveOut` has taken.
+    void RefreshTrendMasks(const cTrend& definition, const CrefMeter* leaveOut);
+
+    /// True when the generation changed.
+    bool UpdateIedGen(int iedGen);
+    /// Takes over the device's serial number; true when anything changed.
+    bool ImportParametersFromDatabase(const keelson::sIEDDef& device);
+
+    using CapacityRules::IsClassSupported;
+    using CapacityRules::IsDCSupported;
+    bool IsClassSupported(eVoranCfgClass cfgClass) const;
+    bool IsDCSupported() const;
+
+    /// The units to offer for the types in `mask`. The user's DC units open with an empty name.
+    QStringList unitChoices(TypeFlags mask, int version = settings_version::own) const;
+    bool UnitIsDefined(const QString& name, TypeFlags mask, int version = settings_version::own) const;
+    static QStringList GetDCUnits();
+    static bool IsValidDCUnit(const QString& name);
+    /// True when the unit is among the stored ones afterwards.
+    bool AddDCUnit(const QString& name) const;
+
+    /// The record channel numbers of the functions of a `record_kind` whose inputs are defined.
+    std::vector<int> GetcRecordIndices(int recordKind) const;
+    /// The function behind a record channel number, or null.
+    CPhasor* MapToPhasor(int recordKind, int number) const;
+
+    struct MeterPlace {
+        eVoranCfgClass functionClass;
+        int groupIndex;
+        int channel;
+        int meter;
+
+        bool operator==(const MeterPlace&) const = default;
+    };
+    static std::optional<MeterPlace> ResolveMeterIndex(int number, int version, int iedGen);
+
+    CPhasor* GetPMUPhasor(int inputIndex, CPMU::InputType inputType) const;
+    // Nothing for a function that is null or has no valid scale.
+    static std::optional<int> ComputePDCScale(const CPhasor* function);
+    static std::optional<float> ComputeDSPScale(const CPhasor* function);
+
+    CIdCfg identification;
+    CVoranLimitsCfg limits;
+    cStorageAlarms storageAlarms;
+    std::optional<cTrend> trend;
+    std::vector<CPMUId> pmuIds;
+    std::vector<CCDRId> cdrIds;
+
+protected:
+    std::unique_ptr<CFiler> ConstructChild(int classNumber) override;
+    void beginReading(const QStringList& lines) override;
+    int readingFrequency() const override { return identification.systemFrequency; }
+    void place(int classNumber, std::unique_ptr<CFiler> object) override;
+    std::vector<const CFiler*> objectsToWrite(int classNumber) const override;
+    std::vector<cFilerContainer*> nestedContainers() const override;
+
+private:
+    void Initialize();
+    void takeRecorderFromIdentification();
+    void PostLoadProcess();
+    std::vector<CrefMeter*> meterReferences();
+
+    int declaredGeneration() const;
+    int groupsWrittenAt(int version) const;
+    bool canBeWrittenAt(int version) const;
+    qint64 setTimeAsRead() const;
+    bool writeCopy(const QString& path, int version, qint64 setTime) const;
+
+    // These change the model for good, so they are used only on the copy that is being written.
+    void PreDumpProcess(int version, qint64 setTime);
+    void prepareGroups(int version);
+    void mergeGroups();
+    void ResolvePMU(int version);
+    void UpdatePMUInfo();
+    void UpdateCDRInfo(int version);
+    void prepareMeterGroups(int version);
+    void prepareTrend(int version);
+    void MarkPhasorsAsDirty(int highestAnalogChannel);
+
+    std::array<std::unique_ptr<cVoranDspCfg>, maxChannelGroups> m_groups;
+    std::vector<std::unique_ptr<CMeterGroup>> m_meterGroups;
+    /// One bit a class: of the sections that stand once, a file's first counts.
+    std::uint32_t m_classesRead = 0;
+    QString m_fileName;
+    eFilerError m_readResult = eFilerError::None;
+    int m_ownVersion = 0;
+    int m_sampleRateAtWrite = defaultSampleRate;
+};
+
+} // namespace zek::voran
