@@ -1,0 +1,35 @@
+// What became of the files of a transfer.
+#pragma once
+
+#include "device_comms/results.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zek::linkwell {
+
+/// What stands in place of the local path of a file that did not arrive. For a file that the recorder does not
+/// have, it is the server's reply, which begins with `missing`.
+namespace marker {
+inline constexpr char cannotWrite[] = "5";
+inline constexpr char failed[] = "6";
+inline constexpr char notTried[] = "7";
+inline constexpr char missing[] = "550";
+} // namespace marker
+
+struct TransferReport {
+    /// For each file, in the order asked for: the server has confirmed it, and a download is in its place.
+    std::vector<bool> done;
+    bool cancelled = false;
+    bool interrupted = false;
+
+    /// `Ok` only when every file is done.
+    Result overallResult() const
+    {
+        if (std::ranges::find(done, false) == done.end())
+            return result::Ok;
+        return cancelled || interrupted ? result::Cancelled : result::FtpFailed;
+    }
+};
+
+} // namespace zek::linkwell

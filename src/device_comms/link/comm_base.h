@@ -1,0 +1,158 @@
+// One client's connection to one recorder, and the base of every device service.
+#pragma once
+
+#include "console_framework/core/ied_identification.h"
+#include "console_framework/core/unit_ident.h"
+#include "device_comms/blocks/settings_blocks.h"
+#include "device_comms/ftp/transfer_report.h"
+#include "device_comms/link/message.h"
+#include "device_comms/results.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QLabel;
+
+namespace zek::keelson {
+class cBridgedeckDocBase;
+class cDlyCanDlg;
+} // namespace zek::keelson
+
+namespace zek::linkwell {
+
+class cFtp;
+class cLinkSocket;
+
+using keelson::sIED_Identification;
+using keelson::sUnitIdent;
+
+enum class eConnectMode { Modem = 0, Network = 1, Serial = 2 };
+
+/// The link itself belongs to Skiffer. One object makes it with `Connect`; every other one joins it when it is
+/// constructed and leaves it when it is destroyed.
+///
+/// Operations wait in the event loop of the user interface's thread, so timers and the user's commands run
+/// meanwhile. The object must outlive its running operations, and does one exchange at a time. A failed operation
+/// leaves its outputs alone unless it says otherwise.
+class cCommBase {
+public:
+    cCommBase(const cCommBase&) = delete;
+    cCommBase& operator=(const cCommBase&) = delete;
+    virtual ~cCommBase();
+
+    /// `statusPane` shows the activity of all services from now on; it and `dialog` may be null.
+    /// Reports its own failures, and tells the shared document's views the outcome.
+    bool Connect(eConnectMode mode, QLabel* statusPane, const QString& address, keelson::cDlyCanDlg* dialog);
+    /// Ends the link for all its users, after carrying out the shared document's pending requests.
+    void Disconnect();
+    /// Ends the link without a word to the shared document.
+    void DisconnectConnectThrough();
+    /// Leaves the link to its other users.
+    void GoodBye();
+    /// Stays true when the link is lost, until a new attempt to join it fails.
+    bool IsConnected() const { return m_connected; }
+    const QString& deviceName() const { return m_deviceName; }
+    const QString& GetModuleName() const { return m_moduleName; }
+
+    /// Asks for the level's password unless this or another user of the link holds it. Gives the level held.
+    eSecurityLevel RequestSecurityLevel(eSecurityLevel wanted);
+    /// The passwords that the prompt accepts, until the next object joins a link and learns them anew.
+    static void SetPasswords(const QString& view, const QString& change, const QString& service);
+
+    /// A null text shows "Connected" or "Disconnected".
+    void SetStatusBarText(const QString& text = {}) const;
+    /// Null in a program that has no shared document.
+    static keelson::cBridgedeckDocBase* GetSystemDoc();
+
+    Result GetResponseFromIED(const QByteArray& request, QByteArray& reply, const sPBReadFromIED& exchange,
+                              AccessCheck access = AccessCheck::Apply);
+
+    virtual Result GetUnitID(sUnitIdent& unit, AccessCheck access = AccessCheck::Apply);
+    Result GetIED_Identification(sIED_Identification& identification);
+    /// The recorder's clock in seconds since 1970, and whether it follows IRIG-B.
+    Result GetTime(std::int32_t& seconds, bool& synchronised);
+    /// Fills the parts that could be read, with a result for each.
+    Result GetRecTrendSettings(sICRecTrendParams& settings);
+    Result GetCommSettings(sCommParams& settings, int commVersion, AccessCheck access = AccessCheck::Apply);
+    Result GetTimeCoord(sTimeCoord& settings);
+    Result SetTimeCoord(const sTimeCoord& settings);
+    Result GetNotifyInfo(sNotifyInfo& settings);
+    Result GetPMUInfo(sICPmuModuleInfo& info);
+    /// Appends one name a channel, empty for a channel that is not configured.
+    Result GetPMUChannelsCfg(QStringList& names);
+    Result GetCDRInfo(sCdrInfo& info);
+    /// Samples a cycle; the last known value, at first 96, when the recorder does not tell.
+    int GetSampleRate();
+    /// 4 when the recorder does not tell.
+    int GetChannelGroups();
+
+    /// `NoMoreFiles` when the recorder lacks the file, `Cancelled` for every other failed transfer.
+    virtual Result GetFile(const QString& title, const QString& remotePath, const QString& localPath);
+    /// Puts a `marker` in place of each local path whose file did not arrive. Only an interrupted job is a failure.
+    virtual Result GetFiles(const QString& title, const QStringList& remotePaths, QStringList& localPaths);
+    virtual Result GetCDRFiles(const QString& title, const QStringList& remotePaths, QStringList& localPaths);
+    virtual Result PutFile(const QString& title, const QString& remotePath, const QString& localPath);
+    virtual Result DeleteFileA(const QString& title, const QString& remotePath);
+    virtual Result DeleteFiles(const QString& title, const QStringList& remotePaths);
+    /// What became of each file of this object's latest transfer.
+    const TransferReport& lastTransfer() const { return m_lastTransfer; }
+
+protected:
+    cCommBase(const QString& deviceName, const QString& moduleName);
+
+    /// The data connection has failed.
+    virtual void LostConnection();
+
+    /// The shared document's; 0 when it has no identification.
+    static int commVersion();
+
+    /// `GetResponseFromIED` without the test for a connection.
+    Result converse(const QByteArray& request, QByteArray& reply, const sPBReadFromIED& exchange,
+                    AccessCheck access = AccessCheck::Apply);
+    /// Decodes the reply into `block`; what a short reply lacks stays as it was. Defined in block_exchange.h.
+    template <typename Block>
+    Result readBlock(Block& block, const sPBReadFromIED& exchange, const QByteArray& request = {},
+                     AccessCheck access = AccessCheck::Apply);
+    /// For a request whose reply begins with the word 1 when it is accepted; else `Refused`.
+    Result instruct(const sPBReadFromIED& exchange, const QByteArray& request = {},
+                    AccessCheck access = AccessCheck::Apply);
+    /// Marks every path as not tried, for a transfer that cannot start.
+    void skipTransfer(QStringList& localPaths);
+
+private:
+    bool CheckConnect();
+    bool makeLink(eConnectMode mode, const QString& address, keelson::cDlyCanDlg* dialog);
+    bool recoverFromSilence();
+    bool openDataConnection(const QByteArray& portReply, bool logInvalidReply);
+    bool logIn();
+    void closeDataConnection();
+    void endLink();
+    bool isCounted() const;
+
+    bool Send(const sICMessage& message, AccessCheck access = AccessCheck::Apply);
+    static std::optional<QByteArray> Receive(cLinkSocket& socket, const sPBReadFromIED& exchange);
+
+    Result readRecording(int speed, int version, sRecordingParams& recording);
+    Result readOldTrend(sTrendParams& trend);
+    bool runTransfer(cFtp& job, const QString& title);
+
+    QString m_deviceName;
+    QString m_moduleName;
+    QString m_deviceAddress;
+    /// Shared with a running wait, under which the link may be ended.
+    std::shared_ptr<cLinkSocket> m_socket;
+    /// Which of the device's successive links counts this object as a user.
+    std::optional<int> m_countedOnLink;
+    eSecurityLevel m_securityLevel = eSecurityLevel::None;
+    TransferReport m_lastTransfer;
+    int m_samplesPerCycle = 96;
+    bool m_connected = false;
+    bool m_linkLost = false;
+    bool m_exchanging = false;
+
+    /// While set, no object sends or receives: during a file transfer, and after a link has ended or failed.
+    static bool s_stopSending;
+};
+
+} // namespace zek::linkwell

@@ -1,0 +1,80 @@
+// A TCP connection that, unlike Qt's, tells a reset from an orderly close and delivers its last bytes after closing.
+#pragma once
+
+#include "platform/core/wait.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <memory>
+#include <system_error>
+
+class QSocketNotifier;
+
+namespace zek::net {
+
+/// Driven by the event loop. Receivers of its signals may close it, but must delete it with `deleteLater`.
+/// Destroying it closes it.
+class TcpConnection : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TcpConnection(QObject* parent = nullptr);
+    ~TcpConnection() override;
+
+    /// Takes over a connected, non-blocking socket.
+    void adopt(int descriptor);
+    /// Starts connecting to a dotted IPv4 address. False, with `error` set and no signal, when that fails at once.
+    bool open(const QString& address, quint16 port);
+    /// Opens and waits in the event loop. `error` is empty when the time has merely run out.
+    bool openAndWait(const QString& address, quint16 port, Milliseconds timeout);
+
+    bool isOpen() const { return m_descriptor >= 0; }
+    bool isConnected() const { return isOpen() && !m_connecting; }
+    /// Why the connection failed or was never made; empty after an orderly close.
+    std::error_code error() const { return m_error; }
+
+    /// Sends the bytes after those accepted before, once the connection can take them. False when it is not open.
+    bool send(QByteArrayView bytes);
+    qsizetype unsentBytes() const { return m_unsent.size(); }
+    /// While paused, arriving bytes wait in the system and in the end hold the peer back.
+    void setReadingPaused(bool paused);
+    /// Signals what has already arrived, without waiting for the event loop.
+    void receivePending();
+
+    /// Makes the peer see a reset, rather than an orderly close, should this process end while connected.
+    void resetOnExit();
+    /// Closes in order, without a signal. What was accepted for sending is still delivered, in the background.
+    void close();
+    /// Closes so that the peer sees a failure, without a signal.
+    void reset();
+
+signals:
+    void connected();
+    void received(const QByteArray& bytes);
+    /// The bytes that had to wait are on their way.
+    void drained();
+    /// The peer has closed, or with `error` set the connection has failed.
+    void ended();
+
+private:
+    void watch(int descriptor, bool connecting);
+    void updateNotifiers();
+    bool readBlock();
+    void onWritable();
+    void flush();
+    void end(int errorNumber);
+    int release();
+
+    int m_descriptor = -1;
+    QSocketNotifier* m_readable = nullptr;
+    QSocketNotifier* m_writable = nullptr;
+    QByteArray m_unsent;
+    std::error_code m_error;
+    int m_sendError = 0;
+    bool m_connecting = false;
+    bool m_paused = false;
+    bool m_lingering = false;
+};
+
+} // namespace zek::net

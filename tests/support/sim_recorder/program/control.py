@@ -1,0 +1,56 @@
+"""Lets a test drive the recorder: a line is the JSON list [operation, arguments...], and gets one back."""
+
+import contextlib
+import json
+
+
+class Control:
+    def __init__(self, recorder, devices, files):
+        self._recorder = recorder
+        self._devices = devices
+        self._files = files
+
+    def obey(self, lines, replies):
+        for line in lines:
+            operation, *arguments = json.loads(line)
+            with self._recorder.lock:
+                print(json.dumps([getattr(self, operation)(*arguments)]), file=replies, flush=True)
+
+    def disk(self):
+        return str(self._recorder.disk)
+
+    def add_record(self, seconds, fraction, content, size):
+        self._recorder.records.add((seconds, fraction), bytes.fromhex(content), size)
+
+    def records(self):
+        return ["%08X%04X" % identifier for identifier in self._recorder.records.newest_first()]
+
+    def trigger(self, kind):
+        return "%08X%04X" % self._recorder.records.trigger(kind, self._recorder.now())
+
+    def set_cooperative(self, block):
+        self._recorder.settings.cooperative = bytes.fromhex(block)
+
+    def requests(self):
+        return [[code, data.hex()] for code, data in list(self._devices.requests)]
+
+    def ftp_commands(self):
+        return list(self._files.commands)
+
+    def forget_traffic(self):
+        self._devices.requests.clear()
+        self._files.commands.clear()
+
+    def connections(self):
+        return len(self._devices.connections)
+
+    def drop_connections(self, reset):
+        for connection in list(self._devices.connections):
+            with contextlib.suppress(OSError):
+                connection.close(reset)
+
+    def plan_fault(self, code, fault, value):
+        self._devices.plan_fault(code, fault, value)
+
+    def plan_download_fault(self, name, fault, size):
+        self._files.faults[name] = (fault, size)
