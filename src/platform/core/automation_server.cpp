@@ -1,0 +1,129 @@
+#include "platform/core/automation_server.h"
+
+#include "platform/core/automation_wire.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zek::automation {
+namespace {
+
+constexpr qint64 longestRequest = 16 << 20;
+constexpr int invalidRequestCode = -32600;
+constexpr int callFailedCode = -32000;
+constexpr const char* busyProperty = "busy";
+
+bool isSameUser(const QLocalSocket& socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
+}
+
+QJsonObject failure(const QJsonValue& id, int code, const QString& message)
+{
+    return {{"id", id.isUndefined() ? QJsonValue() : id}, {"error", QJsonObject{{"code", code}, {"message", message}}}};
+}
+
+QJsonObject execute(Object& object, const QByteArray& requestLine)
+{
+    const QJsonObject request = QJsonDocument::fromJson(requestLine).object();
+    if (!request["method"].isString())
+        return failure(request["id"], invalidRequestCode, "Invalid request");
+    try {
+        const Reply reply = object.invoke(request["method"].toString(), request["params"].toArray().toVariantList());
+        const QJsonObject result{{"value", wire::toJson(reply.result)}, {"outputs", wire::toJson(reply.outputs)}};
+        return {{"id", request["id"]}, {"result", result}};
+    } catch (const std::exception& error) {
+        return failure(request["id"], callFailedCode, QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace
+
+Server::Server(const QString& progId) : m_lock(progId.toLower(), 0ms)
+{
+    if (!isOwner())
+        return;
+    QLocalServer::removeServer(wire::socketPath(progId));
+    m_server = std::make_unique<QLocalServer>();
+    m_server->listen(wire::socketPath(progId));
+}
+
+Server::~Server()
+{
+    // A call that made the program quit is still owed its answer.
+    if (m_server) {
+        for (QLocalSocket* socket : m_server->findChildren<QLocalSocket*>()) {
+            socket->disconnect(this);
+            socket->flush();
+        }
+    }
+}
+
+void Server::serve(Object& object)
+{
+    if (!m_server)
+        return;
+    m_object = &object;
+    connect(m_server.get(), &QLocalServer::newConnection, this, &Server::acceptClients);
+    acceptClients();
+}
+
+void Server::acceptClients()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!isSameUser(*socket)) {
+            delete socket;
+            continue;
+        }
+        ++m_clientCount;
+        // Queued, so that a call which runs an event loop does not do so inside the socket's own notification.
+        const auto answerLater = [this, client = QPointer(socket)] {
+            QMetaObject::invokeMethod(
+                this, [this, client] { answer(client); }, Qt::QueuedConnection);
+        };
+        connect(socket, &QLocalSocket::readyRead, this, answerLater);
+        connect(socket, &QLocalSocket::disconnected, this, answerLater);
+        answerLater();
+    }
+}
+
+void Server::answer(QLocalSocket* socket)
+{
+    if (!socket || socket->property(busyProperty).toBool())
+        return;
+
+    const QPointer self(this);
+    socket->setProperty(busyProperty, true);
+    while (socket->isOpen() && socket->canReadLine()) {
+        const QJsonObject reply = execute(*m_object, socket->readLine());
+        if (!self)
+            return;
+        if (socket->state() == QLocalSocket::ConnectedState) {
+            socket->write(wire::line(reply));
+            socket->flush();
+        }
+    }
+    socket->setProperty(busyProperty, false);
+
+    if (socket->state() != QLocalSocket::ConnectedState || socket->bytesAvailable() > longestRequest)
+        dropClient(socket);
+}
+
+void Server::dropClient(QLocalSocket* socket)
+{
+    socket->disconnect(this);
+    delete socket;
+    if (--m_clientCount == 0)
+        emit lastClientLeft();
+}
+
+} // namespace zek::automation

@@ -1,0 +1,94 @@
+#include "platform/core/automation_wire.h"
+
+#include "platform/core/files.h"
+#include "platform/core/wait.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalSocket>
+
+#include <map>
+
+namespace zek::automation::wire {
+namespace {
+
+class Proxy : public Object {
+public:
+    explicit Proxy(const QString& progId) : m_progId(progId) { m_socket.connectToServer(socketPath(progId)); }
+
+    bool waitForConnected() { return m_socket.waitForConnected(); }
+
+protected:
+    Reply dispatch(const QVariant& method, const QVariantList& inputs) override
+    {
+        const int id = ++m_lastId;
+        if (isConnected())
+            m_socket.write(line({{"id", id}, {"method", method.toString()}, {"params", toJson(inputs)}}));
+
+        const auto answeredOrGone = [&] {
+            collectAnswers();
+            return m_answers.contains(id) || !isConnected();
+        };
+        waitUntil(answeredOrGone, noTimeout, UserInput::Hold);
+        const auto answer = m_answers.extract(id);
+        if (!answer)
+            throw Error(QStringLiteral("The server of %1 ended before it answered").arg(m_progId));
+
+        const QJsonValue error = answer.mapped().value("error");
+        if (error.isObject())
+            throw Error(error["message"].toString());
+        const QJsonValue result = answer.mapped().value("result");
+        return {result["value"].isNull() ? QVariant() : result["value"].toVariant(),
+                result["outputs"].toArray().toVariantList()};
+    }
+
+private:
+    bool isConnected() const { return m_socket.state() == QLocalSocket::ConnectedState; }
+
+    /// Answers are kept by id, because a timer may make another call while one is waiting.
+    void collectAnswers()
+    {
+        while (m_socket.isOpen() && m_socket.canReadLine()) {
+            const QJsonObject answer = QJsonDocument::fromJson(m_socket.readLine()).object();
+            m_answers[answer["id"].toInt()] = answer;
+        }
+    }
+
+    QString m_progId;
+    QLocalSocket m_socket;
+    int m_lastId = 0;
+    std::map<int, QJsonObject> m_answers;
+};
+
+} // namespace
+
+QByteArray line(QJsonObject message)
+{
+    message["jsonrpc"] = "2.0";
+    return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QJsonValue toJson(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QVariantList && value.metaType() != QMetaType::fromType<QList<double>>())
+        return QJsonValue::fromVariant(value);
+    QJsonArray items;
+    for (const QVariant& item : value.value<QVariantList>())
+        items.append(toJson(item));
+    return items;
+}
+
+QString socketPath(const QString& progId)
+{
+    return joinPath(runtimeFolder(), toBareFileName(progId.toLower()));
+}
+
+std::unique_ptr<Object> connect(const QString& progId)
+{
+    auto proxy = std::make_unique<Proxy>(progId);
+    if (!proxy->waitForConnected())
+        return nullptr;
+    return proxy;
+}
+
+} // namespace zek::automation::wire

@@ -1,0 +1,220 @@
+#include "platform/core/files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zek {
+namespace {
+
+Status systemFailure(int code)
+{
+    return Status::failure(qt_error_string(code));
+}
+
+bool isForbiddenInName(QChar character)
+{
+    return character == '/' || character == '\\' || character.category() == QChar::Other_Control;
+}
+
+QString created(const QString& folder)
+{
+    QDir().mkpath(folder);
+    return folder;
+}
+
+/// Gives 0 or the system's error code.
+int renameFile(const QString& from, const QString& to, Overwrite overwrite)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (overwrite == Overwrite::No) {
+        if (::renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EINVAL && errno != ENOSYS)
+            return errno;
+        // Some network file systems cannot refuse atomically.
+        if (QFileInfo::exists(to))
+            return EEXIST;
+    }
+    return ::rename(source, target) == 0 ? 0 : errno;
+}
+
+Status commit(QSaveFile& file)
+{
+    // QSaveFile::commit() misses a failure that only shows when its buffer is flushed.
+    if (!file.flush() || !file.commit())
+        return Status::failure(file.errorString());
+    return {};
+}
+
+} // namespace
+
+std::optional<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray contents = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return contents;
+}
+
+Status replaceFile(const QString& path, QByteArrayView contents)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents.data(), contents.size()) != contents.size())
+        return Status::failure(file.errorString());
+    return commit(file);
+}
+
+Status copyFile(const QString& from, const QString& to, Overwrite overwrite)
+{
+    if (isSameFile(from, to))
+        return {};
+    if (overwrite == Overwrite::No && QFileInfo::exists(to))
+        return systemFailure(EEXIST);
+
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return Status::failure(source.errorString());
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return Status::failure(target.errorString());
+
+    constexpr qint64 blockSize = 1 << 20;
+    QByteArray block(blockSize, Qt::Uninitialized);
+    while (const qint64 count = source.read(block.data(), blockSize)) {
+        if (count < 0)
+            return Status::failure(source.errorString());
+        if (target.write(block.constData(), count) != count)
+            return Status::failure(target.errorString());
+    }
+    return commit(target);
+}
+
+Status moveFile(const QString& from, const QString& to, Overwrite overwrite)
+{
+    if (isSameFile(from, to))
+        return {};
+    const int code = renameFile(from, to, overwrite);
+    if (code != EXDEV)
+        return code == 0 ? Status{} : systemFailure(code);
+
+    if (Status copied = copyFile(from, to, overwrite); !copied)
+        return copied;
+    QFile source(from);
+    return source.remove() ? Status{} : Status::failure(source.errorString());
+}
+
+FileStamp fileStamp(const QString& path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path), &info) != 0)
+        return {};
+    return {info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec * 1'000'000'000 + info.st_ctim.tv_nsec};
+}
+
+bool isSameFile(const QString& a, const QString& b)
+{
+    const FileStamp first = fileStamp(a);
+    const FileStamp second = fileStamp(b);
+    return first.size >= 0 && second.size >= 0 && first.device == second.device && first.inode == second.inode;
+}
+
+bool isReadOnly(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(name, &info) != 0)
+        return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name, W_OK) != 0;
+}
+
+bool hasExtension(const QString& path, const QString& extension)
+{
+    return path.endsWith(extension, Qt::CaseInsensitive);
+}
+
+QString withExtension(const QString& path, const QString& extension)
+{
+    const qsizetype dot = path.lastIndexOf('.');
+    return (dot > path.lastIndexOf('/') ? path.left(dot) : path) + extension;
+}
+
+std::optional<QString> findIgnoringCase(const QString& path)
+{
+    const QFileInfo wanted(path);
+    if (wanted.isFile())
+        return path;
+    const QString name = wanted.fileName();
+    for (const QString& entry : wanted.dir().entryList(QDir::Files | QDir::Hidden)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return path.chopped(name.size()) + entry;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> findCompanion(const QString& path, const QString& extension)
+{
+    return findIgnoringCase(withExtension(path, extension));
+}
+
+bool isBareFileName(const QString& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, isForbiddenInName);
+}
+
+QString toBareFileName(const QString& text)
+{
+    QString name = text;
+    std::replace_if(name.begin(), name.end(), isForbiddenInName, QChar('_'));
+    return isBareFileName(name) ? name : QStringLiteral("_");
+}
+
+QString joinPath(const QString& folder, const QString& name)
+{
+    return folder.isEmpty() || folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+QString documentsFolder()
+{
+    return created(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString programFolder()
+{
+    return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path();
+}
+
+QString configFolder()
+{
+    return created(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/zek");
+}
+
+QString runtimeFolder()
+{
+    // The shared temporary folder is no fallback: another user could prepare a folder of our name there.
+    QString parent = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!QFileInfo(parent).isDir() || QFileInfo(parent).ownerId() != ::geteuid())
+        parent = created(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+
+    const QString folder = parent + "/zek";
+    if (::mkdir(QFile::encodeName(folder), S_IRWXU) != 0)
+        ::chmod(QFile::encodeName(folder), S_IRWXU);
+    return folder;
+}
+
+} // namespace zek

@@ -1,0 +1,96 @@
+#include "platform/core/locks.h"
+
+#include "platform/core/files.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace zek {
+namespace {
+
+QString runtimePath(const QString& name, const char* extension)
+{
+    return joinPath(runtimeFolder(), toBareFileName(name) + extension);
+}
+
+} // namespace
+
+NamedLock::NamedLock(const QString& name, Milliseconds timeout) : NamedLock(onFile(runtimePath(name, ".lock"), timeout))
+{
+}
+
+NamedLock NamedLock::onFile(const QString& path, Milliseconds timeout)
+{
+    NamedLock lock;
+    lock.m_descriptor = ::open(QFile::encodeName(path), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const auto start = std::chrono::steady_clock::now();
+    while (lock.isHeld() && ::flock(lock.m_descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const auto waited = std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - start);
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= timeout)
+            ::close(std::exchange(lock.m_descriptor, -1));
+        else
+            std::this_thread::sleep_for(1ms);
+    }
+    return lock;
+}
+
+NamedLock::NamedLock(NamedLock&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+
+NamedLock::~NamedLock()
+{
+    if (isHeld()) {
+        // A child that has been forked but not yet started shares the descriptor, so closing alone may not release it.
+        ::flock(m_descriptor, LOCK_UN);
+        ::close(m_descriptor);
+    }
+}
+
+SingleInstance::SingleInstance(const QString& name)
+    : m_socketPath(runtimePath(name, ".instance")), m_lock(name + ".instance", 0ms)
+{
+    if (!isPrimary())
+        return;
+    QLocalServer::removeServer(m_socketPath);
+    m_server = std::make_unique<QLocalServer>();
+    m_server->listen(m_socketPath);
+    connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                if (!socket->canReadLine())
+                    return;
+                const QStringList arguments = QJsonDocument::fromJson(socket->readLine()).toVariant().toStringList();
+                QMetaObject::invokeMethod(
+                    this, [this, arguments] { emit anotherStarted(arguments); }, Qt::QueuedConnection);
+            });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::notifyPrimary(const QStringList& arguments) const
+{
+    QLocalSocket socket;
+    const auto connected = [&] {
+        socket.connectToServer(m_socketPath);
+        return socket.waitForConnected();
+    };
+    // The primary instance takes its lock a moment before it listens.
+    if (!waitUntil(connected, 2s))
+        return false;
+    socket.write(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n');
+    return socket.waitForBytesWritten();
+}
+
+} // namespace zek

@@ -1,0 +1,115 @@
+#include "platform/core/prompts.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace zek::prompts {
+namespace {
+
+std::atomic<Backend*> installed = nullptr;
+std::atomic<int> waitCursors = 0;
+
+Backend& backend()
+{
+    static Backend standardError;
+    Backend* current = installed;
+    return current ? *current : standardError;
+}
+
+} // namespace
+
+Answer escapeAnswer(Buttons buttons)
+{
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+}
+
+Answer Backend::show(const Message& message)
+{
+    QString line = message.caption.isEmpty() ? message.text : message.caption + ": " + message.text;
+    if (!message.details.isEmpty())
+        line += '\n' + message.details;
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    return escapeAnswer(message.buttons);
+}
+
+std::optional<int> Backend::choose(const QString& caption, const QString& text, const QStringList&, int)
+{
+    show({text, caption});
+    return std::nullopt;
+}
+
+QString Backend::askPath(const FileRequest&)
+{
+    return {};
+}
+
+std::unique_ptr<Progress> Backend::startProgress(const QString&, const QString&, bool)
+{
+    return std::make_unique<Progress>();
+}
+
+Backend* install(Backend* backend)
+{
+    return installed.exchange(backend);
+}
+
+Answer show(const Message& message)
+{
+    return backend().show(message);
+}
+
+void inform(const QString& text, const QString& caption)
+{
+    show({text, caption, Icon::Information});
+}
+
+void warn(const QString& text, const QString& caption)
+{
+    show({text, caption, Icon::Warning});
+}
+
+void error(const QString& text, const QString& caption)
+{
+    show({text, caption, Icon::Error});
+}
+
+bool confirm(const QString& text, const QString& caption)
+{
+    return show({text, caption, Icon::Question, Buttons::YesNo}) == Answer::Yes;
+}
+
+std::optional<int> choose(const QString& caption, const QString& text, const QStringList& options, int initial)
+{
+    return backend().choose(caption, text, options, initial);
+}
+
+void beep()
+{
+    backend().beep();
+}
+
+QString askPath(const FileRequest& request)
+{
+    return backend().askPath(request);
+}
+
+std::unique_ptr<Progress> startProgress(const QString& caption, const QString& text, bool cancellable)
+{
+    return backend().startProgress(caption, text, cancellable);
+}
+
+WaitCursor::WaitCursor()
+{
+    if (waitCursors++ == 0)
+        backend().setWaiting(true);
+}
+
+WaitCursor::~WaitCursor()
+{
+    if (--waitCursors == 0)
+        backend().setWaiting(false);
+}
+
+} // namespace zek::prompts

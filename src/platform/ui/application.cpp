@@ -1,0 +1,90 @@
+#include "platform/ui/application.h"
+
+#include "platform/ui/qt_prompts.h"
+
+#include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include <clocale>
+
+namespace zek {
+namespace {
+
+class SuiteStyle : public QProxyStyle {
+public:
+    SuiteStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return false;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+/// Graphs are drawn on white, so the windows around them stay light whatever the desktop's theme.
+QPalette suitePalette()
+{
+    const QColor text(0x1f, 0x29, 0x37);
+    const QColor accent(0x25, 0x63, 0xeb);
+    QPalette palette(QColor(0xf6, 0xf7, 0xf9), QColor(0xf3, 0xf4, 0xf6));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        palette.setColor(role, text);
+        palette.setColor(QPalette::Disabled, role, QColor(0x9c, 0xa3, 0xaf));
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.window().color());
+    palette.setColor(QPalette::AlternateBase, QColor(0xf8, 0xfa, 0xfc));
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Mid, QColor(0xc9, 0xce, 0xd6));
+    palette.setColor(QPalette::Dark, QColor(0x9c, 0xa3, 0xaf));
+    palette.setColor(QPalette::PlaceholderText, QColor(0x6b, 0x72, 0x80));
+    palette.setColor(QPalette::Highlight, accent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, accent);
+    return palette;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv, const QString& name)
+    : QApplication(argc, argv), m_prompts(std::make_unique<QtPrompts>()),
+      m_promptsBefore(prompts::install(m_prompts.get()))
+{
+    setOrganizationName("ZEK");
+    setApplicationName(name);
+    setStyle(new SuiteStyle);
+    setPalette(suitePalette());
+
+    // Numbers and month names read the same on every desk.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+Application::~Application()
+{
+    prompts::install(m_promptsBefore);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        // Shown later: the event may have been a paint event, under which no box may open.
+        const QString text = QString::fromUtf8(error.what());
+        QMetaObject::invokeMethod(
+            this, [text] { prompts::error(text); }, Qt::QueuedConnection);
+        return true;
+    }
+}
+
+bool Application::hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace zek

@@ -1,0 +1,30 @@
+// The application object of every program with windows: the suite's look, its prompts, and a net under handlers.
+#pragma once
+
+#include "platform/core/prompts.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace zek {
+
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv, const QString& name);
+    ~Application() override;
+
+    /// An exception that leaves an event handler is shown to the user and goes no further.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    /// False when Qt would find no screen, and so end the program, if an Application were made.
+    static bool hasDisplay();
+
+private:
+    std::unique_ptr<prompts::Backend> m_prompts;
+    prompts::Backend* m_promptsBefore = nullptr;
+};
+
+} // namespace zek
