@@ -5,6 +5,7 @@
 #include "platform/core/wait.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -48,9 +49,14 @@ Sandbox::Sandbox()
 {
     sandboxes.push_back(this);
     const std::pair<const char*, const char*> folders[] = {
-        {"HOME", "home"},           {"XDG_CONFIG_HOME", "config"}, {"XDG_CONFIG_DIRS", "machine"},
-        {"XDG_DATA_HOME", "data"},  {"XDG_CACHE_HOME", "cache"},   {"XDG_RUNTIME_DIR", "run"},
-        {"ZEK_PRINT_DIR", "print"}, {"TMPDIR", "tmp"},
+        {"HOME", "home"},
+        {"XDG_CONFIG_HOME", "config"},
+        {"XDG_CONFIG_DIRS", "machine"},
+        {"XDG_DATA_HOME", "data"},
+        {"XDG_CACHE_HOME", "cache"},
+        {"XDG_RUNTIME_DIR", "run"},
+        {"ZEK_PRINT_DIR", "print"},
+        {"TMPDIR", "tmp"},
     };
     for (const auto& [variable, name] : folders) {
         QDir(m_root.path()).mkdir(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -92,7 +98,8 @@ void Sandbox::reservePorts()
 {
     constexpr int blockSize = 4;
     while (true) {
-        const auto first = quint16(blockSize * QRandomGenerator::system()->bounded(12000 / blockSize, 32000 / blockSize));
+        const auto first =
+            quint16(blockSize * QRandomGenerator::system()->bounded(12000 / blockSize, 32000 / blockSize));
         m_portReservation = bindPort(first);
         skifferPort = first + 1;
         devicePort = first + 2;

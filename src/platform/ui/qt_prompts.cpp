@@ -107,8 +107,8 @@ Answer showBox(const prompts::Message& message)
     const std::vector<Answer> answers = answersOf(message.buttons);
     const Answer escape = prompts::escapeAnswer(message.buttons);
 
-    auto* box = new QMessageBox(iconOf(message.icon), captionOrProgramName(message.caption), message.text, {},
-                                dialogParent());
+    auto* box =
+        new QMessageBox(iconOf(message.icon), captionOrProgramName(message.caption), message.text, {}, dialogParent());
     box->setTextFormat(Qt::PlainText);
     for (const Answer answer : answers)
         box->addButton(buttonOf(answer));
@@ -117,7 +117,7 @@ Answer showBox(const prompts::Message& message)
     if (!message.details.isEmpty())
         addDetails(box, message.details);
 
-    const auto chosen = std::ranges::find(answers, runDialog(box, std::identity()).value_or(0), buttonOf);
+    const auto chosen = std::ranges::find(answers, runDialog(box, [](int code) { return code; }).value_or(0), buttonOf);
     return chosen == answers.end() ? escape : *chosen;
 }
 
