@@ -1,0 +1,183 @@
+#include "relay_settings/file/setting_table.h"
+
+#include "platform/core/profile.h"
+#include "platform/core/text.h"
+#include "relay_settings/file/value_lists.h"
+
+namespace zek::kdrv {
+namespace {
+
+constexpr int NumberLength = 63;
+
+/// The integer that is held for the file's, and the other way round.
+int heldValue(const Setting& setting, double inFile)
+{
+    return truncated(setting.encoding == Encoding::Curve ? truncated(inFile) + 1.0 : inFile);
+}
+
+int fileValue(const Setting& setting, int held)
+{
+    return setting.encoding == Encoding::Curve ? truncated(held - 1.0) : held;
+}
+
+void readValue(const Setting& setting, const Profile& profile)
+{
+    const Setting::Field& field = setting.fields.front();
+    const QString value = profile.value(setting.section, setting.key).value_or(setting.fallback);
+    if (setting.encoding == Encoding::Text) {
+        *std::get<QString*>(field) = value.left(setting.precision);
+    } else if (setting.encoding == Encoding::Real) {
+        *std::get<float*>(field) = static_cast<float>(leadingDouble(value.left(NumberLength)));
+    } else {
+        const int number = profile.integer(setting.section, setting.key, leadingInt(setting.fallback));
+        if (std::holds_alternative<short*>(field))
+            *std::get<short*>(field) = static_cast<short>(number);
+        else
+            *std::get<int*>(field) = heldValue(setting, number);
+    }
+}
+
+QString valueText(const Setting& setting)
+{
+    const Setting::Field& field = setting.fields.front();
+    if (setting.encoding == Encoding::Text)
+        return *std::get<QString*>(field);
+    if (setting.encoding == Encoding::Real)
+        return format("%.*f", setting.precision, *std::get<float*>(field));
+    if (std::holds_alternative<short*>(field))
+        return QString::number(*std::get<short*>(field));
+    return QString::number(fileValue(setting, *std::get<int*>(field)));
+}
+
+template <typename Held, typename T, typename Convert = std::identity>
+void scatter(const Setting& setting, const GroupValues<T>& values, Convert convert = {})
+{
+    for (int group = 0; group < GroupCount; ++group)
+        *std::get<Held*>(setting.fields[group]) = convert(values[group]);
+}
+
+template <typename T, typename Convert = std::identity>
+GroupValues<T> gather(const Setting& setting, Convert convert = {})
+{
+    GroupValues<T> values{};
+    for (int group = 0; group < GroupCount; ++group)
+        values[group] = convert(*std::get<T*>(setting.fields[group]));
+    return values;
+}
+
+void readList(const Setting& setting, const Profile& profile)
+{
+    const auto listOf = [&](auto read) { return read(setting.section, setting.key, setting.fallback, profile); };
+    switch (setting.encoding) {
+    case Encoding::Text:
+        scatter<QString>(setting, listOf(ReadStringList),
+                         [&](const QString& value) { return value.left(setting.precision); });
+        break;
+    case Encoding::Real:
+        scatter<float>(setting, listOf(ReadFloatList));
+        break;
+    case Encoding::Integer:
+        scatter<int>(setting, listOf(ReadIntList));
+        break;
+    case Encoding::IntegerFromReal:
+    case Encoding::Curve:
+        scatter<int>(setting, listOf(ReadFloatList), [&](float value) { return heldValue(setting, value); });
+        break;
+    }
+}
+
+void writeList(const Setting& setting, Profile& profile)
+{
+    if (setting.encoding == Encoding::Text) {
+        const auto cut = [&](const QString& value) { return value.left(setting.precision); };
+        WriteStringList(setting.section, setting.key, gather<QString>(setting, cut), profile);
+    } else if (setting.encoding == Encoding::Real) {
+        WriteFloatList(setting.section, setting.key, gather<float>(setting), profile, setting.precision);
+    } else {
+        const auto toFile = [&](int value) { return fileValue(setting, value); };
+        WriteIntList(setting.section, setting.key, gather<int>(setting, toFile), profile);
+    }
+}
+
+bool isList(const Setting& setting)
+{
+    return setting.fields.size() == GroupCount;
+}
+
+} // namespace
+
+Setting text(const QString& key, QString& field, int length, const QString& fallback)
+{
+    return {key, {&field}, Encoding::Text, length, fallback};
+}
+
+Setting real(const QString& key, float& field, int decimals, const QString& fallback)
+{
+    return {key, {&field}, Encoding::Real, decimals, fallback};
+}
+
+Setting integer(const QString& key, int& field, const QString& fallback)
+{
+    return {key, {&field}, Encoding::Integer, 0, fallback};
+}
+
+Setting integer(const QString& key, short& field, const QString& fallback)
+{
+    return {key, {&field}, Encoding::Integer, 0, fallback};
+}
+
+Setting integerFromReal(const QString& key, int& field)
+{
+    return {key, {&field}, Encoding::IntegerFromReal, 0, "0"};
+}
+
+Setting curve(const QString& key, int& field)
+{
+    return {key, {&field}, Encoding::Curve, 0, "0"};
+}
+
+SettingTable::SettingTable(const QString& section, std::vector<Setting> settings)
+{
+    add(section, std::move(settings));
+}
+
+void SettingTable::add(const QString& section, std::vector<Setting> settings)
+{
+    for (Setting& setting : settings) {
+        setting.section = section;
+        m_settings.push_back(std::move(setting));
+    }
+}
+
+void SettingTable::append(const SettingTable& other)
+{
+    m_settings.insert(m_settings.end(), other.m_settings.begin(), other.m_settings.end());
+}
+
+void SettingTable::addGroup(const SettingTable& nextGroup)
+{
+    for (std::size_t i = 0; i < m_settings.size(); ++i)
+        m_settings[i].fields.push_back(nextGroup.m_settings[i].fields.front());
+}
+
+void SettingTable::read(const Profile& profile) const
+{
+    for (const Setting& setting : m_settings) {
+        if (isList(setting))
+            readList(setting, profile);
+        else
+            readValue(setting, profile);
+    }
+}
+
+void SettingTable::write(Profile& profile) const
+{
+    for (const Setting& setting : m_settings) {
+        if (isList(setting))
+            writeList(setting, profile);
+        else
+            profile.set(setting.section, setting.key, valueText(setting));
+    }
+}
+
+} // namespace zek::kdrv

@@ -1,0 +1,33 @@
+// Keys that hold the values of the eight setting groups, joined by ';'.
+#pragma once
+
+#include "relay_settings/model/relay_settings.h"
+
+namespace zek {
+class Profile;
+}
+
+namespace zek::kdrv {
+
+template <typename T>
+using GroupValues = std::array<T, GroupCount>;
+
+/// Groups that the list, or the fallback for a missing key, has no value for get 0 or an empty text.
+GroupValues<float> ReadFloatList(const QString& section, const QString& key, const QString& fallback,
+                                 const Profile& profile);
+GroupValues<int> ReadIntList(const QString& section, const QString& key, const QString& fallback,
+                             const Profile& profile);
+GroupValues<QString> ReadStringList(const QString& section, const QString& key, const QString& fallback,
+                                    const Profile& profile);
+
+/// With no decimals the values are truncated, not rounded.
+void WriteFloatList(const QString& section, const QString& key, const GroupValues<float>& values, Profile& profile,
+                    int decimals);
+void WriteIntList(const QString& section, const QString& key, const GroupValues<int>& values, Profile& profile);
+/// A ';' within a text becomes ',', or the texts after it would go to the wrong groups.
+void WriteStringList(const QString& section, const QString& key, const GroupValues<QString>& values, Profile& profile);
+
+/// Truncates toward zero; a value that no integer can hold gives the nearest one.
+int truncated(double value);
+
+} // namespace zek::kdrv
