@@ -1,0 +1,183 @@
+#include "platform/ui/commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QSvgRenderer>
+
+namespace zek {
+
+void CommandTarget::handle(CommandId id, Run run, Update update)
+{
+    m_handlers[id] = {std::move(run), std::move(update)};
+}
+
+void CommandTarget::handleIf(CommandId id, Run run, Predicate isEnabled)
+{
+    handle(id, std::move(run), [isEnabled](CommandState& state) { state.enabled = isEnabled(); });
+}
+
+void CommandTarget::handleToggle(CommandId id, Run run, Predicate isChecked, Predicate isEnabled)
+{
+    handle(id, std::move(run), [isChecked, isEnabled](CommandState& state) {
+        state.enabled = !isEnabled || isEnabled();
+        state.checked = isChecked();
+    });
+}
+
+std::optional<CommandState> CommandTarget::commandState(CommandId id) const
+{
+    const auto handler = m_handlers.find(id);
+    if (handler == m_handlers.end())
+        return std::nullopt;
+    CommandState state;
+    if (handler->second.update)
+        handler->second.update(state);
+    return state;
+}
+
+bool CommandTarget::runCommand(CommandId id)
+{
+    const auto state = commandState(id);
+    if (!state || !state->enabled)
+        return false;
+    const Run run = m_handlers.at(id).run; // a copy, since the command may destroy its target
+    run();
+    return true;
+}
+
+CommandRouter::CommandRouter(QWidget* window, Route route) : QObject(window), m_route(std::move(route))
+{
+    qApp->installEventFilter(this);
+}
+
+CommandRouter* CommandRouter::of(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto* router = widget->findChild<CommandRouter*>({}, Qt::FindDirectChildrenOnly))
+            return router;
+    }
+    return nullptr;
+}
+
+void CommandRouter::add(std::span<const CommandSpec> commands)
+{
+    for (const CommandSpec& command : commands) {
+        auto* action = new QAction(suiteIcon(command.icon), command.text, this);
+        action->setObjectName(QStringLiteral("command.%1").arg(command.id.value));
+        action->setData(action->text());
+        action->setStatusTip(command.prompt);
+        if (*command.shortcut) {
+            action->setShortcuts(QKeySequence::listFromString(command.shortcut));
+            action->setToolTip(QStringLiteral("%1 (%2)").arg(action->toolTip(), action->shortcut().toString()));
+        }
+        connect(action, &QAction::triggered, this, [this, id = command.id] { run(id); });
+        static_cast<QWidget*>(parent())->addAction(action);
+        delete std::exchange(m_actions[command.id], action);
+    }
+    scheduleUpdate();
+}
+
+QAction* CommandRouter::action(CommandId id) const
+{
+    const auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void CommandRouter::populate(QWidget* menuOrToolBar, std::initializer_list<CommandId> ids)
+{
+    for (const CommandId id : ids) {
+        QAction* item = id == separator ? new QAction(menuOrToolBar) : m_actions.at(id);
+        item->setSeparator(id == separator);
+        menuOrToolBar->addAction(item);
+    }
+    if (auto* menu = qobject_cast<QMenu*>(menuOrToolBar))
+        connect(menu, &QMenu::aboutToShow, this, &CommandRouter::updateActions, Qt::UniqueConnection);
+}
+
+CommandTarget* CommandRouter::targetOf(CommandId id) const
+{
+    for (CommandTarget* target : m_route()) {
+        if (target && target->commandState(id))
+            return target;
+    }
+    return nullptr;
+}
+
+CommandState CommandRouter::state(CommandId id) const
+{
+    for (const CommandTarget* target : m_route()) {
+        if (const auto found = target ? target->commandState(id) : std::nullopt)
+            return *found;
+    }
+    return {.enabled = false};
+}
+
+bool CommandRouter::run(CommandId id)
+{
+    const QPointer self(this);
+    CommandTarget* target = targetOf(id);
+    const bool ran = target && target->runCommand(id);
+    if (self)
+        scheduleUpdate();
+    return ran;
+}
+
+void CommandRouter::updateActions()
+{
+    m_updateScheduled = false;
+    for (const auto& [id, action] : m_actions) {
+        const CommandState now = state(id);
+        action->setEnabled(now.enabled);
+        action->setCheckable(now.checked.has_value());
+        action->setChecked(now.checked.value_or(false));
+        action->setText(now.text.value_or(action->data().toString()));
+    }
+}
+
+void CommandRouter::scheduleUpdate()
+{
+    if (!std::exchange(m_updateScheduled, true))
+        QMetaObject::invokeMethod(this, &CommandRouter::updateActions, Qt::QueuedConnection);
+}
+
+bool CommandRouter::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+    case QEvent::WindowActivate:
+    case QEvent::FocusIn:
+    case QEvent::Show:
+        scheduleUpdate();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QIcon suiteIcon(const QString& name)
+{
+    static QHash<QString, QIcon> cache;
+    if (name.isEmpty() || cache.contains(name))
+        return cache.value(name);
+    if (cache.isEmpty())
+        qAddPostRoutine([] { cache.clear(); }); // pixmaps must not outlive the application
+
+    QSvgRenderer picture(QStringLiteral(":/icons/%1.svg").arg(name));
+    QIcon icon;
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 128}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        picture.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return cache[name] = icon;
+}
+
+} // namespace zek

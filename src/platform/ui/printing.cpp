@@ -1,0 +1,99 @@
+#include "platform/ui/printing.h"
+
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+
+#include <QDir>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+
+namespace zek::printing {
+namespace {
+
+struct PageSetup {
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::optional<QPageLayout> chosenLayout;
+};
+
+PageSetup pageSetup;
+
+QString printFolder()
+{
+    return qEnvironmentVariable("ZEK_PRINT_DIR");
+}
+
+/// Jobs are numbered, so that their names sort in the order of printing.
+QString nextJobPath(const QString& documentName)
+{
+    constexpr int longestName = 80;
+    int last = 0;
+    for (const QString& name : QDir(printFolder()).entryList({"*.pdf"}, QDir::Files))
+        last = std::max(last, leadingInt(name));
+    return joinPath(printFolder(), format("%04d %s.pdf", last + 1LL, toBareFileName(documentName.left(longestName))));
+}
+
+std::unique_ptr<QPrinter> makePrinter(const QString& documentName)
+{
+    constexpr double marginMm = 10;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printFolder().isEmpty())
+        printer->setOutputFileName(nextJobPath(documentName));
+    printer->setDocName(documentName);
+    printer->setPageOrientation(pageSetup.orientation);
+    printer->setPageMargins({marginMm, marginMm, marginMm, marginMm}, QPageLayout::Millimeter);
+    if (pageSetup.chosenLayout)
+        printer->setPageLayout(*pageSetup.chosenLayout);
+    return printer;
+}
+
+} // namespace
+
+bool isDefaultPrinterReady()
+{
+    if (const QFileInfo folder(printFolder()); !printFolder().isEmpty())
+        return folder.isDir() && folder.isWritable();
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    return !printer.isNull() && printer.state() != QPrinter::Error && printer.state() != QPrinter::Aborted;
+}
+
+std::unique_ptr<QPrinter> defaultPrinter(const QString& documentName)
+{
+    if (printFolder().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty())
+        return nullptr;
+    return makePrinter(documentName);
+}
+
+std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, const QString& documentName)
+{
+    auto printer = makePrinter(documentName);
+    if (printFolder().isEmpty() && QPrintDialog(printer.get(), parent).exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
+}
+
+void showPageSetup(QWidget* parent)
+{
+    const auto printer = makePrinter({});
+    if (QPageSetupDialog(printer.get(), parent).exec() == QDialog::Accepted)
+        pageSetup.chosenLayout = printer->pageLayout();
+}
+
+void setDefaultOrientation(QPageLayout::Orientation orientation)
+{
+    pageSetup.orientation = orientation;
+}
+
+void showPreview(QWidget* parent, const QString& documentName, const Render& render)
+{
+    const auto printer = makePrinter(documentName);
+    QPrintPreviewDialog preview(printer.get(), parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) { render(*target); });
+    preview.resize(preview.screen()->availableSize() * 0.85);
+    preview.exec();
+}
+
+} // namespace zek::printing

@@ -1,0 +1,33 @@
+// The default printer. When ZEK_PRINT_DIR names a folder, it writes one PDF file a job there.
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace zek::printing {
+
+/// Draws the pages of one job; the printer is not yet being painted on.
+using Render = std::function<void(QPrinter&)>;
+
+/// False without a default printer, when it is in error, or when ZEK_PRINT_DIR is no writable folder.
+bool isDefaultPrinterReady();
+/// The default printer, set up for one job with the user's page setup; null when there is none.
+std::unique_ptr<QPrinter> defaultPrinter(const QString& documentName);
+/// Shows the print dialog, which also offers a PDF file; null when cancelled. With ZEK_PRINT_DIR set it gives the
+/// default printer without asking.
+std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, const QString& documentName);
+
+/// Lets the user choose paper, orientation and margins for this program's later jobs.
+void showPageSetup(QWidget* parent);
+/// The orientation of later jobs until the user chooses another.
+void setDefaultOrientation(QPageLayout::Orientation orientation);
+/// A preview window, from which the job can also be printed.
+void showPreview(QWidget* parent, const QString& documentName, const Render& render);
+
+} // namespace zek::printing
