@@ -97,8 +97,9 @@ void addDetails(QMessageBox* box, const QString& details)
     QPushButton* more = box->addButton("More...", QMessageBox::HelpRole);
     more->disconnect(); // any button of a message box would close it
     QObject::connect(more, &QPushButton::clicked, box, [=] {
-        box->setInformativeText(details.toHtmlEscaped().replace('\n', "<br>").prepend("<p>"));
-        more->setEnabled(false);
+        const bool unfold = box->informativeText().isEmpty();
+        box->setInformativeText(unfold ? details.toHtmlEscaped().replace('\n', "<br>").prepend("<p>") : QString());
+        more->setText(unfold ? "Less..." : "More...");
     });
 }
 

@@ -1,10 +1,9 @@
+#include "platform/core/wait.h"
 #include "toolkit/base/y_exception.h"
 #include "toolkit/base/y_task.h"
 #include "toolkit/base/y_thread.h"
 
 #include "support/sandbox.h"
-
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,7 @@ TEST(YTaskTest, RunsOnceFromTheEventLoop)
     YTask::addTask(&task);
     YTask::addTask(&task);
     EXPECT_EQ(task.runs, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !task.isQueued(); }));
+    EXPECT_TRUE(waitUntil([&] { return !task.isQueued(); }, 30s));
     EXPECT_EQ(task.runs, 1);
 }
 
@@ -86,7 +85,7 @@ TEST(YThreadTest, StepsItsTargetUntilDestroyed)
 
     {
         const YThread thread(&target, true);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return target.steps > 1; }, 30000));
+        EXPECT_TRUE(waitUntil([&] { return target.steps > 1; }, 30s));
         EXPECT_TRUE(thread.isAlive());
     }
     EXPECT_TRUE(target.finalized);
