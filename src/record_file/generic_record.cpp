@@ -18,7 +18,8 @@ std::int64_t spanOf(std::uint32_t sampleCount, int rate)
 
 sRcdTime shifted(sRcdTime time, std::int64_t microseconds)
 {
-    const std::int64_t total = std::max<std::int64_t>(0, time.seconds * MicrosecondsPerSecond + time.microseconds + microseconds);
+    const std::int64_t total =
+        std::max<std::int64_t>(0, time.seconds * MicrosecondsPerSecond + time.microseconds + microseconds);
     time.seconds = static_cast<std::uint32_t>(total / MicrosecondsPerSecond);
     time.microseconds = static_cast<std::uint32_t>(total % MicrosecondsPerSecond);
     return time;
@@ -109,7 +110,7 @@ std::optional<sRcdTime> cGenericRecord::edgeTime(Edge edge, sRcdTime origin)
         const OleDate date(isStart ? period.from : period.to);
         if (!date.isValid())
             return std::nullopt;
-        origin.seconds = static_cast<std::uint32_t>(date.toUnixTime());
+        origin.seconds = static_cast<std::uint32_t>(date.toDateTime().toSecsSinceEpoch());
         return origin;
     }
     case RecordType::EventLog:
@@ -158,7 +159,8 @@ std::optional<std::int64_t> cGenericRecord::sampledSpan(Edge edge)
 std::optional<std::uint32_t> cGenericRecord::trendLogSecond(Edge edge)
 {
     const bool hasAnalogs = GetNumChans(ChannelType::FaultAnalog).value_or(0) > 0;
-    const std::optional<ChannelSamples> channel = GetChan(0, hasAnalogs ? ChannelType::FaultAnalog : ChannelType::TrendLog);
+    const std::optional<ChannelSamples> channel =
+        GetChan(0, hasAnalogs ? ChannelType::FaultAnalog : ChannelType::TrendLog);
     if (!channel || channel->times.empty())
         return std::nullopt;
     return static_cast<std::uint32_t>(edge == Edge::Start ? channel->times.front() : channel->times.back());

@@ -1,19 +1,13 @@
 // A record's events as lists and as lines of text.
 #include "record_file/events/event_handler.h"
 #include "record_file/generic_record.h"
-#include "record_file/trend/trend_window.h"
-
-#include <QDateTime>
-#include <QLocale>
-
-
 
 namespace zek::orsel {
 namespace {
 
-QString localTimeText(const sEvent& event, QStringView format)
+QString localTimeText(const sEvent& event, const char* pattern)
 {
-    return QLocale::c().toString(QDateTime::fromSecsSinceEpoch(event.Secs), format);
+    return formatTime(localTime(event.Secs), pattern);
 }
 
 QString textOf(const sEvent& event)
@@ -54,7 +48,7 @@ std::optional<QStringList> cGenericRecord::GetEventListText()
 
     QStringList lines;
     for (const sEvent& event : *events)
-        lines.append(localTimeText(event, u"yyyy-MM-dd_HH:mm:ss ") + millisecondsText(event) + "--" + textOf(event));
+        lines.append(localTimeText(event, "%Y-%m-%d_%H:%M:%S ") + millisecondsText(event) + "--" + textOf(event));
     lines.sort(Qt::CaseInsensitive);
     for (qsizetype index = 0; index < lines.size(); ++index)
         lines[index].prepend(QString::number(index + 1).rightJustified(2, u'0') + u':');
@@ -70,7 +64,7 @@ std::optional<QStringList> cGenericRecord::GetTriggerEvent()
     QStringList lines;
     for (const sEvent& event : *events) {
         if (event.happenedAt(headerBlock().time))
-            lines.append(localTimeText(event, u"yyyy-MM-dd HH:mm:ss ") + millisecondsText(event) + " -- " + textOf(event));
+            lines.append(localTimeText(event, "%Y-%m-%d %H:%M:%S ") + millisecondsText(event) + " -- " + textOf(event));
     }
     return lines;
 }
@@ -81,14 +75,12 @@ std::optional<QStringList> cGenericRecord::GetTrendEventList(const OleDate& from
     if (!events)
         return std::nullopt;
 
-    const std::optional<LocalMilliseconds> earliest = localMillisecondsOf(from);
-    const std::optional<LocalMilliseconds> latest = localMillisecondsOf(to);
     QStringList lines;
     for (const sEvent& event : *events) {
-        const std::optional<LocalMilliseconds> time = localMillisecondsOf(OleDate::fromUnixTime(event.Secs));
-        if ((earliest && time < earliest) || (latest && time > latest))
+        const OleDate time = OleDate::fromLocalSeconds(event.Secs);
+        if (time < from || time > to) // Never true of a bound that is not valid.
             continue;
-        lines.append(localTimeText(event, u"yyyy-MM-dd HH:mm:ss") + millisecondsText(event) + " -- " + textOf(event));
+        lines.append(localTimeText(event, "%Y-%m-%d %H:%M:%S") + millisecondsText(event) + " -- " + textOf(event));
     }
     return lines;
 }

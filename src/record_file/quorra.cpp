@@ -75,7 +75,7 @@ void cQuorra::openFile()
         m_refusal = result;
     throwIfFailed(result);
 
-    if (!m_verified || file->verifiedStamp() != m_verified)
+    if (!m_verified || file->verifiedState() != m_verified)
         m_index = {};
     m_file = std::move(file);
 }
@@ -103,7 +103,7 @@ void cQuorra::closeFile()
         return;
     const std::unique_ptr<cAiffIO> file = std::move(m_file);
     const RecordError result = file->Close();
-    m_verified = file->verifiedStamp();
+    m_verified = file->verifiedState();
     // Without its check word a record that could not be completed would pass for a good one.
     if (m_mode == AiffMode::Write)
         m_refusal = result;
@@ -267,7 +267,7 @@ std::optional<QByteArray> cQuorra::GetSettings()
 bool cQuorra::GetSettings(const QString& path)
 {
     const std::optional<QByteArray> text = GetSettings();
-    if (text && !writeFile(path, *text))
+    if (text && !replaceFile(path, *text))
         m_error = RecordError::SettingsFile;
     return m_error == RecordError::None;
 }

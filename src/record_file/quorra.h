@@ -1,7 +1,7 @@
 // The reader and writer of one record file.
 #pragma once
 
-#include "platform/core/time.h"
+#include "platform/core/date_time.h"
 #include "record_file/format/aiff_io.h"
 #include "record_file/format/channel_header.h"
 #include "record_file/format/chunk_index.h"
@@ -164,7 +164,7 @@ protected:
     }
 
     /// The same for an operation that has a result and needs the record open for reading.
-    template<class Operation>
+    template <class Operation>
     auto read(Operation&& operation) -> std::optional<decltype(operation())>
     {
         std::optional<decltype(operation())> result;
@@ -204,7 +204,7 @@ private:
 
     std::unique_ptr<cAiffIO> m_file;
     /// The state of the file that `m_index` describes, as far as this object has verified it.
-    std::optional<FileStamp> m_verified;
+    std::optional<FileState> m_verified;
     ChunkIndex m_index;
 
     HeaderBlock m_block;

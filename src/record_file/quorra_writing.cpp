@@ -1,7 +1,7 @@
 // Writing a new record and appending to an existing one.
 #include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "record_file/codec/channel_coding.h"
-#include "record_file/format/field_io.h"
 #include "record_file/format/layouts.h"
 #include "record_file/quorra.h"
 
@@ -113,12 +113,7 @@ bool cQuorra::AddStrings(const QStringList& paths)
 {
     return attempt([&] {
         prepareToAdd();
-        QList<QByteArray> texts;
-        for (const QString& path : paths) {
-            if (!path.isEmpty()) // An empty text would end the list.
-                texts.append(encodePath(path));
-        }
-        throwIfFailed(m_file->writeChunk(chunk_id::Files, encodeStringList(texts)));
+        throwIfFailed(m_file->writeChunk(chunk_id::Files, encodeFileList(paths)));
     });
 }
 
@@ -126,10 +121,11 @@ bool cQuorra::AddSettingsChunk(const QStringList& lines)
 {
     return attempt([&] {
         prepareToAdd();
-        QList<QByteArray> texts;
+        QByteArray text;
         for (const QString& line : lines)
-            texts.append(toAnsi(line));
-        throwIfFailed(m_file->writeChunk(chunk_id::Settings, {{chunk_id::Data, encodeStringList(texts)}}));
+            text += toAnsi(line) + '\0';
+        text += '\0';
+        throwIfFailed(m_file->writeChunk(chunk_id::Settings, {{chunk_id::Data, text}}));
     });
 }
 
@@ -143,7 +139,7 @@ bool cQuorra::finish()
         throwIfFailed(m_refusal);
         if (!m_headerWritten)
             throw RecordFailure{RecordError::NoRecordHeader};
-        if (m_path != m_finalPath && !replaceFile(m_path, m_finalPath))
+        if (m_path != m_finalPath && !moveFile(m_path, m_finalPath, Overwrite::Yes))
             throw RecordFailure{RecordError::CannotWrite};
         m_path = m_finalPath;
     });

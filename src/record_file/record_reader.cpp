@@ -13,8 +13,15 @@ namespace {
 
 constexpr unsigned MeaningfulTypeBits = 0x1DB;
 constexpr RecordType ValidTypes[] = {
-    RecordType::Fault, RecordType::Swing,       RecordType::FaultAndSwing, RecordType::TrendLog,   RecordType::FaultSwingAndTrend,
-    RecordType::Trend, RecordType::LinkedTrend, RecordType::EventLog,      RecordType::Continuous,
+    RecordType::Fault,
+    RecordType::Swing,
+    RecordType::FaultAndSwing,
+    RecordType::TrendLog,
+    RecordType::FaultSwingAndTrend,
+    RecordType::Trend,
+    RecordType::LinkedTrend,
+    RecordType::EventLog,
+    RecordType::Continuous,
 };
 
 /// 96 samples a cycle, at 60 and at 50 Hz.
@@ -272,11 +279,7 @@ QStringList RecordReader::memberFiles()
     const std::optional<QByteArray> list = chunk != nullptr ? m_file.readBody(*chunk) : std::nullopt;
     if (!list)
         throw RecordFailure{RecordError::CannotRead};
-
-    QStringList paths;
-    for (const QByteArray& path : decodeStringList(*list))
-        paths.append(decodePath(path));
-    return paths;
+    return decodeFileList(*list);
 }
 
 std::optional<sRcdTrendChanInfo> RecordReader::trendHeader(const Chunk& chunk)

@@ -5,6 +5,7 @@
 #include "record_file/format/event_record.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <optional>
 #include <span>

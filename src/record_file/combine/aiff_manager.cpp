@@ -60,7 +60,8 @@ void writeRecord(const QString& path, const Members& members)
         member->copySettings(target);
         // The master's settings do not describe the renumbered channels, so nothing may be derived from them again.
         if (!member->copyMarker(target) && isLast)
-            throwIfFailed(target.writeChunk(chunk_id::Info, {{chunk_id::Header, encode(sRcdInfo{sRcdInfo::Processed})}}));
+            throwIfFailed(
+                target.writeChunk(chunk_id::Info, {{chunk_id::Header, encode(sRcdInfo{sRcdInfo::Processed})}}));
     }
     throwIfFailed(target.Close());
 }
@@ -71,7 +72,7 @@ bool writeTarget(const QString& path, const Members& members)
     const QString workPath = path + u'.' + QUuid::createUuid().toString(QUuid::Id128).left(8);
     try {
         writeRecord(workPath, members);
-        if (replaceFile(workPath, path))
+        if (moveFile(workPath, path, Overwrite::Yes))
             return true;
     } catch (const RecordFailure&) {
         // Whatever failed, the caller learns that there is no target.

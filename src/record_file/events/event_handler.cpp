@@ -1,9 +1,7 @@
 #include "record_file/events/event_handler.h"
 
+#include "platform/core/date_time.h"
 #include "record_file/events/parameter_text.h"
-
-#include <QDateTime>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -92,8 +90,7 @@ QString EventHandler::GetTimeText() const
 {
     if (!m_event)
         return {};
-    const QDateTime second = QDateTime::fromSecsSinceEpoch(m_event->Secs, Qt::UTC);
-    return QLocale::c().toString(second, u"ddd MMM dd yyyy, HH:mm:ss ") + millisecondsText(*m_event);
+    return formatTime(utcTime(m_event->Secs), "%a %b %d %Y, %H:%M:%S ") + millisecondsText(*m_event);
 }
 
 std::optional<sRcdTime> EventHandler::time() const

@@ -2,7 +2,6 @@
 
 #include "record_file/format/check_word.h"
 
-#include <QDateTime>
 #include <QtEndian>
 
 #include <cstdio>
@@ -39,7 +38,7 @@ cAiffIO::~cAiffIO()
     Close();
 }
 
-RecordError cAiffIO::Open(const std::optional<FileStamp>& verified)
+RecordError cAiffIO::Open(const std::optional<FileState>& verified)
 {
     if (isOpen())
         return RecordError::None;
@@ -60,7 +59,7 @@ RecordError cAiffIO::create()
     return WriteData(u32Bytes(0) + u32Bytes(chunk_id::Form) + u32Bytes(0));
 }
 
-RecordError cAiffIO::openExisting(const std::optional<FileStamp>& verified)
+RecordError cAiffIO::openExisting(const std::optional<FileState>& verified)
 {
     const bool appending = m_mode == AiffMode::Append;
     const QIODevice::OpenMode access = appending ? QIODevice::ReadWrite | QIODevice::ExistingOnly : QIODevice::ReadOnly;
@@ -79,36 +78,34 @@ RecordError cAiffIO::openExisting(const std::optional<FileStamp>& verified)
     return RecordError::None;
 }
 
-RecordError cAiffIO::verify(const std::optional<FileStamp>& verified)
+RecordError cAiffIO::verify(const std::optional<FileState>& verified)
 {
-    const std::optional<FileStamp> stamp = currentStamp();
-    if (!stamp)
+    const std::optional<FileState> state = currentState();
+    if (!state)
         return m_mode == AiffMode::Append ? RecordError::NotAChunkFile : RecordError::BadCheckWord;
-    m_unchecked = stamp->checkWord == 0;
+    m_unchecked = state->checkWord == 0;
 
-    if (stamp != verified) {
+    if (state != verified) {
         if (m_unchecked && m_mode == AiffMode::Read)
             return RecordError::None;
         m_file.seek(FormTagOffset);
         const std::optional<FileCrc> sum = CalcFileCRC(m_file);
         if (!sum)
             return RecordError::CannotRead;
-        if (sum->crc != stamp->checkWord)
+        if (sum->crc != state->checkWord)
             return RecordError::BadCheckWord;
     }
-    m_verified = stamp;
+    m_verified = state;
     return RecordError::None;
 }
 
-std::optional<FileStamp> cAiffIO::currentStamp()
+std::optional<FileState> cAiffIO::currentState()
 {
     m_file.seek(0);
     const std::optional<std::uint32_t> checkWord = ReadU32();
     if (!checkWord)
         return std::nullopt;
-    // Asking for the size first makes Qt fetch the times anew as well.
-    return FileStamp{size(), m_file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(),
-                     m_file.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch(), *checkWord};
+    return FileState{fileStamp(m_file.fileName()), size(), *checkWord};
 }
 
 RecordError cAiffIO::Close()
@@ -145,6 +142,8 @@ RecordError cAiffIO::BeginChunk(ChunkId id)
 /// Somebody else may have appended since this object last did, so the end of the file is looked for anew.
 RecordError cAiffIO::moveToEndForAppend()
 {
+    if (fileStamp(m_file.fileName()).inode != m_verified->stamp.inode)
+        return RecordError::CannotWrite; // The open file has been replaced or removed: nobody would see the chunk.
     const RecordError result = verify(m_verified);
     return result == RecordError::None ? writeResult(m_file.seek(m_verified->size)) : result;
 }
@@ -267,10 +266,10 @@ bool cAiffIO::storeCheckWord(std::uint16_t crc)
 {
     if (!writeU32At(0, crc) || !m_file.flush())
         return false;
-    const std::optional<FileStamp> stamp = currentStamp();
-    if (stamp)
-        m_verified = stamp;
-    return stamp.has_value();
+    const std::optional<FileState> state = currentState();
+    if (state)
+        m_verified = state;
+    return state.has_value();
 }
 
 bool cAiffIO::cutUnfinishedChunk()

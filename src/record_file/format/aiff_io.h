@@ -1,6 +1,7 @@
 // The chunk file under every record: a check word, a form tag and tagged chunks that may nest.
 #pragma once
 
+#include "platform/core/files.h"
 #include "record_file/format/chunk.h"
 #include "record_file/record_error.h"
 
@@ -16,13 +17,12 @@ namespace zek::orsel {
 enum class AiffMode : std::uint32_t { Read = 0, Write = 1, Append = 2 };
 
 /// Tells one state of a file from another without reading it through.
-struct FileStamp {
+struct FileState {
+    FileStamp stamp;
     std::int64_t size = 0;
-    std::int64_t modified = 0; ///< Milliseconds since 1970.
-    std::int64_t metadataChanged = 0;
     std::uint32_t checkWord = 0; ///< As stored; 0 means that readers do not check the file.
 
-    bool operator==(const FileStamp&) const = default;
+    bool operator==(const FileState&) const = default;
 };
 
 /// A chunk of plain bytes that is to be written.
@@ -37,15 +37,15 @@ public:
     cAiffIO(const QString& path, AiffMode mode);
     ~cAiffIO();
 
-    /// Opens the file and checks its check word, unless it still has the stamp `verified` of an earlier check.
-    RecordError Open(const std::optional<FileStamp>& verified = std::nullopt);
+    /// Opens the file and checks its check word, unless it is still in the state `verified` of an earlier check.
+    RecordError Open(const std::optional<FileState>& verified = std::nullopt);
     /// A new file gets its length and check word, unless a chunk is unfinished or a write failed: that gives
     /// `CannotWrite`. In append mode an unfinished chunk is cut off.
     RecordError Close();
     bool isOpen() const { return m_file.isOpen(); }
 
     /// The state in which this object last found or left the check word true.
-    const std::optional<FileStamp>& verifiedStamp() const { return m_verified; }
+    const std::optional<FileState>& verifiedState() const { return m_verified; }
     /// Whether the file's check word was 0 when it was opened.
     bool isUnchecked() const { return m_unchecked; }
 
@@ -81,10 +81,10 @@ public:
     std::int64_t size() const { return m_file.size(); }
 
 private:
-    RecordError openExisting(const std::optional<FileStamp>& verified);
+    RecordError openExisting(const std::optional<FileState>& verified);
     RecordError create();
-    RecordError verify(const std::optional<FileStamp>& verified);
-    std::optional<FileStamp> currentStamp();
+    RecordError verify(const std::optional<FileState>& verified);
+    std::optional<FileState> currentState();
     std::optional<Chunk> search(ChunkId id, std::int64_t position, std::int64_t limit);
 
     RecordError moveToEndForAppend();
@@ -99,7 +99,7 @@ private:
     AiffMode m_mode;
     /// The positions of the length fields of the chunks being written, outermost first.
     std::vector<std::int64_t> m_openChunks;
-    std::optional<FileStamp> m_verified;
+    std::optional<FileState> m_verified;
     bool m_unchecked = false;
     bool m_writeFailed = false;
 };

@@ -1,8 +1,9 @@
 #include "record_file/format/layouts.h"
 
+#include "platform/core/text.h"
 #include "record_file/format/field_io.h"
 
-#include <QList>
+#include <QFile>
 
 #include <algorithm>
 
@@ -262,20 +263,28 @@ QByteArray encode(std::span<const sRcdEvent> events, int version)
     return writer.bytes();
 }
 
-QByteArray encodeStringList(const QList<QByteArray>& texts)
+QByteArray encodeFileList(const QStringList& paths)
 {
     QByteArray bytes;
-    for (const QByteArray& text : texts)
-        bytes += text + '\0';
+    for (const QString& path : paths) {
+        if (path.isEmpty())
+            continue; // It would end the list.
+        const QByteArray ansi = toAnsi(path);
+        bytes += (fromAnsi(ansi) == path ? ansi : path.toUtf8()) + '\0';
+    }
     return bytes + '\0';
 }
 
-QList<QByteArray> decodeStringList(const QByteArray& bytes)
+QStringList decodeFileList(const QByteArray& bytes)
 {
-    QList<QByteArray> texts = bytes.split('\0');
-    const auto end = std::ranges::find_if(texts, &QByteArray::isEmpty);
-    texts.erase(end, texts.end());
-    return texts;
+    QStringList paths;
+    for (const QByteArray& stored : bytes.split('\0')) {
+        if (stored.isEmpty())
+            break;
+        const QString ansi = fromAnsi(stored);
+        paths.append(stored.isValidUtf8() && !QFile::exists(ansi) ? QString::fromUtf8(stored) : ansi);
+    }
+    return paths;
 }
 
 } // namespace zek::orsel

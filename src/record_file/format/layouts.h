@@ -5,6 +5,7 @@
 #include "record_file/format/event_record.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <span>
 
@@ -52,8 +53,8 @@ QByteArray encode(const sRcdInfo& info);
 QByteArray encodeEventCount(std::uint32_t count);
 QByteArray encode(std::span<const sRcdEvent> events, int version);
 
-/// Texts that each end in a NUL, with one more NUL after the last.
-QByteArray encodeStringList(const QList<QByteArray>& texts);
-QList<QByteArray> decodeStringList(const QByteArray& bytes);
+/// Each path ends in a NUL, and one more NUL follows the last. A path that Windows-1252 cannot hold is stored as UTF-8.
+QByteArray encodeFileList(const QStringList& paths);
+QStringList decodeFileList(const QByteArray& bytes);
 
 } // namespace zek::orsel

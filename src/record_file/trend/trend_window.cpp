@@ -27,7 +27,7 @@ double toDays(LocalMilliseconds time)
 
 TrendStretch stretchOf(const sRcdTrendChanInfo& header)
 {
-    return {localMillisecondsOf(OleDate::fromUnixTime(header.start.seconds)).value_or(0),
+    return {localMillisecondsOf(OleDate::fromLocalSeconds(header.start.seconds)).value_or(0),
             header.channel.sampleRate * MillisecondsPerSecond, header.channel.sampleCount};
 }
 

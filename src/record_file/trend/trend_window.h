@@ -1,7 +1,7 @@
 // Which samples of a trend channel fall into a period, and where its gaps are.
 #pragma once
 
-#include "platform/core/time.h"
+#include "platform/core/date_time.h"
 #include "record_file/format/channel_header.h"
 
 #include <cstdint>
