@@ -1,0 +1,57 @@
+// The script host: makes one automation call, and prints its result and then each output, one a line.
+#include "platform/core/automation.h"
+#include "platform/ui/application.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void print(const QVariant& value)
+{
+    const bool isList = value.typeId() != QMetaType::QString && value.canConvert<QVariantList>();
+    QStringList items;
+    for (const QVariant& item : isList ? value.value<QVariantList>() : QVariantList{value})
+        items.append(item.toString());
+    std::puts(qUtf8Printable(items.join(',')));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fputs("Usage: automate PROGID METHOD [ARGUMENT...]\n", stderr);
+        return 2;
+    }
+    QVariantList inputs;
+    for (int i = 3; i < argc; ++i)
+        inputs.append(QString::fromLocal8Bit(argv[i]));
+
+    // Some servers open windows. Without a display the others must work all the same, and tell of errors in text.
+    const bool hasScreen = zek::Application::hasDisplay() && qgetenv("QT_QPA_PLATFORM") != "offscreen";
+    if (!hasScreen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgumentCount = 1;
+    const zek::Application application(qtArgumentCount, argv, "automate");
+    if (!hasScreen)
+        zek::prompts::install(nullptr);
+
+    try {
+        const auto object = zek::automation::create(QString::fromLocal8Bit(argv[1]));
+        const zek::automation::Reply reply = object->invoke(QString::fromLocal8Bit(argv[2]), inputs);
+        print(reply.result);
+        std::ranges::for_each(reply.outputs, print);
+        std::fflush(stdout);
+
+        // A window that the call left open lives in this process.
+        if (hasScreen && std::ranges::any_of(QApplication::topLevelWidgets(), &QWidget::isVisible))
+            QApplication::exec();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "automate: %s\n", error.what());
+        return 1;
+    }
+}

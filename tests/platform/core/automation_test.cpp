@@ -1,0 +1,66 @@
+#include "platform/core/automation.h"
+#include "platform/core/automation_wire.h"
+#include "platform/core/desktop.h"
+#include "platform/core/files.h"
+#include "support/sandbox.h"
+
+#include <QLocalSocket>
+
+#include <gtest/gtest.h>
+
+namespace zek::test {
+namespace {
+
+class Automation : public testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(automation::registerLibrary("Test.Probe", programFolder() + "/../lib/libProbeServer.so"));
+        ASSERT_TRUE(automation::registerProgram("Test.Remote", siblingProgram("probe")));
+    }
+};
+
+TEST_F(Automation, TheHostCallsALibraryAndAProgramThatItStarts)
+{
+    for (const QString progId : {"Test.Probe", "Test.Remote"}) {
+        for (const QString method : {"repeat", "1"}) {
+            const ProgramResult result = runProgram("automate", {progId, method, "ü-", "2"});
+            EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+            EXPECT_EQ(result.output, "2\nü-ü-\n");
+        }
+    }
+    EXPECT_TRUE(automation::connectRunning("Test.Remote")) << "the server outlives its caller";
+}
+
+TEST_F(Automation, AFailedCallIsOneLineAndAnExitCode)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{"No.Such", "1"}, "No server is registered for No.Such"},
+        {{"Test.Probe", "Sing"}, "There is no method Sing"},
+        {{"Test.Remote", "Repeat", "a"}, "Repeat takes 2 argument(s), not 1"},
+        {{"Test.Remote", "Repeat", "a", "40000"}, "\"40000\" is not a valid count for Repeat"},
+        {{"Test.Remote", "Die"}, "The server of Test.Remote ended before it answered"},
+    };
+    for (const auto& [arguments, complaint] : cases) {
+        const ProgramResult result = runProgram("automate", arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors, "automate: " + complaint + '\n');
+    }
+}
+
+TEST_F(Automation, TheSocketIsPrivateAndSurvivesNonsense)
+{
+    const auto remote = automation::create("Test.Remote");
+    EXPECT_FALSE(QFile::permissions(runtimeFolder()) & (QFile::ExeGroup | QFile::ExeOther));
+
+    QLocalSocket vandal;
+    vandal.connectToServer(automation::wire::socketPath("Test.Remote"));
+    vandal.write("\xff{{{\n[1]\n{\"method\":\"Repeat\",\"params\":[[],{}]}\nunfinished");
+    ASSERT_TRUE(vandal.waitForReadyRead());
+    EXPECT_TRUE(vandal.readLine().contains("Invalid request"));
+    vandal.abort();
+
+    EXPECT_EQ(remote->invoke(1, {"x", 3}).outputs, QVariantList{"xxx"});
+}
+
+} // namespace
+} // namespace zek::test
