@@ -24,6 +24,9 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Qt Test defines a macro with each target's folder, which no shared precompiled header would match.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
 # Four precompiled headers serve the whole tree: with or without Widgets, with or without GoogleTest.
 function(zek_precompiled_header name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LINK")

@@ -186,6 +186,12 @@ Reply Object::invoke(const QString& name, const QVariantList& inputs)
     return dispatch(name, inputs);
 }
 
+bool Object::notify(const QString& name)
+{
+    invoke(name);
+    return true;
+}
+
 Reply Object::dispatch(const QVariant& wanted, const QVariantList& inputs)
 {
     const QString name = wanted.toString();

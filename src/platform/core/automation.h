@@ -53,6 +53,8 @@ public:
     /// Inputs are converted to the parameters' types; names are case-blind. Throws Error.
     Reply invoke(int dispid, const QVariantList& inputs = {});
     Reply invoke(const QString& name, const QVariantList& inputs = {});
+    /// Calls a method without arguments; another process's answer is not waited for. False when it cannot be sent.
+    virtual bool notify(const QString& name);
 
 protected:
     void addMethod(Method method) { m_methods.push_back(std::move(method)); }

@@ -18,6 +18,11 @@ public:
 
     bool waitForConnected() { return m_socket.waitForConnected(); }
 
+    bool notify(const QString& name) override
+    {
+        return isConnected() && m_socket.write(line({{"method", name}})) > 0 && m_socket.flush();
+    }
+
 protected:
     Reply dispatch(const QVariant& method, const QVariantList& inputs) override
     {

@@ -127,7 +127,10 @@ TEST(QtPrompts, AWorkerThreadAsksThroughARealBox)
     QTimer user;
     user.callOnTimeout([] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            box->buttons().last()->click(); // "More..."
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == "More...")
+                    button->click();
+            }
             EXPECT_TRUE(box->isVisible() && box->informativeText().contains("the cause"));
             box->button(QMessageBox::Yes)->click();
         }
