@@ -48,5 +48,5 @@ set(test_headers <gtest/gtest.h> <gmock/gmock.h>)
 zek_precompiled_header(pch_core HEADERS ${core_headers} LINK Qt6::Core)
 zek_precompiled_header(pch_widgets HEADERS ${core_headers} ${widget_headers} LINK Qt6::Widgets)
 zek_precompiled_header(pch_core_tests HEADERS ${core_headers} ${test_headers} LINK Qt6::Core GTest::gmock)
-zek_precompiled_header(pch_widgets_tests HEADERS ${core_headers} ${widget_headers} ${test_headers} <QTest>
+zek_precompiled_header(pch_widgets_tests HEADERS ${core_headers} ${widget_headers} ${test_headers}
     LINK Qt6::Widgets Qt6::Test GTest::gmock)
