@@ -13,6 +13,7 @@ public:
     /// Raises the error at once; with `throws` the constructor throws `cZEKexception`.
     cBridgedeckMishap(std::uint8_t module, std::uint8_t number, bool log, bool throws, bool display);
     /// Sets the number of entries that the log keeps: 1 to 100, anything else means 100.
+    /// Throws `LogFailure` when the log cannot be rewritten.
     explicit cBridgedeckMishap(long capacity);
     cBridgedeckMishap(const cBridgedeckMishap&) = default;
     cBridgedeckMishap& operator=(const cBridgedeckMishap&) = default;

@@ -19,8 +19,7 @@ public:
     /// The log lies in the user's documents folder.
     explicit cMishap(const QString& logFileName);
     /// Stores the error without a text and without handling it.
-    cMishap(const QString& logFileName, std::uint8_t module, std::uint8_t number, bool log, bool throws,
-            bool display);
+    cMishap(const QString& logFileName, std::uint8_t module, std::uint8_t number, bool log, bool throws, bool display);
     cMishap(const cMishap&) = default;
     cMishap& operator=(const cMishap&) = default;
     virtual ~cMishap() noexcept(false);
@@ -58,15 +57,17 @@ protected:
     /// For destructors: each class calls it while its own overrides are still in force.
     void handlePendingError();
 
-    const QString& logPath() const { return m_logPath; }
+    QString logPath() const;
+    /// The part of a log entry that every kind of log has.
+    QByteArray timeAndText() const;
     void setText(const QString& text);
 
 private:
-    void SetFilename(const QString& fileName);
+    void SetFilename(const QString& fileName) { m_logFileName = fileName; }
     void handleWithText(const QString& format, const std::vector<MessageArgument>& arguments);
 
     QString m_text;
-    QString m_logPath;
+    QString m_logFileName;
     std::uint8_t m_module = 0;
     std::uint8_t m_number = 0;
     bool m_log = false;

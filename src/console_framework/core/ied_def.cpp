@@ -1,0 +1,169 @@
+#include "console_framework/core/ied_def.h"
+
+#include "console_framework/core/ied_record.h"
+#include "console_framework/core/registry_names.h"
+#include "platform/core/files.h"
+#include "platform/core/profile.h"
+#include "platform/core/registry.h"
+#include "platform/core/text.h"
+
+#include <QRegularExpression>
+
+namespace zek::keelson {
+
+namespace {
+
+RegistryKey devicesKey()
+{
+    return RegistryKey::user(registry_names::devicesKey);
+}
+
+RegistryKey applicationKey()
+{
+    return RegistryKey::user(registry_names::applicationKey);
+}
+
+/// 0 unless the text has four octets, each from 0 to 255.
+std::uint32_t parseAddress(const QString& text)
+{
+    const QStringList parts = text.split('.');
+    if (parts.size() < 4)
+        return 0;
+    std::uint32_t address = 0;
+    for (const QString& part : parts.first(4)) {
+        const int octet = leadingInt(part);
+        if (part.isEmpty() || octet < 0 || octet > 255)
+            return 0;
+        address = address << 8 | octet;
+    }
+    return address;
+}
+
+} // namespace
+
+bool cIEDDef::WriteToRegistry() const
+{
+    return devicesKey().setBytes(name, encodeDeviceRecord(*this));
+}
+
+bool cIEDDef::ReadFromRegistry(const QString& deviceName)
+{
+    auto device = decodeDeviceRecord(devicesKey().bytes(deviceName).value_or(QByteArray()));
+    if (!device)
+        return false;
+    device->name = deviceName;
+    sIEDDef::operator=(*device);
+    return true;
+}
+
+bool cIEDDef::DeleteFromRegistry(const QString& deviceName)
+{
+    return devicesKey().value(deviceName) && devicesKey().removeValue(deviceName);
+}
+
+bool cIEDDef::Exist() const
+{
+    return devicesKey().bytes(name).has_value();
+}
+
+std::optional<QStringList> cIEDDef::GetDevicesFromRegistry()
+{
+    return devicesKey().exists() ? std::optional(devicesKey().valueNames()) : std::nullopt;
+}
+
+bool cIEDDef::CreateDevicesKey()
+{
+    return devicesKey().create();
+}
+
+std::optional<QString> cIEDDef::GetSerialNumber(const QString& deviceName)
+{
+    cIEDDef device;
+    return device.ReadFromRegistry(deviceName) ? std::optional(device.serialNumber) : std::nullopt;
+}
+
+std::optional<QString> cIEDDef::GetActiveIED()
+{
+    return applicationKey().text(registry_names::activeIED);
+}
+
+bool cIEDDef::SetActiveIED(const QString& deviceName)
+{
+    return applicationKey().setText(registry_names::activeIED, deviceName);
+}
+
+std::optional<QString> cIEDDef::GetDataSourceDir()
+{
+    if (auto stored = applicationKey().text(registry_names::dataSourceDir))
+        return stored;
+    const QString folder = joinPath(documentsFolder(), "tarnwick/data");
+    return SetDataSourceDir(folder) ? std::optional(folder) : std::nullopt;
+}
+
+bool cIEDDef::SetDataSourceDir(const QString& folder)
+{
+    return applicationKey().setText(registry_names::dataSourceDir, folder);
+}
+
+std::optional<cIEDDef::Folders> cIEDDef::GetDefaultDirNames() const
+{
+    const auto root = GetDataSourceDir();
+    if (!root || !isBareFileName(name))
+        return std::nullopt;
+    const QString deviceFolder = joinPath(*root, name);
+    return Folders{joinPath(deviceFolder, "Records"), joinPath(deviceFolder, "Configs")};
+}
+
+void cIEDDef::InitializeForAdd()
+{
+    // The default folders follow from the name, so without one they are empty too.
+    *this = cIEDDef();
+}
+
+bool cIEDDef::Import(const QString& deviceName)
+{
+    constexpr int maxTextLength = 249;
+    constexpr int maxAddressLength = 15;
+
+    const auto root = GetDataSourceDir();
+    if (!root || !isBareFileName(deviceName))
+        return false;
+    const auto path = findIgnoringCase(joinPath(joinPath(*root, deviceName), "SETUP.INI"));
+    const auto setup = path ? Profile::load(*path) : std::nullopt;
+    if (!setup)
+        return false;
+
+    name = deviceName;
+    verified = setup->integer("ID", "VERIFIED") != 0;
+    deviceType = setup->integer("ID", "IED_TYPE");
+    serialNumber = setup->text("ID", "SERIAL_NUMBER").left(maxTextLength);
+    location = setup->text("ID", "LOCATION").left(maxTextLength);
+    comments = setup->text("ID", "COMMENTS").left(maxTextLength);
+    generation = std::int16_t(setup->integer("ID", "NUM_BANKS", R2With36Channels));
+    linkType = std::int16_t(setup->integer("COMMU_INFO", "CONNECTION_MODE", UnknownLink));
+    dialUpEntry = std::int16_t(setup->integer("COMMU_INFO", "SERIAL_ENTRY", -1));
+    phoneNumber = setup->text("COMMU_INFO", "PHONE_NUMBER").left(maxPhoneNumberLength);
+    ipAddress = parseAddress(setup->text("COMMU_INFO", "IP_ADDRESS").left(maxAddressLength));
+    recordsFolder = setup->text("DIRS", "RECORD_DIR").left(maxTextLength);
+    configsFolder = setup->text("DIRS", "CONFIG_DIR").left(maxTextLength);
+    systemFrequency = 0;
+    return true;
+}
+
+QString cIEDDef::GetIPAddressText() const
+{
+    return format("%d.%d.%d.%d", ipAddress >> 24, ipAddress >> 16 & 0xFF, ipAddress >> 8 & 0xFF, ipAddress & 0xFF);
+}
+
+bool cIEDDef::IsValidIEDName(const QString& deviceName)
+{
+    static const QRegularExpression form(R"(\A[A-Za-z][A-Za-z0-9 -]*\z)");
+    return form.match(deviceName).hasMatch();
+}
+
+bool cIEDDef::IsValidConnectionMode(int mode)
+{
+    return mode >= SerialLink && mode <= ConnectThroughLink;
+}
+
+} // namespace zek::keelson

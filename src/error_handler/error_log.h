@@ -1,0 +1,35 @@
+// The error log: a ring of entries of one size behind a small header, shared by all processes.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+namespace zek::mishap {
+
+struct LogFailure : std::runtime_error {
+    LogFailure() : std::runtime_error("Cannot write the error log") {}
+};
+
+/// Each operation holds the log's lock from start to end, and throws `LogFailure` when it fails.
+/// A file whose header makes no sense is started again.
+class cErrorLog {
+public:
+    static constexpr int maxCapacity = 100;
+    /// The width of an entry's text, with its terminator.
+    static constexpr int textSize = 256;
+
+    cErrorLog(QString path, int entrySize) : m_path(std::move(path)), m_entrySize(entrySize) {}
+
+    /// Overwrites the oldest entry once the ring is full.
+    void Append(const QByteArray& entry) const;
+    /// Rewrites the log with its newest entries.
+    void setCapacity(int capacity) const;
+
+private:
+    QString m_path;
+    int m_entrySize;
+};
+
+} // namespace zek::mishap

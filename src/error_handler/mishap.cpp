@@ -1,0 +1,111 @@
+#include "error_handler/mishap.h"
+
+#include "error_handler/error_log.h"
+#include "platform/core/bytes.h"
+#include "platform/core/files.h"
+#include "platform/core/prompts.h"
+#include "platform/core/text.h"
+
+#include <QDateTime>
+
+#include <exception>
+
+namespace zek::mishap {
+
+cMishap::cMishap(const QString& logFileName)
+{
+    SetFilename(logFileName);
+}
+
+cMishap::cMishap(const QString& logFileName, std::uint8_t module, std::uint8_t number, bool log, bool throws,
+                 bool display)
+    : m_module(module), m_number(number), m_log(log), m_throw(throws), m_display(display)
+{
+    SetFilename(logFileName);
+}
+
+cMishap::~cMishap() noexcept(false)
+{
+    handlePendingError();
+}
+
+void cMishap::SetError(std::uint8_t module, std::uint8_t number, bool log, bool throws, bool display)
+{
+    m_module = module;
+    m_number = number;
+    m_log = log;
+    m_throw = throws;
+    m_display = display;
+    m_handled = false;
+    FindString();
+}
+
+void cMishap::LogError()
+{
+    const QByteArray entry = timeAndText();
+    try {
+        const cErrorLog log(logPath(), int(entry.size()));
+        log.setCapacity(cErrorLog::maxCapacity);
+        log.Append(entry);
+    } catch (const LogFailure&) {
+        // The error itself matters more than its record: it must still be shown and thrown.
+    }
+}
+
+void cMishap::DisplayError()
+{
+    prompts::warn(m_text);
+}
+
+void cMishap::ThrowError()
+{
+    throw cZEKexception(m_text, GetStatust());
+}
+
+void cMishap::FindString()
+{
+    setText(format("Unknown error module %d number %d", int(m_module), int(m_number)));
+}
+
+void cMishap::HandleError()
+{
+    m_handled = true;
+    if (m_log)
+        LogError();
+    if (m_display)
+        DisplayError();
+    if (m_throw)
+        ThrowError();
+}
+
+void cMishap::handlePendingError()
+{
+    if (m_handled)
+        return;
+    if (std::uncaught_exceptions() > 0)
+        m_throw = false;
+    HandleError();
+}
+
+QString cMishap::logPath() const
+{
+    return joinPath(documentsFolder(), m_logFileName);
+}
+
+QByteArray cMishap::timeAndText() const
+{
+    return ByteWriter().u32(std::uint32_t(QDateTime::currentSecsSinceEpoch())).text(m_text, cErrorLog::textSize).take();
+}
+
+void cMishap::setText(const QString& text)
+{
+    m_text = text.left(cErrorLog::textSize - 1);
+}
+
+void cMishap::handleWithText(const QString& format, const std::vector<MessageArgument>& arguments)
+{
+    setText(formatMessage(format, arguments));
+    HandleError();
+}
+
+} // namespace zek::mishap

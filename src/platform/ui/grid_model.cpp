@@ -1,0 +1,154 @@
+#include "platform/ui/grid_model.h"
+
+#include <QFont>
+
+#include <algorithm>
+
+namespace zek {
+
+namespace {
+
+QString shownText(const QString& value, const GridStyle& style)
+{
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    return isNumber && style.decimals ? QString::number(number, 'f', *style.decimals) : value;
+}
+
+QVariant colorOrDefault(const QColor& color)
+{
+    return color.isValid() ? QVariant(color) : QVariant();
+}
+
+} // namespace
+
+const GridModel::Cell& GridModel::cellAt(int row, int column) const
+{
+    static const Cell outside;
+    return hasIndex(row, column) ? m_rows[row][column] : outside;
+}
+
+template <typename Value>
+void GridModel::change(int row, int column, Value Cell::*field, const Value& value)
+{
+    if (!hasIndex(row, column) || m_rows[row][column].*field == value)
+        return;
+    m_rows[row][column].*field = value;
+    emit dataChanged(index(row, column), index(row, column));
+}
+
+void GridModel::setSize(int rows, int columns)
+{
+    beginResetModel();
+    m_columnCount = std::max(columns, 0);
+    m_rows.resize(std::max(rows, 0));
+    for (std::vector<Cell>& row : m_rows)
+        row.resize(m_columnCount);
+    endResetModel();
+}
+
+void GridModel::setColumnTitles(const QStringList& titles)
+{
+    m_columnTitles = titles;
+    if (m_columnCount > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
+}
+
+void GridModel::defineStyle(const QString& name, const GridStyle& style)
+{
+    m_styles.insert(name, style);
+    if (hasIndex(0, 0))
+        emit dataChanged(index(0, 0), index(rowCount() - 1, m_columnCount - 1));
+}
+
+void GridModel::setCellStyle(int row, int column, const QString& name)
+{
+    change(row, column, &Cell::style, name);
+}
+
+GridStyle GridModel::styleAt(int row, int column) const
+{
+    const auto named = m_styles.constFind(cellAt(row, column).style);
+    return named != m_styles.constEnd() ? *named : m_styles.value(QString());
+}
+
+QString GridModel::value(int row, int column) const
+{
+    return cellAt(row, column).value;
+}
+
+void GridModel::setValue(int row, int column, const QString& value)
+{
+    change(row, column, &Cell::value, value);
+}
+
+QVariant GridModel::cellData(int row, int column) const
+{
+    return cellAt(row, column).data;
+}
+
+void GridModel::setCellData(int row, int column, const QVariant& data)
+{
+    change(row, column, &Cell::data, data);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_columnCount;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    const GridStyle style = styleAt(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return shownText(value(index.row(), index.column()), style);
+    case Qt::EditRole:
+        return value(index.row(), index.column());
+    case Qt::ForegroundRole:
+        return colorOrDefault(style.textColor);
+    case Qt::BackgroundRole:
+        return colorOrDefault(style.backColor);
+    case Qt::TextAlignmentRole:
+        return style.alignment.toInt();
+    case Qt::FontRole: {
+        QFont font;
+        font.setBold(style.bold);
+        return font;
+    }
+    default:
+        return {};
+    }
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& newValue, int role)
+{
+    if (role != Qt::EditRole || !flags(index).testFlag(Qt::ItemIsEditable))
+        return false;
+    if (newValue.toString() != value(index.row(), index.column())) {
+        setValue(index.row(), index.column(), newValue.toString());
+        emit cellEdited(index.row(), index.column());
+    }
+    return true;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
+        return m_columnTitles.value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags result = QAbstractTableModel::flags(index);
+    result.setFlag(Qt::ItemIsEditable, index.isValid() && !styleAt(index.row(), index.column()).readOnly);
+    return result;
+}
+
+} // namespace zek
