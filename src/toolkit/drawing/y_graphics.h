@@ -157,13 +157,14 @@ public:
     void drawMask(const QImage& mask, const std::optional<YRect>& source, QPoint point, const QColor& color);
 
 private:
+    friend class YBufferedContext;
     friend class YImageContext;
 
     void applyPen();
     void applyOrigin();
-    /// The pen's width in logical units, made a whole number of pixels on a screen.
-    double lineThickness() const;
-    void drawStraightLine(const YRect& span, Qt::Orientation orientation, const QColor& color, double thickness);
+    /// A line width in logical units, made a whole number of pixels on a screen.
+    double thicknessOf(int width) const;
+    double lineThickness() const { return thicknessOf(m_penWidth); }
     void drawFrame(const YRect& rect, const QColor& topLeft, const QColor& bottomRight, double thickness);
 
     std::shared_ptr<YSurface> m_surface;

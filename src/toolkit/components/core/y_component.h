@@ -7,8 +7,7 @@
 #include "toolkit/components/core/y_commands.h"
 #include "toolkit/components/core/y_event.h"
 #include "toolkit/components/core/y_pointer.h"
-#include "toolkit/drawing/colors.h"
-#include "toolkit/drawing/y_rect.h"
+#include "toolkit/drawing/y_graphics.h"
 
 #include <cstdint>
 #include <exception>
@@ -23,7 +22,6 @@ namespace zek {
 
 class YCanvas;
 class YContainer;
-class YGraphics;
 
 /// Ownership: a container owns its children; every other pointer to a component borrows. A component may be deleted
 /// at any time, also inside its own handler: it leaves its parent, all listener lists and all class-wide pointers.
@@ -317,14 +315,17 @@ private:
     friend class YCanvas;
     friend class YContainer;
 
+    void serializeLinks(Archive& archive);
     YRect getRedrawRect() const;
-    bool answerToolTip(const YEvent& event);
+    /// Hands the event to the parent's handler, in the parent's coordinates.
+    bool climb(YEvent& event, bool (YComponent::*handler)(YEvent&));
+    bool answerToolTip(const QString& text);
     bool isRelatedTo(const YComponent& other) const;
+    bool runAsCommand(const YEvent& key, int command);
     bool runStandardCommand(YEvent& event);
-    void exportPicture(QWidget* window);
+    void exportPicture();
     void drawDragOutline(QWidget* window);
-    void finishDrag();
-    static std::unique_ptr<YComponent> takeDrag();
+    void finishDrag(bool moved);
 
     std::shared_ptr<const void> m_life;
     YContainer* m_parent = nullptr;

@@ -4,6 +4,8 @@
 #include "toolkit/components/core/y_component.h"
 #include "toolkit/components/layouts/y_layout.h"
 
+#include <functional>
+
 namespace zek {
 
 /// The order of the children is the z-order: the head is painted first, the tail lies on top.
@@ -112,15 +114,31 @@ public:
     void applyHashTable(const YVector<YComponent>& keyed) override;
 
 private:
-    void addOwned(std::unique_ptr<YComponent> component, const QString& constraint);
-    void adopt(std::unique_ptr<YComponent> child);
-    void moveChild(YComponent* child, int to);
-    void layoutAfterChangeOf(YComponent& child);
-    void paintChild(YGraphics& g, YComponent& child);
-    /// Pastes the clip, keeping a copy, at a point of this container; gives the container that received it.
-    YContainer* pasteAt(QPoint point);
+    friend class YComponent;
+    using Children = std::vector<std::unique_ptr<YComponent>>;
 
-    std::vector<std::unique_ptr<YComponent>> m_children;
+    /// By index, as `visit` may add and remove children.
+    template <typename Visit>
+    void forEachChild(Visit visit)
+    {
+        for (std::size_t index = 0; index < m_children.size(); ++index)
+            std::invoke(visit, *m_children[index]);
+    }
+
+    bool isCanvas() const;
+    void addOwned(std::unique_ptr<YComponent> component, const QString& constraint);
+    std::unique_ptr<YComponent> takeOut(YComponent& child);
+    void announceRemoval(YComponent& child);
+    /// These two neither tell anyone nor lay out.
+    void deleteChildren();
+    void replaceContents(Children children, std::unique_ptr<YLayout> layout);
+    void moveChild(YComponent* child, int to);
+    void layoutAfterChangeOf(YComponent* child);
+    void paintChild(YGraphics& g, YComponent& child);
+    /// Pastes the clip at a point, keeping a copy; false when nothing was pasted.
+    bool pasteAt(QPoint point);
+
+    Children m_children;
     std::unique_ptr<YLayout> m_layout;
     int m_grid = 10;
     bool m_showGrid = false;

@@ -134,6 +134,8 @@ private:
     };
 
     QWidget* findItem(int id) const;
+    QPushButton* makeButton(int id, const QString& text, std::function<void()> onClick);
+    void moveButtonsToEndOfTabOrder();
     std::vector<QAbstractButton*> groupFrom(int firstId) const;
     void addField(int id, const QString& label, QWidget* control, QWidget* trailer = nullptr);
     template <typename Button>

@@ -22,6 +22,7 @@ public:
 
     void layoutContainer(YContainer& container) override;
     void addLayoutComponent(YComponent& child, const QString& constraint) override;
+    void removeLayoutComponent(YComponent& child) override;
 
     void copy(const YObject& other) override;
     void Serialize(Archive& archive) override;
