@@ -50,4 +50,7 @@ private:
     bool m_tracking = false;
 };
 
+/// A push button whose actions carry the command number `id`.
+std::unique_ptr<YButton> makeButton(const QString& name, const QString& text, int id);
+
 } // namespace zek

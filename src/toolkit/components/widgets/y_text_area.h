@@ -58,7 +58,6 @@ private:
     int m_borderStyle = Paper;
     int m_fontSize = 15;
     int m_alignment = AlignLeft;
-    bool m_layingOutParent = false;
 };
 
 } // namespace zek

@@ -20,6 +20,7 @@ public:
 
     QSize getMinimumSize() const override;
     QSize getMaximumSize() const override;
+    void invalidateRect(const YRect& rect, Redraw when = Redraw::Later) override;
     void paintXOR(YGraphics& /*g*/) override {}
     bool properties(QWidget* parent) override;
 

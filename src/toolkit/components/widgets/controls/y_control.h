@@ -34,6 +34,8 @@ public:
     double toPosition(double value) const { return (value - m_offset) / m_multiplier; }
     double toValue(double position) const { return position * m_multiplier + m_offset; }
     bool isBounded(double value) const { return m_offset <= value && value <= m_offset + m_multiplier; }
+    /// Held to 0..1; NaN gives 0.
+    static double toFraction(double value);
     /// The decimals needed to show a step.
     static int getPrecision(double step);
 
@@ -54,6 +56,9 @@ public:
     void resetMinMax() { m_minPosition = m_maxPosition = getPosition(); }
     void enableMinMax(bool on) { m_minMaxEnabled = on; }
     bool isMinMaxEnabled() const { return m_minMaxEnabled; }
+
+    /// How far the wheel or an arrow button steps for this event: a tenth as far while Shift is held.
+    double getIncrementFor(const YEvent& event) const { return event.isShiftDown() ? m_increment / 10 : m_increment; }
 
     YRect getTrack() const { return m_track; }
 

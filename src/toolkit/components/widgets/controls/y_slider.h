@@ -14,7 +14,7 @@ public:
     /// Any higher value looks flat too.
     enum Look { ScrollLook, TrackBarLook, FlatLook };
 
-    /// Takes a `YOrientation`.
+    /// Takes a `YOrientation`; any other value counts as vertical.
     explicit YSlider(int orientation = YOrientation::Vertical);
 
     int getOrientation() const { return m_orientation; }
@@ -60,13 +60,14 @@ private:
     int along(QPoint point) const;
 
     Edge edgeAt(QPoint point) const;
-    void showEdgeCursor(const YEvent& event) const;
+    void showCursor(const YEvent& event) const;
     void beginDrag(Drag drag, const YEvent& event);
     void dragThumb(QPoint point);
     void dragEdge(QPoint point);
-    void step(double apertures, const QString& action);
+    void page(QPoint point);
     void repaintAndFire(const QString& action);
 
+    void paintThumb(YGraphics& g) const;
     void paintScrollLook(YGraphics& g) const;
     void paintFlatLook(YGraphics& g) const;
 
@@ -80,6 +81,7 @@ private:
     int m_pressedAlong = 0;
     double m_pressedPosition = 0.0;
     double m_pressedAperture = 0.0;
+    int m_anchor = 0; ///< Where the end of the thumb that is not being dragged lay.
 };
 
 /// A vertical slider that always looks like a track bar.

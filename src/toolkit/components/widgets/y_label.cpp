@@ -1,0 +1,273 @@
+#include "toolkit/components/widgets/y_label.h"
+
+#include "toolkit/components/dialogs/y_component_dialog.h"
+#include "toolkit/components/widgets/widget_support.h"
+#include "toolkit/drawing/y_image.h"
+
+namespace zek {
+
+namespace {
+
+constexpr int Margin = 2;
+
+/// Each version of the archive form added a block.
+enum Schema { WithText = 1, WithAlignment, WithBackground, WithTextColor, WithImageColor };
+
+constexpr Qt::AlignmentFlag HorizontalFlags[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+constexpr Qt::AlignmentFlag VerticalFlags[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+
+class LabelDialog : public YComponentDialog {
+public:
+    LabelDialog(QWidget* parent, YLabel& label) : YComponentDialog(parent, label, "Label"), m_label(label)
+    {
+        addEdit(TextId, "Text");
+        setItemText(TextId, label.getText());
+    }
+
+private:
+    static constexpr int TextId = 100;
+
+    void OnOK() override
+    {
+        m_label.setText(getItemText(TextId));
+        m_label.invalidate();
+        YComponentDialog::OnOK();
+    }
+
+    YLabel& m_label;
+};
+
+void drawTriangle(YGraphics& g, const YRect& box, bool solid)
+{
+    const QPoint apex(box.center().x(), box.center().y() - box.height() / 2);
+    const QPoint baseLeft(box.left, box.bottom);
+    if (solid)
+        g.fillTriangle(apex, box.bottomRight(), baseLeft);
+    else
+        g.drawPolyline(std::array{apex, box.bottomRight(), baseLeft, apex});
+}
+
+void drawCrossing(YGraphics& g, const YRect& box)
+{
+    // On a screen the rising line would start a pixel below the box.
+    const int lift = g.isPrinting() ? 0 : 1;
+    g.drawLine(box.topLeft(), box.bottomRight());
+    g.drawLine(box.left, box.bottom - lift, box.right, box.top - lift);
+}
+
+} // namespace
+
+YLabel::YLabel(const QString& name) : YComponent(name)
+{
+    setSize(gridSize(6, 2));
+    setForeground(colors::white);
+    setStretch(CornerPads);
+}
+
+YLabel::~YLabel() = default;
+
+QFont YLabel::getFont()
+{
+    return YGraphics::fontOfHeight(getUnitSize() * 4 / 5);
+}
+
+void YLabel::setHorizontalAlignment(int alignment)
+{
+    if (alignment >= AlignLeft && alignment <= AlignRight)
+        m_horizontalAlignment = alignment;
+}
+
+void YLabel::setVerticalAlignment(int alignment)
+{
+    if (alignment >= AlignTop && alignment <= AlignBottom)
+        m_verticalAlignment = alignment;
+}
+
+void YLabel::setFillStyle(int style)
+{
+    if (style == Transparent || style == Filled)
+        m_fillStyle = style;
+}
+
+void YLabel::setImageIndex(int index)
+{
+    m_imageIndex = index < 0 ? NoGlyph : index % GlyphCount;
+}
+
+void YLabel::setImage(std::shared_ptr<YImage> image)
+{
+    if (image == m_image)
+        return;
+    m_image = std::move(image);
+    m_imageIndex = m_image ? Circle : NoGlyph;
+}
+
+YRect YLabel::getClientRect() const
+{
+    return getExtents().shrunk(Margin);
+}
+
+YRect YLabel::getContentRect() const
+{
+    const int shift = m_sunken && iStyle == RaisedStyle ? 1 : 0;
+    return getClientRect().translated(shift, shift);
+}
+
+QSize YLabel::getMinimumSize() const
+{
+    const int side = getUnitSize() * 2 / 3;
+    return {side, side};
+}
+
+void YLabel::paint(YGraphics& g)
+{
+    if (m_fillStyle == Filled)
+        drawBackground(g);
+    g.setFont(getFont());
+    g.setColor(colors::black);
+    drawForeground(g);
+}
+
+void YLabel::drawBackground(YGraphics& g) const
+{
+    const YRect extents = getExtents();
+    g.fillRect(extents, m_userBackground ? m_userColor : faceColor(YComponent::getBackground()));
+    if (m_border)
+        drawStyledFrame(g, m_sunken && iStyle == PlainStyle ? extents.shrunk(1) : extents, getForeground());
+}
+
+void YLabel::drawForeground(YGraphics& g) const
+{
+    const int unit = getUnitSize();
+    const YRect content = getContentRect();
+    const bool hasGlyph = m_imageIndex != NoGlyph;
+
+    if (!m_text.isEmpty()) {
+        // Centred text may use the margins, or a low cell would cut its descenders.
+        YRect textRect = m_verticalAlignment == AlignMiddle ? content.grown(0, Margin) : content;
+        if (hasGlyph)
+            textRect.left += unit * 2 / 3;
+        g.setColor(m_textColor);
+        g.drawString(m_text, textRect, HorizontalFlags[m_horizontalAlignment] | VerticalFlags[m_verticalAlignment]);
+    }
+    if (!hasGlyph)
+        return;
+
+    const int side = unit / 2;
+    const YRect glyphRect({content.left, content.top + (content.height() - side) / 2}, {side, side});
+    if (m_hatchGlyph)
+        drawHatchGlyph(g, glyphRect, m_imageColor);
+    else
+        drawGlyph(g, glyphRect, m_imageColor);
+}
+
+void YLabel::drawHatchGlyph(YGraphics& g, const YRect& rect, const QColor& color) const
+{
+    using enum YGraphics::Hatch;
+    constexpr std::array hatches = {BackwardDiagonal, Cross, DiagonalCross, Horizontal, Vertical, ForwardDiagonal};
+    g.fillHatchedRect(rect, colors::white, color, hatches[std::max(m_imageIndex, 0) % hatches.size()]);
+}
+
+void YLabel::drawGlyph(YGraphics& g, const YRect& rect, const QColor& color) const
+{
+    const YRect box = rect.shrunk(1);
+    g.setColor(color);
+    switch (m_imageIndex) {
+    case Circle:
+        g.drawOval(box);
+        break;
+    case Square:
+        g.drawRect(box);
+        break;
+    case SolidCircle:
+        g.fillOval(box);
+        break;
+    case SolidSquare:
+        g.fillRect(box);
+        break;
+    case Triangle:
+    case SolidTriangle:
+        drawTriangle(g, box, m_imageIndex == SolidTriangle);
+        break;
+    case Crossing:
+        drawCrossing(g, box);
+        break;
+    default:
+        break;
+    }
+}
+
+void YLabel::drawFocus(YGraphics& g)
+{
+    g.setColor(colors::midGray, 1, YGraphics::Dot);
+    g.drawRect(getClientRect());
+}
+
+bool YLabel::properties(QWidget* parent)
+{
+    return LabelDialog(parent, *this).DoModal();
+}
+
+void YLabel::copy(const YObject& other)
+{
+    YComponent::copy(other);
+    const auto* label = dynamic_cast<const YLabel*>(&other);
+    if (!label)
+        return;
+
+    m_text = label->m_text;
+    m_fillStyle = label->m_fillStyle;
+    m_imageIndex = label->m_imageIndex;
+    m_reservedSize = label->m_reservedSize;
+    m_horizontalAlignment = label->m_horizontalAlignment;
+    m_verticalAlignment = label->m_verticalAlignment;
+    m_userColor = label->m_userColor;
+    m_textColor = label->m_textColor;
+    m_imageColor = label->m_imageColor;
+    m_border = label->m_border;
+    m_userBackground = label->m_userBackground;
+    m_hatchGlyph = label->m_hatchGlyph;
+    if (label->m_image)
+        m_image = cloneOf(*label->m_image);
+}
+
+void YLabel::Serialize(Archive& archive)
+{
+    YComponent::Serialize(archive);
+    const int schema = archive.ioSchema(WithImageColor);
+    if (schema < WithText)
+        return;
+
+    bool userBackground = m_userBackground;
+    archive.io(m_text);
+    ioFlags(archive, {&m_border, &userBackground});
+    archive.io(m_reservedSize);
+    setFillStyle(ioValue(archive, m_fillStyle));
+    setImageIndex(ioValue(archive, m_imageIndex));
+    if (m_imageIndex != NoGlyph) {
+        if (archive.isStoring())
+            archive.writeObject(m_image.get());
+        else
+            m_image = archive.readObject<YImage>();
+    }
+
+    if (schema >= WithAlignment) {
+        setHorizontalAlignment(ioValue(archive, m_horizontalAlignment));
+        setVerticalAlignment(ioValue(archive, m_verticalAlignment));
+    }
+    if (schema >= WithBackground) {
+        m_userBackground = userBackground;
+        ioColor(archive, m_userColor);
+    }
+    if (schema >= WithTextColor)
+        ioColor(archive, m_textColor);
+    if (schema >= WithImageColor)
+        ioColor(archive, m_imageColor);
+}
+
+QString YLabel::paramString() const
+{
+    return QString("%1, Text=\"%2\"").arg(YComponent::paramString(), m_text);
+}
+
+} // namespace zek

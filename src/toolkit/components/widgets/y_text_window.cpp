@@ -1,0 +1,24 @@
+#include "toolkit/components/widgets/y_text_window.h"
+
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+
+namespace zek {
+
+YTextWindow::YTextWindow(QWidget* parent) : YDialog("Debug", parent)
+{
+    addTextEdit(TextId, {})->setReadOnly(true);
+    buttonBox().setStandardButtons(QDialogButtonBox::Ok);
+    setModal(false);
+    show();
+}
+
+void YTextWindow::println(const QString& text)
+{
+    if (auto* edit = item<QPlainTextEdit>(TextId)) {
+        edit->moveCursor(QTextCursor::End);
+        edit->insertPlainText(text + '\n');
+    }
+}
+
+} // namespace zek
