@@ -126,12 +126,13 @@ protected:
 
 private:
     void Initialize();
+    void adoptSections();
     void takeRecorderFromIdentification();
     void PostLoadProcess();
     std::vector<CrefMeter*> meterReferences();
 
     int declaredGeneration() const;
-    int groupsWrittenAt(int version) const;
+    int groupsToWrite() const;
     bool canBeWrittenAt(int version) const;
     qint64 setTimeAsRead() const;
     bool writeCopy(const QString& path, int version, qint64 setTime) const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config_model/filer/filer_element.h"
+#include "config_model/functions/scale.h"
 #include "config_model/rules/types_table.h"
 
 namespace zek::voran {
@@ -38,6 +39,8 @@ public:
 
     bool isValidChannel() const;
     bool hasInputsDefined() const;
+    /// The function's scale, when there is a function and it has one.
+    std::optional<cScale> scale() const;
 
 private:
     TypeFlags m_typesMask;

@@ -48,6 +48,14 @@ protected:
     /// The containers that the group number of a header selects, from group 1 on.
     virtual std::vector<cFilerContainer*> nestedContainers() const { return {}; }
 
+    /// Becomes the owner of objects that were copied in.
+    template <typename Objects>
+    void adopt(Objects& objects)
+    {
+        for (CFiler& object : objects)
+            object.setOwner(this);
+    }
+
 private:
     cFilerSections m_sections{*this};
     std::map<int, FilerList> m_instances;

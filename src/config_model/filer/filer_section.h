@@ -56,7 +56,7 @@ public:
 private:
     CFilerSection(QString name, int classNumber, Kind kind);
 
-    const CFilerEntry* findEntry(QStringView key) const;
+    const CFilerEntry* findEntry(const QString& key) const;
 
     QString m_name;
     int m_class;

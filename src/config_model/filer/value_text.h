@@ -32,6 +32,8 @@ unsigned valueFromText<unsigned>(const QString& text);
 template <>
 float valueFromText<float>(const QString& text);
 template <>
+double valueFromText<double>(const QString& text);
+template <>
 QString valueFromText<QString>(const QString& text);
 template <>
 uIPAddress valueFromText<uIPAddress>(const QString& text);
@@ -42,7 +44,7 @@ QString valueText(unsigned value);
 /// Seven significant digits.
 QString valueText(double value);
 QString valueText(const QString& value);
-QString valueText(uIPAddress value);
+QString valueText(uIPAddress address);
 
 template <typename Enum>
     requires std::is_enum_v<Enum>

@@ -121,6 +121,8 @@ protected:
     enum class OpeningKeys { None, ElementAndDescription, All };
     static cVoranSection startSection(const QString& name, eVoranCfgClass cfgClass, OpeningKeys keys);
 
+    /// What may feed the function, given which of its class's types are voltages and which currents.
+    TypeFlags sourceMask(TypeFlags voltageTypes, TypeFlags currentTypes) const;
     /// The primary level that goes with a secondary one on the function's scale.
     double toPrimary(double secondaryLevel) const;
 

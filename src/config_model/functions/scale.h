@@ -39,7 +39,7 @@ struct cScale {
     QString secUnit;
 };
 
-/// Primary ohms against secondary ohms. The units are the caller's to name.
+/// Primary ohms against secondary ohms.
 cScale impedanceScale(const cScale& voltage, const cScale& current);
 /// Primary MVA against secondary VA.
 cScale powerScale(const cScale& voltage, const cScale& current);

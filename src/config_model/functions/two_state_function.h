@@ -8,7 +8,7 @@ namespace zek::voran {
 
 class TwoStateFunction : public CPhasor {
 public:
-    TypeFlags GetFunctionPhaseFlags() const override { return sTypesEntry::LookupType(GetTypeMask())->flags; }
+    TypeFlags GetFunctionPhaseFlags() const override;
 
     QString activeText = "Active";
     QString inactiveText = "Inactive";
@@ -17,6 +17,8 @@ public:
 
 protected:
     explicit TwoStateFunction(TypeFlags fixedType) : CPhasor(fixedType) {}
+
+    static void declareMeterAndState(cVoranSection& section, TypeFlags typeMask);
 };
 
 } // namespace zek::voran

@@ -8,6 +8,8 @@
 #include "config_model/group/element_name.h"
 #include "config_model/group/pmu.h"
 
+#include <functional>
+
 namespace zek::voran {
 
 class cVoranDspCfg : public cFilerContainer {
@@ -92,9 +94,10 @@ protected:
 private:
     friend class CVoranCfg;
 
-    void setPlace(CPhasor& function, int index);
     void clearPlace(const CPhasor& function);
     std::unique_ptr<CPhasor> release(CPhasor& function);
+    void removeFunctionsIf(const std::function<bool(const CPhasor&)>& condition);
+    void clear();
 
     void PostLoadProcess();
     void dropUntypedAnalogInputs();
@@ -103,10 +106,8 @@ private:
     // These change the group for good, so they are used only on the copy that is being written.
     void PreDumpProcess(int version);
     void chooseReferenceInput(int version);
-    bool canBeWritten(const CPhasor& function, int version) const;
     void ModifyFreq(const std::vector<CPhasor*>& frequencyFunctions);
     void renumberBehind(const cVoranDspCfg& firstGroup);
-    void clear();
 
     CVoranCfg* m_root;
     int m_index;

@@ -21,7 +21,12 @@ constexpr bool exists(int value)
 
 inline constexpr int maxChannelGroups = 2;
 inline constexpr int analogChannelsPerBank = 18;
-inline constexpr int defaultSampleRate = 96; ///< Samples a cycle.
+inline constexpr int bitsPerStateWord = 32;
+
+// Samples a cycle.
+inline constexpr int defaultSampleRate = 96;
+inline constexpr int highSampleRate = 256;
+inline constexpr int highestSampleRate = 384;
 
 /// Each configuration has rules of its own, so any number of them can be open at once.
 class CapacityRules {

@@ -8,10 +8,19 @@ namespace {
 
 std::atomic<Backend*> installed = nullptr;
 std::atomic<int> waitCursors = 0;
+thread_local int silences = 0;
+
+class SilentBackend : public Backend {
+public:
+    Answer show(const Message& message) override { return escapeAnswer(message.buttons); }
+};
 
 Backend& backend()
 {
     static Backend standardError;
+    static SilentBackend silent;
+    if (silences > 0)
+        return silent;
     Backend* current = installed;
     return current ? *current : standardError;
 }
@@ -48,6 +57,16 @@ QString Backend::askPath(const FileRequest&)
 std::unique_ptr<Progress> Backend::startProgress(const QString&, const QString&, bool)
 {
     return std::make_unique<Progress>();
+}
+
+Silence::Silence()
+{
+    ++silences;
+}
+
+Silence::~Silence()
+{
+    --silences;
 }
 
 Backend* install(Backend* backend)

@@ -67,6 +67,14 @@ public:
     ~WaitCursor();
 };
 
+/// For as long as it lives, this thread's messages and progress windows are not shown and its questions are declined.
+class Silence {
+public:
+    Silence();
+    Silence(const Silence&) = delete;
+    ~Silence();
+};
+
 /// How prompts reach the user. This base class writes to standard error and declines every question.
 class Backend {
 public:

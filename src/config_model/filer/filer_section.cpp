@@ -1,0 +1,102 @@
+#include "config_model/filer/filer_section.h"
+
+#include "config_model/filer/filer_lines.h"
+#include "config_model/rules/class_table.h"
+#include "config_model/rules/settings_version.h"
+#include "platform/core/prompts.h"
+
+#include <algorithm>
+
+namespace zek::voran {
+
+namespace {
+
+bool flagsAllow(unsigned flags, int version)
+{
+    const auto tooOldFor = [=](FilerFlag flag, int firstVersion) { return (flags & flag) && version < firstVersion; };
+    return !(flags & ReadOnly) && !tooOldFor(FromVersion4, 4) && !tooOldFor(FromVersion5, 5) &&
+           !tooOldFor(FromVersion6, 6) && !tooOldFor(FromVersion201, settings_version::firstR3);
+}
+
+} // namespace
+
+CFilerSection::CFilerSection(QString name, int classNumber, unsigned flags)
+    : m_name(std::move(name)), m_class(classNumber), m_flags(flags)
+{
+}
+
+CFilerSection::CFilerSection(QString name, int classNumber, Kind kind)
+    : m_name(std::move(name)), m_class(classNumber), m_kind(kind)
+{
+}
+
+const CFilerSection& CFilerSection::nestedList()
+{
+    static const CFilerSection section({}, NoClass, Kind::NestedList);
+    return section;
+}
+
+const CFilerSection& CFilerSection::end()
+{
+    static const CFilerSection section("END", NoClass, Kind::End);
+    return section;
+}
+
+CFilerSection& CFilerSection::addEntry(CFilerEntry entry)
+{
+    m_entries.push_back(std::move(entry));
+    return *this;
+}
+
+qsizetype CFilerSection::ReadCfgStrings(const QStringList& lines, qsizetype position, CFiler& object,
+                                        const QString& indexText, int systemFrequency) const
+{
+    if (const CFilerEntry* index = findEntry(headerIndex))
+        index->read(object, indexText, systemFrequency);
+
+    for (; position < lines.size(); ++position) {
+        const std::optional<KeyLine> line = KeyLine::parse(lines[position]);
+        if (!line || SectionHeader::parse(lines[position]))
+            break;
+        if (const CFilerEntry* entry = line->key.isEmpty() ? nullptr : findEntry(line->key))
+            entry->read(object, line->value, systemFrequency);
+        else
+            prompts::warn("The parameter \"" + line->key + "\" is unrecognized and will be ignored.");
+    }
+    return position;
+}
+
+QStringList CFilerSection::WriteCfgStrings(const CFiler& object, int version, int systemFrequency) const
+{
+    QStringList lines;
+    bool previousOmitted = false;
+    for (const CFilerEntry& entry : m_entries) {
+        const bool followsOmitted = std::exchange(previousOmitted, false) && (entry.flags & AfterPrevious);
+        if (entry.key.isEmpty() || followsOmitted || !flagsAllow(entry.flags, version))
+            continue;
+        if (const std::optional<QString> value = entry.write(object, version, systemFrequency))
+            lines << entry.key + '=' + *value;
+        else
+            previousOmitted = true;
+    }
+    return lines;
+}
+
+QString CFilerSection::indexText(const CFiler& object, int version, int systemFrequency) const
+{
+    const CFilerEntry* index = findEntry(headerIndex);
+    return index ? index->write(object, version, systemFrequency).value_or(QString()) : QString();
+}
+
+bool CFilerSection::isWrittenAt(int version) const
+{
+    return flagsAllow(m_flags, version);
+}
+
+const CFilerEntry* CFilerSection::findEntry(const QString& key) const
+{
+    const auto found = std::ranges::find(m_entries, key, &CFilerEntry::key);
+    return found == m_entries.end() ? nullptr : &*found;
+}
+
+} // namespace zek::voran

@@ -1,0 +1,150 @@
+#include "config_model/filer/filer_sections.h"
+
+#include "config_model/filer/filer_container.h"
+#include "config_model/filer/filer_lines.h"
+#include "config_model/filer/filer_section.h"
+#include "config_model/rules/settings_version.h"
+#include "error_handler/bridgedeck_mishap.h"
+#include "platform/core/files.h"
+#include "platform/core/prompts.h"
+
+#include <algorithm>
+
+namespace zek::voran {
+
+struct cFilerSections::Reading {
+    const cFilerContainer& root;
+    const QStringList& lines;
+    qsizetype position = 0; ///< Of the next line to look at.
+};
+
+const CFilerSection* cFilerSections::GetSection(int classNumber) const
+{
+    const auto found = std::ranges::find(m_sections, classNumber, &CFilerSection::GetClass);
+    return found == m_sections.end() ? nullptr : *found;
+}
+
+eFilerError cFilerSections::ReadCfgFile(const QString& path, bool noCheck)
+{
+    const FilerLines file = linesOfFile(path, noCheck);
+    if (file.error != eFilerError::None)
+        return file.error;
+    return ReadCfgFile(file.lines) ? eFilerError::None : eFilerError::CannotRead;
+}
+
+eFilerError cFilerSections::ReadCfgFile(QByteArrayView bytes, bool noCheck)
+{
+    const FilerLines buffer = linesOfBuffer(bytes, noCheck);
+    if (buffer.error == eFilerError::None)
+        ReadCfgFile(buffer.lines);
+    return buffer.error;
+}
+
+bool cFilerSections::ReadCfgFile(const QStringList& lines)
+{
+    m_container.beginReading(lines);
+    Reading reading{m_container, lines};
+    while (reading.position < lines.size()) {
+        const std::optional<SectionHeader> header = SectionHeader::parse(lines[reading.position++]);
+        const Outcome outcome = header ? BuildFilerFromString(*header, reading) : Outcome::Taken;
+        if (outcome == Outcome::Finished)
+            break;
+        if (outcome == Outcome::Unknown) {
+            prompts::warn("The section [" + header->name + "] is unrecognized.\r\nThe load process is terminating.");
+            return false;
+        }
+    }
+    return true;
+}
+
+cFilerSections::Outcome cFilerSections::BuildFilerFromString(const SectionHeader& header, Reading& reading)
+{
+    for (const CFilerSection* section : m_sections) {
+        if (section->kind() == CFilerSection::Kind::NestedList) {
+            if (const Outcome outcome = readNested(header, reading); outcome != Outcome::Unknown)
+                return outcome;
+        } else if (section->name() == header.name) {
+            return readObject(*section, header, reading);
+        }
+    }
+    return Outcome::Unknown;
+}
+
+cFilerSections::Outcome cFilerSections::readNested(const SectionHeader& header, Reading& reading)
+{
+    const std::vector<cFilerContainer*> nested = m_container.nestedContainers();
+    if (nested.empty())
+        return Outcome::Unknown;
+    const bool groupExists = header.group >= 1 && header.group <= std::ssize(nested);
+    return nested[groupExists ? header.group - 1 : 0]->sections().BuildFilerFromString(header, reading);
+}
+
+cFilerSections::Outcome cFilerSections::readObject(const CFilerSection& section, const SectionHeader& header,
+                                                   Reading& reading)
+{
+    if (section.kind() == CFilerSection::Kind::End || reading.position == reading.lines.size())
+        return Outcome::Finished;
+
+    std::unique_ptr<CFiler> object = m_container.ConstructChild(section.GetClass());
+    if (!object)
+        return Outcome::Unknown;
+    object->setOwner(&m_container);
+    reading.position = section.ReadCfgStrings(reading.lines, reading.position, *object, header.indexText,
+                                              reading.root.readingFrequency());
+    m_container.place(section.GetClass(), std::move(object));
+    return Outcome::Taken;
+}
+
+eFilerError cFilerSections::WriteCfgFile(const QString& path, int version, int systemFrequency) const
+{
+    const std::optional<QByteArray> file = sealLines(lines(version, systemFrequency));
+    if (file && replaceFile(path, *file))
+        return eFilerError::None;
+
+    mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotOpen, /*log*/ true,
+                              /*throws*/ false, /*display*/ true);
+    return eFilerError::CannotOpen;
+}
+
+QStringList cFilerSections::lines(int version, int systemFrequency) const
+{
+    return linesWithPrefix({}, version, systemFrequency);
+}
+
+QStringList cFilerSections::linesWithPrefix(const QString& groupPrefix, int version, int systemFrequency) const
+{
+    QStringList lines;
+    for (const CFilerSection* section : m_sections) {
+        if (section->kind() == CFilerSection::Kind::NestedList) {
+            lines += nestedLines(version, systemFrequency);
+        } else if (section->kind() == CFilerSection::Kind::End) {
+            lines += '[' + section->name() + ']';
+        } else if (section->isWrittenAt(version)) {
+            for (const CFiler* object : m_container.objectsToWrite(section->GetClass()))
+                lines += WriteSectionStrings(*section, *object, groupPrefix, version, systemFrequency);
+        }
+    }
+    return lines;
+}
+
+QStringList cFilerSections::nestedLines(int version, int systemFrequency) const
+{
+    QStringList lines;
+    int group = 1;
+    for (const cFilerContainer* nested : m_container.nestedContainers()) {
+        lines += nested->sections().linesWithPrefix(QString::number(group) + '-', version, systemFrequency);
+        // An R3 recorder has only group 1.
+        if (!settings_version::isR3(version))
+            ++group;
+    }
+    return lines;
+}
+
+QStringList cFilerSections::WriteSectionStrings(const CFilerSection& section, const CFiler& object,
+                                                const QString& groupPrefix, int version, int systemFrequency)
+{
+    const QString header = '[' + section.name() + groupPrefix + section.indexText(object, version, systemFrequency) + ']';
+    return QStringList(header) << section.WriteCfgStrings(object, version, systemFrequency) << QString();
+}
+
+} // namespace zek::voran

@@ -1,0 +1,161 @@
+#include "config_model/config_fixtures.h"
+#include "config_model/filer/filer_section.h"
+#include "platform/core/crc.h"
+#include "platform/core/registry.h"
+#include "platform/core/text.h"
+
+#include <QFile>
+
+namespace zek::voran {
+namespace {
+
+TEST(FileFormat, IsSealedWithACheckWordThatCatchesAChangedByte)
+{
+    ConfigurationBuilder builder;
+    addEveryClass(builder);
+    QByteArray file = builder.bytes();
+
+    EXPECT_EQ(QString(file.left(8)), format("%04x\r\n\r\n", crc16(file.mid(5))));
+    EXPECT_TRUE(file.endsWith("\r\n\r\n[END]\r\n"));
+    EXPECT_EQ(file.count('\n'), file.count("\r\n"));
+    EXPECT_EQ(load(file.left(4).toUpper() + file.mid(4)).readResult(), eFilerError::None);
+
+    file.replace("52a", "52b");
+    EXPECT_EQ(load(file).readResult(), eFilerError::BadCheckWord);
+    EXPECT_EQ(CVoranCfg().ReadCfgFile(QByteArrayView(file), false), eFilerError::BadCheckWord);
+    EXPECT_EQ(CVoranCfg().ReadCfgFile(QByteArrayView(file), true), eFilerError::None);
+    EXPECT_EQ(load("NoCh" + file.mid(4)).channelGroup(0).function<CDigitalCfg>(1)->GetDescription(), "52b");
+}
+
+TEST(FileFormat, RefusesWhatIsNotInTheFormat)
+{
+    const QByteArray longestComment = "COMMENTS=" + QByteArray(246, 'x');
+    const std::pair<QByteArray, eFilerError> cases[] = {
+        {"0000\r", eFilerError::None},
+        {"0000", eFilerError::CannotRead},
+        {uncheckedFile("[ID]|" + longestComment), eFilerError::None},
+        {uncheckedFile("[ID]|" + longestComment + 'x'), eFilerError::CannotRead},
+        {uncheckedFile("[ID]|SETTINGS_VERS=0"), eFilerError::CannotRead},
+        {uncheckedFile("[ID]|SETTINGS_VERS=8"), eFilerError::CannotRead},
+        {uncheckedFile("[ID]|SETTINGS_VERS=200"), eFilerError::CannotRead},
+        {uncheckedFile("[ID]|COMMENTS=see SETTINGS_VERS"), eFilerError::None},
+        {uncheckedFile("[]|[no header|[END]|[BEYOND]|A=1"), eFilerError::None},
+    };
+    for (const auto& [bytes, result] : cases)
+        EXPECT_EQ(load(bytes).readResult(), result) << bytes.left(40).toStdString();
+    EXPECT_EQ(CVoranCfg(sandbox().path("missing.vrs"), false).readResult(), eFilerError::CannotOpen);
+    EXPECT_EQ(CVoranCfg().ReadCfgFile(QByteArrayView("00"), true), eFilerError::None);
+}
+
+TEST(FileFormat, WarnsOfUnknownKeysAndReadsOn)
+{
+    const CVoranCfg loaded =
+        loadText("[ID] remark|FOO=1|COMMENTS =x|COMMENTS=first|COMMENTS= a=b|LOCATION=old|[LIMITS]|EI_CHATTER_TIME=9z");
+
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList({"The parameter \"FOO\" is unrecognized and will be ignored.",
+                           "The parameter \"COMMENTS \" is unrecognized and will be ignored."}));
+    EXPECT_EQ(loaded.identification.comments, " a=b");
+    EXPECT_EQ(loaded.limits.inputChatterCount, 9);
+    EXPECT_EQ(WrittenFile(loaded, 203).value("ID", "LOCATION"), "absent");
+}
+
+TEST(FileFormat, AnUnknownSectionFailsAFileButOnlyEndsARecordsText)
+{
+    const QByteArray bytes = uncheckedFile("[ID]|NEWFILE=1|COMMENTS=kept||[ODD2-1]|A=1||[LIMITS]|EI_CHATTER_TIME=9");
+
+    EXPECT_EQ(load(bytes).readResult(), eFilerError::CannotRead);
+    EXPECT_TRUE(QFile::exists(sandbox().path("read.vrs")));
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList("The section [ODD] is unrecognized.\r\nThe load process is terminating."));
+
+    const prompts::Silence silence;
+    CVoranCfg fromRecord;
+    EXPECT_EQ(fromRecord.ReadCfgFile(QByteArrayView(bytes), true), eFilerError::None);
+    EXPECT_EQ(fromRecord.identification.comments, "kept");
+    EXPECT_EQ(fromRecord.limits.inputChatterCount, 1);
+    EXPECT_EQ(sandbox().prompts.texts().size(), 1);
+}
+
+TEST(FileFormat, ANewFileIsDeletedAndAWrongFrequencyRepairedBeforeDelaysAreRead)
+{
+    const QByteArray body = "[ID]|NEWFILE=1|SYSTEM_FREQUENCY=55||[LIMITS]|DET_CHATTER_WINDOW=600";
+
+    const CVoranCfg loaded = loadText(body);
+    EXPECT_FALSE(QFile::exists(loaded.fileName()));
+    EXPECT_EQ(loaded.identification.systemFrequency, 60);
+    EXPECT_EQ(loaded.limits.detectorChatterWindow.seconds, 5);
+
+    ASSERT_TRUE(RegistryKey::user("SOFTWARE\\ZEK\\VORAN Bridgedeck").setNumber("DefaultSysFreq", 50));
+    EXPECT_EQ(loadText(body).limits.detectorChatterWindow.seconds, 6);
+}
+
+TEST(FileFormat, AFailedWriteLeavesTheOldFileAndTheModel)
+{
+    ConfigurationBuilder builder({.generation = generation::r2TwoGroups});
+    addEveryClass(builder.group(2));
+    CVoranCfg& configuration = builder.configuration();
+    const QString path = sandbox().path("unit.vrs");
+    configuration.identification.comments = "two\r\nlines";
+    ASSERT_TRUE(configuration.WriteCfgFile(path));
+    const QByteArray before = test::contentsOf(path);
+    EXPECT_EQ(load(before).identification.comments, "two  lines");
+
+    configuration.identification.comments = QString(247, 'x');
+    EXPECT_FALSE(configuration.WriteCfgFile(path, 203));
+    EXPECT_EQ(test::contentsOf(path), before);
+    ASSERT_EQ(sandbox().prompts.texts().size(), 2);
+    EXPECT_EQ(sandbox().prompts.texts().last(), "Unable to open the file - no permission to open the file for writing");
+
+    configuration.identification.comments = "two  lines";
+    EXPECT_EQ(builder.bytes(), before);
+}
+
+TEST(FileFormat, OnlyAWriteAtAChosenVersionStampsTheTime)
+{
+    const auto setDateAfterWriting = [](const QByteArray& text) {
+        return WrittenFile(loadText("[ID]|LOAD_DATE=86400|SET_DATE=" + text), 203).value("ID", "SET_DATE");
+    };
+    EXPECT_EQ(setDateAfterWriting("99 DEC 31 23:59:58"), "99 Dec 31 23:59:58");
+    EXPECT_EQ(setDateAfterWriting("2024 Feb 29 01:02:03"), "24 Feb 29 01:02:03");
+    EXPECT_EQ(setDateAfterWriting("24 Foo 01 01:02:03"), "70 Jan 02 00:00:00");
+
+    const QString path = sandbox().path("stamped.vrs");
+    ASSERT_TRUE(ConfigurationBuilder().configuration().WriteCfgFile(path, 7));
+    const auto stamp = CCfgTime::parse(CVoranCfg(path, false).identification.setDateText);
+    EXPECT_NEAR(stamp.value_or(0), QDateTime::currentSecsSinceEpoch(), 60);
+}
+
+struct Port : CFiler {
+    int GetClass() const override { return 0; }
+
+    uIPAddress address;
+    float gain = 0;
+};
+
+class PortFile : public cFilerContainer {
+public:
+    PortFile()
+    {
+        static const CFilerSection schema =
+            CFilerSection("PORT", 0).LoadCfgType(&Port::address, "IP").LoadCfgType(&Port::gain, "GAIN");
+        AddFilerSection(schema);
+        AddFilerSection(CFilerSection::end());
+    }
+
+protected:
+    std::unique_ptr<CFiler> ConstructChild(int) override { return std::make_unique<Port>(); }
+};
+
+TEST(FileFormat, ServesContainersWithSchemasOfTheirOwn)
+{
+    PortFile file;
+    file.sections().ReadCfgFile(QStringList{"[PORT]", "IP=192.168.1.20", "GAIN=0.123456789", "[PORT]", "IP=10.1.2"});
+
+    EXPECT_EQ(static_cast<Port&>(*file.instances(0).at(0)).address.value, 0xC0A80114);
+    EXPECT_EQ(file.sections().lines(0, 0).join('|'),
+              "[PORT]|IP=192.168.1.20|GAIN=0.1234568||[PORT]|IP=0.0.0.0|GAIN=0||[END]");
+}
+
+} // namespace
+} // namespace zek::voran
