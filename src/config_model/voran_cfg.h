@@ -48,7 +48,8 @@ public:
 
     /// What would be lost by writing at `version`, as lines for the user; empty when nothing is.
     QStringList PreDumpScan(int version) const;
-    // A write converts a copy, so the model stays as it is. Failures are reported before they return false.
+    // A write converts a copy, so the model stays as it is. A failure to write is reported; a version
+    // that does not exist, or that `PreDumpScan` refuses, just gives false.
     /// Stamps the file with the present time.
     bool WriteCfgFile(const QString& path, int version);
     /// At the identification's settings version, keeping the set date.
