@@ -2,6 +2,7 @@
 
 #include "platform/core/wait.h"
 
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -61,7 +62,8 @@ void View::closeLater()
 
 void deleteWhenIdle(QObject* object)
 {
-    if (waitDepth() == 0)
+    const bool underModalBox = QThread::currentThread()->loopLevel() > 1;
+    if (waitDepth() == 0 && !underModalBox)
         object->deleteLater();
     else
         QTimer::singleShot(20ms, object, [object] { deleteWhenIdle(object); });

@@ -84,7 +84,7 @@ private:
     Document* m_document = nullptr;
 };
 
-/// Like deleteLater(), but never while a zek::waitUntil is running: its caller may be working on the object.
+/// Like deleteLater(), but never while a zek::waitUntil or a modal box runs: its caller may be working on the object.
 void deleteWhenIdle(QObject* object);
 
 } // namespace zek

@@ -1,0 +1,34 @@
+#include "console_framework/ui/frames/command_frame.h"
+
+#include "console_framework/ui/frames/pane.h"
+#include "console_framework/ui/frames/static_splitter.h"
+
+namespace zek::keelson {
+
+bool cCommandFrame::OnCreateClient(const ViewClass& mainView)
+{
+    auto* rows = new cStaticSplitter(this);
+    rows->addWidget(createPanes());
+    rows->setStretchFactor(0, 1);
+
+    auto* strip = new Pane(rows);
+    strip->setFixedHeight(commandStripHeight);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setClient(rows);
+
+    if (!createSideViews(mainView))
+        return false;
+    m_commandView = strip->createView(CommandViewRTClass());
+    return m_commandView;
+}
+
+void cCommandFrame::aboutToClose()
+{
+    if (m_commandView)
+        m_commandView->destroyView();
+    m_commandView = nullptr;
+    cSplitFrame::aboutToClose();
+}
+
+} // namespace zek::keelson

@@ -1,0 +1,30 @@
+// A split frame with a strip of command buttons along its foot.
+#pragma once
+
+#include "console_framework/ui/frames/split_frame.h"
+
+namespace zek::keelson {
+
+class cCommandFrame : public cSplitFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int commandStripHeight = 45;
+
+    PaneView* GetCommandView() const { return m_commandView; }
+    void SetCommandView(PaneView* view) { m_commandView = view; }
+
+protected:
+    virtual ViewClass CommandViewRTClass() const = 0;
+
+    bool OnCreateClient(const ViewClass& mainView) override;
+    std::vector<PaneView*> paneViews() const override { return {GetLHSView(), GetRHSView(), m_commandView}; }
+    void aboutToClose() override;
+
+    bool m_commandViewComplete = false;
+
+private:
+    QPointer<PaneView> m_commandView;
+};
+
+} // namespace zek::keelson

@@ -1,0 +1,61 @@
+// The base of the views that fill the panes and tabs of the console's frames.
+#pragma once
+
+#include "platform/ui/document.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace zek::keelson {
+
+class cBridgedeckDocBase;
+class cBridgedeckWorksheet;
+
+/// A view's life: constructor, `Create`, `OnInitialUpdate`, any number of `OnShowWindow`, `OnDestroy`, and
+/// later, when no wait is running, the destructor.
+class PaneView : public QWidget, public View {
+    Q_OBJECT
+
+public:
+    /// The frame that the view lies in; null in the constructor and the destructor.
+    cBridgedeckWorksheet* GetParentFrame() const;
+    /// The shared document; unlike `document()`, still there after the view has been closed.
+    static cBridgedeckDocBase* GetDocument();
+
+    /// Called once the view has its place and its document; false discards the view.
+    virtual bool Create() { return true; }
+    /// The view's frame or tab has come to the front, or has left it. The same news may come twice.
+    virtual void OnShowWindow(bool /*show*/) {}
+    /// The view is asked to close, and decides for itself what that takes.
+    virtual void OnClose() {}
+
+    /// Ends the view now and deletes it later; further calls do nothing.
+    void destroyView();
+    /// Worth testing after a wait.
+    bool isDestroyed() const { return m_destroyed; }
+
+protected:
+    /// The view's last chance to use its frame and to save its settings.
+    virtual void OnDestroy() {}
+
+private:
+    bool m_destroyed = false;
+};
+
+/// Names a class of views to those who create them; empty for none.
+using ViewClass = std::function<std::unique_ptr<PaneView>()>;
+
+template <typename ViewType>
+ViewClass viewClass()
+{
+    return [] { return std::make_unique<ViewType>(); };
+}
+
+/// A filler that draws nothing.
+class cDummyView : public PaneView {
+    Q_OBJECT
+};
+
+} // namespace zek::keelson
