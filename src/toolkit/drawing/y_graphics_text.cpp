@@ -16,6 +16,7 @@ QStringList breakIntoLines(QString text, const QFont& font, int width)
     text.remove(u'\r').replace(u'\n', QChar::LineSeparator);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
+    option.setTabStopDistance(qRound(8 * QFontMetricsF(font).horizontalAdvance(u'x'))); // As `QPainter` sets its tabs.
     QTextLayout layout(text, font);
     layout.setTextOption(option);
 
@@ -48,7 +49,11 @@ void YGraphics::drawString(const QString& text, const YRect& rect, Qt::Alignment
     if (text.isEmpty() || rect.width() <= 0 || !contains(rect.grown(0, getFont().pixelSize())))
         return;
     // Measured widths are rounded, and a text must fit the rectangle that was measured for it.
-    const QString shown = QFontMetricsF(getFont()).elidedText(text, Qt::ElideRight, rect.width() + 1);
+    const int room = rect.width() + 1;
+    const QFontMetricsF metrics(getFont());
+    // Eliding counts tabs wider than they are drawn.
+    const bool fitsWithTabs = text.contains(u'\t') && metrics.size(oneLine, text).width() <= room;
+    const QString shown = fitsWithTabs ? text : metrics.elidedText(text, Qt::ElideRight, room);
     painter().drawText(QRectF(rect.toQRect()), oneLine | alignment.toInt(), shown);
 }
 

@@ -16,6 +16,11 @@ enum Schema { WithText = 1, WithAlignment, WithBackground, WithTextColor, WithIm
 constexpr Qt::AlignmentFlag HorizontalFlags[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
 constexpr Qt::AlignmentFlag VerticalFlags[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
 
+int fontHeight()
+{
+    return YComponent::getUnitSize() * 4 / 5;
+}
+
 class LabelDialog : public YComponentDialog {
 public:
     LabelDialog(QWidget* parent, YLabel& label) : YComponentDialog(parent, label, "Label"), m_label(label)
@@ -68,7 +73,7 @@ YLabel::~YLabel() = default;
 
 QFont YLabel::getFont()
 {
-    return YGraphics::fontOfHeight(getUnitSize() * 4 / 5);
+    return YGraphics::fontOfHeight(fontHeight());
 }
 
 void YLabel::setHorizontalAlignment(int alignment)
@@ -143,8 +148,10 @@ void YLabel::drawForeground(YGraphics& g) const
     const bool hasGlyph = m_imageIndex != NoGlyph;
 
     if (!m_text.isEmpty()) {
-        // Centred text may use the margins, or a low cell would cut its descenders.
-        YRect textRect = m_verticalAlignment == AlignMiddle ? content.grown(0, Margin) : content;
+        YRect textRect = content;
+        // In a cell lower than the font, the next cell would paint over the descenders.
+        if (m_verticalAlignment == AlignMiddle && getSize().height() < fontHeight())
+            textRect = textRect.translated(0, -1);
         if (hasGlyph)
             textRect.left += unit * 2 / 3;
         g.setColor(m_textColor);

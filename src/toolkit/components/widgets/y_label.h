@@ -19,7 +19,17 @@ public:
     enum FillStyle { Transparent, Filled };
     enum HorizontalAlignment { AlignLeft, AlignCenter, AlignRight };
     enum VerticalAlignment { AlignTop, AlignMiddle, AlignBottom };
-    enum Glyph { NoGlyph = -1, Circle, Square, Triangle, SolidCircle, SolidSquare, SolidTriangle, Crossing, GlyphCount };
+    enum Glyph {
+        NoGlyph = -1,
+        Circle,
+        Square,
+        Triangle,
+        SolidCircle,
+        SolidSquare,
+        SolidTriangle,
+        Crossing,
+        GlyphCount
+    };
 
     static constexpr std::array<const char*, GlyphCount> szGlyphNames = {
         "Circle", "Square", "Triangle", "Solid Circle", "Solid Square", "Solid Triangle", "Crossing"};

@@ -99,7 +99,8 @@ void YTextArea::updateTextArea()
 {
     // With the margins, so that the text still fits when the area is given this size.
     const QSize margins = getSize() - getClientRect().shrunk(TextMargin).size();
-    m_textBounds = {getClientRect().topLeft(), YGraphics::computeTextBounds(m_text, YLabel::getFont()).size() + margins};
+    m_textBounds = {getClientRect().topLeft(),
+                    YGraphics::computeTextBounds(m_text, YLabel::getFont()).size() + margins};
 }
 
 void YTextArea::doLayout()

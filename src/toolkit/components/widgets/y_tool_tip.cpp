@@ -5,7 +5,6 @@
 #include "toolkit/components/canvas/y_canvas_observer.h"
 #include "toolkit/drawing/y_graphics.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,8 +58,6 @@ YToolTip::YToolTip(QWidget* window, YCanvas* canvas)
 
 void YToolTip::create()
 {
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(parentWidget()))
-        area->viewport()->installEventFilter(this);
     if (parentWidget())
         parentWidget()->installEventFilter(this);
 }
@@ -174,7 +171,8 @@ void YToolTip::paintEvent(QPaintEvent* /*event*/)
     if (m_fullSize.isEmpty())
         return;
     QPainter painter(this);
-    painter.scale(static_cast<double>(width()) / m_fullSize.width(), static_cast<double>(height()) / m_fullSize.height());
+    painter.scale(static_cast<double>(width()) / m_fullSize.width(),
+                  static_cast<double>(height()) / m_fullSize.height());
     YGraphics g(painter);
     paint(g);
 }

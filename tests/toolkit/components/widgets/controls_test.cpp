@@ -82,7 +82,7 @@ TEST_F(ControlsTest, ScrollBarButtonsStepWithinTheRange)
     EXPECT_DOUBLE_EQ(bar->getPosition(), 0.6);
     click(centerOf(bar->findComponent("button2")));
     EXPECT_DOUBLE_EQ(bar->getPosition(), 0.65);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, centerOf(bar->findComponent("button1")));
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::ShiftModifier, centerOf(bar->findComponent("button1")));
     EXPECT_DOUBLE_EQ(bar->getPosition(), 0.64);
     EXPECT_EQ(canvas.actions, (QStringList{"up", "up", "down"}));
     EXPECT_TRUE(std::isnan(YScrollbar().getPosition()));

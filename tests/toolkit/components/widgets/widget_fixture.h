@@ -4,6 +4,7 @@
 #include "toolkit/components/canvas/y_canvas.h"
 #include "toolkit/components/canvas/y_canvas_view.h"
 #include "toolkit/components/dialogs/y_dialog.h"
+#include "toolkit/drawing/y_graphics.h"
 
 #include "support/sandbox.h"
 
@@ -51,20 +52,20 @@ protected:
         return component->getLocationOnCanvas() + component->getExtents().center();
     }
 
-    void click(QPoint point) { QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, point); }
+    void click(QPoint point) { QTest::mouseClick(&view, Qt::LeftButton, {}, point); }
 
     void drag(QPoint from, QPoint to)
     {
-        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(view.viewport(), to);
-        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
+        QTest::mousePress(&view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&view, to);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
     }
 
     /// What the window shows, without painting anything anew.
     QImage shown(const YRect& area)
     {
         QCoreApplication::processEvents();
-        return view.viewport()->grab(area.toQRect()).toImage();
+        return view.grab(area.toQRect()).toImage();
     }
 
     /// Opens the component's properties, lets `edit` work on the dialog and presses OK.

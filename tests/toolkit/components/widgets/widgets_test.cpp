@@ -74,7 +74,6 @@ protected:
 TEST_F(WidgetsTest, EveryWidgetLooksTheSameWhenClonedOrLoaded)
 {
     placeGallery();
-    if (qEnvironmentVariableIsSet("SHOT")) { canvas.refresh(); shown({0,0,600,350}).save("/tmp/widgets_gallery.png"); }
     const QImage blank = pictureOf(*std::make_unique<YComponent>());
     for (YComponent* widget : canvas.getComponentList()) {
         SCOPED_TRACE(widget->getClassName().toStdString());
@@ -189,7 +188,6 @@ TEST_F(WidgetsTest, ATipShowsWhileThePointerRests)
     EXPECT_FALSE(tip->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->isVisible(); }));
     EXPECT_EQ(tip->getText(), "Phase A\nMax:\t1.5 kV");
-    if (qEnvironmentVariableIsSet("SHOT")) { QTest::qWait(600); const_cast<YToolTip*>(tip)->grab().save("/tmp/widgets_tip.png"); }
 
     QTest::mouseMove(view.windowHandle(), centerOf(label) + QPoint(1, 0));
     EXPECT_FALSE(tip->isVisible());

@@ -13,7 +13,8 @@ namespace {
 constexpr const char* PaneName = "YAnnotationPane";
 
 const bool menuDefined = YMenus::define(
-    PaneName, {{"Paste", YCommand::Paste}, {}, {"Add Graph Annotation", 0, {{"Add Line", YAnnotationPane::AddLineCommand}}}});
+    PaneName,
+    {{"Paste", YCommand::Paste}, {}, {"Add Graph Annotation", 0, {{"Add Line", YAnnotationPane::AddLineCommand}}}});
 
 } // namespace
 
