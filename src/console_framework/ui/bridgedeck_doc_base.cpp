@@ -46,7 +46,7 @@ void cBridgedeckDocBase::DeRegisterFrame(const cBridgedeckWorksheet* frame)
     if (!frame || registered == m_slots.end())
         return;
     registered->frame = nullptr;
-    if (m_bClosing && mMainMenuFrame && std::ranges::none_of(m_slots, &Slot::frame))
+    if (m_bClosing && mMainMenuFrame && !mMainMenuFrame->isClosed() && std::ranges::none_of(m_slots, &Slot::frame))
         mMainMenuFrame->IssueCloseCommand();
 }
 

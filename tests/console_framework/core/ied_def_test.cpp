@@ -1,0 +1,137 @@
+#include "console_framework/core/folders.h"
+#include "console_framework/core/ied_def.h"
+#include "console_framework/core/registry_names.h"
+#include "platform/core/files.h"
+#include "platform/core/registry.h"
+#include "support/sandbox.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace zek::keelson {
+namespace {
+
+using test::sandbox;
+
+TEST(DeviceDefinition, IsStoredInItsFixedLayout)
+{
+    EXPECT_FALSE(cIEDDef::GetDevicesFromRegistry());
+    cIEDDef device;
+    static_cast<sIEDDef&>(device) = {QString(60, 'N'),
+                                     "comment",
+                                     QString(30, 'L'),
+                                     "SN1",
+                                     7,
+                                     true,
+                                     CooperativeGroup,
+                                     50,
+                                     CooperativeEnabled | Member3InUse,
+                                     {1, 2, 3},
+                                     true,
+                                     ConnectThroughLink,
+                                     0x0A010203,
+                                     4,
+                                     "555",
+                                     "Master",
+                                     "/r",
+                                     "/c"};
+    ASSERT_TRUE(device.WriteToRegistry());
+
+    const RegistryKey key = RegistryKey::user(registry_names::devicesKey);
+    const QByteArray record = *key.bytes(device.name);
+    EXPECT_EQ(record.size(), 892);
+    EXPECT_EQ(record.left(42), QByteArray::fromHex("00000000 01000000 0302010a 07000000 0500 0400 3200 0300"
+                                                   "000000a0 01000000 02000000 03000000 0100"));
+    const std::pair<int, const char*> texts[] = {{50, "SN1"}, {92, "comment"}, {218, "555"},
+                                                 {269, "/r"}, {530, "/c"},     {791, "Master"}};
+    for (const auto& [offset, text] : texts)
+        EXPECT_STREQ(record.constData() + offset, text);
+
+    EXPECT_EQ(cIEDDef::GetDevicesFromRegistry(), QStringList{device.name});
+    cIEDDef read;
+    ASSERT_TRUE(read.ReadFromRegistry(device.name));
+    device.location.truncate(20);
+    EXPECT_TRUE(read == device);
+    EXPECT_EQ(read.GetIPAddressText(), "10.1.2.3");
+
+    for (const RegistryValue& bad :
+         {RegistryValue(record.left(891)), RegistryValue('\1' + record.mid(1)), RegistryValue(QString("text"))}) {
+        key.setValue("Bad", bad);
+        EXPECT_FALSE(read.ReadFromRegistry("Bad"));
+        EXPECT_TRUE(read == device);
+    }
+
+    EXPECT_TRUE(cIEDDef::DeleteFromRegistry(device.name));
+    EXPECT_FALSE(device.Exist());
+    EXPECT_FALSE(cIEDDef::DeleteFromRegistry(device.name));
+}
+
+TEST(DeviceDefinition, ImportsAnOldSetupFile)
+{
+    EXPECT_TRUE(cIEDDef::GetDataSourceDir()->startsWith(documentsFolder()));
+    cIEDDef::SetDataSourceDir(sandbox().path("data"));
+    ASSERT_EQ(MKDIR_EX(" " + sandbox().path("data/North") + "\t"), 0);
+    cIEDDef device;
+    EXPECT_FALSE(device.Import("North"));
+
+    const std::pair<const char*, std::uint32_t> addresses[] = {
+        {"10.1.2.3", 0x0A010203}, {"10.1.2", 0}, {"10.1.2.259", 0}};
+    for (const auto& [text, address] : addresses) {
+        sandbox().write("data/North/Setup.ini",
+                        QByteArray("[ID]\nNUM_BANKS=1\n[COMMU_INFO]\nCONNECTION_MODE=2\nIP_ADDRESS=") + text);
+        ASSERT_TRUE(device.Import("North"));
+        EXPECT_EQ(device.ipAddress, address) << text;
+    }
+    EXPECT_EQ(device.generation, 1);
+    EXPECT_EQ(device.linkType, NetworkLink);
+    EXPECT_EQ(device.GetDefaultDirNames()->records, sandbox().path("data/North/Records"));
+}
+
+TEST(DeviceDefinition, NamesMustMakeGoodFolderNames)
+{
+    EXPECT_TRUE(cIEDDef::IsValidIEDName("Sub 12-b"));
+    for (const char* name : {"", "1st", "a_b", "a\tb", "a\n", "a/b"})
+        EXPECT_FALSE(cIEDDef::IsValidIEDName(name)) << name;
+}
+
+TEST(DeviceDefinition, ListsItsRecordsNewestFirst)
+{
+    cIEDDef device;
+    device.recordsFolder = sandbox().path("records");
+    EXPECT_FALSE(device.GetRecFilesList());
+
+    const auto add = [](const QString& name, int time) {
+        QFile file(sandbox().write("records/" + name, "x"));
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(time), QFile::FileModificationTime);
+        return file.fileName();
+    };
+    const QStringList newestFirst = {add("b.vrr", 3000), add("c.VRR", 2000), add("a.vrr", 1000)};
+    const QString continuous = add("d.vrc", 4000);
+    EXPECT_EQ(device.GetSortedRecFilesList(SortOrder::Descending, SortKey::Time), newestFirst);
+    EXPECT_EQ(device.GetCDRFilesList(), QStringList{continuous});
+}
+
+TEST(DeviceDefinition, RenamesOnlyInsideItsFolderAndAsksBeforeReplacing)
+{
+    cIEDDef device;
+    device.recordsFolder = sandbox().path("records");
+    const QString first = sandbox().write("records/a.vrr", "first");
+    const QString second = sandbox().write("records/b.vrr", "second");
+    const int inRecords = FromRecordsFolder | ToRecordsFolder;
+
+    EXPECT_EQ(device.RenameFile("a.vrr", "../a.vrr", inRecords), RenameBadName);
+    EXPECT_EQ(device.RenameFile("a.vrr", QString(250, 'x'), inRecords), RenameBadName);
+    EXPECT_EQ(device.RenameFile("missing.vrr", "b.vrr", inRecords), RenameFailed);
+    EXPECT_EQ(device.RenameFile("a.vrr", "b.vrr", inRecords), RenameDeclined);
+    EXPECT_EQ(test::contentsOf(second), "second");
+
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    EXPECT_EQ(device.RenameFile(first, "b.vrr", ToRecordsFolder), RenameDone);
+    EXPECT_EQ(test::contentsOf(second), "first");
+}
+
+} // namespace
+} // namespace zek::keelson

@@ -1,0 +1,99 @@
+#include "platform/ui/grid.h"
+#include "platform/ui/tree_control.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zek {
+namespace {
+
+struct Tree : testing::Test {
+    Tree()
+    {
+        tree.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        for (const char* text : {"a", "b", "c"})
+            items.append(new QTreeWidgetItem(&tree, {text}));
+        tree.show();
+    }
+
+    void click(int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, modifiers, tree.visualItemRect(items[row]).center());
+    }
+
+    TreeControl tree;
+    QList<QTreeWidgetItem*> items;
+};
+
+TEST_F(Tree, KeepsTheOrderOfSelectionAlsoOfGreyedItems)
+{
+    TreeControl::setGreyed(*items[2], true);
+    click(2);
+    click(0, Qt::ControlModifier);
+    click(1, Qt::ControlModifier);
+    EXPECT_EQ(tree.selectedInOrder(), (QList{items[2], items[0], items[1]}));
+    delete items[2];
+    EXPECT_EQ(tree.firstSelected(), items[0]);
+}
+
+TEST_F(Tree, TheGuardStopsTheUserButNotTheProgram)
+{
+    click(0);
+    tree.setSelectionGuard([](QTreeWidgetItem*) { return false; });
+    click(1);
+    QTest::keyClick(&tree, Qt::Key_Down);
+    QTest::keyClick(&tree, Qt::Key_C);
+    QTest::keyClick(&tree, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(tree.selectedInOrder(), QList{items[0]});
+    EXPECT_EQ(tree.currentItem(), items[0]);
+
+    tree.setCurrentItem(items[2], 0, QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(tree.selectedInOrder(), QList{items[2]});
+}
+
+TEST_F(Tree, AnItemTakesOnlyTheNamesThatTheHandlerAccepts)
+{
+    items[0]->setFlags(items[0]->flags() | Qt::ItemIsEditable);
+    tree.setCurrentItem(items[0]);
+    tree.setRenameHandler([](QTreeWidgetItem&, const QString& text) { return !text.contains(':'); });
+    const QSignalSpy opened(&tree, &TreeControl::itemOpened);
+    for (const auto& [name, result] : {std::pair("x:y", "a"), std::pair("new", "new")}) {
+        tree.editItem(items[0]);
+        QLineEdit* editor = tree.findChildren<QLineEdit*>().last();
+        editor->setText(name);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(10);
+        EXPECT_EQ(items[0]->text(0), result);
+    }
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST(Grid, NamedStylesDecideLookAndEditor)
+{
+    Grid grid;
+    GridModel& cells = grid.cells();
+    cells.setSize(1, 2);
+    cells.defineStyle("reading", {.readOnly = true, .decimals = 1});
+    cells.defineStyle("switch", {.choices = {"Off", "On"}});
+    cells.setCellStyle(0, 0, "reading");
+    cells.setCellStyle(0, 1, "switch");
+    const QSignalSpy edited(&cells, &GridModel::cellEdited);
+
+    cells.setValue(0, 0, "59.96");
+    EXPECT_FALSE(cells.setData(cells.index(0, 0), "1", Qt::EditRole));
+    EXPECT_EQ(cells.index(0, 0).data().toString(), "60.0");
+
+    cells.setValue(0, 1, "Off");
+    grid.edit(cells.index(0, 1));
+    QTest::keyClick(grid.findChild<QComboBox*>(), Qt::Key_Down);
+    EXPECT_EQ(cells.value(0, 1), "On");
+    EXPECT_EQ(edited.size(), 1);
+}
+
+} // namespace
+} // namespace zek
