@@ -200,7 +200,7 @@ TEST_F(CanvasViewTest, ControlXCutsTheFocusedComponentButNeverTheCanvas)
 
 TEST_F(CanvasViewTest, TheWorksheetDialogSetsNameDotsAndOrientation)
 {
-    canvas.setSize(48, 56);
+    canvas.setSize(48, 72);
     QTimer::singleShot(0, [] {
         auto& dialog = dynamic_cast<YDialog&>(*QApplication::activeModalWidget());
         dialog.setItemText(YWorksheetDialog::NameId, "Sheet");
@@ -210,8 +210,8 @@ TEST_F(CanvasViewTest, TheWorksheetDialogSetsNameDotsAndOrientation)
     });
     chooseFromMenu({5, 5}, YCommand::Properties);
     EXPECT_EQ(canvas.getName(), "Sheet");
-    EXPECT_EQ(canvas.getSize(), QSize(56, 48));
-    EXPECT_NE(shownAt({48, 40}), Qt::white);
+    EXPECT_EQ(canvas.getSize(), QSize(72, 48));
+    EXPECT_NE(shownAt({64, 40}), Qt::white);
     EXPECT_EQ(shownAt({0, 8}), Qt::white);
 }
 
