@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace zek::orsel {
 namespace {
 
@@ -114,6 +117,28 @@ TEST(ChunkFile, AnUnfinishedChunkIsNeverSealed)
     }
     EXPECT_EQ(contentsOf(path).left(12), QByteArray::fromHex("00000000 41494646 00000000"));
     EXPECT_EQ(cAiffIO("/dev/full", AiffMode::Write).Open(), RecordError::CannotWrite);
+}
+
+TEST(ChunkFile, AnAppendThatRunsOutOfRoomLeavesTheFileAsItWas)
+{
+    const QString path = writeEmptyHeader();
+    const QByteArray before = contentsOf(path);
+    cAiffIO file(path, AiffMode::Append);
+    ASSERT_EQ(file.Open(), RecordError::None);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const RecordError result = file.writeChunk(chunk_id::Info, {{chunk_id::Data, QByteArray(5000, 'x')}});
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(result, RecordError::CannotWrite);
+    EXPECT_EQ(contentsOf(path), before);
+    EXPECT_EQ(file.writeChunk(chunk_id::Info, "room again"), RecordError::None);
+    expectSealed(path);
 }
 
 } // namespace
