@@ -230,6 +230,35 @@ TEST_F(CanvasViewTest, APrintoutHasItsBandsAndOnlyPrintableComponents)
     }
 }
 
+TEST_F(CanvasViewTest, ACanvasOfSeveralPagesInstallsEachInTurn)
+{
+    struct Paged : YCanvas {
+        int getPageSpread() override { return 3; }
+        void print() override { find<YLabel>("page")->setText(QString("Page %1").arg(getPrintInfo()->currentPage)); }
+    } paged;
+    paged.add(std::make_unique<YLabel>("page"));
+    view.setCanvas(&paged);
+    ASSERT_TRUE(view.OnFilePrint("Worksheet", true));
+    const QString text = pdfText(sandbox().printouts().last());
+    EXPECT_EQ(text.simplified(), "Page 1 Page 2 Page 3");
+    EXPECT_EQ(text.count(u'\f'), 3);
+}
+
+TEST_F(CanvasViewTest, MenuCommandsThatNoComponentAnswersGoToTheApplication)
+{
+    enum { Markers = 40000, Unhandled };
+    static constexpr CommandSpec commands[] = {{Markers, "Markers"}, {Unhandled, "Unhandled"}};
+    (new CommandRouter(&view, [this] { return std::vector<CommandTarget*>{&view}; }))->add(commands);
+    bool markers = true;
+    view.handleToggle(Markers, [&] { markers = !markers; }, [&] { return markers; });
+    YMenus::define("128", {{"Markers", Markers}, {"Unhandled", Unhandled}});
+    addProbe(canvas)->setMenu(128);
+
+    chooseFromMenu({5, 5}, Markers);
+    EXPECT_FALSE(markers);
+    EXPECT_FALSE(YMenus::find(*view.findChild<QMenu*>(), Unhandled)->isEnabled());
+}
+
 TEST_F(CanvasViewTest, AFailingPaintOrPrintIsReportedAndTheViewGoesOn)
 {
     struct Faulty : YComponent {

@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds slidePause(10);
 
 } // namespace
 
-YCanvasWnd::YCanvasWnd(YCanvas* canvas) : YCanvasHost(nullptr)
+YCanvasWnd::YCanvasWnd(YCanvas* canvas) : YWindowGeometry(nullptr)
 {
     setCanvas(canvas);
     m_slideTimer.setInterval(slidePause);

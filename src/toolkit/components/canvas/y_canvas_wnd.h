@@ -2,12 +2,13 @@
 #pragma once
 
 #include "toolkit/components/canvas/y_canvas_host.h"
+#include "toolkit/components/core/y_window_geometry.h"
 
 #include <QTimer>
 
 namespace zek {
 
-class YCanvasWnd : public YCanvasHost {
+class YCanvasWnd : public YWindowGeometry<YCanvasHost> {
 public:
     /// `canvas` is borrowed until `create` replaces it.
     explicit YCanvasWnd(YCanvas* canvas = nullptr);
@@ -20,16 +21,6 @@ public:
     void setPopupMode(bool on) { m_popupMode = on; }
     /// Makes this window's canvas a copy of that of another canvas window.
     void copy(const QWidget& window);
-
-    /// In screen coordinates.
-    void setLocation(QPoint location) { move(location); }
-    void setLocation(int x, int y) { move(x, y); }
-    QPoint getLocation() const { return pos(); }
-    void setSize(QSize size) { resize(size); }
-    void setSize(int width, int height) { resize(width, height); }
-    QSize getSize() const { return size(); }
-    void setBounds(const YRect& bounds) { setGeometry(bounds.toQRect()); }
-    YRect getBounds() const { return YRect(geometry()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,6 +10,7 @@
 #include "toolkit/drawing/y_clipboard.h"
 
 #include <QMenu>
+#include <QScopedValueRollback>
 
 namespace zek {
 namespace {
@@ -41,11 +42,14 @@ void YComponent::setFocus(YComponent* component)
 {
     if (component && (!component->isFocusTraversable() || !component->isEnabled()))
         return;
-    if (component == pFocus)
+    // The component that has the focus hears of it again, unless it is hearing of it just now.
+    static const YComponent* gaining = nullptr;
+    if (component == pFocus && component == gaining)
         return;
+    const QScopedValueRollback<const YComponent*> announcing(gaining, component);
 
     const YPointer next(component);
-    if (const YPointer previous(pFocus); previous) {
+    if (const YPointer previous(pFocus); previous && previous != component) {
         previous->focusLost();
         if (previous && previous->m_parent)
             previous->invalidate();

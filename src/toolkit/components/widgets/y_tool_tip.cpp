@@ -45,7 +45,7 @@ QPoint placeBeside(QPoint pointer, QSize size)
 } // namespace
 
 YToolTip::YToolTip(QWidget* window, YCanvas* canvas)
-    : QWidget(window, Qt::ToolTip | Qt::WindowTransparentForInput), m_canvas(canvas)
+    : YWindowGeometry(window, Qt::ToolTip | Qt::WindowTransparentForInput), m_canvas(canvas)
 {
     setObjectName("toolTip");
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/components/core/y_component.h"
+#include "toolkit/components/core/y_window_geometry.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -12,7 +13,7 @@ namespace zek {
 
 /// Every window that shows a canvas makes one as its child and calls `create`. The tip follows that window's mouse
 /// events, so the window must track the mouse; nothing runs while the pointer is elsewhere or has got its answer.
-class YToolTip : public QWidget {
+class YToolTip : public YWindowGeometry<QWidget> {
 public:
     /// It asks the canvas that `window` shows as a `YCanvasObserver`, or else `canvas`.
     explicit YToolTip(QWidget* window = nullptr, YCanvas* canvas = nullptr);
@@ -31,16 +32,6 @@ public:
     /// Whether the last tip has a strip that its component draws.
     static void setEnhanced(bool on) { bEnhanced = on; }
     static bool isEnhanced() { return bEnhanced; }
-
-    /// In screen coordinates.
-    void setLocation(QPoint location) { move(location); }
-    void setLocation(int x, int y) { move(x, y); }
-    QPoint getLocation() const { return pos(); }
-    void setSize(QSize size) { resize(size); }
-    void setSize(int width, int height) { resize(width, height); }
-    QSize getSize() const { return size(); }
-    void setBounds(const YRect& bounds) { setGeometry(bounds.toQRect()); }
-    YRect getBounds() const { return YRect(geometry()); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
