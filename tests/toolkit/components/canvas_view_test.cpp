@@ -250,7 +250,8 @@ TEST_F(CanvasViewTest, MenuCommandsThatNoComponentAnswersGoToTheApplication)
     static constexpr CommandSpec commands[] = {{Markers, "Markers"}, {Unhandled, "Unhandled"}};
     (new CommandRouter(&view, [this] { return std::vector<CommandTarget*>{&view}; }))->add(commands);
     bool markers = true;
-    view.handleToggle(Markers, [&] { markers = !markers; }, [&] { return markers; });
+    view.handleToggle(
+        Markers, [&] { markers = !markers; }, [&] { return markers; });
     YMenus::define("128", {{"Markers", Markers}, {"Unhandled", Unhandled}});
     addProbe(canvas)->setMenu(128);
 

@@ -18,7 +18,10 @@ class Probe : public YComponent {
     Y_OBJECT(Probe, YComponent)
 
 public:
-    explicit Probe(const QString& name = {}, const YRect& bounds = {0, 0, 40, 40}) : YComponent(name) { setBounds(bounds); }
+    explicit Probe(const QString& name = {}, const YRect& bounds = {0, 0, 40, 40}) : YComponent(name)
+    {
+        setBounds(bounds);
+    }
 
     QSize getMinimumSize() const override { return {10, 10}; }
     bool isDraggable() const override { return true; }

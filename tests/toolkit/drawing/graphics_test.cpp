@@ -137,7 +137,8 @@ TEST(YClipboardTest, TakesTextAndPictures)
     panel.setSize(40, 20);
     ASSERT_TRUE(YClipboard::setMetaFile(panel));
     EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(0, 0), colors::frame);
-    EXPECT_EQ(QSvgRenderer(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml")).viewBox(), QRect(0, 0, 40, 20));
+    EXPECT_EQ(QSvgRenderer(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml")).viewBox(),
+              QRect(0, 0, 40, 20));
     EXPECT_FALSE(YClipboard::getData());
 }
 

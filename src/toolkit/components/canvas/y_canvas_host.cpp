@@ -146,9 +146,8 @@ void YCanvasHost::render(QRegion area)
         OnDraw(g);
     } catch (...) {
         // No dialog may open inside a paint.
-        QTimer::singleShot(0, this, [error = std::current_exception()] {
-            reportExceptions([&] { std::rethrow_exception(error); });
-        });
+        QTimer::singleShot(
+            0, this, [error = std::current_exception()] { reportExceptions([&] { std::rethrow_exception(error); }); });
     }
 }
 

@@ -25,10 +25,14 @@ struct Pad {
 
 /// In the order in which they are hit.
 constexpr Pad pads[] = {
-    {YComponent::HitTopLeft, -1, -1, YComponent::DiagonalPads}, {YComponent::HitBottomRight, 1, 1, YComponent::DiagonalPads},
-    {YComponent::HitBottomLeft, -1, 1, YComponent::CornerPads}, {YComponent::HitTopRight, 1, -1, YComponent::CornerPads},
-    {YComponent::HitTop, 0, -1, YComponent::AllPads},           {YComponent::HitBottom, 0, 1, YComponent::AllPads},
-    {YComponent::HitRight, 1, 0, YComponent::AllPads},          {YComponent::HitLeft, -1, 0, YComponent::AllPads},
+    {YComponent::HitTopLeft, -1, -1, YComponent::DiagonalPads},
+    {YComponent::HitBottomRight, 1, 1, YComponent::DiagonalPads},
+    {YComponent::HitBottomLeft, -1, 1, YComponent::CornerPads},
+    {YComponent::HitTopRight, 1, -1, YComponent::CornerPads},
+    {YComponent::HitTop, 0, -1, YComponent::AllPads},
+    {YComponent::HitBottom, 0, 1, YComponent::AllPads},
+    {YComponent::HitRight, 1, 0, YComponent::AllPads},
+    {YComponent::HitLeft, -1, 0, YComponent::AllPads},
 };
 
 /// The press that is moving or resizing a component, in that component's coordinates.
@@ -93,7 +97,8 @@ bool YComponent::contains(QPoint point) const
 {
     const YRect bounds = getBounds().normalized();
     if (!inFocus(this))
-        return bounds.grown(bounds.width() == 0 ? padReach() : 0, bounds.height() == 0 ? padReach() : 0).contains(point);
+        return bounds.grown(bounds.width() == 0 ? padReach() : 0, bounds.height() == 0 ? padReach() : 0)
+            .contains(point);
     const bool hasPads = m_parent && m_parent->getLayout()->getDragConstraint() == YLayout::FreePlacement;
     return bounds.grown(hasPads ? padReach() : 0).contains(point);
 }
@@ -146,7 +151,8 @@ void YComponent::mousePressed(YEvent& event)
     YRect limits = m_parent->getClientRect().translated(-m_location);
     if (grip == HitBody) {
         const YRect body = getExtents().normalized();
-        limits = limits.shrunk(YRect(event.x - body.left, event.y - body.top, body.right - event.x, body.bottom - event.y));
+        limits =
+            limits.shrunk(YRect(event.x - body.left, event.y - body.top, body.right - event.x, body.bottom - event.y));
     }
     setCapture(this);
     press = {.component = this,

@@ -96,7 +96,8 @@ YEvent YEvent::characterOf(const QKeyEvent& press, QWidget* host)
 
 int YEvent::modifiersOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons)
 {
-    return (buttons.testFlag(Qt::LeftButton) ? LeftButton : 0) | (buttons.testFlag(Qt::MiddleButton) ? MiddleButton : 0) |
+    return (buttons.testFlag(Qt::LeftButton) ? LeftButton : 0) |
+           (buttons.testFlag(Qt::MiddleButton) ? MiddleButton : 0) |
            (buttons.testFlag(Qt::RightButton) ? RightButton : 0) | (keys.testFlag(Qt::ShiftModifier) ? Shift : 0) |
            (keys.testFlag(Qt::ControlModifier) ? Control : 0);
 }

@@ -49,7 +49,8 @@ void YBorderLayout::layoutContainer(YContainer& container)
 
 void YBorderLayout::addLayoutComponent(YComponent& child, const QString& constraint)
 {
-    const auto region = std::ranges::find_if(constraints, [&](const char* name) { return YString(name).equals(constraint); });
+    const auto region =
+        std::ranges::find_if(constraints, [&](const char* name) { return YString(name).equals(constraint); });
     if (region == constraints.end()) {
         throw YException(format("'%s' Border Layout Error", child.getClassName()),
                          format("Adding component with invalid constraint value -> '%s'", constraint));

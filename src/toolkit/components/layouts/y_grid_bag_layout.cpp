@@ -24,7 +24,8 @@ void YGridBagLayout::layoutContainer(YContainer& container)
         if (!child || fields.size() != FieldCount)
             continue;
         const auto edge = [&](Field field, double cell) { return roundToUnit(leadingDouble(fields[field]) * cell); };
-        const YRect bounds(edge(Left, cellWidth), edge(Top, cellHeight), edge(Right, cellWidth), edge(Bottom, cellHeight));
+        const YRect bounds(edge(Left, cellWidth), edge(Top, cellHeight), edge(Right, cellWidth),
+                           edge(Bottom, cellHeight));
         child->setBounds(bounds.normalized());
     }
 }
