@@ -43,7 +43,7 @@ public:
 
     // Switches. None of them repaints.
 
-    /// The bits are the graphs' display flags.
+    /// The bits are the `YGraphFlag`s.
     void setFlag(int bit, bool on) { m_flags.set(bit, on); }
     bool getFlag(int bit) const { return m_flags.isSet(bit); }
     const YBitSet& getFlags() const { return m_flags; }
@@ -145,11 +145,17 @@ private:
     void moveTo(double& position, double x);
     void scrollTo(double x);
     void dragMarkerTo(int x);
+    void toggleHairs(YGraphFrame& graphs) const;
 
     void drawGrid(YGraphics& g) const;
+    void drawLabels(YGraphics& g, const std::vector<double>& ticks, double tickDistance) const;
     void drawMarkers(YGraphics& g) const;
-    void drawTrigger(YGraphics& g) const;
+    void drawArrows(YGraphics& g) const;
+    /// Each is empty while its glyph does not show.
+    YRect markerRect(Marker marker) const;
+    YRect triggerRect() const;
     YRect glyphRect(double position, int shift) const;
+    std::optional<Marker> markerAt(QPoint point) const;
     YRect leftArrowRect() const;
     YRect rightArrowRect() const;
 
@@ -166,6 +172,8 @@ private:
     bool m_snapToGrid = true;
     bool m_lockStep = false;
     std::optional<Marker> m_draggedMarker;
+    /// Where the drag has drawn inverting lines through the graphs.
+    std::vector<double> m_hairs;
 };
 
 } // namespace zek

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "toolkit/graph/data/interval.h"
-#include "toolkit/graph/frames/y_graph_host.h"
+#include "toolkit/graph/frames/y_graph_frame_base.h"
+#include "toolkit/graph/panels/y_graph_host.h"
 
 #include <optional>
 
@@ -18,8 +19,8 @@ class YTask;
 /// the graphs. Fires "update" when the readouts change, and "curve.added".
 ///
 /// Children: "header", "client" and "footer", which holds "cn1" (the unit), "axis" and "cn3" (the marker readouts).
-class YGraphFrame : public YGraphHost {
-    Y_OBJECT(YGraphFrame, YGraphHost)
+class YGraphFrame : public YGraphFrameBase, public YGraphStack {
+    Y_OBJECT(YGraphFrame, YGraphFrameBase)
 
 public:
     enum Mode : int { PlainMode, TimeOfDayMode };
@@ -40,7 +41,7 @@ public:
     YGraphAxis* getAxis() const;
 
     void setOverlay(bool on) { m_overlay = on; }
-    bool isOverlay() const { return m_overlay; }
+    bool isOverlay() const override { return m_overlay; }
     /// Kept for the frame's owner; null installs a transform that computes nothing.
     void setEquation(std::unique_ptr<YDataTransform> equation);
     YDataTransform* getEquation() const { return m_equation.get(); }
@@ -54,7 +55,7 @@ public:
     /// A graph that is not in the frame leaves none active.
     void setActiveGraph(YGraphPanel* graph);
     /// Also scrolls the graph into view.
-    void focusGraph(YGraphPanel* graph);
+    void focusGraph(YGraphPanel* graph) override;
     /// 1 to 64; 12 at first.
     void setMaximumGraphs(int count);
     int getMaximumGraphs() const;
@@ -65,8 +66,8 @@ public:
 
     // Margins: from the frame's edges to the plots
 
-    int getLeftMargin() const { return m_leftMargin; }
-    int getRightMargin() const { return m_rightMargin; }
+    int getLeftMargin() const override { return m_leftMargin; }
+    int getRightMargin() const override { return m_rightMargin; }
     /// The left margin is at least three unit sizes. These two do not lay out.
     void setLeftMargin(int margin);
     void setRightMargin(int margin);
@@ -97,7 +98,7 @@ public:
     void toggleXIntercept();
     void toggleYIntercept();
     /// A marker without a place is put at the start of the data.
-    void toggleMarkers();
+    void toggleMarkers() override;
     void toggleTrigger();
     void toggleMarkerLockStep();
     bool isMarkerLock() const;

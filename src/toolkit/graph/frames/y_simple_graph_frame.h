@@ -1,12 +1,13 @@
 // A frame with a title and a single graph that labels its own X axis.
 #pragma once
 
-#include "toolkit/graph/frames/y_graph_host.h"
+#include "toolkit/graph/frames/y_graph_frame_base.h"
+#include "toolkit/graph/panels/y_graph_host.h"
 
 namespace zek {
 
-class YSimpleGraphFrame : public YGraphHost {
-    Y_OBJECT(YSimpleGraphFrame, YGraphHost)
+class YSimpleGraphFrame : public YGraphFrameBase, public YGraphHost {
+    Y_OBJECT(YSimpleGraphFrame, YGraphFrameBase)
 
 public:
     YSimpleGraphFrame();

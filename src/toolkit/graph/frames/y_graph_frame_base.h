@@ -9,25 +9,12 @@ class YCurve;
 class YGraphPanel;
 
 /// The operations on curves work on the active graph, and do nothing without one.
-class YGraphHost : public YFrame {
-    Y_OBJECT(YGraphHost, YFrame)
+class YGraphFrameBase : public YFrame {
+    Y_OBJECT(YGraphFrameBase, YFrame)
 
 public:
-    /// Of the frames' menus. The graphs' menus use those from `ToggleGlyphs` on, and let them climb to the frame.
-    enum Command : int {
-        AddAnalogGraph = 100,
-        AddBarGraph = 101,
-        ToggleMarkers = 102,
-        AddDigitalGraph = 103,
-        ToggleGlyphs = 104,
-        ToggleGrids = 105,
-        ToggleTicks = 106,
-        ToggleTrigger = 107,
-        ShowMarkers = 108,
-        ToggleXIntercept = 112,
-        ToggleYIntercept = 113,
-        ResetZoom = 120,
-    };
+    /// Of the frames' menus. A frame also answers the `YGraphCommand`s that its graphs let climb.
+    enum Command : int { AddAnalogGraph = 100, AddBarGraph = 101, ToggleMarkers = 102, AddDigitalGraph = 103 };
 
     /// Top first.
     YVector<YGraphPanel> getGraphList() const;
@@ -36,7 +23,7 @@ public:
     YVector<YCurve> getCurveList() const;
     YCurve* getActiveCurve() const;
 
-    /// The bits are the graphs' display flags.
+    /// Each takes a `YGraphFlag`.
     virtual bool getFlag(int bit) const = 0;
     virtual void setFlag(int bit, bool on) = 0;
     void toggleFlag(int bit) { setFlag(bit, !getFlag(bit)); }
@@ -65,7 +52,7 @@ public:
     bool properties(QWidget* parent) override;
 
 protected:
-    YGraphHost();
+    YGraphFrameBase();
 
     /// Names the frame, and adds the header and an empty footer.
     void createHeaderAndFooter(const QString& title);
