@@ -1,0 +1,272 @@
+// The viewer's one object for an open record, which hides whether that is a native or a COMTRADE file.
+#pragma once
+
+#include "platform/core/date_time.h"
+#include "platform/core/files.h"
+#include "record_file/format/channel_header.h"
+#include "record_info/sample_tools.h"
+#include "toolkit/graph/data/sample_array.h"
+
+#include <QStringList>
+
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace zek {
+class YRecord;
+}
+
+namespace zek::orsel {
+class cGenericRecord;
+}
+
+namespace zek::brevet {
+
+class ComtradeReader;
+class CSettingsService;
+
+using orsel::ChannelType;
+using orsel::Phase;
+using orsel::RecordType;
+
+/// The type word of every COMTRADE record. It happens to hold the bits of trend logs, linked trends and event logs.
+constexpr auto comtradeRecordType = RecordType(200);
+
+enum class QueryStatus : std::uint16_t { Success = 0, NoAnalogHeader = 135, Failure = 0xFFFF };
+
+/// What a channel query gives; the value is empty or zero unless the query succeeded.
+template <typename T>
+struct Answer {
+    Answer(T answer) : status(QueryStatus::Success), value(std::move(answer)) {}
+    Answer(QueryStatus failure) : status(failure) {}
+
+    explicit operator bool() const { return status == QueryStatus::Success; }
+
+    QueryStatus status;
+    T value{};
+};
+
+/// Shares the facade's arrays: keeping one costs no memory, and it outlives the facade.
+struct ChannelData {
+    SampleArray times; ///< seconds from the trigger (COMTRADE: as stamped); seconds since 1970 in trends
+    SampleArray values; ///< secondary values
+};
+
+/// A channel is named by its type and its position among the channels of that type. In a COMTRADE record a position
+/// indexes the one list of all traces, analog first, whatever the type.
+///
+/// A native record is only identified by the constructor; `Create` loads its settings and adds its derived channels.
+/// After `Create` has failed, the channel and identity queries throw `CRecordException`.
+class CBrevet {
+public:
+    /// A path that ends in ".cfg" is read as COMTRADE at once, and a failure of that is reported to the user.
+    explicit CBrevet(const QString& path, bool calculateOnCreate = true);
+    CBrevet(const CBrevet&) = delete;
+    ~CBrevet();
+
+    // Opening.
+
+    /// Reports why when it fails. What it appends to a recorder's record also reaches the original path.
+    bool Create(const QString& path);
+    bool isRecordOK() const;
+    bool isComtrade() const { return m_comtradeReader != nullptr; }
+    bool RecordStatus() const { return m_created; }
+    void SetRecStatus(bool created) { m_created = created; }
+    bool GetRecordOpenedFlag() const { return m_openedInViewer; }
+    void SetRecordFlag(bool opened) { m_openedInViewer = opened; }
+    RecordType GetRecordType() const { return m_type; }
+    /// Null for a COMTRADE record.
+    orsel::cGenericRecord* GetRecord() const { return m_record.get(); }
+    /// Null for a native record.
+    const ComtradeReader* comtradeReader() const { return m_comtradeReader.get(); }
+
+    /// Runs `Create` on a worker thread. Nothing else may be called before `waitForDerivedChannels`.
+    bool CalculateDerivedChannels();
+    void waitForDerivedChannels();
+    bool IsRecordProcessed() const;
+    bool IsDerivedChannelCalculated() const { return isComtrade() || m_derivedCalculated; }
+    void SetCalculatedChannelFlag(bool calculated) { m_derivedCalculated = calculated; }
+
+    bool calculateOnCreate;
+    /// The index of the template's IED name that this record stands for while views are built; -1 for none.
+    int templateSlot = -1;
+
+    // Names and paths.
+
+    const QString& GetFileName() const { return m_fileName; }
+    const QString& GetRecordname() const { return m_recordName; }
+    /// The record from which the working copy was made. An empty path changes nothing.
+    void SetOriginalRecordPath(const QString& path);
+    const QString& GetOriginalRecPath() const { return m_originalPath; }
+    /// The working copy.
+    void SetUniqueFilePath(const QString& path) { m_uniquePath = path; }
+    const QString& GetUniqueFilePath() const { return m_uniquePath; }
+    void SetRecordShowName(const QString& name) { m_showName = name; }
+    const QString& GetRecordShowName() const { return m_showName; }
+    static QString ParseFileName(const QString& path);
+    static QString getExtensionOfFile(const QString& path);
+
+    // Channels and samples.
+
+    /// -1 when the record cannot tell.
+    int GetNoOfChannels(ChannelType type) const;
+    /// The position of a type's first channel: 0, but for the status channels of a COMTRADE record.
+    int firstPosition(ChannelType type) const;
+    /// The record's own number for a channel, or -1.
+    int GetChanIdFromRecord(int position, ChannelType type) const;
+    Answer<QString> GetChannelName(int position, ChannelType type) const;
+    QStringList GetChannelNameList(ChannelType type) const;
+    Answer<orsel::sRcdAnlgChanInfo> GetRecordHeaderInfo(ChannelType type, int position) const;
+    /// All high-speed analog headers, and all digital ones; none of a COMTRADE record.
+    std::optional<std::vector<orsel::sRcdAnlgChanInfo>> GetHeader() const;
+    std::optional<std::vector<orsel::sRcdDigChanInfo>> GetDigitalHeader() const;
+    /// Samples a second (seconds a sample in a trend), or -1.
+    int getSampleRateInfo(int position, ChannelType type) const;
+    /// The number of samples.
+    Answer<int> GetChannelSamples(int position, ChannelType type) const;
+    /// Reads a channel from the file once.
+    Answer<ChannelData> GetChannelData(int position, ChannelType type) const;
+    /// Copies the first samples of a channel, named by its number, without keeping them.
+    QueryStatus GetChannelData(TraceData& times, TraceData& values, int number, ChannelType type, int count) const;
+    /// The earliest and the latest time.
+    Answer<Interval> GetChannelMinMaxX(int position, ChannelType type) const;
+    /// The extreme values of a channel, named by its number; -100 to 100 for a native digital channel.
+    Answer<Interval> GetChannelMinMaxY(int number, ChannelType type) const;
+
+    bool isChannelTypeVORANTrend(ChannelType type) const;
+    static bool isChannelRecorded(ChannelType type);
+    QString getChannelTypeString(ChannelType type) const;
+
+    struct ReferenceChannel {
+        int number = 0;
+        ChannelType type = ChannelType::FaultAnalog;
+    };
+    /// Only the first call counts.
+    void SetRefChNoChType(int number, ChannelType type);
+    ReferenceChannel GetRefChNoChType() const { return m_reference.value_or(ReferenceChannel{}); }
+    void SetDigitalConfigured(std::vector<int> numbers) { m_digitalConfigured = std::move(numbers); }
+    const std::vector<int>& GetDigitalConfigured() const { return m_digitalConfigured; }
+
+    // Units and scaling.
+
+    /// A code of `unitText`; 0 for none, -1 for no channel type.
+    int GetChannelQuantity(int position, ChannelType type) const;
+    int GetAltChannelQuantity(int position, ChannelType type) const;
+    QString GetChannelUnit(int position, ChannelType type) const;
+    QString GetAltChannelUnit(int position, ChannelType type) const;
+    int GetDomainType(int position, ChannelType type) const;
+    /// From secondary to primary values.
+    double GetChannelScaleFactor(int position, ChannelType type) const;
+    /// Of a channel named by its number; known once the names of its type have been listed.
+    std::optional<double> GetChannelFullScale(int number, ChannelType type) const;
+    Phase GetPhase(int position, ChannelType type) const;
+    /// In microseconds.
+    double GetSkewFactor(int position, ChannelType type) const;
+    /// In degrees; only a recorder's configuration gives one.
+    double GetPhaseError(int position, ChannelType type) const;
+    /// The tool tip of a native channel.
+    QString getChanInfoId(int position, ChannelType type) const;
+
+    // Identity.
+
+    std::optional<orsel::sRcdIdent> GetRecordId() const;
+    /// In upper case: "VORAN", "KDRV", "SDRV", "GDRV", "HDRV" or "COMTRADE".
+    QString GetProductType() const;
+    bool isRecorder() const { return GetProductType() == "VORAN"; }
+    QString getModelType() const;
+    QString GetSerialNo() const;
+    /// The name by which templates know the device.
+    QString GetIEDName() const;
+    QString GetStationName() const;
+    int getSystemFrequency() const;
+    /// These three give -1 without a native record.
+    int GetSettingVersion() const;
+    int GetRecordVersion() const;
+    int isIRIGBSyn() const;
+    int GetRecordPriority() const;
+    int GetActiveSettingsGroup() const;
+
+    // Times, which are local, and events.
+
+    std::optional<orsel::sRcdTime> GetTimeInfo() const;
+    QString GetTriggerTime() const;
+    QString getTriggerDate() const;
+    /// The time of day of the first sample.
+    QString getTriggerHHMMSS() const;
+    OleDate GetOleTriggerTime() const;
+    OleDate GetOleStartTime() const;
+    QString GetCOMTRADEFirstDataPointTime() const;
+    /// Where the trigger of a COMTRADE record lies on its time axis. An invalid time stamp is reported.
+    std::optional<double> GetTriggerInstant() const;
+    QString GetTriggerEvent() const;
+
+    // The settings that the device had.
+
+    /// Writes the settings text to a file.
+    bool GetSettings(const QString& path) const;
+    void ReadSettingsFileInfo();
+    /// Null before `Create` or `ReadSettingsFileInfo`, and for a COMTRADE record.
+    const CSettingsService* settingsService() const { return m_settings.get(); }
+    QString getProperty(const QString& section, const QString& key) const;
+    /// 0 for ABC, 1 for ACB.
+    int GetPhaseRotation() const;
+    /// In amperes.
+    int GetNominalCTModuleRating(int position, ChannelType type) const;
+    void SetNominalCTModuleRating(int rating) { m_nominalCtRating = rating; }
+
+private:
+    using ChannelKey = std::pair<ChannelType, int>;
+
+    /// What has been read from the native record, so that nothing is read twice.
+    struct Cache {
+        std::map<ChannelType, std::vector<orsel::sRcdAnlgChanInfo>> headers;
+        std::optional<std::vector<orsel::sRcdDigChanInfo>> digitalHeaders;
+        std::map<ChannelType, QStringList> names;
+        std::map<ChannelKey, double> fullScales;
+        std::map<ChannelKey, ChannelData> channels;
+        std::vector<SampleArray> timeAxes;
+    };
+
+    void openNative(const QString& path);
+    void openComtrade(const QString& path);
+    void appendEventChannels();
+    void appendDerivedChannels();
+    bool copyBackToOriginal();
+
+    /// Null for a position that the type does not have, and after a failure, which they report.
+    const orsel::sRcdAnlgChanInfo* analogHeader(int position, ChannelType type) const;
+    const orsel::sRcdDigChanInfo* digitalHeader(int position) const;
+    const std::vector<orsel::sRcdAnlgChanInfo>& analogHeaders(ChannelType type) const;
+    const std::vector<orsel::sRcdDigChanInfo>& digitalHeaders() const;
+    QStringList readNames(ChannelType type) const;
+    std::optional<orsel::ChannelSamples> readChannel(int number, ChannelType type) const;
+    SampleArray sharedTimeAxis(std::vector<double> times) const;
+
+    QString m_fileName;
+    QString m_recordName;
+    QString m_uniquePath;
+    QString m_showName;
+    QString m_originalPath;
+    FileStamp m_originalStamp;
+
+    std::unique_ptr<orsel::cGenericRecord> m_record;
+    std::unique_ptr<CSettingsService> m_settings;
+    std::unique_ptr<YRecord> m_comtradeRecord;
+    std::unique_ptr<ComtradeReader> m_comtradeReader;
+    mutable Cache m_cache;
+
+    RecordType m_type = RecordType::Unknown;
+    bool m_created = false;
+    bool m_openedInViewer = false;
+    bool m_derivedCalculated = false;
+    /// The working copy may hold half of what was to be appended, and must not replace the original.
+    bool m_appendFailed = false;
+    std::optional<ReferenceChannel> m_reference;
+    std::vector<int> m_digitalConfigured;
+    int m_nominalCtRating = 5;
+    std::future<void> m_worker;
+};
+
+} // namespace zek::brevet

@@ -1,0 +1,332 @@
+// The facade's channels and their samples.
+#include "record_info/brevet.h"
+
+#include "platform/core/text.h"
+#include "record_file/generic_record.h"
+#include "record_info/comtrade/comtrade_reader.h"
+#include "record_info/record_exception.h"
+
+#include <algorithm>
+
+namespace zek::brevet {
+namespace {
+
+constexpr QueryStatus failure = QueryStatus::Failure;
+
+template <typename Header>
+const Header* at(const std::vector<Header>& headers, int position)
+{
+    return position >= 0 && position < std::ssize(headers) ? &headers[position] : nullptr;
+}
+
+bool isBetween(ChannelType type, ChannelType first, ChannelType last)
+{
+    return type >= first && type <= last;
+}
+
+int saturated(double value)
+{
+    return int(std::min<double>(value, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+const std::vector<orsel::sRcdAnlgChanInfo>& CBrevet::analogHeaders(ChannelType type) const
+{
+    if (!m_cache.headers.contains(type)) {
+        const CRecordAssert guard(m_record.get());
+        const bool hasAny = GetNoOfChannels(type) > 0;
+        m_cache.headers[type] = hasAny ? guard(guard->GetChanHdrs(type)) : std::vector<orsel::sRcdAnlgChanInfo>();
+    }
+    return m_cache.headers[type];
+}
+
+const std::vector<orsel::sRcdDigChanInfo>& CBrevet::digitalHeaders() const
+{
+    if (!m_cache.digitalHeaders) {
+        const CRecordAssert guard(m_record.get());
+        const bool hasAny = GetNoOfChannels(ChannelType::Digital) > 0;
+        m_cache.digitalHeaders = hasAny ? guard(guard->GetDigChanHdrs()) : std::vector<orsel::sRcdDigChanInfo>();
+    }
+    return *m_cache.digitalHeaders;
+}
+
+const orsel::sRcdAnlgChanInfo* CBrevet::analogHeader(int position, ChannelType type) const
+{
+    const CRecordAssert recordMustExist(m_record.get());
+    if (type == ChannelType::Digital)
+        return nullptr;
+    return reportingFailure([&] { return at(analogHeaders(type), position); }).value_or(nullptr);
+}
+
+const orsel::sRcdDigChanInfo* CBrevet::digitalHeader(int position) const
+{
+    const CRecordAssert recordMustExist(m_record.get());
+    return reportingFailure([&] { return at(digitalHeaders(), position); }).value_or(nullptr);
+}
+
+int CBrevet::GetNoOfChannels(ChannelType type) const
+{
+    if (type == ChannelType::None)
+        return -1;
+    if (isComtrade())
+        return m_comtradeReader->getChannels(type);
+    return CRecordAssert(m_record.get())->GetNumChans(type).value_or(-1);
+}
+
+int CBrevet::firstPosition(ChannelType type) const
+{
+    return isComtrade() && type == ChannelType::Digital ? GetNoOfChannels(ChannelType::FaultAnalog) : 0;
+}
+
+int CBrevet::GetChanIdFromRecord(int position, ChannelType type) const
+{
+    if (type == ChannelType::None)
+        return -1;
+    if (isComtrade())
+        return m_comtradeRecord->getTrace(position) ? position : -1;
+    if (type == ChannelType::Digital)
+        return digitalHeader(position) ? position : -1;
+    const auto* header = analogHeader(position, type);
+    return header ? header->number : -1;
+}
+
+Answer<QString> CBrevet::GetChannelName(int position, ChannelType type) const
+{
+    if (GetChanIdFromRecord(position, type) < 0)
+        return failure;
+    return isComtrade() ? m_comtradeRecord->getTrace(position)->name : GetChannelNameList(type).value(position);
+}
+
+QStringList CBrevet::GetChannelNameList(ChannelType type) const
+{
+    if (type == ChannelType::None)
+        return {};
+    if (isComtrade())
+        return m_comtradeRecord->getTraceNames();
+    if (!m_cache.names.contains(type))
+        m_cache.names[type] = readNames(type);
+    return m_cache.names[type];
+}
+
+QStringList CBrevet::readNames(ChannelType type) const
+{
+    QStringList names;
+    const auto add = [&names](const QString& name, const char* patternWhenEmpty) {
+        names.append(name.isEmpty() ? format(patternWhenEmpty, names.size()) : name);
+    };
+    if (type == ChannelType::Digital) {
+        for (const auto& header : digitalHeaders())
+            add(header.name, "ExternalChannel %d");
+        return names;
+    }
+
+    const CRecordAssert guard(m_record.get());
+    const bool isTrend = isChannelTypeVORANTrend(type);
+    const bool hasDisplayNames = isTrend && m_type == RecordType::LinkedTrend && !analogHeaders(type).empty();
+    if (hasDisplayNames) {
+        for (const auto& header : guard(guard->GetNamedChanHdrs(type)))
+            add(header.displayName, "%d");
+    }
+    for (const auto& header : analogHeaders(type)) {
+        m_cache.fullScales[{type, header.number}] = header.fullScale;
+        if (!hasDisplayNames)
+            add(header.name, isTrend ? "%d" : "Analogchannel%d ");
+    }
+    return names;
+}
+
+Answer<orsel::sRcdAnlgChanInfo> CBrevet::GetRecordHeaderInfo(ChannelType type, int position) const
+{
+    if (isComtrade()) {
+        if (!m_comtradeRecord->getTrace(position))
+            return failure;
+        // The field has 16 bits; getSampleRateInfo gives any rate.
+        const int rate = std::min<int>(getSampleRateInfo(position, type), std::numeric_limits<std::int16_t>::max());
+        return orsel::sRcdAnlgChanInfo{.number = std::uint16_t(position), .type = type, .sampleRate = std::int16_t(rate)};
+    }
+    if (const auto* header = analogHeader(position, type))
+        return *header;
+    return type == ChannelType::Digital ? QueryStatus::NoAnalogHeader : failure;
+}
+
+std::optional<std::vector<orsel::sRcdAnlgChanInfo>> CBrevet::GetHeader() const
+{
+    if (isComtrade())
+        return std::vector<orsel::sRcdAnlgChanInfo>();
+    return CRecordAssert(m_record.get())->GetChanHdrs();
+}
+
+std::optional<std::vector<orsel::sRcdDigChanInfo>> CBrevet::GetDigitalHeader() const
+{
+    if (isComtrade())
+        return std::vector<orsel::sRcdDigChanInfo>();
+    return CRecordAssert(m_record.get())->GetDigChanHdrs();
+}
+
+int CBrevet::getSampleRateInfo(int position, ChannelType type) const
+{
+    if (isComtrade())
+        return saturated(m_comtradeReader->getSampleRate());
+    if (type == ChannelType::Digital) {
+        const auto* header = digitalHeader(position);
+        return header ? header->sampleRate : -1;
+    }
+    const auto* header = analogHeader(position, type);
+    return header ? header->sampleRate : -1;
+}
+
+Answer<int> CBrevet::GetChannelSamples(int position, ChannelType type) const
+{
+    if (GetChanIdFromRecord(position, type) < 0)
+        return failure;
+    if (isComtrade())
+        return m_comtradeRecord->getSampleCount();
+    return saturated(type == ChannelType::Digital ? digitalHeader(position)->sampleCount
+                                                  : analogHeader(position, type)->sampleCount);
+}
+
+std::optional<orsel::ChannelSamples> CBrevet::readChannel(int number, ChannelType type) const
+{
+    const CRecordAssert guard(m_record.get());
+    return reportingFailure([&] { return guard(guard->GetChan(number, type)); });
+}
+
+/// Most channels of a record are sampled together, and one array of times serves them all.
+SampleArray CBrevet::sharedTimeAxis(std::vector<double> times) const
+{
+    for (const SampleArray& axis : m_cache.timeAxes) {
+        if (std::ranges::equal(axis.values(), times))
+            return axis;
+    }
+    return m_cache.timeAxes.emplace_back(std::move(times));
+}
+
+Answer<ChannelData> CBrevet::GetChannelData(int position, ChannelType type) const
+{
+    const int number = GetChanIdFromRecord(position, type);
+    if (number < 0)
+        return failure;
+    if (isComtrade())
+        return ChannelData{m_comtradeRecord->domain.samples, m_comtradeRecord->getTrace(position)->samples};
+    if (const auto cached = m_cache.channels.find({type, position}); cached != m_cache.channels.end())
+        return cached->second;
+
+    auto samples = readChannel(number, type);
+    if (!samples)
+        return failure;
+    if (isChannelTypeVORANTrend(type))
+        ManipulateData(samples->times, Resampling::DatesToSeconds, 1, 0, int(samples->times.size()), samples->times);
+    return m_cache.channels[{type, position}] = {sharedTimeAxis(std::move(samples->times)),
+                                                 SampleArray(std::move(samples->values))};
+}
+
+QueryStatus CBrevet::GetChannelData(TraceData& times, TraceData& values, int number, ChannelType type, int count) const
+{
+    const auto copyFrom = [&](std::span<const double> sourceTimes, std::span<const double> sourceValues) {
+        times.samples.clear();
+        values.samples.clear();
+        ManipulateData(sourceTimes, Resampling::Pick, 1, 0, count, times.samples);
+        ManipulateData(sourceValues, Resampling::Pick, 1, 0, count, values.samples);
+        return QueryStatus::Success;
+    };
+    if (isComtrade()) {
+        const YRecord::Trace* trace = m_comtradeRecord->getTrace(number);
+        return trace ? copyFrom(m_comtradeRecord->domain.samples.values(), trace->samples.values()) : failure;
+    }
+    const auto samples = readChannel(number, type);
+    return samples ? copyFrom(samples->times, samples->values) : failure;
+}
+
+Answer<Interval> CBrevet::GetChannelMinMaxX(int position, ChannelType type) const
+{
+    const auto data = GetChannelData(position, type);
+    if (!data)
+        return failure;
+    return data.value.times.extremes(0, data.value.times.size());
+}
+
+Answer<Interval> CBrevet::GetChannelMinMaxY(int number, ChannelType type) const
+{
+    if (type == ChannelType::None)
+        return failure;
+    if (isComtrade()) {
+        const YRecord::Trace* trace = m_comtradeRecord->getTrace(number);
+        if (!trace)
+            return failure;
+        return trace->samples.extremes(0, trace->samples.size());
+    }
+
+    const CRecordAssert guard(m_record.get());
+    if (type == ChannelType::Digital)
+        return Interval{-100, 100};
+    const auto header = reportingFailure([&] { return guard(guard->GetChanHdrs(type, number)); });
+    if (!header)
+        return failure;
+    return Interval{header->minimum, header->maximum};
+}
+
+bool CBrevet::isChannelTypeVORANTrend(ChannelType type) const
+{
+    return !isComtrade() && type != ChannelType::TrendLog &&
+           isBetween(type, ChannelType::TrendMagnitude, ChannelType::TrendPowerFactor);
+}
+
+bool CBrevet::isChannelRecorded(ChannelType type)
+{
+    return type == ChannelType::FaultAnalog || type == ChannelType::SwingAnalog ||
+           type == ChannelType::SwingFrequency || isBetween(type, ChannelType::Time, ChannelType::SwingPowerFactor);
+}
+
+QString CBrevet::getChannelTypeString(ChannelType type) const
+{
+    using enum ChannelType;
+    static const std::map<ChannelType, const char*> names = {
+        {Digital, "High Speed External"},
+        {FaultAnalog, "High Speed Analog"},
+        {FaultNegativeSequence, "High Speed Neg. Seq."},
+        {FaultPositiveSequence, "High Speed Pos. Seq."},
+        {FaultZeroSequence, "High Speed Zero Seq."},
+        {FaultSingleHarmonic, "High Speed Single Harmonic"},
+        {FaultSummation, "High Speed Summation"},
+        {FaultWatts, "High Speed Watts"},
+        {FaultThd, "High Speed THD"},
+        {SwingAnalog, "Low Speed Analog"},
+        {SwingPositiveSequence, "Low Speed Pos. Seq."},
+        {SwingSummation, "Low Speed Summation"},
+        {SwingWatts, "Low Speed Watts"},
+        {SwingVars, "Low Speed VARs"},
+        {SwingFrequency, "Frequency"},
+        {SwingImpedance, "Low Speed Impedance"},
+        {Time, "Time chan"},
+        {TrendMagnitude, "Trend Analog Mag."},
+        {TrendAngle, "Trend Analog Angle"},
+        {TrendThd, "Trend Analog THD"},
+        {TrendSingleHarmonic, "Trend Analog"},
+        {TrendDc, "Trend Analog DC"},
+        {TrendSummationMagnitude, "Trend Summation Mag."},
+        {TrendSummationAngle, "Trend Summation Angle"},
+        {TrendZeroSequence, "Trend Zero Seq."},
+        {TrendPositiveSequence, "Trend Pos. Seq."},
+        {TrendNegativeSequence, "Trend Neg. Seq."},
+        {TrendWatts, "Trend Watts"},
+        {TrendVars, "Trend Vars"},
+        {TrendVoltAmperes, "Trend VA"},
+        {TrendImpedanceMagnitude, "Trend Impedance Mag."},
+        {TrendImpedanceAngle, "Trend Impedance Angle"},
+        {TrendFrequency, "Trend Frequency"},
+        {TrendLog, "Trend Analog Channel"},
+        {TrendEvents, "Trend Event"},
+    };
+    if (isComtrade())
+        return "Comtrade";
+    return names.contains(type) ? names.at(type) : "Unknown";
+}
+
+void CBrevet::SetRefChNoChType(int number, ChannelType type)
+{
+    if (!m_reference)
+        m_reference = {number, type};
+}
+
+} // namespace zek::brevet

@@ -1,0 +1,52 @@
+// The configuration file of a COMTRADE record.
+#pragma once
+
+#include "toolkit/graph/data/y_record.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace zek::brevet {
+
+enum class ComtradeRevision { Of1991 = 0, Of1996 = 1, Of1997 = 2, Of1999 = 3 };
+
+struct ComtradeConfiguration {
+    /// Throws `YException` at the first line that is missing or makes no sense.
+    static ComtradeConfiguration parse(const QString& text);
+
+    int analogCount() const { return int(channels.size()) - digitalCount; }
+    /// The number of the last sample.
+    int expectedSamples() const { return rates.empty() ? 0 : rates.back().end; }
+    bool isBinary() const;
+
+    QString station;
+    QString id;
+    QString revisionText;
+    ComtradeRevision revision = ComtradeRevision::Of1991;
+    /// Analog first, without samples. `scale` and `offset` are the file's a and b.
+    std::vector<YRecord::Trace> channels;
+    int digitalCount = 0;
+    QString frequency;
+    std::vector<YRecord::SampleInfo> rates;
+    QString firstSampleStamp;
+    QString triggerStamp;
+    QString fileType;
+    double timeMultiplier = 1;
+};
+
+/// Primary over secondary; a term that is not above 0 counts as 1.
+double transformerRatio(const YRecord::Trace& channel);
+/// What turns a channel's scaled number into its secondary value in the base unit.
+double toSecondaryFactor(const YRecord::Trace& channel);
+
+/// Seconds between two time stamps are the difference of both parts.
+struct ComtradeStamp {
+    std::int64_t seconds = 0;
+    double fraction = 0;
+};
+/// Nothing for a text that is no date and time. The revision decides the order of day and month.
+std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision);
+
+} // namespace zek::brevet

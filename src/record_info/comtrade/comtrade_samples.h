@@ -1,0 +1,47 @@
+// Reads the data files of a COMTRADE record, a block at a time, into one array for each channel.
+#pragma once
+
+#include "platform/core/prompts.h"
+#include "record_info/comtrade/comtrade_configuration.h"
+
+#include <string_view>
+
+class QIODevice;
+
+namespace zek::brevet {
+
+class ComtradeSamples {
+public:
+    /// Reserves no more than data files of that many bytes can hold.
+    ComtradeSamples(const ComtradeConfiguration& configuration, qint64 dataBytes, prompts::Progress& progress);
+
+    /// Both go on where the previous file ended, and stop at the last sample. They throw `YException`.
+    void readASCII(QIODevice& file);
+    void readBinary(QIODevice& file);
+
+    int count() const { return int(m_times.size()); }
+    /// Gives the samples away: seconds, and secondary values in base units with NaN for a missing one.
+    void moveInto(YRecord& record);
+
+private:
+    struct Conversion {
+        double a;
+        double b;
+        double factor;
+
+        double operator()(double stored) const { return (stored * a + b) * factor; }
+    };
+
+    qsizetype binaryRowSize() const;
+    void addTextRow(std::string_view row);
+    void addBinaryRows(const char* rows, int rowCount);
+
+    prompts::Progress& m_progress;
+    int m_lastSample = 0;
+    double m_secondsPerTick;
+    std::vector<Conversion> m_conversions;
+    std::vector<double> m_times;
+    std::vector<std::vector<double>> m_channels;
+};
+
+} // namespace zek::brevet

@@ -1,0 +1,85 @@
+#include "record_info/units.h"
+
+#include <algorithm>
+#include <span>
+
+namespace zek::brevet {
+namespace {
+
+struct UnitRow {
+    const char* text;
+    const char* base = text;
+    double factor = 1;
+};
+
+/// By quantity code.
+constexpr UnitRow units[] = {
+    {""},
+    {"V"},
+    {"A"},
+    {"mA", "A", 1e-3},
+    {"mV", "V", 1e-3},
+    {"kV", "V", 1e3},
+    {"MW", "W", 1e6},
+    {"MVAR", "VAR", 1e6},
+    {"Hz"},
+    {"Ohm"},
+    {"Degree"},
+    {"pu"},
+    {"%"},
+    {"W"},
+    {"VAR"},
+    {"VA"},
+    {"kVAR", "VAR", 1e3},
+    {"kW", "W", 1e3},
+    {"kVA", "VA", 1e3},
+    {"MVA", "VA", 1e6},
+    {"kA", "A", 1e3},
+    {"MV", "V", 1e6},
+    {"ºC"},
+    {"ºF"},
+    {"º"},
+    {"kWh", "Wh", 1e3},
+    {"MWh", "Wh", 1e6},
+};
+constexpr std::size_t lastElectricalQuantity = 21;
+
+/// Has no quantity code.
+constexpr UnitRow megaamperes{"MA", "A", 1e6};
+
+const UnitRow& rowOf(int quantity)
+{
+    return units[quantity > 0 && quantity < std::ssize(units) ? quantity : 0];
+}
+
+const UnitRow* findRow(std::span<const UnitRow> rows, const QString& unit)
+{
+    const auto row = std::ranges::find_if(rows, [&](const UnitRow& candidate) { return unit == candidate.text; });
+    return row == rows.end() ? nullptr : &*row;
+}
+
+} // namespace
+
+QString unitText(int quantity)
+{
+    return rowOf(quantity).text;
+}
+
+QString baseUnitText(int quantity)
+{
+    return rowOf(quantity).base;
+}
+
+int quantityOf(const QString& unit)
+{
+    const UnitRow* row = findRow(std::span(units).first(lastElectricalQuantity + 1), unit);
+    return row ? int(row - units) : 0;
+}
+
+BaseUnit GetAlternateUnit(const QString& unit)
+{
+    const UnitRow* row = unit == megaamperes.text ? &megaamperes : findRow(units, unit);
+    return row ? BaseUnit{row->base, row->factor} : BaseUnit{unit};
+}
+
+} // namespace zek::brevet

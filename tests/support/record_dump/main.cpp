@@ -1,0 +1,85 @@
+// Prints every channel of a native or COMTRADE record as JSON, as the viewer would get it. The file is never changed.
+#include "record_file/generic_record.h"
+#include "record_info/brevet.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+namespace {
+
+using zek::brevet::CBrevet;
+using zek::orsel::ChannelType;
+
+QJsonArray toJson(const zek::SampleArray& samples)
+{
+    QJsonArray array;
+    for (const double value : samples.values())
+        array.append(std::isfinite(value) ? QJsonValue(value) : QJsonValue());
+    return array;
+}
+
+std::optional<QJsonObject> describe(const CBrevet& record, int position, ChannelType type, bool withSamples)
+{
+    const auto data = record.GetChannelData(position, type);
+    if (!data)
+        return std::nullopt;
+    QJsonObject channel{{"type", int(type)},
+                        {"name", record.GetChannelName(position, type).value},
+                        {"unit", type == ChannelType::Digital ? QString() : record.GetChannelUnit(position, type)},
+                        {"scale", record.GetChannelScaleFactor(position, type)},
+                        {"count", data.value.values.size()}};
+    if (withSamples) {
+        channel["times"] = toJson(data.value.times);
+        channel["values"] = toJson(data.value.values);
+    }
+    return channel;
+}
+
+/// Old records answer for their analog channels under two more type numbers, and the time channel has no values.
+bool isListed(ChannelType type)
+{
+    return type >= ChannelType::Digital && type != ChannelType::Time && type != ChannelType::TrendEvents;
+}
+
+int dump(const QString& path, bool withSamples)
+{
+    const CBrevet record(path, false);
+    if (!record.isRecordOK()) {
+        if (record.GetRecord())
+            std::fprintf(stderr, "%s\n", qUtf8Printable(record.GetRecord()->Error()));
+        return 1;
+    }
+
+    QJsonArray channels;
+    for (int code = 0; code < zek::orsel::ChannelTypeCount; ++code) {
+        const auto type = ChannelType(code);
+        for (int i = 0; isListed(type) && i < record.GetNoOfChannels(type); ++i) {
+            const auto channel = describe(record, record.firstPosition(type) + i, type, withSamples);
+            if (!channel)
+                return 1;
+            channels.append(*channel);
+        }
+    }
+    std::puts(QJsonDocument(QJsonObject{{"channels", channels}}).toJson(QJsonDocument::Compact));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool summary = argc == 3 && argv[1] == std::string_view("--summary");
+    if (argc != 2 && !summary) {
+        std::fputs("Usage: record_dump [--summary] FILE\n", stderr);
+        return 2;
+    }
+    try {
+        return dump(QString::fromLocal8Bit(argv[argc - 1]), !summary);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
