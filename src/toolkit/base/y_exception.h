@@ -17,6 +17,7 @@ public:
     const QString& getTitle() const { return m_title; }
     const QString& getMessage() const { return m_message; }
     bool hasCause() const { return m_cause != nullptr; }
+    std::exception_ptr getCause() const { return m_cause; }
 
     /// The title, a colon, and the message on the next line.
     QString GetErrorMessage() const;

@@ -1,0 +1,163 @@
+#include "platform/core/text.h"
+#include "record_file/generic_record.h"
+#include "record_info/brevet.h"
+#include "record_info/record_exception.h"
+#include "record_info/settings/settings_service.h"
+#include "support/records/sample_records.h"
+#include "support/sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace zek::brevet {
+namespace {
+
+using orsel::Product;
+using test::sandbox;
+
+constexpr auto analog = ChannelType::FaultAnalog;
+constexpr auto eventChannel = ChannelType::SwingDerivedEvent;
+
+TEST(Brevet, PositionsLeadToEachChannelsOwnHeaderAndSamples)
+{
+    test::RecordBuilder builder(Product::Voran, RecordType::Fault);
+    builder.addAnalog(analog, "first", {1, 2, 3}).header.number = 7;
+    auto& header = builder.addAnalog(analog, "", {4, 5}).header;
+    header.number = 9;
+    header.unit = orsel::Unit::Kilovolts;
+    header.alternateUnit = orsel::Unit::Volts;
+    header.domain = orsel::UnitDomain::Unit;
+    header.primaryScale = 2000;
+    header.fullScale = 138;
+    header.flags = 0;
+
+    const CBrevet record(builder.save(sandbox().path("a.vrr")));
+    EXPECT_EQ(record.GetChannelNameList(analog), QStringList({"first", "Analogchannel1 "}));
+    EXPECT_EQ(record.GetChannelSamples(1, analog).value, 2);
+    EXPECT_EQ(record.GetChannelData(1, analog).value.values.at(1), 5);
+    EXPECT_EQ(record.GetChannelData(1, analog).value.values.data(), record.GetChannelData(1, analog).value.values.data());
+    EXPECT_EQ(record.GetChannelMinMaxY(9, analog).value.low, 4);
+    EXPECT_EQ(record.GetChannelFullScale(9, analog), 138);
+    EXPECT_EQ(record.GetChannelFullScale(4, ChannelType(9)), std::nullopt);
+    EXPECT_EQ(record.GetChannelUnit(1, analog) + '/' + record.GetAltChannelUnit(1, analog), "kV/V");
+    EXPECT_EQ(record.GetChannelScaleFactor(1, analog), 1);
+    EXPECT_EQ(record.GetTriggerTime().left(20), "2024/Mar/04 10:15:20");
+
+    EXPECT_FALSE(record.GetChannelName(2, analog));
+    EXPECT_FALSE(record.GetChannelData(0, ChannelType::Digital));
+    EXPECT_EQ(record.GetPhase(-1, analog), Phase::None);
+    EXPECT_THAT(sandbox().prompts.texts(), testing::IsEmpty());
+
+    header.domain = orsel::UnitDomain::AlternateUnit;
+    header.flags = orsel::sRcdAnlgChanInfo::HasPrimaryScale;
+    const CBrevet swapped(builder.save(sandbox().path("b.vrr")));
+    EXPECT_EQ(swapped.GetChannelUnit(1, analog) + '/' + swapped.GetAltChannelUnit(1, analog), "V/kV");
+    EXPECT_EQ(swapped.GetChannelScaleFactor(1, analog), 2000);
+}
+
+TEST(Brevet, TrendTimesAreSecondsSince1970)
+{
+    sandbox().setTimeZone("America/Winnipeg");
+    const auto builder = test::trendFile("IA", orsel::TrendOption::Average, test::SampleRecordSecond);
+    const CBrevet record(builder.save(sandbox().path("a.vrt")));
+    const auto data = record.GetChannelData(0, builder.trends[0].channel.header.type);
+    EXPECT_EQ(data.value.times.at(1), test::SampleRecordSecond + 60);
+}
+
+class EventChannels : public testing::Test {
+protected:
+    EventChannels()
+    {
+        test::RecordBuilder builder(Product::Voran, RecordType::Swing);
+        builder.time.microseconds = 0;
+        builder.addAnalog(ChannelType::SwingAnalog, "V", std::vector<std::int16_t>(400), {.rate = 50});
+        builder.settings = "[DIGITAL_INPUT2-1]\r\nELEMENT=BREAKER\r\nDESC=52a\r\nACTIVE_STR=Closed\r\n";
+        for (const auto& [seconds, state] : {std::pair{2.0, "closed"}, {6.0, "Open"}, {900.0, "Closed"}}) {
+            auto& event = builder.addEvent(seconds, "", "Breaker");
+            event.Type = "EI";
+            event.Description = "52a";
+            event.DetectorState = state;
+        }
+        builder.save(original);
+    }
+
+    std::unique_ptr<CBrevet> workingCopy(const QString& name) const
+    {
+        auto record = std::make_unique<CBrevet>(sandbox().write(name, test::contentsOf(original)), false);
+        record->SetOriginalRecordPath(original);
+        record->SetUniqueFilePath(record->GetFileName());
+        return record;
+    }
+
+    const QString original = sandbox().path("original.vrr");
+};
+
+TEST_F(EventChannels, ReachTheOriginalOnce)
+{
+    const auto record = workingCopy("copy0");
+    record->CalculateDerivedChannels();
+    record->waitForDerivedChannels();
+    ASSERT_EQ(record->GetChannelNameList(eventChannel), QStringList{"Breaker.EI.52a"});
+    const SampleArray values = record->GetChannelData(0, eventChannel).value.values;
+    for (int i = 0; i < 400; ++i)
+        ASSERT_NEAR(values.at(i), i >= 100 && i < 300 ? 327 * 100.0 / 32767 : 0, 1e-9) << i;
+
+    const QByteArray updated = test::contentsOf(original);
+    const auto again = workingCopy("copy1");
+    EXPECT_TRUE(again->isRecordOK());
+    EXPECT_EQ(again->GetNoOfChannels(eventChannel), 1);
+    again->Create(again->GetFileName());
+    EXPECT_EQ(test::contentsOf(original), updated);
+}
+
+TEST_F(EventChannels, SpareAnOriginalThatIsReadOnlyOrHasBeenReplaced)
+{
+    const auto beforeReplacement = workingCopy("copy0");
+    QFile::setPermissions(original, QFile::ReadOwner);
+    const auto ofReadOnly = workingCopy("copy1");
+    const QByteArray before = test::contentsOf(original);
+    EXPECT_TRUE(ofReadOnly->Create(ofReadOnly->GetFileName()));
+    EXPECT_EQ(ofReadOnly->GetNoOfChannels(eventChannel), 1);
+    EXPECT_EQ(test::contentsOf(original), before);
+
+    QFile::remove(original);
+    sandbox().write("original.vrr", "another record");
+    EXPECT_TRUE(beforeReplacement->Create(beforeReplacement->GetFileName()));
+    EXPECT_EQ(test::contentsOf(original), "another record");
+}
+
+TEST(Brevet, AFileWithoutAHeaderIsReportedAndQueriesThenThrow)
+{
+    CBrevet record(sandbox().write("bad.vrr", "no record"));
+    EXPECT_FALSE(record.Create(record.GetFileName()));
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    const prompts::Message report = sandbox().prompts.messages[0];
+    EXPECT_EQ(report.caption, "Record Error : Please close Graph View or reopen with different record!");
+    EXPECT_EQ(report.text, "Unable to connect to data file");
+    EXPECT_TRUE(report.details.contains("This is caused by...\nRecord Exception:\n Record -> '"));
+    EXPECT_THROW(record.GetChannelName(0, analog), CRecordException);
+}
+
+TEST(SettingsService, FindsBothChannelGroupsAtTheEndOfALongText)
+{
+    QString text;
+    for (int i = 0; i < 500; ++i)
+        text += format("[FILLER%d]\nKEY=value\n", i);
+    const CSettingsService settings(text + "[AB]\nC=V1=V2\n[A]\nBC=other\n[CH_GRP1-1]\nREF_ANA=888\n"
+                                           "[ANALOG_INPUT1-1]\nELEMENT=Bus\nTYPE=Va\nDESC=d\n"
+                                           "[ANALOG_INPUT1-20]\nANGLE_OFFSET=20\n[ANALOG_INPUT2-1]\nANGLE_OFFSET=19\n"
+                                           "[FAULT_LOCATOR2-1]\nR1=1\n[FAULT_LOCATOR1-1]\nR1=3\nX1=4");
+    EXPECT_EQ(settings.getProperty("AB", "C"), "V1=V2");
+    EXPECT_EQ(settings.getProperty("ab", "C"), "");
+
+    const CVoranService recorder = settings.voranService();
+    EXPECT_EQ(recorder.GetFaultLocatorData(1)->GetZ1Mag(), 5);
+    EXPECT_NEAR(recorder.GetFaultLocatorData(1)->GetZ1Ang(), 53.13, 0.005);
+    EXPECT_EQ(recorder.GetFaultLocatorData(6)->R1, 1);
+    EXPECT_FALSE(recorder.GetFaultLocatorData(2));
+    EXPECT_EQ(recorder.GetAngleOffset(18, analog), 19);
+    EXPECT_EQ(recorder.GetAngleOffset(19, analog), 20);
+    EXPECT_EQ(recorder.GetGroup1RefAngle().text, "Bus.Va.d");
+}
+
+} // namespace
+} // namespace zek::brevet
