@@ -1,5 +1,5 @@
 #include "platform/core/text.h"
-#include "record_file/generic_record.h"
+#include "record_file/trend/voran_combined_trend.h"
 #include "record_info/brevet.h"
 #include "record_info/record_exception.h"
 #include "record_info/settings/settings_service.h"
@@ -34,7 +34,8 @@ TEST(Brevet, PositionsLeadToEachChannelsOwnHeaderAndSamples)
     EXPECT_EQ(record.GetChannelNameList(analog), QStringList({"first", "Analogchannel1 "}));
     EXPECT_EQ(record.GetChannelSamples(1, analog).value, 2);
     EXPECT_EQ(record.GetChannelData(1, analog).value.values.at(1), 5);
-    EXPECT_EQ(record.GetChannelData(1, analog).value.values.data(), record.GetChannelData(1, analog).value.values.data());
+    EXPECT_EQ(record.GetChannelData(1, analog).value.values.data(),
+              record.GetChannelData(1, analog).value.values.data());
     EXPECT_EQ(record.GetChannelMinMaxY(9, analog).value.low, 4);
     EXPECT_EQ(record.GetChannelFullScale(9, analog), 138);
     EXPECT_EQ(record.GetChannelFullScale(4, ChannelType(9)), std::nullopt);
@@ -58,8 +59,15 @@ TEST(Brevet, TrendTimesAreSecondsSince1970)
 {
     sandbox().setTimeZone("America/Winnipeg");
     const auto builder = test::trendFile("IA", orsel::TrendOption::Average, test::SampleRecordSecond);
-    const CBrevet record(builder.save(sandbox().path("a.vrt")));
-    const auto data = record.GetChannelData(0, builder.trends[0].channel.header.type);
+    orsel::cVoranCombinedTrend link("test", 11, sandbox().path("linked.vrr"), sandbox().path("work"));
+    link.SetId(builder.ident, orsel::sTrendCombinedRcdId{OleDate(2024, 3, 1).days(), OleDate(2024, 3, 9).days()});
+    link.SetTime(builder.time);
+    ASSERT_TRUE(link.Append({builder.save(sandbox().path("a.vrt"))}) && link.finish());
+
+    const CBrevet record(sandbox().path("linked.vrr"));
+    const ChannelType type = builder.trends[0].channel.header.type;
+    EXPECT_EQ(record.GetChannelName(0, type).value, "IA[Avg]");
+    const auto data = record.GetChannelData(0, type);
     EXPECT_EQ(data.value.times.at(1), test::SampleRecordSecond + 60);
 }
 
