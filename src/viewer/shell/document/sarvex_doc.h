@@ -1,0 +1,78 @@
+// The viewer's one document: the open records, and which of them are active and selected.
+#pragma once
+
+#include "viewer/shell/hints.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace zek::sarvex {
+
+class Template;
+
+/// A record stays alive, for the views that show it, until the document goes.
+class CSarvexDoc : public Document {
+public:
+    /// The answers of the automation methods.
+    static constexpr short success = 0;
+    static constexpr short failure = -1;
+
+    CSarvexDoc();
+    ~CSarvexDoc() override;
+
+    /// Opens a native record from a working copy, a COMTRADE record in place. In auto mode, and for a path that is
+    /// already open, it succeeds and opens nothing.
+    short Add(const QString& path, const QString& showName);
+    /// Opens a record without a word to the user, builds its views and prints them all.
+    short AddForAutoPrint(const QString& path, const QString& showName);
+    /// Opens a path although it is open; false when no new record came of it.
+    bool ReopenRecord(const QString& path, const QString& showName);
+    /// Lets the path be opened again.
+    void RemoveOpenedPath(const QString& path);
+    void ImportComtrade();
+
+    /// Builds the views of a template, or for "<Default>" those of the record itself.
+    void ApplyTemplateByName(const QString& name);
+    /// Makes the default template of the record's product the current one if it suits the record, else an empty one.
+    /// Gives the name of the one chosen. It builds no views.
+    QString chooseTemplateFor(const CBrevet& record);
+    Template* GetCurrentTemplate() const;
+
+    /// The record that new views show; null when there is none.
+    CBrevet* GetActiveBrevet() const { return m_active; }
+    void SetActiveBrevet(CBrevet* record) { m_active = record; }
+    /// The record whose node is selected in the channel tree.
+    CBrevet* GetSelectedBrevet() const { return m_selected; }
+    void SetSelectedBrevet(CBrevet* record) { m_selected = record; }
+    /// The first record in the channel tree with that name in any case, or null.
+    CBrevet* GetBrevetByIEDName(const QString& name) const;
+    /// Makes the record's IED the one whose templates the tool bar offers.
+    void NoteRecordIED(const CBrevet& record);
+
+    /// The file from which the newest record is read.
+    const QString& GetLastPath() const { return m_lastPath; }
+    /// Whether a recorder's record gets its derived channels when its channels are first listed.
+    bool GetDerived() const { return m_derived; }
+    void SetDerived(bool on) { m_derived = on; }
+
+private:
+    class WorkingCopies;
+
+    /// Null when the path holds no valid record.
+    CBrevet* openRecord(const QString& path, const QString& showName, int& copyCounter);
+    void showRecordSummary();
+    void exportRecord();
+
+    std::unique_ptr<WorkingCopies> m_copies;
+    std::vector<std::unique_ptr<CBrevet>> m_records;
+    QStringList m_openedPaths;
+    CBrevet* m_active = nullptr;
+    CBrevet* m_selected = nullptr;
+    QString m_lastPath;
+    bool m_derived = false;
+    int m_addCounter = 0;
+    int m_autoPrintCounter = 0;
+};
+
+} // namespace zek::sarvex
