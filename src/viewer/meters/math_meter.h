@@ -1,6 +1,7 @@
 // What the readouts that are calculated by the math server share: their labels, and how they show a value.
 #pragma once
 
+#include "platform/core/automation.h"
 #include "toolkit/graph/meters/y_default_meter.h"
 
 #include <QStringList>
@@ -14,10 +15,19 @@ public:
     /// Stands in every label when nothing can be calculated.
     static constexpr const char* failureMark = "...";
 
-    QSize getMinimumSize() const override;
-
 protected:
     CMathMeter() = default;
+
+    /// Null without the math server; the meter then stays silent.
+    template <typename Interface>
+    static std::shared_ptr<Interface> createMathObject()
+    {
+        try {
+            return automation::create<Interface>(Interface::progId);
+        } catch (const automation::Error&) {
+            return nullptr;
+        }
+    }
 
     void createReadout(int lineCount, int lineHeight);
     /// One text for each label.

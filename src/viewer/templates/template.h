@@ -50,8 +50,8 @@ public:
 
     QString name = defaultName;
     bool isDefault = false;
-    std::uint32_t viewTitleOptions = defaultViewTitleOptions;
-    std::uint32_t graphTitleOptions = defaultGraphTitleOptions;
+    std::uint32_t viewTitleOptions = TitleOptions().viewFields;
+    std::uint32_t graphTitleOptions = TitleOptions().graphFields;
     /// The devices of the records that the views showed, one name for each record.
     QStringList iedNames;
     std::vector<ViewInfo> views;

@@ -4,7 +4,7 @@
 #include "toolkit/base/y_string_array.h"
 #include "viewer/templates/template.h"
 
-#include <QObject>
+#include <optional>
 
 class QComboBox;
 
@@ -23,16 +23,16 @@ struct IEDInfo {
 };
 
 /// A failure to read or write a file, or to build a view, is reported to the user here and never thrown.
-class TemplateManager : public QObject {
-    Q_OBJECT
-
+/// Whatever changes the current template or the list of templates has the main window refill its combo box.
+class TemplateManager {
 public:
     class EditList;
 
     static constexpr int maxTabViews = 30;
 
     TemplateManager();
-    ~TemplateManager() override;
+    TemplateManager(const TemplateManager&) = delete;
+    ~TemplateManager();
 
     // The template folder.
 
@@ -81,20 +81,20 @@ public:
     void BuildViewsFromTemplate(Template& source, brevet::CBrevet& record);
     /// Replaces the views by the default ones for the record's product and kind.
     void CreateTemplateFromRecord(brevet::CBrevet* record);
-    bool isBuildingFromTemplate() const { return m_buildingFromTemplate; }
     void SetCurrentViewIndex(ViewKind kind) { m_currentViewKind = kind; }
     ViewKind GetCurrentViewIndex() const { return m_currentViewKind; }
 
     // The title options that all views share.
 
-    std::uint32_t GetGraphTitleOptions() const { return m_graphTitleOptions; }
-    void SetGraphTitleOptions(std::uint32_t options) { m_graphTitleOptions = options; }
-    std::uint32_t GetViewTitleOptions() const { return m_viewTitleOptions; }
-    void SetViewTitleOptions(std::uint32_t options) { m_viewTitleOptions = options; }
-    bool GetTitleFromFields() const { return m_titleFromFields; }
-    void SetTitleFromFields(bool fromFields) { m_titleFromFields = fromFields; }
-    QString GetTitleText() const { return m_titleText; }
-    void SetTitleText(const QString& text) { m_titleText = text; }
+    const TitleOptions& titleOptions() const { return m_titles; }
+    std::uint32_t GetGraphTitleOptions() const { return m_titles.graphFields; }
+    void SetGraphTitleOptions(std::uint32_t options) { m_titles.graphFields = options; }
+    std::uint32_t GetViewTitleOptions() const { return m_titles.viewFields; }
+    void SetViewTitleOptions(std::uint32_t options) { m_titles.viewFields = options; }
+    bool GetTitleFromFields() const { return m_titles.fromFields; }
+    void SetTitleFromFields(bool fromFields) { m_titles.fromFields = fromFields; }
+    QString GetTitleText() const { return m_titles.text; }
+    void SetTitleText(const QString& text) { m_titles.text = text; }
     /// Writes options, orders and `titleFromFields` into a description; the legend and lock bits come out cleared.
     void storeTitleOptions(ViewInfo& description) const;
     /// Takes them from a description, with its frame title as the typed title, and has the views refresh their titles.
@@ -105,31 +105,19 @@ public:
     /// Null while the sheet is not open.
     CTitleOptionsPrpertySheet* titleOptionsSheet() const;
 
-    TitleOrder graphTitleOrder = defaultGraphTitleOrder();
-    TitleOrder viewTitleOrder = defaultViewTitleOrder();
-
-signals:
-    /// The current template or the list of templates has changed, so that the combo box is out of date.
-    void templatesChanged();
-
 private:
     /// Null after a failure, which it reports with that message.
     std::unique_ptr<Template> readTemplate(const QString& name, const QString& failureMessage) const;
     QString proposeName() const;
     bool mayWrite(const QString& name) const;
-    void announceTitles();
 
     std::unique_ptr<Template> m_current;
     QString m_directory;
     QStringList m_names;
     std::vector<IEDInfo> m_iedIndex;
-    bool m_buildingFromTemplate = false;
     ViewKind m_currentViewKind = ViewKind::None;
 
-    std::uint32_t m_graphTitleOptions = defaultGraphTitleOptions;
-    std::uint32_t m_viewTitleOptions = defaultViewTitleOptions;
-    bool m_titleFromFields = true;
-    QString m_titleText;
+    TitleOptions m_titles;
     QPointer<CTitleOptionsPrpertySheet> m_titleSheet;
 };
 

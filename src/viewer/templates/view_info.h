@@ -1,9 +1,9 @@
 // What a template remembers of one tab view: its kind, titles, markers, ranges and graphs.
 #pragma once
 
-#include "viewer/shell/view_kind.h"
+#include "viewer/shell/titles/title_options.h"
+#include "viewer/shell/views/view_kind.h"
 #include "viewer/templates/graph_info.h"
-#include "viewer/templates/title_fields.h"
 
 #include <QPointer>
 
@@ -18,6 +18,10 @@ class ViewInfo : public Serializable {
 public:
     ZEK_DECLARE_CLASS()
 
+    /// Two switches of the view that are kept among the bits of `viewTitleOptions`.
+    static constexpr std::uint32_t legendsShownBit = 0x40000;
+    static constexpr std::uint32_t markersLockedBit = 0x80000;
+
     void Serialize(Archive& archive) override;
     /// Empties the two ranges and the list of graphs.
     void RemoveAll();
@@ -26,7 +30,7 @@ public:
     QString frameTitle;
     int tabIndex = 0;
     /// The kind of view that is made from this description.
-    ViewKind canvasState = ViewKind::TimeLine;
+    ViewKind canvasState = ViewKind::Timeline;
     bool markersShown = false;
     /// These four are in seconds.
     double markerX = 0.1;
@@ -40,14 +44,14 @@ public:
     /// The X and the Y range of an impedance view, each as minimum and maximum.
     std::vector<double> rangeA;
     std::vector<double> rangeB;
-    std::uint32_t viewTitleOptions = defaultViewTitleOptions;
-    std::uint32_t graphTitleOptions = defaultGraphTitleOptions;
+    std::uint32_t viewTitleOptions = TitleOptions().viewFields;
+    std::uint32_t graphTitleOptions = TitleOptions().graphFields;
     bool triggerShown = false;
     int leftMargin = 200;
     bool titleFromFields = true;
     QString titleText;
-    TitleOrder graphTitleOrder = defaultGraphTitleOrder();
-    TitleOrder viewTitleOrder = defaultViewTitleOrder();
+    TitleOrder graphTitleOrder = TitleOptions().graphOrder;
+    TitleOrder viewTitleOrder = TitleOptions().viewOrder;
     std::vector<GraphInfo> graphs;
 
     /// Not stored: the open view that was built from this description or stored into it.

@@ -1,0 +1,71 @@
+// A trace as the meters see it: the recorded channel behind it, and the samples that lie between two markers.
+#pragma once
+
+#include "record_file/format/channel_type.h"
+
+#include <optional>
+#include <span>
+
+namespace zek {
+class YCurve;
+}
+
+namespace zek::brevet {
+class CBrevet;
+}
+
+namespace zek::sarvex {
+
+/// Sample indices, the earlier one first.
+struct SampleWindow {
+    int first = 0;
+    int last = 0;
+
+    int steps() const { return last - first; }
+};
+
+/// Valid only during the readout for which it was made.
+class MeasuredTrace {
+public:
+    /// Nothing for a curve that shows no channel of a record.
+    static std::optional<MeasuredTrace> of(const YCurve* curve);
+
+    /// Whether the samples are instantaneous values, from which phasors and harmonics can be calculated.
+    bool isWaveform() const;
+    /// Secondary values, without the trace's scale.
+    std::span<const double> samples() const;
+    int systemFrequency() const;
+    /// Without its fraction; 0 when the system frequency is not known.
+    int samplesPerCycle() const;
+
+    /// Nothing when a marker lies outside the trace as it is drawn, or both lie on the same sample.
+    std::optional<SampleWindow> windowBetween(double markerX, double markerO) const;
+    /// Ignores the trace's X offset, and takes a marker outside the samples to lie on the nearest one.
+    std::optional<SampleWindow> clampedWindowBetween(double markerX, double markerO) const;
+    /// Makes a shorter window one cycle long; it may then reach past the samples.
+    SampleWindow widenToCycle(SampleWindow window) const;
+    /// Whether the window lies inside the samples and is at least one cycle long.
+    bool holdsCycle(SampleWindow window) const;
+
+    const YCurve& curve;
+    const brevet::CBrevet& record;
+    const int number;
+    const orsel::ChannelType type;
+};
+
+/// Tells the user that a record has no system frequency, but not at every step of a marker.
+class ZeroFrequencyNotice {
+public:
+    explicit constexpr ZeroFrequencyNotice(const char* text) : m_text(text) {}
+
+    /// The message box runs the event loop, in which the caller may be deleted: make this its last act.
+    void showOnce();
+    /// Shows it for a frequency of 0; any other makes it due again for the next such record.
+    void check(int systemFrequency);
+
+private:
+    const char* m_text;
+    bool m_shown = false;
+};
+
+} // namespace zek::sarvex
