@@ -7,6 +7,9 @@ namespace zek {
 
 class YLabel;
 
+/// An empty, borderless, left-aligned label that leaves the mouse to its parent.
+std::unique_ptr<YLabel> makeReadoutLabel(QSize size);
+
 class YDefaultMeter : public YGraphMeter {
     Y_OBJECT(YDefaultMeter, YGraphMeter)
 

@@ -385,6 +385,9 @@ private:
     void onCurveAction(YCurve& curve, const YEvent& event);
     void onOffsetChanged(const YSpinControl& control);
     void drawVerticalLine(YGraphics& g, double x) const;
+    void drawHorizontalLine(YGraphics& g, double y) const;
+    void drawInverted(YGraphics& g, const std::function<void(YGraphics&)>& draw) const;
+    void drawBand(YGraphics& g) const;
     QString getReadout(double value, const YRange& range, bool isX) const;
 
     Settings m_settings;
