@@ -46,8 +46,8 @@ public:
     const TransferReport& report() const { return m_report; }
 
 private:
-    bool DoOne(net::FtpClient& client);
-    bool DoMany(net::FtpClient& client);
+    net::FtpResult DoOne(net::FtpClient& client);
+    net::FtpResult DoMany(net::FtpClient& client);
     net::FtpResult logOn(net::FtpClient& client);
     net::FtpResult transfer(net::FtpClient& client, qsizetype index);
     void reportFailure(const net::FtpResult& failure);

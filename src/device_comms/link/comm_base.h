@@ -7,6 +7,7 @@
 #include "device_comms/ftp/transfer_report.h"
 #include "device_comms/link/message.h"
 #include "device_comms/results.h"
+#include "platform/core/wait.h"
 
 #include <QStringList>
 
@@ -43,6 +44,7 @@ public:
 
     /// `statusPane` shows the activity of all services from now on; it and `dialog` may be null.
     /// Reports its own failures, and tells the shared document's views the outcome.
+    /// It does not log in, so this object holds no access level and should ask with `AccessCheck::Skip`.
     bool Connect(eConnectMode mode, QLabel* statusPane, const QString& address, keelson::cDlyCanDlg* dialog);
     /// Ends the link for all its users, after carrying out the shared document's pending requests.
     void Disconnect();
@@ -128,10 +130,9 @@ private:
     bool logIn();
     void closeDataConnection();
     void endLink();
-    bool isCounted() const;
 
     bool Send(const sICMessage& message, AccessCheck access = AccessCheck::Apply);
-    static std::optional<QByteArray> Receive(cLinkSocket& socket, const sPBReadFromIED& exchange);
+    static std::optional<QByteArray> Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input);
 
     Result readRecording(int speed, int version, sRecordingParams& recording);
     Result readOldTrend(sTrendParams& trend);

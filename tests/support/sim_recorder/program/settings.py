@@ -17,10 +17,10 @@ class Settings:
         self.unit += pack("hhh", 4 if version > 200 else 2, 60, 1) + text(options.firmware, 22)
 
         # Old firmware leaves rubbish in the bytes that it does not define.
-        storage = bytes(8) if version >= 8 else b"\xEE" * 8
+        suffix = text("-SIM", 8) if version >= 8 else b"\xEE" * 8
         flags = options.status_flags if version >= 9 else 0xEEEE
-        self.identification = (text("VORAN", 20) + pack("hh", 203 if version > 200 else 7, version)).ljust(68, b"\0")
-        self.identification += storage + pack("H", flags) + bytes(22)
+        self.identification = (pack("2xH16xhh22x", 3000, 203 if version > 200 else 7, version) +
+                               text(options.serial_number, 22) + suffix + pack("H22x", flags))
 
         self.ports = self._initial_ports(options.address)
         self.time_source = pack("f5h", -6.0, 0, 0, 1, 1, 0)

@@ -1,0 +1,161 @@
+#include "comm_server/command.h"
+
+#include "comm_server/command_session.h"
+#include "comm_server/hang_up.h"
+#include "comm_server/link_attempt.h"
+#include "platform/core/text.h"
+#include "platform/net/ports.h"
+
+namespace zek::skiffer {
+
+namespace {
+
+constexpr int nameField = 1;
+constexpr int levelField = 2;
+
+namespace connect_field {
+enum { Type = 1, Address, Port, Name, Count };
+}
+
+/// Time for a client's last messages to cross a slow line before it is hung up.
+constexpr Milliseconds lastWordsTime = 500ms;
+
+int numberIn(const QByteArray& field)
+{
+    return leadingInt(fromAnsi(field));
+}
+
+bool isPlainText(const QByteArray& field)
+{
+    return std::ranges::none_of(field,
+                                [](uchar byte) { return byte < ' ' || byte == 0x7F || byte == '"' || byte == '\''; });
+}
+
+} // namespace
+
+cCommand::cCommand()
+{
+    connect(&m_listener, &net::LocalListener::accepted, this, &cCommand::accept);
+    m_listener.listen(net::skifferPort());
+}
+
+void cCommand::accept(int descriptor)
+{
+    // A client uses a new connection for each line and awaits no reply to some, yet relies on their order.
+    for (CommandSession* earlier : findChildren<CommandSession*>(Qt::FindDirectChildrenOnly))
+        earlier->receivePending();
+
+    auto* client = new CommandSession(descriptor, this);
+    connect(client, &CommandSession::lineReceived, this,
+            [this, client](const QByteArray& line) { dispatch(*client, line); });
+}
+
+void cCommand::dispatch(CommandSession& client, const QByteArray& line)
+{
+    struct Command {
+        const char* keyword;
+        /// With fewer fields the client gets an extra "ERROR", and the command goes on.
+        int neededFields;
+        void (cCommand::*handler)(CommandSession&, const Fields&);
+    };
+    static constexpr Command commands[] = {
+        {"security", 3, &cCommand::onSecurity},     {"check", 2, &cCommand::onCheck},
+        {"ssecurity", 3, &cCommand::onSetSecurity}, {"goodbye", 0, &cCommand::onGoodbye},
+        {"connect", 0, &cCommand::onConnect},       {"disconnect", 2, &cCommand::onDisconnect},
+        {"cleanup", 2, &cCommand::onCleanup},       {"QuitNow", 0, &cCommand::onQuit},
+    };
+    const auto* command =
+        std::ranges::find_if(commands, [&](const Command& each) { return line.startsWith(each.keyword); });
+    if (command == std::end(commands))
+        return;
+
+    Fields fields = line.split(';');
+    fields.removeAll(QByteArray());
+    if (fields.size() < command->neededFields)
+        client.sendVerdict(false);
+    (this->*command->handler)(client, fields);
+}
+
+void cCommand::onConnect(CommandSession& client, const Fields& fields)
+{
+    if (fields.size() != connect_field::Count || !isPlainText(fields[connect_field::Address])) {
+        client.sendFailure("Connect line not valid, programming error");
+        return;
+    }
+    const QByteArray& type = fields[connect_field::Type];
+    const QByteArray& name = fields[connect_field::Name];
+    const bool dialUp = type == "serial" || type == "modem";
+    if (dialUp && m_table.Find(name)) {
+        client.sendFailure("Attempting to connect serial/modem to an existing network connection");
+        return;
+    }
+    if (!dialUp && type != "network") {
+        client.sendFailure("Unknown connection type requested '" + type + '\'');
+        return;
+    }
+    if (dialUp && std::ranges::any_of(findChildren<LinkAttempt*>(), &LinkAttempt::isDialling)) {
+        client.sendFailure("Connection already in use");
+        return;
+    }
+
+    auto* attempt = new LinkAttempt(client, m_table, name, quint16(numberIn(fields[connect_field::Port])), this);
+    if (dialUp)
+        attempt->dial(type == "modem" ? net::modemEntry : net::serialEntry, fields[connect_field::Address]);
+    else
+        attempt->reach(fields[connect_field::Address]);
+}
+
+void cCommand::onCheck(CommandSession& client, const Fields& fields)
+{
+    sLinkEntry* entry = m_table.Find(fields.value(nameField));
+    if (!entry) {
+        client.sendVerdict(false);
+        return;
+    }
+    client.sendPortReply(entry->redirectors.front()->GetPort(), entry->address);
+    ++entry->users;
+}
+
+void cCommand::onSecurity(CommandSession& client, const Fields& fields)
+{
+    const auto held = m_table.GetSecurity(fields.value(nameField));
+    client.sendVerdict(held && *held >= numberIn(fields.value(levelField)));
+}
+
+void cCommand::onSetSecurity(CommandSession& client, const Fields& fields)
+{
+    client.sendVerdict(m_table.SetSecurity(fields.value(nameField), numberIn(fields.value(levelField))));
+}
+
+void cCommand::onGoodbye(CommandSession&, const Fields& fields)
+{
+    m_table.ReleaseUser(fields.value(nameField));
+}
+
+void cCommand::onDisconnect(CommandSession& client, const Fields& fields)
+{
+    const auto dialUp = m_table.ReleaseUser(fields.value(nameField));
+    if (!dialUp) {
+        client.sendVerdict(true);
+        return;
+    }
+    const auto reply = [waiting = QPointer(&client)] {
+        if (waiting)
+            waiting->sendVerdict(true);
+    };
+    QTimer::singleShot(scaled(lastWordsTime), this, [this, link = *dialUp, reply] { hangUp(link, this, reply); });
+}
+
+void cCommand::onCleanup(CommandSession&, const Fields& fields)
+{
+    m_table.Remove(fields.value(nameField));
+}
+
+void cCommand::onQuit(CommandSession&, const Fields&)
+{
+    // The client takes the end of its connection as the sign that another server can start.
+    m_listener.close();
+    emit quitRequested();
+}
+
+} // namespace zek::skiffer

@@ -1,0 +1,45 @@
+// The command listener: reads the clients' lines, keeps the table of links and answers.
+#pragma once
+
+#include "comm_server/link_table.h"
+#include "platform/net/local_listener.h"
+
+#include <QByteArrayList>
+
+namespace zek::skiffer {
+
+class CommandSession;
+
+class cCommand : public QObject {
+    Q_OBJECT
+
+public:
+    cCommand();
+
+    bool isListening() const { return m_listener.port() != 0; }
+
+signals:
+    /// The process is to end at once. The command port is free by then.
+    void quitRequested();
+
+private:
+    /// The parts of a line between its semicolons, the command word first. None is empty.
+    using Fields = QByteArrayList;
+
+    void accept(int descriptor);
+    void dispatch(CommandSession& client, const QByteArray& line);
+
+    void onConnect(CommandSession& client, const Fields& fields);
+    void onCheck(CommandSession& client, const Fields& fields);
+    void onSecurity(CommandSession& client, const Fields& fields);
+    void onSetSecurity(CommandSession& client, const Fields& fields);
+    void onGoodbye(CommandSession& client, const Fields& fields);
+    void onDisconnect(CommandSession& client, const Fields& fields);
+    void onCleanup(CommandSession& client, const Fields& fields);
+    void onQuit(CommandSession& client, const Fields& fields);
+
+    cLinkTable m_table;
+    net::LocalListener m_listener;
+};
+
+} // namespace zek::skiffer

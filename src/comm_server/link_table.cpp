@@ -1,0 +1,50 @@
+#include "comm_server/link_table.h"
+
+namespace zek::skiffer {
+
+sLinkEntry* cLinkTable::Find(const QByteArray& name)
+{
+    const auto found = m_entries.find(name);
+    return found == m_entries.end() ? nullptr : &found->second;
+}
+
+void cLinkTable::AddUser(const QByteArray& name, const QByteArray& address,
+                         const std::optional<net::DialUpLink>& dialUp, std::unique_ptr<cDataToIED> redirector)
+{
+    sLinkEntry& entry = m_entries[name];
+    if (entry.address != address) {
+        entry = {};
+        entry.address = address;
+    }
+    if (dialUp)
+        entry.dialUp = dialUp;
+    ++entry.users;
+    entry.redirectors.push_back(std::move(redirector));
+}
+
+std::optional<net::DialUpLink> cLinkTable::ReleaseUser(const QByteArray& name)
+{
+    sLinkEntry* entry = Find(name);
+    if (!entry)
+        return std::nullopt;
+    auto dialUp = entry->dialUp;
+    if (--entry->users == 0)
+        Remove(name);
+    return dialUp;
+}
+
+bool cLinkTable::SetSecurity(const QByteArray& name, int level)
+{
+    sLinkEntry* entry = Find(name);
+    if (entry)
+        entry->security = level;
+    return entry != nullptr;
+}
+
+std::optional<int> cLinkTable::GetSecurity(const QByteArray& name)
+{
+    const sLinkEntry* entry = Find(name);
+    return entry ? std::optional(std::max(entry->security, 0)) : std::nullopt;
+}
+
+} // namespace zek::skiffer

@@ -1,0 +1,43 @@
+// Skiffer: the server that owns every link from this computer to a recorder.
+#include "comm_server/command.h"
+#include "platform/core/desktop.h"
+#include "platform/core/prompts.h"
+#include "platform/core/wait.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int majorVersion = 2;
+constexpr int minorVersion = 1;
+
+void printBanner()
+{
+    std::printf("Skiffer v%di%d %s\n", majorVersion, minorVersion, "LX");
+    std::printf("Communications server for VORAN recorders\nZEK\n\n");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace zek;
+
+    const QCoreApplication application(argc, argv);
+    printBanner();
+    raiseProcessPriority(QCoreApplication::applicationPid());
+
+    skiffer::cCommand listener;
+    if (!listener.isListening()) {
+        // Most likely another Skiffer has the port, and the clients will use that one.
+        prompts::beep();
+        zek::pause(5s);
+        return 0;
+    }
+    QObject::connect(&listener, &skiffer::cCommand::quitRequested, [] { std::_Exit(0); });
+    return QCoreApplication::exec();
+}

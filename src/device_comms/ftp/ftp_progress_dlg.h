@@ -1,0 +1,42 @@
+// The progress window of an FTP job.
+#pragma once
+
+#include "console_framework/ui/dialogs/modeless_dialog.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace zek::keelson {
+class CLabel;
+}
+
+namespace zek::linkwell {
+
+/// Shown from construction on; the program's other windows take no input meanwhile.
+class cFtpProgressDlg : public keelson::ModelessDialog {
+    Q_OBJECT
+
+public:
+    cFtpProgressDlg(const QString& title, int fileCount, QWidget* parent);
+
+    void setCurrentText(const QString& text);
+    void setTotalText(const QString& text);
+    /// `file` counts from 0.
+    void setProgress(int file, int percent);
+
+    /// Asks for the job to be aborted; the window stays until it has been.
+    void reject() override;
+
+signals:
+    void abortRequested();
+
+private:
+    QLabel* m_currentText;
+    QProgressBar* m_currentBar;
+    keelson::CLabel* m_totalText;
+    QProgressBar* m_totalBar;
+    QPushButton* m_cancel;
+};
+
+} // namespace zek::linkwell

@@ -1,0 +1,284 @@
+// Making, joining and leaving a link.
+#include "device_comms/link/comm_base.h"
+
+#include "console_framework/core/update_hints.h"
+#include "console_framework/ui/dialogs/dly_can_dlg.h"
+#include "console_framework/ui/dialogs/progress_dlg.h"
+#include "device_comms/link/link_errors.h"
+#include "device_comms/link/server_command_socket.h"
+#include "device_comms/link/system_doc.h"
+#include "device_comms/services/cdr.h"
+#include "platform/core/prompts.h"
+#include "platform/core/text.h"
+#include "platform/net/ports.h"
+
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace zek::linkwell {
+
+namespace {
+
+namespace comm_error = mishap::comm_error;
+
+constexpr Milliseconds networkReplyTimeout = 10s;
+constexpr Milliseconds dialPatience = 3s;
+/// Longer than Skiffer spends on a dial and its trial connection.
+constexpr Milliseconds unattendedDialTimeout = 220s;
+constexpr Milliseconds checkTimeout = 4s;
+constexpr Milliseconds disconnectTimeout = 5s;
+constexpr int rebootSeconds = 35;
+
+QPointer<QLabel> statusLabel;
+/// How many of each device's links this process has ended.
+QHash<QString, int> endedLinks;
+
+const sICMessage quitMessage{"SYST", "QUIT", QByteArray(1, '\0')};
+const sICMessage saveToBaseMemoryMessage{"CNFG", "SDOC", {}};
+
+bool openReporting(cLinkSocket& socket, quint16 port)
+{
+    if (socket.Open(port))
+        return true;
+    reportError(comm_error::ConnectFailed, Report::LogAndShow, socket.lastError());
+    return false;
+}
+
+bool openServer(cServerCommandSocket& server)
+{
+    if (server.open())
+        return true;
+    reportError(comm_error::SkifferNotFound, Report::LogAndShow);
+    return false;
+}
+
+QStringList connectCommand(eConnectMode mode, const QString& address, const QString& deviceName)
+{
+    const QString port = QString::number(net::devicePort());
+    if (mode == eConnectMode::Serial)
+        return {"connect", "serial", "1", port, deviceName};
+    return {"connect", mode == eConnectMode::Modem ? "modem" : "network", address, port, deviceName};
+}
+
+/// Gives the reply, or after Cancel the last progress line; nothing when the server has gone or never answers.
+std::optional<QByteArray> followDial(cServerCommandSocket& server, keelson::cDlyCanDlg* dialog, const cCommBase& status)
+{
+    const QDeadlineTimer deadline(scaled(unattendedDialTimeout));
+    const auto cancelled = [dialog] { return dialog && dialog->isCancelled(); };
+    QByteArray lastLine;
+    while (true) {
+        if (const auto line = server.takeLine(dialPatience, cancelled)) {
+            lastLine = *line;
+            if (!lastLine.startsWith(' '))
+                return lastLine;
+            status.SetStatusBarText(fromAnsi(lastLine).trimmed());
+        } else if (cancelled()) {
+            return lastLine;
+        } else if (server.isLinkDown() || (!dialog && deadline.hasExpired())) {
+            return std::nullopt;
+        } else if (dialog) {
+            dialog->EnableCancel();
+        }
+    }
+}
+
+void awaitReboot()
+{
+    keelson::cProgressDlg dialog(nullptr, "Save To Base Memory",
+                                 "VORAN is rebooting due to the above action, please wait...", rebootSeconds);
+    for (QPushButton* cancel : dialog.findChildren<QPushButton*>())
+        cancel->hide();
+    for (int second = 0; second < rebootSeconds; ++second) {
+        dialog.SetProgress(second);
+        zek::pause(1s, UserInput::Hold);
+    }
+}
+
+} // namespace
+
+bool cCommBase::s_stopSending = false;
+
+cCommBase::cCommBase(const QString& deviceName, const QString& moduleName)
+    : m_deviceName(deviceName), m_moduleName(moduleName)
+{
+    s_stopSending = false;
+    CheckConnect();
+}
+
+cCommBase::~cCommBase()
+{
+    GoodBye();
+    closeDataConnection();
+}
+
+bool cCommBase::Connect(eConnectMode mode, QLabel* statusPane, const QString& address, keelson::cDlyCanDlg* dialog)
+{
+    statusLabel = statusPane;
+    m_connected = makeLink(mode, address, dialog);
+    if (m_connected)
+        s_stopSending = false;
+    SetStatusBarText();
+    updateViews(m_connected ? keelson::HintConnected : keelson::HintDisconnected);
+    return m_connected;
+}
+
+bool cCommBase::makeLink(eConnectMode mode, const QString& address, keelson::cDlyCanDlg* dialog)
+{
+    const QStringList command = connectCommand(mode, address, m_deviceName);
+    if (!std::ranges::all_of(command, cServerCommandSocket::isValidField)) {
+        reportError(comm_error::ServerError, Report::Show, "ERROR;Connect line not valid, programming error");
+        return false;
+    }
+    cServerCommandSocket server;
+    if (!openServer(server))
+        return false;
+
+    SetStatusBarText("Connecting...");
+    server.sendCommand(command);
+    const auto reply =
+        mode == eConnectMode::Network ? server.takeLine(networkReplyTimeout) : followDial(server, dialog, *this);
+    // Makes the server give up a connect that is still running, before any message box delays that.
+    server.close();
+    return reply ? openDataConnection(*reply, false) : recoverFromSilence();
+}
+
+bool cCommBase::recoverFromSilence()
+{
+    reportText("Did not receive reply from Skiffer", Report::LogAndShow);
+    CheckConnect();
+    if (m_connected)
+        return true;
+    Disconnect();
+    cServerCommandSocket::ask({"cleanup", m_deviceName});
+    SetStatusBarText();
+    reportText("Cancelled at user request", Report::LogAndShow);
+    return false;
+}
+
+bool cCommBase::openDataConnection(const QByteArray& portReply, bool logInvalidReply)
+{
+    const QString line = fromAnsi(portReply);
+    const QStringList fields = line.trimmed().split(';');
+    if (fields.size() != 3 || fields.contains(QString()) || fields[0] == "ERROR") {
+        SetStatusBarText();
+        reportError(comm_error::ServerError, logInvalidReply ? Report::LogAndShow : Report::Show, line);
+        return false;
+    }
+    m_countedOnLink = endedLinks.value(m_deviceName);
+    m_deviceAddress = fields[2];
+
+    closeDataConnection();
+    const auto socket = std::make_shared<cLinkSocket>([this] { LostConnection(); });
+    if (!openReporting(*socket, quint16(leadingInt(fields[1])))) {
+        reportError(comm_error::ServerError, Report::LogAndShow, line);
+        return false;
+    }
+    m_socket = socket;
+    m_linkLost = false;
+    return true;
+}
+
+bool cCommBase::CheckConnect()
+{
+    m_connected = false;
+    closeDataConnection();
+    if (!cServerCommandSocket::isValidField(m_deviceName)) {
+        reportError(comm_error::ServerError, Report::LogAndShow, "Invalid device name");
+        return false;
+    }
+    cServerCommandSocket server;
+    if (!openServer(server))
+        return false;
+
+    const QString statusBefore = statusLabel ? statusLabel->text() : QString();
+    SetStatusBarText("Checking for Connection");
+    if (!server.sendCommand({"check", m_deviceName, QString::number(net::devicePort())})) {
+        reportError(comm_error::ServerError, Report::LogAndShow, server.lastError());
+        return false;
+    }
+    const auto reply = server.takeLine(checkTimeout);
+    if (!reply || !reply->startsWith("OK")) {
+        SetStatusBarText(statusBefore);
+        return true;
+    }
+
+    m_connected = openDataConnection(*reply, true);
+    if (m_connected && logIn())
+        return true;
+    m_connected = false;
+    closeDataConnection();
+    reportText("IED is connected but not communicating", Report::LogAndShow);
+    return false;
+}
+
+void cCommBase::Disconnect()
+{
+    updateViews(keelson::HintDisconnected);
+    if (!m_connected)
+        return;
+
+    SetStatusBarText("Disconnecting");
+    const DisconnectRequests requests = takeDisconnectRequests();
+    if (requests.saveToBaseMemory)
+        Send(saveToBaseMemoryMessage);
+    if (requests.safeShutdown && cCDR(requests.currentDevice).SafeShutdown() != result::Ok)
+        prompts::warn("The VORAN unit is unable to safely shut down at this time.\nPlease reconnect and try again.");
+    endLink();
+    SetStatusBarText();
+    if (requests.saveToBaseMemory)
+        awaitReboot();
+}
+
+void cCommBase::DisconnectConnectThrough()
+{
+    if (m_connected)
+        endLink();
+}
+
+void cCommBase::endLink()
+{
+    if (m_socket)
+        m_socket->Send(quitMessage.toBytes());
+    closeDataConnection();
+    m_connected = false;
+    s_stopSending = true;
+    ++endedLinks[m_deviceName];
+    cServerCommandSocket::ask({"disconnect", m_deviceName}, disconnectTimeout);
+    cServerCommandSocket::ask({"cleanup", m_deviceName});
+}
+
+void cCommBase::GoodBye()
+{
+    if (m_linkLost)
+        return;
+    if (m_socket)
+        m_socket->Send(quitMessage.toBytes());
+    closeDataConnection();
+    m_connected = false;
+    // A goodbye from anyone whom the server has not counted would take another object's use away.
+    if (std::exchange(m_countedOnLink, std::nullopt) == endedLinks.value(m_deviceName))
+        cServerCommandSocket::ask({"goodbye", m_deviceName});
+}
+
+void cCommBase::closeDataConnection()
+{
+    if (const auto socket = std::exchange(m_socket, nullptr))
+        socket->close();
+}
+
+void cCommBase::LostConnection()
+{
+    s_stopSending = true;
+    m_linkLost = true;
+}
+
+void cCommBase::SetStatusBarText(const QString& text) const
+{
+    if (statusLabel)
+        statusLabel->setText(!text.isNull() ? text : m_connected ? "Connected" : "Disconnected");
+}
+
+} // namespace zek::linkwell

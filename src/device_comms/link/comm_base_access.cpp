@@ -1,0 +1,89 @@
+// Passwords and access levels. The recorder tells its passwords and leaves the checking to the console.
+#include "console_framework/ui/console_notice.h"
+#include "device_comms/link/comm_base.h"
+#include "device_comms/link/password_dlg.h"
+#include "device_comms/link/server_command_socket.h"
+#include "platform/core/bytes.h"
+#include "platform/core/text.h"
+
+namespace zek::linkwell {
+
+namespace {
+
+constexpr int passwordWidth = 20;
+constexpr int loginSize = 3 * passwordWidth;
+constexpr Milliseconds securityTimeout = 2s;
+constexpr sPBReadFromIED pbLogIn{"SYST", "LGIN", "LGIN", loginSize, 10s, ""};
+
+struct Level {
+    eSecurityLevel level;
+    const char* prompt;
+    QString password;
+};
+
+/// From the lowest to the highest.
+Level levels[] = {
+    {eSecurityLevel::View, "Enter the VIEW level password", {}},
+    {eSecurityLevel::Change, "Enter the CHANGE level password", {}},
+    {eSecurityLevel::Service, "Enter the SERVICE level password", {}},
+};
+
+bool askPassword(const Level& level)
+{
+    while (true) {
+        cPasswordDlg dialog(level.prompt, keelson::mainWindow());
+        if (dialog.DoModal() != keelson::FirstButton)
+            return false;
+        if (equalsIgnoreCase(dialog.password(), level.password))
+            return true;
+    }
+}
+
+} // namespace
+
+void cCommBase::SetPasswords(const QString& view, const QString& change, const QString& service)
+{
+    levels[0].password = view;
+    levels[1].password = change;
+    levels[2].password = service;
+}
+
+bool cCommBase::logIn()
+{
+    const auto socket = m_socket;
+    const bool sent = Send({pbLogIn.module, pbLogIn.command, QByteArray(loginSize, '\0')});
+    const auto reply = sent ? Receive(*socket, pbLogIn, UserInput::Hold) : std::nullopt;
+    SetStatusBarText();
+    if (!reply)
+        return false;
+
+    ByteReader reader(*reply);
+    for (Level& level : levels) {
+        level.password = reader.text(passwordWidth);
+        while (level.password.endsWith(' '))
+            level.password.chop(1);
+        if (level.password.isEmpty())
+            m_securityLevel = level.level;
+    }
+    return true;
+}
+
+eSecurityLevel cCommBase::RequestSecurityLevel(eSecurityLevel wanted)
+{
+    if (m_securityLevel >= wanted)
+        return m_securityLevel;
+
+    const QString number = QString::number(int(wanted));
+    const auto verdict = cServerCommandSocket::ask({"security", m_deviceName, number}, securityTimeout);
+    if (verdict && verdict->startsWith("OK"))
+        return m_securityLevel = wanted;
+
+    const Level* level = std::ranges::find(levels, wanted, &Level::level);
+    if (level != std::end(levels) && askPassword(*level)) {
+        m_securityLevel = wanted;
+        cServerCommandSocket::ask({"ssecurity", m_deviceName, number});
+    }
+    return m_securityLevel;
+}
+
+} // namespace zek::linkwell

@@ -1,0 +1,89 @@
+// Sending a request and receiving its reply.
+#include "device_comms/link/comm_base.h"
+#include "device_comms/link/link_socket.h"
+#include "platform/core/bytes.h"
+
+#include <QScopedValueRollback>
+
+namespace zek::linkwell {
+
+namespace {
+
+constexpr qsizetype largestReplyFrame = 20'000 + sICMessage::headerSize;
+constexpr Milliseconds strayReplyTimeout = 2s;
+constexpr std::int16_t acceptedWord = 1;
+
+} // namespace
+
+bool cCommBase::Send(const sICMessage& message, AccessCheck access)
+{
+    if (s_stopSending || message.data.size() > sICMessage::maxDataSize)
+        return false;
+    if (m_linkLost)
+        CheckConnect();
+    if (!m_socket)
+        return false;
+
+    const eSecurityLevel needed = requiredLevel(message.command);
+    if (access == AccessCheck::Apply && RequestSecurityLevel(needed) < needed)
+        return false;
+    // The link may have been ended while the password prompt was up.
+    if (!m_socket)
+        return false;
+    m_socket->dropLateFrames();
+    return m_socket->Send(message.toBytes());
+}
+
+std::optional<QByteArray> cCommBase::Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input)
+{
+    const auto stopped = [] { return s_stopSending; };
+    const auto frame = socket.takeFrame(exchange.timeout, input, stopped);
+    if (!frame)
+        return std::nullopt;
+
+    const sICMessage reply = sICMessage::fromBytes(*frame);
+    if (reply.module != exchange.module || reply.command != exchange.replyCommand) {
+        // The awaited reply may be right behind, and would be taken for that of the next request.
+        socket.takeFrame(strayReplyTimeout, input, stopped);
+        return std::nullopt;
+    }
+    if (reply.data.size() < exchange.shortestReply || frame->size() > largestReplyFrame)
+        return std::nullopt;
+    return reply.data;
+}
+
+Result cCommBase::GetResponseFromIED(const QByteArray& request, QByteArray& reply, const sPBReadFromIED& exchange,
+                                     AccessCheck access)
+{
+    return m_connected ? converse(request, reply, exchange, access) : Result(result::NotConnected);
+}
+
+Result cCommBase::converse(const QByteArray& request, QByteArray& reply, const sPBReadFromIED& exchange,
+                           AccessCheck access)
+{
+    // A request made from inside the wait for another one would take that one's reply.
+    if (m_exchanging)
+        return result::SendFailed;
+    const QScopedValueRollback exchanging(m_exchanging, true);
+
+    if (*exchange.text != '\0')
+        SetStatusBarText(exchange.text);
+    const bool sent = Send({exchange.module, exchange.command, request}, access);
+    const auto socket = m_socket;
+    const auto data = sent ? Receive(*socket, exchange, UserInput::Deliver) : std::nullopt;
+    SetStatusBarText();
+    if (!data)
+        return sent ? result::ReceiveFailed : result::SendFailed;
+    reply = *data;
+    return result::Ok;
+}
+
+Result cCommBase::instruct(const sPBReadFromIED& exchange, const QByteArray& request, AccessCheck access)
+{
+    QByteArray reply;
+    if (const Result failure = GetResponseFromIED(request, reply, exchange, access))
+        return failure;
+    return ByteReader(reply).i16() == acceptedWord ? result::Ok : result::Refused;
+}
+
+} // namespace zek::linkwell

@@ -1,0 +1,83 @@
+#include "device_comms/link/link_socket.h"
+
+#include "device_comms/link/message.h"
+#include "platform/net/ports.h"
+
+namespace zek::linkwell {
+
+namespace {
+
+constexpr Milliseconds connectTimeout = 20s;
+/// A peer that sends this much unasked is not read any further until the buffer has been emptied.
+constexpr qsizetype bufferLimit = 1024 * 1024;
+
+} // namespace
+
+cLinkSocket::cLinkSocket(std::function<void()> onLost)
+{
+    QObject::connect(&m_connection, &net::TcpConnection::received, [this](const QByteArray& bytes) {
+        m_received += bytes;
+        m_connection.setReadingPaused(m_received.size() > bufferLimit);
+    });
+    QObject::connect(&m_connection, &net::TcpConnection::connected, [this, onLost = std::move(onLost)] {
+        QObject::connect(&m_connection, &net::TcpConnection::ended, [this, onLost] {
+            if (m_connection.error() && onLost)
+                onLost();
+        });
+    });
+}
+
+bool cLinkSocket::Open(quint16 port)
+{
+    if (m_connection.openAndWait(net::loopback, port, connectTimeout))
+        return true;
+    const std::error_code error =
+        m_connection.error() ? m_connection.error() : std::make_error_code(std::errc::timed_out);
+    m_lastError = QString::fromStdString(error.message());
+    return false;
+}
+
+bool cLinkSocket::Send(QByteArrayView bytes)
+{
+    if (!isLinkDown() && m_connection.send(bytes))
+        return true;
+    m_lastError = "Not Connected";
+    return false;
+}
+
+std::optional<QByteArray> cLinkSocket::takeFrame(Milliseconds timeout, UserInput input,
+                                                 const std::function<bool()>& giveUp)
+{
+    std::optional<QByteArray> frame;
+    const auto settled = [&] {
+        if (isLinkDown() || giveUp())
+            return true;
+        frame = takeWholeFrame();
+        if (frame && std::exchange(m_firstFrameIsLate, false))
+            frame = takeWholeFrame();
+        return frame || isRefused();
+    };
+    waitUntil(settled, timeout, input);
+    return frame;
+}
+
+void cLinkSocket::dropLateFrames()
+{
+    m_connection.receivePending();
+    while (takeWholeFrame()) {
+    }
+    m_firstFrameIsLate = !m_received.isEmpty();
+    m_connection.setReadingPaused(m_received.size() > bufferLimit);
+}
+
+std::optional<QByteArray> cLinkSocket::takeWholeFrame()
+{
+    const auto size = sICMessage::frameSize(m_received);
+    if (isRefused() || !size || m_received.size() < *size)
+        return std::nullopt;
+    QByteArray frame = m_received.left(*size);
+    m_received.remove(0, *size);
+    return frame;
+}
+
+} // namespace zek::linkwell

@@ -1,0 +1,43 @@
+// A connection to Skiffer that keeps what it receives until that is read.
+#pragma once
+
+#include "platform/net/tcp_connection.h"
+
+#include <functional>
+#include <optional>
+
+namespace zek::linkwell {
+
+/// Its operations wait in the event loop.
+class cLinkSocket {
+public:
+    /// `onLost` is called when the connection fails, not when the other side closes it in order.
+    explicit cLinkSocket(std::function<void()> onLost = {});
+
+    /// Connects to a port of this computer.
+    bool Open(quint16 port);
+    bool Send(QByteArrayView bytes);
+    /// Also ends a running wait. What has been sent is still delivered.
+    void close() { m_connection.close(); }
+    bool isLinkDown() const { return !m_connection.isConnected(); }
+    const QString& lastError() const { return m_lastError; }
+
+    /// The next whole message; nothing when the time runs out, `giveUp` holds, the link goes down or `isRefused`.
+    std::optional<QByteArray> takeFrame(Milliseconds timeout, UserInput input, const std::function<bool()>& giveUp);
+    /// Forgets the replies that came after their requests had given up, so that none passes for the next one's.
+    void dropLateFrames();
+
+protected:
+    QByteArray m_received;
+
+private:
+    /// Skiffer could not pass a request on. Its word stays in the buffer, and fails every later exchange too.
+    bool isRefused() const { return m_received.startsWith("ERR "); }
+    std::optional<QByteArray> takeWholeFrame();
+
+    net::TcpConnection m_connection;
+    QString m_lastError;
+    bool m_firstFrameIsLate = false;
+};
+
+} // namespace zek::linkwell

@@ -1,0 +1,35 @@
+#include "device_comms/services/ied_event.h"
+
+#include "console_framework/ui/dialogs/delay_dlg.h"
+#include "device_comms/link/block_exchange.h"
+
+namespace zek::linkwell {
+
+namespace {
+
+constexpr sPBReadFromIED pbCreateEventFile{"EVNT", "CETF", "ETF ", FileLocation::wireSize, 20s, "Getting Events"};
+constexpr sPBReadFromIED pbEraseEvents{"EVNT", "ERAS", "RET ", 0, 20s, "Deleting Events"};
+
+} // namespace
+
+cIEDevent::cIEDevent(const QString& deviceName) : cCommBase(deviceName, "Events") {}
+
+Result cIEDevent::DeleteAllEvents()
+{
+    if (!IsConnected())
+        return result::NotConnected;
+    const keelson::cDelayDlg wait("Please Wait", "Erasing events from IED");
+    QByteArray reply;
+    return GetResponseFromIED({}, reply, pbEraseEvents);
+}
+
+Result cIEDevent::GetEventList(const QString& localPath, int& count)
+{
+    FileLocation file;
+    if (const Result failure = readBlock(file, pbCreateEventFile))
+        return failure;
+    count = std::uint16_t(file.word);
+    return GetFile("Retrieving Events from IED", file.path(), localPath);
+}
+
+} // namespace zek::linkwell

@@ -1,0 +1,103 @@
+#include "platform/net/dial_up.h"
+
+#include "platform/core/desktop.h"
+#include "platform/core/files.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace zek::net {
+
+namespace {
+
+constexpr char noteExtension[] = ".link";
+
+QString linkFolder()
+{
+    const QString folder = joinPath(runtimeFolder(), "dial-up");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString notePath(const QString& entry)
+{
+    return joinPath(linkFolder(), toBareFileName(entry) + noteExtension);
+}
+
+/// Empty when the process has ended.
+QByteArray startTimeOf(qint64 processId)
+{
+    // The fields are counted from the state, which follows the program's name in brackets.
+    constexpr int startTimeField = 19;
+    const QByteArray status = readFile(QString("/proc/%1/stat").arg(processId)).value_or(QByteArray());
+    const QByteArrayList fields = status.mid(status.lastIndexOf(')') + 2).split(' ');
+    return fields.first() == "Z" ? QByteArray() : fields.value(startTimeField);
+}
+
+} // namespace
+
+std::optional<DialUpLink> DialUpLink::find(const QString& entry)
+{
+    const QByteArrayList note = readFile(notePath(entry)).value_or(QByteArray()).split(' ');
+    DialUpLink link;
+    link.m_entry = entry;
+    link.m_processId = note.value(0).toLongLong();
+    link.m_startTime = note.value(1);
+    return link.isUp() ? std::optional(link) : std::nullopt;
+}
+
+std::optional<DialUpLink> DialUpLink::adopt(const QString& entry, qint64 processId)
+{
+    DialUpLink link;
+    link.m_entry = entry;
+    link.m_processId = processId;
+    link.m_startTime = startTimeOf(processId);
+    if (replaceFile(notePath(entry), QByteArray(QByteArray::number(processId) + ' ' + link.m_startTime)))
+        return link;
+    // Nobody could find the link again to hang it up.
+    link.hangUp();
+    return std::nullopt;
+}
+
+QString DialUpLink::logPath(const QString& entry)
+{
+    return joinPath(linkFolder(), toBareFileName(entry) + ".log");
+}
+
+bool DialUpLink::isUp() const
+{
+    return !m_startTime.isEmpty() && startTimeOf(m_processId) == m_startTime;
+}
+
+std::optional<DialUpAddresses> DialUpLink::addresses() const
+{
+    static const QRegularExpression report(R"(local +IP address ([\d.]+)\s+remote IP address ([\d.]+)\s)");
+    const QRegularExpressionMatch match = report.match(log());
+    if (!match.hasMatch() || !isUp())
+        return std::nullopt;
+    return DialUpAddresses{match.captured(1), match.captured(2)};
+}
+
+QString DialUpLink::log() const
+{
+    return QString::fromLocal8Bit(readFile(logPath(m_entry)).value_or(QByteArray()));
+}
+
+void DialUpLink::hangUp() const
+{
+    if (isUp())
+        terminateProcess(m_processId);
+}
+
+std::vector<DialUpLink> dialUpLinks()
+{
+    std::vector<DialUpLink> links;
+    for (const QFileInfo& note :
+         QDir(linkFolder()).entryInfoList({QString("*") + noteExtension}, QDir::Files, QDir::Name)) {
+        if (const auto link = DialUpLink::find(note.completeBaseName()))
+            links.push_back(*link);
+    }
+    return links;
+}
+
+} // namespace zek::net

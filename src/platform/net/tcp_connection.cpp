@@ -1,0 +1,234 @@
+#include "platform/net/tcp_connection.h"
+
+#include "platform/net/routes.h"
+#include "platform/net/socket_address.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <utility>
+
+namespace zek::net {
+
+namespace {
+
+constexpr int blockSize = 32768;
+/// How many blocks are taken from a peer that keeps sending before others get their turn.
+constexpr int blocksAtOnce = 16;
+/// How long a closed connection waits for the peer to take its bytes and close too.
+constexpr Milliseconds lingerTime = 30s;
+
+void setResetOnClose(int descriptor, bool on)
+{
+    const linger option{on, 0};
+    ::setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &option, sizeof option);
+}
+
+bool wouldBlock()
+{
+    return errno == EAGAIN || errno == EINTR;
+}
+
+} // namespace
+
+TcpConnection::TcpConnection(QObject* parent) : QObject(parent) {}
+
+TcpConnection::~TcpConnection()
+{
+    close();
+}
+
+void TcpConnection::adopt(int descriptor)
+{
+    close();
+    watch(descriptor, false);
+}
+
+bool TcpConnection::open(const QString& address, quint16 port)
+{
+    close();
+    const auto host = parseAddress(address);
+    if (!host || *host == INADDR_ANY) {
+        m_error = std::make_error_code(std::errc::address_not_available);
+        return false;
+    }
+    const sockaddr_in peer = socketAddress(*host, port);
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (descriptor >= 0 &&
+        (::connect(descriptor, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 || errno == EINPROGRESS)) {
+        watch(descriptor, true);
+        return true;
+    }
+    m_error = {errno, std::generic_category()};
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return false;
+}
+
+bool TcpConnection::openAndWait(const QString& address, quint16 port, Milliseconds timeout)
+{
+    if (open(address, port) && !waitUntil([this] { return !m_connecting; }, timeout))
+        close();
+    return isConnected();
+}
+
+bool TcpConnection::send(QByteArrayView bytes)
+{
+    if (!isOpen() || m_sendError != 0)
+        return false;
+    m_unsent.append(bytes);
+    if (!m_connecting)
+        flush();
+    return m_sendError == 0;
+}
+
+void TcpConnection::setReadingPaused(bool paused)
+{
+    m_paused = paused;
+    updateNotifiers();
+}
+
+void TcpConnection::receivePending()
+{
+    for (int block = 0; block < blocksAtOnce && isConnected(); ++block) {
+        if (!readBlock())
+            break;
+    }
+}
+
+void TcpConnection::resetOnExit()
+{
+    setResetOnClose(m_descriptor, true);
+}
+
+void TcpConnection::close()
+{
+    if (!isOpen())
+        return;
+    setResetOnClose(m_descriptor, false);
+    const bool nothingToDeliver = m_connecting && m_unsent.isEmpty();
+    if (m_lingering || nothingToDeliver || !QCoreApplication::instance()) {
+        ::close(release());
+        return;
+    }
+
+    // Closing with bytes still coming in would send a reset, on which a peer may drop what it has not read yet.
+    auto* rest = new TcpConnection(QCoreApplication::instance());
+    const bool connecting = m_connecting;
+    QByteArray unsent = m_unsent;
+    rest->watch(release(), connecting);
+    rest->m_lingering = true;
+    connect(rest, &TcpConnection::ended, rest, &QObject::deleteLater);
+    QTimer::singleShot(scaled(lingerTime), rest, &QObject::deleteLater);
+    rest->send(unsent);
+}
+
+void TcpConnection::reset()
+{
+    if (!isOpen())
+        return;
+    setResetOnClose(m_descriptor, true);
+    ::close(release());
+}
+
+void TcpConnection::watch(int descriptor, bool connecting)
+{
+    const int on = 1;
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    m_descriptor = descriptor;
+    m_connecting = connecting;
+    m_error = {};
+    m_sendError = 0;
+    m_readable = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+    m_writable = new QSocketNotifier(descriptor, QSocketNotifier::Write, this);
+    connect(m_readable, &QSocketNotifier::activated, this, &TcpConnection::readBlock);
+    connect(m_writable, &QSocketNotifier::activated, this, &TcpConnection::onWritable);
+    updateNotifiers();
+}
+
+void TcpConnection::updateNotifiers()
+{
+    if (!isOpen())
+        return;
+    m_readable->setEnabled(!m_connecting && (!m_paused || m_sendError != 0));
+    m_writable->setEnabled(m_connecting || !m_unsent.isEmpty());
+}
+
+bool TcpConnection::readBlock()
+{
+    std::array<char, blockSize> block;
+    const ssize_t size = ::recv(m_descriptor, block.data(), block.size(), 0);
+    if (size > 0)
+        emit received(QByteArray(block.data(), size));
+    else if (size == 0)
+        end(m_sendError);
+    else if (!wouldBlock())
+        end(errno);
+    return size > 0;
+}
+
+void TcpConnection::onWritable()
+{
+    if (!m_connecting) {
+        flush();
+        if (m_unsent.isEmpty())
+            emit drained();
+        return;
+    }
+    int failure = 0;
+    socklen_t size = sizeof failure;
+    ::getsockopt(m_descriptor, SOL_SOCKET, SO_ERROR, &failure, &size);
+    if (failure != 0) {
+        end(failure);
+        return;
+    }
+    m_connecting = false;
+    flush();
+    emit connected();
+}
+
+void TcpConnection::flush()
+{
+    if (!m_unsent.isEmpty()) {
+        const ssize_t size = ::send(m_descriptor, m_unsent.constData(), size_t(m_unsent.size()), MSG_NOSIGNAL);
+        if (size >= 0) {
+            m_unsent.remove(0, size);
+        } else if (!wouldBlock()) {
+            // Signalled by the next read, after the bytes that arrived before the failure.
+            m_sendError = errno;
+            m_unsent.clear();
+        }
+    }
+    if (m_lingering && m_unsent.isEmpty())
+        ::shutdown(m_descriptor, SHUT_WR);
+    updateNotifiers();
+}
+
+void TcpConnection::end(int errorNumber)
+{
+    setResetOnClose(m_descriptor, false);
+    ::close(release());
+    if (errorNumber != 0)
+        m_error = {errorNumber, std::generic_category()};
+    emit ended();
+}
+
+int TcpConnection::release()
+{
+    for (QSocketNotifier* notifier : {std::exchange(m_readable, nullptr), std::exchange(m_writable, nullptr)}) {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+    }
+    m_unsent.clear();
+    m_connecting = false;
+    return std::exchange(m_descriptor, -1);
+}
+
+} // namespace zek::net

@@ -1,0 +1,244 @@
+#include "comm_server/client.h"
+#include "platform/net/dial_up.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/running_skiffer.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <gmock/gmock.h>
+
+namespace zek::test {
+namespace {
+
+using testing::EndsWith;
+using testing::StartsWith;
+
+const QByteArray getTime("TIMEGTIM\0\0", 10);
+const QByteArray getFolder("RCRDGPTH\0\0", 10);
+constexpr int timeReplySize = 16;
+constexpr int folderReplySize = 110;
+
+QByteArray connectLine(const QByteArray& type, const QByteArray& address, const QByteArray& name = "X")
+{
+    return "connect;" + type + ';' + address + ';' + QByteArray::number(net::devicePort()) + ';' + name;
+}
+
+void tell(const QByteArray& command)
+{
+    Client().connection.send(QByteArray(command + '\n'));
+}
+
+quint16 portOf(const QByteArray& reply)
+{
+    return reply.split(';').value(1).toUShort();
+}
+
+bool relays(Client& client)
+{
+    return client.connection.send(getTime) && client.take(timeReplySize).startsWith("TIMETIM ");
+}
+
+class Skiffer : public testing::Test {
+protected:
+    quint16 link() { return portOf(Client().ask(connectLine("network", "127.0.0.2"))); }
+
+    RunningSkiffer skiffer;
+    SimRecorder recorder{{.address = "127.0.0.2"}};
+};
+
+TEST_F(Skiffer, SharesALinkUntilItsLastUserLeaves)
+{
+    const QByteArray reply = Client().ask(connectLine("network", "127.0.0.2"));
+    EXPECT_THAT(reply.toStdString(), testing::MatchesRegex("OK;[0-9]+;127.0.0.2"));
+    EXPECT_EQ(Client().ask("check;X;2000"), reply);
+
+    tell("goodbye;X");
+    Client user(portOf(reply));
+    EXPECT_TRUE(relays(user));
+
+    tell("goodbye;X");
+    EXPECT_EQ(Client().ask("check;X;2000"), "ERROR");
+    EXPECT_TRUE(user.waitForEnd());
+    EXPECT_FALSE(Client(portOf(reply)).connection.isOpen());
+}
+
+TEST_F(Skiffer, AnswersEachCommandLine)
+{
+    link();
+    const QByteArray invalid = "ERROR;Connect line not valid, programming error";
+    const std::pair<QByteArray, QByteArrayList> dialogue[] = {
+        {"security;X;1", {"ERROR"}},
+        {"ssecurity;X;3", {"OK"}},
+        {"security;X;2", {"OK"}},
+        {"securityguard;;X;;3", {"OK"}},
+        {"security;X;4", {"ERROR"}},
+        {"security;x;1", {"ERROR"}},
+        {"ssecurity;Y;1", {"ERROR"}},
+        {"security;X", {"ERROR", "OK"}},
+        {"check", {"ERROR", "ERROR"}},
+        {"disconnect;", {"ERROR", "OK"}},
+        {"Check;X;2000", {}},
+        {"cleanup;X;" + QByteArray(40'000, 'x'), {}},
+        {"connect;network;127.0.0.2;2000", {invalid}},
+        {"connect;network;127.0.0.2;2000;X;more", {invalid}},
+        {connectLine("modem", "555\"1", "Y"), {invalid}},
+        {connectLine("radio", "1"), {"ERROR;Unknown connection type requested 'radio'"}},
+        {connectLine("serial", "1"), {"ERROR;Attempting to connect serial/modem to an existing network connection"}},
+        {connectLine("modem", "555", "Y"), {"ERROR;No ZEK_MODEM dial-up networking entry exists"}},
+        {connectLine("network", "127.0.0.9", "Y"), {"ERROR;Timeout on connect"}},
+        {"check;Y;2000", {"ERROR"}},
+        {"cleanup;X", {}},
+        {"security;X;0", {"ERROR"}},
+    };
+    Client client;
+    for (const auto& [command, replies] : dialogue) {
+        client.connection.send(QByteArray(command + '\n'));
+        for (const QByteArray& reply : replies)
+            ASSERT_EQ(client.line(), reply) << command.left(60).constData();
+    }
+    EXPECT_EQ(client.held, "");
+}
+
+TEST_F(Skiffer, CannotBeReachedFromAnotherAddress)
+{
+    net::TcpConnection outsider;
+    EXPECT_FALSE(outsider.openAndWait("127.0.0.2", link(), 5s));
+    EXPECT_FALSE(outsider.openAndWait("127.0.0.2", net::skifferPort(), 5s));
+}
+
+TEST_F(Skiffer, AConnectToAnotherAddressReplacesTheEntry)
+{
+    const SimRecorder other({.address = "127.0.0.3"});
+    Client oldUser(link());
+    Client().ask("ssecurity;X;3");
+
+    const QByteArray reply = Client().ask(connectLine("network", "127.0.0.3"));
+    EXPECT_EQ(Client().ask("check;X;2000"), reply);
+    EXPECT_EQ(Client().ask("security;X;1"), "ERROR");
+    EXPECT_TRUE(oldUser.waitForEnd());
+}
+
+TEST_F(Skiffer, GivesEachClientItsOwnRepliesWithoutKeepAlives)
+{
+    const quint16 port = link();
+    Client first(port);
+    Client second(port);
+    recorder.planFault("TIMEGTIM", ReplyFault::JoinKeepAlive);
+    recorder.planFault("RCRDGPTH", ReplyFault::SplitKeepAlive, 6);
+    for (int round = 0; round < 2; ++round) {
+        second.connection.send(getFolder);
+        EXPECT_TRUE(relays(first));
+        EXPECT_THAT(second.take(folderReplySize).toStdString(), StartsWith("RCRDGPTH"));
+    }
+    EXPECT_EQ(QByteArray(first.held + second.held), "");
+    EXPECT_EQ(recorder.connectionCount(), 2);
+}
+
+TEST_F(Skiffer, LosesNothingWhileAClientDoesNotReadAndServesOthersMeanwhile)
+{
+    constexpr int requests = 200;
+    const QByteArray data(60'000, 'd');
+    const quint16 port = link();
+    for (int request = 0; request < requests; ++request)
+        recorder.planReply("RCRDGPTH", data);
+    Client slow(port);
+    slow.connection.setReadingPaused(true);
+    slow.connection.send(getFolder.repeated(requests));
+
+    Client other(port);
+    zek::pause(200ms);
+    EXPECT_TRUE(relays(other));
+    slow.connection.setReadingPaused(false);
+    for (int request = 0; request < requests; ++request)
+        ASSERT_TRUE(slow.take(10 + data.size()).endsWith(data)) << request;
+}
+
+TEST_F(Skiffer, DeliversWhatWasSentJustBeforeTheLinkEnded)
+{
+    Client(link()).connection.send(QByteArray("CNFGSDOC\0\0", 10));
+    tell("cleanup;X");
+    EXPECT_TRUE(waitUntil([&] { return recorder.requestCodes().contains("CNFGSDOC"); }, 10s));
+}
+
+TEST_F(Skiffer, TellsAnOrderlyCloseFromAReset)
+{
+    const quint16 port = link();
+    Client client(port);
+    ASSERT_TRUE(relays(client));
+    recorder.closeConnections();
+    waitUntil([&] { return recorder.connectionCount() == 0; }, 10s);
+    Client().ask("security;X;0");
+    client.connection.send(getTime);
+    EXPECT_EQ(client.take(4), "ERR ");
+    EXPECT_TRUE(client.connection.isOpen());
+
+    Client unlucky(port);
+    ASSERT_TRUE(relays(unlucky));
+    recorder.resetConnections();
+    EXPECT_TRUE(unlucky.waitForEnd());
+    EXPECT_TRUE(unlucky.connection.error());
+}
+
+TEST_F(Skiffer, DialsWithProgressAndHangsUpOnDisconnect)
+{
+    addStandInDialEntry(net::modemEntry, "127.0.0.2");
+    Client client;
+    client.connection.send(QByteArray(connectLine("modem", "555 $(id)") + '\n'));
+    waitUntil([&] { return client.held.endsWith("127.0.0.2\n"); }, Client::patience);
+    EXPECT_THAT(client.held.toStdString(),
+                StartsWith(" Opening Port\n Port Open\n Dialing\n Device Connected\n All Devices Connected\n"
+                           " Authenticating\n Verifying User\n Logging in\n Connection Complete\nOK;"));
+    EXPECT_EQ(contentsOf(sandbox().path("dialled")), "555 $(id)");
+    ASSERT_EQ(net::dialUpLinks().size(), 1U);
+    EXPECT_EQ(net::dialUpLinks().front().addresses()->local, "127.0.0.200");
+    EXPECT_EQ(Client().ask(connectLine("modem", "556", "Y")), "ERROR;Connection already in use");
+
+    EXPECT_EQ(Client().ask("disconnect;X"), "OK");
+    EXPECT_TRUE(net::dialUpLinks().empty());
+}
+
+TEST_F(Skiffer, ServesOthersDuringADialAndHangsUpWhenItsClientLeaves)
+{
+    addStandInDialEntry(net::modemEntry, "127.0.0.2");
+    addStandInDialEntry(net::serialEntry, "127.0.0.2");
+    Client dialling;
+    EXPECT_EQ(dialling.ask(connectLine("modem", "slow")), "Opening Port");
+    EXPECT_EQ(Client().ask("check;X;2000"), "ERROR");
+    EXPECT_EQ(Client().ask(connectLine("serial", "1", "Y")), "ERROR;Connection already in use");
+
+    dialling.connection.close();
+    EXPECT_TRUE(waitUntil([] { return net::dialUpLinks().empty(); }, 10s));
+}
+
+TEST_F(Skiffer, AFailedDialLeavesNoLinkAndNoEntry)
+{
+    addStandInDialEntry(net::modemEntry, "127.0.0.9");
+    for (const auto& [number, reply] :
+         {std::pair("busy", "ERROR;Connect script failed\n"), {"555", "ERROR;Timeout on connect\n"}}) {
+        Client client;
+        client.connection.send(QByteArray(connectLine("modem", number) + '\n'));
+        waitUntil([&] { return client.held.contains("ERROR"); }, Client::patience);
+        EXPECT_THAT(client.held.toStdString(), EndsWith(reply));
+        EXPECT_TRUE(net::dialUpLinks().empty());
+        EXPECT_EQ(Client().ask("check;X;2000"), "ERROR");
+    }
+}
+
+TEST_F(Skiffer, ASecondCopyGivesWayAndKillSkifferEndsTheFirst)
+{
+    Client user(link());
+    sandbox().setEnv("ZEK_TIME_SCALE", "2");
+    const ProgramResult second = runProgram("Skiffer");
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_THAT(second.output.toStdString(), StartsWith("Skiffer v2i1 "));
+    EXPECT_TRUE(relays(user));
+
+    EXPECT_EQ(runProgram("KillSkiffer").exitCode, 0);
+    EXPECT_TRUE(user.waitForEnd());
+    skiffer.process().waitForFinished();
+    EXPECT_EQ(skiffer.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(skiffer.process().exitCode(), 0);
+    EXPECT_EQ(runProgram("KillSkiffer").exitCode, 0);
+}
+
+} // namespace
+} // namespace zek::test

@@ -1,0 +1,214 @@
+#include "console_framework/ui/console_notice.h"
+#include "console_framework/ui/dialogs/dly_can_dlg.h"
+#include "device_comms/linked_recorder.h"
+#include "device_comms/request_socket.h"
+#include "device_comms/services/ied_record.h"
+#include "device_comms/services/ied_time.h"
+#include "platform/net/dial_up.h"
+
+#include <QMainWindow>
+
+namespace zek::linkwell {
+namespace {
+
+using testing::ElementsAre;
+
+Result askTime(cCommBase& service)
+{
+    std::int32_t seconds = 0;
+    bool synchronised = false;
+    return service.GetTime(seconds, synchronised);
+}
+
+TEST(Link, APasswordIsAskedOncePerLink)
+{
+    LinkedRecorder link({.changePassword = "Change", .servicePassword = "service"});
+    link.recorder.addRecord(1000, 4);
+    link.recorder.addRecord(2000, 4);
+    cIEDrecord records(device);
+    EXPECT_EQ(link.recorder.requestData("SYSTLGIN"), QByteArrayList{QByteArray(60, '\0')});
+
+    PasswordTypist user;
+    EXPECT_EQ(records.DeleteRecord({1000, 4}), 131);
+    EXPECT_THAT(link.recorder.requestCodes(), ElementsAre("SYSTLGIN"));
+
+    user.answers = {"service", "cHANGE"};
+    EXPECT_EQ(records.DeleteRecord({1000, 4}), 0);
+    EXPECT_EQ(cIEDrecord(device).DeleteRecord({2000, 4}), 0);
+    EXPECT_EQ(user.prompts, QStringList(3, "Enter the CHANGE level password"));
+    EXPECT_TRUE(link.recorder.records().isEmpty());
+    EXPECT_EQ(records.RequestSecurityLevel(eSecurityLevel::Service), eSecurityLevel::Change);
+}
+
+TEST(Link, AnObjectThatIsNotCountedTakesNobodysUseAway)
+{
+    LinkedRecorder link;
+    auto ofTheOldLink = std::make_unique<cIEDtime>(device);
+    link.connection.Disconnect();
+    auto neverJoined = std::make_unique<cIEDtime>(device);
+    EXPECT_FALSE(neverJoined->IsConnected());
+    EXPECT_EQ(neverJoined->SetTime(1), 386);
+    EXPECT_EQ(neverJoined->GetChannelGroups(), 4);
+
+    ASSERT_TRUE(link.connection.Connect(eConnectMode::Network, &link.status, link.recorder.address(), nullptr));
+    ofTheOldLink.reset();
+    neverJoined.reset();
+    cIEDtime(device).GoodBye();
+    EXPECT_TRUE(cIEDtime(device).IsConnected());
+    sUnitIdent unit;
+    EXPECT_EQ(link.connection.GetUnitID(unit, AccessCheck::Skip), 0);
+    EXPECT_EQ(link.status.text(), "Connected");
+    EXPECT_THAT(link.document.hints, ElementsAre(300, 301, 300));
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList());
+}
+
+TEST(Link, AFailedConnectSaysWhy)
+{
+    HintedDocument document;
+    cIEDConnection connection(device);
+    EXPECT_FALSE(connection.Connect(eConnectMode::Network, nullptr, "127.0.0.1", nullptr));
+    const test::RunningSkiffer skiffer;
+    EXPECT_FALSE(connection.Connect(eConnectMode::Network, nullptr, "127.0.0.1", nullptr));
+    EXPECT_FALSE(connection.Connect(eConnectMode::Network, nullptr, "1\nQuitNow", nullptr));
+    EXPECT_FALSE(cIEDtime(device).IsConnected());
+
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("Could not find Skiffer", "Could not find Skiffer",
+                            "Communications Server returned error\nERROR;Timeout on connect\n",
+                            "Communications Server returned error\nERROR;Connect line not valid, programming error"));
+    EXPECT_THAT(document.hints, ElementsAre(301, 301, 301));
+}
+
+TEST(Link, ADialCanBeCancelledAndMadeAgain)
+{
+    const test::RunningSkiffer skiffer;
+    const test::SimRecorder recorder({.address = "127.0.0.2"});
+    test::addStandInDialEntry(net::modemEntry, recorder.address());
+    cIEDConnection connection(device);
+    QLabel status;
+    keelson::cDlyCanDlg dialog("Connecting", "Wait");
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (status.text() == "Dialing")
+            dialog.OnCancel();
+    });
+    user.start(5ms);
+    EXPECT_FALSE(connection.Connect(eConnectMode::Modem, &status, "slow", &dialog));
+    EXPECT_TRUE(waitUntil([] { return net::dialUpLinks().empty(); }, 10s));
+
+    ASSERT_TRUE(connection.Connect(eConnectMode::Modem, &status, "555", nullptr));
+    EXPECT_EQ(cIEDtime(device).SetTime(1), 0);
+    connection.DisconnectConnectThrough();
+    EXPECT_TRUE(net::dialUpLinks().empty());
+}
+
+TEST(Link, DisconnectCarriesOutTheDocumentsRequests)
+{
+    LinkedRecorder link;
+    link.document.mSafeShutdown = true;
+    link.recorder.planFault("SYSTESSM", ReplyFault::Refuse);
+    link.connection.Disconnect();
+    EXPECT_THAT(
+        sandbox().prompts.texts(),
+        ElementsAre("The VORAN unit is unable to safely shut down at this time.\nPlease reconnect and try again."));
+    EXPECT_EQ(link.status.text(), "Disconnected");
+
+    ASSERT_TRUE(link.connection.Connect(eConnectMode::Network, nullptr, link.recorder.address(), nullptr));
+    link.document.mSaveToBaseMemory = true;
+    sandbox().speedUpClock(25);
+    link.connection.Disconnect();
+    EXPECT_THAT(link.recorder.requestCodes(), testing::Contains("CNFGSDOC"));
+    EXPECT_FALSE(link.document.mSaveToBaseMemory || link.document.mSafeShutdown);
+}
+
+TEST(Link, ALostLinkIsPostedToTheMainWindow)
+{
+    struct Window : QMainWindow {
+        void customEvent(QEvent* event) override { notice = static_cast<keelson::ConsoleNoticeEvent*>(event)->notice; }
+        std::optional<keelson::ConsoleNotice> notice;
+    } window;
+    LinkedRecorder link;
+    cIEDtime clock(device);
+    link.recorder.planFault("TIMEGTIM", ReplyFault::Reset);
+    EXPECT_EQ(askTime(clock), 144);
+    EXPECT_EQ(askTime(clock), 131);
+    EXPECT_FALSE(window.notice);
+
+    // Any new object lifts the stop, after which the old one joins the link again.
+    const cIEDtime other(device);
+    EXPECT_EQ(askTime(clock), 0);
+
+    link.recorder.resetConnections();
+    waitUntil([&] { return window.notice.has_value(); }, 10s);
+    EXPECT_EQ(window.notice, keelson::ConsoleNotice::LinkLost);
+    EXPECT_TRUE(link.connection.IsConnected());
+}
+
+TEST(Exchange, StaysInStepWithTheFrames)
+{
+    LinkedRecorder link;
+    cIEDtime clock(device);
+    const std::tuple<ReplyFault, int, Result> cases[] = {
+        {ReplyFault::Split, 3, 0},   {ReplyFault::Split, 12, 0},       {ReplyFault::Short, 5, 144},
+        {ReplyFault::Stray, 3, 144}, {ReplyFault::Stray, 30'000, 144},
+    };
+    for (const auto& [fault, value, expected] : cases) {
+        link.recorder.planFault("TIMEGTIM", fault, value);
+        EXPECT_EQ(askTime(clock), expected) << value;
+        EXPECT_EQ(clock.SetTime(1'000'000'000), 0) << value;
+    }
+    link.recorder.planFault("TIMESTIM", ReplyFault::Refuse);
+    EXPECT_EQ(clock.SetTime(1), 391);
+}
+
+TEST(Exchange, ALateReplyIsNotTakenForTheNextOne)
+{
+    LinkedRecorder link;
+    link.recorder.addRecord(1000, 4);
+    link.recorder.addRecord(2000, 4);
+    cIEDrecord records(device);
+    RecordSummary summary;
+    link.recorder.planFault("RCRDGSUM", ReplyFault::Delay, 300);
+    sandbox().speedUpClock(1000);
+    EXPECT_EQ(records.GetGlimmet({1000, 4}, summary), 144);
+
+    sandbox().speedUpClock(1);
+    zek::pause(1s);
+    EXPECT_EQ(records.GetGlimmet({2000, 4}, summary), 0);
+    EXPECT_EQ(summary.time.seconds, 2000U);
+}
+
+TEST(Exchange, FailsForGoodOnceTheRecorderHasClosed)
+{
+    LinkedRecorder link;
+    cIEDtime clock(device);
+    link.recorder.closeConnections();
+    waitUntil([&] { return link.recorder.connectionCount() == 0; }, 10s);
+    EXPECT_EQ(cIEDtime(device).SetTime(1), 0);
+    EXPECT_EQ(askTime(clock), 144);
+    EXPECT_EQ(askTime(clock), 144);
+}
+
+TEST(RequestSocket, ExchangesOneRequestDirectly)
+{
+    test::SimRecorder recorder({.address = "127.0.0.2"});
+    recorder.setCooperativeMembers({"127.0.0.3"});
+    CTSocketC socket;
+    recorder.planFault("RCRDGPTH", ReplyFault::Split, 13);
+    ASSERT_TRUE(socket.exchange("127.0.0.2", {"RCRD", "GPTH", {}}, ReplyKind::Text));
+    EXPECT_EQ(socket.replyText(), "/records");
+
+    recorder.planFault("CNFGGGCP", ReplyFault::SplitKeepAlive, 11);
+    ASSERT_TRUE(socket.exchange("127.0.0.2", {"CNFG", "GGCP", {}}, ReplyKind::CooperativeConfig));
+    EXPECT_EQ(socket.replyData().mid(16, 9), "127.0.0.3");
+    ASSERT_TRUE(socket.exchange("127.0.0.2", {"SYST", "MRTT", QByteArray(18, '\0')}, ReplyKind::ResultWord));
+    EXPECT_EQ(socket.resultWord(), CTSocketC::accepted);
+
+    recorder.planFault("SYSTGCST", ReplyFault::Close);
+    EXPECT_FALSE(socket.exchange("127.0.0.2", {"SYST", "GCST", {}}, ReplyKind::Status));
+    EXPECT_FALSE(socket.exchange("127.0.0.9", {"SYST", "GCST", {}}, ReplyKind::Status));
+    EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("The attempt to connect was forcefully rejected.\n"));
+}
+
+} // namespace
+} // namespace zek::linkwell

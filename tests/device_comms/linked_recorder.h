@@ -1,0 +1,87 @@
+// A console's link to a simulated recorder through a real Skiffer, and a user who answers its windows.
+#pragma once
+
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "device_comms/services/ied_connection.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/running_skiffer.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+namespace zek::linkwell {
+
+using test::contentsOf;
+using test::DownloadFault;
+using test::ReplyFault;
+using test::sandbox;
+
+inline const QString device = "Bay 4";
+
+class HintedDocument : public keelson::cBridgedeckDocBase {
+public:
+    void UpdateAllViews(View*, const Hint& hint) override { hints.push_back(hint.id()); }
+
+    std::vector<int> hints;
+};
+
+struct LinkedRecorder {
+    explicit LinkedRecorder(const test::RecorderOptions& options = {}) : recorder(options)
+    {
+        document.mCurrentIED.name = device;
+        EXPECT_TRUE(connection.Connect(eConnectMode::Network, &status, recorder.address(), nullptr));
+        sIED_Identification identification;
+        EXPECT_EQ(connection.GetIED_Identification(identification), result::Ok);
+        document.SetIED_Identification(identification);
+        recorder.forgetTraffic();
+    }
+
+    test::RunningSkiffer skiffer;
+    test::SimRecorder recorder;
+    HintedDocument document;
+    QLabel status;
+    cIEDConnection connection{device};
+};
+
+/// Calls `act` every few milliseconds with the modal window that is up.
+class WindowWatcher {
+public:
+    explicit WindowWatcher(const std::function<void(QDialog&)>& act)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [act] {
+            if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                act(*window);
+        });
+        m_timer.start(5ms);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+/// Types the answers into password prompts, and cancels when it has none left.
+struct PasswordTypist {
+    std::deque<QString> answers;
+    QStringList prompts;
+    WindowWatcher watcher{[this](QDialog& window) {
+        auto* field = window.findChild<QLineEdit*>("password");
+        if (!field)
+            return;
+        prompts << window.findChild<QLabel*>("prompt")->text();
+        if (answers.empty())
+            return window.reject();
+        field->setText(answers.front());
+        answers.pop_front();
+        window.accept();
+    }};
+};
+
+} // namespace zek::linkwell

@@ -1,0 +1,165 @@
+#include "support/sim_recorder/sim_recorder.h"
+
+#include "platform/core/bytes.h"
+#include "platform/core/desktop.h"
+
+#include <QJsonDocument>
+
+#include <stdexcept>
+
+namespace zek::test {
+
+namespace {
+
+constexpr int patienceMs = 60'000;
+
+/// By `ReplyFault`.
+constexpr const char* replyFaults[] = {"silent", "delay", "split",   "join_keep_alive", "split_keep_alive",
+                                       "short",  "cut",   "garbage", "noise",           "stray",
+                                       "refuse", "close", "reset"};
+/// By `DownloadFault`.
+constexpr const char* downloadFaults[] = {"stall", "cut", "reset"};
+
+QString hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex());
+}
+
+} // namespace
+
+SimRecorder::SimRecorder(const RecorderOptions& options) : m_address(options.address)
+{
+    QStringList arguments{"--control",
+                          "--address=" + options.address,
+                          "--comm-version=" + QString::number(options.commVersion),
+                          "--view-password=" + options.viewPassword,
+                          "--change-password=" + options.changePassword,
+                          "--service-password=" + options.servicePassword};
+    if (!options.recordsFolder.isEmpty())
+        arguments << "--records=" + options.recordsFolder;
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(siblingProgram("sim_recorder"), arguments + options.arguments);
+    readLine();
+}
+
+SimRecorder::~SimRecorder()
+{
+    m_process.closeWriteChannel();
+    m_process.waitForFinished(patienceMs);
+}
+
+QString SimRecorder::localPath(const QString& remotePath)
+{
+    return call({"disk"}).toString() + remotePath;
+}
+
+void SimRecorder::addRecord(std::uint32_t seconds, std::uint16_t fraction, const QByteArray& contents, int fillerSize)
+{
+    call({"add_record", qint64(seconds), fraction, hex(contents), fillerSize});
+}
+
+QString SimRecorder::trigger(int kind)
+{
+    return call({"trigger", kind}).toString();
+}
+
+QStringList SimRecorder::records()
+{
+    return call({"records"}).toVariant().toStringList();
+}
+
+void SimRecorder::setCooperativeMembers(const QStringList& addresses)
+{
+    constexpr int members = 3;
+    constexpr int addressWidth = 16;
+    ByteWriter block;
+    block.u32(1);
+    for (int member = 0; member < members; ++member)
+        block.u32(!addresses.value(member).isEmpty());
+    for (int member = 0; member < members; ++member)
+        block.text(addresses.value(member), addressWidth);
+    call({"set_cooperative", hex(block.data())});
+}
+
+std::vector<SimRecorder::Request> SimRecorder::requests()
+{
+    std::vector<Request> all;
+    for (const QJsonValue request : call({"requests"}).toArray())
+        all.push_back({request[0].toString(), QByteArray::fromHex(request[1].toString().toLatin1())});
+    return all;
+}
+
+QStringList SimRecorder::requestCodes()
+{
+    QStringList codes;
+    for (const Request& request : requests())
+        codes << request.code;
+    return codes;
+}
+
+QByteArrayList SimRecorder::requestData(const QString& code)
+{
+    QByteArrayList data;
+    for (const Request& request : requests()) {
+        if (request.code == code)
+            data << request.data;
+    }
+    return data;
+}
+
+QStringList SimRecorder::ftpCommands()
+{
+    return call({"ftp_commands"}).toVariant().toStringList();
+}
+
+void SimRecorder::forgetTraffic()
+{
+    call({"forget_traffic"});
+}
+
+int SimRecorder::connectionCount()
+{
+    return call({"connections"}).toInt();
+}
+
+void SimRecorder::planFault(const QString& code, ReplyFault fault, int value)
+{
+    call({"plan_fault", code, replyFaults[int(fault)], value});
+}
+
+void SimRecorder::planReply(const QString& code, const QByteArray& data)
+{
+    call({"plan_fault", code, "data", hex(data)});
+}
+
+void SimRecorder::planDownloadFault(const QString& fileName, DownloadFault fault, int afterBytes)
+{
+    call({"plan_download_fault", fileName, downloadFaults[int(fault)], afterBytes});
+}
+
+void SimRecorder::closeConnections()
+{
+    call({"drop_connections", false});
+}
+
+void SimRecorder::resetConnections()
+{
+    call({"drop_connections", true});
+}
+
+QByteArray SimRecorder::readLine()
+{
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead(patienceMs))
+            throw std::runtime_error("The simulated recorder does not answer");
+    }
+    return m_process.readLine();
+}
+
+QJsonValue SimRecorder::call(const QJsonArray& request)
+{
+    m_process.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    return QJsonDocument::fromJson(readLine())[0];
+}
+
+} // namespace zek::test

@@ -1,0 +1,94 @@
+// Runs a simulated recorder on the sandbox's ports, and lets a test watch it and make it misbehave.
+#pragma once
+
+#include <QJsonArray>
+#include <QProcess>
+
+#include <cstdint>
+#include <vector>
+
+namespace zek::test {
+
+struct RecorderOptions {
+    /// Several recorders can run at once on 127.0.0.x.
+    QString address = "127.0.0.1";
+    int commVersion = 204;
+    /// Its record files are served, and are the models of triggered records.
+    QString recordsFolder = {};
+    QString viewPassword = {};
+    QString changePassword = {};
+    QString servicePassword = {};
+    /// Further arguments of the program; see `sim_recorder --help`.
+    QStringList arguments = {};
+};
+
+/// What happens to one reply. The number is the value given with the fault.
+enum class ReplyFault {
+    Silent,
+    Delay,          ///< By that many milliseconds.
+    Split,          ///< Into two blocks, after that many bytes.
+    JoinKeepAlive,  ///< In one block between two keep-alives.
+    SplitKeepAlive, ///< Behind a keep-alive that is split after that many bytes.
+    Short,          ///< A whole frame with only that many data bytes.
+    Cut,            ///< Only that many bytes of the frame.
+    Garbage,        ///< The right header and random data, from that seed.
+    Noise,          ///< Random bytes only, from that seed.
+    Stray,          ///< Behind an unasked frame with that many data bytes.
+    Refuse,         ///< "RET " with 0; the request is not carried out.
+    Close,
+    Reset,
+};
+
+enum class DownloadFault { Stall, Cut, Reset };
+
+/// Requests are named by module and command in one text, such as "RCRDERSL". Throws when the program does not answer.
+class SimRecorder {
+public:
+    struct Request {
+        QString code;
+        QByteArray data;
+    };
+
+    explicit SimRecorder(const RecorderOptions& options = {});
+    ~SimRecorder();
+
+    const QString& address() const { return m_address; }
+    /// Where a path of the FTP server lies on this computer.
+    QString localPath(const QString& remotePath);
+
+    /// Without contents the record is filler, and no valid record file.
+    void addRecord(std::uint32_t seconds, std::uint16_t fraction, const QByteArray& contents = {},
+                   int fillerSize = 2000);
+    /// Makes a record as a fault would, and gives its name. Records lie in "/records".
+    QString trigger(int kind = 1);
+    /// The names, newest first.
+    QStringList records();
+    /// Makes it the master of a group with these members 2 to 4; an empty address is a member that is not there.
+    void setCooperativeMembers(const QStringList& addresses);
+
+    std::vector<Request> requests();
+    QStringList requestCodes();
+    /// The data of every request with that code.
+    QByteArrayList requestData(const QString& code);
+    /// Without the password.
+    QStringList ftpCommands();
+    void forgetTraffic();
+    int connectionCount();
+
+    /// Faults planned for one code apply to its next requests, one each.
+    void planFault(const QString& code, ReplyFault fault, int value = 0);
+    /// The next such request is not carried out, and its reply has these data.
+    void planReply(const QString& code, const QByteArray& data);
+    void planDownloadFault(const QString& fileName, DownloadFault fault, int afterBytes);
+    void closeConnections();
+    void resetConnections();
+
+private:
+    QByteArray readLine();
+    QJsonValue call(const QJsonArray& request);
+
+    QString m_address;
+    QProcess m_process;
+};
+
+} // namespace zek::test
