@@ -29,13 +29,14 @@ int instanceCount = 0;
 } // namespace
 
 YDialog::YDialog(const QString& caption, QWidget* parent)
-    : QDialog(parent), m_mainForm(new QFormLayout), m_form(m_mainForm),
+    : QDialog(parent), m_columns(new QHBoxLayout), m_mainForm(new QFormLayout), m_form(m_mainForm),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel))
 {
     setWindowTitle(caption);
     auto* column = new QVBoxLayout(this);
     column->addStrut(narrowestWidth);
-    column->addLayout(m_mainForm, 1);
+    m_columns->addLayout(m_mainForm);
+    column->addLayout(m_columns, 1);
     column->addWidget(m_buttons);
     registerItem(OkId, m_buttons->button(QDialogButtonBox::Ok));
     registerItem(CancelId, m_buttons->button(QDialogButtonBox::Cancel));
@@ -103,6 +104,13 @@ void YDialog::beginSection(const QString& title)
     auto* box = new QGroupBox(title);
     m_form = new QFormLayout(box);
     m_mainForm->addRow(box);
+}
+
+void YDialog::beginColumn()
+{
+    m_mainForm = new QFormLayout;
+    m_columns->addLayout(m_mainForm);
+    endSection();
 }
 
 void YDialog::endSection()

@@ -11,6 +11,7 @@ class QAbstractButton;
 class QComboBox;
 class QDialogButtonBox;
 class QFormLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -48,6 +49,8 @@ public:
     /// The rows up to `endSection` go into a titled box.
     void beginSection(const QString& title);
     void endSection();
+    /// The rows and sections from here on stand to the right of those before.
+    void beginColumn();
     /// `suffix` follows the box: a unit, or the valid range.
     QLineEdit* addEdit(int id, const QString& label, const QString& suffix = {});
     QPlainTextEdit* addTextEdit(int id, const QString& label);
@@ -142,6 +145,7 @@ private:
     void addButtonGroup(int firstId, const QStringList& texts);
 
     std::vector<Item> m_items;
+    QHBoxLayout* m_columns;
     QFormLayout* m_mainForm;
     QFormLayout* m_form; ///< Where the next row goes.
     QDialogButtonBox* m_buttons;

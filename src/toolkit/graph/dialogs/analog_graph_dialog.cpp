@@ -22,17 +22,11 @@ AnalogGraphDialog::AnalogGraphDialog(YGraphPanelAnalog& graph, QWidget* parent)
     addOffsetSwitch(ShowOffsetControl);
     addOffsetLocationSwitch(OffsetControlOnLeft);
     addCrossHairSwitch(ShowCrossHair);
-    endSection();
 
-    beginSection("Y-Axis");
     addYAxisFields({YUnits, YMinimum, YMaximum, YIntercept});
     addSwitch(ManualScaling, "Manual Scaling Only", graph.isManualRangeY(),
               [&graph](bool on) { graph.setManualRangeY(on); });
-    endSection();
-
-    beginSection("X-Axis");
     addXAxisFields({XUnits, XMinimum, XMaximum, XIntercept});
-    endSection();
 }
 
 } // namespace zek

@@ -87,6 +87,9 @@ void YGraphDialog::addCrossHairSwitch(int id)
 void YGraphDialog::addAxisFields(const AxisIds& ids, const QString& axis, const QString& units, Interval limits,
                                  double intercept)
 {
+    if (!std::exchange(m_hasAxisColumn, true))
+        beginColumn();
+    beginSection(axis + "-Axis");
     addEdit(ids.units, "Units");
     addEdit(ids.minimum, axis + "min");
     addEdit(ids.maximum, axis + "max");

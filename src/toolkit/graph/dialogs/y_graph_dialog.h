@@ -41,6 +41,7 @@ protected:
     void addOffsetLocationSwitch(int id);
     void addLegendSwitch(int id);
     void addCrossHairSwitch(int id);
+    /// Each opens a section for its axis, in the dialog's second column; what is added next joins that section.
     /// In a stack of graphs the X numbers belong to the shared axis and are disabled.
     void addXAxisFields(const AxisIds& ids);
     void addYAxisFields(const AxisIds& ids);
@@ -56,6 +57,7 @@ private:
     YGraphPanel& m_graph;
     NumberFields m_numbers{*this};
     std::vector<std::function<void()>> m_steps;
+    bool m_hasAxisColumn = false;
 };
 
 } // namespace zek

@@ -1,0 +1,76 @@
+#include "toolkit/graph/curves/y_curve.h"
+#include "toolkit/graph/transforms/nfft.h"
+#include "toolkit/graph/transforms/y_transform.h"
+
+#include <gtest/gtest.h>
+
+namespace zek {
+namespace {
+
+constexpr double turn = 2 * std::numbers::pi;
+
+TEST(Transforms, ScaleAddAndTurnPolar)
+{
+    int count = 2;
+    SampleArrays out;
+    ASSERT_TRUE(YTransform::Linear(2, 1).transform({SampleArray({1, 2, 9})}, out, count));
+    ASSERT_TRUE(YTransform::Add().transform({SampleArray({1, 2}), SampleArray({10, 20})}, out, count));
+    ASSERT_TRUE(PolarTransform().transform({SampleArray({0, -1}), SampleArray({1, 0})}, out, count));
+    const std::vector<std::vector<double>> expected{{3, 5}, {11, 22}, {1, 1}, {90, 180}};
+    EXPECT_TRUE(std::ranges::equal(out, expected, std::ranges::equal, &SampleArray::values));
+
+    EXPECT_FALSE(YTransform::Add().transform({}, out, count));
+    EXPECT_FALSE(PolarTransform().transform({SampleArray({1, 2}), SampleArray({1})}, out, count));
+}
+
+TEST(Fourier, AgreesWithTheDirectTransform)
+{
+    for (const std::size_t length : {1, 2, 3, 8, 97, 256, 360}) {
+        FourierPlan::Sequence input;
+        for (std::size_t k = 0; k < length; ++k)
+            input.emplace_back(std::sin(k * k + 1.0), std::cos(3.0 * k));
+        FourierPlan::Sequence output = input;
+        FourierPlan(length).transform(output);
+
+        for (std::size_t j = 0; j < length; ++j) {
+            std::complex<double> sum;
+            for (std::size_t k = 0; k < length; ++k)
+                sum += input[k] * std::polar(1.0, turn * j * k / length);
+            ASSERT_LT(std::abs(sum - output[j]), 1e-9) << length << " at " << j;
+        }
+    }
+}
+
+TEST(NFFT, GivesAmplitudesAgainstFrequency)
+{
+    SampleArray times;
+    SampleArray values;
+    for (int index = 0; index <= 8; ++index) {
+        times.append(index * 0.001);
+        values.append(0.5 + std::sin(turn * index / 8));
+    }
+    YCurve curve;
+    curve.setOwnSamples("A", times, values);
+    curve.setScale(3);
+
+    RecordList results;
+    NFFT fft;
+    fft.transform({&curve}, results, 0.0, 0.008, false, false);
+    fft.transform({&curve}, results, 0.0, 0.008, true, true);
+    fft.transform({&curve, nullptr}, results, 0.008, 0.0, false, false);
+    ASSERT_EQ(results.size(), 3U);
+    ASSERT_EQ(results[0]->getSampleCount(), 4);
+
+    const std::array amplitudes{1.5, 3.0, 0.0, 0.0};
+    for (int bin = 0; bin < 4; ++bin) {
+        EXPECT_DOUBLE_EQ(results[0]->getDomainValue(bin), 125 * bin);
+        EXPECT_NEAR(results[0]->getTrace(NFFT::Magnitude)->samples.at(bin), amplitudes[bin], 1e-12);
+        EXPECT_EQ(results[1]->getDomainValue(bin), bin);
+        EXPECT_NEAR(results[1]->getTrace(NFFT::Magnitude)->samples.at(bin), amplitudes[bin] / 3, 1e-12);
+    }
+    EXPECT_NEAR(results[0]->getTrace(NFFT::Phase)->samples.at(1), 90, 1e-9);
+    EXPECT_TRUE(results[2]->isEmpty());
+}
+
+} // namespace
+} // namespace zek
