@@ -5,12 +5,15 @@
 #include "record_file/generic_record.h"
 #include "record_info/comtrade/comtrade_reader.h"
 #include "record_info/settings/settings_service.h"
-#include "record_info/units.h"
+#include "record_file/format/units.h"
 
 namespace zek::brevet {
 namespace {
 
+using orsel::GetAlternateUnit;
+using orsel::quantityOf;
 using orsel::UnitDomain;
+using orsel::unitText;
 
 /// Null unless the position is among the first as many traces as the type has channels.
 const YRecord::Trace* traceOf(const ComtradeReader& reader, int position, ChannelType type)

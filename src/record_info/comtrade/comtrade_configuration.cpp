@@ -1,7 +1,7 @@
 #include "record_info/comtrade/comtrade_configuration.h"
 
 #include "platform/core/text.h"
-#include "record_info/units.h"
+#include "record_file/format/units.h"
 #include "toolkit/base/y_exception.h"
 
 #include <QDateTime>
@@ -180,7 +180,7 @@ double transformerRatio(const YRecord::Trace& channel)
 double toSecondaryFactor(const YRecord::Trace& channel)
 {
     const bool holdsPrimaryValues = equalsIgnoreCase(channel.properties.getProperty(sideProperty), u"P");
-    return GetAlternateUnit(channel.units).factor / (holdsPrimaryValues ? transformerRatio(channel) : 1);
+    return orsel::GetAlternateUnit(channel.units).factor / (holdsPrimaryValues ? transformerRatio(channel) : 1);
 }
 
 std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision)

@@ -3,12 +3,10 @@
 
 #include <QString>
 
-namespace zek::brevet {
+namespace zek::orsel {
 
 /// Empty for a code without a unit.
 QString unitText(int quantity);
-/// "V" for the code of "kV".
-QString baseUnitText(int quantity);
 /// The code of an electrical unit as written, or 0.
 int quantityOf(const QString& unit);
 
@@ -19,4 +17,4 @@ struct BaseUnit {
 /// Any unit that is not a known scaled one is its own base.
 BaseUnit GetAlternateUnit(const QString& unit);
 
-} // namespace zek::brevet
+} // namespace zek::orsel

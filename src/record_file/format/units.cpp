@@ -1,9 +1,9 @@
-#include "record_info/units.h"
+#include "record_file/format/units.h"
 
 #include <algorithm>
 #include <span>
 
-namespace zek::brevet {
+namespace zek::orsel {
 namespace {
 
 struct UnitRow {
@@ -65,11 +65,6 @@ QString unitText(int quantity)
     return rowOf(quantity).text;
 }
 
-QString baseUnitText(int quantity)
-{
-    return rowOf(quantity).base;
-}
-
 int quantityOf(const QString& unit)
 {
     const UnitRow* row = findRow(std::span(units).first(lastElectricalQuantity + 1), unit);
@@ -82,4 +77,4 @@ BaseUnit GetAlternateUnit(const QString& unit)
     return row ? BaseUnit{row->base, row->factor} : BaseUnit{unit};
 }
 
-} // namespace zek::brevet
+} // namespace zek::orsel
