@@ -9,6 +9,7 @@
 
 class QLayout;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 
 namespace zek::orsel {
@@ -31,7 +32,7 @@ private:
     QLayout* createChannelChooser();
     void browse();
     void showGroup(int index);
-    void addToExport(const QList<class QListWidgetItem*>& items);
+    void addToExport(const QList<QListWidgetItem*>& items);
     void showAbout();
 
     orsel::cGenericRecord& m_record;

@@ -1,0 +1,44 @@
+// What the summary window tells of one record, as texts.
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace zek::glimmet {
+
+struct RecordSummary {
+    struct Field {
+        const char* label;
+        QString value;
+        bool isBold = false;
+    };
+
+    /// Nothing when the record cannot be read. An empty display name stands for the file's name.
+    static std::optional<RecordSummary> load(const QString& path, const QString& displayName);
+
+    /// In the order of the copied and the printed text; the active group only when there is one.
+    std::vector<Field> fields() const;
+    /// The events, or the one line that says there are none.
+    QStringList eventLines() const;
+    /// "1 event", "2 events"
+    QString eventCountText() const;
+    QString toText() const;
+
+    QString recordName;
+    QString triggerTime;
+    QString startTime;
+    QString stopTime;
+    QString recordType;
+    QString product;
+    QString unitId;
+    QString serialNumber;
+    QString stationName;
+    /// "3 [Winter]"; empty unless a relay's settings name their groups.
+    QString activeGroup;
+    QStringList triggerEvents;
+    QStringList events;
+};
+
+} // namespace zek::glimmet

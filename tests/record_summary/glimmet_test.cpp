@@ -1,0 +1,124 @@
+#include "platform/core/automation.h"
+#include "platform/core/text.h"
+#include "record_summary/glimmet_dlg.h"
+#include "support/modal_visitor.h"
+#include "support/records/sample_records.h"
+#include "support/sandbox.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+namespace zek::glimmet {
+namespace {
+
+using test::control;
+using test::sandbox;
+
+class Glimmet : public testing::Test {
+protected:
+    static test::RecordBuilder record(orsel::Product product = orsel::Product::Voran)
+    {
+        auto builder = test::faultRecord({product});
+        builder.time = {.seconds = 1218733953, .microseconds = 250'000};
+        builder.ident.unitId.clear();
+        builder.events.clear();
+        return builder;
+    }
+
+    int display(const QString& path, int modal = 0) { return server->invoke(1, {path, "", modal}).result.toInt(); }
+    void display(const test::RecordBuilder& builder) { EXPECT_EQ(display(builder.save(sandbox().path("a.vrr"))), 0); }
+
+    static QList<cGlimmetDlg*> windows()
+    {
+        QList<cGlimmetDlg*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<cGlimmetDlg*>(widget))
+                found.append(dialog);
+        }
+        return found;
+    }
+    static QString shown(const char* field) { return control<QLabel>(*windows().first(), field).text(); }
+    static QTreeWidget& events() { return control<QTreeWidget>(*windows().first(), "events"); }
+    static QString copied()
+    {
+        control<QPushButton>(*windows().first(), "copy").click();
+        return QApplication::clipboard()->text();
+    }
+
+    const std::unique_ptr<automation::Object> server = automation::create("ZEK.Glimmet.cGlimmet");
+};
+
+TEST_F(Glimmet, ShowsAndCopiesTimesAndEvents)
+{
+    auto builder = record();
+    display(builder);
+    EXPECT_EQ(shown("recordName"), "a.vrr");
+    EXPECT_EQ(shown("triggerTime"), "2008-Aug-14 17:12:33 .250");
+    EXPECT_EQ(shown("startTime"), "2008-Aug-14 17:12:33 .050");
+    EXPECT_EQ(shown("recordType") + shown("unitId"), "faultunspecified");
+    EXPECT_EQ(events().topLevelItem(0)->text(0), "No event in this record.");
+
+    builder.addEvent(0, "Trip");
+    builder.addEvent(1, "Open");
+    builder.addEvent(0, "Alarm");
+    display(builder);
+    EXPECT_EQ(windows().size(), 1);
+    EXPECT_EQ(events().headerItem()->text(0), "Events: 3");
+    EXPECT_EQ(shown("triggerEvent"), "2008-Aug-14 17:12:33 .250 - Trip");
+    EXPECT_THAT(copied().toStdString(),
+                testing::AllOf(testing::StartsWith("Record Name:   a.vrr\nTrigger Time:  2008"),
+                               testing::HasSubstr("\n\nTrigger Event: \n\t2008-Aug-14 17:12:33 .250 - Trip\n"
+                                                  "\t2008-Aug-14 17:12:33 .250 - Alarm\n\t\nEvent List: 3 events\n"
+                                                  "\t01: 2008-Aug-14 17:12:33 .250 - Trip\n\t02: ")));
+}
+
+TEST_F(Glimmet, NamesTheActiveGroupFromSettingsVersionSixOn)
+{
+    auto builder = record(orsel::Product::Kdrv);
+    builder.header.settingGroup = 3;
+    for (const int version : {6, 5}) {
+        builder.settings = format("[ID]\r\nSETTINGS_VERS=%d\r\n[SETGRPNAMES]\r\nSG3=Winter\r\n", version).toLatin1();
+        display(builder);
+        EXPECT_EQ(control<QLabel>(*windows().first(), "activeGroup").isVisible(), version == 6);
+        EXPECT_EQ(copied().contains("Active Group:  3 [Winter]\n"), version == 6);
+    }
+}
+
+TEST_F(Glimmet, AnUnreadableRecordClearsTheWindowAndAnEmptyFileShowsNone)
+{
+    EXPECT_EQ(display(sandbox().write("empty.vrr", ""), 1), 0);
+    EXPECT_TRUE(windows().isEmpty());
+
+    display(record());
+    QByteArray damaged = test::contentsOf(sandbox().path("a.vrr"));
+    damaged[900] = char(~damaged[900]);
+    EXPECT_EQ(display(sandbox().write("b.vrr", damaged)), 0);
+    EXPECT_EQ(shown("recordName") + shown("triggerTime") + shown("serialNumber"), "");
+    EXPECT_EQ(events().topLevelItemCount(), 0);
+}
+
+TEST_F(Glimmet, PrintsEveryEventOnceFromTheModalWindow)
+{
+    auto builder = record();
+    for (int i = 1; i <= 100; ++i)
+        builder.addEvent(i, format("Event<%d>", i));
+    const test::ModalVisitor user([](QDialog& dialog) {
+        control<QPushButton>(dialog, "print").click();
+        control<QPushButton>(dialog, "close").click();
+    });
+    EXPECT_EQ(display(builder.save(sandbox().path("a.vrr")), 1), 1);
+
+    ASSERT_EQ(sandbox().printouts().size(), 1);
+    const QString text = test::pdfText(sandbox().printouts()[0]).replace('\t', ' ');
+    EXPECT_GE(text.count('\f'), 2);
+    EXPECT_TRUE(text.simplified().contains("100 events"));
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_EQ(text.count(format("Event<%d>", i)), 1) << i;
+}
+
+} // namespace
+} // namespace zek::glimmet
