@@ -22,7 +22,10 @@ public:
             if (run.run_type != Run::RT_Iteration || run.iterations == 0)
                 continue;
             // Processor time, and the best of any repetitions, are what other work on the machine disturbs least.
-            const double seconds = run.cpu_accumulated_time / double(run.iterations);
+            // A case that waits for another process asks for elapsed time instead.
+            const bool elapsed = run.run_name.time_type == "real_time";
+            const double total = elapsed ? run.real_accumulated_time : run.cpu_accumulated_time;
+            const double seconds = total / double(run.iterations);
             double& best = m_seconds.try_emplace(run.run_name.function_name, seconds).first->second;
             best = std::min(best, seconds);
         }

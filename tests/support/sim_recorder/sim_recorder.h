@@ -13,7 +13,7 @@ struct RecorderOptions {
     /// Several recorders can run at once on 127.0.0.x.
     QString address = "127.0.0.1";
     int commVersion = 204;
-    /// Its record files are served, and are the models of triggered records.
+    /// Its fault and swing records are served, and are the models of triggered records.
     QString recordsFolder = {};
     QString viewPassword = {};
     QString changePassword = {};

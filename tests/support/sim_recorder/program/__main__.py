@@ -21,7 +21,7 @@ def parse_arguments():
     add("--port", type=int, default=int(os.environ.get("ZEK_DEVICE_PORT") or 2000))
     add("--ftp-port", type=int, default=int(os.environ.get("ZEK_FTP_PORT") or 21))
     add("--ftp-password", default="qelmor")
-    add("--records", type=pathlib.Path, help="serve copies of the record files of this folder")
+    add("--records", type=pathlib.Path, help="serve copies of the fault and swing records (version 6 or later) here")
     add("--settings", type=pathlib.Path, help="the settings file that is in use")
     add("--comm-version", type=int, default=204, help="chooses the layouts of the messages")
     add("--firmware", default="v2.4")

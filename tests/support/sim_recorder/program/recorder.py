@@ -10,7 +10,7 @@ from trends import Trends
 from wire import pack, read_text, result, text, unpack
 
 CONTINUOUS_FOLDER = "/continuous/"
-CONTINUOUS_PATTERN = "%08lX_%lu.vrc"
+CONTINUOUS_PATTERN = "%08lX_%lu.vrr"
 CONTINUOUS_FILE_SECONDS = 600
 CONTINUOUS_FILE_LIMIT = 49
 SYSTEM_FOLDER = "/system"
@@ -34,7 +34,6 @@ class Recorder:
         self.events = ["Recorder started", "Clock synchronised to IRIG-B"]
         self.settings_loads = 0
         self.continuous_since = self.now() - 7 * 86400
-        self._continuous_model = next(options.records.glob("*.vrc"), None) if options.records else None
         self._system = disk / SYSTEM_FOLDER[1:]
         self._system.mkdir()
         (disk / CONTINUOUS_FOLDER.strip("/")).mkdir()
@@ -187,7 +186,7 @@ class Recorder:
         starts = range(max(start, self.continuous_since), min(start + length, self.now()), CONTINUOUS_FILE_SECONDS)
         files = [(seconds, number) for number, seconds in enumerate(starts[:CONTINUOUS_FILE_LIMIT], 1)]
         for values in files:
-            content = self._continuous_model.read_bytes() if self._continuous_model else pack("II", *values) * 500
+            content = self.records.continuous_model or pack("II", *values) * 500
             (self.disk / CONTINUOUS_FOLDER.strip("/") / (CONTINUOUS_PATTERN % values)).write_bytes(content)
         head = pack("h", 0) + text(CONTINUOUS_FOLDER, 51) + text(CONTINUOUS_PATTERN, 33) + pack("h", len(files))
         return (head + b"".join(pack("II", *values) for values in files)).ljust(486, b"\0")

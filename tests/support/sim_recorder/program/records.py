@@ -7,6 +7,8 @@ from wire import pack, read_text, text, unpack
 
 FOLDER = "/records"
 CAPACITY = 500
+FAULT_OR_SWING = 3
+CONTINUOUS = 256
 
 # Places in a record file of version 6 or later, whose header chunk comes first.
 TYPE_AT = 20
@@ -63,6 +65,7 @@ class Records:
         self._folder.mkdir()
         self._summaries = {}
         self._models = {}
+        self.continuous_model = None
         for path in sorted(source.iterdir()) if source else []:
             if path.suffix.lower() == ".vrr":
                 self._load(path.read_bytes())
@@ -74,7 +77,12 @@ class Records:
         if not _has_header(content):
             return
         identifier = unpack("IH", content, IDENTIFIER_AT)
-        kind = unpack("H", content, TYPE_AT)[0] & 3
+        record_type, = unpack("H", content, TYPE_AT)
+        if record_type == CONTINUOUS:
+            self.continuous_model = content
+        kind = record_type & FAULT_OR_SWING
+        if not kind:
+            return
         if identifier[0] == 0 or identifier in self._summaries:
             seconds, microseconds = unpack("II", content, TIME_AT)
             identifier = self._unused(seconds, microseconds // 1000, kind)
