@@ -3,6 +3,7 @@
 
 #include "toolkit/components/core/y_container.h"
 #include "toolkit/graph/data/y_range.h"
+#include "toolkit/graph/graph_constants.h"
 
 #include <optional>
 
@@ -49,12 +50,12 @@ public:
     const YBitSet& getFlags() const { return m_flags; }
     void setMarkersEnabled(bool on);
     bool isMarkersEnabled() const { return isMarkerXEnabled() && isMarkerOEnabled(); }
-    void setMarkerXEnabled(bool on);
-    bool isMarkerXEnabled() const;
-    void setMarkerOEnabled(bool on);
-    bool isMarkerOEnabled() const;
-    void setTriggerEnabled(bool on);
-    bool isTriggerEnabled() const;
+    void setMarkerXEnabled(bool on) { setFlag(YGraphFlag::MarkerX, on); }
+    bool isMarkerXEnabled() const { return getFlag(YGraphFlag::MarkerX); }
+    void setMarkerOEnabled(bool on) { setFlag(YGraphFlag::MarkerO, on); }
+    bool isMarkerOEnabled() const { return getFlag(YGraphFlag::MarkerO); }
+    void setTriggerEnabled(bool on) { setFlag(YGraphFlag::Trigger, on); }
+    bool isTriggerEnabled() const { return getFlag(YGraphFlag::Trigger); }
 
     void setMinorGrids(bool on) { m_minorGrids = on; }
     bool isMinorGrids() const { return m_minorGrids; }
@@ -143,11 +144,14 @@ private:
 
     double& positionOf(Marker marker) { return marker == Marker::X ? m_markerX : m_markerO; }
     void moveTo(double& position, double x);
+    void showMarkersInFrame();
     void scrollTo(double x);
+    bool runMarkerCommand(int command, int x);
     void dragMarkerTo(int x);
     void toggleHairs(YGraphFrame& graphs) const;
 
     void drawGrid(YGraphics& g) const;
+    void drawEndLabels(YGraphics& g) const;
     void drawLabels(YGraphics& g, const std::vector<double>& ticks, double tickDistance) const;
     void drawMarkers(YGraphics& g) const;
     void drawArrows(YGraphics& g) const;

@@ -53,6 +53,7 @@ protected:
     virtual YRecordProducer* getBarRecord(const YCurve& curve) const { return curve.getRecord(); }
     /// The width that the bars of all curves share at one sample.
     virtual double getSlotWidth(const YRecordProducer& record) const;
+    virtual bool isHatched(const YCurve& /*curve*/) const { return getFlag(YGraphFlag::Glyphs); }
     virtual BarStyle getBarStyle(const YCurve& curve, const YRecordProducer& record) const;
 
 private:

@@ -62,6 +62,7 @@ public:
 protected:
     YRecordProducer* getBarRecord(const YCurve& curve) const override;
     double getSlotWidth(const YRecordProducer& record) const override;
+    bool isHatched(const YCurve& curve) const override { return curve.isGlyphVisible(); }
     BarStyle getBarStyle(const YCurve& curve, const YRecordProducer& record) const override;
 
 private:

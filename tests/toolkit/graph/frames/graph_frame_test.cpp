@@ -1,0 +1,227 @@
+#include "frame_fixture.h"
+
+#include "toolkit/base/y_task.h"
+#include "toolkit/graph/axis/y_axis_dialog.h"
+#include "toolkit/graph/frames/y_simple_graph_frame.h"
+
+namespace zek::test {
+namespace {
+
+/// Two analog graphs, with y = 2x from 0 to 8 in the first.
+class GraphFrame : public FrameFixture {
+protected:
+    GraphFrame()
+    {
+        addCurve(first, {0, 2, 4, 6, 8, 10, 12, 14, 16})->setUnits("V");
+    }
+
+    void expectRange(double low, double high)
+    {
+        for (const Interval range : {frame->getXRange(), first->getXRange(), second->getXRange()}) {
+            EXPECT_NEAR(range.low, low, 1e-9);
+            EXPECT_NEAR(range.high, high, 1e-9);
+        }
+    }
+
+    void showMarkersAt(double x, double o)
+    {
+        type("M");
+        frame->setMarkerXPosition(x);
+        frame->setMarkerOPosition(o);
+    }
+
+    /// A point in the row of the glyphs.
+    QPoint onAxis(double x) const
+    {
+        return axis->getLocationOnCanvas() + axis->getPlotRectangle().topLeft() + QPoint(axis->toLogicalX(x), 12);
+    }
+
+    YGraphFrame* frame = place<YGraphFrame>(wholeWindow);
+    YGraphAxis* axis = frame->getAxis();
+    YGraphPanel* first = frame->addAnalogGraph();
+    YGraphPanel* second = frame->addAnalogGraph();
+};
+
+TEST_F(GraphFrame, ZoomOfOneGraphReachesTheAxisAndTheOthers)
+{
+    expectRange(0, 8);
+    type("+");
+    expectRange(2, 6);
+    EXPECT_DOUBLE_EQ(axis->getAperture()->position, 0.25);
+    EXPECT_DOUBLE_EQ(axis->getAperture()->aperture, 0.5);
+    type("P");
+    expectRange(0, 8);
+    type("N");
+    expectRange(2, 6);
+    type("R");
+    expectRange(0, 8);
+}
+
+TEST_F(GraphFrame, AxisLinesUpWithThePlotsWhateverTheMargins)
+{
+    auto* scrolling = place<YGraphFrame>(wholeWindow, true, false);
+    scrolling->addDigitalGraph();
+    for (YGraphFrame* each : {frame, scrolling}) {
+        const YGraphAxis* scale = each->getAxis();
+        each->setLeftMarginDyn(100);
+        each->setRightMarginDyn(90);
+        each->setLeftMarginDyn(5000);
+        ASSERT_EQ(each->getAxis(), scale);
+        EXPECT_EQ(each->getLeftMargin(), 100);
+
+        const YGraphPanel* graph = each->getGraphList()[0];
+        const YRect plot = graph->getPlotRectangle().translated(graph->getLocationOnCanvas());
+        const YRect ruler = scale->getPlotRectangle().translated(scale->getLocationOnCanvas());
+        EXPECT_EQ(plot.left, ruler.left);
+        EXPECT_EQ(plot.right, ruler.right);
+    }
+}
+
+TEST_F(GraphFrame, MarkersAreReadOutOnMeterAndAxis)
+{
+    showMarkersAt(1.5, 4);
+    frame->setMarkerOPosition(9);
+    EXPECT_EQ(textsOf(first->findContainer("meter")), QStringList({"3.000 V", "8.000 V", "5.000 V"}));
+    const YContainer* readouts = frame->findContainer("footer.cn3");
+    EXPECT_EQ(textsOf(readouts), QStringList({"1.5 s", "4.0 s", "2.5 s"}));
+
+    axis->setMarkerOEnabled(false);
+    axis->updateMarkerLabels();
+    EXPECT_EQ(textsOf(readouts), QStringList({"1.5 s", " ---", " ---"}));
+    type("M");
+    EXPECT_EQ(textsOf(readouts), QStringList({" ", " ", " "}));
+}
+
+TEST_F(GraphFrame, DraggedMarkerReachesTheGraphsWhenIdleAndTakesTheOtherAlongInLockStep)
+{
+    showMarkersAt(1.5, 4);
+    frame->toggleMarkerLockStep();
+    QTest::mousePress(&view, Qt::LeftButton, {}, onAxis(1.5) - QPoint(5, 0));
+    YEvent move = YEvent::mouse(YEvent::MouseDrag, onAxis(3), YEvent::LeftButton, &view);
+    move.translate(-axis->getLocationOnCanvas());
+    axis->mouseDragged(move);
+    EXPECT_EQ(second->getMarkerXPosition(), 1.5);
+
+    YTask::executeTasks();
+    EXPECT_NEAR(second->getMarkerXPosition(), 3, 0.02);
+    EXPECT_NEAR(second->getMarkerOPosition() - second->getMarkerXPosition(), 2.5, 1e-9);
+    EXPECT_NEAR(textsOf(first->findContainer("meter"))[0].chopped(2).toDouble(), 6, 0.04);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, onAxis(3));
+    EXPECT_FALSE(axis->isMouseDrag());
+}
+
+TEST_F(GraphFrame, EitherOfTwoMarkersInOnePlaceCanBeDragged)
+{
+    showMarkersAt(2, 2);
+    drag(onAxis(2) + QPoint(5, 0), onAxis(5));
+    EXPECT_EQ(frame->getMarkerXPosition(), 2);
+    EXPECT_NEAR(frame->getMarkerOPosition(), 5, 0.02);
+}
+
+TEST_F(GraphFrame, ArrowAtTheEndBringsAMarkerBackIntoView)
+{
+    showMarkersAt(2, 7);
+    frame->setXRange(6, 8);
+    click(onAxis(6) - QPoint(8, 0));
+    expectRange(1, 3);
+}
+
+TEST_F(GraphFrame, PanKeepsTheWidthWithoutSnapAndStopsAtTheEndOfTheData)
+{
+    axis->setSnapToGrid(false);
+    frame->setXRange(2, 6);
+    QTest::keyClick(&view, Qt::Key_Right);
+    expectRange(2.4, 6.4);
+    QTest::keyClick(&view, Qt::Key_Left, Qt::ShiftModifier);
+    expectRange(2.36, 6.36);
+    frame->panDisplay(3);
+    expectRange(4, 8);
+}
+
+TEST_F(GraphFrame, KeyCodesAreNotTakenForLetters)
+{
+    for (const int key : {YKey::KeypadPlus, YKey::KeypadMinus, YKey::F1}) {
+        YEvent event(YEvent::KeyDown, key);
+        frame->processKeyEvent(event);
+    }
+    EXPECT_FALSE(frame->getFlag(YGraphFlag::Glyphs));
+    EXPECT_FALSE(axis->isMarkersEnabled());
+    type("kg");
+    EXPECT_TRUE(second->getFlag(YGraphFlag::Glyphs));
+    EXPECT_FALSE(second->isGridEnabled());
+}
+
+TEST_F(GraphFrame, GraphsComeMoveAndGoByKeys)
+{
+    frame->setMaximumGraphs(3);
+    QTest::keyClick(&view, Qt::Key_Insert);
+    YGraphPanel* third = frame->getActiveGraph();
+    EXPECT_EQ(third->getXRange(), (Interval{0, 8}));
+    EXPECT_EQ(frame->addBarGraph(), nullptr);
+
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    EXPECT_EQ(frame->getGraphList(), (YVector<YGraphPanel>{third, first, second}));
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(frame->getActiveGraph(), first);
+
+    frame->removeCurve("A");
+    EXPECT_EQ(frame->getTitle(), "Time Graph");
+    YComponent::clearClip();
+}
+
+TEST_F(GraphFrame, MissingValuesDoNotShiftTheSamplesAfterThem)
+{
+    const double values[] = {1, noValue, 3, 4};
+    const YCurve* curve = frame->insertCurve(values, 4, 10, 13, "raw");
+    frame->appendDataToCurve(values, 3, "raw");
+    EXPECT_EQ(std::vector(curve->getXData(), curve->getXData() + curve->getSampleCount()),
+              (std::vector<double>{10, 12, 13, 14, 16}));
+}
+
+TEST_F(GraphFrame, AxisDialogKeepsWhatWasNotEdited)
+{
+    axis->range().setLimits(1.23456789, 7.65432101);
+    ASSERT_TRUE(editProperties(*axis, [](YDialog& dialog) { dialog.setItemText(YAxisDialog::MarkerOId, "3.5"); }));
+    expectRange(1.23456789, 7.65432101);
+    EXPECT_TRUE(std::isnan(frame->getMarkerXPosition()));
+    EXPECT_EQ(second->getMarkerOPosition(), 3.5);
+}
+
+TEST_F(GraphFrame, SurvivesAnArchiveAndKeepsItsZoomForTheFirstCurve)
+{
+    frame->addDigitalGraph();
+    frame->addBarGraph();
+    showMarkersAt(3, 4);
+    frame->setXRange(2, 6);
+    Archive stored;
+    frame->Serialize(stored);
+
+    YGraphFrame loaded;
+    Archive source(stored.data());
+    loaded.Serialize(source);
+    EXPECT_EQ(source.remaining(), 0);
+    EXPECT_EQ(loaded.getActiveGraph(), loaded.getGraphList()[3]);
+    EXPECT_EQ(loaded.getMarkerXPosition(), 3);
+    addCurve(loaded.getGraphList()[1], {1, 2, 3});
+    EXPECT_EQ(loaded.getXRange(), (Interval{2, 6}));
+}
+
+using SimpleGraphFrame = FrameFixture;
+
+TEST_F(SimpleGraphFrame, HoldsOneGraphAndIsNamedAfterItsFirstCurve)
+{
+    auto* frame = place<YSimpleGraphFrame>(wholeWindow);
+    frame->addAnalogGraph();
+    YGraphPanel* bars = frame->addBarGraph();
+    EXPECT_EQ(frame->getGraphList(), YVector<YGraphPanel>{bars});
+
+    const YCurve* curve = addCurve(bars, {1, 2, 3, 4, 5});
+    EXPECT_EQ(frame->getTitle(), curve->getDevice());
+    EXPECT_EQ(bars->getXRange(), (Interval{0, 4}));
+    bars->removeCurve("A");
+    EXPECT_EQ(frame->getTitle(), "Simple Graph Frame");
+}
+
+} // namespace
+} // namespace zek::test
