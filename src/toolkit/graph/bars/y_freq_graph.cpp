@@ -22,36 +22,37 @@ struct KeyCommand {
 };
 
 constexpr KeyCommand keyCommands[] = {
-    {'1', YFreqGraph::ShowMagnitude},       {'!', YFreqGraph::ShowMagnitude},
-    {'2', YFreqGraph::ShowPhase},           {'@', YFreqGraph::ShowPhase},
-    {'G', YGraphCommand::ToggleGrid},       {'L', YGraphCommand::ToggleGlyphs},
-    {'Q', YGraphCommand::ToggleXIntercept}, {'W', YGraphCommand::ToggleYIntercept},
-    {'N', YGraphCommand::RedoZoom},         {'P', YGraphCommand::UndoZoom},
-    {'R', YGraphCommand::ResetAll},         {'X', YGraphCommand::ResetX},
+    {'1', YFreqGraph::ShowMagnitude},       {'!', YFreqGraph::ShowMagnitude},       {'2', YFreqGraph::ShowPhase},
+    {'@', YFreqGraph::ShowPhase},           {'G', YGraphCommand::ToggleGrid},       {'L', YGraphCommand::ToggleGlyphs},
+    {'Q', YGraphCommand::ToggleXIntercept}, {'W', YGraphCommand::ToggleYIntercept}, {'N', YGraphCommand::RedoZoom},
+    {'P', YGraphCommand::UndoZoom},         {'R', YGraphCommand::ResetAll},         {'X', YGraphCommand::ResetX},
     {'Y', YGraphCommand::ResetY},
 };
 
-const bool menuDefined = YMenus::define("YFreqGraph", {
-    {"Graph &Properties...", YCommand::Properties},
-    {},
-    {"Copy Visible Data to Clipboard", YGraphCommand::CopyVisibleData},
-    {"Copy All Data to Clipboard", YGraphCommand::CopyAllData},
-    {},
-    {"Display Magnitude Plot", YFreqGraph::ShowMagnitude},
-    {"Display Phase Plot", YFreqGraph::ShowPhase},
-    {},
-    zoomMenu(),
-    {"Preferences", 0, {
-        {"Grid Lines\tG", YGraphCommand::ToggleGrid},
-        {"Tick Marks\tI", YGraphCommand::ToggleTicks},
-        {"Show X Intercept\tQ", YGraphCommand::ToggleXIntercept},
-        {"Show Y Intercept\tW", YGraphCommand::ToggleYIntercept},
-    }},
-    {},
-    {"Copy Graph as Bitmap", YCommand::CopyAsBitmap},
-    {"Copy Graph as Picture", YCommand::CopyAsPicture},
-    {"Export Graph to Meta File...", YCommand::ExportPicture},
-});
+const bool menuDefined =
+    YMenus::define("YFreqGraph", {
+                                     {"Graph &Properties...", YCommand::Properties},
+                                     {},
+                                     {"Copy Visible Data to Clipboard", YGraphCommand::CopyVisibleData},
+                                     {"Copy All Data to Clipboard", YGraphCommand::CopyAllData},
+                                     {},
+                                     {"Display Magnitude Plot", YFreqGraph::ShowMagnitude},
+                                     {"Display Phase Plot", YFreqGraph::ShowPhase},
+                                     {},
+                                     zoomMenu(),
+                                     {"Preferences",
+                                      0,
+                                      {
+                                          {"Grid Lines\tG", YGraphCommand::ToggleGrid},
+                                          {"Tick Marks\tI", YGraphCommand::ToggleTicks},
+                                          {"Show X Intercept\tQ", YGraphCommand::ToggleXIntercept},
+                                          {"Show Y Intercept\tW", YGraphCommand::ToggleYIntercept},
+                                      }},
+                                     {},
+                                     {"Copy Graph as Bitmap", YCommand::CopyAsBitmap},
+                                     {"Copy Graph as Picture", YCommand::CopyAsPicture},
+                                     {"Export Graph to Meta File...", YCommand::ExportPicture},
+                                 });
 
 void appendBin(QString& text, const YRecord& result, int bin)
 {
@@ -200,6 +201,9 @@ void YFreqGraph::doLayout()
 {
     const int unit = getUnitSize();
     setPlotRectangle(getClientRect().shrunk(YRect(3 * unit, unit / 2, unit / 2, unit)));
+    // There is no legend, and its entries would lie on the plot.
+    for (YCurve* curve : getCurveList())
+        curve->setVisible(false);
 }
 
 void YFreqGraph::paint(YGraphics& g)

@@ -27,24 +27,24 @@ constexpr int userOperations = 1;
 enum StoredOption { ScrollableOption, OverlayOption };
 
 const bool menuDefined = YMenus::define("YGraphFrame", {
-    {"Frame &Properties...", YCommand::Properties},
-    {},
-    {"C&ut Frame", YCommand::Cut},
-    {"&Copy Frame", YCommand::Copy},
-    {"&Paste Graph", YCommand::Paste},
-    {},
-    {"Add Analog Graph\tIns", YGraphFrame::AddAnalogGraph},
-    {"Add Digital Graph", YGraphFrame::AddDigitalGraph},
-    {"Add Bar Graph", YGraphFrame::AddBarGraph},
-    {"Toggle Markers \tM", YGraphFrame::ToggleMarkers},
-    {},
-    {"Send to &Back", YCommand::SendToBack},
-    {"Bring to &Front", YCommand::BringToFront},
-    {},
-    {"Copy Frame as Bitmap", YCommand::CopyAsBitmap},
-    {"Copy Frame as Picture", YCommand::CopyAsPicture},
-    {"Export Frame to Meta File...", YCommand::ExportPicture},
-});
+                                                           {"Frame &Properties...", YCommand::Properties},
+                                                           {},
+                                                           {"C&ut Frame", YCommand::Cut},
+                                                           {"&Copy Frame", YCommand::Copy},
+                                                           {"&Paste Graph", YCommand::Paste},
+                                                           {},
+                                                           {"Add Analog Graph\tIns", YGraphFrame::AddAnalogGraph},
+                                                           {"Add Digital Graph", YGraphFrame::AddDigitalGraph},
+                                                           {"Add Bar Graph", YGraphFrame::AddBarGraph},
+                                                           {"Toggle Markers \tM", YGraphFrame::ToggleMarkers},
+                                                           {},
+                                                           {"Send to &Back", YCommand::SendToBack},
+                                                           {"Bring to &Front", YCommand::BringToFront},
+                                                           {},
+                                                           {"Copy Frame as Bitmap", YCommand::CopyAsBitmap},
+                                                           {"Copy Frame as Picture", YCommand::CopyAsPicture},
+                                                           {"Export Frame to Meta File...", YCommand::ExportPicture},
+                                                       });
 
 /// However many mouse moves a marker drag brings, the meters are computed once for all that were waiting.
 class MarkerTask : public YTask {
@@ -301,7 +301,7 @@ void YGraphFrame::applyFooterMargins()
     auto* const layout = footer ? dynamic_cast<YBorderLayout*>(footer->getLayout()) : nullptr;
     if (!layout)
         return;
-    const int scrollbarRoom = m_scrollable ? 3 * getUnitSize() / 4 + 2 : 0;
+    const int scrollbarRoom = m_scrollable ? 4 * getUnitSize() / 5 : 0;
     layout->setMargins(m_leftMargin - axisInset(), 0, std::max(m_rightMargin + scrollbarRoom - axisInset(), 0), 0);
 }
 

@@ -1,10 +1,10 @@
 #include "toolkit/graph/panels/y_graph_panel_analog.h"
 
-#include "toolkit/components/core/y_menus.h"
 #include "toolkit/components/layouts/y_flow_layout.h"
 #include "toolkit/components/widgets/widget_support.h"
 #include "toolkit/graph/dialogs/analog_graph_dialog.h"
 #include "toolkit/graph/meters/y_default_meter.h"
+#include "toolkit/graph/panels/graph_menu.h"
 
 namespace zek {
 namespace {
@@ -17,11 +17,7 @@ constexpr int informationLines = 3;
 YMenus::Items menuItems()
 {
     using namespace YGraphCommand;
-    const YMenus::Items zoom{
-        {"Zoom In\t+", ZoomIn},   {"Zoom Out\t-", ZoomOut}, {"Previous\tP", UndoZoom},  {"Next\tN", RedoZoom},
-        {"X Extents\tX", ResetX}, {"Y Extents\tY", ResetY}, {"Reset All\tR", ResetAll},
-    };
-    const YMenus::Items preferences{
+    return graphMenu({
         {"Grid Lines\tG", ToggleGrid},
         {"Tick Marks\tI", ToggleTicks},
         {"Curve Glyphs\tL", ToggleGlyphs},
@@ -31,30 +27,7 @@ YMenus::Items menuItems()
         {"Show X Intercept\tQ", ToggleXIntercept},
         {"Show Y Intercept\tW", ToggleYIntercept},
         {"Show Cross Hair\tC", ToggleCrossHair},
-    };
-    return {
-        {"Graph &Properties...", YCommand::Properties},
-        {},
-        {"C&ut Graph", YCommand::Cut},
-        {"&Copy Graph", YCommand::Copy},
-        {"&Paste Curve", YCommand::Paste},
-        {},
-        {"Copy Visible Data to Clipboard", CopyVisibleData},
-        {"Copy All Data to Clipboard", CopyAllData},
-        {},
-        {"Zoom", 0, zoom},
-        {"Preferences", 0, preferences},
-        {},
-        {"Move Graph Up", YCommand::SendBackward},
-        {"Move Graph Down", YCommand::BringForward},
-        {"Move Graph to Top", YCommand::SendToBack},
-        {"Move Graph to Bottom", YCommand::BringToFront},
-        {},
-        {"Copy Graph as Bitmap", YCommand::CopyAsBitmap},
-        {"Copy Graph as Picture", YCommand::CopyAsPicture},
-        {},
-        {"Export Graph to Meta File...", YCommand::ExportPicture},
-    };
+    });
 }
 
 [[maybe_unused]] const bool menuDefined = YMenus::define(menuName, menuItems());
