@@ -10,10 +10,7 @@ namespace {
 /// Two analog graphs, with y = 2x from 0 to 8 in the first.
 class GraphFrame : public FrameFixture {
 protected:
-    GraphFrame()
-    {
-        addCurve(first, {0, 2, 4, 6, 8, 10, 12, 14, 16})->setUnits("V");
-    }
+    GraphFrame() { addCurve(first, {0, 2, 4, 6, 8, 10, 12, 14, 16})->setUnits("V"); }
 
     void expectRange(double low, double high)
     {
@@ -55,6 +52,16 @@ TEST_F(GraphFrame, ZoomOfOneGraphReachesTheAxisAndTheOthers)
     expectRange(2, 6);
     type("R");
     expectRange(0, 8);
+}
+
+TEST_F(GraphFrame, ControlDragZoomsAllGraphsInXOnly)
+{
+    const Interval heights = first->getYRange();
+    QTest::mousePress(&view, Qt::LeftButton, Qt::ControlModifier, pointOf(first, 2.1, 12));
+    QTest::mouseMove(&view, pointOf(first, 5.9, 4));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::ControlModifier, pointOf(first, 5.9, 4));
+    expectRange(2, 6);
+    EXPECT_EQ(first->getYRange(), heights);
 }
 
 TEST_F(GraphFrame, AxisLinesUpWithThePlotsWhateverTheMargins)
