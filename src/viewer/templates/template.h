@@ -16,8 +16,13 @@ public:
     class Dialog;
     class Rename;
 
+    static inline const QString extension = QStringLiteral(".tpl");
     /// The arrangement that is built from the record itself; it has no file.
     static inline const QString defaultName = QStringLiteral("<Default>");
+
+    /// Older files can only be a recorder's.
+    static constexpr int firstSchemaOfAllProducts = 2;
+    static constexpr int firstSchemaWithTitles = 3;
 
     /// Throws when the file cannot be read or is not a sound template.
     static std::unique_ptr<Template> readFrom(const QString& path);
@@ -36,6 +41,8 @@ public:
     bool IsSingleIED() const;
     /// The stored spelling of a name, or an empty text.
     QString FindIEDName(const QString& iedName) const;
+    /// The product that it was saved with, or the name of its one device; empty when neither can be told.
+    QString GetTemplateProductName() const;
     /// Whether a trace shows a derived channel.
     bool UsesListedChannel() const;
 

@@ -30,9 +30,8 @@ public:
 
     static constexpr int maxTabViews = 30;
 
-    TemplateManager();
+    TemplateManager() = default;
     TemplateManager(const TemplateManager&) = delete;
-    ~TemplateManager();
 
     // The template folder.
 
@@ -42,6 +41,8 @@ public:
     /// Empty until a scan has found its folder.
     const QString& directory() const { return m_directory; }
     const QStringList& templateNames() const { return m_names; }
+    /// Where templates are kept: the folder of the last scan, else the one that is set. It may not exist yet.
+    QString folder() const;
     /// Empty for a name that would lead out of the folder.
     QString templatePath(const QString& name) const;
     bool TemplateFileExists(const QString& name) const;
@@ -50,8 +51,6 @@ public:
     const IEDInfo* FindIEDInfo(const QString& iedName) const;
     void IndexTemplate(const Template& indexed);
     QStringList GetTemplatesForProduct(const QString& product) const;
-    /// The product that the template was saved with; empty when that cannot be told.
-    QString GetTemplateProductName(const QString& name) const;
     void UpdateTemplateCombo(QComboBox* combo);
     /// Runs the Template Manager dialog.
     void EditTemplateList(const QString& directory);
@@ -108,12 +107,19 @@ public:
 private:
     /// Null after a failure, which it reports with that message.
     std::unique_ptr<Template> readTemplate(const QString& name, const QString& failureMessage) const;
+    /// False, with a message, for a name that would lead out of the folder.
+    bool acceptsName(const QString& name) const;
+    QStringList namesOfferedFor(const brevet::CBrevet& record) const;
     QString proposeName() const;
     bool mayWrite(const QString& name) const;
+    bool currentTemplateFits(const brevet::CBrevet& record) const;
 
-    std::unique_ptr<Template> m_current;
+    /// Shared with a build that is under way, during whose messages another template may become current.
+    std::shared_ptr<Template> m_current = std::make_shared<Template>();
     QString m_directory;
     QStringList m_names;
+    /// Those that the last scan has reported.
+    QStringList m_damagedNames;
     std::vector<IEDInfo> m_iedIndex;
     ViewKind m_currentViewKind = ViewKind::None;
 

@@ -29,7 +29,7 @@ public:
     std::uint32_t lineColor = 0;
 
     /// Not stored: a view has been built with this trace since the template was loaded.
-    bool mark = false;
+    mutable bool mark = false;
 
 private:
     std::array<std::int32_t, 3> m_reserved{};

@@ -39,6 +39,7 @@ public:
     QString chooseTemplateFor(const CBrevet& record);
     Template* GetCurrentTemplate() const;
 
+    const std::vector<std::unique_ptr<CBrevet>>& records() const { return m_records; }
     /// The record that new views show; null when there is none.
     CBrevet* GetActiveBrevet() const { return m_active; }
     void SetActiveBrevet(CBrevet* record) { m_active = record; }

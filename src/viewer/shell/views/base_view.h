@@ -43,6 +43,8 @@ public:
     /// Whether the view can print the whole extent of its data, and is told when the user switches that.
     virtual bool hasExtendedPrintRange() const { return false; }
     virtual void SetExtendedPrintRange(bool /*on*/) {}
+    /// The share of that extent which goes on one page.
+    virtual void SetExtendedPrintScale(double /*share*/) {}
 
     void OnInitialUpdate() override;
 

@@ -1,0 +1,52 @@
+#include "viewer/meters/math_meter.h"
+
+#include "toolkit/base/y_double.h"
+#include "toolkit/graph/panels/y_metered_graph.h"
+#include "viewer/shell/settings.h"
+#include "viewer/timeline/time_line_meter.h"
+
+namespace zek::sarvex {
+
+void CMathMeter::createReadout(int lineCount, int lineHeight)
+{
+    setName("readout");
+    createLines(lineCount);
+    for (YComponent* line : getComponentList()) {
+        line->setSize({getUnitSize(), lineHeight});
+    }
+}
+
+void CMathMeter::showTexts(const QStringList& texts, const QColor& color)
+{
+    for (int index = 0; YLabel* line = getLine(index); ++index) {
+        line->setText(texts.value(index));
+        line->setTextColor(color);
+        line->setImageColor(color);
+    }
+    repaint();
+}
+
+void CMathMeter::showFailure(const QColor& color)
+{
+    showTexts(QStringList(getComponentCount(), failureMark), color);
+}
+
+QString CMathMeter::valueText(double unscaled, const YCurve& trace) const
+{
+    const auto* graph = dynamic_cast<const YGraphPanel*>(getParent());
+    const Interval range = graph ? graph->getYRange() : trace.getSourceRecord()->getValueExtents();
+    // A negative scale turns the wave over; it does not make its magnitude negative.
+    return YDouble::toLabelFixed(unscaled * std::abs(trace.getScale()), settings().precision, range.low, range.high);
+}
+
+void CMathMeter::giveWayToTimeLineMeter(const YCurve& trace)
+{
+    if (auto* graph = dynamic_cast<YMeteredGraph*>(trace.getParent())) {
+        auto meter = std::make_unique<CTimeLineMeter>();
+        meter->create();
+        graph->setMeter(std::move(meter));
+        graph->updateMarkerLabels();
+    }
+}
+
+} // namespace zek::sarvex

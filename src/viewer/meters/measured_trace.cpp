@@ -1,0 +1,108 @@
+#include "viewer/meters/measured_trace.h"
+
+#include "platform/core/prompts.h"
+#include "record_info/brevet.h"
+#include "toolkit/graph/curves/y_curve.h"
+#include "viewer/shell/traces/zek_record.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zek::sarvex {
+
+namespace {
+
+/// In cycles: what rounding can take from the distance of two markers.
+constexpr double cycleTolerance = 1e-6;
+
+} // namespace
+
+std::optional<MeasuredTrace> MeasuredTrace::of(const YCurve* curve)
+{
+    const auto* producer = curve ? dynamic_cast<const ZEKRecord*>(curve->getSourceRecord()) : nullptr;
+    if (!producer || !producer->GetBrevet()) {
+        return std::nullopt;
+    }
+    return MeasuredTrace{*curve, *producer->GetBrevet(), producer->GetChannelNumber(), producer->GetChannelType()};
+}
+
+bool MeasuredTrace::isWaveform() const
+{
+    return type == orsel::ChannelType::FaultAnalog || type == orsel::ChannelType::FaultSummation;
+}
+
+std::span<const double> MeasuredTrace::samples() const
+{
+    const YRecordProducer& producer = *curve.getSourceRecord();
+    if (!producer.getYData() || producer.getSampleCount() <= 0) {
+        return {};
+    }
+    return {producer.getYData(), std::size_t(producer.getSampleCount())};
+}
+
+int MeasuredTrace::systemFrequency() const
+{
+    return record.getSystemFrequency();
+}
+
+int MeasuredTrace::samplesPerCycle() const
+{
+    const int frequency = systemFrequency();
+    return frequency > 0 ? std::max(record.getSampleRateInfo(number, type), 0) / frequency : 0;
+}
+
+std::optional<SampleWindow> MeasuredTrace::windowBetween(double markerX, double markerO) const
+{
+    const Interval extents = curve.getXExtents();
+    if (!extents.contains(markerX) || !extents.contains(markerO)) {
+        return std::nullopt;
+    }
+    const auto window = clampedWindowBetween(markerX - curve.getXOffset(), markerO - curve.getXOffset());
+
+    // Markers on samples can come out one step short of the cycle that lies between them.
+    const bool cycleApart = std::abs(markerO - markerX) * systemFrequency() >= 1.0 - cycleTolerance;
+    if (window && cycleApart && window->steps() == samplesPerCycle() - 1) {
+        return widenToCycle(*window);
+    }
+    return window;
+}
+
+std::optional<SampleWindow> MeasuredTrace::clampedWindowBetween(double markerX, double markerO) const
+{
+    const int atX = curve.getSourceRecord()->findIndex(markerX);
+    const int atO = curve.getSourceRecord()->findIndex(markerO);
+    const SampleWindow window{std::min(atX, atO), std::max(atX, atO)};
+    if (window.first < 0 || window.steps() == 0 || window.last >= std::ssize(samples())) {
+        return std::nullopt;
+    }
+    return window;
+}
+
+SampleWindow MeasuredTrace::widenToCycle(SampleWindow window) const
+{
+    return {window.first, window.first + std::max(window.steps(), samplesPerCycle())};
+}
+
+bool MeasuredTrace::holdsCycle(SampleWindow window) const
+{
+    const int cycle = samplesPerCycle();
+    return cycle >= 1 && window.steps() >= cycle && window.last < std::ssize(samples());
+}
+
+void ZeroFrequencyNotice::showOnce()
+{
+    if (!std::exchange(m_shown, true)) {
+        prompts::warn(m_text);
+    }
+}
+
+void ZeroFrequencyNotice::check(int systemFrequency)
+{
+    if (systemFrequency == 0) {
+        showOnce();
+    } else {
+        m_shown = false;
+    }
+}
+
+} // namespace zek::sarvex
