@@ -1,0 +1,115 @@
+#include "console/bridgedeck_app.h"
+
+#include "comm_server/command_port.h"
+#include "console/about_dlg.h"
+#include "console/bridgedeck_frame.h"
+#include "console/commands.h"
+#include "console/devices/select_ied_child.h"
+#include "console/main_menu/main_menu_frame.h"
+#include "console/settings/console_settings.h"
+#include "console/splash_wnd.h"
+#include "console/system_doc.h"
+#include "error_handler/bridgedeck_mishap.h"
+#include "platform/core/automation.h"
+#include "platform/core/desktop.h"
+#include "platform/core/locks.h"
+#include "platform/net/dial_up.h"
+
+#include <QApplication>
+
+namespace zek::bridgedeck {
+
+namespace {
+constexpr Milliseconds longestHangUp = 10s;
+constexpr Milliseconds longestServerExit = 2s;
+} // namespace
+
+cBridgedeckApp::cBridgedeckApp(std::vector<PlugInTemplate> plugIns) : m_plugIns(std::move(plugIns))
+{
+    handle(Command::About, [this] { cAboutDlg(mainWindow()).exec(); });
+    handle(Command::Exit, [this] { m_mainWindow->requestClose(); });
+}
+
+cBridgedeckApp::~cBridgedeckApp()
+{
+    // The frames need the document, and their links need the server, until they are gone.
+    m_mainWindow.reset();
+    m_document.reset();
+    m_server.terminate();
+    m_server.waitForFinished(int(longestServerExit.count()));
+}
+
+bool cBridgedeckApp::start(const QStringList& arguments)
+{
+    // Comes first, so that a second start leaves the running console's server alone.
+    m_instance = std::make_unique<SingleInstance>("Bridgedeck");
+    if (!m_instance->isPrimary()) {
+        m_instance->notifyPrimary();
+        return false;
+    }
+    QObject::connect(m_instance.get(), &SingleInstance::anotherStarted, [this] { raiseMainWindow(); });
+
+    QApplication::setWindowIcon(suiteIcon("console-application"));
+    CSplashWnd::EnableSplash(!arguments.contains(automation::embeddingArgument, Qt::CaseInsensitive));
+    CSplashWnd::ShowSplash();
+    InitApplication();
+    return InitInstance();
+}
+
+void cBridgedeckApp::InitApplication()
+{
+    prepareUserSettings();
+    restartServer();
+}
+
+bool cBridgedeckApp::InitInstance()
+{
+    m_document = std::make_unique<cSystemDoc>(m_plugIns);
+    m_mainWindow = std::make_unique<cBridgedeckFrame>(this);
+    if (!keelson::cBridgedeckWorksheet::open(std::make_unique<cMainMenuFrame>(), keelson::viewClass<cSelectIEDChild>(),
+                                             *m_mainWindow)) {
+        mishap::cBridgedeckMishap(mishap::FrameworkModule, mishap::framework_error::CannotCreateFrame, true, false,
+                                  true);
+        return false;
+    }
+    m_mainWindow->show();
+    HangUpStaleDialUps();
+    return true;
+}
+
+void cBridgedeckApp::restartServer()
+{
+    skiffer::cCommandPort::stopServer();
+    m_server.setStandardInputFile(QProcess::nullDevice());
+    m_server.setStandardOutputFile(QProcess::nullDevice());
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.start(siblingProgram("Skiffer"), {"-d"});
+    // Without a server the console still works offline, and each attempt to connect says what is missing.
+    if (m_server.waitForStarted())
+        raiseProcessPriority(m_server.processId());
+}
+
+void cBridgedeckApp::raiseMainWindow()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
+    for (QWidget* window : {static_cast<QWidget*>(m_mainWindow.get()), QApplication::activeModalWidget()}) {
+        if (window) {
+            window->raise();
+            window->activateWindow();
+        }
+    }
+}
+
+void cBridgedeckApp::HangUpStaleDialUps()
+{
+    for (const net::DialUpLink& link : net::dialUpLinks()) {
+        if (link.entry() != net::serialEntry && link.entry() != net::modemEntry)
+            continue;
+        link.hangUp();
+        waitUntil([&link] { return !link.isUp(); }, longestHangUp, UserInput::Hold);
+    }
+}
+
+} // namespace zek::bridgedeck

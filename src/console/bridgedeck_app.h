@@ -1,0 +1,44 @@
+// The console from its start to its end: the server, the shared document and the main window.
+#pragma once
+
+#include "console/plug_ins.h"
+
+#include <QProcess>
+
+namespace zek {
+class SingleInstance;
+}
+
+namespace zek::bridgedeck {
+
+class cBridgedeckFrame;
+class cSystemDoc;
+
+class cBridgedeckApp : public CommandTarget {
+public:
+    explicit cBridgedeckApp(std::vector<PlugInTemplate> plugIns);
+    /// Ends the Skiffer that this console started.
+    ~cBridgedeckApp() override;
+
+    /// False when the program is to end at once, as it does after raising the window of a console that is running.
+    bool start(const QStringList& arguments = {});
+
+    // Null until the console has started.
+    cSystemDoc* document() const { return m_document.get(); }
+    cBridgedeckFrame* mainWindow() const { return m_mainWindow.get(); }
+
+private:
+    void InitApplication();
+    bool InitInstance();
+    void restartServer();
+    void raiseMainWindow();
+    static void HangUpStaleDialUps();
+
+    std::vector<PlugInTemplate> m_plugIns;
+    std::unique_ptr<SingleInstance> m_instance;
+    QProcess m_server;
+    std::unique_ptr<cSystemDoc> m_document;
+    std::unique_ptr<cBridgedeckFrame> m_mainWindow;
+};
+
+} // namespace zek::bridgedeck

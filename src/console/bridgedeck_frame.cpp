@@ -1,0 +1,136 @@
+#include "console/bridgedeck_frame.h"
+
+#include "console/commands.h"
+#include "console/devices/select_ied_child.h"
+#include "console/main_menu/main_menu_frame.h"
+#include "console/settings/console_settings.h"
+#include "console/system_doc.h"
+#include "platform/ui/form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace zek::bridgedeck {
+
+namespace {
+
+using keelson::ConsoleNotice;
+using keelson::ConsoleNoticeEvent;
+
+constexpr QSize smallestSize(659, 494);
+constexpr QSize firstSize(1040, 660);
+
+QLabel* statusPane(const QString& name, const QString& text, int extraWidth)
+{
+    constexpr int margin = 8;
+    auto* pane = named<QLabel>(name, text);
+    pane->setTextFormat(Qt::PlainText);
+    pane->setContentsMargins(margin, 0, margin, 0);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + extraWidth);
+    return pane;
+}
+
+bool isOnAScreen(const QRect& rectangle)
+{
+    return std::ranges::any_of(QGuiApplication::screens(),
+                               [&](const QScreen* screen) { return screen->geometry().intersects(rectangle); });
+}
+
+} // namespace
+
+cBridgedeckFrame::cBridgedeckFrame(CommandTarget* application) : Workbook(application)
+{
+    setWindowTitle(productTitle);
+    setMinimumSize(smallestSize);
+    addConsoleCommands(router());
+    router().populate(addMenu("&File"), {Command::Exit});
+    populateHelpMenu(router(), addMenu("&Help"));
+    createStatusBar();
+    restorePlacement();
+}
+
+void cBridgedeckFrame::SetStatusText(const QString& text)
+{
+    m_devicePane->setText(text);
+}
+
+void cBridgedeckFrame::SetConnectionText(const QString& text)
+{
+    m_connectionPane->setText(text);
+}
+
+void cBridgedeckFrame::requestClose()
+{
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void cBridgedeckFrame::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (!m_closeEnabled)
+        return;
+    if (auto* mainMenu = qobject_cast<cMainMenuFrame*>(worksheets().value(0)))
+        mainMenu->deviceList().OnConsoleNotice(ConsoleNotice::DisconnectBeforeExit);
+    savePlacement();
+
+    // A frame that is busy or holds unsaved work is asked again by every request, and never overruled.
+    cSystemDoc::m_bClosing = true;
+    if (cSystemDoc::get().CloseRegisteredFrames())
+        return;
+    cSystemDoc::SetMainMenuFrame(nullptr);
+    event->accept();
+}
+
+void cBridgedeckFrame::customEvent(QEvent* event)
+{
+    if (event->type() != ConsoleNoticeEvent::eventType)
+        return;
+    const ConsoleNotice notice = static_cast<ConsoleNoticeEvent*>(event)->notice;
+    if (notice == ConsoleNotice::DisconnectBeforeExit)
+        return;
+
+    const QList<QWidget*> descendants = findChildren<QWidget*>();
+    for (const auto& widget : QList<QPointer<QWidget>>(descendants.begin(), descendants.end())) {
+        ConsoleNoticeEvent forwarded(notice);
+        if (widget)
+            QCoreApplication::sendEvent(widget, &forwarded);
+    }
+}
+
+void cBridgedeckFrame::createStatusBar()
+{
+    constexpr int devicePaneExtra = 100;
+    constexpr int connectionPaneExtra = 148;
+    m_devicePane = statusPane("deviceStatus", "Select an IED", devicePaneExtra);
+    m_connectionPane = statusPane("connectionStatus", "Not Connected", connectionPaneExtra);
+    statusBar()->addWidget(statusPane("idleMessage", productTitle, 0), 2);
+    statusBar()->addPermanentWidget(m_devicePane, 1);
+    statusBar()->addPermanentWidget(m_connectionPane);
+}
+
+void cBridgedeckFrame::restorePlacement()
+{
+    const auto placement = ReadWindowPos();
+    if (placement && placement->normal.isValid() && isOnAScreen(placement->normal))
+        setGeometry(placement->normal);
+    else
+        resize(firstSize.boundedTo(screen()->availableSize()));
+    if (placement && placement->show == WindowPlacement::Maximised)
+        setWindowState(Qt::WindowMaximized);
+}
+
+void cBridgedeckFrame::savePlacement() const
+{
+    WindowPlacement placement{.normal = normalGeometry()};
+    if (isMaximized())
+        placement.show = WindowPlacement::Maximised;
+    else if (isMinimized())
+        placement.show = WindowPlacement::Minimised;
+    WriteWindowPos(placement);
+}
+
+} // namespace zek::bridgedeck

@@ -1,0 +1,42 @@
+// The console's main window: the workbook of frames, the status bar and the close sequence.
+#pragma once
+
+#include "platform/ui/workbook.h"
+
+class QLabel;
+
+namespace zek::bridgedeck {
+
+class cBridgedeckFrame : public Workbook {
+    Q_OBJECT
+
+public:
+    explicit cBridgedeckFrame(CommandTarget* application);
+
+    /// The text about the current device.
+    void SetStatusText(const QString& text);
+    void SetConnectionText(const QString& text);
+    /// Where the device services show what they are doing.
+    QLabel* connectionPane() const { return m_connectionPane; }
+
+    /// While this is off, requests to close the window are ignored.
+    void EnableClose(bool enable) { m_closeEnabled = enable; }
+    /// Starts the close sequence from the event loop.
+    void requestClose();
+
+protected:
+    /// Disconnects and asks the plug-ins' frames to close; the last of them to go repeats the request.
+    void closeEvent(QCloseEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+private:
+    void createStatusBar();
+    void restorePlacement();
+    void savePlacement() const;
+
+    QLabel* m_devicePane = nullptr;
+    QLabel* m_connectionPane = nullptr;
+    bool m_closeEnabled = true;
+};
+
+} // namespace zek::bridgedeck

@@ -1,0 +1,39 @@
+// The console's own commands, and the managers that some of them open.
+#pragma once
+
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "platform/ui/commands.h"
+
+namespace zek::bridgedeck {
+
+inline constexpr char productTitle[] = "VORAN R3 Bridgedeck";
+
+enum class Command {
+    Records = 32893,
+    Events = 32894,
+    Metering = 32895,
+    Utilities = 32896,
+    Configuration = 32897,
+    Trends = 32900,
+    GetUtilitySettings = 32901,
+    DataLocation = 32903,
+    RestoreUtilitySettings = 32921,
+    ContinuousRecording = 32923,
+    About = 57664,
+    Exit = 57665,
+};
+
+/// A plug-in that the user opens from the main menu. Its command gives it its name and icon.
+struct Manager {
+    keelson::PlugIn plugIn;
+    CommandSpec command;
+    bool needsConnection;
+};
+
+/// In the order of the tree and of the View menu.
+std::span<const Manager> managers();
+
+void addConsoleCommands(CommandRouter& router);
+void populateHelpMenu(CommandRouter& router, QMenu* menu);
+
+} // namespace zek::bridgedeck

@@ -1,0 +1,93 @@
+#include "console/links/device_link.h"
+
+#include "console/links/comm_versions.h"
+#include "console/links/connect_through.h"
+#include "console/links/cooperative_group.h"
+#include "console/settings/console_settings.h"
+#include "console/system_doc.h"
+#include "platform/core/prompts.h"
+#include "platform/core/text.h"
+
+namespace zek::bridgedeck {
+
+using namespace keelson;
+
+namespace {
+constexpr std::uint16_t storageFailureFlag = 1;
+}
+
+DeviceLink::DeviceLink() : m_commVersionLimit(GetCommVersionLimit()) {}
+
+DeviceLink::~DeviceLink() = default;
+
+bool DeviceLink::open(cIEDDef& device, const LinkDisplay& display)
+{
+    const std::optional<cIEDDef> path = device.generation == CooperativeGroup ? connectThroughDevice(device) : device;
+    if (!path)
+        return false;
+    if (path->linkType == ConnectThroughLink) {
+        m_connectThrough = ConnectThrough::open(*path, display, "logon");
+        if (!m_connectThrough)
+            return false;
+    }
+    if (!establish(device, *path, display))
+        close();
+    return isOpen();
+}
+
+bool DeviceLink::establish(cIEDDef& device, const cIEDDef& path, const LinkDisplay& display)
+{
+    m_connection = std::make_unique<linkwell::cIEDConnection>(device.name);
+    if (!dial(*m_connection, path, display)) {
+        prompts::warn(format("Could not connect to IED %s", device.name));
+        return false;
+    }
+    cSystemDoc& document = cSystemDoc::get();
+    document.SetConnected(true);
+
+    sIED_Identification identification;
+    if (m_connection->GetIED_Identification(identification) != linkwell::result::Ok)
+        return false;
+    document.SetIED_Identification(identification);
+    if (!isAcceptable(device, identification))
+        return false;
+    if (device.generation != CooperativeGroup)
+        return true;
+
+    const bool usable = setUpCooperativeGroup(device, path, *m_connection, identification.commVersion);
+    document.mCurrentIED = document.mActiveIED = device;
+    return usable;
+}
+
+bool DeviceLink::isAcceptable(const cIEDDef& device, const sIED_Identification& identification) const
+{
+    const int version = identification.commVersion;
+    if (version > m_commVersionLimit) {
+        prompts::error(format("This firmware installed on %s requires a later version\n"
+                              "of Bridgedeck than this one.  Contact Tarnwick to request\n"
+                              "an update (CommVersion %d, Supported %d). ",
+                              device.name, version, m_commVersionLimit),
+                       "Incompatible Comm Version");
+        return false;
+    }
+    if (device.generation == CooperativeGroup && version < comm_version::Routes) {
+        prompts::error("This VORAN does not support Cooperative Mode.", "Unsupported Feature");
+        return false;
+    }
+    if (version >= comm_version::FirstR3 && (identification.statusFlags & storageFailureFlag)) {
+        prompts::error("VORAN is reporting a storage media failure.\nPlease refer to the User Manual for instructions.",
+                       "Storage Media Failure");
+        return false;
+    }
+    return true;
+}
+
+void DeviceLink::close()
+{
+    // Destroying a connection disconnects it.
+    m_connection.reset();
+    m_connectThrough.reset();
+    cSystemDoc::get().SetConnected(false);
+}
+
+} // namespace zek::bridgedeck

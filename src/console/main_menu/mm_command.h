@@ -1,0 +1,25 @@
+// The main menu's command strip, with the Exit button.
+#pragma once
+
+#include "console_framework/ui/frames/pane_view.h"
+
+class QPushButton;
+
+namespace zek::bridgedeck {
+
+class cMMCommand : public keelson::PaneView {
+    Q_OBJECT
+
+public:
+    cMMCommand();
+
+    /// Closes the console. While Exit is disabled the request is kept, and carried out when it is enabled again.
+    void OnExit();
+    void enableExit(bool enable);
+
+private:
+    QPushButton* m_exit;
+    bool m_exitPending = false;
+};
+
+} // namespace zek::bridgedeck

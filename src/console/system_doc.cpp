@@ -1,0 +1,263 @@
+#include "console/system_doc.h"
+
+#include "console/commands.h"
+#include "console/sarvex_document.h"
+#include "console/settings/console_settings.h"
+#include "console_framework/core/folders.h"
+#include "device_comms/services/ied_config.h"
+#include "platform/core/files.h"
+#include "platform/core/prompts.h"
+#include "platform/ui/workbook.h"
+#include "record_file/generic_record.h"
+
+#include <QDir>
+#include <QPointer>
+
+namespace zek::bridgedeck {
+
+using namespace keelson;
+
+namespace {
+
+/// The plug-ins that work on the recorder; the other two work on settings files.
+constexpr PlugIn deviceBoundPlugIns[] = {PlugIn::UtilityMgr, PlugIn::MeterView, PlugIn::EventList,
+                                         PlugIn::CDRMgr,     PlugIn::RecordMgr, PlugIn::TrendMgr};
+
+struct RecordTypeName {
+    std::uint16_t type;
+    const char* name;
+};
+
+constexpr std::uint16_t lastVersionWithOldTypes = 3;
+constexpr RecordTypeName oldRecordTypes[] = {{1, "Either Fault or Swing"}, {2, "Trend"}};
+
+constexpr std::uint16_t namedTypeBits = 0x10B;
+constexpr RecordTypeName recordTypes[] = {
+    {0x001, "Fault"},
+    {0x002, "Swing"},
+    {0x003, "Fault and Swing"},
+    {0x008, "Trend"},
+    {0x00B, "Trend and Fault and Swing"},
+    {0x100, "Continuous Disturbance"},
+};
+
+QString nameOfType(std::span<const RecordTypeName> names, std::uint16_t type)
+{
+    const auto found = std::ranges::find(names, type, &RecordTypeName::type);
+    return found != names.end() ? found->name : QString();
+}
+
+bool isSameLink(const cIEDDef& a, const cIEDDef& b)
+{
+    if (a.name != b.name || a.linkType != b.linkType)
+        return false;
+    return a.linkType == SerialLink || (a.linkType == NetworkLink && a.ipAddress == b.ipAddress) ||
+           (a.linkType == ModemLink && a.phoneNumber == b.phoneNumber);
+}
+
+QString viewerHelpFile()
+{
+    if (const auto name = GetHelpFile())
+        return *name;
+    prompts::warn("Unable to find name of ZOZEvor file in registry.");
+    return "voran manual2.pdf";
+}
+
+} // namespace
+
+cSystemDoc::cSystemDoc(std::vector<PlugInTemplate> plugIns) : m_plugIns(std::move(plugIns))
+{
+    m_bClosing = false;
+    mCurrentIED.linkType = NoLink;
+}
+
+cSystemDoc::~cSystemDoc()
+{
+    try {
+        if (m_viewer)
+            m_viewer->CloseSarvex();
+    } catch (const automation::Error&) {
+        // The user has closed it already.
+    }
+}
+
+const PlugInTemplate* cSystemDoc::templateOf(PlugIn kind) const
+{
+    const auto found = std::ranges::find(m_plugIns, kind, &PlugInTemplate::kind);
+    return found != m_plugIns.end() ? &*found : nullptr;
+}
+
+void cSystemDoc::launch(PlugIn kind)
+{
+    const PlugInTemplate* plugIn = templateOf(kind);
+    Workbook* workbook = mMainMenuFrame ? mMainMenuFrame->workbook() : nullptr;
+    if (!plugIn || !workbook || GetCurrentIED().isEmpty())
+        return;
+
+    cBridgedeckWorksheet* frame = frameOf(kind);
+    if (!frame)
+        openFrame(*plugIn, *workbook);
+    else if (isRunning(kind) && frame == workbook->activeWorksheet())
+        frame->ShowWorksheet(true);
+    else if (isRunning(kind))
+        workbook->activateWorksheet(*frame);
+}
+
+void cSystemDoc::openFrame(const PlugInTemplate& plugIn, Workbook& workbook)
+{
+    std::unique_ptr<cBridgedeckWorksheet> frame = plugIn.makeFrame();
+    if (const auto manager = std::ranges::find(managers(), plugIn.kind, &Manager::plugIn); manager != managers().end())
+        frame->setWindowIcon(suiteIcon(manager->command.icon));
+
+    registerFrame(plugIn.kind, frame.get());
+    setRunning(plugIn.kind, true);
+    QObject::connect(frame.get(), &QObject::destroyed, [this, kind = plugIn.kind] { setRunning(kind, false); });
+    cBridgedeckWorksheet::open(std::move(frame), plugIn.mainView, workbook);
+}
+
+void cSystemDoc::LaunchConfigMgr(int mode)
+{
+    if (!GetCurrentIED().isEmpty() && !IsRunningConfigMgr())
+        mLaunchMode = mode;
+    launch(PlugIn::ConfigMgr);
+}
+
+void cSystemDoc::LaunchVoranConfigView(const QString& file, bool fromIED)
+{
+    if (GetCurrentIED().isEmpty())
+        return;
+    mConfigFilename = file;
+    if (!IsRunningVoranConfigView())
+        mConfigFromIED = fromIED;
+    launch(PlugIn::ConfigView);
+}
+
+/// A frame that is busy closes when its work ends, and one with unsaved work asks the user.
+void cSystemDoc::askToClose(PlugIn kind)
+{
+    const QPointer frame(frameOf(kind));
+    if (frame && !frame->isClosed())
+        frame->IssueCloseCommand();
+    if (frame && frame->isClosed())
+        setRunning(kind, false);
+}
+
+bool cSystemDoc::SetCurrentDevice()
+{
+    const bool changed = !isSameLink(mActiveIED, mCurrentIED);
+    // What the frames save as they close belongs to the device that they were opened for.
+    if (changed) {
+        for (const PlugInTemplate& plugIn : m_plugIns)
+            askToClose(plugIn.kind);
+    }
+    mCurrentIED = mActiveIED;
+    if (changed)
+        UpdateAllViews(nullptr, HintDeviceChanged);
+    return changed;
+}
+
+void cSystemDoc::SetConnected(bool connected)
+{
+    mConnected = connected;
+    if (!connected) {
+        for (const PlugIn kind : deviceBoundPlugIns)
+            askToClose(kind);
+    } else if (const auto name = cIEDDef::GetActiveIED()) {
+        mCurrentIED.ReadFromRegistry(*name);
+    }
+}
+
+const sUnitIdent* cSystemDoc::ReadUnitIdent()
+{
+    if (!mUnitIdent && mConnected) {
+        sUnitIdent unit;
+        if (linkwell::cIEDconfig(GetCurrentIED()).GetUnitID(unit, linkwell::AccessCheck::Skip) == linkwell::result::Ok)
+            mUnitIdent = unit;
+    }
+    return cBridgedeckDocBase::ReadUnitIdent();
+}
+
+const cVersion* cSystemDoc::ReadIEDVersion()
+{
+    if (const sUnitIdent* unit = mIEDVersion ? nullptr : ReadUnitIdent())
+        mIEDVersion.emplace(unit->firmwareVersion);
+    return cBridgedeckDocBase::ReadIEDVersion();
+}
+
+const sIED_Identification* cSystemDoc::ReadIED_Identification()
+{
+    if (!mConnected || !ReadIEDVersion())
+        return nullptr;
+    sIED_Identification identification;
+    if (linkwell::cIEDconfig(GetCurrentIED()).GetIED_Identification(identification) != linkwell::result::Ok)
+        return nullptr;
+    return &mIEDIdentification.emplace(identification);
+}
+
+void cSystemDoc::UpdateAllViews(View* sender, const Hint& hint)
+{
+    if (hint.id() == HintConnected || hint.id() == HintDisconnected) {
+        mIEDVersion.reset();
+        mUnitIdent.reset();
+        mIEDIdentification.reset();
+    }
+    cBridgedeckDocBase::UpdateAllViews(sender, hint);
+}
+
+QString cSystemDoc::GetCurrentWorkingDir() const
+{
+    return programFolder() + '/';
+}
+
+QString cSystemDoc::GetRecordType(std::uint16_t version, std::uint16_t type) const
+{
+    return version <= lastVersionWithOldTypes ? nameOfType(oldRecordTypes, type)
+                                              : nameOfType(recordTypes, type & namedTypeBits);
+}
+
+QStringList cSystemDoc::deviceFiles(const QString& pattern) const
+{
+    const QString folder = deviceFolder();
+    if (folder.isEmpty() || MKDIR_EX(folder) != 0)
+        return {};
+    QStringList paths;
+    for (const QString& name : QDir(folder).entryList({pattern}, QDir::Files, QDir::Name))
+        paths.append(joinPath(folder, name));
+    return paths;
+}
+
+std::optional<QStringList> cSystemDoc::GetTrendEventList(const QString& path, const OleDate& from, const OleDate& to)
+{
+    return orsel::cGenericRecord("Trend Manager", path).GetTrendEventList(from, to);
+}
+
+bool cSystemDoc::LaunchGraph(const QString& path, const QString& showName)
+{
+    if (const auto viewer = m_viewer) {
+        try {
+            viewer->Add(path, showName);
+            return true;
+        } catch (const automation::Error&) {
+            // The user has closed the viewer since the last record.
+            m_viewer.reset();
+        }
+    }
+    return showInNewViewer(path, showName);
+}
+
+bool cSystemDoc::showInNewViewer(const QString& path, const QString& showName)
+{
+    try {
+        const auto viewer = std::make_shared<ISarvexDocument>();
+        viewer->ActivateGraph();
+        viewer->SetHelpFile(viewerHelpFile());
+        viewer->Add(path, showName);
+        m_viewer = viewer;
+        return true;
+    } catch (const automation::Error&) {
+        prompts::warn("Please check whether the Sarvex application is registered !!");
+        return false;
+    }
+}
+
+} // namespace zek::bridgedeck
