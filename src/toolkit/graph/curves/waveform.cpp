@@ -85,6 +85,7 @@ public:
             addBar(column.pixel, rows);
             previous = {column.pixel, rowOf(values.at(column.samples.end - 1))};
         }
+        endRun();
     }
 
     void paint(QPainter& painter, const QPen& pen, double dotPixels) const
@@ -95,6 +96,7 @@ public:
         // Smoothing would show the seams between neighbouring areas.
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setBrush(pen.color());
+        painter.drawRects(m_blocks.data(), static_cast<int>(m_blocks.size()));
         for (const QPolygonF& area : m_areas)
             painter.drawPolygon(area);
         for (const QPointF& dot : m_dots)
@@ -123,8 +125,28 @@ private:
             return;
         if (hasArea())
             rows.unite({m_zeroLevel, m_zeroLevel});
-        if (rows.high >= m_down.low && rows.low <= m_down.high)
-            m_lines.emplace_back(x, limited(rows.low), x, limited(rows.high));
+        if (rows.high < m_down.low || rows.low > m_down.high)
+            return;
+
+        const QRectF bar(QPointF(x, limited(rows.low)), QPointF(x, limited(rows.high)));
+        if (m_run && m_run->right() == x - 1 && m_run->top() == bar.top() && m_run->height() == bar.height()) {
+            m_run->setRight(x);
+        } else {
+            endRun();
+            m_run = bar;
+        }
+    }
+
+    /// A steady waveform gives runs of equal bars, which are quicker to paint as one block.
+    void endRun()
+    {
+        if (!m_run)
+            return;
+        if (m_run->width() > 0 && m_run->height() > 0)
+            m_blocks.push_back(*m_run);
+        else
+            m_lines.emplace_back(m_run->topLeft(), m_run->bottomRight());
+        m_run.reset();
     }
 
     void addStep(QPointF from, QPointF to)
@@ -154,6 +176,8 @@ private:
     Interval m_across;
     Interval m_down;
     double m_zeroLevel;
+    std::optional<QRectF> m_run;
+    std::vector<QRectF> m_blocks;
     std::vector<QLineF> m_lines;
     std::vector<QPolygonF> m_areas;
     std::vector<QPointF> m_dots;

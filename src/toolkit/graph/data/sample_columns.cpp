@@ -7,6 +7,8 @@
 namespace zek {
 namespace {
 
+constexpr std::ptrdiff_t columnsAhead = 3;
+
 /// The first index after `first` at which the domain is no longer `inside`. Neighbouring columns hold about as many
 /// samples, so the search starts from that guess and touches little memory.
 template <typename Inside>
@@ -22,6 +24,17 @@ int findColumnEnd(const double* domain, SampleSpan rest, int expectedSize, Insid
         low += step;
     const int high = low + std::min(step - 1, rest.end - low);
     return static_cast<int>(std::partition_point(domain + low, domain + high, inside) - domain);
+}
+
+/// In a long record each edge between columns lies in memory that is not cached. Asking for it a few columns early
+/// lets those waits overlap.
+void prefetchAround(std::span<const double> samples, std::ptrdiff_t index)
+{
+    constexpr std::ptrdiff_t samplesPerCacheLine = 8;
+    for (const std::ptrdiff_t nearby : {index - samplesPerCacheLine, index, index + samplesPerCacheLine}) {
+        if (nearby >= 0 && nearby < std::ssize(samples))
+            __builtin_prefetch(&samples[nearby]);
+    }
 }
 
 } // namespace
@@ -48,6 +61,9 @@ std::vector<SampleColumn> gatherColumns(const YRecordProducer& record, SampleSpa
         const double pixel = std::floor(position(domain[span.first]));
         const int end = findColumnEnd(domain, span, size, [&](double x) { return position(x) < pixel + 1; });
         size = end - span.first;
+        const std::ptrdiff_t laterEdge = end + columnsAhead * size;
+        prefetchAround({domain, domain + span.end}, laterEdge);
+        prefetchAround(values.values(), laterEdge);
         if (std::isfinite(pixel))
             columns.push_back({pixel, {span.first, end}, values.extremes(span.first, end)});
     }
