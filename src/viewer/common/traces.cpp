@@ -1,0 +1,132 @@
+#include "viewer/common/traces.h"
+
+#include "record_file/format/units.h"
+#include "record_info/brevet.h"
+#include "record_info/settings/settings_service.h"
+#include "viewer/shell/settings.h"
+#include "viewer/shell/traces/zek_record.h"
+
+#include <algorithm>
+
+namespace zek::sarvex {
+namespace {
+
+/// Quantity codes: V, mV, kV and MV; then A, mA, per unit and kA.
+constexpr std::array voltageQuantities{1, 4, 5, 21};
+constexpr std::array currentQuantities{2, 3, 11, 20};
+
+constexpr std::array voltageColors{PhaseColor::VA, PhaseColor::VB, PhaseColor::VC};
+constexpr std::array currentColors{PhaseColor::IA, PhaseColor::IB, PhaseColor::IC};
+
+/// For channels without a phase. All canvases go round it together.
+QColor nextPaletteColor()
+{
+    constexpr std::array<std::uint32_t, 8> palette{0x000000, 0x800000, 0x008000, 0x000080,
+                                                   0x800080, 0xC080FF, 0x0000FF, 0x4080FF};
+    static std::size_t next = 0;
+    return fromColorRef(palette[next++ % palette.size()]);
+}
+
+void colorByPhase(CChannel& trace, const CBrevet& record, int number, ChannelType type)
+{
+    const int phase = std::abs(static_cast<std::int16_t>(record.GetPhase(number, type)));
+    if (phase < int(orsel::Phase::A) || phase > int(orsel::Phase::C)) {
+        trace.setLineColor(nextPaletteColor(), true);
+        return;
+    }
+
+    const int quantity = record.GetChannelQuantity(number, type);
+    const int index = phase - int(orsel::Phase::A);
+    if (std::ranges::count(voltageQuantities, quantity) > 0)
+        trace.setLineColor(settings().color(voltageColors[index]), true);
+    else if (std::ranges::count(currentQuantities, quantity) > 0)
+        trace.setLineColor(settings().color(currentColors[index]), true);
+}
+
+/// A recorder's configuration names the two states of each digital input.
+void nameStates(CChannel& trace, const CBrevet& record, int number, ChannelType type)
+{
+    if (!record.isRecorder() || !record.settingsService())
+        return;
+    const int id = record.GetChanIdFromRecord(number, type);
+    const auto states = record.settingsService()->voranService().getDigitalState(id < 0 ? number : id);
+    if (!states.active.isEmpty())
+        trace.setAboveThresholdString(states.active);
+    if (!states.inactive.isEmpty())
+        trace.setBelowThresholdString(states.inactive);
+}
+
+void applyUnitsOf(const ZEKRecord& producer, YCurve& trace, UnitMode mode)
+{
+    const CBrevet& record = *producer.GetBrevet();
+    const int number = producer.GetChannelNumber();
+    const ChannelType type = producer.GetChannelType();
+
+    double scale = 1;
+    QString unit;
+    if (mode == UnitMode::Primary) {
+        scale = record.GetChannelScaleFactor(number, type);
+        unit = record.GetChannelUnit(number, type);
+        NormaliseUnit(scale, unit);
+    } else {
+        unit = record.GetAltChannelUnit(number, type);
+    }
+    trace.setUnits(unit);
+    trace.setScale(scale);
+}
+
+} // namespace
+
+void NormaliseUnit(double& scale, QString& unit)
+{
+    // The one prefixed unit that graphs show as it is recorded.
+    if (unit == "kVA")
+        return;
+    const orsel::BaseUnit base = orsel::GetAlternateUnit(unit);
+    scale *= base.factor;
+    unit = base.text;
+}
+
+ZEKRecord* producerOf(const YCurve* trace)
+{
+    return trace ? dynamic_cast<ZEKRecord*>(trace->getSourceRecord()) : nullptr;
+}
+
+CBrevet* recordOf(const YCurve* trace)
+{
+    const ZEKRecord* producer = producerOf(trace);
+    return producer ? producer->GetBrevet() : nullptr;
+}
+
+std::unique_ptr<CChannel> makeTrace(ZEKRecord& producer, UnitMode mode)
+{
+    const CBrevet& record = *producer.GetBrevet();
+    const int number = producer.GetChannelNumber();
+    const ChannelType type = producer.GetChannelType();
+
+    auto trace = std::make_unique<CChannel>();
+    trace->channelType = type;
+    trace->setHorizontalAlignment(YLabel::AlignLeft);
+    if (const int rate = record.getSampleRateInfo(number, type); rate != -1)
+        trace->sampleRateText = QString::number(rate);
+    if (type == ChannelType::Digital || type == ChannelType::SwingDerivedEvent) {
+        trace->setAnalogState(false);
+        nameStates(*trace, record, number, type);
+    }
+    applyUnitsOf(producer, *trace, mode);
+    colorByPhase(*trace, record, number, type);
+
+    // Last, so that the samples are scaled once.
+    trace->setProducer(&producer);
+    return trace;
+}
+
+void applyUnits(YCurve& trace, UnitMode mode)
+{
+    if (!recordOf(&trace))
+        return;
+    applyUnitsOf(*producerOf(&trace), trace, mode);
+    trace.recordUpdate();
+}
+
+} // namespace zek::sarvex
