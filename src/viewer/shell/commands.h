@@ -18,7 +18,6 @@ enum Id : int {
     PrintDirect = 35920,
     PrintAll = 35921,
     PrintPreview = 57609,
-    PrintSetup = 57606,
     Export = 35895,
     DeleteRecord = 35867,
     ShowRecordSummary = 35893,
@@ -101,6 +100,9 @@ enum Id : int {
     // The channel tree
     ApplyTemplate = 35856,
     SetActiveRecord = 35948,
+
+    /// Never run: the text that a view gives its state is shown in the status bar.
+    ScaleIndicator = 59142,
 };
 
 inline constexpr int maxGraphsPerPage = GraphsPerPage8 - GraphsPerPage1 + 1;
@@ -116,6 +118,6 @@ constexpr Id precision(int decimals)
 }
 } // namespace Command
 
-std::span<const CommandSpec> commandTable();
+void addViewerCommands(CommandRouter& router);
 
 } // namespace zek::sarvex

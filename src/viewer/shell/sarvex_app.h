@@ -20,6 +20,8 @@ class TemplateManager;
 ///     app.document().Add(path, "Feeder 1");
 class CSarvexApp : public CommandTarget {
 public:
+    static constexpr const char* versionLine = "Sarvex v2.8";
+
     /// Reads the settings and builds the main window, which stays hidden.
     CSarvexApp();
     CSarvexApp(const CSarvexApp&) = delete;

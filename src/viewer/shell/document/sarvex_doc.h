@@ -1,11 +1,17 @@
 // The viewer's one document: the open records, and which of them are active and selected.
 #pragma once
 
+#include "record_file/format/record_header.h"
+#include "viewer/shell/document/working_copies.h"
 #include "viewer/shell/hints.h"
 
 #include <QStringList>
 
 #include <memory>
+
+namespace zek::automation {
+class Object;
+}
 
 namespace zek::sarvex {
 
@@ -58,14 +64,16 @@ public:
     void SetDerived(bool on) { m_derived = on; }
 
 private:
-    class WorkingCopies;
-
     /// Null when the path holds no valid record.
     CBrevet* openRecord(const QString& path, const QString& showName, int& copyCounter);
+    QString chooseTemplateForNew(const CBrevet& record);
+    bool hasSelectedRecord(std::initializer_list<orsel::RecordType> except) const;
     void showRecordSummary();
     void exportRecord();
 
-    std::unique_ptr<WorkingCopies> m_copies;
+    WorkingCopies m_copies;
+    std::unique_ptr<automation::Object> m_summaryServer;
+    std::unique_ptr<automation::Object> m_exportServer;
     std::vector<std::unique_ptr<CBrevet>> m_records;
     QStringList m_openedPaths;
     CBrevet* m_active = nullptr;

@@ -6,7 +6,6 @@
 
 #include <QMainWindow>
 
-class QLabel;
 class QToolBar;
 
 namespace zek::sarvex {
@@ -80,11 +79,12 @@ private:
     void restorePlacement();
     void savePlacement() const;
     void scanTemplates();
+    void setPrecision(int decimals);
     void addView();
     bool canAddView();
     void toggleExtendedPrint();
     void showUserManual();
-    void showPendingState();
+    void updateEmptyPane();
 
     CSarvexDoc& m_document;
     CommandRouter* m_router;

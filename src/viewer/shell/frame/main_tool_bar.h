@@ -4,6 +4,7 @@
 #include <QToolBar>
 
 class QComboBox;
+class QToolButton;
 
 namespace zek {
 class CommandRouter;
@@ -22,6 +23,7 @@ public:
     /// The template manager fills it; only the user's choice applies a template.
     QComboBox* templateCombo() const { return m_templates; }
     void ApplySelectedTemplate();
+    void showGraphCountMenu();
     /// Names the active record's product, its default template and the devices that the current template needs.
     QString templateToolTip() const;
 
@@ -31,6 +33,7 @@ protected:
 private:
     CSarvexDoc& m_document;
     QComboBox* m_templates;
+    QToolButton* m_graphCountButton = nullptr;
 };
 
 } // namespace zek::sarvex

@@ -1,0 +1,91 @@
+#include "viewer/shell/auto_mode/auto_mode.h"
+
+#include "platform/core/wait.h"
+#include "platform/ui/printing.h"
+#include "viewer/shell/app_state.h"
+#include "viewer/shell/auto_mode/launch_manager.h"
+#include "viewer/shell/document/sarvex_doc.h"
+#include "viewer/shell/frame/main_frame.h"
+
+#include <QScopedValueRollback>
+
+namespace zek::sarvex {
+namespace {
+
+constexpr Milliseconds tickPeriod = 2500ms;
+constexpr Milliseconds closingPollPeriod = 100ms;
+
+} // namespace
+
+AutoMode::AutoMode(CMainFrame& frame) : QObject(&frame), m_frame(frame)
+{
+    connect(&m_ticks, &QTimer::timeout, this, &AutoMode::tick);
+    connect(&m_closingPoll, &QTimer::timeout, this, &AutoMode::closeUnlessBusy);
+}
+
+void AutoMode::start()
+{
+    m_closingPoll.stop();
+    m_ticks.start(scaled(tickPeriod));
+}
+
+void AutoMode::stop()
+{
+    CLaunchManager().switchOff();
+    m_ticks.stop();
+    m_closingPoll.start(scaled(closingPollPeriod));
+}
+
+void AutoMode::finish()
+{
+    m_ticks.stop();
+    m_closingPoll.stop();
+    removeServedRecord();
+}
+
+void AutoMode::tick()
+{
+    if (isBusy())
+        return;
+    if (!m_frame.IsAutoMode()) {
+        m_frame.postClose();
+        return;
+    }
+    if (!printing::isDefaultPrinterReady())
+        return;
+
+    removeServedRecord();
+    const auto next = CLaunchManager().FetchNext();
+    if (!next) {
+        m_frame.postClose();
+        return;
+    }
+
+    const QScopedValueRollback serving(m_serving, true);
+    try {
+        m_frame.GetSarvexDoc()->AddForAutoPrint(next->path, next->showName);
+    } catch (const std::exception& failure) {
+        qWarning("%s: %s", qPrintable(next->path), failure.what());
+    }
+    // Also a record that could not be opened is dropped, or it would hold up all the others.
+    m_servedPath = next->path;
+}
+
+void AutoMode::closeUnlessBusy()
+{
+    if (!isBusy())
+        m_frame.postClose();
+}
+
+void AutoMode::removeServedRecord()
+{
+    if (!m_servedPath.isEmpty())
+        CLaunchManager().RemoveRecord(std::exchange(m_servedPath, {}));
+}
+
+bool AutoMode::isBusy() const
+{
+    return m_serving || appState().printRunning;
+}
+
+} // namespace zek::sarvex

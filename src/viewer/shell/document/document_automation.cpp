@@ -1,0 +1,76 @@
+#include "viewer/shell/document/document_automation.h"
+
+#include "autorun_server/auto_run_interface.h"
+#include "platform/core/prompts.h"
+#include "viewer/shell/app_state.h"
+#include "viewer/shell/auto_mode/auto_mode.h"
+#include "viewer/shell/auto_mode/launch_manager.h"
+#include "viewer/shell/document/sarvex_doc.h"
+#include "viewer/shell/frame/main_frame.h"
+
+namespace zek::sarvex {
+
+DocumentAutomation::DocumentAutomation(CSarvexDoc& document, CMainFrame& frame) : m_frame(frame)
+{
+    using automation::Reply;
+    using In = const QVariantList&;
+
+    addMethod({1, "AddRecord", {{"path"}}, [this](In in) { return Reply{AddRecord(in[0].toString()), {}}; }});
+    addMethod({2, "ActivateGraph", {}, [this](In) { return Reply{ActivateGraph(), {}}; }});
+    addMethod({3, "CloseSarvex", {}, [this](In) { return Reply{CloseSarvex(), {}}; }});
+    addMethod({4, "Add", {{"path"}, {"showName"}}, [&document](In in) {
+                   return Reply{document.Add(in[0].toString(), in[1].toString()), {}};
+               }});
+    addMethod({5, "SetHelpFile", {{"path"}}, [this](In in) { return Reply{SetHelpFile(in[0].toString()), {}}; }});
+
+    addMessage(101, autorun::startAutoModeMessage, [&frame] { frame.autoMode().start(); });
+    addMessage(102, autorun::stopAutoModeMessage, [&frame] { frame.autoMode().stop(); });
+    addMessage(103, showWindowMessage, [&frame] { frame.bringToFront(); });
+}
+
+void DocumentAutomation::addMessage(int dispid, const QString& name, std::function<void()> act)
+{
+    addMethod({dispid, name, {}, [act](const QVariantList&) {
+                   act();
+                   return automation::Reply{CSarvexDoc::success, {}};
+               }});
+}
+
+short DocumentAutomation::AddRecord(const QString& path)
+{
+    try {
+        return WriteQueueEntry(path, path) ? CSarvexDoc::success : CSarvexDoc::failure;
+    } catch (const std::exception&) {
+        prompts::warn("Unable to automate the sarvex");
+        return CSarvexDoc::failure;
+    }
+}
+
+short DocumentAutomation::ActivateGraph()
+{
+    if (m_frame.IsAutoMode()) {
+        m_frame.hide();
+        m_frame.postClose();
+        return CSarvexDoc::failure;
+    }
+    m_frame.show();
+    return CSarvexDoc::success;
+}
+
+short DocumentAutomation::CloseSarvex()
+{
+    if (m_frame.isVisible())
+        m_frame.bringToFront();
+    if (m_frame.IsAutoMode() || prompts::confirm("Do you want to close the Sarvex?"))
+        m_frame.postClose();
+    return CSarvexDoc::success;
+}
+
+short DocumentAutomation::SetHelpFile(const QString& path)
+{
+    appState().helpFile = path;
+    m_frame.router().scheduleUpdate();
+    return CSarvexDoc::success;
+}
+
+} // namespace zek::sarvex

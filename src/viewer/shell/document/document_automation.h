@@ -1,0 +1,32 @@
+// The automation object "Sarvex.Document", through which other programs hand records to the viewer.
+#pragma once
+
+#include "platform/core/automation.h"
+
+namespace zek::sarvex {
+
+class CMainFrame;
+class CSarvexDoc;
+
+/// Every method answers 0, or -1 for a failure. It also carries the messages of the auto-run server.
+class DocumentAutomation : public automation::Object {
+public:
+    /// What a second start of the program sends: unlike `ActivateGraph`, it never closes the viewer.
+    static constexpr const char* showWindowMessage = "ZEK_SHOW_GRAPH";
+
+    DocumentAutomation(CSarvexDoc& document, CMainFrame& frame);
+
+    /// Queues a record for auto mode.
+    short AddRecord(const QString& path);
+    /// Shows the main window; in auto mode it closes the viewer instead.
+    short ActivateGraph();
+    short CloseSarvex();
+    short SetHelpFile(const QString& path);
+
+private:
+    void addMessage(int dispid, const QString& name, std::function<void()> act);
+
+    CMainFrame& m_frame;
+};
+
+} // namespace zek::sarvex

@@ -1,0 +1,231 @@
+#include "viewer/shell/document/sarvex_doc.h"
+
+#include "platform/core/prompts.h"
+#include "platform/core/text.h"
+#include "record_info/brevet.h"
+#include "viewer/shell/document/server_call.h"
+#include "viewer/shell/frame/main_frame.h"
+#include "viewer/shell/sarvex_app.h"
+#include "viewer/shell/tree/tree_pane_view.h"
+#include "viewer/shell/views/tabbed_wnd.h"
+#include "viewer/templates/template_manager.h"
+
+#include <QDir>
+
+namespace zek::sarvex {
+namespace {
+
+using orsel::RecordType;
+
+constexpr const char* derivedValue = "Derived";
+
+TemplateManager& templates()
+{
+    return theApp().templateManager();
+}
+
+} // namespace
+
+CSarvexDoc::CSarvexDoc() : m_derived(leadingInt(viewerKey().text(derivedValue).value_or(QString())) != 0)
+{
+    using enum RecordType;
+    handle(Command::Import, [this] { ImportComtrade(); });
+    handleIf(
+        Command::ShowRecordSummary, [this] { showRecordSummary(); },
+        [this] {
+            return hasSelectedRecord({TrendLog, LinkedTrend, EventLog, Continuous});
+        });
+    handleIf(
+        Command::Export, [this] { exportRecord(); },
+        [this] {
+            return hasSelectedRecord({TrendLog, LinkedTrend, EventLog});
+        });
+}
+
+CSarvexDoc::~CSarvexDoc()
+{
+    viewerKey().setText(derivedValue, QString::number(int(m_derived)));
+}
+
+short CSarvexDoc::Add(const QString& path, const QString& showName)
+{
+    CMainFrame* frame = mainFrame();
+    if (!frame)
+        return failure;
+    if (frame->IsAutoMode() || m_openedPaths.contains(path))
+        return success;
+
+    const prompts::WaitCursor waitCursor;
+    const CBrevet* record = openRecord(path, showName, m_addCounter);
+    if (!record) {
+        prompts::warn("Invalid record;  Bad CRC or filename or incompatible record version");
+        return failure;
+    }
+    frame->bringToFront();
+    chooseTemplateForNew(*record);
+    frame->postUpdateTemplateCombo();
+    return success;
+}
+
+short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName)
+{
+    if (m_openedPaths.contains(path))
+        return success;
+    CMainFrame* frame = mainFrame();
+    if (!frame || !QFileInfo::exists(path))
+        return failure;
+
+    const CBrevet* record = [&] {
+        const prompts::Silence nobodyIsThere;
+        return openRecord(path, showName, m_autoPrintCounter);
+    }();
+    if (!record)
+        return failure;
+
+    frame->showMaximized();
+    frame->postUpdateTemplateCombo();
+    short result = success;
+    try {
+        ApplyTemplateByName(chooseTemplateForNew(*record));
+        frame->GetTabbedWnd()->PrintAllViews();
+    } catch (const std::exception&) {
+        result = failure;
+    }
+    appState().printRunning = false;
+    return result;
+}
+
+bool CSarvexDoc::ReopenRecord(const QString& path, const QString& showName)
+{
+    const std::size_t recordCount = m_records.size();
+    RemoveOpenedPath(path);
+    Add(path, showName);
+    if (!m_openedPaths.contains(path))
+        m_openedPaths.append(path);
+    return m_records.size() > recordCount;
+}
+
+void CSarvexDoc::RemoveOpenedPath(const QString& path)
+{
+    m_openedPaths.removeAll(path);
+}
+
+CBrevet* CSarvexDoc::openRecord(const QString& path, const QString& showName, int& copyCounter)
+{
+    auto record = std::make_unique<CBrevet>(path);
+    if (!record->isRecordOK())
+        return nullptr;
+
+    m_lastPath = path;
+    if (record->isComtrade()) {
+        ++copyCounter;
+    } else if (const auto copy = m_copies.make(path, showName, record->GetSerialNo(), copyCounter)) {
+        m_lastPath = *copy;
+        record = std::make_unique<CBrevet>(*copy);
+    }
+    record->SetOriginalRecordPath(path);
+    record->SetRecordShowName(showName);
+    record->SetUniqueFilePath(m_lastPath);
+    record->calculateOnCreate = m_derived;
+
+    CBrevet* opened = m_records.emplace_back(std::move(record)).get();
+    m_openedPaths.append(path);
+    m_active = opened;
+    NoteRecordIED(*opened);
+    UpdateAllViews(nullptr, {ViewHint::RecordOpened, opened});
+    return opened;
+}
+
+void CSarvexDoc::ImportComtrade()
+{
+    const QString path =
+        prompts::askPath({.kind = prompts::FileRequest::Kind::Open,
+                          .caption = "Import",
+                          .initialPath = m_active ? QFileInfo(m_active->GetOriginalRecPath()).path() : QString(),
+                          .filter = "COMTRADE Files (*.cfg)",
+                          .defaultExtension = "cfg"});
+    if (hasExtension(path, ".cfg"))
+        Add(path, CBrevet::ParseFileName(path));
+    else if (!path.isEmpty())
+        prompts::warn("Please open a valid COMTRADE file");
+}
+
+void CSarvexDoc::ApplyTemplateByName(const QString& name)
+{
+    CMainFrame* frame = mainFrame();
+    if (!frame)
+        return;
+    if (equalsIgnoreCase(name, Template::defaultName)) {
+        if (m_active) {
+            templates().NewTemplate();
+            UpdateAllViews(nullptr, ViewHint::ApplyTemplate);
+        }
+    } else if (templates().LoadTemplate(name)) {
+        frame->GetTreeView()->ApplyTemplate();
+    } else if (frame->IsAutoMode()) {
+        ApplyTemplateByName(Template::defaultName);
+    }
+    frame->RefreshLayout();
+}
+
+QString CSarvexDoc::chooseTemplateForNew(const CBrevet& record)
+{
+    // A recorder's default template suits only the devices that it names, so it has to be read first.
+    const QString name = Template::GetDefaultTemplateName(record.GetProductType());
+    if (record.isRecorder() && !name.isEmpty())
+        templates().LoadTemplate(name);
+    return chooseTemplateFor(record);
+}
+
+QString CSarvexDoc::chooseTemplateFor(const CBrevet& record)
+{
+    const QString name = Template::GetDefaultTemplateName(record.GetProductType());
+    const QString ied = record.GetIEDName();
+    const bool suits = !record.isRecorder() || equalsIgnoreCase(GetCurrentTemplate()->FindIEDName(ied), ied);
+    if (suits && templates().TemplateFileExists(name) && templates().LoadTemplate(name))
+        return name;
+    templates().NewTemplate();
+    return Template::defaultName;
+}
+
+Template* CSarvexDoc::GetCurrentTemplate() const
+{
+    return templates().GetCurrentTemplate();
+}
+
+CBrevet* CSarvexDoc::GetBrevetByIEDName(const QString& name) const
+{
+    return mainFrame() ? mainFrame()->GetTreeView()->FindRecordByIEDName(name) : nullptr;
+}
+
+void CSarvexDoc::NoteRecordIED(const CBrevet& record)
+{
+    const QString name = record.GetIEDName();
+    appState().currentIedName = name.isEmpty() ? "NoName" : name;
+    if (!settings().templateDirectory.isEmpty())
+        QDir().mkpath(settings().templateDirectory);
+    if (CMainFrame* frame = mainFrame())
+        frame->postUpdateTemplateCombo();
+}
+
+bool CSarvexDoc::hasSelectedRecord(std::initializer_list<RecordType> except) const
+{
+    const auto isOfType = [this](RecordType type) { return includes(m_selected->GetRecordType(), type); };
+    return m_selected && !m_openedPaths.isEmpty() && std::ranges::none_of(except, isOfType);
+}
+
+void CSarvexDoc::showRecordSummary()
+{
+    constexpr int modeless = 0;
+    callServer(m_summaryServer, "ZEK.Glimmet.cGlimmet",
+               {m_selected->GetUniqueFilePath(), m_selected->GetRecordShowName(), modeless},
+               "Please check to see whether the Record Summary COM Object is registered");
+}
+
+void CSarvexDoc::exportRecord()
+{
+    callServer(m_exportServer, "ZEKOutbinder.IExport", {m_selected->GetOriginalRecPath()},
+               "Please check to see whether the Export COM Object is registered");
+}
+
+} // namespace zek::sarvex

@@ -1,0 +1,28 @@
+// The folder "temprec", in which native records are worked on so that their originals stay whole.
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+namespace zek::sarvex {
+
+/// Empties the folder when it is made and when it goes.
+class WorkingCopies {
+public:
+    WorkingCopies();
+    WorkingCopies(const WorkingCopies&) = delete;
+    ~WorkingCopies();
+
+    /// Copies a record to "<show name>.<serial>.<file name><counter>", counting on past names that are taken. Nothing
+    /// when the copy cannot be made.
+    std::optional<QString> make(const QString& path, const QString& showName, const QString& serial, int& counter);
+
+private:
+    void DeleteContents() const;
+
+    QString m_folder;
+    QStringList m_made;
+};
+
+} // namespace zek::sarvex

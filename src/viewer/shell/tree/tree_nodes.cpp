@@ -1,0 +1,39 @@
+#include "viewer/shell/tree/tree_nodes.h"
+
+#include "platform/ui/commands.h"
+#include "record_info/brevet.h"
+
+namespace zek::sarvex {
+
+ChannelLeaf::ChannelLeaf(const QString& name, CChannelRecInfo info, LeafImage leafImage)
+    : QTreeWidgetItem(QStringList(name)), channel(std::move(info)), image(leafImage)
+{
+    constexpr const char* iconNames[] = {"channel-analog", "channel-digital", "channel-slow", "channel-changing"};
+    setIcon(0, suiteIcon(iconNames[int(image)]));
+}
+
+RecordNode::RecordNode(CBrevet& record)
+{
+    setRecord(record);
+    showOpen(false);
+}
+
+void RecordNode::setRecord(CBrevet& record)
+{
+    m_record = &record;
+    setText(0, record.GetRecordShowName());
+    removeChildren();
+    addChild(new QTreeWidgetItem(QStringList("Record Channels")));
+}
+
+void RecordNode::showOpen(bool open)
+{
+    setIcon(0, suiteIcon(open ? "record-open" : "record"));
+}
+
+void RecordNode::removeChildren()
+{
+    qDeleteAll(takeChildren());
+}
+
+} // namespace zek::sarvex

@@ -1,0 +1,147 @@
+#include "viewer/shell/viewer_program.h"
+
+#include "autorun_server/auto_run_interface.h"
+#include "platform/core/automation_server.h"
+#include "platform/core/text.h"
+#include "platform/ui/application.h"
+#include "toolkit/base/y_exception.h"
+#include "viewer/shell/document/document_automation.h"
+#include "viewer/shell/document/sarvex_doc.h"
+#include "viewer/shell/frame/main_frame.h"
+#include "viewer/shell/frame/status_bar_prompts.h"
+#include "viewer/shell/sarvex_app.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace zek::sarvex {
+namespace {
+
+constexpr const char* programName = "Sarvex";
+/// For another viewer to finish starting or ending.
+constexpr Milliseconds longestHandOver = 30s;
+
+struct CommandLine {
+    bool registerOnly = false;
+    bool embedded = false;
+    QStringList paths;
+};
+
+/// A switch begins with '-' or '/', in any letter case.
+bool isSwitch(const QString& argument, QStringView name)
+{
+    return (argument.startsWith('-') || argument.startsWith('/')) && equalsIgnoreCase(argument.mid(1), name);
+}
+
+CommandLine parse(const QStringList& arguments)
+{
+    CommandLine parsed;
+    for (const QString& argument : arguments) {
+        if (isSwitch(argument, u"REGSERVER"))
+            parsed.registerOnly = arguments.size() == 1;
+        else if (isSwitch(argument, u"Embedding") || isSwitch(argument, u"Automation"))
+            parsed.embedded = true;
+        else if (!argument.startsWith('-'))
+            parsed.paths.append(QFileInfo(argument).absoluteFilePath());
+    }
+    return parsed;
+}
+
+class ViewerApplication : public Application {
+public:
+    ViewerApplication(int& argc, char** argv) : Application(argc, argv, programName)
+    {
+        setWindowIcon(suiteIcon("sarvex"));
+        // The main window is hidden while the viewer waits for a client's first record.
+        setQuitOnLastWindowClosed(false);
+        m_promptsBefore = prompts::install(&m_prompts);
+    }
+    ~ViewerApplication() override { prompts::install(m_promptsBefore); }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception&) {
+            // Shown later: no box may open under a paint event.
+            const YException failure(programName, "An error has occured while processing messages.",
+                                     std::current_exception());
+            QTimer::singleShot(0, this, [failure] { failure.ReportError(); });
+            return true;
+        }
+    }
+
+private:
+    StatusBarPrompts m_prompts;
+    prompts::Backend* m_promptsBefore = nullptr;
+};
+
+bool registerViewer()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    return RegistryKey(RegistryRoot::ClassesRoot, autorun::viewerPathKey).setText({}, program) &&
+           automation::registerProgram(autorun::viewerProgId, program);
+}
+
+/// False when no viewer answers.
+bool handOver(const CommandLine& commandLine)
+{
+    try {
+        const auto viewer = automation::connectRunning(autorun::viewerProgId);
+        if (viewer && !commandLine.embedded)
+            viewer->invoke(DocumentAutomation::showWindowMessage);
+        for (const QString& path : viewer ? commandLine.paths : QStringList())
+            viewer->invoke("Add", {path, QFileInfo(path).fileName()});
+        return viewer != nullptr;
+    } catch (const automation::Error&) {
+        return false;
+    }
+}
+
+int serveUntilClosed(automation::Server& server, const CommandLine& commandLine)
+{
+    // Being the user's only viewer, this one may clear the folder of working copies when it starts and ends. So the
+    // server, which is that claim, must outlive the application.
+    CSarvexApp app;
+    DocumentAutomation object(app.document(), app.frame());
+    server.serve(object);
+    QObject::connect(
+        &app.frame(), &CMainFrame::closed, qApp, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
+
+    if (!commandLine.embedded) {
+        registerViewer();
+        app.frame().show();
+    }
+    QTimer::singleShot(0, &app.frame(), [&] {
+        for (const QString& path : commandLine.paths)
+            app.document().Add(path, QFileInfo(path).fileName());
+    });
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int runViewer(int argc, char** argv)
+{
+    const bool needsNoScreen = parse(QStringList(argv + 1, argv + argc)).registerOnly || readOption("AutoRun");
+    if (needsNoScreen && !Application::hasDisplay())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    const ViewerApplication application(argc, argv);
+    const CommandLine commandLine = parse(QCoreApplication::arguments().mid(1));
+    if (commandLine.registerOnly)
+        return registerViewer() ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    for (const QDeadlineTimer deadline(longestHandOver); !deadline.hasExpired(); pause(50ms)) {
+        automation::Server server(autorun::viewerProgId);
+        if (server.isOwner())
+            return serveUntilClosed(server, commandLine);
+        if (handOver(commandLine))
+            return EXIT_SUCCESS;
+    }
+    prompts::error("Sarvex is already running, but does not answer.");
+    return EXIT_FAILURE;
+}
+
+} // namespace zek::sarvex
