@@ -10,8 +10,7 @@ using namespace Command;
 constexpr const char* precisionPrompt = "Set the precision (number of decimal places) for the readouts";
 constexpr const char* graphCountPrompt = "Set analog graphs per page";
 
-/// What follows a line feed in a prompt is the command's tool tip.
-const CommandSpec commandTable[] = {
+const CommandSpec commands[] = {
     {SaveTemplate, "&Save Template", "Save the current graphical layout information into a file\nSave Template",
      "save"},
     {SaveTemplateAs, "Save Template &As...", "Save the current graphical layout information as..\n Save Template As"},
@@ -119,10 +118,15 @@ const CommandSpec commandTable[] = {
 
 } // namespace
 
+std::span<const CommandSpec> commandTable()
+{
+    return commands;
+}
+
 void addViewerCommands(CommandRouter& router)
 {
-    router.add(commandTable);
-    for (const CommandSpec& command : commandTable) {
+    router.add(commands);
+    for (const CommandSpec& command : commands) {
         const QStringList texts = QString(command.prompt).split('\n');
         if (texts.size() < 2)
             continue;

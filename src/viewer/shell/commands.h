@@ -118,6 +118,8 @@ constexpr Id precision(int decimals)
 }
 } // namespace Command
 
+/// What follows a line feed in a prompt is the tool tip.
+std::span<const CommandSpec> commandTable();
 void addViewerCommands(CommandRouter& router);
 
 } // namespace zek::sarvex
