@@ -28,7 +28,7 @@ cMainMenuFrame::cMainMenuFrame()
             });
     }
     handleIf(
-        Command::DataLocation, [this] { changeDataLocation(this); },
+        Command::DataLocation, [this] { changeDataLocation(window()); },
         [this, &document] { return !deviceList().isBusy() && !document.IsConnected(); });
 }
 

@@ -1,0 +1,246 @@
+#include "console/commands.h"
+#include "console/console_fixture.h"
+#include "console/links/dial_up_routing.h"
+#include "console_framework/core/registry_names.h"
+#include "console_framework/ui/console_notice.h"
+#include "platform/core/registry.h"
+#include "platform/net/routes.h"
+#include "support/sim_recorder/running_skiffer.h"
+
+namespace zek::bridgedeck {
+namespace {
+
+using namespace keelson;
+using test::SimRecorder;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::uint32_t address(const char* text)
+{
+    return net::parseAddress(text).value();
+}
+
+QByteArray routeRequest(char mode, const QByteArray& target)
+{
+    return QByteArray(1, mode) + '\0' + target.leftJustified(16, '\0');
+}
+
+void defineGroup(const QString& master)
+{
+    defineDevice("Group", [&](cIEDDef& group) {
+        group.generation = CooperativeGroup;
+        group.linkType = ConnectThroughLink;
+        group.connectThrough = master;
+        group.ipAddress = 0;
+    });
+    cIEDDef::SetActiveIED("Group");
+}
+
+TEST_F(Console, ConnectingOffersTheManagersAndDisconnectingClosesThoseOfTheRecorder)
+{
+    const SimRecorder recorder;
+    defineDevice("North");
+    start();
+    openManager("Events");
+    EXPECT_FALSE(frameOf(PlugIn::EventList));
+
+    toggleLink();
+    EXPECT_EQ(textOf(window(), "connect"), "Dis&connect");
+    EXPECT_EQ(connectionStatus(), "Connected");
+    EXPECT_FALSE(isEnabled(window(), "edit"));
+    EXPECT_FALSE(window().router().state(Command::DataLocation).enabled);
+    EXPECT_EQ(document().GetCommVersion(), 204);
+    EXPECT_EQ(document().GetSystemFreq(), 60);
+    for (const QString& manager : offeredManagers())
+        openManager(manager);
+    EXPECT_EQ(window().worksheets().size(), 8);
+    frameOf(PlugIn::TrendMgr)->busy = true;
+
+    toggleLink();
+    EXPECT_EQ(connectionStatus(), "Not Connected");
+    EXPECT_THAT(window().worksheets(),
+                ElementsAre(cSystemDoc::mMainMenuFrame, frameOf(PlugIn::TrendMgr), frameOf(PlugIn::ConfigMgr)));
+    EXPECT_THAT(offeredManagers(), ElementsAre("Records", "Trends", "Continuous Recording", "Configuration"));
+    EXPECT_FALSE(document().GetIED_Identification());
+    EXPECT_THAT(takeMessages(), IsEmpty());
+}
+
+TEST_F(Console, AnOlderRecorderHasNoContinuousRecording)
+{
+    const SimRecorder recorder({.commVersion = 9});
+    defineDevice("North");
+    start();
+    toggleLink();
+    EXPECT_THAT(offeredManagers(),
+                ElementsAre("Records", "Trends", "Events", "Metering", "Utilities", "Configuration"));
+}
+
+TEST_F(Console, ARecorderThatCannotBeUsedIsDisconnected)
+{
+    const struct {
+        const char* device;
+        test::RecorderOptions recorder;
+        const char* ending;
+    } cases[] = {
+        {"North", {.commVersion = 205}, "(CommVersion 205, Supported 204). "},
+        {"Group", {.commVersion = 201}, "This VORAN does not support Cooperative Mode."},
+        {"North", {.arguments = {"--status-flags", "1"}}, "Please refer to the User Manual for instructions."},
+    };
+    defineDevice("North");
+    defineGroup("North");
+    start();
+    for (const auto& each : cases) {
+        SimRecorder recorder(each.recorder);
+        choose(window(), "devices", each.device);
+        toggleLink();
+        const QStringList messages = takeMessages();
+        EXPECT_TRUE(messages.size() == 1 && messages[0].endsWith(each.ending)) << messages.join('|').toStdString();
+        EXPECT_FALSE(document().IsConnected());
+        EXPECT_EQ(textOf(window(), "connect"), "&Connect");
+        EXPECT_TRUE(runUntil([&] { return recorder.connectionCount() == 0; }));
+    }
+
+    RegistryKey::user(registry_names::settingsKey).setNumber("CommVersionLimit", 300);
+    const SimRecorder recorder({.commVersion = 205});
+    start();
+    toggleLink();
+    EXPECT_EQ(connectionStatus(), "Connected");
+}
+
+TEST_F(Console, ALostLinkIsMadeAgainWhenTheUserSaysYes)
+{
+    SimRecorder recorder;
+    defineDevice("North");
+    start();
+    toggleLink();
+    for (const bool again : {true, false}) {
+        openManager("Records");
+        sandbox().prompts.answers = {again ? prompts::Answer::Yes : prompts::Answer::No};
+        sandbox().prompts.onMessage = [&](const prompts::Message&) {
+            EXPECT_EQ(connectionStatus(), "Not Connected");
+            EXPECT_FALSE(frameOf(PlugIn::RecordMgr));
+        };
+        recorder.resetConnections();
+        ASSERT_TRUE(runUntil([] { return sandbox().prompts.answers.empty(); }));
+        EXPECT_EQ(document().ReadIED_Identification() != nullptr, again);
+        EXPECT_THAT(takeMessages(), ElementsAre("The Connection to the IED was lost, do you wish to reconnect?"));
+    }
+}
+
+TEST_F(Console, ARebootEndsTheLink)
+{
+    const SimRecorder recorder;
+    defineDevice("North");
+    start();
+    postConsoleNotice(ConsoleNotice::UtilitiesChanged);
+    QCoreApplication::processEvents();
+    toggleLink();
+    postConsoleNotice(ConsoleNotice::DisconnectBeforeExit);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(document().IsConnected());
+
+    sandbox().speedUpClock(50);
+    postConsoleNotice(ConsoleNotice::SampleRateChanged);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(document().IsConnected());
+    EXPECT_THAT(takeMessages(), ElementsAre("VORAN is disconnected due to change in sample rate, please reconnect..."));
+}
+
+TEST_F(Console, AGroupLearnsItsMembersFromTheMaster)
+{
+    SimRecorder master;
+    master.setCooperativeMembers({"127.0.0.2", "", "127.0.0.4"});
+    defineDevice("North");
+    defineGroup("North");
+    start();
+    EXPECT_THAT(offeredManagers(), ElementsAre("Records"));
+    toggleLink();
+
+    const cIEDDef group = storedDevice("Group");
+    EXPECT_EQ(group.cooperativeFlags, CooperativeEnabled | Member2InUse | Member4InUse);
+    EXPECT_THAT(group.memberAddresses, ElementsAre(address("127.0.0.2"), 0, address("127.0.0.4")));
+    EXPECT_EQ(group.GetIPAddressText(), "127.0.0.1");
+    EXPECT_EQ(document().GetcIEDDef(), group);
+    EXPECT_THAT(offeredManagers(), ElementsAre("Records", "Utilities"));
+    EXPECT_THAT(takeMessages(), IsEmpty());
+}
+
+struct DialUp : Console {
+    DialUp()
+    {
+        test::addStandInDialEntry(net::modemEntry, dialled.address());
+        net::setRouteRunner([this](const QStringList& arguments) {
+            routes.append(arguments.join(' '));
+            return net::RouteCommandResult{routeExitCode, {}};
+        });
+        defineDevice("Modem", [](cIEDDef& device) {
+            device.linkType = ModemLink;
+            device.phoneNumber = "5550100";
+        });
+    }
+    ~DialUp() override { net::setRouteRunner({}); }
+
+    static bool hangsUp()
+    {
+        return runUntil([] { return net::dialUpLinks().empty(); });
+    }
+
+    SimRecorder dialled{{.address = "127.0.0.2"}};
+    QStringList routes;
+    int routeExitCode = 0;
+};
+
+TEST_F(DialUp, AGroupGetsRoutesToItsMembersUnlessItsNetworkIsInvalid)
+{
+    dialled.setCooperativeMembers({"172.16.0.12", "none", ""});
+    defineGroup("Modem");
+    start();
+    toggleLink();
+    EXPECT_THAT(takeMessages(), ElementsAre("VORAN is reporting an invalid network. Cannot proceed."));
+    EXPECT_THAT(routes, IsEmpty());
+    ASSERT_TRUE(hangsUp());
+
+    // The communication settings, with the master's own address 172.16.0.11 in them.
+    constexpr int addressOffset = 44;
+    dialled.planReply("CNFGGSPS",
+                      (QByteArray(addressOffset, '\0') + QByteArray::fromHex("0b0010ac")).leftJustified(284, '\0'));
+    toggleLink();
+    EXPECT_THAT(takeMessages(), IsEmpty());
+    EXPECT_THAT(routes, ElementsAre("route add 172.16.0.0/16 via 127.0.0.200"));
+    EXPECT_THAT(dialled.requestData("SYSTMRTT"), ElementsAre(routeRequest(1, "172.16.0.12"), routeRequest(2, "")));
+}
+
+TEST_F(DialUp, AConnectThroughThatFailsHangsUp)
+{
+    defineDevice("Behind", [](cIEDDef& device) {
+        device.linkType = ConnectThroughLink;
+        device.connectThrough = "Modem";
+        device.ipAddress = address("192.0.2.7");
+    });
+    start();
+    routeExitCode = 2;
+    dialled.planFault("SYSTMRTT", test::ReplyFault::Refuse);
+    toggleLink();
+    const QStringList messages = takeMessages();
+    EXPECT_TRUE(messages.value(0).startsWith("Unable to modify Windows network routing.\n"));
+    EXPECT_EQ(messages.value(1), "Unable to send commands to 'Connect Through' IED; cannot proceed.");
+    EXPECT_THAT(routes, ElementsAre("route add 192.0.2.0/24 via 127.0.0.200"));
+    EXPECT_THAT(dialled.requestData("SYSTMRTT"), ElementsAre(routeRequest(1, "192.0.2.7")));
+    EXPECT_TRUE(hangsUp());
+
+    cIEDDef::DeleteFromRegistry("Modem");
+    toggleLink();
+    EXPECT_THAT(takeMessages(), ElementsAre("'Connect Through' IED is blank. Please choose one before connecting."));
+}
+
+TEST(ClassfulNetwork, FollowsTheFirstOctet)
+{
+    EXPECT_EQ(GetClassfulNetwork(address("126.1.2.3")), (Network{address("126.0.0.0"), address("255.0.0.0")}));
+    EXPECT_EQ(GetClassfulNetwork(address("191.1.2.3")), (Network{address("191.1.0.0"), address("255.255.0.0")}));
+    EXPECT_EQ(GetClassfulNetwork(address("223.1.2.3")), (Network{address("223.1.2.0"), address("255.255.255.0")}));
+    for (const char* invalid : {"0.1.2.3", "127.0.0.1", "224.0.0.1"})
+        EXPECT_FALSE(GetClassfulNetwork(address(invalid))) << invalid;
+}
+
+} // namespace
+} // namespace zek::bridgedeck

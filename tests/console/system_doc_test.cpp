@@ -1,0 +1,90 @@
+#include "console/console_fixture.h"
+#include "platform/core/automation.h"
+
+namespace zek::bridgedeck {
+namespace {
+
+using testing::ElementsAre;
+
+struct ViewerLog {
+    QStringList calls;
+    bool installed = true;
+    bool running = false;
+};
+
+class LoggingViewer : public automation::Object {
+public:
+    explicit LoggingViewer(ViewerLog& log) : m_log(log)
+    {
+        if (!log.installed)
+            throw automation::Error("not installed");
+        log.running = true;
+    }
+
+private:
+    automation::Reply dispatch(const QVariant& method, const QVariantList& inputs) override
+    {
+        if (!m_log.running)
+            throw automation::Error("closed");
+        m_log.calls.append((QStringList(method.toString()) + QVariant(inputs).toStringList()).join(' '));
+        return {};
+    }
+
+    ViewerLog& m_log;
+};
+
+TEST_F(Console, ALaunchRaisesAFrameThatIsOpenAndKeepsItsArguments)
+{
+    defineDevice("North");
+    start();
+    document().LaunchVoranConfigView("a.vrs", true);
+    document().LaunchConfigMgr(1);
+    document().LaunchConfigMgr(0);
+    document().LaunchVoranConfigView("b.vrs", false);
+    EXPECT_EQ(window().worksheets().size(), 3);
+    EXPECT_EQ(window().activeWorksheet(), frameOf(PlugIn::ConfigView));
+    EXPECT_TRUE(document().IsConfigFromIED());
+    EXPECT_EQ(document().mLaunchMode, 1);
+
+    frameOf(PlugIn::ConfigView)->IssueCloseCommand();
+    ASSERT_TRUE(runUntil([&] { return !document().IsRunningVoranConfigView(); }));
+    document().LaunchVoranConfigView("c.vrs", false);
+    EXPECT_TRUE(frameOf(PlugIn::ConfigView));
+    EXPECT_FALSE(document().IsConfigFromIED());
+}
+
+TEST_F(Console, TheViewerIsSetUpOnceAndAgainAfterItWasClosed)
+{
+    ViewerLog viewer{.installed = false};
+    const automation::ClassRegistration registration("Sarvex.Document",
+                                                     [&] { return std::make_unique<LoggingViewer>(viewer); });
+    start();
+    EXPECT_FALSE(document().LaunchGraph("a.vrr", "A"));
+
+    viewer.installed = true;
+    EXPECT_TRUE(document().LaunchGraph("a.vrr", "A"));
+    EXPECT_TRUE(document().LaunchGraph("b.vrr", "B"));
+    viewer.running = false;
+    EXPECT_TRUE(document().LaunchGraph("c.vrr", "C"));
+    app.reset();
+    EXPECT_THAT(viewer.calls, ElementsAre("2", "5 user-guide.md", "4 a.vrr A", "4 b.vrr B", "2", "5 user-guide.md",
+                                          "4 c.vrr C", "3"));
+    EXPECT_THAT(takeMessages(), ElementsAre("Please check whether the Sarvex application is registered !!"));
+}
+
+TEST(SystemDoc, NamesRecordTypesAndListsTrendFiles)
+{
+    cSystemDoc document({});
+    EXPECT_EQ(document.GetRecordType(4, 0x13), "Fault and Swing");
+    EXPECT_EQ(document.GetRecordType(3, 2), "Trend");
+    EXPECT_EQ(document.GetRecordType(2, 3), "");
+
+    document.mCurrentIED.recordsFolder = sandbox().path("records");
+    const QString trend = sandbox().write("records/a.VRT", "");
+    const QString events = sandbox().write("records/a.vre", "");
+    EXPECT_THAT(document.GetTrendList(), ElementsAre(trend));
+    EXPECT_THAT(document.GetEventList(), ElementsAre(events));
+}
+
+} // namespace
+} // namespace zek::bridgedeck
