@@ -27,13 +27,13 @@ constexpr SampleFile SampleFiles[] = {
     {"swing.vrr", swingRecord, {}},
     {"fault_and_swing.vrr", faultAndSwingRecord, {}},
     {"continuous.vrr", continuousRecord, {}},
-    {"kdrv_fault.vrr", faultRecord, {Product::Kdrv}},
+    {"kdrv_fault.vrr", relayFaultRecord, {Product::Kdrv}},
     {"kdrv_swing.vrr", swingRecord, {Product::Kdrv}},
     {"kdrv_events.vrr", eventLogRecord, {Product::Kdrv}},
-    {"sdrv_fault.vrr", faultRecord, {Product::Sdrv}},
+    {"sdrv_fault.vrr", relayFaultRecord, {Product::Sdrv}},
     {"sdrv_trend_log.vrr", trendLogRecord, {Product::Sdrv}},
-    {"gdrv_fault.vrr", faultRecord, {Product::Gdrv}},
-    {"hdrv_fault.vrr", faultRecord, {Product::Hdrv}},
+    {"gdrv_fault.vrr", relayFaultRecord, {Product::Gdrv}},
+    {"hdrv_fault.vrr", relayFaultRecord, {Product::Hdrv}},
     {"hdrv_mx2_fault.vrr", faultRecord, {Product::HdrvMx2}},
 };
 
@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
             throw std::runtime_error(std::string("cannot create ") + argv[1]);
         for (const SampleFile& file : SampleFiles) {
             RecordBuilder record = file.make(file.options);
-            record.settings = settingsFor(file.options);
+            record.settings += settingsFor(file.options);
             record.save(folder.filePath(file.name));
         }
         writeTrends(folder);

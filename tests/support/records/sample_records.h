@@ -18,6 +18,10 @@ struct RecordOptions {
 /// model "MX2" has only those of phase A. Eight digital channels and six events follow the trip.
 RecordBuilder faultRecord(const RecordOptions& options = {});
 
+/// That fault on every input of a line, feeder, transformer or bus relay (not the "MX2"), in the relay's order, so that
+/// its sums can be derived and its default views are full.
+RecordBuilder relayFaultRecord(const RecordOptions& options);
+
 /// A damped power swing of 0.8 Hz, from 10 s before the trigger to 20 s after it.
 ///
 /// The line relay gives the real and imaginary parts of its voltage and current as positive-sequence channels 0 to 3,
