@@ -107,8 +107,8 @@ void cBridgedeckFrame::createStatusBar()
     constexpr int connectionPaneExtra = 148;
     m_devicePane = statusPane("deviceStatus", "Select an IED", devicePaneExtra);
     m_connectionPane = statusPane("connectionStatus", "Not Connected", connectionPaneExtra);
-    statusBar()->addWidget(statusPane("idleMessage", productTitle, 0), 2);
-    statusBar()->addPermanentWidget(m_devicePane, 1);
+    statusBar()->addWidget(statusPane("idleMessage", productTitle, 0), 1);
+    statusBar()->addPermanentWidget(m_devicePane);
     statusBar()->addPermanentWidget(m_connectionPane);
 }
 

@@ -146,6 +146,8 @@ LinkDisplay cSelectIEDChild::linkDisplay()
 
 void cSelectIEDChild::OnInitialUpdate()
 {
+    // First, so that it cannot cover the conversion's question.
+    CSplashWnd::HideSplash();
     if (convertOldDatabase()) {
         fillList(cIEDDef::GetActiveIED().value_or(QString()));
     } else {
@@ -153,7 +155,6 @@ void cSelectIEDChild::OnInitialUpdate()
         updateControls();
     }
     (m_def.name.isEmpty() ? m_add : m_connect)->setFocus();
-    CSplashWnd::HideSplash();
 }
 
 void cSelectIEDChild::fillList(const QString& name, int place)

@@ -91,7 +91,7 @@ void cMainMenuLHSView::launch(PlugIn plugIn)
     cSystemDoc& document = cSystemDoc::get();
     const cMainMenuFrame& frame = cMainMenuFrame::of(*this);
     if (document.GetCurrentIED().isEmpty()) {
-        cVerifyDlg("You must select an IED first", "Woops", {}, this).DoModal();
+        cVerifyDlg("You must select an IED first", "Woops", {}, window()).DoModal();
         frame.mainWindow().SetStatusText("Please select an IED");
         return;
     }

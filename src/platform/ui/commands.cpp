@@ -176,6 +176,13 @@ QIcon suiteIcon(const QString& name)
         picture.render(&painter);
         painter.end();
         icon.addPixmap(pixmap);
+
+        // The icons' own colours would vanish against the highlight of a selected row.
+        painter.begin(&pixmap);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), QApplication::palette().highlightedText());
+        painter.end();
+        icon.addPixmap(pixmap, QIcon::Selected);
     }
     return cache[name] = icon;
 }
