@@ -1,6 +1,7 @@
 // The class through which programs read a record: its times, its product, its event lists and its derived channels.
 #pragma once
 
+#include "record_file/derived/corrected_phasors.h"
 #include "record_file/quorra.h"
 
 namespace zek::orsel {
@@ -43,6 +44,8 @@ public:
     bool ProcessRecord();
     /// The same for a recorder's record, without showing progress.
     bool ProcessSilent();
+    /// Of a high-speed channel of a recorder's record; a summation is named by its function's position.
+    std::optional<CorrectedPhasors> GetVoranCorrectedPhasor(int number, ChannelType type);
 
 protected:
     /// The first channel of the first swing channel type that a swing record holds.

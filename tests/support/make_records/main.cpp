@@ -1,7 +1,6 @@
 // make_records DIR: writes a small set of sample records, for trying the programs and for tests.
 #include "record_file/trend/voran_combined_trend.h"
-#include "support/records/sample_records.h"
-#include "support/relay_settings/relay_settings_builder.h"
+#include "support/records/device_records.h"
 
 #include <QDir>
 
@@ -37,12 +36,6 @@ constexpr SampleFile SampleFiles[] = {
     {"hdrv_mx2_fault.vrr", faultRecord, {Product::HdrvMx2}},
 };
 
-/// The settings text that a device of that kind would put into its records.
-QByteArray settingsFor(const RecordOptions& options)
-{
-    return options.product == Product::Kdrv ? RelaySettingsBuilder().bytes() : QByteArray();
-}
-
 /// Two days of one channel, and the record that links them.
 void writeTrends(const QDir& folder)
 {
@@ -74,11 +67,8 @@ int main(int argc, char* argv[])
         const QDir folder(QFile::decodeName(argv[1]));
         if (!folder.mkpath("."))
             throw std::runtime_error(std::string("cannot create ") + argv[1]);
-        for (const SampleFile& file : SampleFiles) {
-            RecordBuilder record = file.make(file.options);
-            record.settings += settingsFor(file.options);
-            record.save(folder.filePath(file.name));
-        }
+        for (const SampleFile& file : SampleFiles)
+            asWrittenByDevice(file.make(file.options)).save(folder.filePath(file.name));
         writeTrends(folder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_records: %s\n", error.what());

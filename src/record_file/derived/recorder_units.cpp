@@ -1,0 +1,95 @@
+#include "record_file/derived/recorder_units.h"
+
+#include "record_file/format/units.h"
+
+namespace zek::orsel {
+namespace {
+
+using enum Unit;
+
+BaseUnit baseOf(Unit unit)
+{
+    return GetAlternateUnit(unitText(int(unit)));
+}
+
+/// The unit of the channel's primary values.
+Unit shownUnit(const sRcdAnlgChanInfo& header)
+{
+    if (header.domain == UnitDomain::PerUnit)
+        return PerUnit;
+    return header.domain == UnitDomain::AlternateUnit ? header.alternateUnit : header.unit;
+}
+
+struct PowerRow {
+    Unit voltage;
+    Unit current;
+    Unit watts;
+    double ratioFactor = 1;
+};
+
+constexpr PowerRow powerUnits[] = {
+    {Volts, Amperes, Watts},         {Volts, Milliamperes, Watts, 1e-3},         {Volts, Kiloamperes, Kilowatts},
+    {Kilovolts, Amperes, Kilowatts}, {Kilovolts, Milliamperes, Kilowatts, 1e-3}, {Kilovolts, Kiloamperes, Megawatts},
+    {Megavolts, Amperes, Megawatts}, {Megavolts, Milliamperes, Kilowatts},       {Megavolts, Kiloamperes, Megawatts, 1e3},
+};
+
+QString powerSuffix(const QString& quantity, std::optional<Phase> phase)
+{
+    if (!phase)
+        return ":3Ø:" + quantity;
+    if (phase == Phase::A)
+        return ":AØ:" + quantity + ' ';
+    return phase == Phase::B ? ":BØ:" + quantity : phase == Phase::C ? ":CØ:" + quantity : QString();
+}
+
+} // namespace
+
+DerivedUnits unitsLike(const sRcdAnlgChanInfo& input)
+{
+    if (input.domain == UnitDomain::PerUnit)
+        return {PerUnit, PerUnit};
+    if (input.domain != UnitDomain::Unit && input.domain != UnitDomain::AlternateUnit)
+        return {input.unit, input.alternateUnit};
+
+    const Unit shown = shownUnit(input);
+    const Unit other = input.domain == UnitDomain::Unit ? input.alternateUnit : input.unit;
+    const QString base = baseOf(shown).text;
+    return {shown, base == "V" ? Volts : base == "A" ? Amperes : other};
+}
+
+DerivedUnits wattsUnits(const sRcdAnlgChanInfo& voltage, const sRcdAnlgChanInfo& current)
+{
+    if (current.domain == UnitDomain::Unit || current.domain == UnitDomain::AlternateUnit) {
+        const auto field = current.domain == UnitDomain::Unit ? &sRcdAnlgChanInfo::unit : &sRcdAnlgChanInfo::alternateUnit;
+        for (const PowerRow& row : powerUnits) {
+            if (row.voltage == voltage.*field && row.current == current.*field)
+                return {row.watts, Watts, row.ratioFactor};
+        }
+    }
+    const bool isPerUnit = voltage.unit == PerUnit || current.unit == PerUnit || current.domain == UnitDomain::PerUnit;
+    return isPerUnit ? DerivedUnits{PerUnit, PerUnit} : DerivedUnits{Watts, Watts};
+}
+
+DerivedUnits varsUnits(const DerivedUnits& watts)
+{
+    if (watts.unit == PerUnit)
+        return watts;
+    return {watts.unit == Megawatts ? Megavars : watts.unit == Kilowatts ? Kilovars : Vars, Vars, watts.ratioFactor};
+}
+
+DerivedUnits impedanceUnits(const sRcdAnlgChanInfo& voltage, const sRcdAnlgChanInfo& current)
+{
+    if (voltage.unit == PerUnit || current.unit == PerUnit)
+        return {PerUnit, PerUnit};
+    return {Ohms, Ohms, baseOf(shownUnit(voltage)).factor / baseOf(shownUnit(current)).factor};
+}
+
+QString ChannelNameSuffix(Unit unit, std::optional<Phase> phase)
+{
+    const QString base = baseOf(unit).text;
+    if (base == "W" || base == "VAR")
+        return powerSuffix(base == "W" ? "Watts" : "Vars", phase);
+    return base == "V" ? "V" : base == "A" ? "I" : unit == Ohms ? ":Z" : unit == PerUnit ? "pu" : "";
+}
+
+} // namespace zek::orsel

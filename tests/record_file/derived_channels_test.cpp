@@ -1,0 +1,287 @@
+#include "platform/core/text.h"
+#include "record_file/generic_record.h"
+#include "support/configuration/configuration_builder.h"
+#include "support/records/device_records.h"
+#include "support/sandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <numbers>
+
+#include <sys/resource.h>
+
+namespace zek::orsel {
+namespace {
+
+using enum ChannelType;
+using test::RecordBuilder;
+using test::sandbox;
+
+sRcdAnlgChanInfo& addConstant(RecordBuilder& record, ChannelType type, double value)
+{
+    auto& channel = record.addAnalog(type, "source", {}, {.rate = 60});
+    channel.setValues(std::vector(50, value));
+    return channel.header;
+}
+
+sRcdAnlgChanInfo& addWave(RecordBuilder& record, double rms, double radians, double hertz = 60,
+                          test::Sampling sampling = {5760, 1152})
+{
+    auto& channel = record.addAnalog(FaultAnalog, "source", {}, sampling);
+    channel.setValues(tabulate(9600, [&](std::size_t s) {
+        return std::numbers::sqrt2 * rms * std::cos(2 * std::numbers::pi * hertz * (s + 0.5) / sampling.rate + radians);
+    }));
+    channel.header.unit = channel.header.alternateUnit = rms > 10 ? Unit::Volts : Unit::Amperes;
+    return channel.header;
+}
+
+QString saved(const RecordBuilder& record)
+{
+    return record.save(sandbox().path("record.vrr"));
+}
+
+struct Derived {
+    sRcdAnlgChanInfo header;
+    std::vector<double> values;
+
+    double middle() const { return values.at(values.size() / 2); }
+};
+
+/// Every channel that the file has besides the sources, by name; an angle under its magnitude's name and "<".
+std::map<QString, Derived> derivedIn(const QString& path)
+{
+    cGenericRecord record("test", path);
+    EXPECT_TRUE(record.IsValidCRC());
+    std::map<QString, Derived> channels;
+    for (int code = int(FaultAnalog); code < ChannelTypeCount; ++code) {
+        for (const auto& header : record.GetChanHdrs(ChannelType(code)).value_or(std::vector<sRcdAnlgChanInfo>())) {
+            if (header.name != "source") {
+                const QString key = channels.contains(header.name) ? header.name + '<' : header.name;
+                EXPECT_TRUE(channels.emplace(key, Derived{header, record.GetChan(header.number, header.type)->values}).second);
+            }
+        }
+    }
+    return channels;
+}
+
+std::map<QString, Derived> processed(const RecordBuilder& record)
+{
+    const QString path = saved(record);
+    EXPECT_TRUE(cGenericRecord("test", path).ProcessRecord());
+    const QByteArray once = test::contentsOf(path);
+    EXPECT_TRUE(cGenericRecord("test", path).ProcessRecord());
+    EXPECT_EQ(test::contentsOf(path), once);
+    return derivedIn(path);
+}
+
+RecordBuilder relayRecord(Product product, RecordType type, const QByteArray& settings, const std::vector<double>& values)
+{
+    RecordBuilder record(product, type);
+    record.settings = settings;
+    record.ident.unitId = "U";
+    for (const double value : values)
+        addConstant(record, type == RecordType::Fault ? FaultAnalog : SwingPositiveSequence, value);
+    if (type == RecordType::Swing)
+        addConstant(record, SwingFrequency, 60);
+    return record;
+}
+
+TEST(RelayProcessing, LineAndFeederRelaysSumTheirTwoInputs)
+{
+    for (const Product product : {Product::Kdrv, Product::Gdrv}) {
+        auto channels =
+            processed(relayRecord(product, RecordType::Fault, "[ID]", {0, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(channels.size(), 6u);
+        for (const auto& [name, value] : {std::pair{"3Io_Main", 6}, {"3Io_Aux", 15}, {"3Io_(Main+Aux)", 21},
+                                          {"IA_(Main+Aux)", 5}, {"IB_(Main+Aux)", 7}, {"IC_(Main+Aux)", 9}})
+            EXPECT_NEAR(channels[name].middle(), value, 1e-3) << name;
+    }
+}
+
+TEST(RelayProcessing, ARecordThatLacksASourceOrItsSettingsStaysAsItIs)
+{
+    for (const auto& record : {relayRecord(Product::Kdrv, RecordType::Fault, "[ID]", std::vector(9, 1.0)),
+                               relayRecord(Product::Gdrv, RecordType::Fault, "[ID]", std::vector(9, 1.0)),
+                               relayRecord(Product::Sdrv, RecordType::Fault, "[ID]", std::vector(18, 1.0)),
+                               relayRecord(Product::Hdrv, RecordType::Fault, "", std::vector(18, 1.0))}) {
+        const QByteArray before = test::contentsOf(saved(record));
+        EXPECT_FALSE(cGenericRecord("test", saved(record)).ProcessRecord());
+        EXPECT_EQ(test::contentsOf(sandbox().path("record.vrr")), before);
+    }
+}
+
+TEST(RelayProcessing, SwingRecordsGainPowerAndImpedance)
+{
+    auto line = processed(relayRecord(Product::Kdrv, RecordType::Swing, "[LINE]\nCT_RATIO=400\nPT_RATIO=2000", {100, 0, 1, 1}));
+    EXPECT_NEAR(line["P_3ø.U"].middle(), 300, 0.05);
+    EXPECT_NEAR(line["Var_3ø.U"].middle(), -300, 0.05);
+    EXPECT_NEAR(line["Z+ve(Mag).U"].middle(), 70.71, 0.01);
+    EXPECT_NEAR(line["Z+ve(Angle).U"].middle(), -45, 0.01);
+    EXPECT_EQ(line["P_3ø.U"].header.primaryScale, 800'000);
+    EXPECT_EQ(line["Z+ve(Mag).U"].header.primaryScale, 5);
+    EXPECT_EQ(line["IL(Mag).U"].header.number, 6);
+
+    auto bus = processed(relayRecord(Product::Hdrv, RecordType::Swing, "[INPUT3_CTCONN]\nCT_RATIO=240", std::vector(14, 1.0)));
+    EXPECT_EQ(bus.size(), 38u);
+    EXPECT_EQ(bus["IL3(Mag).U"].header.primaryScale, 240);
+    EXPECT_EQ(bus["IL6(Angle).U"].header.number, 27);
+}
+
+TEST(RelayProcessing, BusResidualsAreNamedAfterTheirInputs)
+{
+    auto channels = processed(relayRecord(Product::Hdrv, RecordType::Fault, "[ANALOGNAMES]\nINPUT2=Feeder B", std::vector(18, 1.0)));
+    EXPECT_NEAR(channels["3Io_Feeder B"].middle(), 3, 1e-3);
+    EXPECT_TRUE(channels.contains("3Io_Input6"));
+}
+
+TEST(RelayProcessing, TransformerCurrentsAreCompensatedAndReferred)
+{
+    std::vector<double> values(18);
+    values[3] = 3;
+    values[6] = 6;
+    auto record = relayRecord(Product::Sdrv, RecordType::Fault,
+                              "[HV]\nINPUT1=1\nVOLTAGE=230\n[LV]\nINPUT2=1\nVOLTAGE=115\n[INPUT2]\nCTCONN=2", values);
+    for (const auto& [angle, a, b, c] : {std::array{30, 1, 0, -1}, {-30, 1, -1, 0}, {29, 0, 0, 0}}) {
+        record.analogs[8].header.phaseCorrection = angle;
+        auto channels = processed(record);
+        EXPECT_EQ(channels.size(), 9u);
+        EXPECT_NEAR(channels["IHV.Aphase"].middle(), 2, 1e-3);
+        EXPECT_NEAR(channels["ILV.Aphase"].middle(), a, 1e-3);
+        EXPECT_NEAR(channels["ILV.Bphase"].middle(), b, 1e-3);
+        EXPECT_NEAR(channels["ILV.Cphase"].middle(), c, 1e-3);
+    }
+}
+
+TEST(CorrectedPhasor, HoldsItsMagnitudeOffTheNominalFrequency)
+{
+    RecordBuilder builder(Product::Voran, RecordType::Fault);
+    addWave(builder, 100, 0.3);
+    addWave(builder, 100, 0.3, 61.2);
+    addWave(builder, 100, 0.3, 60, {.rate = 600});
+    cGenericRecord record("test", saved(builder));
+
+    const auto nominal = record.GetVoranCorrectedPhasor(0, FaultAnalog).value().estimates;
+    const auto fast = record.GetVoranCorrectedPhasor(1, FaultAnalog).value().estimates;
+    ASSERT_EQ(nominal.size(), 785u);
+    for (std::size_t i = 0; i < nominal.size(); ++i) {
+        ASSERT_NEAR(nominal[i].magnitude(), 100, 0.005);
+        ASSERT_NEAR(nominal[i].degrees(), 17.19, 0.005);
+        ASSERT_NEAR(fast[i].magnitude(), 100, 0.02);
+        ASSERT_NEAR(fast[i].smoothedDeviation, -0.02, 0.0002);
+    }
+    EXPECT_FALSE(record.GetVoranCorrectedPhasor(2, FaultAnalog));
+}
+
+/// Balanced 69 V and 5 A in phase, with a sequence function on each and a power function on those.
+RecordBuilder balancedRecord(test::Sampling sampling = {5760, 1152})
+{
+    RecordBuilder record(Product::Voran, RecordType::Fault);
+    for (const double rms : {69, 5}) {
+        for (const int phase : {0, 1, 2})
+            addWave(record, rms, -2 * std::numbers::pi / 3 * phase, 60, sampling).phase = Phase(phase + 1);
+    }
+    test::ConfigurationBuilder configuration;
+    const auto volts = configuration.threePhase("V");
+    const auto amps = configuration.threePhase("I");
+    auto& voltage = configuration.sequence(volts);
+    configuration.wattsVars(voltage, configuration.sequence(amps));
+    configuration.summation("ISum", {amps[0]});
+    configuration.wattsVars(*volts[0], configuration.summation("IaSum", {amps[1], amps[2]}, "rest"));
+    record.settings = configuration.bytes();
+    return record;
+}
+
+TEST(RecorderProcessing, SequencesAndPowersOfAFaultRecord)
+{
+    auto channels = processed(balancedRecord());
+    EXPECT_NEAR(channels["Line1:PosSeq:V"].middle(), 69, 0.01);
+    EXPECT_NEAR(channels["Line1:NegSeq:V"].middle() + channels["Line1:ZeroSeq:I"].middle(), 0, 0.01);
+    EXPECT_NEAR(channels["Line1:AØ:Watts "].middle(), -345, 0.2);
+    const Derived& watts = channels["Line1:3Ø:Watts"];
+    EXPECT_NEAR(watts.middle(), 1035, 0.3);
+    EXPECT_EQ(std::tuple(watts.values.size(), watts.header.sampleRate, watts.header.pretriggerCount), std::tuple(784u, 480, 80u));
+    EXPECT_TRUE(sandbox().prompts.progressTexts.contains("Calculating Sequence Channels...."));
+
+    const QByteArray shown = test::contentsOf(sandbox().path("record.vrr"));
+    sandbox().prompts.progressTexts.clear();
+    EXPECT_TRUE(cGenericRecord("test", saved(balancedRecord())).ProcessSilent());
+    EXPECT_EQ(test::contentsOf(sandbox().path("record.vrr")), shown);
+    EXPECT_THAT(sandbox().prompts.progressTexts, testing::IsEmpty());
+}
+
+TEST(RecorderProcessing, SkewIsTakenOutAndAShortPretriggerIsPadded)
+{
+    auto record = balancedRecord({5760, 96});
+    for (int i = 0; i < 3; ++i)
+        record.analogs[i].header.skew = 1000;
+    auto channels = processed(record);
+    const Derived& angle = channels["Line1:PosSeq:V<"];
+    EXPECT_NEAR(angle.middle(), -21.6, 0.01);
+    EXPECT_EQ(angle.header.pretriggerCount, 0u);
+    EXPECT_EQ(angle.values.size(), 792u);
+    EXPECT_EQ(angle.values[7], 0);
+    EXPECT_NE(angle.values[8], 0);
+}
+
+TEST(RecorderProcessing, ImpedanceIsInOhmsAndAnUnreadableInputGivesNoChannel)
+{
+    RecordBuilder record(Product::Voran, RecordType::Swing);
+    auto& voltage = addConstant(record, SwingAnalog, 60);
+    voltage.unit = Unit::Kilovolts;
+    voltage.primaryScale = 2;
+    addConstant(record, SwingAnalog, 10);
+    addConstant(record, SwingAnalog, 4).primaryScale = 400;
+    addConstant(record, SwingAnalog, -70);
+
+    test::ConfigurationBuilder configuration;
+    auto& va = configuration.analog("Va");
+    configuration.impedance(va, configuration.analog("Ia"));
+    configuration.element("Unrecorded").impedance(va, configuration.analog("Ia"));
+    record.settings = configuration.bytes();
+
+    auto channels = processed(record);
+    EXPECT_EQ(channels.size(), 2u);
+    EXPECT_NEAR(channels["Line1:Z"].middle(), 15, 0.01);
+    EXPECT_NEAR(channels["Line1:Z<"].middle(), 80, 0.01);
+    EXPECT_EQ(channels["Line1:Z"].header.primaryScale, 5);
+    EXPECT_TRUE(cGenericRecord("test", sandbox().path("record.vrr")).WasRcdProcessed());
+}
+
+TEST(Processing, ARunThatFillsTheDiskFailsAndTheNextCompletesIt)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const auto& record : {balancedRecord(), test::asWrittenByDevice(test::swingRecord({Product::Kdrv}))}) {
+        const QString path = saved(record);
+        const auto sourceSize = rlim_t(QFileInfo(path).size());
+        ASSERT_TRUE(cGenericRecord("test", path).ProcessRecord());
+        const QByteArray complete = test::contentsOf(path);
+
+        saved(record);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit fullDisk{(sourceSize + complete.size()) / 2, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        const bool succeeded = cGenericRecord("test", path).ProcessRecord();
+        setrlimit(RLIMIT_FSIZE, &before);
+
+        EXPECT_FALSE(succeeded);
+        EXPECT_GT(rlim_t(QFileInfo(path).size()), sourceSize);
+        EXPECT_TRUE(cGenericRecord("test", path).ProcessRecord());
+        EXPECT_EQ(test::contentsOf(path), complete);
+    }
+}
+
+TEST(Processing, EveryDevicesSampleRecordGainsChannels)
+{
+    for (const Product product : {Product::Voran, Product::Kdrv, Product::Sdrv, Product::Gdrv, Product::Hdrv}) {
+        const auto make = product == Product::Voran ? test::faultRecord : test::relayFaultRecord;
+        cGenericRecord record("test", saved(test::asWrittenByDevice(make({product}))));
+        EXPECT_TRUE(record.ProcessRecord() && record.WasRcdProcessed()) << int(product);
+        EXPECT_GT(record.GetNumChans(FaultSummation), 0);
+    }
+    EXPECT_THAT(sandbox().prompts.texts(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace zek::orsel
