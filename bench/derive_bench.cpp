@@ -17,9 +17,10 @@ QByteArray faultRecordOf(int channelCount)
 {
     test::RecordBuilder record(Product::Voran, RecordType::Fault);
     for (int number = 0; number < channelCount; ++number) {
-        record.addAnalog(ChannelType::FaultAnalog, "input", {}, {5760, 1152}).setValues(tabulate(57'600, [&](std::size_t i) {
-            return std::cos(2 * std::numbers::pi * (double(i) / 96 - number / 3.0));
-        }));
+        record.addAnalog(ChannelType::FaultAnalog, "input", {}, {5760, 1152})
+            .setValues(tabulate(57'600, [&](std::size_t i) {
+                return std::cos(2 * std::numbers::pi * (double(i) / 96 - number / 3.0));
+            }));
     }
 
     test::ConfigurationBuilder builder({.generation = voran::generation::r2TwoGroups});

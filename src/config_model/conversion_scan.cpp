@@ -47,10 +47,9 @@ private:
 
 bool usesSagOrSwell(const CAnalogCfg& input)
 {
-    return input.hasType(type_mask::voltage) &&
-           (input.sagThreshold != CAnalogCfg::defaultSagThreshold ||
-            input.swellThreshold != CAnalogCfg::defaultSwellThreshold || input.sagAction.enable ||
-            input.swellAction.enable);
+    return input.hasType(type_mask::voltage) && (input.sagThreshold != CAnalogCfg::defaultSagThreshold ||
+                                                 input.swellThreshold != CAnalogCfg::defaultSwellThreshold ||
+                                                 input.sagAction.enable || input.swellAction.enable);
 }
 
 bool usesAngleOffset(const CSummationCfg& summation)

@@ -15,26 +15,16 @@ struct KindLayout {
 };
 
 const std::map<int, KindLayout> kindLayouts{
-    {External, {ExternalInputClass, 1}},
-    {ExternalEvents, {ExternalInputClass, 1}},
-    {FaultAnalog, {AnalogInputClass, 1}},
-    {FaultHarmonic, {AnalogInputClass, 1}},
-    {FaultDistortion, {AnalogInputClass, 1}},
-    {SwingAnalog, {AnalogInputClass, 2}},
-    {FaultNegativeSequence, {SequenceClass, 2}},
-    {FaultPositiveSequence, {SequenceClass, 2}},
-    {FaultZeroSequence, {SequenceClass, 2}},
-    {SwingPositiveSequence, {SequenceClass, 2}},
-    {SwingNegativeSequence, {SequenceClass, 2}},
-    {SwingZeroSequence, {SequenceClass, 2}},
-    {FaultSummation, {SummationClass, 2}},
-    {SwingSummation, {SummationClass, 2}},
-    {FaultWatts, {WattsVarsClass, 1}},
-    {FaultVars, {WattsVarsClass, 1}},
-    {SwingWatts, {WattsVarsClass, 1}},
-    {SwingVars, {WattsVarsClass, 1}},
-    {SwingFrequency, {FrequencyClass, 1}},
-    {SwingImpedance, {ImpedanceClass, 2}},
+    {External, {ExternalInputClass, 1}},         {ExternalEvents, {ExternalInputClass, 1}},
+    {FaultAnalog, {AnalogInputClass, 1}},        {FaultHarmonic, {AnalogInputClass, 1}},
+    {FaultDistortion, {AnalogInputClass, 1}},    {SwingAnalog, {AnalogInputClass, 2}},
+    {FaultNegativeSequence, {SequenceClass, 2}}, {FaultPositiveSequence, {SequenceClass, 2}},
+    {FaultZeroSequence, {SequenceClass, 2}},     {SwingPositiveSequence, {SequenceClass, 2}},
+    {SwingNegativeSequence, {SequenceClass, 2}}, {SwingZeroSequence, {SequenceClass, 2}},
+    {FaultSummation, {SummationClass, 2}},       {SwingSummation, {SummationClass, 2}},
+    {FaultWatts, {WattsVarsClass, 1}},           {FaultVars, {WattsVarsClass, 1}},
+    {SwingWatts, {WattsVarsClass, 1}},           {SwingVars, {WattsVarsClass, 1}},
+    {SwingFrequency, {FrequencyClass, 1}},       {SwingImpedance, {ImpedanceClass, 2}},
     {PowerFactor, {PowerFactorClass, 2}},
 };
 
@@ -91,7 +81,8 @@ CPhasor* CVoranCfg::MapToPhasor(int recordKind, int number) const
 
 RecordMapping CPhasor::GetcRecordMapping(int recordKind) const
 {
-    const bool isFault = recordKind == FaultPositiveSequence || recordKind == FaultSummation || recordKind == FaultWatts;
+    const bool isFault =
+        recordKind == FaultPositiveSequence || recordKind == FaultSummation || recordKind == FaultWatts;
     const bool isSwing = recordKind >= SwingPositiveSequence && recordKind <= SwingImpedance;
     const auto recordings = classRecordings.find(functionClass());
     if ((!isFault && !isSwing) || recordings == classRecordings.end())

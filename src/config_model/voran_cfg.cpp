@@ -25,7 +25,8 @@ void freeAllTrendOptions(CPhasor& function)
     std::vector<sTrnMeterItem>& items = function.GetpMeterItems();
     items.clear();
     for (const sMeterChoice& meter : function.schema().meters())
-        items.push_back(function.hasType(meter.typeMask) ? sTrnMeterItem{&function, &meter, allOptions} : sTrnMeterItem{});
+        items.push_back(function.hasType(meter.typeMask) ? sTrnMeterItem{&function, &meter, allOptions}
+                                                         : sTrnMeterItem{});
 }
 
 } // namespace

@@ -96,8 +96,9 @@ void CVoranCfg::UpdatePMUInfo()
 void CVoranCfg::UpdateCDRInfo(int version)
 {
     std::vector<CCDR>& channels = channelGroup(0).cdrChannels;
-    std::erase_if(channels,
-                  [version](const CCDR& channel) { return version < settings_version::withCDR || !channel.hasInput(); });
+    std::erase_if(channels, [version](const CCDR& channel) {
+        return version < settings_version::withCDR || !channel.hasInput();
+    });
     if (channels.empty())
         cdrIds.clear();
 }

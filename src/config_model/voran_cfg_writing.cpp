@@ -46,7 +46,8 @@ bool CVoranCfg::writeCopy(const QString& path, int version, qint64 setTime) cons
 
 bool CVoranCfg::canBeWrittenAt(int version) const
 {
-    return settings_version::isR3(version) || (settings_version::isR2(version) && !settings_version::isR3(m_ownVersion));
+    return settings_version::isR3(version) ||
+           (settings_version::isR2(version) && !settings_version::isR3(m_ownVersion));
 }
 
 qint64 CVoranCfg::setTimeAsRead() const

@@ -10,8 +10,7 @@ namespace zek::mishap {
 
 class cZEKexception : public std::runtime_error {
 public:
-    cZEKexception(const QString& text, std::uint16_t status)
-        : std::runtime_error(text.toStdString()), m_status(status)
+    cZEKexception(const QString& text, std::uint16_t status) : std::runtime_error(text.toStdString()), m_status(status)
     {
     }
 

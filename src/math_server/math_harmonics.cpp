@@ -37,14 +37,15 @@ void CMathHarmonics::addMethods()
     const auto computed = [this](const HarmonicValues& values) {
         return toVariant(Samples(values).first(m_highestOrder + 1));
     };
-    addMethod({1, "getHarmonics",
-               aroundStretch({{"samples", Type::Doubles}}, {{"count", Type::Short}, {"magnitudes", Type::Doubles, true}}),
-               [this, computed](const QVariantList& in) {
-                   HarmonicValues magnitudes{};
-                   const short status = getHarmonics(samplesOf(in[0]), in[1].toInt(), in[2].toInt(), in[3].toInt(),
-                                                     short(in[4].toInt()), magnitudes);
-                   return Reply{status, {computed(magnitudes)}};
-               }});
+    addMethod(
+        {1, "getHarmonics",
+         aroundStretch({{"samples", Type::Doubles}}, {{"count", Type::Short}, {"magnitudes", Type::Doubles, true}}),
+         [this, computed](const QVariantList& in) {
+             HarmonicValues magnitudes{};
+             const short status = getHarmonics(samplesOf(in[0]), in[1].toInt(), in[2].toInt(), in[3].toInt(),
+                                               short(in[4].toInt()), magnitudes);
+             return Reply{status, {computed(magnitudes)}};
+         }});
     addMethod({2, "setTHDLimit", {{"limit", Type::Double}}, [this](const QVariantList& in) {
                    setTHDLimit(in[0].toDouble());
                    return Reply{};

@@ -177,8 +177,8 @@ std::vector<ListedChannel> ChannelCatalog::BuildChannelList(const ChannelGroup& 
             if (header.sampleRate != group.rate || (isPhase && !decorated))
                 continue;
             const char* suffix = !decorated || !row.paired ? "" : isPhase ? "Phase" : "Magnitude";
-            listed.push_back(
-                {uniqueName(listed, header.name, decorated, suffix), row.type, header.number, header.sampleCount, header});
+            listed.push_back({uniqueName(listed, header.name, decorated, suffix), row.type, header.number,
+                              header.sampleCount, header});
         }
     }
 

@@ -64,7 +64,10 @@ struct ExportData {
     std::int64_t sampleCount() const { return std::ssize(times); }
     std::int64_t columnCount() const { return std::ssize(analog) + std::ssize(digital); }
     /// What to add to every time.
-    double timeOffset(bool offsetToZero) const { return offsetToZero && !times.empty() && times[0] < 0 ? -times[0] : 0; }
+    double timeOffset(bool offsetToZero) const
+    {
+        return offsetToZero && !times.empty() && times[0] < 0 ? -times[0] : 0;
+    }
 };
 
 } // namespace zek::portico

@@ -147,10 +147,11 @@ QLayout* ExportDialog::createChannelChooser()
 void ExportDialog::browse()
 {
     const QString lastPath = exportKey().text(lastPathValue).value_or(QString());
-    const QString chosen = prompts::askPath({.kind = prompts::FileRequest::Kind::Save,
-                                             .caption = "Export to...",
-                                             .initialPath = lastPath.isEmpty() ? m_settings.path : QFileInfo(lastPath).path(),
-                                             .filter = m_format.filter});
+    const QString chosen =
+        prompts::askPath({.kind = prompts::FileRequest::Kind::Save,
+                          .caption = "Export to...",
+                          .initialPath = lastPath.isEmpty() ? m_settings.path : QFileInfo(lastPath).path(),
+                          .filter = m_format.filter});
     if (!chosen.isEmpty())
         m_path->setText(withExtension(chosen, m_format.extension));
 }
@@ -181,7 +182,8 @@ void ExportDialog::showAbout()
 void ExportDialog::accept()
 {
     const bool expectsChannels = !includes(m_record.GetRecordType(), orsel::RecordType::EventLog);
-    const prompts::Message question{.text = "Export list is empty, proceed anyway?", .buttons = prompts::Buttons::OkCancel};
+    const prompts::Message question{.text = "Export list is empty, proceed anyway?",
+                                    .buttons = prompts::Buttons::OkCancel};
     if (expectsChannels && m_exported->count() == 0 && prompts::show(question) != prompts::Answer::Ok)
         return;
     if (!m_form.commit())

@@ -44,7 +44,8 @@ void OutputFile::commit()
 
 void OutputFile::fail() const
 {
-    throw YException("Write Error", format("Data Count: %d -> '%s'", m_samples, "Insufficient disk space or disk error"));
+    throw YException("Write Error",
+                     format("Data Count: %d -> '%s'", m_samples, "Insufficient disk space or disk error"));
 }
 
 } // namespace zek::portico

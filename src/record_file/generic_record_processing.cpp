@@ -50,13 +50,14 @@ bool cGenericRecord::ProcessRecord()
 
 bool cGenericRecord::ProcessSilent()
 {
-    return processOnce(*this,
-                       [this] { return productCode() == Product::Voran && cVoranRecordProcessor(*this).ProcessSilent(); });
+    return processOnce(
+        *this, [this] { return productCode() == Product::Voran && cVoranRecordProcessor(*this).ProcessSilent(); });
 }
 
 std::optional<CorrectedPhasors> cGenericRecord::GetVoranCorrectedPhasor(int number, ChannelType type)
 {
-    return productCode() == Product::Voran ? cVoranRecordProcessor(*this).GetCorrectedPhasor(number, type) : std::nullopt;
+    return productCode() == Product::Voran ? cVoranRecordProcessor(*this).GetCorrectedPhasor(number, type)
+                                           : std::nullopt;
 }
 
 } // namespace zek::orsel

@@ -109,7 +109,8 @@ int cQuorra::GetTrendData(const OleDate& from, const OleDate& to, ChunkId id, Tr
 const LinkedTrend& cQuorra::linkedTrend()
 {
     if (!m_linkedTrend)
-        m_linkedTrend = std::make_unique<LinkedTrend>(m_callerTag, reader().memberFiles(), m_block.header.trendPeriod());
+        m_linkedTrend =
+            std::make_unique<LinkedTrend>(m_callerTag, reader().memberFiles(), m_block.header.trendPeriod());
     return *m_linkedTrend;
 }
 

@@ -50,7 +50,7 @@ struct Answer {
 
 /// Shares the facade's arrays: keeping one costs no memory, and it outlives the facade.
 struct ChannelData {
-    SampleArray times; ///< seconds from the trigger (COMTRADE: as stamped); seconds since 1970 in trends
+    SampleArray times;  ///< seconds from the trigger (COMTRADE: as stamped); seconds since 1970 in trends
     SampleArray values; ///< secondary values
 };
 

@@ -143,7 +143,8 @@ Answer<orsel::sRcdAnlgChanInfo> CBrevet::GetRecordHeaderInfo(ChannelType type, i
             return failure;
         // The field has 16 bits; getSampleRateInfo gives any rate.
         const int rate = std::min<int>(getSampleRateInfo(position, type), std::numeric_limits<std::int16_t>::max());
-        return orsel::sRcdAnlgChanInfo{.number = std::uint16_t(position), .type = type, .sampleRate = std::int16_t(rate)};
+        return orsel::sRcdAnlgChanInfo{
+            .number = std::uint16_t(position), .type = type, .sampleRate = std::int16_t(rate)};
     }
     if (const auto* header = analogHeader(position, type))
         return *header;

@@ -209,7 +209,8 @@ int CBrevet::GetNominalCTModuleRating(int position, ChannelType type) const
         return 1;
     if (type != ChannelType::FaultAnalog || !m_settings)
         return usualRating;
-    return voran::currentModuleRating(m_settings->voranService().GetAnalogCTModuleRating(position)).value_or(usualRating);
+    return voran::currentModuleRating(m_settings->voranService().GetAnalogCTModuleRating(position))
+        .value_or(usualRating);
 }
 
 } // namespace zek::brevet

@@ -2,10 +2,10 @@
 #include "record_info/brevet.h"
 
 #include "platform/core/text.h"
+#include "record_file/format/units.h"
 #include "record_file/generic_record.h"
 #include "record_info/comtrade/comtrade_reader.h"
 #include "record_info/settings/settings_service.h"
-#include "record_file/format/units.h"
 
 namespace zek::brevet {
 namespace {
@@ -35,7 +35,8 @@ int CBrevet::GetChannelQuantity(int position, ChannelType type) const
     const auto* header = analogHeader(position, type);
     if (!header)
         return 0;
-    const bool swapped = m_record->productCode() == orsel::Product::Voran && header->domain == UnitDomain::AlternateUnit;
+    const bool swapped =
+        m_record->productCode() == orsel::Product::Voran && header->domain == UnitDomain::AlternateUnit;
     return int(swapped ? header->alternateUnit : header->unit);
 }
 

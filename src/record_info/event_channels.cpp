@@ -92,8 +92,9 @@ AppendOutcome AppendVORANEvents(orsel::cGenericRecord& record, const CVoranServi
         if (const auto input = configuration.getDigChNo(event.ElementName, event.Description)) {
             InputHistory& history = histories[format("%s.%s.%s", event.ElementName, event.Type, event.Description)];
             history.input = *input;
-            history.changes.push_back({sampleOf(event, *start, timeBase),
-                                       equalsIgnoreCase(event.DetectorState, configuration.getDigitalState(*input).active)});
+            history.changes.push_back(
+                {sampleOf(event, *start, timeBase),
+                 equalsIgnoreCase(event.DetectorState, configuration.getDigitalState(*input).active)});
         }
     }
 

@@ -86,8 +86,8 @@ TEST(Conversion, EachLossIsNamedFromTheVersionAtWhichItBegins)
     configuration.storageAlarms.recordAlarm = 2;
 
     const std::pair<const char*, int> newestVersionLosing[] = {
-        {"Line1:Logic", 1},     {"Line1:EI:52a", 2}, {"Line1:Vb", 3}, {"Line1:IaSum", 3}, {"Channel Group 1", 4},
-        {"Line1:Ic", 4},        {"Line1:PF", 4},     {"assigned.", 5}, {"Line1:FLoc", 5}};
+        {"Line1:Logic", 1}, {"Line1:EI:52a", 2}, {"Line1:Vb", 3},  {"Line1:IaSum", 3}, {"Channel Group 1", 4},
+        {"Line1:Ic", 4},    {"Line1:PF", 4},     {"assigned.", 5}, {"Line1:FLoc", 5}};
     for (const auto& [line, version] : newestVersionLosing) {
         EXPECT_TRUE(configuration.PreDumpScan(version).contains(line)) << line;
         EXPECT_FALSE(configuration.PreDumpScan(version + 1).contains(line)) << line;

@@ -76,9 +76,12 @@ TEST(Functions, ALogicChainNeedsOnlyTheInputsThatReachItsResult)
         bool isDefined;
     };
     const Case cases[] = {
-        {{OnlyA, OnlyA, NotA, OnlyA}, 0b00001, true}, {{And, OnlyA, OnlyA, OnlyA}, 0b00001, false},
-        {{OnlyB, OnlyA, OnlyA, OnlyA}, 0b00010, true}, {{And, NotB, OnlyA, Xor}, 0b10100, true},
-        {{And, NotB, Or, Xor}, 0b10111, false},        {{OnlyA, OnlyA, OnlyA, cLogicCfg::Operation(10)}, 0b11111, false},
+        {{OnlyA, OnlyA, NotA, OnlyA}, 0b00001, true},
+        {{And, OnlyA, OnlyA, OnlyA}, 0b00001, false},
+        {{OnlyB, OnlyA, OnlyA, OnlyA}, 0b00010, true},
+        {{And, NotB, OnlyA, Xor}, 0b10100, true},
+        {{And, NotB, Or, Xor}, 0b10111, false},
+        {{OnlyA, OnlyA, OnlyA, cLogicCfg::Operation(10)}, 0b11111, false},
     };
     ConfigurationBuilder builder;
     CPhasor& breaker = builder.digital("52a");

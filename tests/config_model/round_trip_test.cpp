@@ -151,12 +151,13 @@ TEST(RoundTrip, FieldsHaveTheRecordersNumbers)
 
 TEST(Loading, TakesTheSpellingsOfOlderFiles)
 {
-    const CVoranCfg loaded = loadText(
-        "[ID]|SETTINGS_VERS=3||"
-        "[ANALOG_INPUT1-1]|ELEMENT=Bus|TYPE=1|INPUT_MODULE=120V|PHASE_ERR=3|PRI_1=1|SEC_1=9|PRI_UNIT=KV||"
-        "[ANALOG_INPUT1-2]|ELEMENT=BUS|TYPE=ia|INPUT_MODULE=RARE|PRI_1=1|SEC_1=9|PRI_UNIT=A||"
-        "[ELEMENT1-1]|NAME=Bus||"
-        "[WATTS/VARS1-1]|ELEMENT=Bus|ROC_INT=7||[DIGITAL_INPUT3-1]|TYPE=Breaker open||[FAULT_LOCATOR1-1]|DISTANCE=12.5");
+    const CVoranCfg loaded =
+        loadText("[ID]|SETTINGS_VERS=3||"
+                 "[ANALOG_INPUT1-1]|ELEMENT=Bus|TYPE=1|INPUT_MODULE=120V|PHASE_ERR=3|PRI_1=1|SEC_1=9|PRI_UNIT=KV||"
+                 "[ANALOG_INPUT1-2]|ELEMENT=BUS|TYPE=ia|INPUT_MODULE=RARE|PRI_1=1|SEC_1=9|PRI_UNIT=A||"
+                 "[ELEMENT1-1]|NAME=Bus||"
+                 "[WATTS/VARS1-1]|ELEMENT=Bus|ROC_INT=7||[DIGITAL_INPUT3-1]|TYPE=Breaker "
+                 "open||[FAULT_LOCATOR1-1]|DISTANCE=12.5");
 
     const WrittenFile newer(loaded, 5);
     EXPECT_EQ(newer.headers("ELEMENT").size(), 1);
@@ -198,11 +199,11 @@ TEST(Loading, PlacesEachSectionOnce)
 
 TEST(Loading, LeavesUnassignedWhatWouldCloseALoopOrIsOfTheWrongClass)
 {
-    const CVoranCfg loaded = loadText(
-        "[ID]|SETTINGS_VERS=203|SAMPLE_RATE=384||"
-        "[SUMMATION1-1]|ELEMENT=E|TYPE=ISum|INPUT1_INDEX=37|INPUT2_INDEX=36|INPUT3_INDEX=10||"
-        "[SUMMATION1-2]|ELEMENT=E|TYPE=ISum|INPUT1_INDEX=36||[WATTS/VARS1-11]|ELEMENT=E||"
-        "[LOGIC1-1]|INPUT1=1281||[LOGIC1-2]|INPUT1=1280||[PFDET1-1]|ELEMENT=E|INPUT=-1");
+    const CVoranCfg loaded =
+        loadText("[ID]|SETTINGS_VERS=203|SAMPLE_RATE=384||"
+                 "[SUMMATION1-1]|ELEMENT=E|TYPE=ISum|INPUT1_INDEX=37|INPUT2_INDEX=36|INPUT3_INDEX=10||"
+                 "[SUMMATION1-2]|ELEMENT=E|TYPE=ISum|INPUT1_INDEX=36||[WATTS/VARS1-11]|ELEMENT=E||"
+                 "[LOGIC1-1]|INPUT1=1281||[LOGIC1-2]|INPUT1=1280||[PFDET1-1]|ELEMENT=E|INPUT=-1");
     const cVoranDspCfg& group = loaded.channelGroup(0);
 
     const CSummationCfg& first = *group.function<CSummationCfg>(1);

@@ -63,7 +63,8 @@ TEST(MathHarmonics, MagnitudesPhasesAndDistortion)
         const auto samples = wave({{0, -4}, {1, 100, angle}, {3, 10}});
         ASSERT_EQ(harmonics->getHarmonics(samples, 0, 333, cycle, 25, magnitudes), success);
         harmonics->getPhase(degrees);
-        EXPECT_THAT(std::vector(&magnitudes[0], &magnitudes[4]), Pointwise(DoubleNear(1e-3), {-4.0, 70.711, 0.0, 7.071}));
+        EXPECT_THAT(std::vector(&magnitudes[0], &magnitudes[4]),
+                    Pointwise(DoubleNear(1e-3), {-4.0, 70.711, 0.0, 7.071}));
         EXPECT_NEAR(degrees[1], angle, 1e-9);
         EXPECT_NEAR(harmonics->getTHD(), 10, 1e-9);
     }

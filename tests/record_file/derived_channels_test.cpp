@@ -58,7 +58,8 @@ std::map<QString, Derived> derivedIn(const QString& path)
         for (const auto& header : record.GetChanHdrs(ChannelType(code)).value_or(std::vector<sRcdAnlgChanInfo>())) {
             if (header.name != "source") {
                 const QString key = channels.contains(header.name) ? header.name + '<' : header.name;
-                EXPECT_TRUE(channels.emplace(key, Derived{header, record.GetChan(header.number, header.type)->values}).second);
+                EXPECT_TRUE(
+                    channels.emplace(key, Derived{header, record.GetChan(header.number, header.type)->values}).second);
             }
         }
     }
@@ -75,7 +76,8 @@ std::map<QString, Derived> processed(const RecordBuilder& record)
     return derivedIn(path);
 }
 
-RecordBuilder relayRecord(Product product, RecordType type, const QByteArray& settings, const std::vector<double>& values)
+RecordBuilder relayRecord(Product product, RecordType type, const QByteArray& settings,
+                          const std::vector<double>& values)
 {
     RecordBuilder record(product, type);
     record.settings = settings;
@@ -93,8 +95,12 @@ TEST(RelayProcessing, LineAndFeederRelaysSumTheirTwoInputs)
         auto channels =
             processed(relayRecord(product, RecordType::Fault, "[ID]", {0, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}));
         EXPECT_EQ(channels.size(), 6u);
-        for (const auto& [name, value] : {std::pair{"3Io_Main", 6}, {"3Io_Aux", 15}, {"3Io_(Main+Aux)", 21},
-                                          {"IA_(Main+Aux)", 5}, {"IB_(Main+Aux)", 7}, {"IC_(Main+Aux)", 9}})
+        for (const auto& [name, value] : {std::pair{"3Io_Main", 6},
+                                          {"3Io_Aux", 15},
+                                          {"3Io_(Main+Aux)", 21},
+                                          {"IA_(Main+Aux)", 5},
+                                          {"IB_(Main+Aux)", 7},
+                                          {"IC_(Main+Aux)", 9}})
             EXPECT_NEAR(channels[name].middle(), value, 1e-3) << name;
     }
 }
@@ -113,7 +119,8 @@ TEST(RelayProcessing, ARecordThatLacksASourceOrItsSettingsStaysAsItIs)
 
 TEST(RelayProcessing, SwingRecordsGainPowerAndImpedance)
 {
-    auto line = processed(relayRecord(Product::Kdrv, RecordType::Swing, "[LINE]\nCT_RATIO=400\nPT_RATIO=2000", {100, 0, 1, 1}));
+    auto line =
+        processed(relayRecord(Product::Kdrv, RecordType::Swing, "[LINE]\nCT_RATIO=400\nPT_RATIO=2000", {100, 0, 1, 1}));
     EXPECT_NEAR(line["P_3ø.U"].middle(), 300, 0.05);
     EXPECT_NEAR(line["Var_3ø.U"].middle(), -300, 0.05);
     EXPECT_NEAR(line["Z+ve(Mag).U"].middle(), 70.71, 0.01);
@@ -122,7 +129,8 @@ TEST(RelayProcessing, SwingRecordsGainPowerAndImpedance)
     EXPECT_EQ(line["Z+ve(Mag).U"].header.primaryScale, 5);
     EXPECT_EQ(line["IL(Mag).U"].header.number, 6);
 
-    auto bus = processed(relayRecord(Product::Hdrv, RecordType::Swing, "[INPUT3_CTCONN]\nCT_RATIO=240", std::vector(14, 1.0)));
+    auto bus =
+        processed(relayRecord(Product::Hdrv, RecordType::Swing, "[INPUT3_CTCONN]\nCT_RATIO=240", std::vector(14, 1.0)));
     EXPECT_EQ(bus.size(), 38u);
     EXPECT_EQ(bus["IL3(Mag).U"].header.primaryScale, 240);
     EXPECT_EQ(bus["IL6(Angle).U"].header.number, 27);
@@ -130,7 +138,8 @@ TEST(RelayProcessing, SwingRecordsGainPowerAndImpedance)
 
 TEST(RelayProcessing, BusResidualsAreNamedAfterTheirInputs)
 {
-    auto channels = processed(relayRecord(Product::Hdrv, RecordType::Fault, "[ANALOGNAMES]\nINPUT2=Feeder B", std::vector(18, 1.0)));
+    auto channels = processed(
+        relayRecord(Product::Hdrv, RecordType::Fault, "[ANALOGNAMES]\nINPUT2=Feeder B", std::vector(18, 1.0)));
     EXPECT_NEAR(channels["3Io_Feeder B"].middle(), 3, 1e-3);
     EXPECT_TRUE(channels.contains("3Io_Input6"));
 }
@@ -200,7 +209,8 @@ TEST(RecorderProcessing, SequencesAndPowersOfAFaultRecord)
     EXPECT_NEAR(channels["Line1:AØ:Watts "].middle(), -345, 0.2);
     const Derived& watts = channels["Line1:3Ø:Watts"];
     EXPECT_NEAR(watts.middle(), 1035, 0.3);
-    EXPECT_EQ(std::tuple(watts.values.size(), watts.header.sampleRate, watts.header.pretriggerCount), std::tuple(784u, 480, 80u));
+    EXPECT_EQ(std::tuple(watts.values.size(), watts.header.sampleRate, watts.header.pretriggerCount),
+              std::tuple(784u, 480, 80u));
     EXPECT_TRUE(sandbox().prompts.progressTexts.contains("Calculating Sequence Channels...."));
 
     const QByteArray shown = test::contentsOf(sandbox().path("record.vrr"));

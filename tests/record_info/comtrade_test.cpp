@@ -30,7 +30,8 @@ QByteArray configuration1999(const char* fileType)
     QString text = "SUB1,REL7,1999\r\n21,1A,20D\r\n1, VA , A ,, kV ,0.5,1,0,-32767,32767,2000,2, p \r\n";
     for (int i = 1; i <= 20; ++i)
         text += format("%d,D%d,,,0\r\n", i, i);
-    return (text + "50\r\n0\r\n0,3\r\n03/04/2005,10:00:00.0\r\n04/04/2005,10:00:00.25\r\n" + fileType + "\r\n10").toLatin1();
+    return (text + "50\r\n0\r\n0,3\r\n03/04/2005,10:00:00.0\r\n04/04/2005,10:00:00.25\r\n" + fileType + "\r\n10")
+        .toLatin1();
 }
 
 QByteArray binaryRow(int number, int stamp, int value, int secondWord)
@@ -50,10 +51,11 @@ TEST(Comtrade, BinarySplitAndTextDataReadAlike)
     sandbox().write("whole.dat", first + rest);
     sandbox().write("split.D01", first);
     sandbox().write("split.d02", rest);
-    sandbox().write("text.DAT",
-                    textRow(1, -100, "262", 0) + "\r\n" + textRow(2, 0, "999999", 1) + '\n' + textRow(3, 100, "-0.4e1 ", 0));
+    sandbox().write("text.DAT", textRow(1, -100, "262", 0) + "\r\n" + textRow(2, 0, "999999", 1) + '\n' +
+                                    textRow(3, 100, "-0.4e1 ", 0));
 
-    for (const auto& [name, type] : {std::pair{"whole.cfg", "BINARY"}, {"split.CFG", " binary "}, {"text.cfg", "ASCII"}}) {
+    for (const auto& [name, type] :
+         {std::pair{"whole.cfg", "BINARY"}, {"split.CFG", " binary "}, {"text.cfg", "ASCII"}}) {
         SCOPED_TRACE(name);
         CBrevet record(sandbox().write(name, configuration1999(type)));
         ASSERT_TRUE(record.Create(record.GetFileName()));

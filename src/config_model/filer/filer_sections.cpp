@@ -143,7 +143,8 @@ QStringList cFilerSections::nestedLines(int version, int systemFrequency) const
 QStringList cFilerSections::WriteSectionStrings(const CFilerSection& section, const CFiler& object,
                                                 const QString& groupPrefix, int version, int systemFrequency)
 {
-    const QString header = '[' + section.name() + groupPrefix + section.indexText(object, version, systemFrequency) + ']';
+    const QString header =
+        '[' + section.name() + groupPrefix + section.indexText(object, version, systemFrequency) + ']';
     return QStringList(header) << section.WriteCfgStrings(object, version, systemFrequency) << QString();
 }
 

@@ -47,8 +47,7 @@ QString valueText(const QString& value);
 QString valueText(uIPAddress address);
 
 template <typename Enum>
-    requires std::is_enum_v<Enum>
-QString valueText(Enum value)
+requires std::is_enum_v<Enum> QString valueText(Enum value)
 {
     return valueText(static_cast<std::underlying_type_t<Enum>>(value));
 }

@@ -42,17 +42,28 @@ const cVoranSection& CPhasor::schema() const
 const cVoranSection& CPhasor::schemaOf(eVoranCfgClass functionClass)
 {
     switch (functionClass) {
-    case AnalogInputClass: return CAnalogCfg::section();
-    case ExternalInputClass: return CDigitalCfg::section();
-    case SummationClass: return CSummationCfg::section();
-    case SequenceClass: return CSequenceCfg::section();
-    case ImpedanceClass: return CImpedanceCfg::section();
-    case WattsVarsClass: return CWattsVarsCfg::section();
-    case FrequencyClass: return CFrequencyCfg::section();
-    case LogicClass: return cLogicCfg::section();
-    case FaultLocatorClass: return cFaultLocCfg::section();
-    case PowerFactorClass: return cPFDetCfg::section();
-    default: throw std::invalid_argument("not a function class");
+    case AnalogInputClass:
+        return CAnalogCfg::section();
+    case ExternalInputClass:
+        return CDigitalCfg::section();
+    case SummationClass:
+        return CSummationCfg::section();
+    case SequenceClass:
+        return CSequenceCfg::section();
+    case ImpedanceClass:
+        return CImpedanceCfg::section();
+    case WattsVarsClass:
+        return CWattsVarsCfg::section();
+    case FrequencyClass:
+        return CFrequencyCfg::section();
+    case LogicClass:
+        return cLogicCfg::section();
+    case FaultLocatorClass:
+        return cFaultLocCfg::section();
+    case PowerFactorClass:
+        return cPFDetCfg::section();
+    default:
+        throw std::invalid_argument("not a function class");
     }
 }
 

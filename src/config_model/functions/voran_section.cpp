@@ -15,7 +15,8 @@ cVoranSection& cVoranSection::LoadStateDefinition(const QString& name, TypeFlags
 {
     if (!onLeaving)
         onLeaving = onEntering;
-    m_states.push_back({name, typeMask, static_cast<int>(m_states.size()), std::move(onEntering), std::move(onLeaving)});
+    m_states.push_back(
+        {name, typeMask, static_cast<int>(m_states.size()), std::move(onEntering), std::move(onLeaving)});
     return *this;
 }
 

@@ -13,8 +13,8 @@ namespace zek::voran {
 namespace {
 
 /// In the order of the file.
-constexpr std::array filedFunctionClasses{AnalogInputClass, SummationClass, SequenceClass, ExternalInputClass,
-                                          ImpedanceClass,   WattsVarsClass, FrequencyClass, LogicClass,
+constexpr std::array filedFunctionClasses{AnalogInputClass,  SummationClass,  SequenceClass,  ExternalInputClass,
+                                          ImpedanceClass,    WattsVarsClass,  FrequencyClass, LogicClass,
                                           FaultLocatorClass, PowerFactorClass};
 
 } // namespace

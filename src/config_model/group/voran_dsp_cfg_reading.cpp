@@ -100,8 +100,8 @@ void cVoranDspCfg::dropUntypedAnalogInputs()
     removeFunctionsIf([](const CPhasor& function) {
         if (function.functionClass() != AnalogInputClass || !function.element() || function.type())
             return false;
-        prompts::warn("Invalid Analog Type, the definition for " + function.GetElementName() + ":???:" +
-                      function.GetDescription() + " will be removed.");
+        prompts::warn("Invalid Analog Type, the definition for " + function.GetElementName() +
+                      ":???:" + function.GetDescription() + " will be removed.");
         return true;
     });
 }

@@ -9,7 +9,6 @@ namespace zek::voran {
 
 namespace {
 
-
 /// One value for each of the generations 1 to 4.
 using ByGeneration = std::array<int, 4>;
 using ClassValues = std::map<eVoranCfgClass, ByGeneration>;
@@ -38,8 +37,10 @@ const ClassValues NumFunctionsByClass_Gen{
 
 const ClassValues PhasorOffsetsByClass_Gen{{SummationClass, r2AndR3(18, 36)}, {SequenceClass, r2AndR3(33, 66)}};
 
-const ClassValues PhasorSpansByClass_Gen{
-    {AnalogInputClass, always(1)}, {SummationClass, always(1)}, {SequenceClass, always(3)}, {WattsVarsClass, always(1)}};
+const ClassValues PhasorSpansByClass_Gen{{AnalogInputClass, always(1)},
+                                         {SummationClass, always(1)},
+                                         {SequenceClass, always(3)},
+                                         {WattsVarsClass, always(1)}};
 
 // In 32-bit words.
 const ClassValues StateOffsetsByClass_Gen{
@@ -49,9 +50,11 @@ const ClassValues StateOffsetsByClass_Gen{
 };
 
 const ClassValues StateSpansByClass_Gen{
-    {AnalogInputClass, r2AndR3(6, 12)}, {ExternalInputClass, r2AndR3(1, 2)}, {SummationClass, always(4)},
-    {SequenceClass, always(6)},         {ImpedanceClass, always(1)},         {WattsVarsClass, always(12)},
-    {FrequencyClass, always(4)},        {LogicClass, always(1)},             {PowerFactorClass, always(2)},
+    {AnalogInputClass, r2AndR3(6, 12)}, {ExternalInputClass, r2AndR3(1, 2)},
+    {SummationClass, always(4)},        {SequenceClass, always(6)},
+    {ImpedanceClass, always(1)},        {WattsVarsClass, always(12)},
+    {FrequencyClass, always(4)},        {LogicClass, always(1)},
+    {PowerFactorClass, always(2)},
 };
 
 /// The meter numbers changed when the sequence functions gained angle meters for the PMU.
@@ -75,8 +78,8 @@ const std::map<int, int> mapAChannels{{32, 18}, {64, 18}, {96, 18}, {128, 18}, {
 const std::map<int, int> mapHarmonics{{32, 8}, {64, 16}, {96, 25}, {128, 33}, {256, 66}, {384, 100}};
 
 /// One bit a class, for the settings versions 1 to 7.
-constexpr std::array<std::uint32_t, settings_version::lastR2> SettingVersionClassMap{
-    0x7FF, 0x1FFF, 0x1FFF, 0x3FFF, 0x13FFF, 0x13FFF, 0x13FFF};
+constexpr std::array<std::uint32_t, settings_version::lastR2> SettingVersionClassMap{0x7FF,   0x1FFF,  0x1FFF, 0x3FFF,
+                                                                                     0x13FFF, 0x13FFF, 0x13FFF};
 constexpr std::uint32_t r3Classes = 0x353FFF;
 
 template <typename Key, typename Value>

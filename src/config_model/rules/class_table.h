@@ -38,8 +38,8 @@ enum eVoranCfgClass : int {
 inline constexpr int classCount = NoClass;
 
 /// The classes derived from `CPhasor`, in the order in which numbers are tried against them.
-inline constexpr std::array functionClasses{AnalogInputClass, ExternalInputClass, SummationClass, SequenceClass,
-                                            ImpedanceClass,   WattsVarsClass,     FrequencyClass, LogicClass,
+inline constexpr std::array functionClasses{AnalogInputClass,  ExternalInputClass, SummationClass, SequenceClass,
+                                            ImpedanceClass,    WattsVarsClass,     FrequencyClass, LogicClass,
                                             FaultLocatorClass, PowerFactorClass};
 
 struct sClassInfo {

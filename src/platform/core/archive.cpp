@@ -195,9 +195,9 @@ Archive::Slot Archive::readClass(std::uint16_t tag)
 {
     if (tag != newClassTag) {
         // A tag without the class flag turns into a number beyond every slot.
-        const std::size_t slot = tag == longSlotTag      ? read<std::uint32_t>() ^ longKnownClassFlag
+        const std::size_t slot = tag == longSlotTag     ? read<std::uint32_t>() ^ longKnownClassFlag
                                  : tag & knownClassFlag ? tag ^ knownClassFlag
-                                                         : m_slots.size();
+                                                        : m_slots.size();
         if (slot >= m_slots.size() || !m_slots[slot].type)
             throw ArchiveException(Cause::BadIndex);
         return m_slots[slot];

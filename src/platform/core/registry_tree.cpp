@@ -113,8 +113,8 @@ RegistryNode& RegistryNode::findOrCreate(const QStringList& path)
 
 const RegistryValue* RegistryNode::value(const QString& valueName) const
 {
-    const auto entry =
-        std::ranges::find_if(values, [&](const auto& candidate) { return equalsIgnoreCase(candidate.first, valueName); });
+    const auto entry = std::ranges::find_if(
+        values, [&](const auto& candidate) { return equalsIgnoreCase(candidate.first, valueName); });
     return entry == values.end() ? nullptr : &entry->second;
 }
 

@@ -157,7 +157,8 @@ void ComtradeEncoder::writeBinary(OutputFile& file, std::size_t index) const
     writeRaw(file, stampAt(index));
     for (const AnalogTrace& trace : m_data.analog) {
         const double value = trace.at(index);
-        writeRaw(file, std::isfinite(value) ? std::int16_t(countOf(value, trace.header, largestInBinary)) : missingInBinary);
+        writeRaw(file,
+                 std::isfinite(value) ? std::int16_t(countOf(value, trace.header, largestInBinary)) : missingInBinary);
     }
     for (std::size_t first = 0; first < m_data.digital.size(); first += statusesPerWord) {
         std::uint16_t word = 0;

@@ -76,7 +76,8 @@ RecordTiming CComtrade::readTiming()
     const bool startsWithItsGroup =
         areYouVORAN() && m_frequency > 0 && isRecorderRate(m_data.sampleRate / m_frequency) && !m_data.analog.empty();
     try {
-        const auto start = startsWithItsGroup ? guard->GetStartTime(m_data.analog.front().header.type) : guard->GetStartTime();
+        const auto start =
+            startsWithItsGroup ? guard->GetStartTime(m_data.analog.front().header.type) : guard->GetStartTime();
         return {m_frequency, guard.Check(start), guard.Check(guard->GetTime())};
     } catch (const YException&) {
         throw YException("Write Error", "Unable to write config file", std::current_exception());

@@ -27,7 +27,8 @@ bool CCSVWriter::hasSomethingToWrite()
 {
     if (!m_data.times.empty())
         return true;
-    if (m_record.GetProductType() == orsel::Product::Sdrv && includes(m_record.GetRecordType(), orsel::RecordType::EventLog))
+    if (m_record.GetProductType() == orsel::Product::Sdrv &&
+        includes(m_record.GetRecordType(), orsel::RecordType::EventLog))
         m_events = m_record.GetEventListText().value_or(QStringList());
     return !m_events.isEmpty();
 }

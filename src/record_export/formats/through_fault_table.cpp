@@ -45,8 +45,8 @@ QStringList throughFaultTable(const QStringList& eventLines)
         if (const auto energy = entryOf(line, ":I2T"))
             energies.push_back(*energy);
         if (const auto sum = entryOf(line, ":ACC")) {
-            accumulated = "Accumulated Count and I*I*t," + cells(sum->values.mid(0, 1)) + QString("    N/A,").repeated(3) +
-                          cells(sum->values.mid(1));
+            accumulated = "Accumulated Count and I*I*t," + cells(sum->values.mid(0, 1)) +
+                          QString("    N/A,").repeated(3) + cells(sum->values.mid(1));
         }
     }
 

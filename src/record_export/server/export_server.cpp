@@ -29,8 +29,9 @@ bool exportRecord(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
     if (const orsel::cGenericRecord record("Export", path); !record.IsRecordOpen()) {
-        const QString reason =
-            hasExtension(path, ".cfg") ? "Only the records of recorders and relays can, not COMTRADE files." : record.Error();
+        const QString reason = hasExtension(path, ".cfg")
+                                   ? "Only the records of recorders and relays can, not COMTRADE files."
+                                   : record.Error();
         prompts::warn(format("%s cannot be exported.\n%s", name, reason), caption);
         return false;
     }

@@ -13,7 +13,7 @@ namespace {
 constexpr int StateShift = 15;
 constexpr std::uint16_t LongestRun = 0x7FFF;
 
-template<class Word>
+template <class Word>
 QByteArray bytesOf(std::span<const Word> words)
 {
     QByteArray bytes(static_cast<qsizetype>(words.size_bytes()), Qt::Uninitialized);
@@ -22,7 +22,7 @@ QByteArray bytesOf(std::span<const Word> words)
     return bytes;
 }
 
-template<class Word>
+template <class Word>
 std::vector<Word> wordsOf(QByteArrayView bytes, std::size_t count)
 {
     if (static_cast<std::size_t>(bytes.size()) / sizeof(Word) < count)

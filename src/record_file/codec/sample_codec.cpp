@@ -21,10 +21,10 @@ constexpr int NarrowingRun = 5;
 // In the templates below, `Order` is 1 for first and 2 for second differences. It is also the number of raw samples
 // that open a segment.
 
-template<int Order>
-constexpr int SegmentHeaderBits = Order * SampleBits + WidthBits;
+template <int Order>
+constexpr int SegmentHeaderBits = Order* SampleBits + WidthBits;
 
-template<int Order>
+template <int Order>
 int differenceAt(SampleSpan samples, std::size_t index)
 {
     if constexpr (Order == 1)
@@ -34,7 +34,7 @@ int differenceAt(SampleSpan samples, std::size_t index)
 }
 
 /// The width for the next few differences from `first` on. Those that only fit by wrapping round are left out.
-template<int Order>
+template <int Order>
 int MaxDeltaWidth(SampleSpan samples, std::size_t first)
 {
     int largest = 0;
@@ -46,7 +46,7 @@ int MaxDeltaWidth(SampleSpan samples, std::size_t first)
     return cSampleCodec::BitsFor(largest);
 }
 
-template<int Order>
+template <int Order>
 class SegmentWriter {
 public:
     explicit SegmentWriter(std::size_t sampleCount) : m_rawBits(static_cast<std::int64_t>(sampleCount) * SampleBits) {}
@@ -105,7 +105,7 @@ std::uint32_t SignExtend(std::uint32_t field, std::uint32_t signBit)
     return (field ^ signBit) - signBit;
 }
 
-template<int Order>
+template <int Order>
 std::optional<Samples> decode(QByteArrayView stream, std::size_t expectedCount)
 {
     // A sample takes at least one bit, so a false count cannot ask for much more memory than the file has bytes.

@@ -11,7 +11,7 @@ namespace {
 constexpr qsizetype LongestElementName = 10;
 constexpr qsizetype LongestLogText = 49;
 
-template<class Value>
+template <class Value>
 Value required(std::optional<Value> value)
 {
     if (!value)
@@ -75,7 +75,8 @@ CombineStatus MemberRecord::checkFit(const MemberRecord& master, SamplingByType&
         if (channel.type != ChannelType::FaultAnalog && channel.type != ChannelType::SwingAnalog)
             continue;
         const sRcdAnlgChanInfo header = decodeAnalogHeader(channel.header, version());
-        const Sampling& first = joint.try_emplace(channel.type, Sampling{header.sampleRate, header.pretriggerCount}).first->second;
+        const Sampling& first =
+            joint.try_emplace(channel.type, Sampling{header.sampleRate, header.pretriggerCount}).first->second;
         if (header.sampleRate != first.rate)
             return CombineStatus::SampleRateDiffers;
         if (header.pretriggerCount != first.pretriggerCount)

@@ -66,8 +66,8 @@ std::optional<PhasorStream> PhasorSource::ReadMagnitudeAnglePhasor(InputChannel 
     const auto angles = readValues(m_record, channel.type, channel.number + 1, header.sampleCount);
     if (!magnitudes || !angles)
         return std::nullopt;
-    return PhasorStream{header,
-                        tabulate(header.sampleCount, [&](std::size_t i) { return (*magnitudes)[i] * turnedBy((*angles)[i]); })};
+    return PhasorStream{
+        header, tabulate(header.sampleCount, [&](std::size_t i) { return (*magnitudes)[i] * turnedBy((*angles)[i]); })};
 }
 
 } // namespace zek::orsel

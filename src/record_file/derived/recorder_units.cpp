@@ -28,9 +28,15 @@ struct PowerRow {
 };
 
 constexpr PowerRow powerUnits[] = {
-    {Volts, Amperes, Watts},         {Volts, Milliamperes, Watts, 1e-3},         {Volts, Kiloamperes, Kilowatts},
-    {Kilovolts, Amperes, Kilowatts}, {Kilovolts, Milliamperes, Kilowatts, 1e-3}, {Kilovolts, Kiloamperes, Megawatts},
-    {Megavolts, Amperes, Megawatts}, {Megavolts, Milliamperes, Kilowatts},       {Megavolts, Kiloamperes, Megawatts, 1e3},
+    {Volts, Amperes, Watts},
+    {Volts, Milliamperes, Watts, 1e-3},
+    {Volts, Kiloamperes, Kilowatts},
+    {Kilovolts, Amperes, Kilowatts},
+    {Kilovolts, Milliamperes, Kilowatts, 1e-3},
+    {Kilovolts, Kiloamperes, Megawatts},
+    {Megavolts, Amperes, Megawatts},
+    {Megavolts, Milliamperes, Kilowatts},
+    {Megavolts, Kiloamperes, Megawatts, 1e3},
 };
 
 QString powerSuffix(const QString& quantity, std::optional<Phase> phase)
@@ -60,7 +66,8 @@ DerivedUnits unitsLike(const sRcdAnlgChanInfo& input)
 DerivedUnits wattsUnits(const sRcdAnlgChanInfo& voltage, const sRcdAnlgChanInfo& current)
 {
     if (current.domain == UnitDomain::Unit || current.domain == UnitDomain::AlternateUnit) {
-        const auto field = current.domain == UnitDomain::Unit ? &sRcdAnlgChanInfo::unit : &sRcdAnlgChanInfo::alternateUnit;
+        const auto field =
+            current.domain == UnitDomain::Unit ? &sRcdAnlgChanInfo::unit : &sRcdAnlgChanInfo::alternateUnit;
         for (const PowerRow& row : powerUnits) {
             if (row.voltage == voltage.*field && row.current == current.*field)
                 return {row.watts, Watts, row.ratioFactor};

@@ -70,7 +70,8 @@ RelayFaultProcessor::ThreePhase RelayFaultProcessor::fetchInput(int firstNumber)
     return {fetch(firstNumber), fetch(firstNumber + 1), fetch(firstNumber + 2)};
 }
 
-RelayProcessor::Channel RelayFaultProcessor::summation(int number, const QString& name, Template from, Values values) const
+RelayProcessor::Channel RelayFaultProcessor::summation(int number, const QString& name, Template from,
+                                                       Values values) const
 {
     sRcdAnlgChanInfo header = headerAt(from.position);
     header.number = std::uint16_t(number);
@@ -134,7 +135,8 @@ std::vector<RelayProcessor::Channel> cSDRVFaultProcessor::ComputeChannels()
     useSource(ChannelType::FaultAnalog, firstCurrent);
     m_compression = Compression::RequestSecondDifference;
 
-    const auto inputs = tabulate(transformerInputCount, [this](std::size_t i) { return readTransformerInput(m_settings, int(i) + 1); });
+    const auto inputs =
+        tabulate(transformerInputCount, [this](std::size_t i) { return readTransformerInput(m_settings, int(i) + 1); });
     const auto reference = std::ranges::find_if(
         inputs, [](const TransformerInput& input) { return input.membership[0] == 1 || input.membership[1] == 1; });
     if (reference == inputs.end() || reference->voltage * reference->turns == 0)
@@ -146,7 +148,8 @@ std::vector<RelayProcessor::Channel> cSDRVFaultProcessor::ComputeChannels()
         const int first = firstCurrent + index * phaseCount;
         const ThreePhase currents = fetchInput(first);
         const auto weights = CompensateVectorGroup(headerAt(first + phaseCount - 1).phaseCorrection);
-        const double factor = input.connectionFactor * input.voltage * input.turns / (reference->voltage * reference->turns);
+        const double factor =
+            input.connectionFactor * input.voltage * input.turns / (reference->voltage * reference->turns);
 
         for (int phase = 0; phase < phaseCount; ++phase) {
             const Values referred = tabulate(m_length, [&](std::size_t i) {

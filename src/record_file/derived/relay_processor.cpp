@@ -61,7 +61,8 @@ Values RelayProcessor::fetch(ChannelType type, int number) const
 {
     auto values = readValues(m_record, type, number, m_length);
     if (!values)
-        throw RecordFailure{m_record.errorCode() == RecordError::None ? RecordError::SizeMismatch : m_record.errorCode()};
+        throw RecordFailure{m_record.errorCode() == RecordError::None ? RecordError::SizeMismatch
+                                                                      : m_record.errorCode()};
     return std::move(*values);
 }
 

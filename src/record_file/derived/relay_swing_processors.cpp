@@ -53,7 +53,8 @@ std::vector<RelayProcessor::Channel> RelaySwingProcessor::swingChannels(double v
     // The new positive-sequence channels are numbered on from the recorded ones, not from an earlier run's.
     std::map<ChannelType, int> nextNumbers;
     if (m_sourceType == SwingPositiveSequence) {
-        const auto firstDerived = std::ranges::find(m_headers, channelName("VL(Mag).", unitId), &sRcdAnlgChanInfo::name);
+        const auto firstDerived =
+            std::ranges::find(m_headers, channelName("VL(Mag).", unitId), &sRcdAnlgChanInfo::name);
         nextNumbers[SwingPositiveSequence] = int(firstDerived - m_headers.begin());
     }
 
@@ -68,7 +69,8 @@ std::vector<RelayProcessor::Channel> RelaySwingProcessor::swingChannels(double v
         header.primaryScale = ratio;
         channels.push_back({header, std::move(values)});
     };
-    const auto addPair = [&](const QString& stem, ChannelType type, Unit unit, double ratio, std::span<const Phasor> phasors) {
+    const auto addPair = [&](const QString& stem, ChannelType type, Unit unit, double ratio,
+                             std::span<const Phasor> phasors) {
         add(stem + "(Mag).", type, unit, ratio, magnitudesOf(phasors));
         add(stem + "(Angle).", type, Unit::Degrees, 1, degreesOf(phasors, degreesPerRadian));
     };
@@ -99,7 +101,8 @@ std::vector<RelayProcessor::Channel> cKDRVSwingProcessor::ComputeChannels()
     const bool isHighSpeed = m_sourceType == FaultAnalog;
     Values frequency = isHighSpeed ? fetch(highSpeedFrequency) : fetch(SwingFrequency, 0);
 
-    auto channels = swingChannels(m_settings.real("LINE", "PT_RATIO", 1), {{"", m_settings.real("LINE", "CT_RATIO", 1)}});
+    auto channels =
+        swingChannels(m_settings.real("LINE", "PT_RATIO", 1), {{"", m_settings.real("LINE", "CT_RATIO", 1)}});
     if (isHighSpeed) {
         sRcdAnlgChanInfo header = headerAt(highSpeedFrequency);
         header.number = 0;

@@ -179,7 +179,8 @@ void cVoranRecordProcessor::sumWaves(int number, const voran::CSummationCfg& fun
         const InputChannel channel = channelOf(*input.source.function, FaultSummation);
         if (!reference)
             reference = m_record.GetChanHdrs(channel.type, channel.number);
-        const auto values = reference ? readValues(m_record, channel.type, channel.number, reference->sampleCount) : std::nullopt;
+        const auto values =
+            reference ? readValues(m_record, channel.type, channel.number, reference->sampleCount) : std::nullopt;
         if (!values)
             return;
 
@@ -198,8 +199,9 @@ void cVoranRecordProcessor::sumWaves(int number, const voran::CSummationCfg& fun
         if (i < longestDelay || i > sum.size() - longestDelay)
             sum[i] = 0;
     }
-    append({number, function.GetName(), *reference, unitsLike(*reference), reference->primaryScale, phaseOfSum(function)},
-           FaultSummation, {}, sum);
+    append(
+        {number, function.GetName(), *reference, unitsLike(*reference), reference->primaryScale, phaseOfSum(function)},
+        FaultSummation, {}, sum);
 }
 
 void cVoranRecordProcessor::sumPhasors(int number, const voran::CSummationCfg& function)
@@ -221,7 +223,8 @@ void cVoranRecordProcessor::sumPhasors(int number, const voran::CSummationCfg& f
             sum[i] += weight * stream->phasors[i];
     }
     if (reference) {
-        appendPair({number, function.GetName(), *reference, unitsLike(*reference), reference->primaryScale, phaseOfSum(function)},
+        appendPair({number, function.GetName(), *reference, unitsLike(*reference), reference->primaryScale,
+                    phaseOfSum(function)},
                    SwingSummation, {}, sum);
     }
 }
@@ -253,12 +256,14 @@ bool cVoranRecordProcessor::computeSequence(int number, const voran::CSequenceCf
             components[k].push_back(sample[k]);
     }
 
-    const Description description{number, elementNameOf(function), a->header, unitsLike(a->header), a->header.primaryScale};
+    const Description description{number, elementNameOf(function), a->header, unitsLike(a->header),
+                                  a->header.primaryScale};
     const QString suffix = ChannelNameSuffix(description.units.unit);
     for (std::size_t k = 0; k < components.size(); ++k)
         append(description, kind.sequences[k], sequenceTails[k] + suffix, magnitudesOf(components[k]));
     for (std::size_t k = 0; k < components.size(); ++k)
-        append(description, kind.sequences[k], sequenceTails[k] + suffix, degreesOf(components[k], degreesPerRadian), 1);
+        append(description, kind.sequences[k], sequenceTails[k] + suffix, degreesOf(components[k], degreesPerRadian),
+               1);
     return true;
 }
 
@@ -293,7 +298,8 @@ std::optional<std::vector<Phasor>> cVoranRecordProcessor::powerOf(InputChannel v
     return power;
 }
 
-void cVoranRecordProcessor::computeWattsVars(int number, const voran::VoltsAmpsFunction& function, const RecordKind& kind)
+void cVoranRecordProcessor::computeWattsVars(int number, const voran::VoltsAmpsFunction& function,
+                                             const RecordKind& kind)
 {
     const InputChannel voltageChannel = channelOf(*function.GetVoltsInputPhasor(), kind.watts);
     const InputChannel currentChannel = channelOf(*function.GetAmpsInputPhasor(), kind.watts);
@@ -327,7 +333,8 @@ bool cVoranRecordProcessor::ComputeImpedances(const RecordKind&)
 void cVoranRecordProcessor::computeImpedance(int number, const voran::VoltsAmpsFunction& function)
 {
     const PhasorStream* current = streamOf(function.GetAmpsInputPhasor(), swing);
-    const PhasorStream* voltage = current ? streamOf(function.GetVoltsInputPhasor(), swing, current->phasors.size()) : nullptr;
+    const PhasorStream* voltage =
+        current ? streamOf(function.GetVoltsInputPhasor(), swing, current->phasors.size()) : nullptr;
     if (!voltage)
         return;
 

@@ -141,7 +141,8 @@ QString parameterText(const EventParameter& parameter, int index)
         fmt::printf("EventHandler: Invalid parameter type code (%d) for parameter %d\n", int(parameter.type), index);
     const std::optional<ParameterFormat> format = ParameterFormat::parse(parameter.StrFormat);
     if (!format)
-        fmt::printf("EventHandler: Invalid string format [%s] for parameter %d\n", parameter.StrFormat.toStdString(), index);
+        fmt::printf("EventHandler: Invalid string format [%s] for parameter %d\n", parameter.StrFormat.toStdString(),
+                    index);
     if (!value || !format)
         return {};
 

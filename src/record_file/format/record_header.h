@@ -53,8 +53,8 @@ enum class TrendOption : std::uint8_t { Damped, Undamped, Average, Minimum, Maxi
 
 /// The device's own name for a record.
 struct sRcdIdentifier {
-    std::uint32_t seconds = 0;  ///< Since 1970; 0 when the record has no identifier.
-    std::uint16_t fraction = 0; ///< Milliseconds in bits 15 to 6, record kind in 3 and 2, member in 1 and 0.
+    std::uint32_t seconds = 0;   ///< Since 1970; 0 when the record has no identifier.
+    std::uint16_t fraction = 0;  ///< Milliseconds in bits 15 to 6, record kind in 3 and 2, member in 1 and 0.
     std::int16_t trendIndex = 0; ///< In trend files; -1 for the trend events of a day.
 
     bool operator==(const sRcdIdentifier&) const = default;

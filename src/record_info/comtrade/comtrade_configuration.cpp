@@ -112,8 +112,11 @@ YRecord::Trace digitalChannel(const QStringList& fields, Revision revision)
     requireFields(fields, revision == Revision::Of1991 ? 3 : 5, "Invalid digital channel");
     if (revision == Revision::Of1991)
         return {.digital = true, .name = fields[1], .normalState = leadingInt(fields[2])};
-    return {
-        .digital = true, .name = fields[1], .phase = fields[2], .circuit = fields[3], .normalState = leadingInt(fields[4])};
+    return {.digital = true,
+            .name = fields[1],
+            .phase = fields[2],
+            .circuit = fields[3],
+            .normalState = leadingInt(fields[4])};
 }
 
 void readChannels(Lines& lines, ComtradeConfiguration& configuration)
@@ -152,7 +155,8 @@ ComtradeConfiguration ComtradeConfiguration::parse(const QString& text)
 {
     Lines lines(text);
     const QStringList identity = lines.require("Unable to read station name, id.").next();
-    ComtradeConfiguration configuration{identity[0], identity.value(1), identity.value(2), revisionOf(identity.value(2))};
+    ComtradeConfiguration configuration{identity[0], identity.value(1), identity.value(2),
+                                        revisionOf(identity.value(2))};
     readChannels(lines, configuration);
     configuration.frequency = lines.nextText();
     configuration.rates = readRates(lines);

@@ -145,7 +145,8 @@ void ComtradeSamples::readBinary(QIODevice& file)
     const qsizetype rowSize = binaryRowSize();
     QByteArray block(rowSize * (blockSize / rowSize + 1), Qt::Uninitialized);
     while (count() < m_lastSample) {
-        const qint64 rowCount = std::min<qint64>(file.read(block.data(), block.size()) / rowSize, m_lastSample - count());
+        const qint64 rowCount =
+            std::min<qint64>(file.read(block.data(), block.size()) / rowSize, m_lastSample - count());
         if (rowCount <= 0)
             return;
         addBinaryRows(block.constData(), int(rowCount));
@@ -158,8 +159,8 @@ void ComtradeSamples::addBinaryRows(const char* rows, int rowCount)
     const qsizetype rowSize = binaryRowSize();
     for (int row = 0; row < rowCount; ++row) {
         if (qFromLittleEndian<qint32>(rows + row * rowSize) != count() + row + 1) {
-            throw YException("Read Error",
-                             format("Sample: %d '%s'", count() + row, "Sample count mismatch, possible alignment error"));
+            throw YException("Read Error", format("Sample: %d '%s'", count() + row,
+                                                  "Sample count mismatch, possible alignment error"));
         }
     }
 
@@ -176,9 +177,10 @@ void ComtradeSamples::addBinaryRows(const char* rows, int rowCount)
     }
     for (std::size_t i = 0; i < m_channels.size() - analogCount; ++i) {
         const char* word = rows + analogOffset + wordSize * (analogCount + i / statusesPerWord);
-        appendColumn(m_channels[analogCount + i], word, rowCount, rowSize, [bit = i % statusesPerWord](const char* field) {
-            return double(qFromLittleEndian<quint16>(field) >> bit & 1);
-        });
+        appendColumn(m_channels[analogCount + i], word, rowCount, rowSize,
+                     [bit = i % statusesPerWord](const char* field) {
+                         return double(qFromLittleEndian<quint16>(field) >> bit & 1);
+                     });
     }
 }
 

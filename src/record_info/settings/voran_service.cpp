@@ -126,8 +126,9 @@ std::optional<CVoranService::CFaultLoc> CVoranService::GetFaultLocatorData(int l
         return std::nullopt;
 
     const auto number = [&](const char* key) { return leadingDouble(m_settings.getProperty(section, key)); };
-    return CFaultLoc{number("LENGTH"), m_settings.getProperty(section, "UNIT"), number("R1"), number("X1"), number("R0"),
-                     number("X0")};
+    return CFaultLoc{number("LENGTH"), m_settings.getProperty(section, "UNIT"),
+                     number("R1"),     number("X1"),
+                     number("R0"),     number("X0")};
 }
 
 double CVoranService::CFaultLoc::GetZ1Mag() const

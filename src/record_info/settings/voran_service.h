@@ -11,7 +11,8 @@ namespace zek::brevet {
 
 class CSettingsService;
 
-/// Inputs are counted from 0 and fault locators from 1, through both channel groups. What is absent reads as empty or 0.
+/// Inputs are counted from 0 and fault locators from 1, through both channel groups. What is absent reads as empty or
+/// 0.
 class CVoranService {
 public:
     struct DigitalStates {

@@ -11,8 +11,8 @@ namespace {
 
 TEST(ConfirmVersionDialog, ListsTheWarningsAndGoesOnOnlyForContinue)
 {
-    cConfirmVersionDlg dialog(nullptr, {"Versions 1,2, and 3 Setting Files do not support more than 8 Meter Groups.",
-                                        "<b>Meters 9</b>"});
+    cConfirmVersionDlg dialog(
+        nullptr, {"Versions 1,2, and 3 Setting Files do not support more than 8 Meter Groups.", "<b>Meters 9</b>"});
     const auto* buttons = dialog.findChild<QDialogButtonBox*>("buttons");
     dialog.show();
 

@@ -28,7 +28,11 @@ TEST(Archive, NamesAClassOnceAndThenByItsNumber)
     Link link;
     link.name = "Ø";
     link.next = std::make_unique<Link>();
-    EXPECT_EQ(stored(link).toHex(), "ffff020004004c696e6b" "01d80000" "0180" "000000" "0000");
+    EXPECT_EQ(stored(link).toHex(), "ffff020004004c696e6b"
+                                    "01d80000"
+                                    "0180"
+                                    "000000"
+                                    "0000");
 }
 
 TEST(Archive, LoadsWhatWasStoredAndRefusesEveryCutOfIt)

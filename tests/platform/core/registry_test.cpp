@@ -27,7 +27,8 @@ TEST(Registry, KeepsTypesOrderAndOddNamesUnderCaseBlindKeys)
     EXPECT_EQ(same.bytes("B"), QByteArray("\0\xff", 2));
     EXPECT_EQ(same.textList("L"), QStringList({"a", ""}));
     EXPECT_EQ(same.text("N"), std::nullopt);
-    EXPECT_FALSE(QFile::permissions(registryFilePath(RegistryRoot::CurrentUser)) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(QFile::permissions(registryFilePath(RegistryRoot::CurrentUser)) &
+                 (QFile::ReadGroup | QFile::ReadOther));
 }
 
 TEST(Registry, CopiesAndRemovesWholeKeys)

@@ -42,7 +42,9 @@ TEST(Text, NumbersIgnoreTheLocale)
 TEST(Bytes, TextsStayInTheirFieldsAndAShortReadIsNoticed)
 {
     const QByteArray bytes = ByteWriter().u16(0x0102).text(u"abcdef", 4).unterminatedText(u"wxyz", 2).take();
-    EXPECT_EQ(bytes, QByteArray("\x02\x01" "abc\0wx", 8));
+    EXPECT_EQ(bytes, QByteArray("\x02\x01"
+                                "abc\0wx",
+                                8));
 
     ByteReader reader(bytes);
     EXPECT_EQ(reader.u16(), 0x0102);

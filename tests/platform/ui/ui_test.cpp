@@ -120,9 +120,8 @@ TEST(QtPrompts, AWorkerThreadAsksThroughARealBox)
 {
     QtPrompts windows;
     prompts::Answer answer{};
-    const std::unique_ptr<QThread> worker(QThread::create([&] {
-        answer = windows.show({.text = "Sure?", .buttons = prompts::Buttons::YesNo, .details = "the cause"});
-    }));
+    const std::unique_ptr<QThread> worker(QThread::create(
+        [&] { answer = windows.show({.text = "Sure?", .buttons = prompts::Buttons::YesNo, .details = "the cause"}); }));
 
     QTimer user;
     user.callOnTimeout([] {

@@ -42,7 +42,7 @@ public:
     }
 
     template <typename Value>
-        requires requires(YFileReader reader, Value& value) { reader.extract(value); }
+    requires requires(YFileReader reader, Value& value) { reader.extract(value); }
     YFileReader& operator>>(Value& value)
     {
         extract(value);

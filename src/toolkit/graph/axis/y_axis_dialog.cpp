@@ -7,7 +7,8 @@
 
 namespace zek {
 
-YAxisDialog::YAxisDialog(YGraphAxis& axis, QWidget* parent) : YDialog("Horizontal Axis Properties", parent), m_axis(axis)
+YAxisDialog::YAxisDialog(YGraphAxis& axis, QWidget* parent)
+    : YDialog("Horizontal Axis Properties", parent), m_axis(axis)
 {
     beginSection("Axis");
     addEdit(UnitsId, "Units")->setReadOnly(true);

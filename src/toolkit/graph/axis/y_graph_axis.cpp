@@ -42,13 +42,13 @@ void showReadout(YLabel& label, int glyph, const QString& text)
 }
 
 const bool menuDefined = YMenus::define("YGraphAxis", {
-    {"Axis &Properties", YCommand::Properties},
-    {},
-    {"Toggle Markers \tM", YGraphFrame::ToggleMarkers},
-    {"Toggle Marker Lock-Step\tL", YGraphAxis::ToggleLockStep},
-    {"Set Marker 'X'\tX", YGraphAxis::SetMarkerX},
-    {"Set Marker 'O'\tO", YGraphAxis::SetMarkerO},
-});
+                                                          {"Axis &Properties", YCommand::Properties},
+                                                          {},
+                                                          {"Toggle Markers \tM", YGraphFrame::ToggleMarkers},
+                                                          {"Toggle Marker Lock-Step\tL", YGraphAxis::ToggleLockStep},
+                                                          {"Set Marker 'X'\tX", YGraphAxis::SetMarkerX},
+                                                          {"Set Marker 'O'\tO", YGraphAxis::SetMarkerO},
+                                                      });
 
 } // namespace
 
@@ -263,8 +263,8 @@ QString YGraphAxis::readoutText(double value) const
     const auto [low, high] = getRange();
     const YGraphFrame* graphs = frame();
     const QString number = graphs && graphs->isManualPrecision()
-        ? YDouble::toLabelFixed(value, graphs->getManualPrecision(), low, high)
-        : YDouble::toLabel(value, std::max(m_range.getPrecision(), 0), low, high);
+                               ? YDouble::toLabelFixed(value, graphs->getManualPrecision(), low, high)
+                               : YDouble::toLabel(value, std::max(m_range.getPrecision(), 0), low, high);
     return number + timeUnit(m_range.getTimeLevel()).symbol;
 }
 

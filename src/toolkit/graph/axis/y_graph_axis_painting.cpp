@@ -135,15 +135,15 @@ YRect YGraphAxis::triggerRect() const
 
 YRect YGraphAxis::leftArrowRect() const
 {
-    const bool shows = isMarkerXEnabled() && m_markerX < m_range.getMinimum()
-        && (isMarkerOEnabled() || m_range.contains(m_markerO));
+    const bool shows =
+        isMarkerXEnabled() && m_markerX < m_range.getMinimum() && (isMarkerOEnabled() || m_range.contains(m_markerO));
     return shows ? glyphAt(m_plot.left - 3 * markerGlyphs().getCellWidth() / 4 - 3, m_plot.top) : YRect();
 }
 
 YRect YGraphAxis::rightArrowRect() const
 {
-    const bool shows = isMarkerOEnabled() && m_markerO > m_range.getMaximum()
-        && (isMarkerXEnabled() || m_range.contains(m_markerX));
+    const bool shows =
+        isMarkerOEnabled() && m_markerO > m_range.getMaximum() && (isMarkerXEnabled() || m_range.contains(m_markerX));
     return shows ? glyphAt(m_plot.right - markerGlyphs().getCellWidth() / 4 - 2, m_plot.top) : YRect();
 }
 

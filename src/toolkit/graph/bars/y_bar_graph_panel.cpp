@@ -15,15 +15,16 @@ enum StoredOption { XUpdateOption, YUpdateOption, ManualRangeOption, AutoRangeOp
 constexpr int hatchCount = 6;
 constexpr int firstHatch = static_cast<int>(YGraphics::Hatch::BackwardDiagonal);
 
-const bool menuDefined = YMenus::define("YBarGraphPanel", graphMenu({
-    {"Grid Lines\tG", YGraphCommand::ToggleGrid},
-    {"Tick Marks\tI", YGraphCommand::ToggleTicks},
-    {"Show Hatch\tL", YGraphCommand::ToggleGlyphs},
-    {"Show Offset Control\tO", YGraphCommand::ToggleOffsetControl},
-    {"Show X Intercept\tQ", YGraphCommand::ToggleXIntercept},
-    {"Show Y Intercept\tW", YGraphCommand::ToggleYIntercept},
-    {"Show Cross Hair\tC", YGraphCommand::ToggleCrossHair},
-}));
+const bool menuDefined =
+    YMenus::define("YBarGraphPanel", graphMenu({
+                                         {"Grid Lines\tG", YGraphCommand::ToggleGrid},
+                                         {"Tick Marks\tI", YGraphCommand::ToggleTicks},
+                                         {"Show Hatch\tL", YGraphCommand::ToggleGlyphs},
+                                         {"Show Offset Control\tO", YGraphCommand::ToggleOffsetControl},
+                                         {"Show X Intercept\tQ", YGraphCommand::ToggleXIntercept},
+                                         {"Show Y Intercept\tW", YGraphCommand::ToggleYIntercept},
+                                         {"Show Cross Hair\tC", YGraphCommand::ToggleCrossHair},
+                                     }));
 
 /// From values to the graph's coordinates, which stay real numbers until they have been limited.
 struct PlotMapping {

@@ -18,13 +18,14 @@ constexpr int barReach = 2;
 constexpr int levelReach = 5;
 constexpr int leastColorDepthForShading = 3;
 
-const bool menuDefined = YMenus::define("YGraphPanelDigital", graphMenu({
-    {"Grid Lines\tG", YGraphCommand::ToggleGrid},
-    {"Show Trigger\tT", YGraphCommand::ToggleTrigger},
-    {"Show Markers\tM", YGraphCommand::ToggleMarkers},
-    {"Show Offset Control\tO", YGraphCommand::ToggleOffsetControl},
-    {"Show X Intercept\tQ", YGraphCommand::ToggleXIntercept},
-}));
+const bool menuDefined =
+    YMenus::define("YGraphPanelDigital", graphMenu({
+                                             {"Grid Lines\tG", YGraphCommand::ToggleGrid},
+                                             {"Show Trigger\tT", YGraphCommand::ToggleTrigger},
+                                             {"Show Markers\tM", YGraphCommand::ToggleMarkers},
+                                             {"Show Offset Control\tO", YGraphCommand::ToggleOffsetControl},
+                                             {"Show X Intercept\tQ", YGraphCommand::ToggleXIntercept},
+                                         }));
 
 QString stateText(const YCurve& curve, double value)
 {
@@ -209,8 +210,8 @@ void YGraphPanelDigital::shadeBands(YGraphics& g) const
 void YGraphPanelDigital::drawSegments(YGraphics& g, YCurve& curve, int first, int end)
 {
     const YRecordProducer* record = curve.getRecord();
-    if (!record || !record->getXData() || !record->getYData() || record->getSampleCount() < 2
-        || !(getXRange().width() > 0.0))
+    if (!record || !record->getXData() || !record->getYData() || record->getSampleCount() < 2 ||
+        !(getXRange().width() > 0.0))
         return;
 
     const YRect plot = getPlotRectangle();

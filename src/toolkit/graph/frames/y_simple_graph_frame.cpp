@@ -14,20 +14,21 @@ namespace {
 constexpr char defaultTitle[] = "Simple Graph Frame";
 constexpr QStringView keysOfTheGraph = u"+-NOPRXY";
 
-const bool menuDefined = YMenus::define("YSimpleGraphFrame", {
-    {"Frame &Properties...", YCommand::Properties},
-    {},
-    {"C&ut Frame", YCommand::Cut},
-    {"&Copy Frame", YCommand::Copy},
-    {"&Paste Graph", YCommand::Paste},
-    {},
-    {"Send to &Back", YCommand::SendToBack},
-    {"Bring to &Front", YCommand::BringToFront},
-    {},
-    {"Copy Frame as Bitmap", YCommand::CopyAsBitmap},
-    {"Copy Frame as Picture", YCommand::CopyAsPicture},
-    {"Export Frame to Meta File...", YCommand::ExportPicture},
-});
+const bool menuDefined =
+    YMenus::define("YSimpleGraphFrame", {
+                                            {"Frame &Properties...", YCommand::Properties},
+                                            {},
+                                            {"C&ut Frame", YCommand::Cut},
+                                            {"&Copy Frame", YCommand::Copy},
+                                            {"&Paste Graph", YCommand::Paste},
+                                            {},
+                                            {"Send to &Back", YCommand::SendToBack},
+                                            {"Bring to &Front", YCommand::BringToFront},
+                                            {},
+                                            {"Copy Frame as Bitmap", YCommand::CopyAsBitmap},
+                                            {"Copy Frame as Picture", YCommand::CopyAsPicture},
+                                            {"Export Frame to Meta File...", YCommand::ExportPicture},
+                                        });
 
 std::unique_ptr<YGraphPanel> withLegendOnTop(std::unique_ptr<YGraphPanel> graph)
 {

@@ -33,8 +33,8 @@ protected:
 
     static QPoint pointOf(const YGraphPanel* graph, double x, double y)
     {
-        return graph->getLocationOnCanvas() + graph->getPlotRectangle().topLeft()
-            + QPoint(graph->toLogicalX(x), graph->toLogicalY(y));
+        return graph->getLocationOnCanvas() + graph->getPlotRectangle().topLeft() +
+               QPoint(graph->toLogicalX(x), graph->toLogicalY(y));
     }
 
     QColor colorAt(QPoint point) { return shown({point, QSize(1, 1)}).pixelColor(0, 0); }
