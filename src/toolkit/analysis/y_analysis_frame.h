@@ -20,7 +20,7 @@ public:
 
     ~YAnalysisFrame() override;
 
-    /// Throws `YException` when it is missing.
+    /// Throws `YException` when it is missing, and so does every operation that needs it.
     YGraphFrame* getGraphFrame() const;
 
     // The analysis
@@ -79,7 +79,7 @@ protected:
     explicit YAnalysisFrame(int maximumCurves);
 
     /// Builds the three children, and gives the client, of whose 100 by 100 cells the graph takes the top 55 rows.
-    YPanel* createParts(const QString& name, const QString& title, int leftMargin);
+    YPanel* createParts(const QString& name, const QString& title);
     /// Reads the markers and runs `showResults`; not during a drag, unless calculating on drag is on.
     void analyse();
     void queueAnalysis();
@@ -92,8 +92,6 @@ protected:
 
 private:
     class Task;
-
-    YGraphFrame* findGraphFrame() const;
 
     Interval m_region{0.0, 0.0};
     int m_maximumCurves;

@@ -56,7 +56,7 @@ private:
     void redrawTable();
     void fillColumn(int column, const YCurve* curve, const YRecord* result);
     QString magnitudeText(double magnitude) const;
-    bool handleSpectrumAction(YFreqGraph& spectrum, const YEvent& event);
+    bool handleSpectrumAction(const YEvent& event);
 
     /// Only carried through copies and archives.
     int m_reserved = 0;

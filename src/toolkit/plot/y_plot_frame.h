@@ -201,6 +201,7 @@ private:
 
     bool runDisplayCommand(int command);
     void handleAction(const YEvent& event);
+    void updateMarkerLabel(int type, int flag, const QString& labelPath);
     void showAperture();
     void sliderMoved();
     void spinChanged();

@@ -120,6 +120,9 @@ public:
     YVector<YCurve> getCurveList() const { return interleaved(Pane::Primary); }
     YVector<YCurve> getSecondaryCurveList() const { return interleaved(Pane::Secondary); }
 
+    using YGraphPanel::addCurve;
+    /// Adds the curve to the primary list that `componentPasting` chooses.
+    bool addCurve(YCurve* curve) override;
     void setMaximumPrimaryCurvePairs(int count);
     int getMaximumPrimaryCurvePairs() const;
     /// The curve and its partner change lists; nothing happens when it has none or is in that list already.
@@ -180,6 +183,7 @@ public:
 
     // Zoom
 
+    /// These four fit one axis; it stays wider than that while the other axis needs the room at the common scale.
     bool resetZoomX() override { return resetRange(xRange(), findXExtents()); }
     bool resetZoomY() override { return resetRange(yRange(), findYExtents()); }
     bool resetZoomBoundedX() override { return resetRange(xRange(), findXBounds()); }
@@ -220,6 +224,12 @@ public:
     void copy(const YObject& other) override;
     void Serialize(Archive& archive) override;
 
+protected:
+    Tracker getTrackerFor(const YEvent& press) const override;
+    /// To the square about the band's centre that holds the band.
+    void zoomToBand(Tracker mode, YRect band) override;
+    bool restoreZoom(const std::optional<ZoomHistory::Entry>& entry) override;
+
 private:
     enum class Pane { Primary, Secondary };
     enum class Axis { X, Y };
@@ -257,6 +267,7 @@ private:
     std::vector<CurvePair> pairs(Pane pane) const;
     CurvePair pairOf(Pane pane, const YCurve* curve) const;
     CurvePair activePair(Pane pane) const { return pairOf(pane, m_activeCurve); }
+    void restoreActiveCurve(int primaryIndex, int secondaryIndex);
     void checkActivePair();
     void scrollToActivePair(Pane pane);
     void swapPairOf(YCurve* curve, Axis from);
@@ -268,6 +279,7 @@ private:
 
     Interval apertureOver(const Interval& domain) const;
     bool resetRange(YRange& range, const Interval& extents);
+    void applySliderZoom();
     void adoptRanges();
     void maintainAspectRatio(bool restore);
 
@@ -276,12 +288,14 @@ private:
     void drawTicks(YGraphics& g) const;
     void drawInterceptLabels(YGraphics& g) const;
     void drawPairs(YGraphics& g, Pane pane) const;
+    /// The X value, the Y value and, if it has a label, the norm; each behind its name and the separator.
     QStringList readoutsAt(QPoint point, int extraDigits, const QString& separator) const;
 
     bool runPlotCommand(int command);
     bool handleAction(const YEvent& event);
     bool handleCurveAction(YCurve& curve, const YEvent& event);
-    void curveAdded(Pane pane, const YComponent* list);
+    void curveAdded(Pane pane);
+    void curveRemoved();
     void curvesChanged();
     bool pasteTo(Axis axis);
     bool focusNextPair();

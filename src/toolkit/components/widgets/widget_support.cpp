@@ -1,5 +1,6 @@
 #include "toolkit/components/widgets/widget_support.h"
 
+#include "toolkit/base/y_string.h"
 #include "toolkit/components/core/y_container.h"
 
 namespace zek {
@@ -43,6 +44,13 @@ std::unique_ptr<YGraphics> clippedTo(std::unique_ptr<YGraphics> g, const YRect& 
     if (g)
         g->clipRect(rect);
     return g;
+}
+
+void ioAsYString(Archive& archive, QString& text)
+{
+    YString stored(text);
+    stored.serialize(archive);
+    text = stored;
 }
 
 void ioFlags(Archive& archive, std::initializer_list<bool*> flags)

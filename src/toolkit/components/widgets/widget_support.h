@@ -33,6 +33,8 @@ Value ioValue(Archive& archive, Value value)
     return value;
 }
 
+/// Stores or loads the text in the form of a `YString`.
+void ioAsYString(Archive& archive, QString& text);
 /// Stores or loads the flags as bits 0, 1, 2... of a `YBitSet`.
 void ioFlags(Archive& archive, std::initializer_list<bool*> flags);
 

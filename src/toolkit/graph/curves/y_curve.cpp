@@ -3,7 +3,6 @@
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "toolkit/base/y_exception.h"
-#include "toolkit/base/y_string.h"
 #include "toolkit/components/core/y_container.h"
 #include "toolkit/components/core/y_menus.h"
 #include "toolkit/components/widgets/widget_support.h"
@@ -26,13 +25,6 @@ constexpr int schema = 7;
                                  {"Copy Visible Data to Clipboard", YCommand::ClipRange},
                                  {"Copy All Data to Clipboard", YCommand::ClipAll},
                              });
-
-void ioAsYString(Archive& archive, QString& text)
-{
-    YString stored(text);
-    stored.serialize(archive);
-    text = stored;
-}
 
 } // namespace
 

@@ -331,6 +331,10 @@ protected:
     virtual bool canTrackY() const { return true; }
     /// Fits the range to finite extents and repaints.
     bool fitRange(YRange& range, const Interval& extents);
+    /// Runs when a rubber band is released; the band is not normalised.
+    virtual void zoomToBand(Tracker mode, YRect band);
+    /// Goes to the ranges that the history gave; false when it gave none.
+    virtual bool restoreZoom(const std::optional<ZoomHistory::Entry>& entry);
     /// Notes the present ranges in the history.
     void recordZoom();
     const ZoomHistory& getZoomHistory() const { return m_zoomHistory; }
@@ -377,8 +381,6 @@ private:
     void zoomStep(Tracker axes, double share);
     void zoomX(double low, double high);
     void zoomY(double low, double high);
-    bool restoreZoom(const std::optional<ZoomHistory::Entry>& entry);
-    void zoomToBand(Tracker mode, YRect band);
     void moveCrossHair(QPoint point);
     bool runCommand(int command);
     bool runCharacter(int character);

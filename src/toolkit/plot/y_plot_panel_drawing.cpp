@@ -1,0 +1,251 @@
+// How the plot draws its grid, its pairs and its markers, and the readouts under the pointer.
+#include "toolkit/plot/clipped_line.h"
+#include "toolkit/plot/plot_mapping.h"
+#include "toolkit/plot/polar_grid.h"
+#include "toolkit/plot/y_plot_panel.h"
+
+namespace zek {
+namespace {
+
+constexpr QColor markerXColor = fromColorRef(0xFF0000);
+constexpr QColor markerOColor = fromColorRef(0x0000FF);
+/// Half the sides.
+constexpr int markerReach = 4;
+constexpr int dotReach = 1;
+constexpr int leastGlyphStep = 10;
+constexpr int leastReadoutDigits = 2;
+
+YRect squareAbout(QPointF centre, int reach)
+{
+    return YRect(centre.toPoint(), QSize(0, 0)).grown(reach);
+}
+
+/// The samples [first, end) of a pair.
+struct PairSamples {
+    const double* x = nullptr;
+    const double* y = nullptr;
+    int first = 0;
+    int end = 0;
+};
+
+/// Those of [from, to) that lie in the window, found by bisection so that the length of the curves costs nothing.
+PairSamples samplesWithin(const YCurve& xCurve, const YCurve& yCurve, int from, int to, const Interval& window)
+{
+    const YCurve& shorter = xCurve.getSampleCount() < yCurve.getSampleCount() ? xCurve : yCurve;
+    const double* domain = shorter.getXData();
+    const int count = shorter.getSampleCount();
+    if (count < 2 || !domain || !xCurve.getYData() || !yCurve.getYData() || !window.isFinite())
+        return {};
+
+    to = to < 0 ? count : std::clamp(to, 1, count);
+    from = std::clamp(from, 0, to - 1);
+    const double* first = std::lower_bound(domain + from, domain + to, window.low);
+    const double* end = std::upper_bound(first, domain + to, window.high);
+    return {xCurve.getYData(), yCurve.getYData(), static_cast<int>(first - domain), static_cast<int>(end - domain)};
+}
+
+void drawDots(YGraphics& g, const PlotMapping& mapping, const PairSamples& samples)
+{
+    YRect previous;
+    for (int index = samples.first; index < samples.end; ++index) {
+        const QPointF point = mapping.toPoint(samples.x[index], samples.y[index]);
+        if (!mapping.shows(point))
+            continue;
+        const YRect dot = squareAbout(point, dotReach);
+        if (std::exchange(previous, dot) != dot)
+            g.fillRect(dot);
+    }
+}
+
+void drawLine(YGraphics& g, const PlotMapping& mapping, const PairSamples& samples)
+{
+    ClippedLine line(g, mapping.area());
+    for (int index = samples.first; index < samples.end; ++index)
+        line.lineTo(mapping.toPoint(samples.x[index], samples.y[index]));
+}
+
+/// On the middle of the segment that leads to each sample whose index is a multiple of `step`.
+void drawGlyphs(YGraphics& g, const PlotMapping& mapping, const PairSamples& samples, const YCurve& curve, int step)
+{
+    for (int index = (samples.first / step + 1) * step; index < samples.end; index += step) {
+        const QPointF middle = mapping.toPoint(std::midpoint(samples.x[index - 1], samples.x[index]),
+                                               std::midpoint(samples.y[index - 1], samples.y[index]));
+        if (mapping.shows(middle))
+            curve.drawGlyph(g, squareAbout(middle, YComponent::getUnitSize() / 4), curve.getLineColor());
+    }
+}
+
+} // namespace
+
+PlotMapping YPlotPanel::mapping() const
+{
+    return {getPlotRectangle(), getXRange(), getYRange()};
+}
+
+void YPlotPanel::paint(YGraphics& g)
+{
+    YGraphPanel::paint(g);
+    if (!mapping().isValid())
+        return;
+    if (getType() != YPlotType::Polar)
+        drawCartesianGrid(g);
+    if (!g.contains(getPlotRectangle()))
+        return;
+
+    g.clipRect(getPlotRectangle());
+    g.setFont(getLabelFont());
+    if (getType() == YPlotType::Polar && isGridEnabled()) {
+        const double reach = 2 * std::max(std::abs(xRange().getMinimum()), std::abs(xRange().getMaximum()));
+        drawPolarGrid(g, mapping(), xRange().getGrid(), reach);
+    }
+    drawPairs(g, Pane::Secondary);
+    drawPairs(g, Pane::Primary);
+    drawMarkers(g);
+}
+
+void YPlotPanel::drawCartesianGrid(YGraphics& g) const
+{
+    if (isGridEnabled()) {
+        drawXGrid(g);
+        drawYGrid(g);
+    }
+    if (isTicksEnabled())
+        drawTicks(g);
+    if (isXInterEnabled())
+        drawXIntercept(g);
+    if (isYInterEnabled())
+        drawYIntercept(g);
+    drawInterceptLabels(g);
+    drawXAxis(g);
+    drawYAxis(g);
+}
+
+void YPlotPanel::drawTicks(YGraphics& g) const
+{
+    const YRect plot = getPlotRectangle();
+    const int unit = getUnitSize();
+    const double distance = xRange().getGrid() * mapping().scaleX();
+    if (!(distance >= unit / 2) || !yRange().contains(getYIntercept()))
+        return;
+
+    const int row = plot.top + toLogicalY(getYIntercept());
+    g.setColor(getLineColor());
+    for (int tick = 1; roundToUnit(tick * distance) < plot.width(); ++tick) {
+        const int column = plot.left + roundToUnit(tick * distance);
+        g.drawLine(column, row - unit / 4, column, row + unit / 4);
+    }
+}
+
+void YPlotPanel::drawInterceptLabels(YGraphics& g) const
+{
+    constexpr int gap = 3;
+    const YRect plot = getPlotRectangle();
+    const int column = plot.left + toLogicalX(getXIntercept());
+    const int row = plot.top + toLogicalY(getYIntercept());
+    const bool reachesLeft = plot.left <= column;
+    const bool reachesRight = column <= plot.right;
+    const bool reachesTop = plot.top <= row;
+    const bool reachesBottom = row <= plot.bottom;
+    g.setFont(getLabelFont());
+    g.setColor(getLineColor());
+
+    if (isXInterEnabled() && reachesLeft && reachesRight) {
+        if (reachesTop)
+            g.drawString(u'+' + getXInterceptLabel(), {column + gap, plot.top}, Qt::AlignLeft | Qt::AlignTop);
+        if (reachesBottom)
+            g.drawString(u'-' + getXInterceptLabel(), {column + gap, plot.bottom}, Qt::AlignLeft | Qt::AlignBottom);
+    }
+    if (isYInterEnabled() && reachesTop && reachesBottom) {
+        const int right = plot.right - getUnitSize() / 2;
+        if (reachesLeft)
+            g.drawString(u'-' + getYInterceptLabel(), {plot.left + gap, row}, Qt::AlignLeft | Qt::AlignBottom);
+        if (reachesRight)
+            g.drawString(u'+' + getYInterceptLabel(), {right, row}, Qt::AlignRight | Qt::AlignBottom);
+    }
+}
+
+void YPlotPanel::drawPairs(YGraphics& g, Pane pane) const
+{
+    const bool secondary = pane == Pane::Secondary;
+    for (const CurvePair& pair : pairs(pane)) {
+        if (pair.isComplete())
+            drawCurveSegments(g, *pair.x, *pair.y, 0, -1, secondary ? isSecondaryScatter() : isPrimaryScatter(),
+                              secondary);
+    }
+}
+
+void YPlotPanel::drawCurveSegments(YGraphics& g, const YCurve& xCurve, const YCurve& yCurve, int from, int to,
+                                   bool scatter, bool secondary) const
+{
+    const PlotMapping map = mapping();
+    if (!map.isValid())
+        return;
+    const PairSamples samples =
+        samplesWithin(xCurve, yCurve, from, to, secondary ? findSecondaryZExtents() : getApertureWindow());
+
+    g.setColor(xCurve.getLineColor(), xCurve.getLineWidth());
+    if (scatter || getType() == YPlotType::Scatter) {
+        drawDots(g, map, samples);
+        return;
+    }
+    drawLine(g, map, samples);
+    if (getFlag(YGraphFlag::Glyphs)) {
+        const int span = roundToUnit(std::trunc(yRange().getRangeSize()));
+        drawGlyphs(g, map, samples, xCurve, std::max(leastGlyphStep, span / leastGlyphStep));
+    }
+}
+
+void YPlotPanel::drawMarkers(YGraphics& g) const
+{
+    const auto drawMarker = [&](double position, const QString& name, const QColor& color) {
+        const auto sample = m_plotSettings.aperture.contains(position) ? getMarkedSample(position) : std::nullopt;
+        if (!sample || !apertureOver(getMarkedPair().domain).contains(sample->time))
+            return;
+        const QPointF point = mapping().toPoint(sample->x, sample->y);
+        if (!mapping().shows(point))
+            return;
+        const YRect box = squareAbout(point, markerReach);
+        g.setFont(getLabelFont());
+        g.setColor(color);
+        g.drawRect(box);
+        g.drawString(name, box.topLeft(), Qt::AlignLeft | Qt::AlignBottom);
+    };
+    if (isMarkerXEnabled())
+        drawMarker(getMarkerXPosition(), "X", markerXColor);
+    if (isMarkerOEnabled())
+        drawMarker(getMarkerOPosition(), "O", markerOColor);
+}
+
+QStringList YPlotPanel::readoutsAt(QPoint point, int extraDigits, const QString& separator) const
+{
+    const int xDigits = std::max(xRange().getPrecision() + extraDigits, leastReadoutDigits);
+    const int yDigits = std::max(yRange().getPrecision() + extraDigits, leastReadoutDigits);
+    const auto text = [this](double value, int digits, bool isX) {
+        const auto [low, high] = isX ? getXRange() : getYRange();
+        return isManualPrecision() ? toLabelFixed(value, getManualPrecision(), low, high, isX)
+                                   : toLabel(value, digits, low, high, isX);
+    };
+
+    const double x = toRealX(point.x());
+    const double y = toRealY(point.y());
+    QStringList readouts{getXLabel() + separator + text(x, xDigits, true),
+                         getYLabel() + separator + text(y, yDigits, false)};
+    if (!getNormLabel().isEmpty())
+        readouts.append(getNormLabel() + separator + text(std::hypot(x, y), std::max(xDigits, yDigits), false));
+    return readouts;
+}
+
+QString YPlotPanel::getTooltipText(QPoint point) const
+{
+    if (!getPlotRectangle().contains(point) || isCrossHairEnabled() || !isToolTipEnabled())
+        return YGraphPanel::getTooltipText(point);
+    return readoutsAt(point, 0, ":\t").join(u'\n');
+}
+
+QString YPlotPanel::getCrossHairText(QPoint point) const
+{
+    const QString text = readoutsAt(point, 1, ": ").join(u' ');
+    return getNormLabel().isEmpty() ? text + u' ' : text;
+}
+
+} // namespace zek
