@@ -77,7 +77,7 @@ std::unique_ptr<YContainer> makeSecondaryPane(int plotType)
 
     YPanel* legend = pane->add(std::make_unique<YPanel>("sc_curvepanel"));
     legend->setStretch(YComponent::AllPads);
-    legend->setSize(gridSize(5, 5));
+    legend->setSize(gridSize(10, 5));
     legend->setMenu(QString());
     legend->setLayout(std::make_unique<YBorderLayout>(0, YComponent::getUnitSize(), 0, 0));
     legend->add(makeTitles("sc_interpanel"), "North");
@@ -112,7 +112,7 @@ YPlotPanel::YPlotPanel(int type)
 void YPlotPanel::create()
 {
     const YLayoutBatch batch;
-    YSlider* slider = add(std::make_unique<YSlider>(YOrientation::Vertical));
+    YSlider* slider = add(std::make_unique<YSliderInstantaneous>());
     slider->setName(sliderName);
     slider->setId(ZoomSliderId);
     slider->setPrintable(false);
