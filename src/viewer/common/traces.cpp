@@ -11,31 +11,23 @@
 namespace zek::sarvex {
 namespace {
 
-/// Quantity codes: V, mV, kV and MV; then A, mA, per unit and kA.
-constexpr std::array voltageQuantities{1, 4, 5, 21};
-constexpr std::array currentQuantities{2, 3, 11, 20};
+using orsel::Unit;
+
+constexpr std::array voltageQuantities{Unit::Volts, Unit::Millivolts, Unit::Kilovolts, Unit::Megavolts};
+constexpr std::array currentQuantities{Unit::Amperes, Unit::Milliamperes, Unit::PerUnit, Unit::Kiloamperes};
 
 constexpr std::array voltageColors{PhaseColor::VA, PhaseColor::VB, PhaseColor::VC};
 constexpr std::array currentColors{PhaseColor::IA, PhaseColor::IB, PhaseColor::IC};
-
-/// For channels without a phase. All canvases go round it together.
-QColor nextPaletteColor()
-{
-    constexpr std::array<std::uint32_t, 8> palette{0x000000, 0x800000, 0x008000, 0x000080,
-                                                   0x800080, 0xC080FF, 0x0000FF, 0x4080FF};
-    static std::size_t next = 0;
-    return fromColorRef(palette[next++ % palette.size()]);
-}
 
 void colorByPhase(CChannel& trace, const CBrevet& record, int number, ChannelType type)
 {
     const int phase = std::abs(static_cast<std::int16_t>(record.GetPhase(number, type)));
     if (phase < int(orsel::Phase::A) || phase > int(orsel::Phase::C)) {
-        trace.setLineColor(nextPaletteColor(), true);
+        trace.setLineColor(CChannel::nextPaletteColor(), true);
         return;
     }
 
-    const int quantity = record.GetChannelQuantity(number, type);
+    const auto quantity = static_cast<Unit>(record.GetChannelQuantity(number, type));
     const int index = phase - int(orsel::Phase::A);
     if (std::ranges::count(voltageQuantities, quantity) > 0)
         trace.setLineColor(settings().color(voltageColors[index]), true);

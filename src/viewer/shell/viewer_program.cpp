@@ -116,6 +116,9 @@ int serveUntilClosed(automation::Server& server, const CommandLine& commandLine)
     QTimer::singleShot(0, &app.frame(), [&] {
         for (const QString& path : commandLine.paths)
             app.document().Add(path, QFileInfo(path).fileName());
+        // Whoever starts the viewer on a record wants to see it.
+        if (!commandLine.paths.isEmpty())
+            app.document().UpdateAllViews(nullptr, ViewHint::ApplyTemplate);
     });
     return QCoreApplication::exec();
 }

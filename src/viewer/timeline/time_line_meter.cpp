@@ -35,6 +35,14 @@ QString CTimeLineMeter::FormatValue(double value, int precision, double yMin, do
     return format("%+.*f %c", precision, value / prefix.factor, prefix.letter);
 }
 
+void CTimeLineMeter::create()
+{
+    // The meter sets the least height of its graph: with close lines, three voltages and three currents fit a laptop.
+    createLines(std::ssize(glyphs));
+    for (YLabel* line : getComponentsOf<YLabel>())
+        line->setSize(getUnitSize(), getUnitSize() - 3);
+}
+
 void CTimeLineMeter::processData(const YVector<YCurve>& curves, double markerX, double markerO)
 {
     const YCurve* trace = findCheckedCurve(curves);

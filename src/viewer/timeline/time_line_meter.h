@@ -12,6 +12,7 @@ public:
     /// The value with its sign, a blank and the prefix that suits the range; a blank stands for no prefix.
     static QString FormatValue(double value, int precision, double yMin, double yMax);
 
+    void create() override;
     void processData(const YVector<YCurve>& curves, double markerX, double markerO) override;
 };
 

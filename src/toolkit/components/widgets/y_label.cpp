@@ -4,6 +4,8 @@
 #include "toolkit/components/widgets/widget_support.h"
 #include "toolkit/drawing/y_image.h"
 
+#include <cmath>
+
 namespace zek {
 
 namespace {
@@ -19,6 +21,19 @@ constexpr Qt::AlignmentFlag VerticalFlags[] = {Qt::AlignTop, Qt::AlignVCenter, Q
 int fontHeight()
 {
     return YComponent::getUnitSize() * 4 / 5;
+}
+
+/// A text that is a little too long is set smaller, as its end may hold a unit or the last digits of a time.
+void shrinkFontToFit(YGraphics& g, const QString& text, int width)
+{
+    constexpr double leastShare = 0.8;
+    const int needed = g.computeTextExtents(text).width();
+    if (needed <= width + 1)
+        return;
+    QFont font = g.getFont();
+    const int size = font.pixelSize();
+    font.setPixelSize(std::max(size * width / needed, static_cast<int>(std::ceil(size * leastShare))));
+    g.setFont(font);
 }
 
 class LabelDialog : public YComponentDialog {
@@ -154,8 +169,11 @@ void YLabel::drawForeground(YGraphics& g) const
             textRect = textRect.translated(0, -1);
         if (hasGlyph)
             textRect.left += unit * 2 / 3;
-        g.setColor(m_textColor);
-        g.drawString(m_text, textRect, HorizontalFlags[m_horizontalAlignment] | VerticalFlags[m_verticalAlignment]);
+        YGraphics lettering(g);
+        shrinkFontToFit(lettering, m_text, textRect.width());
+        lettering.setColor(m_textColor);
+        lettering.drawString(m_text, textRect,
+                             HorizontalFlags[m_horizontalAlignment] | VerticalFlags[m_verticalAlignment]);
     }
     if (!hasGlyph)
         return;

@@ -13,6 +13,8 @@ constexpr int schema = 3;
 constexpr const char* menuName = "YGraphPanelAnalog";
 constexpr const char* informationName = "info";
 constexpr int informationLines = 3;
+/// Quieter than the name of the curve above it.
+constexpr QColor informationColor(0x55, 0x5D, 0x69);
 
 YMenus::Items menuItems()
 {
@@ -48,7 +50,7 @@ void YGraphPanelAnalog::create()
     information->setEnabled(false);
     information->setLayout(std::make_unique<YFlowLayout>(YFlowLayout::Column));
     for (int line = 0; line < informationLines; ++line)
-        information->add(makeReadoutLabel({unit * 5 / 2, unit - 4}));
+        information->add(makeReadoutLabel({unit * 5 / 2, unit - 4}))->setTextColor(informationColor);
     add(std::move(information));
 
     YMeteredGraph::create();

@@ -11,15 +11,6 @@
 namespace zek::sarvex {
 namespace {
 
-/// For channels without a phase; all traces of the program take turns.
-QColor nextPaletteColor()
-{
-    static constexpr std::array<std::uint32_t, 8> palette{0x000000, 0x800000, 0x008000, 0x000080,
-                                                          0x800080, 0xC080FF, 0x0000FF, 0x4080FF};
-    static std::size_t next = 0;
-    return fromColorRef(palette[next++ % palette.size()]);
-}
-
 /// The type word of a COMTRADE record holds trend bits without being a trend.
 bool isTrend(const CBrevet* record)
 {
@@ -84,6 +75,14 @@ QString CChannel::toolTipText() const
     if (const CBrevet* record = GetBrevet())
         text += format("IRIG-B Input\t: %s\n", timeSourceText(*record));
     return text;
+}
+
+QColor CChannel::nextPaletteColor()
+{
+    static constexpr std::array<std::uint32_t, 8> palette{0x000000, 0x800000, 0x008000, 0x000080,
+                                                          0x800080, 0xC080FF, 0x0000FF, 0x4080FF};
+    static std::size_t next = 0;
+    return fromColorRef(palette[next++ % palette.size()]);
 }
 
 void CChannel::UpdateTraceColors()

@@ -26,6 +26,8 @@ public:
 
     /// Takes the colour of the channel's phase, or else the next of a palette, if the user wants colours applied.
     void UpdateTraceColors();
+    /// For channels without a phase; all traces of the program take turns.
+    static QColor nextPaletteColor();
 
     void recordUpdate() override;
     void copy(const YObject& other) override;
