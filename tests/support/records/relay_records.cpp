@@ -77,8 +77,10 @@ RecordBuilder relayFaultRecord(const RecordOptions& options)
             record.analogs.push_back(std::move(channel));
         }
     }
+    // Nothing is derived from a record without any settings.
+    record.settings = "[ID]\r\nSETTINGS_VERS=" + record.ident.settingsVersion.toLatin1() + "\r\n";
     if (options.product == Product::Sdrv)
-        record.settings = TransformerSettings;
+        record.settings += TransformerSettings;
     return record;
 }
 

@@ -1,0 +1,144 @@
+#include "toolkit/graph/panels/y_metered_graph.h"
+#include "viewer/meters/bar_graph_meter.h"
+#include "viewer/meters/rms_meter.h"
+#include "viewer/shell/document/sarvex_doc.h"
+#include "viewer/shell/views/tabbed_wnd.h"
+#include "viewer/templates/viewer_fixture.h"
+#include "viewer/timeline/time_line_meter.h"
+#include "viewer/timeline/time_line_view.h"
+
+namespace zek::sarvex {
+namespace {
+
+using orsel::ChannelType;
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr double sampleTime = 1.0 / 1920;
+constexpr double cycle = 1.0 / 60;
+constexpr Wave distorted{.phase = "A", .peak = 100, .thirdHarmonic = 10};
+
+QStringList textsOf(const YGraphMeter& meter)
+{
+    QStringList texts;
+    for (const YLabel* line : meter.getComponentsOf<YLabel>())
+        texts.append(line->getText());
+    return texts;
+}
+
+class MathMeterTest : public TemplateViewerTest {
+protected:
+    /// Opens the record and drops the channels on the one graph of a new overlay view.
+    void overlay(const QString& path, const std::vector<int>& channels, ChannelType type = ChannelType::FaultAnalog)
+    {
+        open(path);
+        m_canvas = dynamic_cast<CTimeLineView&>(*manager().AddTabView(ViewKind::Overlay, "Overlay")).canvas();
+        for (const int number : channels)
+            m_canvas->AddTrace(m_canvas->CreateTrace({m_app->document().GetActiveBrevet(), type, number}));
+        m_canvas->ToggleMarkers();
+        m_canvas->SetMarkerXPosition(0.05);
+        m_canvas->SetMarkerOPosition(0.15);
+    }
+
+    YMeteredGraph& graph() const { return dynamic_cast<YMeteredGraph&>(*m_canvas->GetActiveGraph()); }
+    QStringList readout() const { return textsOf(*graph().getMeter()); }
+
+    QStringList readoutBetween(double markerX, double markerO) const
+    {
+        graph().getMeter()->processData(graph().getCurveList(), markerX, markerO);
+        return readout();
+    }
+
+    TimeLineCanvas* m_canvas = nullptr;
+};
+
+TEST_F(MathMeterTest, ReadsTheRmsValuesAndHarmonicsOfADistortedWave)
+{
+    overlay(saveComtrade({distorted}), {0});
+    ASSERT_TRUE(run(Command::FundamentalRms));
+    EXPECT_THAT(readout(), ElementsAre("RMS ( 60Hz )", "Min=70.711 V", "Max=70.711 V", "Avg=70.711 V"));
+    ASSERT_TRUE(run(Command::TrueRms));
+    EXPECT_THAT(readout(), ElementsAre("True RMS ", "Min=71.063 V", "Max=71.063 V", "Avg=71.063 V"));
+    ASSERT_TRUE(run(Command::Harmonics));
+    EXPECT_THAT(readout(), Contains("3fo=10.000 %"));
+    EXPECT_THAT(readout(), Contains("THD=10.000 %"));
+}
+
+TEST_F(MathMeterTest, NeedsAWholeCycleOfTheTrace)
+{
+    overlay(saveComtrade({distorted}), {0});
+    for (const auto& [command, lines] : {std::pair{Command::FundamentalRms, 4}, {Command::Harmonics, 6}}) {
+        ASSERT_TRUE(run(command));
+        const QStringList failure(lines, "...");
+        EXPECT_EQ(readoutBetween(0.05, 0.05), failure);
+        EXPECT_EQ(readoutBetween(0.05, 0.05 + 0.9 * cycle), failure);
+        EXPECT_EQ(readoutBetween(0.05, 0.3), failure);
+        EXPECT_NE(readoutBetween(0.15, 0.05), failure);
+        for (int sample = 0; sample < 100; ++sample)
+            EXPECT_NE(readoutBetween(sample * sampleTime, sample * sampleTime + cycle), failure) << sample;
+
+        m_canvas->GetActiveTrace()->setXOffset(0.1);
+        EXPECT_EQ(readoutBetween(0.05, 0.15), failure);
+        EXPECT_NE(readoutBetween(0.25, 0.3), failure);
+        m_canvas->GetActiveTrace()->setXOffset(0);
+    }
+}
+
+TEST_F(MathMeterTest, TakesThePhasesByTheirCodesAndFollowsTheRotation)
+{
+    const QString path = saveComtrade({{"A", 100, 0}, {"B", 100, -120}, {"C", 100, 120}, {"C", 0}});
+    overlay(path, {2, 0, 1});
+    ASSERT_TRUE(run(Command::SymmetricalComponents));
+    EXPECT_THAT(readout(), ElementsAre("Sym.Com.(ABC)", "+ve=70.711 V", "-ve=0.000 V", " O =0.000 V"));
+    ASSERT_TRUE(run(Command::RotationAcb));
+    EXPECT_THAT(readout(), ElementsAre("Sym.Com.(ACB)", "+ve=0.000 V", "-ve=70.711 V", " O =0.000 V"));
+
+    overlay(path, {0, 1, 3});
+    ASSERT_TRUE(run(Command::SymmetricalComponents));
+    const QStringList unbalanced{"Sym.Com.(ABC)", "+ve=47.140 V", "-ve=23.570 V", " O =23.570 V"};
+    EXPECT_EQ(readout(), unbalanced);
+    EXPECT_EQ(readoutBetween(0.1, 0.102), unbalanced) << "a short window is widened";
+    EXPECT_EQ(readoutBetween(0.245, 0.247), QStringList(4, "...")) << "but not past the end";
+
+    overlay(path, {0, 2, 3});
+    ASSERT_TRUE(run(Command::SymmetricalComponents));
+    EXPECT_EQ(readout(), QStringList(4, "...")) << "phase B is missing";
+}
+
+TEST_F(MathMeterTest, TellsOnceOfAMissingSystemFrequency)
+{
+    test::RecordBuilder record = test::faultRecord();
+    overlay(save(record), {0});
+    ASSERT_TRUE(run(Command::FundamentalRms));
+
+    record.ident.systemFrequency = 0;
+    overlay(save(record), {0});
+    ASSERT_TRUE(run(Command::FundamentalRms));
+    EXPECT_EQ(readoutBetween(0.0, 0.2), QStringList(4, "..."));
+    EXPECT_THAT(messages(), ElementsAre(R"(The fundamental frequency is"0", invalid frequency information)"));
+}
+
+TEST_F(MathMeterTest, GivesWayOnATraceThatIsNoWave)
+{
+    overlay(save(test::swingRecord()), {0}, ChannelType::SwingAnalog);
+    auto meter = std::make_unique<CRMSMeter>(CRMSMeter::Kind::True);
+    meter->create();
+    graph().setMeter(std::move(meter));
+    graph().updateMarkerLabels();
+    EXPECT_TRUE(dynamic_cast<CTimeLineMeter*>(graph().getMeter()));
+}
+
+TEST_F(MathMeterTest, ShowsTheDistortionOfUpToThreeTraces)
+{
+    overlay(saveComtrade({distorted, {"B", 1, 0, 20}, {"C", 0.02, 0, 0.02}, distorted}), {0, 1, 2, 3});
+    CBarGraphMeter meter(nullptr);
+    meter.create();
+    meter.processData(graph().getCurveList(), -1, 1);
+    EXPECT_THAT(textsOf(meter), ElementsAre("THD", "10.000 %", "THD", ">>1000%", "THD", "0.000 %"));
+
+    meter.processData({graph().getCurveList()[0]}, 0.245, 0.247);
+    EXPECT_THAT(textsOf(meter), ElementsAre("...", "...", "", "", "", ""));
+}
+
+} // namespace
+} // namespace zek::sarvex

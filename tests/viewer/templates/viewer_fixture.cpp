@@ -1,0 +1,136 @@
+#include "viewer/templates/viewer_fixture.h"
+
+#include "platform/core/text.h"
+#include "viewer/shell/document/sarvex_doc.h"
+#include "viewer/shell/frame/main_frame.h"
+#include "viewer/shell/settings.h"
+#include "viewer/shell/views/base_view.h"
+#include "viewer/shell/views/tabbed_wnd.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <numbers>
+
+namespace zek::sarvex {
+
+using test::sandbox;
+
+TemplateViewerTest::TemplateViewerTest()
+{
+    QDir().mkpath(sandbox().path("templates"));
+    viewerKey().setText("TemplateDir", sandbox().path("templates"));
+    restart();
+}
+
+TemplateViewerTest::~TemplateViewerTest() = default;
+
+void TemplateViewerTest::restart()
+{
+    m_app.reset();
+    m_app = std::make_unique<CSarvexApp>();
+    m_app->frame().resize(1280, 800);
+    m_app->frame().show();
+    QCoreApplication::processEvents();
+}
+
+void TemplateViewerTest::open(const QString& path)
+{
+    ASSERT_EQ(m_app->document().Add(path, QFileInfo(path).fileName()), CSarvexDoc::success);
+    m_app->document().ApplyTemplateByName(manager().GetCurrentTemplateName());
+    QCoreApplication::processEvents();
+}
+
+QString TemplateViewerTest::save(const test::RecordBuilder& record)
+{
+    return record.save(sandbox().path(format("record%d.vrr", ++m_recordCount)));
+}
+
+QString TemplateViewerTest::saveComtrade(const std::vector<Wave>& waves, int frequency)
+{
+    using std::numbers::pi;
+    constexpr int rate = 1920;
+    constexpr int sampleCount = rate / 4;
+    constexpr double voltsPerStep = 0.00001;
+
+    QString configuration = format("Station,Device,1999\r\n%d,%dA,0D\r\n", waves.size(), waves.size());
+    for (int number = 1; const Wave& wave : waves) {
+        configuration +=
+            format("%d,V%d,%s,,V,%f,0,0,-99999999,99999999,1,1,S\r\n", number, number, wave.phase, voltsPerStep);
+        ++number;
+    }
+    configuration += format("%d\r\n1\r\n%d,%d\r\n", frequency, rate, sampleCount);
+    configuration += "03/04/2024,10:00:00.000000\r\n03/04/2024,10:00:00.100000\r\nASCII\r\n1\r\n";
+
+    QString data;
+    for (int sample = 0; sample < sampleCount; ++sample) {
+        data += format("%d,%d", sample + 1, std::lround(sample * 1e6 / rate));
+        for (const Wave& wave : waves) {
+            const double angle = 2 * pi * frequency * sample / rate + wave.degrees * pi / 180;
+            const double volts = wave.peak * std::sin(angle) + wave.thirdHarmonic * std::sin(3 * angle);
+            data += format(",%d", std::lround(volts / voltsPerStep));
+        }
+        data += "\r\n";
+    }
+    const QString stem = format("record%d", ++m_recordCount);
+    sandbox().write(stem + ".dat", data.toLatin1());
+    return sandbox().write(stem + ".cfg", configuration.toLatin1());
+}
+
+CTabbedWnd& TemplateViewerTest::tabs() const
+{
+    return *m_app->frame().GetTabbedWnd();
+}
+
+QStringList TemplateViewerTest::tabNames() const
+{
+    QStringList names;
+    for (int tab = 0; tab < tabs().GetTabCount(); ++tab) {
+        names.append(tabs().GetTabName(tab));
+    }
+    return names;
+}
+
+ViewInfo TemplateViewerTest::shown(int tab) const
+{
+    ViewInfo description;
+    std::vector<brevet::CBrevet*> records;
+    if (CBaseView* view = tabs().GetTabView(tab)) {
+        view->StoreInViewInfo(description, records);
+    }
+    return description;
+}
+
+bool TemplateViewerTest::run(Command::Id command) const
+{
+    return m_app->frame().router().run(command);
+}
+
+QString TemplateViewerTest::templateFile(const QString& name) const
+{
+    return sandbox().path("templates/" + name + ".tpl");
+}
+
+void TemplateViewerTest::writeTemplate(const QString& name, const QStringList& iedNames) const
+{
+    Template written;
+    written.iedNames = iedNames;
+    written.writeTo(templateFile(name));
+    manager().ScanTemplates(manager().folder());
+}
+
+std::vector<std::vector<int>> channelsOf(const ViewInfo& view)
+{
+    std::vector<std::vector<int>> graphs;
+    for (const GraphInfo& graph : view.graphs) {
+        std::vector<int>& numbers = graphs.emplace_back();
+        for (const TraceInfo& trace : graph.traces) {
+            if (trace.channelType != orsel::ChannelType::None) {
+                numbers.push_back(trace.channelNumber);
+            }
+        }
+    }
+    return graphs;
+}
+
+} // namespace zek::sarvex
