@@ -48,7 +48,7 @@ cBridgedeckFrame::cBridgedeckFrame(CommandTarget* application) : Workbook(applic
     setMinimumSize(smallestSize);
     addConsoleCommands(router());
     router().populate(addMenu("&File"), {Command::Exit});
-    populateHelpMenu(router(), addMenu("&Help"));
+    keelson::populateHelpMenu(router(), addMenu("&Help"));
     createStatusBar();
     restorePlacement();
 }

@@ -1,9 +1,5 @@
 #include "console/commands.h"
 
-#include "console_framework/ui/frames/help_commands.h"
-
-#include <QMenu>
-
 namespace zek::bridgedeck {
 
 namespace {
@@ -49,12 +45,6 @@ void addConsoleCommands(CommandRouter& router)
     router.add(otherCommands);
     for (const Manager& manager : managers())
         router.add({&manager.command, 1});
-}
-
-void populateHelpMenu(CommandRouter& router, QMenu* menu)
-{
-    router.populate(menu,
-                    {keelson::HelpTopics, keelson::HelpTopicsOlderModel, CommandRouter::separator, Command::About});
 }
 
 } // namespace zek::bridgedeck

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console_framework/ui/bridgedeck_doc_base.h"
+#include "console_framework/ui/frames/help_commands.h"
 #include "platform/ui/commands.h"
 
 namespace zek::bridgedeck {
@@ -19,7 +20,7 @@ enum class Command {
     DataLocation = 32903,
     RestoreUtilitySettings = 32921,
     ContinuousRecording = 32923,
-    About = 57664,
+    About = keelson::aboutCommand,
     Exit = 57665,
 };
 
@@ -34,6 +35,5 @@ struct Manager {
 std::span<const Manager> managers();
 
 void addConsoleCommands(CommandRouter& router);
-void populateHelpMenu(CommandRouter& router, QMenu* menu);
 
 } // namespace zek::bridgedeck

@@ -82,7 +82,7 @@ void cMainMenuFrame::createMenus(CommandRouter& router)
         if (cSystemDoc::get().hasPlugIn(manager.plugIn))
             router.populate(view, {manager.command.id});
     }
-    populateHelpMenu(router, addMenu("&Help"));
+    keelson::populateHelpMenu(router, addMenu("&Help"));
 }
 
 } // namespace zek::bridgedeck

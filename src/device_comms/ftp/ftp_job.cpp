@@ -36,7 +36,7 @@ FtpResult download(net::FtpClient& client, const QString& remotePath, const QStr
     if (!file.open(QIODevice::WriteOnly))
         return {FtpResult::LocalFileError, file.errorString()};
     FtpResult result = client.download(remotePath, file);
-    if (result && !file.commit())
+    if (result && !(file.flush() && file.commit()))
         return {FtpResult::LocalFileError, file.errorString()};
     return result;
 }

@@ -86,6 +86,7 @@ bool writeTarget(const QString& path, const Members& members)
 CombineStatus CAiffManager::fail(CombineStatus status)
 {
     m_status = status;
+    m_merged = {};
     return status;
 }
 
@@ -93,6 +94,7 @@ CombineStatus CAiffManager::Combine(const QStringList& sources, const QStringLis
 {
     m_status = CombineStatus::Ok;
     m_memberStatus = {};
+    m_merged = {true};
 
     const QStringList paths = sources.mid(0, MaximumMembers);
     if (targets.value(0).isEmpty())
@@ -117,6 +119,7 @@ CombineStatus CAiffManager::Combine(const QStringList& sources, const QStringLis
             continue;
         result = member.record ? member.record->checkFit(*members.front(), sampling) : CombineStatus::VersionDiffers;
         m_memberStatus[static_cast<std::size_t>(index)] = result;
+        m_merged[static_cast<std::size_t>(index)] = result == CombineStatus::Ok;
         if (result == CombineStatus::Ok)
             members.push_back(std::move(member.record));
     }

@@ -39,6 +39,8 @@ public:
     CombineStatus GetStatus() const { return m_status; }
     /// Why member 2, 3 or 4 was left out of the last run.
     CombineStatus memberStatus(int member) const { return m_memberStatus.at(static_cast<std::size_t>(member - 1)); }
+    /// Whether the channels of member 1, 2, 3 or 4 went into the target of the last run.
+    bool isMerged(int member) const { return m_merged.at(static_cast<std::size_t>(member - 1)); }
 
     // A record can also be put together on a standard stream that is open for reading and writing.
 
@@ -54,6 +56,7 @@ private:
 
     CombineStatus m_status = CombineStatus::Ok;
     std::array<CombineStatus, MaximumMembers> m_memberStatus{};
+    std::array<bool, MaximumMembers> m_merged{};
 };
 
 } // namespace zek::orsel

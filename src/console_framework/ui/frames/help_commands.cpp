@@ -6,6 +6,8 @@
 #include "platform/core/registry.h"
 #include "platform/ui/commands.h"
 
+#include <QMenu>
+
 namespace zek::keelson {
 
 namespace {
@@ -44,6 +46,12 @@ void handleHelpCommands(CommandTarget& frame)
 {
     for (const HelpCommand command : {HelpTopics, HelpTopicsOlderModel})
         frame.handle(command, [command] { showManual(command); });
+}
+
+void populateHelpMenu(CommandRouter& router, QMenu* menu)
+{
+    if (router.action(aboutCommand))
+        router.populate(menu, {HelpTopics, HelpTopicsOlderModel, CommandRouter::separator, aboutCommand});
 }
 
 } // namespace zek::keelson

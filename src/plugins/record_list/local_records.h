@@ -1,0 +1,32 @@
+// What the user can do with record files on the PC. Each operation asks its own questions and reports its failures.
+#pragma once
+
+#include <QStringList>
+
+namespace zek::keelson {
+class cIEDDef;
+}
+
+namespace zek::stackroom {
+
+class cRcdMgrFile;
+class RecordTree;
+
+inline constexpr char recordManagerCaption[] = "Record Manager";
+
+/// Adds the files to the tree, and offers to delete those that are no sound records. The user can cancel.
+void listLocalFiles(RecordTree& tree, const QStringList& paths);
+
+/// `entry` is the first of the `count` records that are to be deleted.
+bool confirmDeletion(const cRcdMgrFile& entry, std::size_t count);
+/// Deletes the file, and with it the entry and its item.
+void deleteLocalRecord(RecordTree& tree, const cRcdMgrFile& entry);
+/// `newName` has no extension; the file keeps the one it has.
+bool renameLocalRecord(RecordTree& tree, cRcdMgrFile& entry, const QString& newName, const keelson::cIEDDef& device);
+/// `filter` names the kind of file for the file chooser.
+void saveRecordAs(const cRcdMgrFile& entry, const QString& filter);
+void exportRecord(const QString& path);
+/// Opens the record in the viewer.
+void graphRecord(const QString& path);
+
+} // namespace zek::stackroom

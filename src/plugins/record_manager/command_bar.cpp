@@ -1,0 +1,135 @@
+#include "plugins/record_manager/command_bar.h"
+
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "console_framework/ui/controls/label.h"
+#include "device_comms/services/ied_record.h"
+#include "platform/core/text.h"
+#include "plugins/record_list/record_commands.h"
+#include "plugins/record_manager/record_frame.h"
+#include "plugins/record_manager/tree_view.h"
+
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace zek::stackroom {
+
+namespace {
+
+constexpr int stepsInPercent = 100;
+
+struct TriggerButton {
+    Command command;
+    const char* name;
+    const char* text;
+    const char* icon;
+};
+
+constexpr TriggerButton triggerButtons[] = {
+    {Command::TriggerFault, "triggerFault", "Trigger &Fault", "record-fault-remote"},
+    {Command::TriggerSwing, "triggerSwing", "Trigger &Swing", "record-swing-remote"},
+    {Command::TriggerBoth, "triggerBoth", "Trigger &Both", "record-both-remote"},
+};
+
+QLabel* boldLabel(const char* name, QWidget* parent)
+{
+    auto* label = new keelson::CLabel(parent);
+    label->SetFontBold(true).setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+cRcdMgrCommView::cRcdMgrCommView()
+    : m_triggers(new QWidget(this)), m_storage(new QWidget(this)), m_count(boldLabel("recordCount", m_storage)),
+      m_level(new QProgressBar(m_storage)), m_percent(boldLabel("storagePercent", m_storage)),
+      m_close(new QPushButton("Close", this))
+{
+    auto* triggers = new QHBoxLayout(m_triggers);
+    triggers->setContentsMargins({});
+    for (const TriggerButton& trigger : triggerButtons) {
+        auto* button = new QPushButton(suiteIcon(trigger.icon), trigger.text, m_triggers);
+        button->setObjectName(trigger.name);
+        connect(button, &QPushButton::clicked, this,
+                [this, &trigger] { frame()->treeView()->runCommand(trigger.command); });
+        triggers->addWidget(button);
+    }
+
+    m_count->setText("(not connected to IED)");
+    m_level->setObjectName("storageLevel");
+    m_level->setRange(0, 100 * stepsInPercent);
+    m_level->setTextVisible(false);
+    m_level->setMaximumSize(260, 10);
+    m_level->hide();
+    auto* storage = new QHBoxLayout(m_storage);
+    storage->setContentsMargins(16, 0, 0, 0);
+    storage->addWidget(new QLabel("Recordings on IED:", m_storage));
+    storage->addWidget(m_count);
+    storage->addSpacing(8);
+    storage->addWidget(m_level, 1);
+    storage->addWidget(m_percent);
+    storage->addStretch();
+
+    m_close->setObjectName("close");
+    connect(m_close, &QPushButton::clicked, this, &cRcdMgrCommView::OnClose);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 0, 10, 0);
+    layout->addWidget(m_triggers);
+    layout->addWidget(m_storage, 1);
+    layout->addStretch();
+    layout->addWidget(m_close);
+    EnableClose(false);
+}
+
+void cRcdMgrCommView::OnInitialUpdate()
+{
+    m_connected = linkwell::cIEDrecord(GetDocument()->GetCurrentIED()).IsConnected();
+    frame()->NotifyViewComplete(this, true);
+}
+
+void cRcdMgrCommView::OnUpdate(View*, const Hint& hint)
+{
+    if (hint.id() != keelson::HintConnected && hint.id() != keelson::HintDisconnected)
+        return;
+    m_connected = hint.id() == keelson::HintConnected;
+    updateTriggers();
+}
+
+void cRcdMgrCommView::OnClose()
+{
+    m_closePending = !m_close->isEnabled();
+    if (!m_closePending)
+        frame()->CloseView(this);
+}
+
+void cRcdMgrCommView::EnableClose(bool on)
+{
+    m_close->setEnabled(on);
+    updateTriggers();
+    if (on && m_closePending)
+        OnClose();
+}
+
+void cRcdMgrCommView::SetStorageInfo(const StorageInfo& storage)
+{
+    const bool hasCount = storage.recordCount >= 0;
+    const bool hasLevel = hasCount && storage.percentUsed >= 0;
+    m_storage->setVisible(GetDocument()->mCurrentIED.generation != keelson::CooperativeGroup);
+    m_storage->setEnabled(hasCount);
+    m_count->setText(hasCount ? QString::number(storage.recordCount) : QString());
+    m_percent->setText(hasLevel ? format("%.03g%%", storage.percentUsed) : QString());
+    m_level->setVisible(hasLevel);
+    m_level->setValue(hasLevel ? int(std::min(storage.percentUsed, 100.0F) * stepsInPercent) : 0);
+}
+
+cRcdMgrFrame* cRcdMgrCommView::frame() const
+{
+    return static_cast<cRcdMgrFrame*>(GetParentFrame());
+}
+
+void cRcdMgrCommView::updateTriggers()
+{
+    m_triggers->setEnabled(m_connected && m_close->isEnabled());
+}
+
+} // namespace zek::stackroom

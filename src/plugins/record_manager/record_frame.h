@@ -1,0 +1,37 @@
+// The record manager's window: the record tree, the summary and the command bar.
+#pragma once
+
+#include "console_framework/ui/frames/command_frame.h"
+
+namespace zek::stackroom {
+
+class cRcdMgrCommView;
+class cRcdMgrLHSView;
+class cRcdMgrRHSView;
+
+/// Opened around a `cRcdMgrRHSView`. The commands of its menus are handled by the left-hand view.
+class cRcdMgrFrame : public keelson::cCommandFrame {
+    Q_OBJECT
+
+public:
+    cRcdMgrFrame();
+
+    // Null once the frame has closed.
+    cRcdMgrLHSView* treeView() const;
+    cRcdMgrRHSView* summaryView() const;
+    cRcdMgrCommView* commandBar() const;
+
+    /// The frame can close only while every view is complete, that is, has no operation running.
+    void NotifyViewComplete(const keelson::PaneView* view, bool complete);
+
+    void CloseView(keelson::PaneView* view) override;
+    void IssueCloseCommand() override;
+
+protected:
+    keelson::ViewClass LeftHandViewRTClass() const override;
+    int LeftHandViewSize() const override { return 420; }
+    keelson::ViewClass CommandViewRTClass() const override;
+    void createMenus(CommandRouter& router) override;
+};
+
+} // namespace zek::stackroom

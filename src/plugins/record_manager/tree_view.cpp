@@ -1,0 +1,346 @@
+#include "plugins/record_manager/tree_view.h"
+
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "device_comms/services/ied_record.h"
+#include "plugins/record_list/local_records.h"
+#include "plugins/record_manager/auto_print.h"
+#include "plugins/record_manager/command_bar.h"
+#include "plugins/record_manager/record_frame.h"
+#include "plugins/record_manager/view_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QMenu>
+#include <QPushButton>
+
+namespace zek::stackroom {
+
+namespace {
+
+QCheckBox* checkBox(const char* name, const char* text, QWidget* parent)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+cRcdMgrLHSView::Operation::Operation(cRcdMgrLHSView& view) : m_view(view)
+{
+    if (m_view.m_operationDepth++ == 0)
+        m_view.UpdateButtons();
+}
+
+cRcdMgrLHSView::Operation::~Operation()
+{
+    if (--m_view.m_operationDepth == 0)
+        m_view.UpdateButtons();
+}
+
+cRcdMgrLHSView::cRcdMgrLHSView()
+    : m_tree(new RecordTree(this)), m_filter(new QComboBox(this)),
+      m_fetchSummaries(checkBox("fetchSummaries", "Get Remote Summaries", this)),
+      m_fetchEvents(checkBox("fetchEvents", "Get Remote Events", this)),
+      m_autopoll(checkBox("autopoll", "Autopoll", this)), m_autoprint(checkBox("autoprint", "Autoprint", this))
+{
+    createControls();
+    const ViewSettings settings = LoadViewSettings();
+    m_filter->setCurrentIndex(settings.filterIndex);
+    m_fetchSummaries->setChecked(settings.fetchSummaries);
+    m_fetchEvents->setChecked(settings.fetchEvents);
+    connectControls();
+    handleCommands();
+}
+
+void cRcdMgrLHSView::createControls()
+{
+    m_filter->setObjectName("filter");
+    for (const RecordFilter& filter : recordFilters)
+        m_filter->addItem(filter.text);
+    m_autopoll->setEnabled(false);
+    m_autoprint->setEnabled(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_filter, 1);
+    top->addWidget(createButton(Command::Refresh, "refresh", "Refres&h", "record-refresh"));
+
+    auto* mainButtons = new QHBoxLayout;
+    for (QPushButton* button :
+         {createButton(Command::Graph, "graph", "&Graph", "record-graph"),
+          createButton(Command::Transfer, "get", "Ge&t from IED", "record-get"),
+          createButton(Command::TransferAndDelete, "getAndDelete", "Get and &Delete\nfrom IED", "record-get-delete")}) {
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+        mainButtons->addWidget(button);
+    }
+    auto* fileButtons = new QHBoxLayout;
+    fileButtons->addWidget(createButton(Command::SaveAs, "saveAs", "Save &As", "record-save"));
+    fileButtons->addWidget(createButton(Command::Export, "export", "&Export", "record-export"));
+    fileButtons->addWidget(createButton(Command::Rename, "rename", "&Rename", "record-rename"));
+    fileButtons->addWidget(createButton(Command::Delete, "delete", "Delete", "record-delete"));
+    QPushButton* analyze = createButton(Command::Analyze, "analyze", "A&nalyze", "record-analyze");
+    analyze->setVisible(canAnalyzeRecords());
+
+    auto* options = new QGridLayout;
+    options->addWidget(m_fetchSummaries, 0, 0);
+    options->addWidget(m_fetchEvents, 1, 0);
+    options->addWidget(m_autopoll, 0, 1);
+    options->addWidget(m_autoprint, 1, 1);
+    options->addWidget(analyze, 0, 2, 2, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_tree, 1);
+    layout->addLayout(mainButtons);
+    layout->addLayout(fileButtons);
+    layout->addLayout(options);
+}
+
+QPushButton* cRcdMgrLHSView::createButton(CommandId command, const char* name, const char* text, const char* icon)
+{
+    auto* button = new QPushButton(suiteIcon(icon), text, this);
+    button->setObjectName(name);
+    button->setEnabled(false);
+    button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
+    return m_buttons[command] = button;
+}
+
+void cRcdMgrLHSView::connectControls()
+{
+    m_selectionTimer.setSingleShot(true);
+    m_selectionTimer.callOnTimeout(this, &cRcdMgrLHSView::OnSelchangedRcdmgrTree);
+    m_pollTimer.setSingleShot(true);
+    m_pollTimer.callOnTimeout(this, &cRcdMgrLHSView::OnTimer);
+
+    m_tree->setSelectionGuard([this](QTreeWidgetItem*) { return !isBusy(); });
+    m_tree->setRenameHandler([this](QTreeWidgetItem& item, const QString& text) {
+        if (cRcdMgrFile* entry = RecordTree::entryOf(&item); entry && !isBusy())
+            OnEndlabeleditRcdmgrTree(*entry, text);
+        return false; // The tree takes its labels from the entries.
+    });
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!isBusy())
+            m_selectionTimer.start();
+    });
+    connect(m_tree, &TreeControl::itemOpened, this, &cRcdMgrLHSView::OnDblclkRcdmgrTree, Qt::QueuedConnection);
+    connect(m_tree, &QWidget::customContextMenuRequested, this, &cRcdMgrLHSView::OnRclickRcdmgrTree);
+
+    connect(m_filter, &QComboBox::currentIndexChanged, this, &cRcdMgrLHSView::OnRcdmgrRefresh);
+    connect(m_fetchSummaries, &QCheckBox::clicked, this, &cRcdMgrLHSView::onFetchOptionClicked);
+    connect(m_fetchEvents, &QCheckBox::clicked, this, &cRcdMgrLHSView::onFetchOptionClicked);
+    connect(m_autopoll, &QCheckBox::clicked, this, &cRcdMgrLHSView::OncbAutopoll);
+    connect(m_autoprint, &QCheckBox::clicked, this, [this](bool checked) {
+        SetAutoprintFlag(checked);
+        UpdateButtons();
+    });
+}
+
+void cRcdMgrLHSView::OnInitialUpdate()
+{
+    const Operation operation(*this);
+    m_pollTimer.setInterval(scaled(autopollPeriod()));
+    SetAutoprintFlag(false);
+    if (!isConnected())
+        joinLink();
+    FillTreeCtrl();
+    m_tree->setFocus();
+}
+
+void cRcdMgrLHSView::OnUpdate(View*, const Hint& hint)
+{
+    if (hint.id() == keelson::HintConnected)
+        joinLink();
+    else if (hint.id() == keelson::HintDisconnected)
+        m_service.reset();
+    else
+        return;
+    UpdateButtons();
+}
+
+void cRcdMgrLHSView::OnDestroy()
+{
+    m_pollTimer.stop();
+    m_selectionTimer.stop();
+    SaveViewSettings({m_filter->currentIndex(), m_fetchSummaries->isChecked(), m_fetchEvents->isChecked()});
+    SetAutoprintFlag(false);
+    m_service.reset();
+}
+
+void cRcdMgrLHSView::UpdateButtons()
+{
+    if (isDestroyed())
+        return;
+    m_can = {};
+    if (const Entries selected = isBusy() ? Entries() : m_tree->selectedRecords(); !selected.empty()) {
+        const bool isRemote = selected.front()->isRemote();
+        m_can.transfer = std::ranges::none_of(selected, &cRcdMgrFile::localTwin);
+        m_can.graph = (!isRemote || selected.size() == 1) && !m_autoprint->isChecked();
+        m_can.oneLocal = !isRemote && selected.size() == 1;
+        m_can.remove = true;
+    }
+    for (const auto& [command, button] : m_buttons)
+        button->setEnabled(!isBusy() && commandState(command)->enabled);
+    m_filter->setEnabled(!isBusy());
+    frame().setCursor(isBusy() ? Qt::BusyCursor : Qt::ArrowCursor);
+    if (CommandRouter* router = CommandRouter::of(this))
+        router->scheduleUpdate();
+    if (!isBusy())
+        UpdateAuto();
+    // Last, because a close that was put off happens now.
+    frame().NotifyViewComplete(this, !isBusy());
+}
+
+void cRcdMgrLHSView::UpdateAuto()
+{
+    m_autopoll->setEnabled(isConnected());
+    if (!isConnected() && m_autopoll->isChecked()) {
+        m_autopoll->setChecked(false);
+        OncbAutopoll();
+    }
+}
+
+void cRcdMgrLHSView::OncbAutopoll()
+{
+    const bool polls = m_autopoll->isChecked();
+    m_autoprint->setChecked(false);
+    m_autoprint->setEnabled(polls);
+    if (polls)
+        m_pollTimer.start();
+    else
+        m_pollTimer.stop();
+    SetAutoprintFlag(false);
+    UpdateButtons();
+}
+
+void cRcdMgrLHSView::OnSelchangedRcdmgrTree()
+{
+    if (isBusy() || isDestroyed())
+        return;
+    m_tree->narrowSelection();
+    m_selectionTimer.stop();
+    m_openAfterSummary = false;
+    {
+        const Operation operation(*this);
+        UpdateRHS();
+    }
+    if (*std::exchange(m_openAfterSummary, std::nullopt))
+        runCommand(Command::Graph);
+}
+
+void cRcdMgrLHSView::OnDblclkRcdmgrTree()
+{
+    // The first click of a double click starts a fetch that a slow link may not have finished.
+    if (m_openAfterSummary) {
+        m_openAfterSummary = true;
+        return;
+    }
+    if (m_selectionTimer.isActive())
+        OnSelchangedRcdmgrTree();
+    runCommand(Command::Graph);
+}
+
+void cRcdMgrLHSView::OnRclickRcdmgrTree(const QPoint& position)
+{
+    if (m_selectionTimer.isActive())
+        OnSelchangedRcdmgrTree();
+    if (isDestroyed())
+        return;
+    using enum Command;
+    constexpr CommandId separator = CommandRouter::separator;
+    auto* menu = new QMenu(this);
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    CommandRouter::of(this)->populate(menu, {Graph, Transfer, TransferAndDelete, separator, Delete, Rename, separator,
+                                             Refresh, separator, Import, Export});
+    menu->popup(m_tree->viewport()->mapToGlobal(position));
+}
+
+void cRcdMgrLHSView::OnEndlabeleditRcdmgrTree(cRcdMgrFile& entry, const QString& text)
+{
+    const Operation operation(*this);
+    if (renameLocalRecord(*m_tree, entry, text, device()))
+        UpdateRHS();
+}
+
+void cRcdMgrLHSView::onFetchOptionClicked(bool checked)
+{
+    if (!checked || m_tree->selectedItems().size() == 1)
+        OnSelchangedRcdmgrTree();
+}
+
+cRcdMgrFrame& cRcdMgrLHSView::frame() const
+{
+    return *static_cast<cRcdMgrFrame*>(GetParentFrame());
+}
+
+keelson::cIEDDef cRcdMgrLHSView::device()
+{
+    return GetDocument()->GetcIEDDef();
+}
+
+bool cRcdMgrLHSView::isCooperative()
+{
+    return device().generation == keelson::CooperativeGroup;
+}
+
+bool cRcdMgrLHSView::isConnected() const
+{
+    return m_service && m_service->IsConnected();
+}
+
+void cRcdMgrLHSView::joinLink()
+{
+    m_service = std::make_shared<linkwell::cIEDrecord>(device().name);
+}
+
+bool cRcdMgrLHSView::IsDisconnected()
+{
+    if (isConnected())
+        return false;
+    const Operation operation(*this);
+    m_tree->removeAll();
+    clearRHS();
+    FillTreeCtrl();
+    return true;
+}
+
+void cRcdMgrLHSView::FillTreeCtrl()
+{
+    if (isDestroyed())
+        return;
+    const Operation operation(*this);
+    const keelson::cIEDDef definition = device();
+    // Polling must see every record, or the older ones would never be fetched.
+    const std::optional<int> count =
+        m_autopoll->isChecked() ? std::nullopt : recordFilters.at(std::size_t(m_filter->currentIndex())).count;
+
+    m_tree->beginListing(definition.name);
+    StorageInfo storage;
+    if (const auto service = m_service; isConnected()) {
+        if (m_unitPrefix.isEmpty())
+            m_unitPrefix = readUnitPrefix(definition.name);
+        storage = listRemoteRecords(*m_tree, *service, count, m_unitPrefix);
+    } else {
+        m_tree->showMessage("Not connected to IED");
+    }
+    if (const auto paths = definition.GetSortedRecFilesList(keelson::SortOrder::Descending, keelson::SortKey::Time))
+        listLocalFiles(*m_tree, paths->mid(0, count.value_or(paths->size())));
+    m_tree->endListing();
+    showStorage(storage);
+}
+
+void cRcdMgrLHSView::UpdateStorageParms()
+{
+    const auto service = m_service;
+    showStorage(isConnected() ? readStorageInfo(*service) : StorageInfo());
+}
+
+void cRcdMgrLHSView::showStorage(const StorageInfo& storage)
+{
+    if (cRcdMgrCommView* bar = frame().commandBar())
+        bar->SetStorageInfo(storage);
+}
+
+} // namespace zek::stackroom

@@ -1,0 +1,136 @@
+// The left-hand pane of the record manager: the record tree, and the commands that work on its selection.
+#pragma once
+
+#include "console_framework/ui/frames/pane_view.h"
+#include "plugins/record_list/record_commands.h"
+#include "plugins/record_list/record_tree.h"
+#include "plugins/record_manager/remote_listing.h"
+
+#include <QTimer>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+namespace zek::keelson {
+class cIEDDef;
+}
+
+namespace zek::stackroom {
+
+class cRcdMgrFrame;
+class RecordTransfer;
+
+/// Operations wait in the event loop, so anything may happen under them. While one runs the view is busy: it starts no
+/// other, the selection is frozen and the frame puts off closing, so only the operation itself removes entries.
+///
+/// The controls are in tree_view.cpp, the commands in tree_view_commands.cpp, and what the right-hand view is given
+/// in tree_view_summary.cpp.
+class cRcdMgrLHSView : public keelson::PaneView {
+    Q_OBJECT
+
+public:
+    cRcdMgrLHSView();
+
+    void OnInitialUpdate() override;
+    void OnUpdate(View* sender, const Hint& hint) override;
+
+    bool isBusy() const { return m_operationDepth > 0; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    using Entries = RecordTree::Entries;
+    enum class AfterTransfer { Keep, Delete };
+
+    /// Keeps the view busy for as long as it lives. Operations nest.
+    class Operation {
+    public:
+        explicit Operation(cRcdMgrLHSView& view);
+        Operation(const Operation&) = delete;
+        ~Operation();
+
+    private:
+        cRcdMgrLHSView& m_view;
+    };
+
+    /// What the selection allows.
+    struct Abilities {
+        bool transfer = false;
+        bool graph = false;
+        bool oneLocal = false;
+        bool remove = false;
+    };
+
+    // Controls.
+    void createControls();
+    QPushButton* createButton(CommandId command, const char* name, const char* text, const char* icon);
+    void connectControls();
+    void handleCommands();
+    void UpdateButtons();
+    void UpdateAuto();
+    void OnSelchangedRcdmgrTree();
+    void OnDblclkRcdmgrTree();
+    void OnRclickRcdmgrTree(const QPoint& position);
+    void OnEndlabeleditRcdmgrTree(cRcdMgrFile& entry, const QString& text);
+    void onFetchOptionClicked(bool checked);
+    void OncbAutopoll();
+
+    // The link and the listing.
+    cRcdMgrFrame& frame() const;
+    static keelson::cIEDDef device();
+    static bool isCooperative();
+    bool isConnected() const;
+    void joinLink();
+    /// When the link is gone this destroys every entry and lists the local files anew.
+    bool IsDisconnected();
+    void FillTreeCtrl();
+    void UpdateStorageParms();
+    void showStorage(const StorageInfo& storage);
+
+    // Commands.
+    RecordTransfer newTransfer() const;
+    /// Empty when the selection is on a recorder that is no longer connected.
+    Entries usableSelection();
+    /// Gives the paths of the records that were stored.
+    QStringList RcdmgrTransfer(AfterTransfer after);
+    /// The path of the record's copy on the PC, which is fetched when there is none; empty when that fails.
+    QString FetchRemoteFile(const cRcdMgrFile& entry);
+    void withLocalCopies(const std::function<void(const QString& path)>& use);
+    void OnRcdmgrDelete();
+    void deleteRemote(const Entries& entries);
+    void OnRcdmgrSaveAs();
+    void OnRcdmgrRefresh();
+    void OnRcdmgrRename();
+    void trigger(linkwell::RecordKind kind);
+    void OnTimer();
+    void AutopollFetch();
+
+    // The right-hand view.
+    void UpdateRHS();
+    bool showSummaryOf(cRcdMgrFile& entry);
+    void showEventsOf(cRcdMgrFile& entry, bool summaryIsSound);
+    void clearRHS(const QString& remark = {});
+
+    RecordTree* m_tree;
+    QComboBox* m_filter;
+    QCheckBox* m_fetchSummaries;
+    QCheckBox* m_fetchEvents;
+    QCheckBox* m_autopoll;
+    QCheckBox* m_autoprint;
+    std::map<CommandId, QPushButton*> m_buttons;
+
+    /// Whoever calls it holds a copy meanwhile, since a hint may replace it under the call.
+    std::shared_ptr<linkwell::cIEDrecord> m_service;
+    QString m_unitPrefix;
+    Abilities m_can;
+    int m_operationDepth = 0;
+    /// Puts the handling of a selection off until the click or key that made it has been dealt with.
+    QTimer m_selectionTimer;
+    /// Set while a selection's summary is fetched: whether a double click has come meanwhile.
+    std::optional<bool> m_openAfterSummary;
+    QTimer m_pollTimer;
+};
+
+} // namespace zek::stackroom

@@ -1,0 +1,257 @@
+// The commands of the tree view, and automatic polling.
+#include "plugins/record_manager/tree_view.h"
+
+#include "console_framework/core/ied_def.h"
+#include "console_framework/ui/dialogs/delay_dlg.h"
+#include "device_comms/services/ied_record.h"
+#include "platform/core/text.h"
+#include "plugins/record_list/local_records.h"
+#include "plugins/record_manager/auto_print.h"
+#include "plugins/record_manager/transfer/failure_dialog.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+
+namespace zek::stackroom {
+
+namespace {
+
+using linkwell::cIEDrecord;
+using linkwell::RecordKind;
+
+struct Trigger {
+    Command command;
+    RecordKind kind;
+    const char* name;
+    linkwell::Result (cIEDrecord::*start)(linkwell::sRcdIdentifier&);
+};
+
+constexpr Trigger triggers[] = {
+    {Command::TriggerFault, RecordKind::HighSpeed, "Fault", &cIEDrecord::StartHighSpeedRecord},
+    {Command::TriggerSwing, RecordKind::LowSpeed, "Swing", &cIEDrecord::StartLowSpeedRecord},
+    {Command::TriggerBoth, RecordKind::Combined, "Combined Fault/Swing", &cIEDrecord::StartCombinedRecord},
+};
+
+std::vector<cRcdTime> keysOf(const RecordTree::Entries& entries)
+{
+    std::vector<cRcdTime> keys;
+    std::ranges::transform(entries, std::back_inserter(keys), &cRcdMgrFile::GetKey);
+    return keys;
+}
+
+} // namespace
+
+void cRcdMgrLHSView::handleCommands()
+{
+    const auto when = [this](bool Abilities::*ability) {
+        return [this, ability] { return m_can.*ability && !isDestroyed(); };
+    };
+    handleIf(
+        Command::Transfer, [this] { RcdmgrTransfer(AfterTransfer::Keep); }, when(&Abilities::transfer));
+    handleIf(
+        Command::TransferAndDelete, [this] { RcdmgrTransfer(AfterTransfer::Delete); }, when(&Abilities::transfer));
+    handleIf(
+        Command::Graph, [this] { withLocalCopies(graphRecord); }, when(&Abilities::graph));
+    // The suite's one tool for analysis is the viewer.
+    handleIf(
+        Command::Analyze, [this] { withLocalCopies(graphRecord); }, when(&Abilities::graph));
+    handleIf(
+        Command::Export, [this] { withLocalCopies(exportRecord); }, when(&Abilities::oneLocal));
+    handleIf(
+        Command::SaveAs, [this] { OnRcdmgrSaveAs(); }, when(&Abilities::oneLocal));
+    handleIf(
+        Command::Rename, [this] { OnRcdmgrRename(); }, when(&Abilities::oneLocal));
+    handleIf(
+        Command::Delete, [this] { OnRcdmgrDelete(); }, when(&Abilities::remove));
+    handle(Command::Refresh, [this] { OnRcdmgrRefresh(); });
+    handleIf(
+        Command::SelectRemote, [this] { m_tree->selectRecords(m_tree->list().untransferred()); },
+        [this] { return !isBusy() && !m_tree->list().untransferred().empty(); });
+
+    for (const Trigger& row : triggers)
+        handleIf(
+            row.command, [this, &row] { trigger(row.kind); }, [this] { return isConnected() && !isBusy(); });
+    for (const auto& [command, box] :
+         {std::pair(Command::FetchSummaries, m_fetchSummaries), std::pair(Command::FetchEvents, m_fetchEvents)}) {
+        handleToggle(
+            command, [box = box] { box->click(); }, [box = box] { return box->isChecked(); });
+    }
+}
+
+RecordTransfer cRcdMgrLHSView::newTransfer() const
+{
+    RecordTransfer transfer(m_service, device());
+    transfer.setReportsPartialSuccess(!m_autopoll->isChecked());
+    return transfer;
+}
+
+cRcdMgrLHSView::Entries cRcdMgrLHSView::usableSelection()
+{
+    Entries selected = m_tree->selectedRecords();
+    if (selected.empty())
+        return {};
+    const bool isRemote = selected.front()->isRemote();
+    std::erase_if(selected, [isRemote](const cRcdMgrFile* entry) { return entry->isRemote() != isRemote; });
+    return isRemote && IsDisconnected() ? Entries() : selected;
+}
+
+QStringList cRcdMgrLHSView::RcdmgrTransfer(AfterTransfer after)
+{
+    const Operation operation(*this);
+    const Entries remotes = usableSelection();
+    if (remotes.empty() || std::ranges::any_of(remotes, &cRcdMgrFile::localTwin))
+        return {};
+
+    RecordTransfer transfer = newTransfer();
+    const std::vector<FetchResult> results = transfer.fetch(keysOf(remotes));
+    for (std::size_t position = 0; position < results.size(); ++position) {
+        const FetchResult& result = results[position];
+        if (result.isStored()) {
+            m_tree->FindTreeItem(*remotes[position])->setSelected(false);
+            m_tree->addLocal(result.path);
+        }
+        const bool erased = after == AfterTransfer::Delete && isConnected() && transfer.eraseFetched(result);
+        if (erased || result.failure == FetchFailure::NoLongerExists)
+            m_tree->remove(*remotes[position]);
+    }
+    cRcdMgrTfrFailDlg::report(results, window());
+
+    if (std::ranges::any_of(results, &FetchResult::nameWasTaken))
+        FillTreeCtrl();
+    else if (after == AfterTransfer::Delete)
+        UpdateStorageParms();
+
+    Entries stored;
+    QStringList paths;
+    for (const FetchResult& result : results) {
+        if (cRcdMgrFile* local = m_tree->list().findLocal(result.path)) {
+            stored.push_back(local);
+            paths << result.path;
+        }
+    }
+    // Records that failed stay selected, ready for another try.
+    if (m_tree->selectedRecords().empty())
+        m_tree->selectRecords(stored);
+    UpdateRHS();
+    return paths;
+}
+
+QString cRcdMgrLHSView::FetchRemoteFile(const cRcdMgrFile& entry)
+{
+    if (!entry.isRemote())
+        return entry.name();
+    while (const cRcdMgrFile* twin = entry.localTwin()) {
+        if (QFileInfo::exists(twin->name()))
+            return twin->name();
+        m_tree->remove(*twin);
+    }
+    const FetchResult result = newTransfer().fetch(entry.GetKey());
+    if (result.isStored())
+        m_tree->addLocal(result.path);
+    cRcdMgrTfrFailDlg::report({result}, window());
+    return result.path;
+}
+
+void cRcdMgrLHSView::withLocalCopies(const std::function<void(const QString&)>& use)
+{
+    const Operation operation(*this);
+    for (const cRcdMgrFile* entry : usableSelection()) {
+        if (const QString path = FetchRemoteFile(*entry); !path.isEmpty())
+            use(path);
+    }
+}
+
+void cRcdMgrLHSView::OnRcdmgrDelete()
+{
+    const Operation operation(*this);
+    const Entries selected = usableSelection();
+    if (selected.empty() || !confirmDeletion(*selected.front(), selected.size()))
+        return;
+    if (selected.front()->isRemote()) {
+        deleteRemote(selected);
+    } else {
+        for (const cRcdMgrFile* entry : selected)
+            deleteLocalRecord(*m_tree, *entry);
+    }
+    UpdateRHS();
+}
+
+void cRcdMgrLHSView::deleteRemote(const Entries& entries)
+{
+    // The link may have ended while the question was up.
+    if (IsDisconnected())
+        return;
+    if (newTransfer().erase(keysOf(entries)).size() != entries.size())
+        return FillTreeCtrl();
+    m_tree->clearSelection();
+    for (const cRcdMgrFile* entry : entries)
+        m_tree->remove(*entry);
+    UpdateStorageParms();
+}
+
+void cRcdMgrLHSView::OnRcdmgrSaveAs()
+{
+    const Operation operation(*this);
+    if (const Entries selected = usableSelection(); selected.size() == 1 && !selected.front()->isRemote())
+        saveRecordAs(*selected.front(), "Voran Recording (*.vrr)");
+}
+
+void cRcdMgrLHSView::OnRcdmgrRefresh()
+{
+    if (isBusy())
+        return;
+    clearRHS();
+    FillTreeCtrl();
+}
+
+void cRcdMgrLHSView::OnRcdmgrRename()
+{
+    m_tree->setFocus();
+    m_tree->editItem(m_tree->firstSelected());
+}
+
+void cRcdMgrLHSView::trigger(RecordKind kind)
+{
+    const Operation operation(*this);
+    if (IsDisconnected())
+        return;
+    const Trigger& row = *std::ranges::find(triggers, kind, &Trigger::kind);
+    cRcdTime made;
+    {
+        const auto service = m_service;
+        const keelson::cDelayDlg wait(recordManagerCaption,
+                                      format("Creating %s recording on IED - please wait", row.name));
+        std::invoke(row.start, *service, made);
+    }
+    FillTreeCtrl();
+    // After a refusal the key is empty, and gives no entry.
+    if (cRcdMgrFile* entry = m_tree->addRemote(made, m_unitPrefix))
+        m_tree->selectRecords({entry});
+    UpdateRHS();
+}
+
+void cRcdMgrLHSView::OnTimer()
+{
+    if (!isBusy() && !m_tree->isEditing()) {
+        const Operation operation(*this);
+        clearRHS();
+        FillTreeCtrl();
+        AutopollFetch();
+    }
+    if (m_autopoll->isChecked() && !isDestroyed())
+        m_pollTimer.start();
+}
+
+void cRcdMgrLHSView::AutopollFetch()
+{
+    const Entries waiting = m_tree->list().untransferred();
+    if (waiting.empty() || isDestroyed())
+        return;
+    m_tree->selectRecords({waiting.front()});
+    for (const QString& path : RcdmgrTransfer(AfterTransfer::Keep)) {
+        if (m_autoprint->isChecked())
+            queueForPrinting(path);
+    }
+}
+
+} // namespace zek::stackroom

@@ -1,0 +1,88 @@
+// What the tree view gives the right-hand view to show.
+#include "plugins/record_manager/tree_view.h"
+
+#include "console_framework/core/ied_def.h"
+#include "platform/core/prompts.h"
+#include "platform/core/text.h"
+#include "plugins/record_manager/record_frame.h"
+#include "plugins/record_manager/summary_view.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+
+namespace zek::stackroom {
+
+void cRcdMgrLHSView::UpdateRHS()
+{
+    if (isDestroyed())
+        return;
+    const Operation operation(*this);
+    const Entries selected = m_tree->selectedRecords();
+    if (selected.size() != 1)
+        return clearRHS(selected.empty() ? "" : "Multiple records selected");
+    if (selected.front()->isRemote() && IsDisconnected())
+        return clearRHS("Remote information unavailable");
+
+    cRcdMgrFile& entry = *selected.front();
+    clearRHS();
+    frame().summaryView()->showName(entry.GetDisplayName(), entry.isRemote() ? "Remote" : "Local");
+    const bool summaryIsSound = showSummaryOf(entry);
+    showEventsOf(entry, summaryIsSound);
+}
+
+/// False when the user has been told that there is none to show.
+bool cRcdMgrLHSView::showSummaryOf(cRcdMgrFile& entry)
+{
+    if (entry.isRemote() && !m_fetchSummaries->isChecked()) {
+        clearRHS("<Get Remote Summaries is currently disabled>");
+        return true;
+    }
+    const auto service = m_service;
+    std::optional<sRcdSummary> summary = entry.GetSummary(service.get());
+    if (isDestroyed())
+        return false;
+
+    const int limit = GetRecordVersionLimit();
+    if (summary && leadingInt(summary->version) <= limit) {
+        if (!entry.isRemote())
+            summary->name = QFileInfo(summary->name).fileName();
+        frame().summaryView()->showSummary(*summary);
+        return true;
+    }
+    clearRHS();
+    if (summary) {
+        prompts::error(format("A file recorded on %s requires a later version\nof Bridgedeck than this one.  Contact "
+                              "Tarnwick to request\nan update (RcdVersion %s, Supported %d). ",
+                              device().name, summary->version, limit),
+                       "Incompatible Record Version");
+    } else {
+        prompts::error("Unable to read record info from IED", "Reading Record Information");
+    }
+    return false;
+}
+
+void cRcdMgrLHSView::showEventsOf(cRcdMgrFile& entry, bool summaryIsSound)
+{
+    QStringList lines = {"<Get Remote Events is currently disabled>"};
+    if (entry.isRemote() && isCooperative()) {
+        m_fetchEvents->setChecked(false);
+        m_fetchEvents->setEnabled(false);
+        lines = QStringList{"<Combined events of all cooperative members are available only",
+                            " after successful retrieval of records and record combining process>"};
+    } else if (summaryIsSound && (!entry.isRemote() || (m_fetchEvents->isChecked() && isConnected()))) {
+        const auto service = m_service;
+        lines = entry.GetEvents(service.get()).value_or(QStringList{"<Unable to read event info from IED>"});
+    }
+    if (cRcdMgrRHSView* view = frame().summaryView())
+        view->showEvents(lines);
+}
+
+void cRcdMgrLHSView::clearRHS(const QString& remark)
+{
+    if (cRcdMgrRHSView* view = frame().summaryView()) {
+        view->showName(remark);
+        view->EmptyListCtrl();
+    }
+}
+
+} // namespace zek::stackroom
