@@ -7,6 +7,8 @@
 
 namespace zek::sarvex {
 
+inline constexpr int nodeIconSize = 20;
+
 enum class LeafImage { HighSpeed, SteadyDigital, LowSpeed, ChangingDigital };
 
 class ChannelLeaf : public QTreeWidgetItem {

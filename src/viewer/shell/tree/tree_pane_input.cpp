@@ -39,6 +39,13 @@ bool CTreePaneView::event(QEvent* event)
     return TreeControl::event(event);
 }
 
+/// Commands act on the current node, so it is never left unselected.
+QItemSelectionModel::SelectionFlags CTreePaneView::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    const bool isRelease = event && event->type() == QEvent::MouseButtonRelease;
+    return index.isValid() && !isRelease ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
 void CTreePaneView::keyPressEvent(QKeyEvent* event)
 {
     if (m_drag) {

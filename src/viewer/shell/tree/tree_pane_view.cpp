@@ -38,7 +38,7 @@ CTreePaneView::CTreePaneView(CSarvexDoc& document, CMainFrame& frame) : m_docume
     setAccessibleName("Channel list");
     setFrameShape(NoFrame);
     setIndentation(14);
-    setIconSize({20, 20});
+    setIconSize({nodeIconSize, nodeIconSize});
     setPalette(withPaleSelection(palette()));
     setEditTriggers(NoEditTriggers);
     document.AddView(this);

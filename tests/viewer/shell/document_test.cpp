@@ -1,0 +1,164 @@
+#include "viewer/shell/document/document_automation.h"
+#include "viewer/shell/shell_fixture.h"
+
+namespace zek::sarvex {
+namespace {
+
+using test::sandbox;
+
+const QString invalidRecord = "Invalid record;  Bad CRC or filename or incompatible record version";
+
+class ViewerDocument : public ShellFixture {
+protected:
+    static QString saveRecord(const QString& name)
+    {
+        auto record = test::faultRecord();
+        record.ident.serialNumber = "12:34";
+        return record.save(sandbox().path(name));
+    }
+};
+
+TEST_F(ViewerDocument, OpensARecordOnceFromACopyThatGoesAtExit)
+{
+    const QString path = saveRecord("A.vrr");
+    EXPECT_EQ(document().Add(path, "Feeder/ 1"), 0);
+    EXPECT_EQ(document().Add(path, "Feeder/ 1"), 0);
+
+    ASSERT_EQ(tree().topLevelItemCount(), 1);
+    EXPECT_EQ(tree().topLevelItem(0)->text(0), "Feeder/ 1");
+    EXPECT_TRUE(TreeControl::isBold(*tree().topLevelItem(0)));
+    EXPECT_EQ(workingCopies(), QStringList{"Feeder 1.1234.A.vrr0"});
+    EXPECT_EQ(document().GetActiveBrevet()->GetUniqueFilePath(), copyFolder().filePath("Feeder 1.1234.A.vrr0"));
+    EXPECT_EQ(document().GetActiveBrevet()->GetOriginalRecPath(), path);
+
+    quit();
+    EXPECT_EQ(workingCopies(), QStringList());
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(ViewerDocument, ADamagedRecordFailsEveryTimeAndChangesNothing)
+{
+    const CBrevet* good = &open(saveRecord("A.vrr")).record();
+    QByteArray bytes = test::contentsOf(saveRecord("B.vrr"));
+    bytes[bytes.size() / 2] = char(~bytes[bytes.size() / 2]);
+    const QString damaged = sandbox().write("B.vrr", bytes);
+
+    EXPECT_EQ(document().Add(damaged, "B"), -1);
+    EXPECT_EQ(document().Add(damaged, "B"), -1);
+    EXPECT_EQ(messages(), QStringList(2, invalidRecord));
+    EXPECT_EQ(document().GetActiveBrevet(), good);
+    EXPECT_EQ(tree().topLevelItemCount(), 1);
+}
+
+TEST_F(ViewerDocument, CopiesNeverOverwriteEachOther)
+{
+    QDir().mkpath(sandbox().path("other"));
+    document().Add(saveRecord("A.vrr"), "F");
+    document().AddForAutoPrint(saveRecord("other/A.vrr"), "F");
+    EXPECT_EQ(workingCopies(), (QStringList{"F.1234.A.vrr0", "F.1234.A.vrr1"}));
+}
+
+TEST_F(ViewerDocument, ARecordThatCannotBeCopiedIsOpenedInPlace)
+{
+    const QString path = saveRecord("A.vrr");
+    EXPECT_EQ(document().Add(path, QString(300, 'x')), 0);
+    EXPECT_EQ(document().GetActiveBrevet()->GetUniqueFilePath(), path);
+    EXPECT_EQ(workingCopies(), QStringList());
+    quit();
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(ViewerDocument, ClearingTheCopiesFollowsNoLink)
+{
+    const QString precious = sandbox().write("faults/only.vrr", "only copy");
+    copyFolder().mkpath("left/over");
+    QFile::link(sandbox().path("faults"), copyFolder().filePath("link"));
+    QFile::link(sandbox().path("faults"), copyFolder().filePath("left/link"));
+    restart();
+    EXPECT_EQ(workingCopies(), QStringList());
+
+    ASSERT_TRUE(QDir().rmdir(copyFolder().path()));
+    QFile::link(sandbox().path("faults"), copyFolder().path());
+    restart();
+    EXPECT_TRUE(QFile::exists(precious));
+}
+
+TEST_F(ViewerDocument, ImportsOnlyComtradeAndMakesNoCopyOfIt)
+{
+    const QString configuration = writeComtrade();
+    sandbox().prompts.paths = {saveRecord("A.vrr"), configuration};
+    run(Command::Import);
+    EXPECT_EQ(messages(), QStringList{"Please open a valid COMTRADE file"});
+    run(Command::Import);
+
+    ASSERT_EQ(tree().topLevelItemCount(), 1);
+    EXPECT_EQ(tree().topLevelItem(0)->text(0), "C.CFG");
+    EXPECT_EQ(document().GetActiveBrevet()->GetUniqueFilePath(), configuration);
+    EXPECT_EQ(workingCopies(), QStringList());
+}
+
+TEST_F(ViewerDocument, SummaryGetsTheCopyAndExportTheOriginal)
+{
+    struct Server : automation::Object {
+        automation::Reply dispatch(const QVariant& method, const QVariantList& inputs) override
+        {
+            calls->append(QVariantList{method} + inputs);
+            return {};
+        }
+        QList<QVariantList>* calls = nullptr;
+    };
+    QList<QVariantList> calls;
+    const auto makeServer = [&] {
+        auto server = std::make_unique<Server>();
+        server->calls = &calls;
+        return server;
+    };
+    const automation::ClassRegistration summary("ZEK.Glimmet.cGlimmet", makeServer);
+    const automation::ClassRegistration exporter("ZEKOutbinder.IExport", makeServer);
+
+    EXPECT_FALSE(isEnabled(Command::Export));
+    const QString path = saveRecord("A.vrr");
+    open(path);
+    run(Command::ShowRecordSummary);
+    run(Command::Export);
+    EXPECT_EQ(calls, (QList<QVariantList>{{1, document().GetLastPath(), "A", 0}, {1, path}}));
+
+    open(test::continuousRecord(), "continuous");
+    EXPECT_FALSE(isEnabled(Command::ShowRecordSummary));
+    EXPECT_TRUE(isEnabled(Command::Export));
+    open(test::trendLogRecord(), "log");
+    EXPECT_FALSE(isEnabled(Command::Export));
+}
+
+TEST_F(ViewerDocument, AMissingServerIsReported)
+{
+    const automation::ClassRegistration exporter(
+        "ZEKOutbinder.IExport", []() -> std::unique_ptr<automation::Object> { throw automation::Error("missing"); });
+    open(saveRecord("A.vrr"));
+    run(Command::Export);
+    EXPECT_EQ(messages(), QStringList{"Please check to see whether the Export COM Object is registered"});
+}
+
+TEST_F(ViewerDocument, AutomationQueuesRecordsSetsTheManualAndAsksBeforeClosing)
+{
+    DocumentAutomation object(document(), frame());
+    EXPECT_EQ(object.invoke(1, {"/x/A.vrr"}).result, 0);
+    EXPECT_EQ(viewerKey().child("AutoSessionFiles").text("/x/A.vrr"), "/x/A.vrr");
+    EXPECT_EQ(object.invoke(1, {""}).result, -1);
+
+    EXPECT_FALSE(isEnabled(Command::UserManual));
+    const QString manual = sandbox().write("manual.pdf", "");
+    object.invoke(5, {manual});
+    run(Command::UserManual);
+    EXPECT_TRUE(waitUntil([&] { return sandbox().opened().contains(manual); }, 10s));
+
+    for (const auto answer : {prompts::Answer::No, prompts::Answer::Yes}) {
+        sandbox().prompts.answers = {answer};
+        EXPECT_EQ(object.invoke(3).result, 0);
+        QApplication::processEvents();
+        EXPECT_EQ(frame().isVisible(), answer == prompts::Answer::No);
+    }
+}
+
+} // namespace
+} // namespace zek::sarvex

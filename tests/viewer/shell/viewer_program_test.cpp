@@ -1,0 +1,76 @@
+// The real program, driven from other processes.
+#include "autorun_server/auto_run_interface.h"
+#include "platform/core/desktop.h"
+#include "platform/core/files.h"
+#include "platform/core/locks.h"
+#include "support/records/sample_records.h"
+#include "support/sandbox.h"
+#include "viewer/shell/settings.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace zek::sarvex {
+namespace {
+
+using test::runProgram;
+using test::sandbox;
+
+QString automate(const QStringList& arguments)
+{
+    return runProgram("automate", arguments).output.trimmed();
+}
+
+QString saveRecord(const QString& name)
+{
+    auto record = test::faultRecord();
+    record.ident.serialNumber = "1234";
+    return record.save(sandbox().path(name));
+}
+
+QStringList workingCopies()
+{
+    return QDir(joinPath(documentsFolder(), "temprec")).entryList(QDir::Files);
+}
+
+bool viewerEnds()
+{
+    return waitUntil([] { return NamedLock("sarvex.document", 0ms).isHeld(); }, 150s);
+}
+
+TEST(ViewerProgram, StartsForAClientOutlivesItAndTakesTheFilesOfASecondStart)
+{
+    EXPECT_EQ(automate({"Sarvex.Document", "ActivateGraph"}), "0");
+    EXPECT_EQ(automate({"Sarvex.Document", "Add", saveRecord("A.vrr"), "Feeder 1"}), "0");
+    EXPECT_EQ(runProgram("Sarvex", {saveRecord("B.vrr")}).exitCode, 0);
+    EXPECT_EQ(workingCopies(), (QStringList{"B.vrr.1234.B.vrr1", "Feeder 1.1234.A.vrr0"}));
+
+    EXPECT_EQ(automate({"ZEK.RegManager.AutoRun", "StopAutoRun"}), "0");
+    ASSERT_TRUE(viewerEnds());
+    EXPECT_EQ(workingCopies(), QStringList());
+}
+
+TEST(ViewerProgram, RegistersItselfWithoutAWindow)
+{
+    EXPECT_EQ(runProgram("Sarvex", {"-regserver"}).exitCode, 0);
+    EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, autorun::viewerPathKey).text({}), siblingProgram("Sarvex"));
+}
+
+TEST(ViewerProgram, PrintsTheQueueOnAFreshProfileWithoutAScreen)
+{
+    sandbox().speedUpClock(5);
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        sandbox().setEnv(variable, {});
+    automate({"ZEK.RegManager.AutoRun", "AddRecordToRegistry", saveRecord("A.vrr"), "Feeder 1"});
+    automate({"ZEK.RegManager.AutoRun", "EnableAutoRun", "1"});
+    ASSERT_EQ(automate({"ZEK.RegManager.AutoRun", "StartAutoRun"}), "0");
+    ASSERT_TRUE(viewerEnds());
+
+    ASSERT_FALSE(sandbox().printouts().isEmpty());
+    EXPECT_TRUE(test::pdfText(sandbox().printouts().first()).contains("Feeder 1"));
+    EXPECT_EQ(viewerKey().child("AutoSessionFiles").valueNames(), QStringList());
+}
+
+} // namespace
+} // namespace zek::sarvex
