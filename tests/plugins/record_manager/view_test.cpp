@@ -1,0 +1,224 @@
+#include "plugins/record_manager/record_manager_fixture.h"
+
+#include "autorun_server/auto_run_interface.h"
+#include "console_framework/core/registry_names.h"
+#include "platform/core/registry.h"
+#include "plugins/record_manager/view_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace zek::stackroom {
+namespace {
+
+using test::ReplyFault;
+
+/// Stands in for another program, and notes the calls of its one method.
+struct StandIn : automation::Object {
+    StandIn(const QString& method, std::vector<automation::Parameter> parameters, QVariantList& calls)
+    {
+        addMethod({1, method, std::move(parameters), [&calls](const QVariantList& inputs) {
+                       calls << inputs.value(0);
+                       return automation::Reply{0, {}};
+                   }});
+    }
+};
+
+RegistryKey settings()
+{
+    return RegistryKey::user(keelson::registry_names::settingsKey);
+}
+
+TEST_F(RecordManager, ListsUnderTheFilterAndRemembersIt)
+{
+    addRecords(60);
+    open();
+    EXPECT_EQ(tree().topLevelItem(0)->text(0), "Records from Bay 4");
+    ASSERT_EQ(rows("On IED").size(), 25);
+    EXPECT_TRUE(rows("On IED").front().endsWith("-2001-09-09-01:47:39.001*"));
+    EXPECT_EQ(label("recordCount"), "60");
+    EXPECT_EQ(label("storagePercent"), "12%");
+
+    control<QComboBox>("filter").setCurrentText("All Records");
+    EXPECT_EQ(rows("On IED").size(), 60);
+
+    recorder.planReply("RCRDGIDS", QByteArray(8, '\xFF'));
+    click("refresh");
+    EXPECT_THAT(rows("Records from Bay 4"), ElementsAre("Unable to get remote record names"));
+    EXPECT_EQ(label("recordCount"), "");
+
+    click("fetchEvents");
+    click("close");
+    EXPECT_EQ(LoadViewSettings().filterIndex, 0);
+    EXPECT_FALSE(LoadViewSettings().fetchEvents);
+    settings().removeValue("FetchSummaries");
+    EXPECT_EQ(LoadViewSettings().filterIndex, 1);
+}
+
+TEST_F(RecordManager, WorksOnLocalFilesOffline)
+{
+    for (const int second : {0, 1})
+        smallRecord(faultKey(second)).save(localPath(faultKey(second)));
+    QVariantList exported;
+    const automation::ClassRegistration exporter("ZEKOutbinder.IExport", [&] {
+        return std::make_unique<StandIn>("Export", std::vector<automation::Parameter>{{"path"}}, exported);
+    });
+    openOffline();
+    EXPECT_THAT(rows("Records from Bay 4"), ElementsAre("Not connected to IED", "2001-09-09"));
+    EXPECT_THAT(enabledButtons(), ElementsAre("refresh"));
+    EXPECT_FALSE(control<QWidget>("triggerFault").isEnabled());
+
+    select("Local", {1});
+    EXPECT_THAT(enabledButtons(), ElementsAre("delete", "export", "graph", "refresh", "rename", "saveAs"));
+    EXPECT_EQ(label("triggerTime"), "Sun Sep 09 2001  01:46:40 .001");
+    EXPECT_EQ(label("unitId") + label("recordType") + label("recordPriority"), "SUB12Fault3");
+    click("export");
+    EXPECT_THAT(exported, ElementsAre(localPath(faultKey())));
+
+    click("rename");
+    auto* editor = tree().findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->setText("Line 7 trip");
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(label("recordName"), "Line 7 trip.vrr");
+
+    select("Local", {1, 0});
+    EXPECT_EQ(label("recordName"), "Multiple records selected");
+    click("graph");
+    EXPECT_THAT(document.graphed, ElementsAre(sandbox().path("Records/Line 7 trip.vrr"), localPath(faultKey(1))));
+    click("delete");
+    EXPECT_THAT(localFiles(), IsEmpty());
+    EXPECT_THAT(sandbox().prompts.texts(), IsEmpty());
+}
+
+TEST_F(RecordManager, ShowsRemoteSummariesUpToTheSupportedVersion)
+{
+    addRecords(1);
+    QByteArray tooNew = bytesOf(smallRecord(faultKey(9)));
+    constexpr int versionOffset = 22;
+    tooNew[versionOffset] = 12;
+    recorder.addRecord(faultKey(9).seconds, faultKey(9).fraction, tooNew);
+    open();
+
+    click("fetchSummaries");
+    click("fetchEvents");
+    recorder.forgetTraffic();
+    select("On IED", {1});
+    EXPECT_EQ(label("recordName"), "<Get Remote Summaries is currently disabled>");
+    EXPECT_THAT(recorder.requestCodes(), IsEmpty());
+
+    click("fetchSummaries");
+    click("fetchEvents");
+    EXPECT_EQ(label("recordVersion") + label("unitId") + label("recordType"), "11SUB12Fault");
+    EXPECT_TRUE(control<QPlainTextEdit>("events").toPlainText().startsWith("01:2001-09-09 01:46:40 .001 -- Trigger\n"));
+    EXPECT_THAT(enabledButtons(), ElementsAre("delete", "get", "getAndDelete", "graph", "refresh"));
+
+    select("On IED", {0});
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U);
+    EXPECT_TRUE(sandbox().prompts.texts().front().endsWith("(RcdVersion 12, Supported 11). "));
+    EXPECT_EQ(label("recordVersion"), "");
+}
+
+TEST_F(RecordManager, ASelectionHoldsRecordsOfOneKind)
+{
+    addRecords(2);
+    smallRecord(faultKey()).save(localPath(faultKey()));
+    open();
+    select("On IED", {0, 1});
+    EXPECT_THAT(enabledButtons(), ElementsAre("delete", "refresh"));
+
+    tree().setCurrentItem(tree().FindTreeItem(*tree().list().findLocal(localPath(faultKey()))), 0,
+                          QItemSelectionModel::Select);
+    settle();
+    ASSERT_EQ(tree().selectedRecords().size(), 1U);
+    EXPECT_FALSE(tree().selectedRecords().front()->isRemote());
+}
+
+TEST_F(RecordManager, ADoubleClickOutlastsASlowSummaryAndFetchesOnce)
+{
+    const cRcdTime key = addRecords(1).front();
+    open();
+    recorder.planFault("RCRDGSUM", ReplyFault::Delay, 300);
+    QTimer::singleShot(100ms, &tree(), [&] { QTest::keyClick(&tree(), Qt::Key_Return); });
+    select("On IED", {0});
+    EXPECT_THAT(document.graphed, ElementsAre(localPath(key)));
+
+    recorder.forgetTraffic();
+    click("graph");
+    EXPECT_EQ(document.graphed.size(), 2);
+    EXPECT_THAT(recorder.ftpCommands(), IsEmpty());
+}
+
+TEST_F(RecordManager, TriggersAndDeletesOnTheRecorder)
+{
+    addRecords(2);
+    open();
+    click("triggerSwing");
+    EXPECT_EQ(label("recordCount"), "3");
+    EXPECT_EQ(label("recordType"), "Swing");
+
+    selectRemote();
+    recorder.planFault("RCRDERSL", ReplyFault::Refuse);
+    click("delete");
+    EXPECT_EQ(recorder.records().size(), 1);
+    EXPECT_EQ(rows("On IED").size(), 1);
+}
+
+TEST_F(RecordManager, ADisconnectAndACloseWaitForTheRunningOperation)
+{
+    sandbox().speedUpClock(20);
+    addRecords(2);
+    open();
+    recorder.planFault("RCRDGIDS", ReplyFault::Delay, 300);
+    bool closedEarly = true;
+    QTimer::singleShot(50ms, &tree(), [&] {
+        connection.Disconnect();
+        frame->IssueCloseCommand();
+        closedEarly = frame->isClosed();
+    });
+    click("refresh");
+    EXPECT_FALSE(closedEarly);
+    EXPECT_THAT(workbook.worksheets(), IsEmpty());
+}
+
+TEST_F(RecordManager, AutopollFetchesOneRecordAPeriodAndQueuesItForPrinting)
+{
+    QVariantList viewerCalls;
+    const automation::ClassRegistration viewer(autorun::viewerProgId, [&] {
+        return std::make_unique<StandIn>(autorun::startAutoModeMessage, std::vector<automation::Parameter>{},
+                                         viewerCalls);
+    });
+    settings().setNumber("AutopollSeconds", 5);
+    EXPECT_EQ(autopollPeriod(), 10s);
+    sandbox().speedUpClock(25);
+    const auto keys = addRecords(3);
+    open();
+    click("autopoll");
+    click("autoprint");
+
+    const auto queue = automation::create<autorun::IAutoRun>(autorun::IAutoRun::progId);
+    for (const cRcdTime& key : keys) {
+        const qsizetype before = localFiles().size();
+        ASSERT_TRUE(waitUntil([&] { return localFiles().size() > before; }, 600s));
+        ASSERT_EQ(localFiles().size(), before + 1);
+        QString path;
+        QString showName;
+        queue->GetRecordNameAndShowName(path, showName);
+        EXPECT_EQ(path, localPath(key));
+        EXPECT_EQ(showName + ".vrr", key.GetLocalName());
+        queue->DeleteRecordFromRegistry(path);
+        EXPECT_FALSE(enabledButtons().contains("graph"));
+    }
+
+    connection.Disconnect();
+    bool isAutomatic = true;
+    queue->isAutoMode(isAutomatic);
+    EXPECT_FALSE(isAutomatic || control<QCheckBox>("autopoll").isChecked());
+}
+
+} // namespace
+} // namespace zek::stackroom
