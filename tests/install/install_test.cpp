@@ -1,0 +1,44 @@
+// Installs the whole build into a scratch prefix, and runs what was installed.
+#include "platform/core/automation.h"
+#include "platform/core/desktop.h"
+#include "platform/core/files.h"
+#include "platform/core/wait.h"
+#include "support/records/device_records.h"
+#include "support/sandbox.h"
+
+#include <QStandardPaths>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+namespace zek::test {
+namespace {
+
+bool isSkifferListening()
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, sandbox().skifferPort);
+    return socket.waitForConnected();
+}
+
+TEST(Installation, TheProgramsFindEachOtherFromAnyPrefix)
+{
+    const QString prefix = sandbox().path("prefix");
+    const ProgramResult installed = runProgram(QStandardPaths::findExecutable("cmake"),
+                                               {"--install", programFolder() + "/..", "--prefix", prefix});
+    ASSERT_EQ(installed.exitCode, 0) << installed.errors.toStdString();
+    const auto automate = [&](const QStringList& call) { return runProgram(prefix + "/bin/zek-automate", call).output; };
+
+    EXPECT_EQ(automate({"ZEK.Calcbay.MathRMS", "getTrueRMS", "3,-3", "0", "2", "2"}), "0\n3\n");
+    EXPECT_EQ(automate({"ZOZevor", "1", "no such manual.pdf"}), "0\n");
+    EXPECT_TRUE(waitUntil([&] { return sandbox().opened().value(0).startsWith(prefix); }, 60s));
+
+    const QString record = asWrittenByDevice(faultRecord()).save(sandbox().path("fault.vrr"));
+    EXPECT_EQ(automate({"Sarvex.Document", "Add", record, "Fault"}), "0\n");
+
+    ASSERT_TRUE(startDetached(prefix + "/bin/bridgedeck"));
+    EXPECT_TRUE(waitUntil(isSkifferListening, 60s));
+}
+
+} // namespace
+} // namespace zek::test
