@@ -26,7 +26,10 @@ void appendCommands(QMenu& menu, CommandTarget& view, const std::vector<CommandI
         if (spec == table.end() || !state)
             continue;
 
-        QAction* entry = menu.addAction(spec->text, [&view, id] { view.runCommand(id); });
+        // The key is only named here: the main window's action is the one that answers it.
+        const QString key = QString(spec->shortcut).section("; ", 0, 0);
+        QAction* entry = menu.addAction(key.isEmpty() ? spec->text : spec->text + ('\t' + key),
+                                        [&view, id] { view.runCommand(id); });
         if (*spec->icon)
             entry->setIcon(suiteIcon(spec->icon));
         entry->setEnabled(state->enabled);

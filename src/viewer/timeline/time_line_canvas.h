@@ -67,6 +67,7 @@ public:
     double GetPrintExtension() const { return m_printExtension; }
 
     int getPageSpread() override;
+    int getLeastPageHeight() const override;
     void beginPrint() override;
     void print() override;
     void endPrint() override;

@@ -9,6 +9,10 @@ namespace {
 
 /// Keeps the width of the frame that the pages cut up within reason.
 constexpr double mostExtendedPages = 1000;
+/// A range gives no more grid lines than this.
+constexpr int mostGridLines = 100;
+/// In unit sizes, with some to spare.
+constexpr int titleAndAxisHeight = 5;
 
 void keepGraphsOfPage(YGraphFrame& frame, int page)
 {
@@ -20,12 +24,15 @@ void keepGraphsOfPage(YGraphFrame& frame, int page)
     }
 }
 
-/// With a grid as fine, on each page, as that of the whole span on one.
+/// With about as many grid lines on each page as the whole span has on one, and these at round values.
 void showWholeSpan(YGraphFrame& frame, double pageShare)
 {
     frame.resetZoomX();
     YRange& range = frame.getAxis()->range();
-    range.setGrid(range.getGrid() * pageShare);
+    YRange page = range;
+    page.setLimits(range.getMinimum(), range.getMinimum() + range.getRangeSize() * pageShare);
+    page.computeGrid(false);
+    range.setGrid(page.getGrid() * std::ceil(range.getRangeSize() / page.getGrid() / mostGridLines));
     frame.syncronizeRanges();
 }
 
@@ -44,6 +51,21 @@ int TimeLineCanvas::getPageSpread()
     if (m_extendedPrint)
         return static_cast<int>(std::clamp(std::round(1 / m_printExtension), 1.0, mostExtendedPages));
     return std::max((GetGraphCount() + graphsPerPrintedPage - 1) / graphsPerPrintedPage, 1);
+}
+
+/// Paper does not scroll, so the graphs of the fullest page must all fit.
+int TimeLineCanvas::getLeastPageHeight() const
+{
+    const YVector<YGraphPanel> graphs = GetGraphList();
+    int fullest = 0;
+    int height = 0;
+    for (int index = 0; index < graphs.size(); ++index) {
+        if (!m_extendedPrint && index % graphsPerPrintedPage == 0)
+            height = 0;
+        height += graphs[index]->getMinimumSize().height();
+        fullest = std::max(fullest, height);
+    }
+    return fullest + titleAndAxisHeight * getUnitSize();
 }
 
 void TimeLineCanvas::beginPrint()

@@ -252,6 +252,19 @@ TEST_F(TimeLineView, PrintsNineGraphsAPageAndIsUnchangedAfterwards)
     EXPECT_FALSE(appState().printRunning);
 }
 
+TEST_F(TimeLineView, APageThatWouldScrollIsPrintedSmaller)
+{
+    open(rampRecord(36));
+    addView();
+    stackChannels(36);
+    view->SetExtendedPrintRange(true);
+    view->SetPrintExtension(0.3);
+
+    const QStringList pages = printedPages();
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains("C35"));
+}
+
 TEST_F(TimeLineView, AnExtendedPrintSpreadsTheRecordOverPagesOfTheVisibleWidth)
 {
     open(rampRecord(1));

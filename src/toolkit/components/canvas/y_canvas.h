@@ -56,6 +56,8 @@ public:
     /// A view prints by asking for the page count, then `beginPrint`, then for each page `print`, a layout at the
     /// page's size and a paint, and last `endPrint`.
     virtual int getPageSpread() { return 1; }
+    /// A fitted canvas is printed smaller where a page would be lower than this.
+    virtual int getLeastPageHeight() const { return 0; }
     virtual void beginPrint() {}
     virtual void print() {}
     virtual void endPrint() {}

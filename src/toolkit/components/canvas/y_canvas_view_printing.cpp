@@ -58,7 +58,8 @@ bool YCanvasView::print(QPrinter& printer, YMedium medium)
 YCanvasView::Sheet YCanvasView::layOutSheet(const QPrinter& printer) const
 {
     const QSizeF pixels(printer.width(), printer.height());
-    const QSizeF fitted = pixels / printer.resolution() * YComponent::iLUPI / m_scale;
+    QSizeF fitted = pixels / printer.resolution() * YComponent::iLUPI / m_scale;
+    fitted *= std::max(1.0, getCanvas()->getLeastPageHeight() / fitted.height());
     const QSize canvas = m_scaleToFit ? QSize(static_cast<int>(fitted.width()), static_cast<int>(fitted.height()))
                                       : getCanvas()->getSize();
 

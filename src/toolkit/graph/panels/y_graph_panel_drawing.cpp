@@ -6,7 +6,7 @@ namespace zek {
 namespace {
 
 constexpr QColor activePlotColor = fromColorRef(0xF0FBFF);
-constexpr QColor gridColor = fromColorRef(0xA0A0A0);
+constexpr QColor gridColor = colors::frame;
 constexpr QColor invertedGridColor = colors::midGray;
 constexpr QColor markerXColor = fromColorRef(0xFF0000);
 constexpr QColor markerOColor = fromColorRef(0x0000FF);
