@@ -150,6 +150,23 @@ std::vector<ChannelGroup> ChannelCatalog::BuildGroupList() const
     return groups;
 }
 
+std::vector<ChannelGroup> ChannelCatalog::silentGroupList() const
+{
+    std::vector<ChannelGroup> groups;
+    for (const TypeRow& row : ChannelTypeTable) {
+        const auto headers = analogHeaders(row.type);
+        if (headers.empty())
+            continue;
+        const ChannelGroup group{headers.front().sampleRate, row.kind, row.label};
+        if (const auto known = std::ranges::find(groups, group.rate, &ChannelGroup::rate); known != groups.end())
+            *known = group;
+        else
+            groups.insert(groups.begin(), group);
+    }
+    std::ranges::stable_sort(groups, {}, rankOf);
+    return groups;
+}
+
 std::optional<ChannelGroup> ChannelCatalog::mainGroup() const
 {
     for (const TypeRow& row : ChannelTypeTable) {

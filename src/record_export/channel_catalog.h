@@ -4,8 +4,6 @@
 #include "record_export/export_data.h"
 #include "record_export/record_guard.h"
 
-#include <functional>
-
 namespace zek::portico {
 
 /// Decorated analog names end in ".", and pairs of channels in ".Magnitude" and ".Phase". Of plain pairs only the
@@ -31,6 +29,8 @@ public:
 
     /// In the order in which they are offered.
     std::vector<ChannelGroup> BuildGroupList() const;
+    /// As the silent export lists them: by each type's first channel only, and named after the last type at a rate.
+    std::vector<ChannelGroup> silentGroupList() const;
     /// The measured high-speed channels; of a record without any, the digital ones.
     std::optional<ChannelGroup> mainGroup() const;
     /// Analog channels first.

@@ -89,6 +89,20 @@ RecordType cGenericRecord::timingRule() const
     }
 }
 
+/// Channel 0, or else the first in the file: a recorder numbers its channels by input, and stores no unused ones.
+std::optional<sRcdAnlgChanInfo> cGenericRecord::firstHeader(ChannelType type)
+{
+    const std::optional<std::vector<sRcdAnlgChanInfo>> headers = GetChanHdrs(type);
+    if (!headers)
+        return std::nullopt;
+    if (headers->empty()) {
+        setError(RecordError::ChannelNotFound);
+        return std::nullopt;
+    }
+    const auto zero = std::ranges::find(*headers, 0, &sRcdAnlgChanInfo::number);
+    return zero == headers->end() ? headers->front() : *zero;
+}
+
 /// `origin` is the trigger time for the start, and the start for the stop.
 std::optional<sRcdTime> cGenericRecord::edgeTime(Edge edge, sRcdTime origin)
 {
@@ -140,11 +154,11 @@ std::optional<std::int64_t> cGenericRecord::sampledSpan(Edge edge)
 
     std::vector<std::optional<sRcdAnlgChanInfo>> headers;
     if (includes(rule, RecordType::Fault))
-        headers.push_back(GetChanHdrs(ChannelType::FaultAnalog, 0));
+        headers.push_back(firstHeader(ChannelType::FaultAnalog));
     if (rule == RecordType::Swing && lacksSwingAnalogs)
         headers.push_back(GetFirstLSChanHdr());
     else if (includes(rule, RecordType::Swing))
-        headers.push_back(GetChanHdrs(ChannelType::SwingAnalog, 0));
+        headers.push_back(firstHeader(ChannelType::SwingAnalog));
 
     std::int64_t longest = 0;
     for (const std::optional<sRcdAnlgChanInfo>& header : headers) {
@@ -159,8 +173,9 @@ std::optional<std::int64_t> cGenericRecord::sampledSpan(Edge edge)
 std::optional<std::uint32_t> cGenericRecord::trendLogSecond(Edge edge)
 {
     const bool hasAnalogs = GetNumChans(ChannelType::FaultAnalog).value_or(0) > 0;
-    const std::optional<ChannelSamples> channel =
-        GetChan(0, hasAnalogs ? ChannelType::FaultAnalog : ChannelType::TrendLog);
+    const ChannelType type = hasAnalogs ? ChannelType::FaultAnalog : ChannelType::TrendLog;
+    const std::optional<sRcdAnlgChanInfo> header = firstHeader(type);
+    const std::optional<ChannelSamples> channel = header ? GetChan(header->number, type) : std::nullopt;
     if (!channel || channel->times.empty())
         return std::nullopt;
     return static_cast<std::uint32_t>(edge == Edge::Start ? channel->times.front() : channel->times.back());
@@ -177,7 +192,7 @@ std::optional<sRcdTime> cGenericRecord::channelEdgeTime(Edge edge, const sRcdTim
     if (kind != RecordType::Fault && kind != RecordType::Swing && kind != RecordType::FaultAndSwing)
         return std::nullopt;
 
-    const std::optional<sRcdAnlgChanInfo> header = GetChanHdrs(type, 0);
+    const std::optional<sRcdAnlgChanInfo> header = firstHeader(type);
     if (!header)
         return std::nullopt;
     return shifted(origin, edge == Edge::Start ? -spanOf(header->pretriggerCount, header->sampleRate)
@@ -191,7 +206,7 @@ std::optional<sRcdAnlgChanInfo> cGenericRecord::GetFirstLSChanHdr()
     for (const Chunk& chunk : chunks()) {
         const std::optional<ChannelType> type = channelTypeOf(chunk.id);
         if (type && hasFlag(*type, ChannelFlag::Swing))
-            return GetChanHdrs(*type, 0);
+            return firstHeader(*type);
     }
     return std::nullopt;
 }

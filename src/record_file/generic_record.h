@@ -55,6 +55,7 @@ private:
     enum class Edge { Start, Stop };
 
     RecordType timingRule() const;
+    std::optional<sRcdAnlgChanInfo> firstHeader(ChannelType type);
     std::optional<sRcdTime> edgeTime(Edge edge, sRcdTime origin);
     std::optional<sRcdTime> channelEdgeTime(Edge edge, const sRcdTime& origin, ChannelType type);
     std::optional<std::int64_t> sampledSpan(Edge edge);

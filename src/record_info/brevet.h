@@ -240,6 +240,7 @@ private:
     const orsel::sRcdDigChanInfo* digitalHeader(int position) const;
     const std::vector<orsel::sRcdAnlgChanInfo>& analogHeaders(ChannelType type) const;
     const std::vector<orsel::sRcdDigChanInfo>& digitalHeaders() const;
+    int inputOf(int position, ChannelType type) const;
     QStringList readNames(ChannelType type) const;
     std::optional<orsel::ChannelSamples> readChannel(int number, ChannelType type) const;
     SampleArray sharedTimeAxis(std::vector<double> times) const;

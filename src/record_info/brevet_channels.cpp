@@ -91,6 +91,13 @@ int CBrevet::GetChanIdFromRecord(int position, ChannelType type) const
     return header ? header->number : -1;
 }
 
+/// A recorder numbers its channels by input and stores no unused ones, so a position can be lower than its input.
+int CBrevet::inputOf(int position, ChannelType type) const
+{
+    const int number = GetChanIdFromRecord(position, type);
+    return number < 0 ? position : number;
+}
+
 Answer<QString> CBrevet::GetChannelName(int position, ChannelType type) const
 {
     if (GetChanIdFromRecord(position, type) < 0)
@@ -217,7 +224,7 @@ Answer<ChannelData> CBrevet::GetChannelData(int position, ChannelType type) cons
     if (!samples)
         return failure;
     if (isChannelTypeVORANTrend(type))
-        ManipulateData(samples->times, Resampling::DatesToSeconds, 1, 0, int(samples->times.size()), samples->times);
+        trendDatesToSeconds(samples->times, samples->values);
     return m_cache.channels[{type, position}] = {sharedTimeAxis(std::move(samples->times)),
                                                  SampleArray(std::move(samples->values))};
 }

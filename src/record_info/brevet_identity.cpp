@@ -209,7 +209,7 @@ int CBrevet::GetNominalCTModuleRating(int position, ChannelType type) const
         return 1;
     if (type != ChannelType::FaultAnalog || !m_settings)
         return usualRating;
-    return voran::currentModuleRating(m_settings->voranService().GetAnalogCTModuleRating(position))
+    return voran::currentModuleRating(m_settings->voranService().GetAnalogCTModuleRating(inputOf(position, type)))
         .value_or(usualRating);
 }
 

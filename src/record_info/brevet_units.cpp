@@ -117,7 +117,9 @@ double CBrevet::GetSkewFactor(int position, ChannelType type) const
 
 double CBrevet::GetPhaseError(int position, ChannelType type) const
 {
-    return m_record && m_settings && isRecorder() ? m_settings->voranService().GetPhaseError(position, type) : 0;
+    if (!m_record || !m_settings || !isRecorder())
+        return 0;
+    return m_settings->voranService().GetPhaseError(inputOf(position, type), type);
 }
 
 QString CBrevet::getChanInfoId(int position, ChannelType type) const

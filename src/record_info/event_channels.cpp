@@ -76,7 +76,10 @@ AppendOutcome AppendVORANEvents(orsel::cGenericRecord& record, const CVoranServi
     if (record.GetNumChans(ChannelType::SwingDerivedEvent).value_or(0) != 0)
         return AppendOutcome::NothingToAppend;
     const auto swingHeaders = record.GetChanHdrs(ChannelType::SwingAnalog);
-    const auto start = record.GetStartTime();
+    // The low-speed channels of a fault and swing record need not be the ones that start first.
+    const auto start = record.GetRecordType() == orsel::RecordType::FaultAndSwing
+                           ? record.GetStartTime(ChannelType::SwingAnalog)
+                           : record.GetStartTime();
     const auto events = record.GetEventList();
     if (!swingHeaders || swingHeaders->empty() || !start || !events)
         return AppendOutcome::NothingToAppend;

@@ -26,6 +26,10 @@ enum class Resampling {
 void ManipulateData(std::span<const double> source, Resampling mode, int step, int first, int last,
                     std::vector<double>& target);
 
+/// Turns the local OLE dates of a trend into seconds since 1970. Between two gaps (a NaN in `values`) the dates count
+/// elapsed time, so they keep one offset from UTC even where the clocks change.
+void trendDatesToSeconds(std::span<double> times, std::span<const double> values);
+
 /// Of the finite values among `count` from `start`: NaN for an empty range, infinite for one without a finite value.
 double findMinValue(std::span<const double> values, std::size_t start = 0, std::size_t count = std::dynamic_extent);
 double findMaxValue(std::span<const double> values, std::size_t start = 0, std::size_t count = std::dynamic_extent);

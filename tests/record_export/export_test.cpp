@@ -3,6 +3,7 @@
 #include "record_export/formats/comtrade_writer.h"
 #include "record_export/formats/csv_writer.h"
 #include "record_export/formats/pti_writer.h"
+#include "record_file/trend/voran_combined_trend.h"
 #include "record_info/brevet.h"
 #include "support/modal_visitor.h"
 #include "support/records/sample_records.h"
@@ -127,6 +128,34 @@ TEST(ComtradeExport, ALongRecordNeedsTheTimeMultiplier)
         chooseAll(dialog);
     }));
     EXPECT_DOUBLE_EQ(brevet::CBrevet(sandbox().path("r.cfg")).GetChannelMinMaxX(0, analog).value.high, 2999);
+}
+
+TEST(ComtradeExport, ALinkedTrendIsDatedByItsFirstSample)
+{
+    const auto day = test::trendFile("IA", orsel::TrendOption::Average, test::SampleRecordSecond);
+    orsel::cVoranCombinedTrend link("test", 11, sandbox().path("r.vrr"), sandbox().path("work"));
+    link.SetId(day.ident, orsel::sTrendCombinedRcdId{OleDate(2024, 3, 1).days(), OleDate(2024, 3, 9).days()});
+    link.SetTime(day.time);
+    ASSERT_TRUE(link.Append({day.save(sandbox().path("a.vrt"))}) && link.finish());
+
+    const test::ModalVisitor user([](QDialog& dialog) {
+        control<QComboBox>(dialog, "version").setCurrentText("1999");
+        chooseAll(dialog);
+        dialog.accept();
+    });
+    ASSERT_TRUE(CComtrade(sandbox().path("r.vrr")).create());
+    const brevet::CBrevet reopened(sandbox().path("r.cfg"));
+    EXPECT_EQ(reopened.GetCOMTRADEFirstDataPointTime(), "04/03/2024,10:15:20.000000");
+    EXPECT_DOUBLE_EQ(reopened.GetChannelData(0, analog).value.times.at(1), 60);
+}
+
+TEST(ComtradeExport, ListsGroupsAndChannelsSilently)
+{
+    RecordBuilder record = recordOf(2, 1, 10);
+    record.addAnalog(ChannelType::SwingAnalog, "V", {0}, {.rate = 1440});
+    CComtrade writer(record.save(sandbox().path("r.vrr")));
+    EXPECT_EQ(writer.BuildGroupList().texts, QStringList({"High Speed (5760/sec)", "Low Speed (1440/sec)"}));
+    EXPECT_EQ(writer.BuildChannelList().texts, QStringList({"A0.", "A1.", "D0"}));
 }
 
 TEST(ComtradeExport, SplitsSilentlyAndClearsEarlierData)

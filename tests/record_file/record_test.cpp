@@ -226,6 +226,16 @@ TEST(RecordTimes, FollowTheKindOfRecord)
               SampleRecordSecond);
 }
 
+TEST(RecordTimes, DoNotNeedChannelZero)
+{
+    for (RecordBuilder builder : {faultAndSwingRecord(), swingRecord({Product::Kdrv}), trendLogRecord()}) {
+        const sRcdTime start = cGenericRecord("test", saved(builder)).GetStartTime().value();
+        for (auto& channel : builder.analogs)
+            channel.header.number += 2;
+        EXPECT_EQ(cGenericRecord("test", saved(builder)).GetStartTime(), start);
+    }
+}
+
 TEST(MakeRecords, WritesRecordsThatOpenAndAFaultWhereItsEventSaysItIs)
 {
     const QDir folder(sandbox().path("samples"));

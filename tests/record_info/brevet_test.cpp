@@ -55,20 +55,31 @@ TEST(Brevet, PositionsLeadToEachChannelsOwnHeaderAndSamples)
     EXPECT_EQ(swapped.GetChannelScaleFactor(1, analog), 2000);
 }
 
-TEST(Brevet, TrendTimesAreSecondsSince1970)
+TEST(Brevet, TrendTimesAreSecondsSince1970AlsoWhereTheClocksChange)
 {
     sandbox().setTimeZone("America/Winnipeg");
-    const auto builder = test::trendFile("IA", orsel::TrendOption::Average, test::SampleRecordSecond);
-    orsel::cVoranCombinedTrend link("test", 11, sandbox().path("linked.vrr"), sandbox().path("work"));
-    link.SetId(builder.ident, orsel::sTrendCombinedRcdId{OleDate(2024, 3, 1).days(), OleDate(2024, 3, 9).days()});
-    link.SetTime(builder.time);
-    ASSERT_TRUE(link.Append({builder.save(sandbox().path("a.vrt"))}) && link.finish());
+    constexpr std::uint32_t day = 86'400;
+    constexpr std::uint32_t clocksGoForward = 1'710'057'600;
+    constexpr std::uint32_t clocksGoBack = 1'730'617'200;
+    for (const std::uint32_t start : {clocksGoForward - 7200, clocksGoBack - 7200, clocksGoBack + 600 - day}) {
+        const auto first = test::trendFile("IA", orsel::TrendOption::Average, start);
+        const auto second = test::trendFile("IA", orsel::TrendOption::Average, start + day);
+        orsel::cVoranCombinedTrend link("test", 11, sandbox().path("linked.vrr"), sandbox().path("work"));
+        link.SetId(first.ident, orsel::sTrendCombinedRcdId{OleDate(2024, 1, 1).days(), OleDate(2025, 1, 1).days()});
+        link.SetTime(first.time);
+        ASSERT_TRUE(link.Append({first.save(sandbox().path("a.vrt")), second.save(sandbox().path("b.vrt"))}));
+        ASSERT_TRUE(link.finish());
 
-    const CBrevet record(sandbox().path("linked.vrr"));
-    const ChannelType type = builder.trends[0].channel.header.type;
-    EXPECT_EQ(record.GetChannelName(0, type).value, "IA[Avg]");
-    const auto data = record.GetChannelData(0, type);
-    EXPECT_EQ(data.value.times.at(1), test::SampleRecordSecond + 60);
+        const CBrevet record(sandbox().path("linked.vrr"));
+        EXPECT_EQ(record.GetChannelName(0, ChannelType::TrendMagnitude).value, "IA[Avg]");
+        const ChannelData data = record.GetChannelData(0, ChannelType::TrendMagnitude).value;
+        double expected = start;
+        for (int i = 0; i < int(data.times.size()); ++i) {
+            ASSERT_EQ(data.times.at(i), expected) << start << ' ' << i;
+            expected += std::isnan(data.values.at(i)) ? 0 : 60;
+        }
+        EXPECT_EQ(expected, start + 2 * day);
+    }
 }
 
 class EventChannels : public testing::Test {

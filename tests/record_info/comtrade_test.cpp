@@ -93,6 +93,13 @@ TEST(Comtrade, TheTriggerInstantComesFromTheTwoStamps)
               QStringList{"Invalid trigger time information in the COMTRADE configuration file"});
 }
 
+TEST(Comtrade, TheRatesTimeARecordWithoutStamps)
+{
+    const CBrevet record(write1991("1\n1000,2", "2\n1000,2\n100,4", "1,0,5\n2,0,5\n3,0,5\n4,0,5\n"));
+    EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.times),
+                Pointwise(DoubleNear(1e-12), {0.0, 0.001, 0.011, 0.021}));
+}
+
 TEST(Comtrade, DamagedFilesAreReportedWithTheirCause)
 {
     const struct {

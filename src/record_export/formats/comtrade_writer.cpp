@@ -73,11 +73,15 @@ void CComtrade::takeIdentity(const orsel::sRcdIdent& identity)
 RecordTiming CComtrade::readTiming()
 {
     const CRecordGuard guard(m_record);
-    const bool startsWithItsGroup =
-        areYouVORAN() && m_frequency > 0 && isRecorderRate(m_data.sampleRate / m_frequency) && !m_data.analog.empty();
+    // A trend's rate is its interval, whatever it looks like.
+    const bool startsWithItsGroup = !m_data.timesAreDays && areYouVORAN() && m_frequency > 0 &&
+                                    isRecorderRate(m_data.sampleRate / m_frequency) && !m_data.analog.empty();
     try {
-        const auto start =
+        auto start =
             startsWithItsGroup ? guard->GetStartTime(m_data.analog.front().header.type) : guard->GetStartTime();
+        // A linked trend starts with its period, in which the first sample may come much later.
+        if (start && m_data.timesAreDays)
+            start = {.seconds = std::uint32_t(OleDate(m_data.times.front()).toDateTime().toSecsSinceEpoch())};
         return {m_frequency, guard.Check(start), guard.Check(guard->GetTime())};
     } catch (const YException&) {
         throw YException("Write Error", "Unable to write config file", std::current_exception());
@@ -180,6 +184,29 @@ ExportCode CComtrade::exportSilently(const SilentExport& options)
     prompts::Progress unseen;
     write(stem, unseen);
     return ExportCode::Done;
+}
+
+SilentList CComtrade::BuildGroupList()
+try {
+    SilentList list;
+    for (const ChannelGroup& group : ChannelCatalog(m_record).silentGroupList())
+        list.texts.append(group.text());
+    return list;
+} catch (const std::exception&) {
+    return {.code = ExportCode::GroupListFailed};
+}
+
+SilentList CComtrade::BuildChannelList()
+try {
+    SilentList list;
+    const ChannelCatalog catalog(m_record);
+    if (const auto group = catalog.mainGroup()) {
+        for (const ListedChannel& channel : catalog.BuildChannelList(*group, Names::Decorated))
+            list.texts.append(channel.name);
+    }
+    return list;
+} catch (const std::exception&) {
+    return {.code = ExportCode::ChannelListFailed};
 }
 
 QString CComtrade::silentHeader(bool includeEvents)

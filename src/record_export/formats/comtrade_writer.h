@@ -27,10 +27,17 @@ enum class ExportCode {
     Header1999Failed = 540,
     ConfigurationFailed = 550,
     DataFailed = 560,
+    ChannelListFailed = 570,
     NoTimeAxis = 571,
+    GroupListFailed = 580,
     ChannelFailed = 590,
     RecordReadOnly = 600,
     OtherFailure = 10000,
+};
+
+struct SilentList {
+    QStringList texts;
+    ExportCode code = ExportCode::Done;
 };
 
 class CComtrade : public CRecordWriter {
@@ -40,6 +47,9 @@ public:
     using CRecordWriter::create;
     /// Exports every measured high-speed channel, and shows nothing.
     ExportCode create(const SilentExport& options);
+    /// The record's groups, and the decorated names of its measured high-speed channels. These show nothing either.
+    SilentList BuildGroupList();
+    SilentList BuildChannelList();
 
     bool areYouVORAN() const { return m_record.productCode() == orsel::Product::Voran; }
 

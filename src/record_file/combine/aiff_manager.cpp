@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <unistd.h>
+
 namespace zek::orsel {
 namespace {
 
@@ -66,13 +68,20 @@ void writeRecord(const QString& path, const Members& members)
     throwIfFailed(target.Close());
 }
 
+/// Callers delete the members next, so the target has to outlast a power cut.
+bool syncToDisk(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && ::fsync(file.handle()) == 0;
+}
+
 /// Written beside its place and then moved there, the target is never half a record, and may even be a member.
 bool writeTarget(const QString& path, const Members& members)
 {
     const QString workPath = path + u'.' + QUuid::createUuid().toString(QUuid::Id128).left(8);
     try {
         writeRecord(workPath, members);
-        if (moveFile(workPath, path, Overwrite::Yes))
+        if (syncToDisk(workPath) && moveFile(workPath, path, Overwrite::Yes))
             return true;
     } catch (const RecordFailure&) {
         // Whatever failed, the caller learns that there is no target.

@@ -84,14 +84,17 @@ cVoranRecordProcessor::~cVoranRecordProcessor() = default;
 bool cVoranRecordProcessor::Process()
 {
     const bool hasFunctions = loadConfiguration() && !m_record.WasRcdProcessed() && runSteps();
-
-    const auto progress = prompts::startProgress("Processing Record", "Loading Graphics File...");
-    if (hasFunctions && !m_appendFailed) {
-        progress->setText("Writing Derived Channels....");
-        m_appendFailed = !appendProcessedMark(m_record);
-    }
     if (m_appendFailed)
         return false;
+
+    constexpr const char* lastText = "Loading Graphics File...";
+    const auto progress =
+        prompts::startProgress("Processing Record", hasFunctions ? "Writing Derived Channels...." : lastText);
+    if (hasFunctions) {
+        if (!appendProcessedMark(m_record))
+            return false;
+        progress->setText(lastText);
+    }
     m_record.ReopenRecord(AiffMode::Read);
     return true;
 }

@@ -124,6 +124,7 @@ void ComtradeReader::readData(const QString& path)
         throw YException("COMTRADE Read Error",
                          format("Too few samples, expected '%d', received '%d'", expected, samples.count()));
     }
+    samples.timeByRatesIfUnstamped(m_configuration.rates);
     samples.moveInto(m_record);
 }
 

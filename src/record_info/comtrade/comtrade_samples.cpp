@@ -184,6 +184,23 @@ void ComtradeSamples::addBinaryRows(const char* rows, int rowCount)
     }
 }
 
+void ComtradeSamples::timeByRatesIfUnstamped(std::span<const YRecord::SampleInfo> rates)
+{
+    const bool isStamped = count() < 2 || std::ranges::adjacent_find(m_times, std::not_equal_to()) != m_times.end();
+    if (isStamped || !std::ranges::all_of(rates, [](const YRecord::SampleInfo& span) { return span.rate > 0; }))
+        return;
+
+    m_times[0] = 0;
+    int last = 0;
+    for (const YRecord::SampleInfo& span : rates) {
+        const int origin = last;
+        while (last + 1 < std::min(span.end, count())) {
+            ++last;
+            m_times[last] = m_times[origin] + (last - origin) / span.rate;
+        }
+    }
+}
+
 void ComtradeSamples::moveInto(YRecord& record)
 {
     record.domain.samples = SampleArray(std::move(m_times));

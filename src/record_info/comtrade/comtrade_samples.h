@@ -4,6 +4,7 @@
 #include "platform/core/prompts.h"
 #include "record_info/comtrade/comtrade_configuration.h"
 
+#include <span>
 #include <string_view>
 
 class QIODevice;
@@ -20,6 +21,8 @@ public:
     void readBinary(QIODevice& file);
 
     int count() const { return int(m_times.size()); }
+    /// Time stamps are optional in a record that gives its rates. When they stand still, the rates time the samples.
+    void timeByRatesIfUnstamped(std::span<const YRecord::SampleInfo> rates);
     /// Gives the samples away: seconds, and secondary values in base units with NaN for a missing one.
     void moveInto(YRecord& record);
 
