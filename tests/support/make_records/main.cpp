@@ -33,7 +33,7 @@ constexpr SampleFile SampleFiles[] = {
     {"sdrv_trend_log.vrr", trendLogRecord, {Product::Sdrv}},
     {"gdrv_fault.vrr", relayFaultRecord, {Product::Gdrv}},
     {"hdrv_fault.vrr", relayFaultRecord, {Product::Hdrv}},
-    {"hdrv_mx2_fault.vrr", faultRecord, {Product::HdrvMx2}},
+    {"hdrv_mx2_fault.vrr", relayFaultRecord, {Product::HdrvMx2}},
 };
 
 /// Two days of one channel, and the record that links them.

@@ -50,6 +50,8 @@ QByteArray settingsOf(const sRcdIdent& device)
 RecordBuilder asWrittenByDevice(RecordBuilder record)
 {
     record.settings.prepend(settingsOf(record.ident));
+    if (productOf(record.ident.productName) == Product::Hdrv)
+        record.ident.settingsVersion = "1"; // as in its settings
     return record;
 }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 
 namespace zek::test {
 
@@ -62,8 +61,10 @@ constexpr const char* TransformerSettings = "[HV]\r\nVOLTAGE=230\r\nINPUT1=1\r\n
 RecordBuilder relayFaultRecord(const RecordOptions& options)
 {
     RecordBuilder record = faultRecord(options);
-    const std::vector<AnalogChannel> sources = std::exchange(record.analogs, {});
-    for (const Input& input : Inputs.at(options.product)) {
+    record.analogs.clear();
+    const Product layout = options.product == Product::HdrvMx2 ? Product::Hdrv : options.product;
+    const std::vector<AnalogChannel> sources = faultRecord({layout, options.version, options.frequency}).analogs;
+    for (const Input& input : Inputs.at(layout)) {
         for (int phase = 0; phase < input.phaseCount; ++phase) {
             AnalogChannel channel = sources.at(input.source + phase);
             channel.header.number = static_cast<std::uint16_t>(record.analogs.size());
@@ -77,10 +78,8 @@ RecordBuilder relayFaultRecord(const RecordOptions& options)
             record.analogs.push_back(std::move(channel));
         }
     }
-    // Nothing is derived from a record without any settings.
-    record.settings = "[ID]\r\nSETTINGS_VERS=" + record.ident.settingsVersion.toLatin1() + "\r\n";
     if (options.product == Product::Sdrv)
-        record.settings += TransformerSettings;
+        record.settings = TransformerSettings;
     return record;
 }
 

@@ -18,7 +18,7 @@ struct RecordOptions {
 /// model "MX2" has only those of phase A. Eight digital channels and six events follow the trip.
 RecordBuilder faultRecord(const RecordOptions& options = {});
 
-/// That fault on every input of a line, feeder, transformer or bus relay (not the "MX2"), in the relay's order, so that
+/// That fault on every input of a line, feeder, transformer or bus relay, in the relay's order, so that
 /// its sums can be derived and its default views are full.
 RecordBuilder relayFaultRecord(const RecordOptions& options);
 

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(TemplateManagerTest, ADefaultTemplateBringsTheViewsBackAfterARestart)
 {
-    const QString path = save(test::relayFaultRecord({Product::Kdrv}));
+    const QString path = save(asWrittenByDevice(test::relayFaultRecord({Product::Kdrv})));
     open(path);
     tabs().RenameTab(0, "Line 12");
     TimeLineCanvas& canvas = *dynamic_cast<CTimeLineView&>(*tabs().GetTabView(0)).canvas();

@@ -1,7 +1,7 @@
 // A running viewer with a template folder of its own, and ways to look at what its tabs show.
 #pragma once
 
-#include "support/records/sample_records.h"
+#include "support/records/device_records.h"
 #include "support/sandbox.h"
 #include "viewer/shell/commands.h"
 #include "viewer/shell/sarvex_app.h"

@@ -254,6 +254,10 @@ int YRange::getPrecision() const
 int YRange::getTickPrecision() const
 {
     const auto divisor = labelDivisor(m_limits);
+    // Steps of ten and more need no decimals, and "-100.000M" would not fit beside a plot.
+    if (divisor && m_grid >= 10 * *divisor && isNearlyWhole(m_grid / *divisor))
+        return -1;
+
     const int precision = getPrecision();
     const int decimals = divisor ? precision + 1 : precision;
     const double stepInLastDigits = m_grid / divisor.value_or(1.0) * powerOfTen(decimals);

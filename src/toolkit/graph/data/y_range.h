@@ -64,7 +64,8 @@ public:
 
     /// The precision for `YDouble::toLabel` of values on this axis.
     int getPrecision() const;
-    /// That precision, raised where it would round the grid values (a step of 250 labelled in thousands).
+    /// That precision, raised where it would round the grid values (a step of 250 labelled in thousands), and
+    /// lowered where a prefix would bring decimals that are all zero.
     int getTickPrecision() const;
     /// 0 when x is below the last of `digits` (1 to 6) digits of the width, else x.
     double snapZero(double x, int digits) const;
