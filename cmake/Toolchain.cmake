@@ -15,7 +15,8 @@ set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib")
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC -fno-semantic-interposition)
 if(ZEK_WERROR)
-    add_compile_options(-Werror)
+    # gcc 12 guesses wrongly about the inside of std::optional.
+    add_compile_options(-Werror -Wno-error=maybe-uninitialized)
 endif()
 add_link_options(LINKER:--no-undefined)
 

@@ -27,10 +27,9 @@ std::optional<net::DialUpLink> cLinkTable::ReleaseUser(const QByteArray& name)
     sLinkEntry* entry = Find(name);
     if (!entry)
         return std::nullopt;
-    auto dialUp = entry->dialUp;
-    if (--entry->users == 0)
-        Remove(name);
-    return dialUp;
+    if (--entry->users != 0)
+        return entry->dialUp;
+    return m_entries.extract(name).mapped().dialUp;
 }
 
 bool cLinkTable::SetSecurity(const QByteArray& name, int level)
