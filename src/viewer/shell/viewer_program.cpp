@@ -6,7 +6,6 @@
 #include "platform/ui/application.h"
 #include "toolkit/base/y_exception.h"
 #include "viewer/shell/document/document_automation.h"
-#include "viewer/shell/document/sarvex_doc.h"
 #include "viewer/shell/frame/main_frame.h"
 #include "viewer/shell/frame/status_bar_prompts.h"
 #include "viewer/shell/sarvex_app.h"
@@ -84,16 +83,25 @@ bool registerViewer()
            automation::registerProgram(autorun::viewerProgId, program);
 }
 
+/// Whoever starts the viewer on records wants to see one, so the last gets its views.
+void openRecords(automation::Object& viewer, const QStringList& paths)
+{
+    for (const QString& path : paths)
+        viewer.invoke(path == paths.last() ? DocumentAutomation::addAndShowMethod : "Add",
+                      {path, QFileInfo(path).fileName()});
+}
+
 /// False when no viewer answers.
 bool handOver(const CommandLine& commandLine)
 {
     try {
         const auto viewer = automation::connectRunning(autorun::viewerProgId);
-        if (viewer && !commandLine.embedded)
+        if (!viewer)
+            return false;
+        if (!commandLine.embedded)
             viewer->invoke(DocumentAutomation::showWindowMessage);
-        for (const QString& path : viewer ? commandLine.paths : QStringList())
-            viewer->invoke("Add", {path, QFileInfo(path).fileName()});
-        return viewer != nullptr;
+        openRecords(*viewer, commandLine.paths);
+        return true;
     } catch (const automation::Error&) {
         return false;
     }
@@ -113,13 +121,7 @@ int serveUntilClosed(automation::Server& server, const CommandLine& commandLine)
         registerViewer();
         app.frame().show();
     }
-    QTimer::singleShot(0, &app.frame(), [&] {
-        for (const QString& path : commandLine.paths)
-            app.document().Add(path, QFileInfo(path).fileName());
-        // Whoever starts the viewer on a record wants to see it.
-        if (!commandLine.paths.isEmpty())
-            app.document().UpdateAllViews(nullptr, ViewHint::ApplyTemplate);
-    });
+    QTimer::singleShot(0, &app.frame(), [&] { openRecords(object, commandLine.paths); });
     return QCoreApplication::exec();
 }
 

@@ -48,6 +48,15 @@ TEST_F(UnattendedPrinting, PrintsEveryTabOfEachRecordSkipsBadOnesAndCloses)
     EXPECT_EQ(messages(), QStringList());
 }
 
+TEST_F(UnattendedPrinting, AViewThatARecordDoesNotSupportRaisesNoBox)
+{
+    auto record = test::faultRecord({orsel::Product::Hdrv});
+    record.settings = "[ID]\r\nSETTINGS_VERS=1\r\n";
+    EXPECT_EQ(document().AddForAutoPrint(record.save(sandbox().path("bus.vrr")), "Bus"), 0);
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_FALSE(sandbox().printouts().isEmpty());
+}
+
 TEST_F(UnattendedPrinting, WaitsForThePrinter)
 {
     const QString folder = sandbox().path("offline");

@@ -62,11 +62,7 @@ void AutoMode::tick()
     }
 
     const QScopedValueRollback serving(m_serving, true);
-    try {
-        m_frame.GetSarvexDoc()->AddForAutoPrint(next->path, next->showName);
-    } catch (const std::exception& failure) {
-        qWarning("%s: %s", qPrintable(next->path), failure.what());
-    }
+    m_frame.GetSarvexDoc()->AddForAutoPrint(next->path, next->showName);
     // Also a record that could not be opened is dropped, or it would hold up all the others.
     m_servedPath = next->path;
 }

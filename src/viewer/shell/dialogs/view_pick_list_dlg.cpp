@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QStyledItemDelegate>
 
 namespace zek::sarvex {
 
@@ -15,6 +16,8 @@ CViewPickListDlg::CViewPickListDlg(const QStringList& names, QWidget* parent)
 {
     setWindowTitle("Add View");
     m_views->setMinimumWidth(260);
+    // Unlike the combo's own, this delegate shows an icon's selected look on the highlight.
+    m_views->setItemDelegate(new QStyledItemDelegate(m_views));
     m_views->setIconSize({20, 20});
     for (const QString& name : names)
         m_views->addItem(suiteIcon("view-" + name.toLower()), name);

@@ -26,6 +26,19 @@ DocumentAutomation::DocumentAutomation(CSarvexDoc& document, CMainFrame& frame) 
     addMessage(101, autorun::startAutoModeMessage, [&frame] { frame.autoMode().start(); });
     addMessage(102, autorun::stopAutoModeMessage, [&frame] { frame.autoMode().stop(); });
     addMessage(103, showWindowMessage, [&frame] { frame.bringToFront(); });
+    addMethod({104, addAndShowMethod, {{"path"}, {"showName"}}, [this](In in) {
+                   return Reply{addAndShow(in[0].toString(), in[1].toString()), {}};
+               }});
+}
+
+short DocumentAutomation::addAndShow(const QString& path, const QString& showName)
+{
+    CSarvexDoc& document = *m_frame.GetSarvexDoc();
+    const CBrevet* before = document.GetActiveBrevet();
+    const short result = document.Add(path, showName);
+    if (document.GetActiveBrevet() != before)
+        document.UpdateAllViews(nullptr, ViewHint::ApplyTemplate);
+    return result;
 }
 
 void DocumentAutomation::addMessage(int dispid, const QString& name, std::function<void()> act)

@@ -13,6 +13,8 @@ class DocumentAutomation : public automation::Object {
 public:
     /// What a second start of the program sends: unlike `ActivateGraph`, it never closes the viewer.
     static constexpr const char* showWindowMessage = "ZEK_SHOW_GRAPH";
+    /// Takes the arguments of `Add`, and also builds the views of a record that it has opened.
+    static constexpr const char* addAndShowMethod = "ZEK_ADD_AND_SHOW";
 
     DocumentAutomation(CSarvexDoc& document, CMainFrame& frame);
 
@@ -24,6 +26,7 @@ public:
     short SetHelpFile(const QString& path);
 
 private:
+    short addAndShow(const QString& path, const QString& showName);
     void addMessage(int dispid, const QString& name, std::function<void()> act);
 
     CMainFrame& m_frame;

@@ -75,24 +75,29 @@ short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName)
     if (!frame || !QFileInfo::exists(path))
         return failure;
 
-    const CBrevet* record = [&] {
-        const prompts::Silence nobodyIsThere;
-        return openRecord(path, showName, m_autoPrintCounter);
-    }();
-    if (!record)
-        return failure;
-
-    frame->showMaximized();
-    frame->postUpdateTemplateCombo();
-    short result = success;
+    short result = failure;
     try {
-        ApplyTemplateByName(chooseTemplateForNew(*record));
-        frame->GetTabbedWnd()->PrintAllViews();
-    } catch (const std::exception&) {
-        result = failure;
+        if (openUnattended(path, showName)) {
+            frame->GetTabbedWnd()->PrintAllViews();
+            result = success;
+        }
+    } catch (const std::exception& error) {
+        qWarning("%s: %s", qPrintable(path), error.what());
     }
     appState().printRunning = false;
     return result;
+}
+
+bool CSarvexDoc::openUnattended(const QString& path, const QString& showName)
+{
+    // A remark on one record, such as a view that it does not support, must not hold up the queue.
+    const prompts::Silence nobodyIsThere;
+    const CBrevet* record = openRecord(path, showName, m_autoPrintCounter);
+    if (!record)
+        return false;
+    mainFrame()->showMaximized();
+    ApplyTemplateByName(chooseTemplateForNew(*record));
+    return true;
 }
 
 bool CSarvexDoc::ReopenRecord(const QString& path, const QString& showName)

@@ -66,6 +66,7 @@ public:
 private:
     /// Null when the path holds no valid record.
     CBrevet* openRecord(const QString& path, const QString& showName, int& copyCounter);
+    bool openUnattended(const QString& path, const QString& showName);
     QString chooseTemplateForNew(const CBrevet& record);
     bool hasSelectedRecord(std::initializer_list<orsel::RecordType> except) const;
     void showRecordSummary();

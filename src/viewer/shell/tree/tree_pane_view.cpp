@@ -107,8 +107,9 @@ void CTreePaneView::AddRecordNode(CBrevet& record)
     if (!record.isRecordOK())
         return;
 
-    RecordNode* node = std::exchange(m_refilledNode, nullptr);
-    if (node) {
+    // Another program may hand over a record of its own while a node waits for its refill.
+    RecordNode* node = m_refilledNode;
+    if (node && node->record().GetOriginalRecPath() == record.GetOriginalRecPath()) {
         node->setExpanded(false);
         node->setRecord(record);
     } else {
