@@ -2,8 +2,6 @@
 
 #include "toolkit/graph/axis/y_graph_axis.h"
 #include "viewer/common/titles.h"
-#include "viewer/shell/frame/status_bar.h"
-#include "viewer/shell/views/tabbed_wnd.h"
 
 #include <QMenu>
 #include <QTest>
@@ -107,6 +105,24 @@ TEST_F(TimeLineView, KeysAddSelectMoveAndDeleteGraphs)
     for (const int key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_M, Qt::Key_Z, Qt::Key_Plus, Qt::Key_C, Qt::Key_Delete})
         press(key);
     EXPECT_EQ(canvas().GetGraphCount(), 0);
+}
+
+TEST_F(TimeLineView, TheGraphsScrollOnlyToBringTheActiveOneIntoView)
+{
+    open(rampRecord(1));
+    addView();
+    canvas().EnsureGraphCount(12);
+    const int axisTop = canvas().axis()->getLocationOnCanvas().y();
+    EXPECT_LT(middleOf(graph(11)).y(), axisTop);
+
+    const QPoint last = middleOf(graph(11));
+    press(Qt::Key_Up);
+    press(Qt::Key_Plus);
+    EXPECT_EQ(middleOf(graph(11)), last);
+
+    canvas().SetActiveGraphIndex(0);
+    EXPECT_GT(graph(0).getLocationOnCanvas().y(), 0);
+    EXPECT_GT(middleOf(graph(11)).y(), axisTop);
 }
 
 TEST_F(TimeLineView, ArrowKeysMoveOneMarkerOrBothWhileLocked)

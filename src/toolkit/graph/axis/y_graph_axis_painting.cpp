@@ -58,7 +58,7 @@ void YGraphAxis::drawGrid(YGraphics& g) const
             drawTick(value + step / 2, tickLength() / 2);
     }
 
-    if (tickDistance >= getUnitSize()) {
+    if (!ticks.empty()) {
         drawLabels(g, ticks, tickDistance);
     } else {
         drawTick(m_range.getMinimum(), tickLength());

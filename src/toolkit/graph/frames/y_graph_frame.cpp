@@ -5,6 +5,7 @@
 #include "toolkit/components/core/y_menus.h"
 #include "toolkit/components/layouts/y_border_layout.h"
 #include "toolkit/components/layouts/y_grid_layout.h"
+#include "toolkit/components/widgets/controls/y_scrollbar.h"
 #include "toolkit/components/widgets/scrolling/y_scroll_pane.h"
 #include "toolkit/components/widgets/y_label.h"
 #include "toolkit/graph/axis/y_graph_axis.h"
@@ -189,12 +190,19 @@ void YGraphFrame::setActiveGraph(YGraphPanel* graph)
 
 void YGraphFrame::focusGraph(YGraphPanel* graph)
 {
-    const int count = getGraphList().size();
-    if (count == 0)
-        return;
     setActiveGraph(graph);
-    if (YScrollPane* pane = scrollPane())
-        pane->setVerticalScrollbarPosition(1.0 - static_cast<double>(m_activeIndex + 1) / count);
+    YScrollPane* const pane = scrollPane();
+    const YScrollbar* const bar = pane ? pane->getVerticalScrollbar() : nullptr;
+    const double height = getClient()->getSize().height();
+    if (!bar || m_activeIndex < 0 || height <= 0)
+        return;
+
+    // The bar counts from the bottom. It moves no further than needed, so that a graph in view stays where it is.
+    const YRect bounds = graph->getBounds();
+    const double showingTop = 1.0 - bounds.top / height - bar->getAperture();
+    const double showingBottom = 1.0 - bounds.bottom / height;
+    const double position = std::max(std::min(bar->getPosition(), showingBottom), showingTop);
+    pane->setVerticalScrollbarPosition(std::max(std::min(position, 1.0 - bar->getAperture()), 0.0));
 }
 
 void YGraphFrame::setMaximumGraphs(int count)

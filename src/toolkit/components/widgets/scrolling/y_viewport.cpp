@@ -179,7 +179,8 @@ void YViewport::paintAll(YGraphics& g)
     }
 
     YContainer::paintAll(window);
-    if (buffering)
+    // The next step of a drag would only discard the strips again.
+    if (buffering && !getCapture())
         YTask::addTask(m_renderTask.get());
 }
 
