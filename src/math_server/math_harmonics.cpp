@@ -11,20 +11,6 @@ using automation::Type;
 
 const automation::ClassRegistration registration(IMathHarmonics::progId, automation::make<CMathHarmonics>);
 
-int highestOrder(int count, int samplesPerCycle)
-{
-    constexpr std::pair<int, int> ordersOfDeviceRates[] = {{32, 8},   {64, 16},  {96, 25},
-                                                           {128, 33}, {256, 66}, {384, 100}};
-    constexpr int usualCount = 25;
-    if (count == 1)
-        return 1;
-    for (const auto& [rate, order] : ordersOfDeviceRates) {
-        if (rate == samplesPerCycle)
-            return order;
-    }
-    return samplesPerCycle / 2 < usualCount ? samplesPerCycle / 2 : count;
-}
-
 } // namespace
 
 CMathHarmonics::CMathHarmonics(AAFilters filters) : m_filters(std::move(filters))

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 /// Every calculation looks at one-cycle windows that start at `first`, `first` + 1 and so on: one window when `last` is
 /// a cycle after `first`, otherwise one for each sample beyond that cycle. Its result is the mean over the windows.
@@ -48,6 +49,21 @@ public:
 constexpr int highestHarmonic = 100;
 /// One value for each order; order 0 is the mean.
 using HarmonicValues = std::array<double, highestHarmonic + 1>;
+
+/// The highest order that `getHarmonics` calculates.
+constexpr int highestOrder(int count, int samplesPerCycle)
+{
+    constexpr std::pair<int, int> ordersOfDeviceRates[] = {{32, 8},   {64, 16},  {96, 25},
+                                                           {128, 33}, {256, 66}, {384, 100}};
+    constexpr int usualCount = 25;
+    if (count == 1)
+        return 1;
+    for (const auto& [rate, order] : ordersOfDeviceRates) {
+        if (rate == samplesPerCycle)
+            return order;
+    }
+    return samplesPerCycle / 2 < usualCount ? samplesPerCycle / 2 : count;
+}
 
 class IMathHarmonics : public automation::Object {
 public:

@@ -145,6 +145,7 @@ public:
     };
     /// Only the first call counts.
     void SetRefChNoChType(int number, ChannelType type);
+    bool hasReferenceChannel() const { return m_reference.has_value(); }
     ReferenceChannel GetRefChNoChType() const { return m_reference.value_or(ReferenceChannel{}); }
     void SetDigitalConfigured(std::vector<int> numbers) { m_digitalConfigured = std::move(numbers); }
     const std::vector<int>& GetDigitalConfigured() const { return m_digitalConfigured; }

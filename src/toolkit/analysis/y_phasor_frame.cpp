@@ -41,6 +41,12 @@ const YRecord* resultWith(int element, const RecordList& results, int curve)
     return element < size ? result : nullptr;
 }
 
+QString phaseName(const YRecord& result, QChar inOrder)
+{
+    const QString& named = result.getTrace(NFFT::Magnitude)->phase;
+    return named.isEmpty() ? inOrder : named;
+}
+
 void fillPanel(YPhasorPanel& panel, int element, const RecordList& results, const YVector<YCurve>& curves)
 {
     char16_t letter = u'A';
@@ -48,7 +54,7 @@ void fillPanel(YPhasorPanel& panel, int element, const RecordList& results, cons
         const YRecord* result = curves[phasor] ? resultWith(element, results, phasor) : nullptr;
         panel.setMagnitude(result ? result->getTrace(NFFT::Magnitude)->samples.at(element) : noValue, phasor);
         panel.setPhase(result ? result->getTrace(NFFT::Phase)->samples.at(element) : noValue, phasor);
-        panel.setTraceLabel(result ? QString(QChar(letter++)) + panelNames[element].suffix : " ", phasor);
+        panel.setTraceLabel(result ? phaseName(*result, letter++) + panelNames[element].suffix : " ", phasor);
         if (result)
             panel.setColor(curves[phasor]->getLineColor(), phasor);
     }

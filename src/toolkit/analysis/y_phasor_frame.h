@@ -7,7 +7,8 @@
 namespace zek {
 
 /// The transform runs only while the graph holds exactly the maximum number of curves. It gives one record for each,
-/// with magnitudes in trace 0 and degrees in trace 1; sample k goes to panel k.
+/// with magnitudes in trace 0 and degrees in trace 1; sample k goes to panel k. The phasors are lettered in order,
+/// unless trace 0 names its phase.
 class YPhasorFrame : public YAnalysisFrame {
     Y_OBJECT(YPhasorFrame, YAnalysisFrame)
 

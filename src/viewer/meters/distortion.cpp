@@ -11,7 +11,6 @@ namespace {
 
 using calcbay::IMathHarmonics;
 
-constexpr short harmonicCount = 25;
 constexpr double largestShownPercent = 999.0;
 
 /// A smaller fundamental, 2 % of the input's rating, is taken for noise.
@@ -32,28 +31,38 @@ void chooseFilterCorrection(IMathHarmonics& math, const brevet::CBrevet& record)
 
 } // namespace
 
-std::optional<Distortion> measureDistortion(IMathHarmonics& math, const MeasuredTrace& trace, SampleWindow window)
+std::optional<Spectrum> measureSpectrum(IMathHarmonics& math, const MeasuredTrace& trace, SampleWindow window,
+                                        short count)
 {
     if (!trace.holdsCycle(window)) {
         return std::nullopt;
     }
-    const double limit = noiseLimit(trace);
     chooseFilterCorrection(math, trace.record);
     math.setFundametalFrequency(trace.systemFrequency());
-    math.setTHDLimit(limit);
+    math.setTHDLimit(noiseLimit(trace));
 
-    calcbay::HarmonicValues magnitudes{};
-    const short status = math.getHarmonics(trace.samples(), window.first, window.last, trace.samplesPerCycle(),
-                                           harmonicCount, magnitudes);
-    const double fundamental = magnitudes[1];
-    if (status == calcbay::refused || !std::isfinite(fundamental)) {
+    Spectrum spectrum;
+    const short status = math.getHarmonics(trace.samples(), window.first, window.last, trace.samplesPerCycle(), count,
+                                           spectrum.magnitudes);
+    if (status == calcbay::refused || !std::isfinite(spectrum.magnitudes[1])) {
+        return std::nullopt;
+    }
+    math.getPhase(spectrum.degrees);
+    spectrum.highestOrder = calcbay::highestOrder(count, trace.samplesPerCycle());
+    return spectrum;
+}
+
+std::optional<Distortion> measureDistortion(IMathHarmonics& math, const MeasuredTrace& trace, SampleWindow window)
+{
+    const auto spectrum = measureSpectrum(math, trace, window);
+    if (!spectrum) {
         return std::nullopt;
     }
 
     Distortion distortion;
     distortion.total = math.getTHD();
-    if (fundamental >= limit) {
-        std::ranges::transform(magnitudes, distortion.orders.begin(),
+    if (const double fundamental = spectrum->magnitudes[1]; fundamental >= noiseLimit(trace)) {
+        std::ranges::transform(spectrum->magnitudes, distortion.orders.begin(),
                                [fundamental](double magnitude) { return magnitude / fundamental * 100.0; });
     }
     return distortion;

@@ -9,13 +9,27 @@ namespace zek::sarvex {
 inline constexpr const char* harmonicsZeroFrequencyText =
     R"(The fundamental frequency is"0" !!, invalid frequency information)";
 
+inline constexpr short harmonicCount = 25;
+
+/// Secondary RMS values; the angles are those at the window's first sample.
+struct Spectrum {
+    calcbay::HarmonicValues magnitudes{};
+    calcbay::HarmonicValues degrees{};
+    /// The sample rate gives none above it.
+    int highestOrder = 0;
+};
+
+/// Corrects for the device's anti-aliasing filter. Nothing when the window does not hold a cycle of numbers.
+std::optional<Spectrum> measureSpectrum(calcbay::IMathHarmonics& math, const MeasuredTrace& trace, SampleWindow window,
+                                        short count = harmonicCount);
+
 /// In percent of the fundamental; all zero for a channel without a signal.
 struct Distortion {
     calcbay::HarmonicValues orders{};
     double total = 0.0;
 };
 
-/// Corrects for the device's anti-aliasing filter. Nothing when the window does not hold a cycle.
+/// Nothing when `measureSpectrum` gives nothing.
 std::optional<Distortion> measureDistortion(calcbay::IMathHarmonics& math, const MeasuredTrace& trace,
                                             SampleWindow window);
 

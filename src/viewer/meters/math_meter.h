@@ -1,8 +1,8 @@
 // What the readouts that are calculated by the math server share: their labels, and how they show a value.
 #pragma once
 
-#include "platform/core/automation.h"
 #include "toolkit/graph/meters/y_default_meter.h"
+#include "viewer/meters/math_object.h"
 
 #include <QStringList>
 
@@ -17,17 +17,6 @@ public:
 
 protected:
     CMathMeter() = default;
-
-    /// Null without the math server; the meter then stays silent.
-    template <typename Interface>
-    static std::shared_ptr<Interface> createMathObject()
-    {
-        try {
-            return automation::create<Interface>(Interface::progId);
-        } catch (const automation::Error&) {
-            return nullptr;
-        }
-    }
 
     void createReadout(int lineCount, int lineHeight);
     /// One text for each label.

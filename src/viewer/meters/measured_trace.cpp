@@ -57,7 +57,7 @@ std::optional<SampleWindow> MeasuredTrace::windowBetween(double markerX, double 
     if (!extents.contains(markerX) || !extents.contains(markerO)) {
         return std::nullopt;
     }
-    const auto window = clampedWindowBetween(markerX - curve.getXOffset(), markerO - curve.getXOffset());
+    const auto window = clampedWindowBetween(markerX, markerO);
 
     // Markers on samples can come out one step short of the cycle that lies between them.
     const bool cycleApart = std::abs(markerO - markerX) * systemFrequency() >= 1.0 - cycleTolerance;
@@ -69,8 +69,8 @@ std::optional<SampleWindow> MeasuredTrace::windowBetween(double markerX, double 
 
 std::optional<SampleWindow> MeasuredTrace::clampedWindowBetween(double markerX, double markerO) const
 {
-    const int atX = curve.getSourceRecord()->findIndex(markerX);
-    const int atO = curve.getSourceRecord()->findIndex(markerO);
+    const int atX = curve.getSourceRecord()->findIndex(markerX - curve.getXOffset());
+    const int atO = curve.getSourceRecord()->findIndex(markerO - curve.getXOffset());
     const SampleWindow window{std::min(atX, atO), std::max(atX, atO)};
     if (window.first < 0 || window.steps() == 0 || window.last >= std::ssize(samples())) {
         return std::nullopt;

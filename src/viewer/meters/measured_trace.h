@@ -40,7 +40,7 @@ public:
 
     /// Nothing when a marker lies outside the trace as it is drawn, or both lie on the same sample.
     std::optional<SampleWindow> windowBetween(double markerX, double markerO) const;
-    /// Ignores the trace's X offset, and takes a marker outside the samples to lie on the nearest one.
+    /// Takes a marker outside the samples to lie on the nearest one.
     std::optional<SampleWindow> clampedWindowBetween(double markerX, double markerO) const;
     /// Makes a shorter window one cycle long; it may then reach past the samples.
     SampleWindow widenToCycle(SampleWindow window) const;

@@ -29,11 +29,11 @@ constexpr SampleFile SampleFiles[] = {
     {"kdrv_fault.vrr", relayFaultRecord, {Product::Kdrv}},
     {"kdrv_swing.vrr", swingRecord, {Product::Kdrv}},
     {"kdrv_events.vrr", eventLogRecord, {Product::Kdrv}},
-    {"sdrv_fault.vrr", relayFaultRecord, {Product::Sdrv}},
+    {"sdrv_fault.vrr", differentialFaultRecord, {Product::Sdrv}},
     {"sdrv_trend_log.vrr", trendLogRecord, {Product::Sdrv}},
     {"gdrv_fault.vrr", relayFaultRecord, {Product::Gdrv}},
-    {"hdrv_fault.vrr", relayFaultRecord, {Product::Hdrv}},
     {"hdrv_mx2_fault.vrr", relayFaultRecord, {Product::HdrvMx2}},
+    {"hdrv_fault.vrr", differentialFaultRecord, {Product::Hdrv}},
 };
 
 /// Two days of one channel, and the record that links them.

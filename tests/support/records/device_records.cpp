@@ -38,7 +38,7 @@ QByteArray settingsOf(const sRcdIdent& device)
     case Product::Sdrv:
         return "[ID]\r\nSETTINGS_VERS=6\r\n";
     case Product::Hdrv:
-        return "[ID]\r\nSETTINGS_VERS=1\r\n[ANALOGNAMES]\r\nINPUT1=Line 12\r\nINPUT2=Line 14\r\nINPUT3=Line 15\r\n"
+        return "[ID]\r\nSETTINGS_VERS=" + device.settingsVersion.toLatin1() + "\r\n[ANALOGNAMES]\r\nINPUT1=Line 12\r\nINPUT2=Line 14\r\nINPUT3=Line 15\r\n"
                "INPUT4=Bank 1\r\nINPUT5=Bank 2\r\nINPUT6=Tie\r\n";
     default:
         return "[ID]\r\nSETTINGS_VERS=1\r\n";

@@ -11,12 +11,6 @@ using orsel::RecordType;
 /// The bus relay has two bus zones from these versions on.
 constexpr int twoZoneRecordVersion = 9;
 constexpr int twoZoneSettingsVersion = 3;
-constexpr int oneZoneSettingsVersion = 2;
-
-bool isModelMx2(const CBrevet& record)
-{
-    return record.GetIEDName().contains("MX2");
-}
 
 bool isEnabled(const CBrevet& record, const QString& element)
 {
@@ -24,6 +18,17 @@ bool isEnabled(const CBrevet& record, const QString& element)
 }
 
 } // namespace
+
+bool isModelMx2(const CBrevet& record)
+{
+    return record.GetIEDName().contains("MX2");
+}
+
+bool hasTwoBusZones(const CBrevet& record, int settingsVersion)
+{
+    return record.GetRecordVersion() >= twoZoneRecordVersion && settingsVersion >= twoZoneSettingsVersion &&
+           !isModelMx2(record);
+}
 
 QStringList offeredViews(const CBrevet* record)
 {
@@ -55,7 +60,7 @@ DifferentialViews differentialViews(const CBrevet& record)
 
     const int version = leadingInt(record.getProperty("ID", "SETTINGS_VERS"));
     std::vector<DifferentialTab> tabs;
-    if (record.GetRecordVersion() >= twoZoneRecordVersion && !isModelMx2(record) && version >= twoZoneSettingsVersion) {
+    if (hasTwoBusZones(record, version)) {
         if (isEnabled(record, "D87B_1"))
             tabs.push_back({"X-Y-BUS1", Bus1});
         if (isEnabled(record, "D87B_2"))
@@ -63,7 +68,7 @@ DifferentialViews differentialViews(const CBrevet& record)
         if (isEnabled(record, "D87T"))
             tabs.push_back({"X-Y-TRANFR.", Transformer});
     } else if (version != oneZoneSettingsVersion && !isModelMx2(record)) {
-        return {{}, "Differential view is not supported for records with setting version 1"};
+        return {{}, settingsTooOldText};
     } else if (isEnabled(record, "D87B")) {
         tabs.push_back({"X-Y-BUS", Bus});
     } else if (isEnabled(record, "D87T")) {

@@ -42,7 +42,7 @@ double peakOf(const brevet::CBrevet& record, const ChannelChoices& channels)
     double peak = 0.0;
     for (const ChannelChoice& channel : channels) {
         const auto range = record.GetChannelMinMaxY(channel.number, channel.type);
-        peak = std::max(peak, range ? range.value.high : unknownPeak);
+        peak = std::max(peak, range ? std::max(range.value.high, -range.value.low) : unknownPeak);
     }
     return peak;
 }
