@@ -3,6 +3,7 @@
 #include "toolkit/graph/bars/y_freq_graph.h"
 #include "viewer/harmonics/harmonic_transform.h"
 #include "viewer/meters/bar_graph_meter.h"
+#include "viewer/meters/distortion.h"
 
 namespace zek::sarvex {
 
@@ -14,6 +15,8 @@ void CHarmonicCanvas::create()
     auto meter = std::make_unique<CBarGraphMeter>(&frame);
     meter->create();
     frame.setMeter(std::move(meter));
+    // The bars of an order stand to the right of its number.
+    frame.getFrequencyGraph()->setXRange(0, harmonicCount + 1);
 }
 
 void CHarmonicCanvas::ToggleMarkers()

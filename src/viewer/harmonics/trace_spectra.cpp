@@ -37,6 +37,9 @@ std::optional<Spectrum> spectrumOf(IMathHarmonics& math, const YCurve* curve, In
     turn(*spectrum, (window.low - firstSampleTime) * trace->systemFrequency() * fullTurn - channel->skew);
     for (double& magnitude : spectrum->magnitudes)
         magnitude *= channel->getScale();
+    // The mean comes with its sign.
+    spectrum->degrees[0] = spectrum->magnitudes[0] < 0 ? fullTurn / 2 : 0;
+    spectrum->magnitudes[0] = std::abs(spectrum->magnitudes[0]);
     return spectrum;
 }
 

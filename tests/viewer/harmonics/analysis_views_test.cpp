@@ -253,7 +253,8 @@ TEST_F(AnalysisViews, AWindowOfMissingSamplesGivesNoNumber)
 {
     QByteArray data;
     for (int sample = 0; sample < 480; ++sample)
-        data += QByteArray::number(sample + 1) + ',' + QByteArray::number(sample * 521) + (sample < 300 ? ",\r\n" : ",7\r\n");
+        data += QByteArray::number(sample + 1) + ',' + QByteArray::number(sample * 521) +
+                (sample < 300 ? ",999999\r\n" : ",7\r\n");
     const QString path = saveComtrade({{.phase = "A"}});
     test::sandbox().write(QFileInfo(path).completeBaseName() + ".dat", data);
     open(path);
