@@ -32,7 +32,7 @@ constexpr SampleFile SampleFiles[] = {
     {"sdrv_fault.vrr", differentialFaultRecord, {Product::Sdrv}},
     {"sdrv_trend_log.vrr", trendLogRecord, {Product::Sdrv}},
     {"gdrv_fault.vrr", relayFaultRecord, {Product::Gdrv}},
-    {"hdrv_mx2_fault.vrr", relayFaultRecord, {Product::HdrvMx2}},
+    {"hdrv_mx2_fault.vrr", differentialFaultRecord, {Product::HdrvMx2}},
     {"hdrv_fault.vrr", differentialFaultRecord, {Product::Hdrv}},
 };
 

@@ -38,7 +38,8 @@ QByteArray settingsOf(const sRcdIdent& device)
     case Product::Sdrv:
         return "[ID]\r\nSETTINGS_VERS=6\r\n";
     case Product::Hdrv:
-        return "[ID]\r\nSETTINGS_VERS=" + device.settingsVersion.toLatin1() + "\r\n[ANALOGNAMES]\r\nINPUT1=Line 12\r\nINPUT2=Line 14\r\nINPUT3=Line 15\r\n"
+        return "[ID]\r\nSETTINGS_VERS=" + device.settingsVersion.toLatin1() +
+               "\r\n[ANALOGNAMES]\r\nINPUT1=Line 12\r\nINPUT2=Line 14\r\nINPUT3=Line 15\r\n"
                "INPUT4=Bank 1\r\nINPUT5=Bank 2\r\nINPUT6=Tie\r\n";
     default:
         return "[ID]\r\nSETTINGS_VERS=1\r\n";
@@ -49,9 +50,10 @@ QByteArray settingsOf(const sRcdIdent& device)
 
 RecordBuilder asWrittenByDevice(RecordBuilder record)
 {
+    // A bus relay with later settings would also have recorded the currents of its differential elements.
+    if (productOf(record.ident.productName) == Product::Hdrv && !record.settings.contains("[D87"))
+        record.ident.settingsVersion = "1";
     record.settings.prepend(settingsOf(record.ident));
-    if (productOf(record.ident.productName) == Product::Hdrv)
-        record.ident.settingsVersion = "1"; // as in its settings
     return record;
 }
 

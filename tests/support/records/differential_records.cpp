@@ -25,6 +25,7 @@ struct ZoneInput {
 struct Zone {
     const char* name;
     std::vector<ZoneInput> inputs;
+    int phaseCount = PhaseCount;
 };
 
 struct Relay {
@@ -51,6 +52,11 @@ const Relay BusRelay{0,
                      "[HDRVSYS]\r\nBASE_MVA=200\r\nBUS_VOLTAGE=230\r\n"
                      "[WINDING_CONN]\r\nTRF_MVA=100\r\nTRF_NONBUSSIDE_VOLTAGE=115\r\n"};
 
+const Relay Mx2Relay{0,
+                     {{"87", {{0}, {9}, {12}, {15}}, 1}},
+                     "1",
+                     "[D87]\r\nENAB=1\r\nIO_MIN=0.25\r\nIRS=2\r\nS1=20\r\nS2=50\r\nHIGH_SETTING=10\r\n"};
+
 /// In per unit, over the cycle that ends at the sample; over the first cycle for the samples within that.
 std::complex<double> phasorAt(const AnalogChannel& channel, int sample, int samplesPerCycle)
 {
@@ -69,7 +75,7 @@ void addZone(RecordBuilder& record, const Zone& zone)
 
     std::array<std::vector<double>, PhaseCount> operate;
     std::array<std::vector<double>, PhaseCount> restraint;
-    for (int phase = 0; phase < PhaseCount; ++phase) {
+    for (int phase = 0; phase < zone.phaseCount; ++phase) {
         for (int sample = 0; sample < sampleCount; ++sample) {
             std::complex<double> sum;
             double magnitudes = 0;
@@ -84,10 +90,11 @@ void addZone(RecordBuilder& record, const Zone& zone)
     }
 
     for (const auto& [quantity, phases] : {std::pair("IO", &operate), {"IR", &restraint}}) {
-        for (int phase = 0; phase < PhaseCount; ++phase) {
+        for (int phase = 0; phase < zone.phaseCount; ++phase) {
             const QString name = QStringLiteral("%1 %2 %3").arg(zone.name, quantity, QChar(u'A' + phase));
-            AnalogChannel& channel = record.addAnalog(ChannelType::FaultAnalog, name, {},
-                                                      {model.sampleRate, static_cast<int>(record.analogs.front().header.pretriggerCount)});
+            AnalogChannel& channel =
+                record.addAnalog(ChannelType::FaultAnalog, name, {},
+                                 {model.sampleRate, static_cast<int>(record.analogs.front().header.pretriggerCount)});
             channel.setValues((*phases)[phase]);
             channel.header.unit = channel.header.alternateUnit = Unit::PerUnit;
             channel.header.phase = Phase(int(Phase::A) + phase);
@@ -99,7 +106,8 @@ void addZone(RecordBuilder& record, const Zone& zone)
 
 RecordBuilder differentialFaultRecord(const RecordOptions& options)
 {
-    const Relay& relay = options.product == Product::Sdrv ? TransformerRelay : BusRelay;
+    const Relay& busRelay = options.product == Product::HdrvMx2 ? Mx2Relay : BusRelay;
+    const Relay& relay = options.product == Product::Sdrv ? TransformerRelay : busRelay;
     RecordBuilder record = relayFaultRecord(options);
     record.ident.settingsVersion = relay.settingsVersion;
     record.settings += relay.settings;
