@@ -30,7 +30,7 @@ keelson::cIEDDef deviceWith(int recordCount)
 void list(RecordTree& tree, const keelson::cIEDDef& device)
 {
     tree.beginListing("Bay 4");
-    listLocalFiles(tree, *device.GetSortedRecFilesList(keelson::SortOrder::Descending, keelson::SortKey::Time));
+    listLocalFiles(tree, newestRecordFiles(device, std::nullopt));
     tree.endListing();
 }
 

@@ -4,31 +4,36 @@
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 
-#include <QDateTime>
-#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace zek::keelson {
 
 namespace {
 
-constexpr char configPattern[] = "*.vrs";
-constexpr char recordPattern[] = "*.vrr";
-constexpr char continuousPattern[] = "*.vrc";
+constexpr char configExtension[] = ".vrs";
+constexpr char recordExtension[] = ".vrr";
+constexpr char continuousExtension[] = ".vrc";
 
-std::optional<QStringList> listFiles(const QString& folder, const char* pattern, SortOrder order = SortOrder::Ascending,
-                                     SortKey key = SortKey::Name)
+/// Not through QDir and QFileInfo, which take several times as long over an archive of thousands of records.
+std::optional<QStringList> listFiles(const QString& folder, const char* extension,
+                                     SortOrder order = SortOrder::Ascending, SortKey key = SortKey::Name)
 {
-    const QDir directory(folder);
-    if (folder.isEmpty() || !directory.isReadable())
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator entry(QFile::encodeName(folder).toStdString(), error);
+    if (error)
         return std::nullopt;
 
     // Equal times fall back on the name, so that a list does not shuffle from one call to the next.
-    std::vector<std::pair<qint64, QString>> files;
-    for (const QString& name : directory.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-        const QString path = joinPath(folder, name);
-        files.emplace_back(key == SortKey::Time ? QFileInfo(path).lastModified().toMSecsSinceEpoch() : 0, path);
+    std::vector<std::pair<fs::file_time_type, QString>> files;
+    const QString wanted = extension;
+    for (; entry != fs::directory_iterator(); entry.increment(error)) {
+        const QString path = QFile::decodeName(entry->path().c_str());
+        if (hasExtension(path, wanted) && entry->is_regular_file(error))
+            files.emplace_back(key == SortKey::Time ? entry->last_write_time(error) : fs::file_time_type(), path);
     }
     std::ranges::sort(files);
     if (order != SortOrder::Ascending)
@@ -56,27 +61,27 @@ std::optional<QString> placed(const sIEDDef& device, const QString& name, int pl
 
 std::optional<QStringList> cIEDDef::GetConfigList() const
 {
-    return listFiles(configsFolder, configPattern);
+    return listFiles(configsFolder, configExtension);
 }
 
 std::optional<QStringList> cIEDDef::GetRecFilesList() const
 {
-    return listFiles(recordsFolder, recordPattern);
+    return listFiles(recordsFolder, recordExtension);
 }
 
 std::optional<QStringList> cIEDDef::GetCDRFilesList() const
 {
-    return listFiles(recordsFolder, continuousPattern);
+    return listFiles(recordsFolder, continuousExtension);
 }
 
 std::optional<QStringList> cIEDDef::GetSortedRecFilesList(SortOrder order, SortKey key) const
 {
-    return listFiles(recordsFolder, recordPattern, order, key);
+    return listFiles(recordsFolder, recordExtension, order, key);
 }
 
 std::optional<QStringList> cIEDDef::GetSortedCDRFilesList(SortOrder order, SortKey key) const
 {
-    return listFiles(recordsFolder, continuousPattern, order, key);
+    return listFiles(recordsFolder, continuousExtension, order, key);
 }
 
 RenameResult cIEDDef::RenameFile(const QString& from, const QString& to, int where) const

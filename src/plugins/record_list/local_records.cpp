@@ -36,6 +36,14 @@ void serveEventsOnce()
 
 } // namespace
 
+QStringList newestRecordFiles(const keelson::cIEDDef& device, std::optional<int> count)
+{
+    // Asking for each file's time pays only when some are left out; names begin with the record's date anyway.
+    const auto key = count ? keelson::SortKey::Time : keelson::SortKey::Name;
+    const QStringList paths = device.GetSortedRecFilesList(keelson::SortOrder::Descending, key).value_or(QStringList());
+    return paths.mid(0, count.value_or(paths.size()));
+}
+
 void listLocalFiles(RecordTree& tree, const QStringList& paths)
 {
     // A listing that ends within the first interval is over before a progress box could be read.

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace zek::keelson {
 class cIEDDef;
 }
@@ -14,6 +16,8 @@ class RecordTree;
 
 inline constexpr char recordManagerCaption[] = "Record Manager";
 
+/// The device's `count` record files that were written last, or all of them.
+QStringList newestRecordFiles(const keelson::cIEDDef& device, std::optional<int> count);
 /// Adds the files to the tree, and offers to delete those that are no sound records. The user can cancel.
 void listLocalFiles(RecordTree& tree, const QStringList& paths);
 

@@ -60,6 +60,8 @@ RecordTree::RecordTree(QWidget* parent) : TreeControl(parent), m_root(new QTreeW
 {
     setObjectName("records");
     setSelectionMode(ExtendedSelection);
+    // Only the Rename command edits: a click on a selected record must narrow the selection to it.
+    setEditTriggers(NoEditTriggers);
     setIndentation(16);
     setTextElideMode(Qt::ElideMiddle);
     m_root->setIcon(0, suiteIcon("record-device"));

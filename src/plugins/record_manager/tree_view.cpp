@@ -141,7 +141,7 @@ void cRcdMgrLHSView::connectControls()
 void cRcdMgrLHSView::OnInitialUpdate()
 {
     const Operation operation(*this);
-    m_pollTimer.setInterval(scaled(autopollPeriod()));
+    m_pollPeriod = autopollPeriod();
     SetAutoprintFlag(false);
     if (!isConnected())
         joinLink();
@@ -208,7 +208,7 @@ void cRcdMgrLHSView::OncbAutopoll()
     m_autoprint->setChecked(false);
     m_autoprint->setEnabled(polls);
     if (polls)
-        m_pollTimer.start();
+        m_pollTimer.start(scaled(m_pollPeriod));
     else
         m_pollTimer.stop();
     SetAutoprintFlag(false);
@@ -325,8 +325,7 @@ void cRcdMgrLHSView::FillTreeCtrl()
     } else {
         m_tree->showMessage("Not connected to IED");
     }
-    if (const auto paths = definition.GetSortedRecFilesList(keelson::SortOrder::Descending, keelson::SortKey::Time))
-        listLocalFiles(*m_tree, paths->mid(0, count.value_or(paths->size())));
+    listLocalFiles(*m_tree, newestRecordFiles(definition, count));
     m_tree->endListing();
     showStorage(storage);
 }

@@ -131,6 +131,7 @@ private:
     /// Set while a selection's summary is fetched: whether a double click has come meanwhile.
     std::optional<bool> m_openAfterSummary;
     QTimer m_pollTimer;
+    std::chrono::seconds m_pollPeriod{};
 };
 
 } // namespace zek::stackroom

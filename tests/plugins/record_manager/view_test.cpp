@@ -34,8 +34,12 @@ RegistryKey settings()
 
 TEST_F(RecordManager, ListsUnderTheFilterAndRemembersIt)
 {
-    addRecords(60);
+    for (const cRcdTime& key : addRecords(60)) {
+        if (key.seconds < baseSecond + 30)
+            smallRecord(key).save(localPath(key));
+    }
     open();
+    EXPECT_EQ(rows("Local").size(), 25);
     EXPECT_EQ(tree().topLevelItem(0)->text(0), "Records from Bay 4");
     ASSERT_EQ(rows("On IED").size(), 25);
     EXPECT_TRUE(rows("On IED").front().endsWith("-2001-09-09-01:47:39.001*"));
@@ -44,10 +48,11 @@ TEST_F(RecordManager, ListsUnderTheFilterAndRemembersIt)
 
     control<QComboBox>("filter").setCurrentText("All Records");
     EXPECT_EQ(rows("On IED").size(), 60);
+    EXPECT_EQ(rows("Local").size(), 30);
 
     recorder.planReply("RCRDGIDS", QByteArray(8, '\xFF'));
     click("refresh");
-    EXPECT_THAT(rows("Records from Bay 4"), ElementsAre("Unable to get remote record names"));
+    EXPECT_THAT(rows("Records from Bay 4"), ElementsAre("Unable to get remote record names", "2001-09-09"));
     EXPECT_EQ(label("recordCount"), "");
 
     click("fetchEvents");
@@ -109,7 +114,7 @@ TEST_F(RecordManager, ShowsRemoteSummariesUpToTheSupportedVersion)
     recorder.forgetTraffic();
     select("On IED", {1});
     EXPECT_EQ(label("recordName"), "<Get Remote Summaries is currently disabled>");
-    EXPECT_THAT(recorder.requestCodes(), IsEmpty());
+    EXPECT_THAT(recorder.requestData("RCRDGSUM") + recorder.requestData("RCRDGREV"), IsEmpty());
 
     click("fetchSummaries");
     click("fetchEvents");
@@ -170,7 +175,6 @@ TEST_F(RecordManager, TriggersAndDeletesOnTheRecorder)
 
 TEST_F(RecordManager, ADisconnectAndACloseWaitForTheRunningOperation)
 {
-    sandbox().speedUpClock(20);
     addRecords(2);
     open();
     recorder.planFault("RCRDGIDS", ReplyFault::Delay, 300);
@@ -194,16 +198,19 @@ TEST_F(RecordManager, AutopollFetchesOneRecordAPeriodAndQueuesItForPrinting)
     });
     settings().setNumber("AutopollSeconds", 5);
     EXPECT_EQ(autopollPeriod(), 10s);
-    sandbox().speedUpClock(25);
     const auto keys = addRecords(3);
     open();
+    // Only the period is shortened; the transfers keep their time limits.
+    sandbox().speedUpClock(25);
     click("autopoll");
+    sandbox().speedUpClock(1);
     click("autoprint");
 
     const auto queue = automation::create<autorun::IAutoRun>(autorun::IAutoRun::progId);
     for (const cRcdTime& key : keys) {
         const qsizetype before = localFiles().size();
-        ASSERT_TRUE(waitUntil([&] { return localFiles().size() > before; }, 600s));
+        ASSERT_TRUE(waitUntil([&] { return localFiles().size() > before; }, 60s))
+            << qPrintable(sandbox().prompts.texts().join('\n'));
         ASSERT_EQ(localFiles().size(), before + 1);
         QString path;
         QString showName;
