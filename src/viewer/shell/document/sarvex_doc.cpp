@@ -187,7 +187,7 @@ QString CSarvexDoc::chooseTemplateFor(const CBrevet& record)
     const QString name = Template::GetDefaultTemplateName(record.GetProductType());
     const QString ied = record.GetIEDName();
     const bool suits = !record.isRecorder() || equalsIgnoreCase(GetCurrentTemplate()->FindIEDName(ied), ied);
-    if (suits && templates().TemplateFileExists(name) && templates().LoadTemplate(name))
+    if (suits && !name.isEmpty() && templates().LoadTemplate(name))
         return name;
     templates().NewTemplate();
     return Template::defaultName;
