@@ -85,10 +85,14 @@ void ClippedLine::endPiece()
     painter.setRenderHint(QPainter::Antialiasing);
     // To the middle of the units, where the grid lines run.
     painter.translate(0.5, 0.5);
-    if (m_piece.size() == 1)
+    if (m_piece.size() == 1) {
+        QPen dot = painter.pen();
+        dot.setCapStyle(Qt::RoundCap);
+        painter.setPen(dot);
         painter.drawPoint(m_piece.front());
-    else
+    } else {
         painter.drawPolyline(m_piece.data(), static_cast<int>(m_piece.size()));
+    }
     painter.restore();
     m_piece.clear();
 }

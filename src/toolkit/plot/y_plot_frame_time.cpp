@@ -1,6 +1,7 @@
 // Keeps the plot's time window and markers in step with the controls and readouts of the footer.
 #include "platform/core/text.h"
 #include "toolkit/base/y_double.h"
+#include "toolkit/components/core/y_layout_batch.h"
 #include "toolkit/components/widgets/controls/y_scrollbar.h"
 #include "toolkit/components/widgets/controls/y_spin_control.h"
 #include "toolkit/components/widgets/passive_parts.h"
@@ -59,7 +60,7 @@ void YPlotFrame::showAperture()
     spin->updateDisplay();
 
     syncronizeMarkerBars();
-    layoutAll();
+    YLayoutBatch::layout(*this);
     invalidate();
 }
 
@@ -91,7 +92,7 @@ void YPlotFrame::toggleMarkers()
         plot->toggleFlag(YGraphFlag::MarkerX);
         updateMarkerLabels();
     }
-    layoutAll();
+    YLayoutBatch::layout(*this);
     invalidate();
     actionEvent(YGraphAction::Update);
 }

@@ -1,4 +1,5 @@
 // The plot's curve lists, their pairs and the active pair.
+#include "toolkit/components/core/y_layout_batch.h"
 #include "toolkit/components/widgets/scrolling/y_scroll_pane.h"
 #include "toolkit/plot/y_plot_panel.h"
 
@@ -209,7 +210,7 @@ void YPlotPanel::curveRemoved()
 
 void YPlotPanel::curvesChanged()
 {
-    layoutAll();
+    YLayoutBatch::layout(*this);
     invalidate();
     actionEvent(YGraphAction::Update);
 }
