@@ -67,12 +67,16 @@ std::unique_ptr<QPrinter> defaultPrinter(const QString& documentName)
     return makePrinter(documentName);
 }
 
-std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, const QString& documentName)
+std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, const QString& documentName, int pageCount)
 {
     auto printer = makePrinter(documentName);
-    if (printFolder().isEmpty() && QPrintDialog(printer.get(), parent).exec() != QDialog::Accepted)
-        return nullptr;
-    return printer;
+    if (!printFolder().isEmpty())
+        return printer;
+
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setMinMax(1, pageCount);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 1);
+    return dialog.exec() == QDialog::Accepted ? std::move(printer) : nullptr;
 }
 
 void showPageSetup(QWidget* parent)

@@ -20,8 +20,8 @@ bool isDefaultPrinterReady();
 /// The default printer, set up for one job with the user's page setup; null when there is none.
 std::unique_ptr<QPrinter> defaultPrinter(const QString& documentName);
 /// Shows the print dialog, which also offers a PDF file; null when cancelled. With ZEK_PRINT_DIR set it gives the
-/// default printer without asking.
-std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, const QString& documentName);
+/// default printer without asking. The dialog offers a range of the `pageCount` pages.
+std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, const QString& documentName, int pageCount);
 
 /// Lets the user choose paper, orientation and margins for this program's later jobs.
 void showPageSetup(QWidget* parent);

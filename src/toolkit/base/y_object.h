@@ -60,10 +60,4 @@ std::unique_ptr<Class> cloneOf(const Class& object)
     return std::unique_ptr<Class>(static_cast<Class*>(object.clone().release()));
 }
 
-/// Stores `current` or loads the schema word that opens each class's part of an archive; gives the schema in force.
-inline int serializeSchema(Archive& archive, int current)
-{
-    return archive.ioSchema(current);
-}
-
 } // namespace zek

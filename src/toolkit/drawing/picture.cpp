@@ -1,11 +1,10 @@
 #include "toolkit/drawing/picture.h"
 
 #include "toolkit/components/core/y_component.h"
+#include "toolkit/drawing/svg_picture.h"
 #include "toolkit/drawing/y_image_context.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QSvgGenerator>
 
 namespace zek {
 
@@ -25,21 +24,15 @@ QByteArray renderSvg(YComponent& component)
     if (bounds.isEmpty())
         return {};
 
-    QBuffer document;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&document);
-    generator.setTitle(component.getLabel());
-    generator.setResolution(YComponent::iLUPI);
-    generator.setSize(bounds.size());
-    generator.setViewBox(QRect(QPoint(), bounds.size()));
+    SvgPicture picture(component.getLabel(), bounds.size(), YComponent::iLUPI);
     {
-        QPainter painter(&generator);
+        QPainter painter(&picture);
         YGraphics g(painter, YMedium::Picture);
         g -= bounds.topLeft();
         g.fillRect(bounds, colors::white);
         component.paintAll(g);
     }
-    return document.data();
+    return picture.document();
 }
 
 } // namespace zek

@@ -48,7 +48,8 @@ YGraphics::YGraphics(std::shared_ptr<YSurface> surface) : m_surface(std::move(su
 {
     QPainter& painter = m_surface->painter();
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    // A preview shrinks the page so far that lines with hard edges would drop out.
+    painter.setRenderHint(QPainter::Antialiasing, isPrintPreview());
     painter.setBrush(Qt::NoBrush);
     painter.setFont(defaultFont());
     applyPen();

@@ -218,12 +218,18 @@ bool CTimeLineView::OnPreparePrinting(YPrintInfo& info)
         SetExtendedPrintRange(true);
         SetPrintExtension(usable ? aperture->width : fallbackPrintExtension);
     }
-    return GraphView::OnPreparePrinting(info);
+    const bool prepared = GraphView::OnPreparePrinting(info);
+    // The print dialog may yet be cancelled.
+    if (settings().extendedPrint)
+        SetExtendedPrintRange(false);
+    return prepared;
 }
 
 void CTimeLineView::OnBeginPrinting(const YPrintInfo& info)
 {
     appState().printRunning = true;
+    if (settings().extendedPrint)
+        SetExtendedPrintRange(true);
     GraphView::OnBeginPrinting(info);
 }
 

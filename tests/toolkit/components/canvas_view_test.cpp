@@ -1,4 +1,5 @@
 #include "platform/core/wait.h"
+#include "platform/ui/printing.h"
 #include "toolkit/components/canvas/y_canvas_view.h"
 #include "toolkit/components/canvas/y_canvas_wnd.h"
 #include "toolkit/components/core/y_menus.h"
@@ -6,13 +7,17 @@
 #include "toolkit/components/layouts/y_grid_layout.h"
 #include "toolkit/components/widgets/y_button.h"
 #include "toolkit/components/widgets/y_panel.h"
+#include "toolkit/drawing/picture.h"
 
 #include "support/sandbox.h"
 #include "toolkit/components/probe.h"
 
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace zek::test {
 namespace {
@@ -242,6 +247,47 @@ TEST_F(CanvasViewTest, ACanvasOfSeveralPagesInstallsEachInTurn)
     const QString text = pdfText(sandbox().printouts().last());
     EXPECT_EQ(text.simplified(), "Page 1 Page 2 Page 3");
     EXPECT_EQ(text.count(u'\f'), 3);
+
+    const auto printer = printing::defaultPrinter("Worksheet");
+    printer->setPageRanges(QPageRanges::fromString("1,3-7"));
+    ASSERT_TRUE(view.print(*printer));
+    EXPECT_EQ(pdfText(sandbox().printouts().last()).simplified(), "Page 1 Page 3");
+
+    int previewed = 0;
+    QTimer::singleShot(0, [&previewed] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        previewed = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+        dialog->close();
+    });
+    view.OnFilePrintPreview("Worksheet");
+    EXPECT_EQ(previewed, 3);
+}
+
+TEST_F(CanvasViewTest, APictureKeepsTheClipOfEachComponent)
+{
+    auto* panel = canvas.add(std::make_unique<YPanel>());
+    panel->setBounds({200, 100, 300, 150});
+    auto* inner = panel->add(std::make_unique<YLabel>());
+    inner->setText("Ia <\x01>");
+    inner->setBounds({50, 10, 250, 40});
+    addLabel("Beside", {400, 100, 500, 130});
+
+    std::map<QString, QString> clipOfText;
+    QString clip;
+    QXmlStreamReader svg(renderSvg(canvas));
+    while (!svg.atEnd()) {
+        svg.readNext();
+        const QXmlStreamAttributes is = svg.attributes();
+        if (svg.isStartElement() && svg.name() == u"rect")
+            clip = QString("%1 %2 %3 %4").arg(is.value("x"), is.value("y"), is.value("width"), is.value("height"));
+        else if (svg.isEndElement() && svg.name() == u"g")
+            clip.clear();
+        else if (svg.isStartElement() && svg.name() == u"text")
+            clipOfText[svg.readElementText().left(4)] = clip;
+    }
+    EXPECT_FALSE(svg.hasError());
+    EXPECT_EQ(clipOfText.at("Ia <"), "200 100 100 50");
+    EXPECT_EQ(clipOfText.at("Besi"), "");
 }
 
 TEST_F(CanvasViewTest, MenuCommandsThatNoComponentAnswersGoToTheApplication)

@@ -20,6 +20,17 @@ constexpr double bandSpacing = 0.4;
     throw YException("Print Error", "Unable to print the document.");
 }
 
+std::vector<int> chosenPages(const QPrinter& printer, int pageCount)
+{
+    const QPageRanges ranges = printer.pageRanges();
+    std::vector<int> pages;
+    for (int page = 1; page <= pageCount; ++page) {
+        if (ranges.isEmpty() || ranges.contains(page))
+            pages.push_back(page);
+    }
+    return pages;
+}
+
 } // namespace
 
 void YCanvasView::enableHeaderFooter(bool on)
@@ -30,11 +41,22 @@ void YCanvasView::enableHeaderFooter(bool on)
 
 bool YCanvasView::OnFilePrint(const QString& documentName, bool direct)
 {
-    const std::unique_ptr<QPrinter> printer =
-        direct ? printing::defaultPrinter(documentName) : printing::choosePrinter(this, documentName);
-    if (!printer && direct)
-        YException("Print Error", "There is no default printer.").ReportError();
-    return printer && print(*printer);
+    bool printed = false;
+    reportExceptions([&] {
+        YPrintInfo info;
+        if (!getCanvas() || !OnPreparePrinting(info))
+            return;
+        const std::unique_ptr<QPrinter> printer =
+            direct ? printing::defaultPrinter(documentName) : printing::choosePrinter(this, documentName, info.maxPage);
+        if (!printer && direct)
+            throw YException("Print Error", "There is no default printer.");
+        // The canvas may have gone while the dialog was open.
+        if (!printer || !getCanvas())
+            return;
+        printPages(*printer, YMedium::Printer, info);
+        printed = true;
+    });
+    return printed;
 }
 
 void YCanvasView::OnFilePrintPreview(const QString& documentName)
@@ -74,10 +96,9 @@ YCanvasView::Sheet YCanvasView::layOutSheet(const QPrinter& printer) const
 
 void YCanvasView::printPages(QPrinter& printer, YMedium medium, YPrintInfo& info)
 {
-    const int firstPage = std::max(printer.fromPage(), 1);
-    const int lastPage = printer.toPage() > 0 ? std::min(printer.toPage(), info.maxPage) : info.maxPage;
+    const std::vector<int> pages = chosenPages(printer, info.maxPage);
     QPainter painter;
-    if (firstPage > lastPage || !painter.begin(&printer))
+    if (pages.empty() || !painter.begin(&printer))
         throwPrintError();
     const Sheet sheet = layOutSheet(printer);
     painter.scale(sheet.pixelsPerUnit, sheet.pixelsPerUnit);
@@ -86,8 +107,8 @@ void YCanvasView::printPages(QPrinter& printer, YMedium medium, YPrintInfo& info
     const QScopedValueRollback painting(YComponent::bPainting, true);
     const auto end = qScopeGuard([&] { reportExceptions([&] { OnEndPrinting(info); }); });
     OnBeginPrinting(info);
-    for (int page = firstPage; page <= lastPage; ++page) {
-        if (page > firstPage && !printer.newPage())
+    for (const int page : pages) {
+        if (page != pages.front() && !printer.newPage())
             throwPrintError();
         info.currentPage = page;
         YGraphics g(painter, medium);

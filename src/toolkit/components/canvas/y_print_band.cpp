@@ -25,9 +25,7 @@ void YPrintBand::setImage(const QString& resourceName, bool atRight)
 
 int YPrintBand::getHeight() const
 {
-    if (!m_enabled)
-        return 0;
-    const int textHeight = YGraphics::computeTextBounds(m_text, YGraphics::defaultFont()).height();
+    const int textHeight = m_enabled ? YGraphics::computeTextBounds(m_text, YGraphics::defaultFont()).height() : 0;
     return std::max(textHeight, m_image.getBounds().height());
 }
 

@@ -157,10 +157,7 @@ void YTextArea::Serialize(Archive& archive)
         m_fontSize = size;
     ioChoice(archive, m_borderStyle, Metal);
     ioChoice(archive, m_alignment, AlignRight);
-
-    YString text(m_text);
-    text.serialize(archive);
-    m_text = text;
+    ioAsYString(archive, m_text);
     ioRect(archive, m_textBounds);
 }
 

@@ -1,6 +1,5 @@
 #include "toolkit/components/widgets/y_text_window.h"
 
-#include <QDialogButtonBox>
 #include <QPlainTextEdit>
 
 namespace zek {
@@ -8,7 +7,7 @@ namespace zek {
 YTextWindow::YTextWindow(QWidget* parent) : YDialog("Debug", parent)
 {
     addTextEdit(TextId, {})->setReadOnly(true);
-    buttonBox().setStandardButtons(QDialogButtonBox::Ok);
+    setItemVisible(CancelId, false);
     setModal(false);
     show();
 }

@@ -325,7 +325,7 @@ void YGraphAxis::copy(const YObject& other)
 void YGraphAxis::Serialize(Archive& archive)
 {
     YContainer::Serialize(archive);
-    m_version = serializeSchema(archive, m_version);
+    m_version = archive.ioSchema(m_version);
     if (m_version < 1)
         return;
     m_range.serialize(archive);

@@ -266,7 +266,7 @@ void YBarGraphPanel::copy(const YObject& other)
 void YBarGraphPanel::Serialize(Archive& archive)
 {
     YMeteredGraph::Serialize(archive);
-    const int schema = serializeSchema(archive, currentSchema);
+    const int schema = archive.ioSchema(currentSchema);
     if (schema >= 1) {
         const std::pair<StoredOption, bool&> switches[] = {{XUpdateOption, m_xRangeUpdate},
                                                            {YUpdateOption, m_yRangeUpdate},

@@ -306,7 +306,7 @@ void YFreqGraph::copy(const YObject& other)
 void YFreqGraph::Serialize(Archive& archive)
 {
     YBarGraphPanel::Serialize(archive);
-    if (serializeSchema(archive, currentSchema) < currentSchema)
+    if (archive.ioSchema(currentSchema) < currentSchema)
         return;
     YBitSet options;
     options.set(NormalizeXOption, m_normalizeX);

@@ -262,7 +262,7 @@ void YGraphPanelDigital::copy(const YObject& other)
 void YGraphPanelDigital::Serialize(Archive& archive)
 {
     YGraphPanel::Serialize(archive);
-    if (serializeSchema(archive, currentSchema) < currentSchema)
+    if (archive.ioSchema(currentSchema) < currentSchema)
         return;
     YBitSet options;
     options.set(BandPainterOption, m_bandPainter);

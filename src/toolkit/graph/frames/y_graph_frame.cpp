@@ -373,7 +373,7 @@ void YGraphFrame::copy(const YObject& other)
 void YGraphFrame::Serialize(Archive& archive)
 {
     YGraphFrameBase::Serialize(archive);
-    const int schema = serializeSchema(archive, currentSchema);
+    const int schema = archive.ioSchema(currentSchema);
     if (schema >= 1) {
         YBitSet options;
         options.set(ScrollableOption, m_scrollable);

@@ -12,7 +12,7 @@ void YEquation::copy(const YObject& other)
 void YEquation::Serialize(Archive& archive)
 {
     YObject::Serialize(archive);
-    serializeSchema(archive, 1);
+    archive.ioSchema(1);
 }
 
 } // namespace zek

@@ -3,6 +3,7 @@
 #include "toolkit/components/widgets/scrolling/y_viewport.h"
 #include "toolkit/components/widgets/y_button.h"
 
+#include "toolkit/components/probe.h"
 #include "toolkit/components/widgets/widget_fixture.h"
 
 namespace zek {
@@ -21,8 +22,11 @@ protected:
     }
 
     YViewport& viewport() const { return *table->getTable()->getViewport(); }
-    bool waitForStrips() const
+    /// Scrolls a little, as a user would.
+    bool waitForStrips()
     {
+        const YScrollbar* bar = table->getTable()->getVerticalScrollbar();
+        click(centerOf(bar->findComponent(bar->getPosition() > 0 ? QString("button1") : QString("button2"))));
         return QTest::qWaitFor([this] { return viewport().getReadyStripCount() > 0; });
     }
 
@@ -48,6 +52,27 @@ TEST_F(ScrollingTest, DraggingTheThumbDownShowsTheLastRowUnderUnmovedTitles)
     const QImage fromStrips = shown(table->getBounds());
     table->repaint();
     EXPECT_EQ(shown(table->getBounds()), fromStrips);
+}
+
+TEST_F(ScrollingTest, OnlyScrollingMakesStripsAndFurtherScrollingPaintsNothing)
+{
+    auto* pane = place<YScrollPane>({320, 0, 520, 100});
+    auto page = std::make_unique<test::Probe>();
+    page->setSize(100, 1000);
+    test::Probe* probe = pane->setViewportView(std::move(page));
+    pane->repaint();
+    shown(pane->getBounds());
+    EXPECT_FALSE(YTask::executeTasks());
+    EXPECT_EQ(pane->getViewport()->getReadyStripCount(), 0);
+
+    const QPoint down = centerOf(pane->findComponent(QString("v_slider.button1")));
+    click(down);
+    ASSERT_TRUE(QTest::qWaitFor([pane] { return pane->getViewport()->getReadyStripCount() > 0; }));
+    probe->paints = 0;
+    click(down);
+    EXPECT_EQ(shown(pane->getBounds()).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(pane->getViewport()->getViewPosition(), QPoint(0, -200));
+    EXPECT_EQ(probe->paints, 0);
 }
 
 TEST_F(ScrollingTest, AChangeOutOfSightIsNotScrolledInStale)

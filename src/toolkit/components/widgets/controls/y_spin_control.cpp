@@ -5,6 +5,7 @@
 #include "toolkit/components/core/y_layout_batch.h"
 #include "toolkit/components/dialogs/y_dialog.h"
 #include "toolkit/components/layouts/y_border_layout.h"
+#include "toolkit/components/widgets/passive_parts.h"
 #include "toolkit/components/widgets/widget_support.h"
 #include "toolkit/components/widgets/y_button.h"
 
@@ -73,10 +74,8 @@ void YSpinControl::create()
     display->setHorizontalAlignment(YLabel::AlignLeft);
     display->setText(plainText(m_value));
 
-    YPanel* buttons = add(std::make_unique<YPanel>("subpanel"), "East");
-    buttons->setEnabled(false);
-    buttons->setBorder(false);
-    buttons->setLayout(std::make_unique<YBorderLayout>(3 * unit / 4, 0, 3 * unit / 4, 0));
+    auto sideBySide = std::make_unique<YBorderLayout>(3 * unit / 4, 0, 3 * unit / 4, 0);
+    YPanel* buttons = add(makePassivePanel("subpanel", std::move(sideBySide)), "East");
     buttons->add(makeButton("button1", "+", IncrementId), "West")->setPrintable(false);
     buttons->add(makeButton("button2", "-", DecrementId), "East")->setPrintable(false);
 }

@@ -142,6 +142,9 @@ void YScrollPane::moveBar(YScrollbar* bar, double position)
     bar->setPosition(position);
     bar->invalidate();
     follow(*bar);
+    // A program that scrolls has often changed the view as well.
+    if (YViewport* viewport = getViewport())
+        viewport->invalidate();
 }
 
 void YScrollPane::follow(const YScrollbar& bar)

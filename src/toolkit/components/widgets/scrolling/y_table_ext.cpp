@@ -3,6 +3,7 @@
 #include "toolkit/components/core/y_layout_batch.h"
 #include "toolkit/components/layouts/y_border_layout.h"
 #include "toolkit/components/layouts/y_grid_layout.h"
+#include "toolkit/components/widgets/passive_parts.h"
 #include "toolkit/components/widgets/widget_support.h"
 
 namespace zek {
@@ -11,14 +12,6 @@ namespace {
 
 constexpr int Schema = 1;
 constexpr const char* TableName = "table";
-
-/// Makes a panel that only arranges its children.
-void arrangeOnly(YPanel& panel, std::unique_ptr<YLayout> layout)
-{
-    panel.setEnabled(false);
-    panel.setBorder(false);
-    panel.setLayout(std::move(layout));
-}
 
 } // namespace
 
@@ -32,7 +25,9 @@ void YTableExt::create()
     const YLayoutBatch batch;
     setName("YTableExt");
     setSize(gridSize(12, 12));
-    arrangeOnly(*this, std::make_unique<YBorderLayout>(0, getUnitSize(), 0, 0));
+    setEnabled(false);
+    setBorder(false);
+    setLayout(std::make_unique<YBorderLayout>(0, getUnitSize(), 0, 0));
 
     auto table = std::make_unique<YTable>();
     table->setNumberofRows(m_rows);
@@ -47,19 +42,13 @@ void YTableExt::create()
 
 std::unique_ptr<YPanel> YTableExt::createTitleRow() const
 {
-    auto row = std::make_unique<YPanel>("title");
-    if (m_verticalPolicy == YScrollPane::NoBar)
-        arrangeOnly(*row, std::make_unique<YGridLayout>(1, 0));
-    else // Leaves the room above the scroll bar free.
-        arrangeOnly(*row, std::make_unique<YBorderLayout>(0, 0, getUnitSize(), 0));
+    auto row = makePassivePanel("title", std::make_unique<YGridLayout>(1, 0));
+    if (m_verticalPolicy != YScrollPane::NoBar) // Leaves the room above the scroll bar free.
+        row->setLayout(std::make_unique<YBorderLayout>(0, 0, getUnitSize(), 0));
 
-    YPanel* titles = row->add(std::make_unique<YPanel>("titlebar"), "Center");
-    arrangeOnly(*titles, std::make_unique<YGridLayout>(1, 0));
-    for (int column = 0; column < m_columns; ++column) {
-        YLabel* title = titles->add(std::make_unique<YLabel>());
-        title->setEnabled(false);
-        title->setBorder(false);
-    }
+    YPanel* titles = row->add(makePassivePanel("titlebar", std::make_unique<YGridLayout>(1, 0)), "Center");
+    for (int column = 0; column < m_columns; ++column)
+        titles->add(makePassiveLabel({}));
     return row;
 }
 

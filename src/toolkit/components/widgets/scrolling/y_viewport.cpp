@@ -41,7 +41,7 @@ public:
 
     bool execute() override
     {
-        const auto screen = m_viewport.getGraphics(0);
+        const auto screen = m_viewport.YContainer::getGraphics(0);
         if (!screen || !m_viewport.isShowing() || !m_viewport.usesStrips())
             return true;
 
@@ -83,8 +83,9 @@ bool YViewport::scrollTo(QPoint position)
 
 void YViewport::repaintScrolled()
 {
-    const QScopedValueRollback scrolled(m_repaintingScrolled, true);
-    repaint();
+    // Past this class's own `invalidateRect`, as the view has not changed.
+    YContainer::invalidateRect(getExtents(), Redraw::Now);
+    m_onlyScrolled = true;
 }
 
 void YViewport::setViewSize(QSize size)
@@ -155,8 +156,10 @@ void YViewport::doLayout()
 
 void YViewport::invalidateRect(const YRect& rect, Redraw when)
 {
-    if (!m_repaintingScrolled && !bPainting)
+    if (!bPainting) {
         m_renderTask->discardStrips();
+        m_onlyScrolled = false;
+    }
     if (const YRect visible = rect.normalized().intersected(getExtents()); !visible.isEmpty())
         YContainer::invalidateRect(visible, when);
 }
@@ -170,17 +173,19 @@ void YViewport::paintAll(YGraphics& g)
 
     YGraphics window(g);
     window.clipRect(getBounds());
-    const bool buffering = g.getMedium() == YMedium::Screen && usesStrips();
-    if (buffering && m_repaintingScrolled && getReadyStripCount() > 0) {
+    const bool scrolling = g.getMedium() == YMedium::Screen && std::exchange(m_onlyScrolled, false) && usesStrips();
+    if (scrolling && getReadyStripCount() > 0) {
         window += getLocation();
         paint(window);
         m_renderTask->drawStrips(window);
         return;
     }
 
+    // Whatever else asked for this paint may have changed the view. New strips cost a paint of all of it, so they
+    // are made only for a user who is scrolling.
+    m_renderTask->discardStrips();
     YContainer::paintAll(window);
-    // The next step of a drag would only discard the strips again.
-    if (buffering && !getCapture())
+    if (scrolling)
         YTask::addTask(m_renderTask.get());
 }
 
@@ -191,11 +196,14 @@ void YViewport::paint(YGraphics& g)
 
 std::unique_ptr<YGraphics> YViewport::getGraphics(QWidget* window) const
 {
+    // What is drawn outside a paint is missing from the strips.
+    m_renderTask->discardStrips();
     return clippedTo(YContainer::getGraphics(window), getExtents());
 }
 
 std::unique_ptr<YGraphics> YViewport::getGraphics(int view) const
 {
+    m_renderTask->discardStrips();
     return clippedTo(YContainer::getGraphics(view), getExtents());
 }
 

@@ -11,7 +11,8 @@ class YViewport : public YContainer {
     Y_OBJECT(YViewport, YContainer)
 
 public:
-    /// A buffered viewport paints the view into off-screen strips in idle time and scrolls by copying them.
+    /// Once it is scrolled, a buffered viewport paints the view into off-screen strips in idle time and scrolls on by
+    /// copying them.
     explicit YViewport(bool buffered = false);
     ~YViewport() override;
 
@@ -55,7 +56,7 @@ private:
     bool m_fitWidth = false;
     bool m_fitHeight = false;
     bool m_buffered;
-    bool m_repaintingScrolled = false;
+    bool m_onlyScrolled = false; ///< From `repaintScrolled` until the paint that it asks for.
 };
 
 } // namespace zek
