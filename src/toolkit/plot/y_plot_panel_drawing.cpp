@@ -149,15 +149,19 @@ void YPlotPanel::drawInterceptLabels(YGraphics& g) const
     g.setFont(getLabelFont());
     g.setColor(getLineColor());
 
+    // With the origin near a corner, the names of the negative ends would lie on each other.
+    const bool roomBelow = row + getUnitSize() <= plot.bottom;
+    const bool roomOnLeft = plot.left + gap + g.computeTextBounds(u'-' + getYInterceptLabel()).width() <= column;
+
     if (isXInterEnabled() && reachesLeft && reachesRight) {
         if (reachesTop)
             g.drawString(u'+' + getXInterceptLabel(), {column + gap, plot.top}, Qt::AlignLeft | Qt::AlignTop);
-        if (reachesBottom)
+        if (roomBelow)
             g.drawString(u'-' + getXInterceptLabel(), {column + gap, plot.bottom}, Qt::AlignLeft | Qt::AlignBottom);
     }
     if (isYInterEnabled() && reachesTop && reachesBottom) {
         const int right = plot.right - getUnitSize() / 2;
-        if (reachesLeft)
+        if (roomOnLeft)
             g.drawString(u'-' + getYInterceptLabel(), {plot.left + gap, row}, Qt::AlignLeft | Qt::AlignBottom);
         if (reachesRight)
             g.drawString(u'+' + getYInterceptLabel(), {right, row}, Qt::AlignRight | Qt::AlignBottom);

@@ -20,6 +20,7 @@ void AnalysisCanvas::install(std::unique_ptr<YAnalysisFrame> frame, std::unique_
     graphFrame()->setFlag(YGraphFlag::XIntercept, false);
     graphFrame()->setFlag(YGraphFlag::Grid, false);
     GetActiveGraph()->setAutoColoring(false);
+    analyseAgain();
 }
 
 YGraphFrame* AnalysisCanvas::graphFrame() const
@@ -56,6 +57,17 @@ void AnalysisCanvas::tracesChanged()
     const bool otherUnits = std::exchange(m_shownUnits, GetUnitMode()).value_or(GetUnitMode()) != GetUnitMode();
     if (otherUnits || !GetActiveTrace())
         SetGraphYRange(0, GetActiveGraph()->getYRange(), 0, false);
+    analyseAgain();
+}
+
+QString AnalysisCanvas::obstacle() const
+{
+    return GetActiveTrace() && !AreMarkersShown() ? "Switch the markers on to choose the time to analyse" : "";
+}
+
+void AnalysisCanvas::analyseAgain()
+{
+    analysisFrame()->setGraphFrameTitle(obstacle());
     analysisFrame()->updateTransform();
     refreshFrame();
 }
@@ -63,7 +75,10 @@ void AnalysisCanvas::tracesChanged()
 void AnalysisCanvas::ToggleMarkers()
 {
     GraphCanvas::ToggleMarkers();
-    analysisFrame()->updateTransform();
+    // New markers lie on each other, which leaves nothing to analyse.
+    if (const auto [x, o] = GetMarkerPositions(); AreMarkersShown() && x == o)
+        SetMarkerOPosition(x + 1.0 / GetSystemFrequency());
+    analyseAgain();
 }
 
 void AnalysisCanvas::SetPrecision(int digits)

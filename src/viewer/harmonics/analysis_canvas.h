@@ -33,8 +33,12 @@ protected:
     /// Creates the frame and fills the canvas with it.
     void install(std::unique_ptr<YAnalysisFrame> frame, std::unique_ptr<YDataTransformExt> transform);
     bool acceptsTrace(const YGraphPanel& graph, const CChannel& trace) const override;
+    /// Why there are no results, for the line above the graph; empty when nothing stands in their way.
+    virtual QString obstacle() const;
 
 private:
+    void analyseAgain();
+
     /// That of the traces when they last changed.
     std::optional<UnitMode> m_shownUnits;
 };

@@ -3,24 +3,11 @@
 #include "record_info/brevet.h"
 
 namespace zek::sarvex {
-namespace {
-
-/// Why the diagrams stay empty wherever the markers are; empty when they need not.
-QString obstacleOf(const YVector<YCurve>& traces)
-{
-    if (!isThreePhaseSet(traces))
-        return "Place one channel each of the phases A, B and C, in the same unit, on this view";
-    const auto lacksFrequency = [](const YCurve* trace) { return recordOf(trace)->getSystemFrequency() <= 0; };
-    return std::ranges::any_of(traces, lacksFrequency) ? "The record gives no system frequency" : "";
-}
-
-} // namespace
 
 void CSymComCanvas::create()
 {
     install(std::make_unique<YPhasorFrame>(maxTraces), std::make_unique<SequenceTransform>());
     SetPhaseRotation(PhaseSequence::ABC);
-    phasorFrame()->setGraphFrameTitle(obstacleOf({}));
 }
 
 SequenceTransform& CSymComCanvas::transform() const
@@ -37,11 +24,21 @@ void CSymComCanvas::SetPhaseRotation(PhaseSequence rotation)
 
 void CSymComCanvas::tracesChanged()
 {
-    const YVector<YCurve> traces = phasorFrame()->getCurveList();
-    if (const CBrevet* record = recordOf(traces[0]); record && std::exchange(m_rotationRecord, record) != record)
-        SetPhaseRotation(record->GetPhaseRotation() == int(PhaseSequence::ACB) ? PhaseSequence::ACB : PhaseSequence::ABC);
-    phasorFrame()->setGraphFrameTitle(obstacleOf(traces));
+    const CBrevet* record = recordOf(phasorFrame()->getCurveList()[0]);
+    if (record && std::exchange(m_rotationRecord, record) != record)
+        SetPhaseRotation(record->GetPhaseRotation() == int(PhaseSequence::ACB) ? PhaseSequence::ACB
+                                                                               : PhaseSequence::ABC);
     AnalysisCanvas::tracesChanged();
+}
+
+QString CSymComCanvas::obstacle() const
+{
+    const YVector<YCurve> traces = phasorFrame()->getCurveList();
+    if (!isThreePhaseSet(traces))
+        return "Place one channel each of the phases A, B and C, in the same unit, on this view";
+    const auto lacksFrequency = [](const YCurve* trace) { return recordOf(trace)->getSystemFrequency() <= 0; };
+    return std::ranges::any_of(traces, lacksFrequency) ? "The record gives no system frequency"
+                                                       : AnalysisCanvas::obstacle();
 }
 
 } // namespace zek::sarvex

@@ -22,6 +22,9 @@ public:
 
     void tracesChanged() override;
 
+protected:
+    QString obstacle() const override;
+
 private:
     SequenceTransform& transform() const;
 

@@ -36,13 +36,13 @@ struct Relay {
     const char* settings;
 };
 
+// The two sides of a transformer do not quite cancel, as its tap changer is off the middle.
 const Relay TransformerRelay{
     9,
-    {{"87", {{3}, {6}, {9}, {12}, {15}}}},
+    {{"87", {{3}, {6}, {9, 0.92}, {12}, {15}}}},
     "6",
     "[D87]\r\nENABLED=1\r\nIOMIN=0.3\r\nIRS=5\r\nS1=20\r\nS2=40\r\nHIGH=10\r\n[NAMEPLATE]\r\nPHASECAP=100\r\n"};
 
-/// The weights of the transformer's two sides differ a little, as its tap changer would make them.
 const Relay BusRelay{0,
                      {{"87B-1", {{0}, {9}, {12}, {15}}}, {"87B-2", {{3}, {6}}}, {"87T", {{9, 2}, {12, -3.1}}}},
                      "3",

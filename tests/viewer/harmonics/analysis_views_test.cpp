@@ -83,7 +83,6 @@ protected:
         for (const int number : channels)
             choose(number);
         run(Command::Markers);
-        placeMarkers(0.1, 0.1 + cycle);
     }
 
     void choose(int number, ChannelType type = ChannelType::FaultAnalog)
