@@ -168,12 +168,11 @@ TEST(Exchange, ALateReplyIsNotTakenForTheNextOne)
     link.recorder.addRecord(2000, 4);
     cIEDrecord records(device);
     RecordSummary summary;
-    link.recorder.planFault("RCRDGSUM", ReplyFault::Delay, 300);
+    link.recorder.planFault("RCRDGSUM", ReplyFault::Delay, 5000);
     sandbox().speedUpClock(1000);
     EXPECT_EQ(records.GetGlimmet({1000, 4}, summary), 144);
 
     sandbox().speedUpClock(1);
-    zek::pause(1s);
     EXPECT_EQ(records.GetGlimmet({2000, 4}, summary), 0);
     EXPECT_EQ(summary.time.seconds, 2000U);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/registry.h"
 
 #include <QDir>
+#include <QProgressBar>
 
 namespace zek::linkwell {
 namespace {
@@ -112,6 +113,20 @@ TEST_F(RecordFetch, ACutDownloadLeavesTheOlderCopy)
     EXPECT_EQ(contentsOf(local("2")), "older copy");
     EXPECT_EQ(sandbox().prompts.messages.size(), 1U);
     EXPECT_TRUE(records.IsConnected());
+}
+
+TEST_F(RecordFetch, ACancelledDownloadIsNotKeptThoughTheServerHasConfirmedIt)
+{
+    link.recorder.planDownloadFault(ids[1].fileName(), DownloadFault::StallConfirmed, 1000);
+    const WindowWatcher user([](QDialog& window) {
+        if (window.findChild<QProgressBar*>("totalBar")->value() == 200) {
+            zek::pause(200ms);
+            window.reject();
+        }
+    });
+    records.GetRecords(ids, paths);
+    EXPECT_THAT(records.lastTransfer().done, ElementsAre(true, false, false));
+    EXPECT_EQ(contentsOf(local("2")), "older copy");
 }
 
 TEST_F(RecordFetch, ABrokenConnectionCountsAsALostLink)

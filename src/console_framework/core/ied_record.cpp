@@ -1,6 +1,7 @@
 #include "console_framework/core/ied_record.h"
 
 #include "platform/core/bytes.h"
+#include "platform/core/text.h"
 
 namespace zek::keelson {
 
@@ -13,6 +14,7 @@ constexpr std::uint32_t formatVersion = 0;
 struct TextField {
     QString sIEDDef::*text;
     int maxLength; ///< The field is one byte wider, for the terminator.
+    bool isPath = false;
 };
 
 constexpr TextField textFields[] = {
@@ -20,10 +22,28 @@ constexpr TextField textFields[] = {
     {&sIEDDef::location, sIEDDef::maxLocationLength},
     {&sIEDDef::comments, sIEDDef::maxCommentsLength},
     {&sIEDDef::phoneNumber, sIEDDef::maxPhoneNumberLength},
-    {&sIEDDef::recordsFolder, sIEDDef::maxFolderLength},
-    {&sIEDDef::configsFolder, sIEDDef::maxFolderLength},
+    {&sIEDDef::recordsFolder, sIEDDef::maxFolderLength, true},
+    {&sIEDDef::configsFolder, sIEDDef::maxFolderLength, true},
     {&sIEDDef::connectThrough, sIEDDef::maxConnectThroughLength},
 };
+
+bool fitsCodePage(const QString& text)
+{
+    return fromAnsi(toAnsi(text)) == text;
+}
+
+/// A path is of no use with a question mark for each letter that the code page lacks, so such a one is kept as UTF-8.
+QString pathAsStored(const QString& path)
+{
+    return fitsCodePage(path) ? path : fromAnsi(path.toUtf8());
+}
+
+QString pathFromStored(const QString& stored)
+{
+    const QByteArray bytes = toAnsi(stored);
+    const QString wide = QString::fromUtf8(bytes);
+    return wide.toUtf8() == bytes && !fitsCodePage(wide) ? wide : stored;
+}
 
 } // namespace
 
@@ -36,8 +56,8 @@ QByteArray encodeDeviceRecord(const sIEDDef& device)
     for (const std::uint32_t address : device.memberAddresses)
         out.u32(address);
     out.u16(device.hasPmuModule).padTo(textsOffset);
-    for (const auto& [text, maxLength] : textFields)
-        out.text(device.*text, maxLength + 1);
+    for (const auto& [text, maxLength, isPath] : textFields)
+        out.text(isPath ? pathAsStored(device.*text) : device.*text, maxLength + 1);
     return out.padTo(recordSize).take();
 }
 
@@ -60,8 +80,10 @@ std::optional<sIEDDef> decodeDeviceRecord(const QByteArray& record)
         address = in.u32();
     device.hasPmuModule = in.u16() != 0;
     in.seek(textsOffset);
-    for (const auto& [text, maxLength] : textFields)
-        device.*text = in.text(maxLength + 1);
+    for (const auto& [text, maxLength, isPath] : textFields) {
+        const QString stored = in.text(maxLength + 1);
+        device.*text = isPath ? pathFromStored(stored) : stored;
+    }
     return device;
 }
 

@@ -4,6 +4,7 @@
 #include "console_framework/ui/console_notice.h"
 #include "device_comms/ftp/ftp_progress_dlg.h"
 #include "device_comms/link/link_errors.h"
+#include "platform/core/disk_sync.h"
 #include "platform/core/registry.h"
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
@@ -36,8 +37,13 @@ FtpResult download(net::FtpClient& client, const QString& remotePath, const QStr
     if (!file.open(QIODevice::WriteOnly))
         return {FtpResult::LocalFileError, file.errorString()};
     FtpResult result = client.download(remotePath, file);
-    if (result && !(file.flush() && file.commit()))
+    if (!result)
+        return result;
+    if (!file.flush() || !file.commit())
         return {FtpResult::LocalFileError, file.errorString()};
+    // The caller may go on to erase the recorder's copy.
+    if (const Status synced = syncToDisk(localPath); !synced)
+        return {FtpResult::LocalFileError, synced.error};
     return result;
 }
 

@@ -38,8 +38,10 @@ std::optional<QByteArray> cCommBase::Receive(cLinkSocket& socket, const sPBReadF
 {
     const auto stopped = [] { return s_stopSending; };
     const auto frame = socket.takeFrame(exchange.timeout, input, stopped);
-    if (!frame)
+    if (!frame) {
+        socket.noteOverdueReply();
         return std::nullopt;
+    }
 
     const sICMessage reply = sICMessage::fromBytes(*frame);
     if (reply.module != exchange.module || reply.command != exchange.replyCommand) {
@@ -65,6 +67,11 @@ Result cCommBase::converse(const QByteArray& request, QByteArray& reply, const s
     if (m_exchanging)
         return result::SendFailed;
     const QScopedValueRollback exchanging(m_exchanging, true);
+
+    if (const auto stale = m_socket; stale && stale->needsReopening() && !s_stopSending) {
+        if (!stale->reopen() || !logIn())
+            return result::ReceiveFailed;
+    }
 
     if (*exchange.text != '\0')
         SetStatusBarText(exchange.text);

@@ -19,22 +19,30 @@ cLinkSocket::cLinkSocket(std::function<void()> onLost)
         m_received += bytes;
         m_connection.setReadingPaused(m_received.size() > bufferLimit);
     });
-    QObject::connect(&m_connection, &net::TcpConnection::connected, [this, onLost = std::move(onLost)] {
-        QObject::connect(&m_connection, &net::TcpConnection::ended, [this, onLost] {
-            if (m_connection.error() && onLost)
-                onLost();
-        });
+    QObject::connect(&m_connection, &net::TcpConnection::connected, [this] { m_established = true; });
+    QObject::connect(&m_connection, &net::TcpConnection::ended, [this, onLost = std::move(onLost)] {
+        if (m_established && m_connection.error() && onLost)
+            onLost();
     });
 }
 
 bool cLinkSocket::Open(quint16 port)
 {
+    m_port = port;
     if (m_connection.openAndWait(net::loopback, port, connectTimeout))
         return true;
     const std::error_code error =
         m_connection.error() ? m_connection.error() : std::make_error_code(std::errc::timed_out);
     m_lastError = QString::fromStdString(error.message());
     return false;
+}
+
+bool cLinkSocket::reopen()
+{
+    m_received.clear();
+    m_replyOverdue = false;
+    m_connection.setReadingPaused(false);
+    return Open(m_port);
 }
 
 bool cLinkSocket::Send(QByteArrayView bytes)

@@ -27,6 +27,13 @@ public:
     /// Forgets the replies that came after their requests had given up, so that none passes for the next one's.
     void dropLateFrames();
 
+    /// A request has given up on its reply. Frames carry no ids, so should that reply still come, only a new
+    /// connection keeps it apart from those of later requests.
+    void noteOverdueReply() { m_replyOverdue = true; }
+    bool needsReopening() const { return m_replyOverdue && !isLinkDown() && !isRefused(); }
+    /// Connects to the same port anew, and forgets what has been received.
+    bool reopen();
+
 protected:
     QByteArray m_received;
 
@@ -37,7 +44,10 @@ private:
 
     net::TcpConnection m_connection;
     QString m_lastError;
+    quint16 m_port = 0;
+    bool m_established = false;
     bool m_firstFrameIsLate = false;
+    bool m_replyOverdue = false;
 };
 
 } // namespace zek::linkwell

@@ -218,17 +218,23 @@ FtpResult FtpClient::perform(const QString& remotePath)
 
     CURLcode code = CURLE_OK;
     qint64 reported = 0;
-    runAside([&] { code = curl_easy_perform(session.curl); },
-             [&](const auto& finished) {
-                 const auto reportUntilFinished = [&] {
-                     if (onProgress && session.transferred != reported) {
-                         reported = session.transferred;
-                         onProgress(reported, session.size);
-                     }
-                     return finished();
-                 };
-                 waitUntil(reportUntilFinished, noTimeout);
-             });
+    const auto work = [&] {
+        code = curl_easy_perform(session.curl);
+        // A server confirms a file once it has queued the last byte, and a connection that `abort` has broken reads
+        // as one that has ended: together they would make half a file look whole.
+        if (session.aborted && session.file && session.file->isWritable())
+            code = CURLE_ABORTED_BY_CALLBACK;
+    };
+    runAside(work, [&](const auto& finished) {
+        const auto reportUntilFinished = [&] {
+            if (onProgress && session.transferred != reported) {
+                reported = session.transferred;
+                onProgress(reported, session.size);
+            }
+            return finished();
+        };
+        waitUntil(reportUntilFinished, noTimeout);
+    });
     return judge(code);
 }
 

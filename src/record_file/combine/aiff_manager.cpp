@@ -1,5 +1,6 @@
 #include "record_file/combine/aiff_manager.h"
 
+#include "platform/core/disk_sync.h"
 #include "platform/core/files.h"
 #include "record_file/combine/member_record.h"
 #include "record_file/format/layouts.h"
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <memory>
-
-#include <unistd.h>
 
 namespace zek::orsel {
 namespace {
@@ -68,19 +67,13 @@ void writeRecord(const QString& path, const Members& members)
     throwIfFailed(target.Close());
 }
 
-/// Callers delete the members next, so the target has to outlast a power cut.
-bool syncToDisk(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) && ::fsync(file.handle()) == 0;
-}
-
 /// Written beside its place and then moved there, the target is never half a record, and may even be a member.
 bool writeTarget(const QString& path, const Members& members)
 {
     const QString workPath = path + u'.' + QUuid::createUuid().toString(QUuid::Id128).left(8);
     try {
         writeRecord(workPath, members);
+        // Callers delete the members next, so the target has to outlast a power cut.
         if (syncToDisk(workPath) && moveFile(workPath, path, Overwrite::Yes))
             return true;
     } catch (const RecordFailure&) {

@@ -68,6 +68,19 @@ TEST(DeviceDefinition, IsStoredInItsFixedLayout)
     EXPECT_FALSE(cIEDDef::DeleteFromRegistry(device.name));
 }
 
+TEST(DeviceDefinition, KeepsFoldersInAnyAlphabet)
+{
+    cIEDDef device;
+    device.name = "Bay 4";
+    device.recordsFolder = "/home/ира/Документы/Records";
+    device.configsFolder = "/home/rené/Configs";
+    ASSERT_TRUE(device.WriteToRegistry());
+    cIEDDef stored;
+    ASSERT_TRUE(stored.ReadFromRegistry(device.name));
+    EXPECT_EQ(stored.recordsFolder, device.recordsFolder);
+    EXPECT_EQ(stored.configsFolder, device.configsFolder);
+}
+
 TEST(DeviceDefinition, ImportsAnOldSetupFile)
 {
     EXPECT_TRUE(cIEDDef::GetDataSourceDir()->startsWith(documentsFolder()));

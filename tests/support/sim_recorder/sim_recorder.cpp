@@ -18,7 +18,7 @@ constexpr const char* replyFaults[] = {"silent", "delay", "split",   "join_keep_
                                        "short",  "cut",   "garbage", "noise",           "stray",
                                        "refuse", "close", "reset"};
 /// By `DownloadFault`.
-constexpr const char* downloadFaults[] = {"stall", "cut", "reset"};
+constexpr const char* downloadFaults[] = {"stall", "cut", "reset", "stall_confirmed"};
 
 QString hex(const QByteArray& bytes)
 {

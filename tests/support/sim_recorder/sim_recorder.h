@@ -39,7 +39,12 @@ enum class ReplyFault {
     Reset,
 };
 
-enum class DownloadFault { Stall, Cut, Reset };
+enum class DownloadFault {
+    Stall,
+    Cut,
+    Reset,
+    StallConfirmed, ///< As on a slow line: the end is confirmed while the rest is on its way. No size is announced.
+};
 
 /// Requests are named by module and command in one text, such as "RCRDERSL". Throws when the program does not answer.
 class SimRecorder {

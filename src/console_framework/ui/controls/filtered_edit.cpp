@@ -21,7 +21,7 @@ void FilteredEdit::DDX_Text(Exchange direction, QString& value)
 void FilteredEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    const bool isShortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    const bool isShortcut = event->modifiers().testFlag(Qt::ControlModifier);
     if (!typed.isEmpty() && typed.front().isPrint() && !isShortcut) {
         const QString before = text().left(hasSelectedText() ? selectionStart() : cursorPosition());
         if (maxLength() == 0 || !accepts(typed.front(), before)) {

@@ -29,7 +29,9 @@ class DataChannel(DTPHandler):
         fault, size = session.fault
         if self.tot_bytes_sent < size:
             return super().send(data[:size - self.tot_bytes_sent])
-        if fault == "stall":
+        if fault in ("stall", "stall_confirmed"):
+            if fault == "stall_confirmed" and not self._stalled:
+                session.respond("226 Transfer complete.")
             self._stalled = True
             self.modify_ioloop_events(self.ioloop.READ)
         elif fault == "cut":
@@ -57,7 +59,8 @@ class Session(FTPHandler):
 
     def ftp_RETR(self, file):
         self.fault = self.server.faults.pop(os.path.basename(file), None)
-        self._size = os.path.getsize(file) if os.path.isfile(file) else None
+        announced = os.path.isfile(file) and not (self.fault and self.fault[0] == "stall_confirmed")
+        self._size = os.path.getsize(file) if announced else None
         return super().ftp_RETR(file)
 
     def respond(self, resp, *more, **named):
