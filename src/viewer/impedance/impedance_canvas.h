@@ -99,7 +99,6 @@ private:
     /// The R curve of the first of the row's loops that is on show, or null.
     YCurve* trajectoryOfRow(int row) const;
     void colourTrajectories();
-    std::unique_ptr<YCurve> makeCurve(const QString& name, const SampleArray& domain, const SampleArray& ohms) const;
     void showCharacteristic(const Style& style, bool show, const Outline& outline);
     void RefreshLegend();
 

@@ -34,6 +34,27 @@ constexpr QColor loadColor(255, 25, 125);
 constexpr int directionalWidth = 2;
 constexpr int loadWidth = 9;
 constexpr int blinderCount = std::tuple_size_v<decltype(RelayCharacteristics::blinders)>;
+/// In grid units; the title has half of it.
+constexpr int legendWidth = 15;
+
+/// It takes no row of the legend, where the entries stand for it.
+class TrajectoryCurve : public YCurve {
+    Y_OBJECT(TrajectoryCurve, YCurve)
+
+public:
+    QSize getMinimumSize() const override { return {0, 0}; }
+    QSize getPreferredSize() const override { return {0, 0}; }
+    void paint(YGraphics&) override {}
+};
+
+template <typename Curve = YCurve>
+std::unique_ptr<YCurve> makeCurve(const QString& name, const SampleArray& domain, const SampleArray& ohms, double scale)
+{
+    auto curve = std::make_unique<Curve>();
+    curve->setScale(scale);
+    curve->setOwnSamples(name, domain, ohms);
+    return curve;
+}
 
 YCurve* named(const YVector<YCurve>& curves, const QString& name)
 {
@@ -52,15 +73,6 @@ void removePair(const YVector<YCurve>& curves, const QString& rName, const QStri
 
 } // namespace
 
-std::unique_ptr<YCurve> CImpedanceCanvas::makeCurve(const QString& name, const SampleArray& domain,
-                                                    const SampleArray& ohms) const
-{
-    auto curve = std::make_unique<YCurve>();
-    curve->setScale(m_scale);
-    curve->setOwnSamples(name, domain, ohms);
-    return curve;
-}
-
 // Trajectories
 
 void CImpedanceCanvas::ShowTrajectory(Loop loop, bool show)
@@ -71,12 +83,13 @@ void CImpedanceCanvas::ShowTrajectory(Loop loop, bool show)
 
     const Trajectory trajectory = show && m_calculator ? m_calculator->trajectory(loop) : Trajectory{};
     if (!trajectory.r.isEmpty()) {
-        std::unique_ptr<YCurve> r = makeCurve(curves.rName, m_calculator->GetTime(), trajectory.r);
+        const SampleArray& times = m_calculator->GetTime();
+        std::unique_ptr<YCurve> r = makeCurve<TrajectoryCurve>(curves.rName, times, trajectory.r, m_scale);
         if (loop != Loop::PositiveSequence)
             r->setLineColor(phaseColor(curves.row));
         // The lists have room for the entries and all loops.
         plotFrame()->addXCurve(r.release());
-        plotFrame()->addYCurve(makeCurve(curves.xName, m_calculator->GetTime(), trajectory.x).release());
+        plotFrame()->addYCurve(makeCurve<TrajectoryCurve>(curves.xName, times, trajectory.x, m_scale).release());
     }
     restoreSelection();
     RefreshLegend();
@@ -114,11 +127,12 @@ void CImpedanceCanvas::showCharacteristic(const Style& style, bool show, const O
         std::iota(indexes.begin(), indexes.end(), 0.0);
         const SampleArray domain(std::move(indexes));
 
-        std::unique_ptr<YCurve> r = makeCurve(style.rName, domain, SampleArray(std::move(points.r)));
+        std::unique_ptr<YCurve> r = makeCurve(style.rName, domain, SampleArray(std::move(points.r)), m_scale);
         r->setLineColor(style.color);
         r->setLineWidth(style.width);
         plotFrame()->addSecondaryXCurve(r.release());
-        plotFrame()->addSecondaryYCurve(makeCurve(style.xName, domain, SampleArray(std::move(points.x))).release());
+        plotFrame()->addSecondaryYCurve(
+            makeCurve(style.xName, domain, SampleArray(std::move(points.x)), m_scale).release());
         restoreSelection();
     }
     RefreshLegend();
@@ -185,7 +199,11 @@ void CImpedanceCanvas::ToggleLegends()
 
 void CImpedanceCanvas::RefreshLegend()
 {
-    GetPlot()->setSecondaryLegendVisible(LegendsOn() && !plotFrame()->getSecondaryCurveList().isEmpty());
+    YPlotPanel& plot = *GetPlot();
+    const int rows = plot.getSecondaryXAxisCurveList().size();
+    plot.setSecondaryLegendVisible(LegendsOn() && rows > 0);
+    plot.findComponent(u"secondarypane.sc_curvepanel")
+        ->setSize(legendWidth * getUnitSize(), (rows + 1) * getUnitSize());
     refreshFrame();
 }
 

@@ -38,7 +38,7 @@ QString prefixOf(ImpedanceInput input)
 void CImpedanceCanvas::createEntries()
 {
     const std::vector<ImpedanceInput>& inputs = traitsOf(m_kind).entries;
-    // Blank entries fill the rows, so that the trajectories stay out of the legend's sight.
+    // Blank entries fill the rows, so that the two curves of a trajectory get the same place in their lists.
     for (int index = 0; index < entryRows * entriesPerRow; ++index) {
         const bool blank = index >= std::ssize(inputs);
         auto entry = std::make_unique<CChannel>();

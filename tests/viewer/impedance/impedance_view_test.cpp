@@ -324,6 +324,53 @@ TEST_F(ImpedanceView, ALowSpeedImpedanceChannelIsDrawnAloneAlsoWhileTheOptionsAr
     EXPECT_THAT(trajectories(), IsEmpty());
 }
 
+TEST_F(ImpedanceView, TheThreeWaysToTheImpedanceOfARelaysSwingAgree)
+{
+    using enum ChannelType;
+    using Channels = std::vector<std::pair<ChannelType, int>>;
+    test::RecordBuilder builder = test::swingRecord({.product = Product::Kdrv});
+    builder.settings = RelaySettingsBuilder().bytes();
+    CBrevet* record = show(builder);
+    std::vector<Phasor> points;
+    for (const Channels& channels :
+         {Channels{{SwingImpedance, 0}}, Channels{{SwingPositiveSequence, 4}, {SwingPositiveSequence, 6}},
+          Channels{{SwingWatts, 0}, {SwingVars, 0}, {SwingPositiveSequence, 4}}}) {
+        for (const auto& [type, number] : channels)
+            give(record, {number}, type);
+        run(Command::Primary);
+        points.push_back(pointOf("Pos_R", 700));
+        run(Command::DeleteAllTraces);
+    }
+    EXPECT_THAT(points, testing::Each(IsOhms(points[0].real(), points[0].imag())));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(ImpedanceView, AComtradeRecordInPrimaryKilovoltsGivesSecondaryOhmsFirst)
+{
+    QString configuration = "Station,Device,1999\r\n6,6A,0D\r\n";
+    for (int input = 0; input < 6; ++input) {
+        configuration += format(input < 3 ? "%d,V,%c,,kV,0.002,0,0,-99999,99999,2000,1,P\r\n"
+                                          : "%d,I,%c,,A,0.4,0,0,-99999,99999,400,1,P\r\n",
+                                input + 1, 'A' + input % 3);
+    }
+    configuration += "60\r\n1\r\n960,100\r\n03/04/2024,10:00:00.000000\r\n03/04/2024,10:00:00.010000\r\nASCII\r\n1\r\n";
+    QString data;
+    for (int sample = 0; sample < 100; ++sample) {
+        data += format("%d,%d", sample + 1, std::lround(sample * 1e6 / 960));
+        for (const Phasor wave : balancedLoad())
+            data += format(",%d", std::lround((wave * phasor(1000 * std::numbers::sqrt2, 22.5 * sample)).real()));
+        data += "\r\n";
+    }
+    sandbox().write("line.dat", data.toLatin1());
+    open(sandbox().write("line.cfg", configuration.toLatin1()));
+    m_app->frame().CreateImpedanceView();
+
+    give(view().activeRecord());
+    EXPECT_THAT(pointOf("Rab"), IsOhms(2.08, 11.82));
+    run(Command::Primary);
+    EXPECT_THAT(pointOf("Rab"), IsOhms(10.42, 59.09));
+}
+
 TEST_F(ImpedanceView, AClickOnAnEntryChoosesTheLoopThatTheMarkersReadAndAGapReadsNothing)
 {
     give(show(waveRecord([](int sample) { return sample < 500 ? balancedLoad() : currentInPhaseAOnly(); })));

@@ -19,6 +19,7 @@ namespace {
 
 using namespace ImpedanceFlag;
 
+constexpr int pathCharacters = 36;
 const QStringList shapeNames{"Mho", "Quad"};
 
 QPushButton* makeButton(const QString& name, const QString& text)
@@ -54,6 +55,7 @@ QWidget* CImpedanceOption::makeSourceGroup()
     m_fromRecord = named<QRadioButton>("currentRecord", "Current record");
     m_fromFile = named<QRadioButton>("settingsFile", "K-DRV settings file");
     m_path = named<QLineEdit>("path");
+    m_path->setMinimumWidth(pathCharacters * fontMetrics().averageCharWidth());
     m_browse = makeButton("browse", "Browse...");
     QPushButton* launch = makeButton("launch", "Launch");
     connect(m_browse, &QPushButton::clicked, this, &CImpedanceOption::OnBrowse);
