@@ -23,6 +23,7 @@ namespace {
 constexpr Milliseconds connectTimeout = 20s;
 constexpr Milliseconds silenceTimeout = 60s;
 constexpr Milliseconds logOffTimeout = 2s;
+constexpr Milliseconds pollInterval = 20ms;
 
 long wholeSeconds(Milliseconds duration)
 {
@@ -52,6 +53,7 @@ void runAside(const std::function<void()>& work, const std::function<void(const 
 /// What libcurl's callbacks share with the caller's thread.
 struct FtpClient::Session {
     CURL* curl = nullptr;
+    CURLM* driver = nullptr; ///< Keeps the control connection from one operation to the next.
     QByteArray baseUrl;
     QFileDevice* file = nullptr;
     QByteArray lastReply;
@@ -65,6 +67,29 @@ struct FtpClient::Session {
     void set(CURLoption option, Value value)
     {
         curl_easy_setopt(curl, option, value);
+    }
+
+    /// `curl_easy_perform` with a shorter poll: libcurl sleeps through a whole one, there a second, whenever the server
+    /// answers PASV before it has begun to wait.
+    CURLcode run()
+    {
+        CURLMcode state = curl_multi_add_handle(driver, curl);
+        for (int running = 1; state == CURLM_OK && running > 0;) {
+            state = curl_multi_perform(driver, &running);
+            if (state == CURLM_OK && running > 0)
+                state = curl_multi_poll(driver, nullptr, 0, int(pollInterval.count()), nullptr);
+        }
+        int queued = 0;
+        const CURLMsg* outcome = curl_multi_info_read(driver, &queued);
+        const CURLcode code = outcome ? outcome->data.result : CURLE_FAILED_INIT;
+        curl_multi_remove_handle(driver, curl);
+        return code;
+    }
+
+    void close()
+    {
+        curl_multi_cleanup(driver);
+        curl_easy_cleanup(curl);
     }
 
     /// Wakes libcurl from any wait on the network.
@@ -127,6 +152,7 @@ FtpClient::FtpClient(const QString& host, quint16 port, const QString& user, con
 {
     Session& session = *m_session;
     session.curl = curl_easy_init();
+    session.driver = curl_multi_init();
     session.baseUrl = "ftp://" + QUrl::toPercentEncoding(host) + ':' + QByteArray::number(port) + '/';
     session.set(CURLOPT_USERNAME, toAnsi(user).constData());
     session.set(CURLOPT_PASSWORD, toAnsi(password).constData());
@@ -152,7 +178,7 @@ FtpClient::FtpClient(const QString& host, quint16 port, const QString& user, con
 
 FtpClient::~FtpClient()
 {
-    runAside([this] { curl_easy_cleanup(m_session->curl); },
+    runAside([this] { m_session->close(); },
              [this](const auto& finished) {
                  if (!waitUntil(finished, logOffTimeout))
                      m_session->breakConnections();
@@ -219,7 +245,7 @@ FtpResult FtpClient::perform(const QString& remotePath)
     CURLcode code = CURLE_OK;
     qint64 reported = 0;
     const auto work = [&] {
-        code = curl_easy_perform(session.curl);
+        code = session.run();
         // A server confirms a file once it has queued the last byte, and a connection that `abort` has broken reads
         // as one that has ended: together they would make half a file look whole.
         if (session.aborted && session.file && session.file->isWritable())
