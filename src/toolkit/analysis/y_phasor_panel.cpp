@@ -1,8 +1,10 @@
 #include "toolkit/analysis/y_phasor_panel.h"
 
+#include "platform/core/text.h"
 #include "toolkit/analysis/phase_text.h"
 #include "toolkit/base/y_double.h"
 #include "toolkit/components/layouts/y_border_layout.h"
+#include "toolkit/components/layouts/y_grid_bag_layout.h"
 #include "toolkit/components/layouts/y_grid_layout.h"
 #include "toolkit/components/widgets/passive_parts.h"
 #include "toolkit/components/widgets/scrolling/y_table_ext.h"
@@ -20,6 +22,8 @@ enum Schema { WithPhasors = 1, WithRange, WithPrecision };
 enum Column { LabelColumn, MagnitudeColumn, PhaseColumn, ColumnCount };
 
 constexpr std::array<const char*, ColumnCount> columnTitles{" ", "Mag (RMS)", "Phase"};
+/// In hundredths of the table's width. A label has two characters, so the magnitudes get most of its third.
+constexpr std::array<int, ColumnCount + 1> columnEdges{0, 17, 68, 100};
 constexpr QColor focusColor(255, 251, 240);
 constexpr int magnitudeDigits = 3;
 constexpr int arrowWidth = 2;
@@ -43,6 +47,18 @@ void drawThrough(YGraphics& g, const YRect& area, std::initializer_list<QPointF>
         line.lineTo(point);
 }
 
+/// Takes a container with one child for each column.
+void apportionColumns(YContainer& row)
+{
+    row.setLayout(std::make_unique<YGridBagLayout>());
+    for (int column = 0; column < ColumnCount; ++column) {
+        YComponent& child = *row.getComponent(column);
+        child.setName(format("column%d", column));
+        row.getLayout()->addLayoutComponent(child,
+                                            format("%d, 0, %d, 100", columnEdges[column], columnEdges[column + 1]));
+    }
+}
+
 int tableHeight()
 {
     return 4 * YComponent::getUnitSize();
@@ -59,6 +75,8 @@ void YPhasorPanel::create()
     table->create();
     table->setName("table");
     table->setHorizontalTracking(true);
+    apportionColumns(*table->getColumnTitles()[LabelColumn]->getParent());
+    apportionColumns(dynamic_cast<YContainer&>(*table->getTable()->getViewportView()));
     add(makePassivePanel("footer", std::make_unique<YGridLayout>(0, 1)), "South")->add(std::move(table));
 }
 

@@ -169,6 +169,8 @@ private:
         set("id", id);
         m_xml.writeEmptyElement("rect");
         setRect(*m_clip);
+        // Viewers that know no clipping would paint the rectangle black.
+        set("fill", "none");
         m_xml.writeEndElement();
         m_xml.writeStartElement("g");
         set("clip-path", "url(#" + id + ')');

@@ -56,12 +56,15 @@ std::vector<QLine> hatchLines(const YRect& area, YGraphics::Hatch hatch)
             lines.emplace_back(area.left, y, area.right, y);
     }
     for (int x = area.left - height; x < area.right; x += hatchPitch) {
-        if (hatch == Vertical || hatch == Cross)
+        if ((hatch == Vertical || hatch == Cross) && x >= area.left)
             lines.emplace_back(x, area.top, x, area.bottom);
+        // The diagonals are cut to the area here, as not every viewer of a picture clips.
+        const int from = std::max(area.left - x, 0);
+        const int to = std::min(area.right - x, height);
         if (hatch == ForwardDiagonal || hatch == DiagonalCross)
-            lines.emplace_back(x, area.top, x + height, area.bottom);
+            lines.emplace_back(x + from, area.top + from, x + to, area.top + to);
         if (hatch == BackwardDiagonal || hatch == DiagonalCross)
-            lines.emplace_back(x, area.bottom, x + height, area.top);
+            lines.emplace_back(x + from, area.bottom - from, x + to, area.bottom - to);
     }
     return lines;
 }

@@ -14,6 +14,8 @@ constexpr int markerReach = 4;
 constexpr int dotReach = 1;
 constexpr int leastGlyphStep = 10;
 constexpr int leastReadoutDigits = 2;
+/// From this many samples on, a line is thinned to the strokes that add to the picture.
+constexpr int crowdedSampleCount = 20'000;
 
 YRect squareAbout(QPointF centre, int reach)
 {
@@ -44,16 +46,35 @@ PairSamples samplesWithin(const YCurve& xCurve, const YCurve& yCurve, int from, 
     return {xCurve.getYData(), yCurve.getYData(), static_cast<int>(first - domain), static_cast<int>(end - domain)};
 }
 
+/// Remembers strokes between whole units. It may forget one, which is then merely drawn twice.
+class DrawnStrokes {
+public:
+    /// Notes the stroke; false when it is known already.
+    bool add(QPoint from, QPoint to)
+    {
+        std::uint64_t key = 0;
+        for (const int coordinate : {from.x(), from.y(), to.x(), to.y()})
+            key = key << coordinateBits | static_cast<std::uint16_t>(coordinate);
+        return std::exchange(m_keys[key * hashFactor >> (keyBits - slotBits)], key) != key;
+    }
+
+private:
+    static constexpr int coordinateBits = 16;
+    static constexpr int keyBits = 4 * coordinateBits;
+    static constexpr int slotBits = 15;
+    /// 2^64 over the golden ratio, which spreads similar keys over all slots.
+    static constexpr std::uint64_t hashFactor = 0x9E37'79B9'7F4A'7C15;
+
+    std::vector<std::uint64_t> m_keys = std::vector(1 << slotBits, ~std::uint64_t());
+};
+
 void drawDots(YGraphics& g, const PlotMapping& mapping, const PairSamples& samples)
 {
-    YRect previous;
+    DrawnStrokes drawn;
     for (int index = samples.first; index < samples.end; ++index) {
         const QPointF point = mapping.toPoint(samples.x[index], samples.y[index]);
-        if (!mapping.shows(point))
-            continue;
-        const YRect dot = squareAbout(point, dotReach);
-        if (std::exchange(previous, dot) != dot)
-            g.fillRect(dot);
+        if (mapping.shows(point) && drawn.add(point.toPoint(), point.toPoint()))
+            g.fillRect(squareAbout(point, dotReach));
     }
 }
 
@@ -62,6 +83,26 @@ void drawLine(YGraphics& g, const PlotMapping& mapping, const PairSamples& sampl
     ClippedLine line(g, mapping.area());
     for (int index = samples.first; index < samples.end; ++index)
         line.lineTo(mapping.toPoint(samples.x[index], samples.y[index]));
+}
+
+/// A steady waveform goes round the same figure again and again; each stroke between two units is drawn only once.
+void drawThinnedLine(YGraphics& g, const PlotMapping& mapping, const PairSamples& samples)
+{
+    constexpr QPointF gap(noValue, noValue);
+    DrawnStrokes drawn;
+    ClippedLine line(g, mapping.area());
+    QPointF previous = gap;
+    for (int index = samples.first; index < samples.end; ++index) {
+        const QPointF point = mapping.toPoint(samples.x[index], samples.y[index]);
+        if (mapping.shows(previous) && mapping.shows(point)) {
+            if (point.toPoint() == previous.toPoint())
+                continue;
+            if (!drawn.add(previous.toPoint(), point.toPoint()))
+                line.lineTo(gap);
+        }
+        line.lineTo(point);
+        previous = point;
+    }
 }
 
 /// On the middle of the segment that leads to each sample whose index is a multiple of `step`.
@@ -192,7 +233,10 @@ void YPlotPanel::drawCurveSegments(YGraphics& g, const YCurve& xCurve, const YCu
         drawDots(g, map, samples);
         return;
     }
-    drawLine(g, map, samples);
+    if (samples.end - samples.first < crowdedSampleCount)
+        drawLine(g, map, samples);
+    else
+        drawThinnedLine(g, map, samples);
     if (getFlag(YGraphFlag::Glyphs)) {
         const int span = roundToUnit(std::trunc(yRange().getRangeSize()));
         drawGlyphs(g, map, samples, xCurve, std::max(leastGlyphStep, span / leastGlyphStep));

@@ -25,7 +25,7 @@ TEST(Transforms, ScaleAddAndTurnPolar)
 
 TEST(Fourier, AgreesWithTheDirectTransform)
 {
-    for (const std::size_t length : {1, 2, 3, 8, 97, 256, 360}) {
+    for (const std::size_t length : {0, 1, 2, 3, 5, 7, 8, 97, 256, 360, 375}) {
         FourierPlan::Sequence input;
         for (std::size_t k = 0; k < length; ++k)
             input.emplace_back(std::sin(k * k + 1.0), std::cos(3.0 * k));

@@ -164,5 +164,21 @@ TEST_F(PlotPanel, ReadsOutThePointAndItsDistanceFromTheOrigin)
     EXPECT_TRUE(QRegularExpression("^x: 30\\.0+ y: 40\\.0+ n: 50\\.0+$").match(text).hasMatch()) << text.toStdString();
 }
 
+TEST_F(PlotPanel, CrowdedLineKeepsItsFigureAndItsOneExcursion)
+{
+    Values x;
+    Values y;
+    for (int step = 0; step < 48'000; ++step) {
+        const double radius = step == 24'000 ? 2 : 10;
+        x.push_back(radius * std::cos(2 * std::numbers::pi * step / 96));
+        y.push_back(radius * std::sin(2 * std::numbers::pi * step / 96));
+    }
+    addPair(x, y);
+    hideGrid();
+    EXPECT_TRUE(isMarked(-6, 8));
+    EXPECT_TRUE(isMarked(2.2, 0));
+    EXPECT_FALSE(isMarked(-5, 0));
+}
+
 } // namespace
 } // namespace zek::test

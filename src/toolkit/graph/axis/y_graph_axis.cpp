@@ -140,7 +140,11 @@ bool YGraphAxis::setRange(double low, double high)
 
 void YGraphAxis::moveTo(double& position, double x)
 {
-    if (!std::isfinite(x) || !m_range.getBounds().contains(x))
+    // The bounds are not stored, and do not grow with the curves.
+    Interval allowed = m_range.getBounds();
+    if (const YGraphFrame* graphs = frame())
+        allowed.unite(graphs->findXExtents());
+    if (!allowed.contains(x))
         return;
     position = x;
     showMarkersInFrame();

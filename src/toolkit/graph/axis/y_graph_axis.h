@@ -4,6 +4,7 @@
 #include "toolkit/components/core/y_container.h"
 #include "toolkit/graph/data/y_range.h"
 #include "toolkit/graph/graph_constants.h"
+#include "toolkit/graph/panels/y_graph_host.h"
 
 #include <optional>
 
@@ -65,6 +66,7 @@ public:
     bool isApertureDynamic() const;
     void setMouseDrag(bool on) { m_mouseDrag = on; }
     bool isMouseDrag() const { return m_mouseDrag; }
+    const MarkerDrag& getMarkerDrag() const { return m_drag; }
     /// In lock step a dragged marker takes the other along, at the distance that they have now.
     void toggleMarkerLockStep();
     bool isMarkerLock() const { return m_lockStep; }
@@ -83,7 +85,7 @@ public:
     /// NaN for a marker that has no place yet.
     MarkerPositions getMarkerPositions() const { return {m_markerX, m_markerO}; }
     double getTriggerPosition() const { return m_trigger; }
-    /// These three ignore a position outside the bounds of the range; otherwise the frame follows.
+    /// These three ignore a position outside both the bounds of the range and the data; otherwise the frame follows.
     void setMarkerXPosition(double x) { moveTo(m_markerX, x); }
     void setMarkerOPosition(double x) { moveTo(m_markerO, x); }
     void setTriggerPosition(double x) { moveTo(m_trigger, x); }
@@ -176,8 +178,7 @@ private:
     bool m_snapToGrid = true;
     bool m_lockStep = false;
     std::optional<Marker> m_draggedMarker;
-    /// Where the drag has drawn inverting lines through the graphs.
-    std::vector<double> m_hairs;
+    MarkerDrag m_drag;
 };
 
 } // namespace zek

@@ -90,28 +90,33 @@ void YGraphAxis::dragMarkerTo(int x)
     YGraphFrame* const graphs = frame();
     if (!graphs)
         return;
+    const bool starting = m_drag.hairs.empty();
     toggleHairs(*graphs);
 
     const double position = toRealX(x);
+    const bool draggingX = m_draggedMarker == Marker::X;
     positionOf(*m_draggedMarker) = position;
-    m_hairs = {position};
+    m_drag = {.movesX = draggingX || m_lockStep, .movesO = !draggingX || m_lockStep, .hairs = {position}};
     if (m_lockStep) {
-        const bool draggingX = m_draggedMarker == Marker::X;
         double& follower = draggingX ? m_markerO : m_markerX;
         follower = draggingX ? position + m_lockDistance : position - m_lockDistance;
         // A second inverting line in the same place would take the first away.
         if (toLogicalX(follower) != toLogicalX(position))
-            m_hairs.push_back(follower);
+            m_drag.hairs.push_back(follower);
     }
 
-    toggleHairs(*graphs);
+    // The graphs are painted once, to take the dotted lines away; from then on only the hairs move.
+    if (starting)
+        graphs->invalidate();
+    else
+        toggleHairs(*graphs);
     graphs->queueMarkerUpdate();
     invalidate();
 }
 
 void YGraphAxis::toggleHairs(YGraphFrame& graphs) const
 {
-    for (const double position : m_hairs)
+    for (const double position : m_drag.hairs)
         graphs.drawVertHair(position);
 }
 
@@ -123,7 +128,7 @@ void YGraphAxis::mouseReleased(YEvent& event)
         return;
     }
     m_draggedMarker.reset();
-    m_hairs.clear();
+    m_drag = {};
     releaseCapture(this);
     invalidate();
 

@@ -1,6 +1,7 @@
 #include "toolkit/graph/bars/y_bar_graph_panel.h"
 
 #include "toolkit/base/y_double.h"
+#include "toolkit/components/widgets/widget_support.h"
 #include "toolkit/graph/bars/bar_style.h"
 #include "toolkit/graph/bars/y_bar_graph_dialog.h"
 #include "toolkit/graph/data/sample_columns.h"
@@ -10,7 +11,6 @@ namespace zek {
 namespace {
 
 constexpr int currentSchema = 6;
-enum StoredOption { XUpdateOption, YUpdateOption, ManualRangeOption, AutoRangeOption, MeterOption };
 
 constexpr int hatchCount = 6;
 constexpr int firstHatch = static_cast<int>(YGraphics::Hatch::BackwardDiagonal);
@@ -52,25 +52,10 @@ bool hasBars(const YRecordProducer* record)
 
 /// One curve of a stack.
 struct Layer {
-    std::span<const double> x;
-    std::span<const double> y;
+    SampleArray x;
+    SampleArray y;
     BarStyle style;
-
-    /// NaN beyond the curve's end.
-    double valueAt(int index) const { return index < std::ssize(y) ? y[index] : noValue; }
 };
-
-/// How far the stack of a sample reaches below and above zero.
-Interval stackExtents(const std::vector<Layer>& layers, int index)
-{
-    Interval sums{0.0, 0.0};
-    for (const Layer& layer : layers) {
-        const double value = layer.valueAt(index);
-        if (std::isfinite(value))
-            (value < 0.0 ? sums.low : sums.high) += value;
-    }
-    return sums;
-}
 
 void drawStack(YGraphics& g, const PlotMapping& mapping, const std::vector<Layer>& layers, int index, double base)
 {
@@ -81,12 +66,13 @@ void drawStack(YGraphics& g, const PlotMapping& mapping, const std::vector<Layer
     Side below{base};
     Side above{base};
     for (const Layer& layer : layers) {
-        const double value = layer.valueAt(index);
+        const double value = layer.y.at(index);
         if (!std::isfinite(value))
             continue;
         Side& side = value < 0.0 ? below : above;
         side.sum += value;
-        layer.style.draw(g, mapping.area, mapping.toX(layer.x[index]), mapping.toY(side.foot), mapping.toY(side.sum));
+        layer.style.draw(g, mapping.area, mapping.toX(layer.x.at(index)), mapping.toY(side.foot),
+                         mapping.toY(side.sum));
         side.foot = side.sum;
     }
 }
@@ -188,30 +174,25 @@ void YBarGraphPanel::drawStackedSegments(YGraphics& g, const YVector<YCurve>& cu
 {
     const PlotMapping mapping(*this);
     std::vector<Layer> layers;
+    std::vector<SampleArray> values;
     const YRecordProducer* longest = nullptr;
     for (const YCurve* curve : curves) {
         const YRecordProducer* record = getBarRecord(*curve);
         if (!hasBars(record) || !mapping.isValid())
             continue;
-        const auto count = static_cast<std::size_t>(record->getSampleCount());
-        layers.push_back({{record->getXData(), count}, {record->getYData(), count}, getBarStyle(*curve, *record)});
+        values.push_back(record->getYSamples());
+        layers.push_back({record->getXSamples(), values.back(), getBarStyle(*curve, *record)});
         if (!longest || record->getSampleCount() > longest->getSampleCount())
             longest = record;
     }
+    m_stackHeights.update(values);
     if (!longest)
         return;
 
     const SampleSpan span = visibleSamples(*longest, mapping.x, first, end);
     for (const SampleColumn& column : gatherColumns(*longest, span, mapping.x.low, mapping.xScale())) {
-        int deepest = column.samples.first;
-        int tallest = column.samples.first;
-        Interval reach{0.0, 0.0};
-        for (int index = column.samples.first; index < column.samples.end; ++index) {
-            const Interval extents = stackExtents(layers, index);
-            deepest = extents.low < reach.low ? index : deepest;
-            tallest = extents.high > reach.high ? index : tallest;
-            reach.unite(extents);
-        }
+        const int tallest = m_stackHeights.findTallest(column.samples);
+        const int deepest = m_stackHeights.findDeepest(column.samples);
         drawStack(g, mapping, layers, tallest, getXIntercept());
         if (deepest != tallest)
             drawStack(g, mapping, layers, deepest, getXIntercept());
@@ -268,25 +249,15 @@ void YBarGraphPanel::Serialize(Archive& archive)
     YMeteredGraph::Serialize(archive);
     const int schema = archive.ioSchema(currentSchema);
     if (schema >= 1) {
-        const std::pair<StoredOption, bool&> switches[] = {{XUpdateOption, m_xRangeUpdate},
-                                                           {YUpdateOption, m_yRangeUpdate},
-                                                           {ManualRangeOption, m_manualRangeY},
-                                                           {AutoRangeOption, m_autoRangeControl},
-                                                           {MeterOption, m_meterEnabled}};
-        YBitSet options;
-        for (const auto& [bit, on] : switches)
-            options.set(bit, on);
-        options.serialize(archive);
-        for (const auto& [bit, on] : switches)
-            on = options[bit];
+        ioFlags(archive, {&m_xRangeUpdate, &m_yRangeUpdate, &m_manualRangeY, &m_autoRangeControl, &m_meterEnabled});
         archive.io(m_storedScale, m_storedOffset);
     }
     if (schema >= 2)
         archive.io(m_storedNumber);
     if (schema >= 3)
-        archive.io(m_displayMode);
+        setDisplayMode(ioValue(archive, m_displayMode));
     if (schema >= 4)
-        archive.io(m_displayOption);
+        setDisplayOption(ioValue(archive, m_displayOption));
     if (schema >= 5)
         serializeStoredMeter(archive);
     if (schema >= 6)

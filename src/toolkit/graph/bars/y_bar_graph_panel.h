@@ -1,6 +1,7 @@
 // A graph that draws each sample as a bar.
 #pragma once
 
+#include "toolkit/graph/bars/stack_heights.h"
 #include "toolkit/graph/panels/y_metered_graph.h"
 
 namespace zek {
@@ -61,6 +62,7 @@ private:
     int m_displayOption = Bars;
     bool m_xRangeUpdate = true;
     bool m_yRangeUpdate = true;
+    StackHeights m_stackHeights;
     // Only carried through archives.
     double m_storedScale = 1.0;
     double m_storedOffset = 0.0;

@@ -1,6 +1,5 @@
 #include "toolkit/graph/bars/y_freq_graph.h"
 
-#include "platform/core/prompts.h"
 #include "toolkit/drawing/y_clipboard.h"
 #include "toolkit/graph/bars/bar_style.h"
 #include "toolkit/graph/bars/y_freq_graph_dialog.h"
@@ -24,9 +23,8 @@ struct KeyCommand {
 constexpr KeyCommand keyCommands[] = {
     {'1', YFreqGraph::ShowMagnitude},       {'!', YFreqGraph::ShowMagnitude},       {'2', YFreqGraph::ShowPhase},
     {'@', YFreqGraph::ShowPhase},           {'G', YGraphCommand::ToggleGrid},       {'L', YGraphCommand::ToggleGlyphs},
-    {'Q', YGraphCommand::ToggleXIntercept}, {'W', YGraphCommand::ToggleYIntercept}, {'N', YGraphCommand::RedoZoom},
-    {'P', YGraphCommand::UndoZoom},         {'R', YGraphCommand::ResetAll},         {'X', YGraphCommand::ResetX},
-    {'Y', YGraphCommand::ResetY},
+    {'Q', YGraphCommand::ToggleXIntercept}, {'W', YGraphCommand::ToggleYIntercept}, {'R', YGraphCommand::ResetAll},
+    {'X', YGraphCommand::ResetX},
 };
 
 const bool menuDefined =
@@ -266,22 +264,12 @@ bool YFreqGraph::runOwnCommand(int command)
     case YGraphCommand::ToggleYIntercept:
         toggleFlag(YGraphFlag::YIntercept);
         return true;
-    case YGraphCommand::UndoZoom:
-    case YGraphCommand::RedoZoom:
-        if (command == YGraphCommand::UndoZoom ? undoZoom() : redoZoom())
-            invalidate();
-        else
-            prompts::beep();
-        return true;
     case YGraphCommand::ResetAll:
         resetZoomY();
         resetZoomX();
         return true;
     case YGraphCommand::ResetX:
         resetZoomX();
-        return true;
-    case YGraphCommand::ResetY:
-        resetZoomY();
         return true;
     default:
         return false;

@@ -17,6 +17,8 @@ constexpr double vectorResolution = 3.0;
 /// In logical units.
 constexpr int dotSize = 3;
 constexpr int overdraw = 12;
+/// In columns: just enough that rounding loses no value at a limit.
+constexpr double pictureOverdraw = 0.5;
 
 bool isFinite(QPointF point)
 {
@@ -47,10 +49,8 @@ class Shapes {
 public:
     Shapes(const Waveform& waveform, QSizeF size, double margin)
         : m_waveform(waveform), m_height(size.height()), m_xScale(size.width() / spanOf(waveform.x)),
-          m_yScale(size.height() / spanOf(waveform.y)), m_across{-margin, size.width() + margin}, m_down{-margin,
-                                                                                                         size.height() +
-                                                                                                             margin},
-          m_zeroLevel(limited(std::round(toY(0.0))))
+          m_yScale(size.height() / spanOf(waveform.y)), m_across(widened(size.width(), margin)),
+          m_down(widened(size.height(), margin)), m_zeroLevel(limited(std::round(toY(0.0))))
     {
     }
 
@@ -105,6 +105,7 @@ public:
     }
 
 private:
+    static Interval widened(double length, double margin) { return {-margin, length + margin}; }
     static double spanOf(const Interval& limits) { return limits.width() > 0.0 ? limits.width() : 1.0; }
 
     bool hasLine() const { return m_waveform.style != Waveform::Point; }
@@ -200,7 +201,8 @@ void Waveform::draw(YGraphics& g, const YRect& rect, const YRecordProducer& reco
     const double yScale = onScreen ? toDevice.m22() : vectorResolution;
     const QSizeF size(rect.width() * xScale, rect.height() * yScale);
 
-    Shapes shapes(*this, size, overdraw * xScale);
+    // Not every viewer of a picture clips, so there the shapes end at the edges.
+    Shapes shapes(*this, size, g.isMetaFile() ? pictureOverdraw : overdraw * xScale);
     const bool smooth = span.size() <= smoothDensity * size.width();
     if (smooth)
         shapes.addEverySample(record, span);

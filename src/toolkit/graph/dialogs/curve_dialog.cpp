@@ -57,9 +57,7 @@ bool CurveDialog::isColorAutomatic() const
 
 void CurveDialog::OnOK()
 {
-    const QString name = getItemText(Name);
-    const bool renamed = name != m_curve.getText();
-
+    m_curve.setText(getItemText(Name));
     if (const double width = m_numbers.read(Width); width >= 0 && width <= YCurve::maxLineWidth)
         m_curve.setLineWidth(static_cast<int>(width));
     if (const double scale = m_numbers.read(YMultiplier); std::abs(scale) < scaleLimit && scale != m_curve.getScale())
@@ -75,10 +73,6 @@ void CurveDialog::OnOK()
     m_curve.setBelowThresholdString(getItemText(BelowText));
     m_curve.setAboveThresholdString(getItemText(AboveText));
 
-    if (renamed) {
-        m_curve.setName(name);
-        m_curve.setText(name);
-    }
     m_curve.recordUpdate();
     m_curve.setModified(true);
     YDialog::OnOK();

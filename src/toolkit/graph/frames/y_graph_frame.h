@@ -116,6 +116,7 @@ public:
 
     /// Draws an inverting line through all graphs; a second call takes it away.
     void drawVertHair(double x);
+    MarkerDrag getMarkerDrag() const override;
     /// Has the markers copied into the graphs, and the readouts updated, once the events at hand are done.
     void queueMarkerUpdate();
 

@@ -139,6 +139,13 @@ void YGraphFrame::drawVertHair(double x)
         graph->drawVertHair(x);
 }
 
+MarkerDrag YGraphFrame::getMarkerDrag() const
+{
+    // Asked while painting, where a missing axis is no error.
+    const auto* axis = find<YGraphAxis>("footer.axis");
+    return axis ? axis->getMarkerDrag() : MarkerDrag();
+}
+
 void YGraphFrame::queueMarkerUpdate()
 {
     YTask::addTask(m_markerTask.get());

@@ -1,9 +1,19 @@
 // What a graph asks of the frame around it. A frame offers it by deriving from one of these besides `YFrame`.
 #pragma once
 
+#include <vector>
+
 namespace zek {
 
 class YGraphPanel;
+
+/// While markers are dragged, inverting lines through the graphs stand in for their dotted lines.
+struct MarkerDrag {
+    bool movesX = false;
+    bool movesO = false;
+    /// The X values of those lines; empty outside a drag.
+    std::vector<double> hairs;
+};
 
 /// A frame that keeps the display flags of its graphs.
 class YGraphHost {
@@ -22,6 +32,7 @@ public:
     virtual bool isOverlay() const = 0;
     virtual void focusGraph(YGraphPanel* graph) = 0;
     virtual void toggleMarkers() = 0;
+    virtual MarkerDrag getMarkerDrag() const = 0;
 };
 
 } // namespace zek

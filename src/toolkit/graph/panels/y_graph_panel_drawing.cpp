@@ -1,5 +1,6 @@
 // The graph's furniture: background, grids, axes, reference lines, rubber band and cross hair.
 #include "toolkit/base/y_double.h"
+#include "toolkit/graph/panels/y_graph_host.h"
 #include "toolkit/graph/panels/y_graph_panel.h"
 
 namespace zek {
@@ -40,6 +41,12 @@ QString tickLabel(const YRange& range, double value)
 QString endLabel(const YRange& range, double value)
 {
     return !range.isTime() && range.snapZero(value, zeroDigits) == 0.0 ? "0.0" : tickLabel(range, value);
+}
+
+/// Only the screen shows a drag.
+MarkerDrag markerDragOn(const YGraphics& g, const YGraphStack* stack)
+{
+    return stack && g.getMedium() == YMedium::Screen ? stack->getMarkerDrag() : MarkerDrag();
 }
 
 } // namespace
@@ -202,8 +209,9 @@ void YGraphPanel::drawMarkers(YGraphics& g) const
             drawVerticalLine(g, position);
         }
     };
-    drawMarker(isMarkerXEnabled(), getMarkerXPosition(), markerXColor);
-    drawMarker(isMarkerOEnabled(), getMarkerOPosition(), markerOColor);
+    const MarkerDrag drag = markerDragOn(g, getStack());
+    drawMarker(isMarkerXEnabled() && !drag.movesX, getMarkerXPosition(), markerXColor);
+    drawMarker(isMarkerOEnabled() && !drag.movesO, getMarkerOPosition(), markerOColor);
 }
 
 void YGraphPanel::drawTrigger(YGraphics& g) const
@@ -302,16 +310,18 @@ void YGraphPanel::drawCrossHairText(YGraphics& g, QPoint point) const
 void YGraphPanel::paintAll(YGraphics& g)
 {
     YPanel::paintAll(g);
-    const bool hasCrossHair = m_crossHair && m_plot.contains(*m_crossHair);
-    if (!isShowing() || g.getMedium() != YMedium::Screen || (!hasCrossHair && m_tracker == Tracker::None))
+    if (!isShowing() || g.getMedium() != YMedium::Screen)
         return;
 
     YGraphics overlay(g);
     overlay += getLocation();
     overlay.clipRect(getExtents());
-    if (hasCrossHair)
+    // The drag takes its hairs away by drawing them again, so they have to outlast a repaint.
+    for (const double x : markerDragOn(g, getStack()).hairs)
+        drawInverted(overlay, [&](YGraphics& hair) { drawVerticalLine(hair, x); });
+    if (m_crossHair && m_plot.contains(*m_crossHair))
         drawCrossHair(overlay, *m_crossHair);
-    else
+    else if (m_tracker != Tracker::None)
         drawBand(overlay);
 }
 

@@ -1,12 +1,13 @@
 #include "toolkit/graph/transforms/fourier.h"
 
-#include <bit>
+#include <array>
 #include <numbers>
 
 namespace zek {
 namespace {
 
 using Complex = std::complex<double>;
+using Sequence = FourierPlan::Sequence;
 
 /// The plain product; the standard operator takes a slow path to rescue infinities.
 Complex times(Complex a, Complex b)
@@ -14,71 +15,108 @@ Complex times(Complex a, Complex b)
     return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
 }
 
+Complex timesI(Complex a)
+{
+    return {-a.imag(), a.real()};
+}
+
 Complex halfTurns(std::size_t numerator, std::size_t denominator)
 {
     return std::polar(1.0, std::numbers::pi * static_cast<double>(numerator) / static_cast<double>(denominator));
 }
 
-void reverseIndexBits(FourierPlan::Sequence& sequence)
+bool hasSmallFactors(std::size_t length)
 {
-    std::size_t reversed = 0;
-    for (std::size_t index = 1; index < sequence.size(); ++index) {
-        std::size_t bit = sequence.size() / 2;
-        for (; reversed & bit; bit /= 2)
-            reversed ^= bit;
-        reversed ^= bit;
-        if (index < reversed)
-            std::swap(sequence[index], sequence[reversed]);
+    for (const std::size_t factor : {2, 3, 5}) {
+        while (length % factor == 0)
+            length /= factor;
+    }
+    return length == 1;
+}
+
+/// The shortest length with small factors that holds the convolution of two sequences of that length.
+std::size_t convolutionLength(std::size_t length)
+{
+    std::size_t padded = 2 * length - 1;
+    while (!hasSmallFactors(padded))
+        ++padded;
+    return padded;
+}
+
+/// The transform of two to five elements.
+template <std::size_t Radix>
+std::array<Complex, Radix> butterfly(const std::array<Complex, Radix>& x)
+{
+    if constexpr (Radix == 2) {
+        return {x[0] + x[1], x[0] - x[1]};
+    } else if constexpr (Radix == 3) {
+        constexpr double sin120 = std::numbers::sqrt3 / 2;
+        const Complex sum = x[1] + x[2];
+        const Complex even = x[0] - 0.5 * sum;
+        const Complex odd = timesI(sin120 * (x[1] - x[2]));
+        return {x[0] + sum, even + odd, even - odd};
+    } else if constexpr (Radix == 4) {
+        const Complex even = x[0] - x[2];
+        const Complex odd = timesI(x[1] - x[3]);
+        return {(x[0] + x[2]) + (x[1] + x[3]), even + odd, (x[0] + x[2]) - (x[1] + x[3]), even - odd};
+    } else {
+        constexpr double cos72 = (std::numbers::phi - 1) / 2;
+        constexpr double cos144 = -std::numbers::phi / 2;
+        constexpr double sin72 = 0.95105651629515357212;
+        constexpr double sin144 = sin72 / std::numbers::phi;
+        const Complex outerSum = x[1] + x[4];
+        const Complex innerSum = x[2] + x[3];
+        const Complex even1 = x[0] + cos72 * outerSum + cos144 * innerSum;
+        const Complex even2 = x[0] + cos144 * outerSum + cos72 * innerSum;
+        const Complex odd1 = timesI(sin72 * (x[1] - x[4]) + sin144 * (x[2] - x[3]));
+        const Complex odd2 = timesI(sin144 * (x[1] - x[4]) - sin72 * (x[2] - x[3]));
+        return {x[0] + outerSum + innerSum, even1 + odd1, even2 + odd2, even2 - odd2, even1 - odd1};
     }
 }
 
-/// Decimation in time: takes the elements in bit-reversed order and leaves their transform in natural order.
-void joinHalves(FourierPlan::Sequence& sequence, const FourierPlan::Sequence& twiddles)
+/// One pass of the self-sorting (Stockham) algorithm: `from` interleaves `stride` sequences that are still to be
+/// transformed, and each becomes `Radix` shorter ones in `to`.
+template <std::size_t Radix>
+void split(const Sequence& from, Sequence& to, const Sequence& roots, std::size_t stride)
 {
-    for (std::size_t half = 1; half < sequence.size(); half *= 2) {
-        for (std::size_t start = 0; start < sequence.size(); start += 2 * half) {
-            Complex* lower = &sequence[start];
-            Complex* upper = lower + half;
-            for (std::size_t k = 0; k < half; ++k) {
-                const Complex turned = times(upper[k], twiddles[half + k]);
-                upper[k] = lower[k] - turned;
-                lower[k] += turned;
-            }
+    const std::size_t partSize = from.size() / Radix;
+    for (std::size_t start = 0; start < partSize; start += stride) {
+        const Complex* source = &from[start];
+        Complex* target = &to[Radix * start];
+        for (std::size_t lane = 0; lane < stride; ++lane) {
+            std::array<Complex, Radix> values;
+#pragma GCC unroll 5
+            for (std::size_t part = 0; part < Radix; ++part)
+                values[part] = source[lane + part * partSize];
+            values = butterfly(values);
+            target[lane] = values[0];
+#pragma GCC unroll 5
+            for (std::size_t part = 1; part < Radix; ++part)
+                target[lane + part * stride] = times(values[part], roots[part * start]);
         }
     }
 }
 
-/// Decimation in frequency: takes the elements in natural order and leaves their transform in bit-reversed order.
-void splitHalves(FourierPlan::Sequence& sequence, const FourierPlan::Sequence& twiddles)
-{
-    for (std::size_t half = sequence.size() / 2; half >= 1; half /= 2) {
-        for (std::size_t start = 0; start < sequence.size(); start += 2 * half) {
-            Complex* lower = &sequence[start];
-            Complex* upper = lower + half;
-            for (std::size_t k = 0; k < half; ++k) {
-                const Complex difference = lower[k] - upper[k];
-                lower[k] += upper[k];
-                upper[k] = times(difference, twiddles[half + k]);
-            }
-        }
-    }
-}
+struct Pass {
+    std::size_t radix;
+    void (*run)(const Sequence&, Sequence&, const Sequence&, std::size_t);
+};
+
+constexpr std::array<Pass, 4> passes{{{4, split<4>}, {2, split<2>}, {3, split<3>}, {5, split<5>}}};
 
 } // namespace
 
 FourierPlan::FourierPlan(std::size_t length) : m_length(length)
 {
-    if (length < 2)
+    if (length == 0)
         return;
 
-    const bool isPowerOfTwo = std::has_single_bit(length);
-    const std::size_t workLength = isPowerOfTwo ? length : std::bit_ceil(2 * length - 1);
-    m_twiddles.resize(workLength);
-    for (std::size_t half = 1; half < workLength; half *= 2) {
-        for (std::size_t k = 0; k < half; ++k)
-            m_twiddles[half + k] = halfTurns(k, half);
-    }
-    if (isPowerOfTwo)
+    const std::size_t workLength = hasSmallFactors(length) ? length : convolutionLength(length);
+    m_scratch.resize(workLength);
+    m_roots.resize(workLength);
+    for (std::size_t k = 0; k < workLength; ++k)
+        m_roots[k] = halfTurns(2 * k, workLength);
+    if (workLength == length)
         return;
 
     m_chirp.resize(length);
@@ -90,39 +128,44 @@ FourierPlan::FourierPlan(std::size_t length) : m_length(length)
         m_chirpSpectrum[k] = weight;
         m_chirpSpectrum[(workLength - k) % workLength] = weight;
     }
-    splitHalves(m_chirpSpectrum, m_twiddles);
+    transformByFactors(m_chirpSpectrum);
 }
 
-void FourierPlan::transform(Sequence& sequence) const
+void FourierPlan::transform(Sequence& sequence)
 {
     if (m_chirp.empty())
-        transformPowerOfTwo(sequence);
+        transformByFactors(sequence);
     else
         transformByConvolution(sequence);
 }
 
-void FourierPlan::transformPowerOfTwo(Sequence& sequence) const
+void FourierPlan::transformByFactors(Sequence& sequence)
 {
-    reverseIndexBits(sequence);
-    joinHalves(sequence, m_twiddles);
+    std::size_t stride = 1;
+    for (const Pass& pass : passes) {
+        for (; stride < sequence.size() && sequence.size() / stride % pass.radix == 0; stride *= pass.radix) {
+            pass.run(sequence, m_scratch, m_roots, stride);
+            sequence.swap(m_scratch);
+        }
+    }
 }
 
-// As 2jk = j^2 + k^2 - (j - k)^2, the transform is a convolution with a chirp, and that can be padded to a power of
-// two. The spectra are multiplied in bit-reversed order, which saves both reorderings.
-void FourierPlan::transformByConvolution(Sequence& sequence) const
+// As 2jk = j^2 + k^2 - (j - k)^2, the transform is a convolution with a chirp, and that can be padded to a length with
+// small factors.
+void FourierPlan::transformByConvolution(Sequence& sequence)
 {
-    Sequence work(m_chirpSpectrum.size());
+    m_padded.assign(m_roots.size(), {});
     for (std::size_t k = 0; k < m_length; ++k)
-        work[k] = times(sequence[k], m_chirp[k]);
+        m_padded[k] = times(sequence[k], m_chirp[k]);
 
-    splitHalves(work, m_twiddles);
+    transformByFactors(m_padded);
     // Conjugating before and after turns the second transform into the inverse one.
-    for (std::size_t k = 0; k < work.size(); ++k)
-        work[k] = std::conj(times(work[k], m_chirpSpectrum[k]));
-    joinHalves(work, m_twiddles);
+    for (std::size_t k = 0; k < m_padded.size(); ++k)
+        m_padded[k] = std::conj(times(m_padded[k], m_chirpSpectrum[k]));
+    transformByFactors(m_padded);
 
     for (std::size_t k = 0; k < m_length; ++k)
-        sequence[k] = times(std::conj(work[k]), m_chirp[k]);
+        sequence[k] = times(std::conj(m_padded[k]), m_chirp[k]);
 }
 
 } // namespace zek

@@ -16,18 +16,22 @@ public:
     std::size_t length() const { return m_length; }
 
     /// Replaces x, which has `length()` elements, by X[j] = sum of x[k] e^(+2 pi i j k / n), without normalisation.
-    void transform(Sequence& sequence) const;
+    void transform(Sequence& sequence);
 
 private:
-    void transformPowerOfTwo(Sequence& sequence) const;
-    void transformByConvolution(Sequence& sequence) const;
+    /// For a sequence as long as `m_roots`.
+    void transformByFactors(Sequence& sequence);
+    void transformByConvolution(Sequence& sequence);
 
     std::size_t m_length;
-    /// The roots of unity of the butterflies; those of the pass that joins halves of h elements start at index h.
-    Sequence m_twiddles;
-    /// e^(pi i k^2 / n), and the spectrum of its conjugate; both empty when the length is a power of two.
+    /// The roots of unity of the length that is transformed, which has no prime factor above 5.
+    Sequence m_roots;
+    /// e^(pi i k^2 / n), and the spectrum of its conjugate; both empty when n itself is such a length.
     Sequence m_chirp;
     Sequence m_chirpSpectrum;
+    /// Working memory, kept from one transform to the next.
+    Sequence m_padded;
+    Sequence m_scratch;
 };
 
 } // namespace zek

@@ -28,6 +28,24 @@ TEST_F(BarGraph, StacksPositiveAndNegativeValuesApart)
     EXPECT_EQ(barAt(3, -0.9), background) << "beyond the shorter curve";
 }
 
+TEST_F(BarGraph, TallestStackOfAPixelColumnShowsAndFollowsTheCurves)
+{
+    auto* graph = place<YBarGraphPanel>(wholeWindow);
+    graph->setDisplayMode(YBarGraphPanel::Stack);
+    std::vector lower(100'000, 1.0);
+    std::vector upper = lower;
+    lower[50'020] = 5;
+    upper[50'021] = 3;
+    const YCurve* first = addCurve(graph, lower);
+    YCurve* second = addCurve(graph, upper);
+    graph->resetZoomX();
+    graph->setYRange(0, 20);
+    EXPECT_EQ(colorAt(pointOf(graph, 50'020, 4.5)), first->getLineColor());
+
+    second->setScale(5);
+    EXPECT_EQ(colorAt(pointOf(graph, 50'021, 15)), second->getLineColor());
+}
+
 TEST_F(BarGraph, BarThatCrossesThePlotIsDrawn)
 {
     auto* graph = place<YBarGraphPanel>(wholeWindow);

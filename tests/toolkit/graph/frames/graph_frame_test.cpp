@@ -117,6 +117,32 @@ TEST_F(GraphFrame, DraggedMarkerReachesTheGraphsWhenIdleAndTakesTheOtherAlongInL
     EXPECT_FALSE(axis->isMouseDrag());
 }
 
+TEST_F(GraphFrame, RepaintDuringAMarkerDragLeavesNoStrayLine)
+{
+    showMarkersAt(1.5, 7.5);
+    const auto rowsAt = [&](double x) { return shown(YRect(pointOf(second, x, 0.9) - QPoint(3, 0), QSize(7, 10))); };
+    const QImage blank = rowsAt(2.5);
+
+    QTest::mousePress(&view, Qt::LeftButton, {}, onAxis(1.5) - QPoint(5, 0));
+    for (const double x : {2.5, 3.5, 4.5}) {
+        QTest::mouseMove(&view, onAxis(x));
+        YTask::executeTasks();
+        EXPECT_NE(rowsAt(x), blank) << x;
+        EXPECT_EQ(rowsAt(x - 1), blank) << x;
+        second->repaint();
+        EXPECT_NE(rowsAt(x), blank) << x;
+    }
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, onAxis(4.5));
+}
+
+TEST_F(GraphFrame, MarkerReachesACurveThatCameLater)
+{
+    addCurve(second, std::vector(21, 1.0));
+    showMarkersAt(15, 21);
+    EXPECT_EQ(frame->getMarkerXPosition(), 15);
+    EXPECT_EQ(frame->getMarkerOPosition(), 0);
+}
+
 TEST_F(GraphFrame, EitherOfTwoMarkersInOnePlaceCanBeDragged)
 {
     showMarkersAt(2, 2);

@@ -21,6 +21,10 @@ public:
     YVector<YLabel> getRow(int row) const;
     YVector<YLabel> getColumn(int column) const;
     YVector<YLabel> getColumnTitles() const;
+    /// The counts take effect at the next `create`.
+    void setNumberofRows(int rows) { m_rows = rows; }
+    int getNumberofRows() const { return m_rows; }
+    void setNumberofCols(int columns) { m_columns = columns; }
     int getNumberofCols() const { return m_columns; }
 
     void setVerticalScrollPolicy(int policy);
