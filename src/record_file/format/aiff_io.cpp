@@ -11,6 +11,16 @@ namespace zek::orsel {
 namespace {
 
 constexpr std::int64_t LengthFieldSize = sizeof(std::uint32_t);
+/// The length of a chunk that is being written. It reaches past the end of the file, so readers leave the chunk out.
+constexpr std::uint32_t UnfinishedLength = std::numeric_limits<std::uint32_t>::max();
+
+/// Lifts the check word until the file is sealed again: if this process dies meanwhile, the record still opens.
+bool unseal(QFile& file)
+{
+    const std::int64_t position = file.pos();
+    const QByteArray unchecked(FormTagOffset, '\0');
+    return file.seek(0) && file.write(unchecked) == unchecked.size() && file.seek(position);
+}
 
 QByteArray u32Bytes(std::uint32_t value)
 {
@@ -136,7 +146,7 @@ RecordError cAiffIO::BeginChunk(ChunkId id)
             return result;
     }
     m_openChunks.push_back(m_file.pos() + ChunkHeaderSize - LengthFieldSize);
-    return WriteData(u32Bytes(id) + u32Bytes(0));
+    return WriteData(u32Bytes(id) + u32Bytes(UnfinishedLength));
 }
 
 /// Somebody else may have appended since this object last did, so the end of the file is looked for anew.
@@ -145,7 +155,7 @@ RecordError cAiffIO::moveToEndForAppend()
     if (fileStamp(m_file.fileName()).inode != m_verified->stamp.inode)
         return RecordError::CannotWrite; // The open file has been replaced or removed: nobody would see the chunk.
     const RecordError result = verify(m_verified);
-    return result == RecordError::None ? writeResult(m_file.seek(m_verified->size)) : result;
+    return result == RecordError::None ? writeResult(m_file.seek(m_verified->size) && unseal(m_file)) : result;
 }
 
 RecordError cAiffIO::EndChunk()
@@ -218,7 +228,7 @@ RecordError cAiffIO::RewriteFirstChunk(QByteArrayView body, ChunkId id)
     const std::int64_t position = m_file.pos();
     const std::optional<Chunk> first = chunkAt(FirstChunkOffset, size());
     const char* failure = nullptr;
-    if (!first || first->length != body.size() || !writeU32At(FirstChunkOffset, id))
+    if (!first || first->length != body.size() || !unseal(m_file) || !writeU32At(FirstChunkOffset, id))
         failure = "Faile to write header\n";
     else if (!m_file.seek(first->bodyOffset) || m_file.write(body.data(), body.size()) != body.size())
         failure = "Faile to write data\n";
