@@ -25,6 +25,7 @@ public:
     void SetExtendedPrintRange(bool on) override;
     /// The share of the time span that each page of an extended print shows; ignored unless above 0.
     void SetPrintExtension(double share);
+    void SetExtendedPrintScale(double share) override { SetPrintExtension(share); }
 
 protected:
     std::unique_ptr<GraphCanvas> makeCanvas() override;

@@ -34,7 +34,7 @@ protected:
         open(path);
         m_canvas = dynamic_cast<CTimeLineView&>(*manager().AddTabView(ViewKind::Overlay, "Overlay")).canvas();
         for (const int number : channels)
-            m_canvas->AddTrace(m_canvas->CreateTrace({m_app->document().GetActiveBrevet(), type, number}));
+            m_canvas->AddTrace(m_canvas->CreateTrace({document().GetActiveBrevet(), type, number}));
         m_canvas->ToggleMarkers();
         m_canvas->SetMarkerXPosition(0.05);
         m_canvas->SetMarkerOPosition(0.15);

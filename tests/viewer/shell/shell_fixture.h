@@ -1,25 +1,19 @@
-// A viewer inside the test's process, and ways to work it as a user does.
+// Ways to work the main window and its channel tree as a user does.
 #pragma once
 
 #include "platform/core/wait.h"
 #include "record_info/brevet.h"
 #include "support/records/sample_records.h"
-#include "support/sandbox.h"
-#include "viewer/shell/document/sarvex_doc.h"
-#include "viewer/shell/frame/main_frame.h"
-#include "viewer/shell/sarvex_app.h"
+#include "viewer/running_viewer.h"
 #include "viewer/shell/tree/tree_nodes.h"
 #include "viewer/shell/tree/tree_pane_view.h"
 #include "viewer/shell/views/base_view.h"
-#include "viewer/shell/views/tabbed_wnd.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 namespace zek::sarvex {
 
@@ -33,26 +27,12 @@ public:
     std::vector<Hint> hints;
 };
 
-class ShellFixture : public testing::Test {
+class ShellFixture : public RunningViewerTest {
 protected:
     void SetUp() override { restart(); }
 
-    void restart()
-    {
-        m_app.reset();
-        m_app.emplace();
-        frame().show();
-        QApplication::processEvents();
-    }
-    void quit() { m_app.reset(); }
-
-    CSarvexDoc& document() { return m_app->document(); }
-    CMainFrame& frame() { return m_app->frame(); }
     CTreePaneView& tree() { return *frame().GetTreeView(); }
-    CTabbedWnd& tabs() { return *frame().GetTabbedWnd(); }
-    bool run(Command::Id command) { return frame().router().run(command); }
     bool isEnabled(Command::Id command) { return frame().router().state(command).enabled; }
-    static QStringList messages() { return test::sandbox().prompts.texts(); }
 
     RecordNode& open(const QString& path)
     {
@@ -110,14 +90,6 @@ protected:
     }
     void click(QTreeWidgetItem& node) { QTest::mouseClick(tree().viewport(), Qt::LeftButton, {}, pointOf(node)); }
 
-    QStringList tabNames()
-    {
-        QStringList names;
-        for (int index = 0; index < tabs().GetTabCount(); ++index)
-            names.append(tabs().GetTabName(index));
-        return names;
-    }
-
     /// Runs a command that opens a modal dialog, lets `fill` work the dialog, and presses OK.
     void runAndAccept(Command::Id command, const std::function<void(QDialog&)>& fill)
     {
@@ -133,9 +105,6 @@ protected:
 
     static QDir copyFolder() { return joinPath(documentsFolder(), "temprec"); }
     static QStringList workingCopies() { return copyFolder().entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
-
-private:
-    std::optional<CSarvexApp> m_app;
 };
 
 } // namespace zek::sarvex

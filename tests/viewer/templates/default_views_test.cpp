@@ -80,7 +80,7 @@ TEST_F(DefaultViewsTest, UnattendedPrintingShowsTheWholeFaultWithItsRmsValues)
     record.ident.serialNumber = "VORAN-R2-981103-06";
     open(record);
     writeOption("AutoRun", true);
-    manager().CreateTemplateFromRecord(m_app->document().GetActiveBrevet());
+    manager().CreateTemplateFromRecord(document().GetActiveBrevet());
 
     EXPECT_THAT(tabNames(), ElementsAre("Analog1", "Analog2", "Digital Channels"));
     const ViewInfo analog = shown(0);
@@ -94,7 +94,7 @@ TEST_F(DefaultViewsTest, UnattendedPrintingShowsTheWholeFaultWithItsRmsValues)
     record.digitals.clear();
     open(record);
     writeOption("AutoRun", true);
-    manager().CreateTemplateFromRecord(m_app->document().GetActiveBrevet());
+    manager().CreateTemplateFromRecord(document().GetActiveBrevet());
     EXPECT_THAT(tabNames(), ElementsAre("Analog1", "Analog2"));
     EXPECT_THAT(messages(), IsEmpty());
 }

@@ -41,7 +41,7 @@ protected:
     const QComboBox& combo() const
     {
         QCoreApplication::processEvents();
-        return *m_app->frame().GetMainToolBar()->templateCombo();
+        return *frame().GetMainToolBar()->templateCombo();
     }
 
     QStringList offered() const
@@ -151,7 +151,7 @@ TEST_F(TemplateManagerTest, TheScanGoesOnAfterADamagedFile)
 
     EXPECT_THAT(manager().templateNames(), ElementsAre("b", "cut", "v1.2", "x.tpl"));
     EXPECT_EQ(manager().FindIEDInfo("KDRV-7")->templateNames, YStringArray({"b", "v1.2"}));
-    ASSERT_EQ(m_app->document().Add(save(test::faultRecord({Product::Kdrv})), "Line"), CSarvexDoc::success);
+    ASSERT_EQ(document().Add(save(test::faultRecord({Product::Kdrv})), "Line"), CSarvexDoc::success);
     EXPECT_THAT(offered(), ElementsAre("<Default>", "b", "v1.2", "x.tpl"));
     EXPECT_THAT(messages(), ElementsAre("Unable to scan template information."));
 
@@ -172,7 +172,7 @@ TEST_F(TemplateManagerTest, ARecorderIsOfferedAndKeepsOnlyItsOwnTemplates)
     manager().CreateViewsFromTemplate();
     EXPECT_THAT(tabNames(), ElementsAre("Analog1", "Digital Channels"));
 
-    ASSERT_EQ(m_app->document().Add(save(recorder("VORAN-B")), "B"), CSarvexDoc::success);
+    ASSERT_EQ(document().Add(save(recorder("VORAN-B")), "B"), CSarvexDoc::success);
     EXPECT_THAT(offered(), ElementsAre("<Default>", "OfB"));
     manager().LoadTemplate("OfA");
     manager().GetCurrentTemplate()->applied = true;

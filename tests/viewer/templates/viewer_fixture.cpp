@@ -1,13 +1,9 @@
 #include "viewer/templates/viewer_fixture.h"
 
 #include "platform/core/text.h"
-#include "viewer/shell/document/sarvex_doc.h"
-#include "viewer/shell/frame/main_frame.h"
 #include "viewer/shell/settings.h"
 #include "viewer/shell/views/base_view.h"
-#include "viewer/shell/views/tabbed_wnd.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <numbers>
@@ -16,28 +12,17 @@ namespace zek::sarvex {
 
 using test::sandbox;
 
-TemplateViewerTest::TemplateViewerTest()
+TemplateViewerTest::TemplateViewerTest() : RunningViewerTest(laptopWindow)
 {
     QDir().mkpath(sandbox().path("templates"));
     viewerKey().setText("TemplateDir", sandbox().path("templates"));
     restart();
 }
 
-TemplateViewerTest::~TemplateViewerTest() = default;
-
-void TemplateViewerTest::restart()
-{
-    m_app.reset();
-    m_app = std::make_unique<CSarvexApp>();
-    m_app->frame().resize(1280, 800);
-    m_app->frame().show();
-    QCoreApplication::processEvents();
-}
-
 void TemplateViewerTest::open(const QString& path)
 {
-    ASSERT_EQ(m_app->document().Add(path, QFileInfo(path).fileName()), CSarvexDoc::success);
-    m_app->document().ApplyTemplateByName(manager().GetCurrentTemplateName());
+    ASSERT_EQ(document().Add(path, QFileInfo(path).fileName()), CSarvexDoc::success);
+    document().ApplyTemplateByName(manager().GetCurrentTemplateName());
     QCoreApplication::processEvents();
 }
 
@@ -77,20 +62,6 @@ QString TemplateViewerTest::saveComtrade(const std::vector<Wave>& waves, int fre
     return sandbox().write(stem + ".cfg", configuration.toLatin1());
 }
 
-CTabbedWnd& TemplateViewerTest::tabs() const
-{
-    return *m_app->frame().GetTabbedWnd();
-}
-
-QStringList TemplateViewerTest::tabNames() const
-{
-    QStringList names;
-    for (int tab = 0; tab < tabs().GetTabCount(); ++tab) {
-        names.append(tabs().GetTabName(tab));
-    }
-    return names;
-}
-
 ViewInfo TemplateViewerTest::shown(int tab) const
 {
     ViewInfo description;
@@ -99,11 +70,6 @@ ViewInfo TemplateViewerTest::shown(int tab) const
         view->StoreInViewInfo(description, records);
     }
     return description;
-}
-
-bool TemplateViewerTest::run(Command::Id command) const
-{
-    return m_app->frame().router().run(command);
 }
 
 QString TemplateViewerTest::templateFile(const QString& name) const

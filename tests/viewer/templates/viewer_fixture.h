@@ -2,16 +2,12 @@
 #pragma once
 
 #include "support/records/device_records.h"
-#include "support/sandbox.h"
-#include "viewer/shell/commands.h"
-#include "viewer/shell/sarvex_app.h"
+#include "viewer/running_viewer.h"
 #include "viewer/templates/template_manager.h"
 
 #include <gmock/gmock.h>
 
 namespace zek::sarvex {
-
-class CTabbedWnd;
 
 /// One analog channel of a COMTRADE record: a sine of the system frequency with a third harmonic, in peak values.
 struct Wave {
@@ -21,13 +17,10 @@ struct Wave {
     double thirdHarmonic = 0;
 };
 
-class TemplateViewerTest : public testing::Test {
+class TemplateViewerTest : public RunningViewerTest {
 protected:
     TemplateViewerTest();
-    ~TemplateViewerTest() override;
 
-    /// Ends the viewer and starts it again.
-    void restart();
     /// Opens a record and applies the template that the viewer chooses for it.
     void open(const QString& path);
     void open(const test::RecordBuilder& record) { open(save(record)); }
@@ -35,19 +28,11 @@ protected:
     /// A quarter of a second at 1920 samples a second, in volts.
     QString saveComtrade(const std::vector<Wave>& waves, int frequency = 60);
 
-    TemplateManager& manager() const { return m_app->templateManager(); }
-    CTabbedWnd& tabs() const;
-    QStringList tabNames() const;
     /// What the view of a tab shows.
     ViewInfo shown(int tab) const;
-    bool run(Command::Id command) const;
     QString templateFile(const QString& name) const;
     /// Writes a template without views, and scans the folder.
     void writeTemplate(const QString& name, const QStringList& iedNames) const;
-
-    static QStringList messages() { return test::sandbox().prompts.texts(); }
-
-    std::unique_ptr<CSarvexApp> m_app;
 
 private:
     int m_recordCount = 0;

@@ -73,9 +73,9 @@ TEST_F(Readouts, ValuesFollowTheUnitsAndTheOffsetOfTheTrace)
     placeMarkers(0.1, 0.9);
     EXPECT_EQ(readout(), QStringList({"+50.000 kV", "+450.000 kV", "+400.000 kV"}));
 
-    app.frame().router().run(Command::Secondary);
-    app.frame().router().updateActions();
-    EXPECT_EQ(app.frame().GetStatusBar()->GetPaneText(StatusBar::indicatorPane), "Scale: Secondary");
+    frame().router().run(Command::Secondary);
+    frame().router().updateActions();
+    EXPECT_EQ(frame().GetStatusBar()->GetPaneText(StatusBar::indicatorPane), "Scale: Secondary");
     canvas().SetGraphYRange(0, {0, 999}, 0, true);
     trace.setXOffset(-0.25);
     EXPECT_EQ(readout(), QStringList({"+350.000  V", " ---", " ---"}));

@@ -24,8 +24,8 @@ protected:
         ViewInfo info;
         info.graphs = graphs;
         addView();
-        app.document().GetActiveBrevet()->templateSlot = 0;
-        view->ApplyViewInfo(info, app.document().GetActiveBrevet());
+        document().GetActiveBrevet()->templateSlot = 0;
+        view->ApplyViewInfo(info, document().GetActiveBrevet());
     }
 
     CBrevet* openRecorder(const QString& name)
@@ -39,8 +39,8 @@ protected:
 
     void rebuildViews()
     {
-        app.templateManager().CreateViewsFromTemplate();
-        view = dynamic_cast<CTimeLineView*>(app.frame().GetTabbedWnd()->GetActiveView());
+        manager().CreateViewsFromTemplate();
+        view = dynamic_cast<CTimeLineView*>(frame().GetTabbedWnd()->GetActiveView());
     }
 };
 
@@ -63,8 +63,8 @@ TEST_F(StoredViews, AViewOfTwoRecordersComesBackWholeOrWithEmptyGraphs)
     canvas().SetXRange(0.1, 0.6);
     const int margin = canvas().GetLeftMargin();
 
-    app.templateManager().StoreViewsIntoTemplate();
-    app.document().SetActiveBrevet(first);
+    manager().StoreViewsIntoTemplate();
+    document().SetActiveBrevet(first);
     rebuildViews();
     ASSERT_EQ(layout(), QStringList({"A", "B", ""}));
     EXPECT_EQ(graph(0).getActiveCurve()->getLineColor(), QColor(Qt::magenta));
@@ -80,7 +80,7 @@ TEST_F(StoredViews, AViewOfTwoRecordersComesBackWholeOrWithEmptyGraphs)
     for (const Command::Id command : {Command::ShowGrid, Command::LockMarkers, Command::ShowTriggerMarker})
         EXPECT_TRUE(isChecked(command)) << command;
 
-    app.templateManager().GetCurrentTemplate()->iedNames[1] = "Not open";
+    manager().GetCurrentTemplate()->iedNames[1] = "Not open";
     rebuildViews();
     EXPECT_EQ(layout(), QStringList({"A", "", ""}));
 }
@@ -112,7 +112,7 @@ TEST_F(StoredViews, MissingChannelsLeaveEmptyGraphsAndOneMessageForARunOfMissing
 TEST_F(StoredViews, OldTemplatesPackDigitalTracesByEight)
 {
     open(rampRecord(1, 9));
-    app.templateManager().GetCurrentTemplate()->SetSchema(1);
+    manager().GetCurrentTemplate()->SetSchema(1);
     apply({graphOf({0, 1, 2, 3}, ChannelType::Digital), graphOf({0}), graphOf({4, 5, 6, 7, 8}, ChannelType::Digital)});
     EXPECT_EQ(layout(), QStringList({"D0+D1+D2+D3+D4+D5+D6+D7", "C0", "D8"}));
 }

@@ -1,40 +1,29 @@
-// A viewer with its window shown, and short ways to put channels on a time-line view and to read it.
+// Short ways to put channels on a time-line view and to read it.
 #pragma once
 
 #include "record_info/brevet.h"
 #include "support/records/sample_records.h"
-#include "support/sandbox.h"
 #include "toolkit/graph/meters/y_graph_meter.h"
 #include "toolkit/graph/panels/y_graph_panel_analog.h"
-#include "viewer/shell/document/sarvex_doc.h"
-#include "viewer/shell/frame/main_frame.h"
-#include "viewer/shell/sarvex_app.h"
+#include "viewer/running_viewer.h"
 #include "viewer/templates/template_manager.h"
 #include "viewer/timeline/time_line_view.h"
-
-#include <QCoreApplication>
-
-#include <gtest/gtest.h>
 
 #include <numeric>
 
 namespace zek::sarvex {
 
-class TimeLineTest : public testing::Test {
+class TimeLineTest : public RunningViewerTest {
 protected:
-    TimeLineTest()
-    {
-        app.frame().resize(1280, 800);
-        app.frame().show();
-    }
+    TimeLineTest() : RunningViewerTest(laptopWindow) { restart(); }
 
     /// Makes it the active record, without the views that come with it.
     CBrevet* openPath(const QString& path)
     {
-        app.document().Add(path, path.section('/', -1));
+        document().Add(path, path.section('/', -1));
         QCoreApplication::processEvents();
-        app.templateManager().NewTemplate();
-        return app.document().GetActiveBrevet();
+        manager().NewTemplate();
+        return document().GetActiveBrevet();
     }
     CBrevet* open(const test::RecordBuilder& record, const QString& name = "fault.vrr")
     {
@@ -43,7 +32,7 @@ protected:
 
     void addView(ViewKind kind = ViewKind::Timeline)
     {
-        view = dynamic_cast<CTimeLineView*>(app.templateManager().AddTabView(kind, "Test"));
+        view = dynamic_cast<CTimeLineView*>(manager().AddTabView(kind, "Test"));
         QCoreApplication::processEvents();
     }
     TimeLineCanvas& canvas() const { return *view->canvas(); }
@@ -52,7 +41,7 @@ protected:
     /// As a click in the channel tree does, for the active record.
     void choose(int number, ChannelType type = ChannelType::FaultAnalog)
     {
-        const CChannelRecInfo channel(app.document().GetActiveBrevet(), type, number);
+        const CChannelRecInfo channel(document().GetActiveBrevet(), type, number);
         view->OnUpdate(nullptr, {ViewHint::ChannelChosen, channel});
     }
 
@@ -88,9 +77,7 @@ protected:
 
     bool isEnabled(CommandId command) const { return view->commandState(command)->enabled; }
     bool isChecked(CommandId command) const { return view->commandState(command)->checked.value_or(false); }
-    static QStringList messages() { return test::sandbox().prompts.texts(); }
 
-    CSarvexApp app;
     CTimeLineView* view = nullptr;
 };
 

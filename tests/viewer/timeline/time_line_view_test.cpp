@@ -297,5 +297,16 @@ TEST_F(TimeLineView, AnExtendedPrintSpreadsTheRecordOverPagesOfTheVisibleWidth)
     EXPECT_EQ(printedPages().size(), 1);
 }
 
+TEST_F(TimeLineView, AnUnattendedPrintGivesEachSecondAPage)
+{
+    test::RecordBuilder record = rampRecord(0);
+    record.addAnalog(ChannelType::FaultAnalog, "Long", std::vector<std::int16_t>(6001), {.rate = 1000});
+    CBrevet* opened = open(record);
+    writeOption("AutoRun", true);
+    manager().CreateTemplateFromRecord(opened);
+    view = dynamic_cast<CTimeLineView*>(tabs().GetActiveView());
+    EXPECT_EQ(printedPages().size(), 6);
+}
+
 } // namespace
 } // namespace zek::sarvex

@@ -1,8 +1,11 @@
 #include "toolkit/components/widgets/y_label.h"
 
+#include "toolkit/components/core/y_container.h"
 #include "toolkit/components/dialogs/y_component_dialog.h"
 #include "toolkit/components/widgets/widget_support.h"
 #include "toolkit/drawing/y_image.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -34,6 +37,13 @@ void shrinkFontToFit(YGraphics& g, const QString& text, int width)
     const int size = font.pixelSize();
     font.setPixelSize(std::max(size * width / needed, static_cast<int>(std::ceil(size * leastShare))));
     g.setFont(font);
+}
+
+/// The sign and the digits before the decimal point; empty unless the text begins with a number.
+QString wholePartOf(const QString& text)
+{
+    static const QRegularExpression wholePart(R"(^[+-]?\d+(?=[. ]))");
+    return wholePart.match(text).captured();
 }
 
 class LabelDialog : public YComponentDialog {
@@ -169,6 +179,9 @@ void YLabel::drawForeground(YGraphics& g) const
             textRect = textRect.translated(0, -1);
         if (hasGlyph)
             textRect.left += unit * 2 / 3;
+        const int spareWidth = m_decimalAligned ? textRect.width() - g.computeTextExtents(m_text).width() : 0;
+        if (spareWidth > 0)
+            textRect.left += std::min(decimalIndent(g), spareWidth);
         YGraphics lettering(g);
         shrinkFontToFit(lettering, m_text, textRect.width());
         lettering.setColor(m_textColor);
@@ -184,6 +197,19 @@ void YLabel::drawForeground(YGraphics& g) const
         drawHatchGlyph(g, glyphRect, m_imageColor);
     else
         drawGlyph(g, glyphRect, m_imageColor);
+}
+
+int YLabel::decimalIndent(const YGraphics& g) const
+{
+    const QString whole = wholePartOf(m_text);
+    if (whole.isEmpty() || !getParent())
+        return 0;
+    int widest = 0;
+    for (const YLabel* label : getParent()->getComponentsOf<YLabel>()) {
+        if (label->m_decimalAligned)
+            widest = std::max(widest, g.computeTextExtents(wholePartOf(label->m_text)).width());
+    }
+    return widest - g.computeTextExtents(whole).width();
 }
 
 void YLabel::drawHatchGlyph(YGraphics& g, const YRect& rect, const QColor& color) const
@@ -252,6 +278,7 @@ void YLabel::copy(const YObject& other)
     m_border = label->m_border;
     m_userBackground = label->m_userBackground;
     m_hatchGlyph = label->m_hatchGlyph;
+    m_decimalAligned = label->m_decimalAligned;
     if (label->m_image)
         m_image = cloneOf(*label->m_image);
 }

@@ -49,6 +49,8 @@ public:
     int getHorizontalAlignment() const { return m_horizontalAlignment; }
     void setVerticalAlignment(int alignment);
     int getVerticalAlignment() const { return m_verticalAlignment; }
+    /// Indents a text that begins with a number, so that the decimal points of such labels in one parent line up.
+    void setDecimalAligned(bool on) { m_decimalAligned = on; }
 
     /// A transparent label has no border either.
     void setFillStyle(int style);
@@ -95,6 +97,8 @@ protected:
     YRect getContentRect() const;
 
 private:
+    int decimalIndent(const YGraphics& g) const;
+
     QString m_text;
     std::shared_ptr<YImage> m_image;
     int m_fillStyle = Filled;
@@ -109,6 +113,7 @@ private:
     bool m_border = true;
     bool m_userBackground = false;
     bool m_hatchGlyph = false;
+    bool m_decimalAligned = false;
 };
 
 } // namespace zek

@@ -29,6 +29,19 @@ void drawGlyph(YGraphics& g, const YRect& rect, int cell)
         markerGlyphs().drawCell(g, rect.topLeft(), cell);
 }
 
+/// How far sideways a label must go to clear the glyphs; nothing when that is more than `leeway`.
+std::optional<int> shiftClearOf(const YRect& label, std::span<const YRect> glyphs, int leeway)
+{
+    for (int distance = 0; distance <= leeway; ++distance) {
+        for (const int shift : {distance, -distance}) {
+            const YRect place = label.translated(shift, 0).grown(2, 0);
+            if (std::ranges::none_of(glyphs, [&](const YRect& glyph) { return glyph.intersects(place); }))
+                return shift;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void YGraphAxis::paint(YGraphics& g)
@@ -78,16 +91,19 @@ void YGraphAxis::drawLabels(YGraphics& g, const std::vector<double>& ticks, doub
         widest = std::max(widest, g.computeTextBounds(texts.last()).width());
     }
 
-    // Labels neither touch each other nor peep out from under a glyph.
-    const auto stride = static_cast<qsizetype>(std::ceil((widest + labelGap) / tickDistance));
-    const std::array glyphs{markerRect(Marker::X), markerRect(Marker::O), triggerRect(), leftArrowRect(),
+    // Labels neither touch each other nor peep out from under a glyph. One steps aside while it stays under its tick.
+    const auto stride = std::max<qsizetype>(std::lround(std::ceil((widest + labelGap) / tickDistance)), 1);
+    const int roomBeside = static_cast<int>(static_cast<double>(stride) * tickDistance - widest - labelGap) / 2;
+    const int blankBehindPole = markerGlyphs().getCellWidth() / 2 - MarkerGlyph::poleOffset - 1;
+    const std::array glyphs{markerRect(Marker::X).shrunk({0, 0, blankBehindPole, 0}),
+                            markerRect(Marker::O).shrunk({blankBehindPole, 0, 0, 0}), triggerRect(), leftArrowRect(),
                             rightArrowRect()};
-    for (qsizetype index = 0; index < texts.size(); index += std::max<qsizetype>(stride, 1)) {
+    for (qsizetype index = 0; index < texts.size(); index += stride) {
         const QPoint anchor(m_plot.left + toLogicalX(ticks[index]), m_plot.top + tickLength());
         const YRect bounds = g.computeTextBounds(texts[index]);
         const YRect place = bounds.translated(anchor.x() - bounds.width() / 2, anchor.y());
-        if (std::ranges::none_of(glyphs, [&](const YRect& glyph) { return glyph.intersects(place); }))
-            g.drawString(texts[index], anchor, Qt::AlignHCenter | Qt::AlignTop);
+        if (const auto shift = shiftClearOf(place, glyphs, std::clamp(roomBeside, 0, bounds.width() / 2)))
+            g.drawString(texts[index], anchor + QPoint(*shift, 0), Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 

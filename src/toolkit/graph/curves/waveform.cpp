@@ -10,8 +10,8 @@
 namespace zek {
 namespace {
 
-/// Up to this many samples to a pixel, each is drawn at its exact place and the line is smoothed.
-constexpr int smoothDensity = 2;
+/// Up to this many samples to a pixel, the line runs through their exact places and is smoothed.
+constexpr int smoothDensity = 12;
 /// Columns to a logical unit where there are no pixels: fine enough for paper, and it bounds the size of the file.
 constexpr double vectorResolution = 3.0;
 /// In logical units.
@@ -23,6 +23,13 @@ constexpr double pictureOverdraw = 0.5;
 bool isFinite(QPointF point)
 {
     return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
+/// Whether the point lies on a rise or a fall no wider than a pixel, which looks the same without it.
+bool liesOnSlope(QPointF before, QPointF point, QPointF after)
+{
+    return after.x() - before.x() <= 1.0 && isFinite(before) && isFinite(after) &&
+           (point.y() - before.y()) * (after.y() - point.y()) >= 0.0;
 }
 
 /// The part of the line whose x lies within the limits.
@@ -58,9 +65,14 @@ public:
     {
         const double* domain = record.getXData();
         const SampleArray values = record.getYSamples();
+        const auto pointAt = [&](int index) {
+            return QPointF((domain[index] - m_waveform.x.low) * m_xScale, toY(values.at(index)));
+        };
         QPointF previous(noValue, noValue);
         for (int index = span.first; index < span.end; ++index) {
-            const QPointF point((domain[index] - m_waveform.x.low) * m_xScale, toY(values.at(index)));
+            const QPointF point = pointAt(index);
+            if (!hasDots() && index + 1 < span.end && liesOnSlope(previous, point, pointAt(index + 1)))
+                continue;
             addStep(previous, point);
             previous = point;
         }

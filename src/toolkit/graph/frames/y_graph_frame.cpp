@@ -74,6 +74,7 @@ std::unique_ptr<YContainer> makeLabelColumn(const QString& name, const YRect& in
         label->setEnabled(false);
         label->setBorder(false);
         label->setHorizontalAlignment(alignment);
+        label->setDecimalAligned(alignment == YLabel::AlignLeft);
     }
     return column;
 }

@@ -29,7 +29,7 @@ void YDefaultMeter::createLines(int count)
     setInsets({1, 0, 1, 0});
     setLayout(std::make_unique<YFlowLayout>(YFlowLayout::Column));
     for (int line = 0; line < count; ++line)
-        add(makeReadoutLabel(gridSize(1, 1)));
+        add(makeReadoutLabel(gridSize(1, 1)))->setDecimalAligned(true);
 }
 
 QSize YDefaultMeter::getMinimumSize() const

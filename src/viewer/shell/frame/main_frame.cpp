@@ -281,7 +281,8 @@ void CMainFrame::toggleExtendedPrint()
 {
     settings().extendedPrint = !settings().extendedPrint;
     writeOption("ExtendedPrint", settings().extendedPrint);
-    m_tabs->GetActiveView()->SetExtendedPrintRange(settings().extendedPrint);
+    for (int tab = 0; tab < m_tabs->GetTabCount(); ++tab)
+        m_tabs->GetTabView(tab)->SetExtendedPrintRange(settings().extendedPrint);
 }
 
 void CMainFrame::showUserManual()

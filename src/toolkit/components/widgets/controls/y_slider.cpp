@@ -16,6 +16,8 @@ enum Schema { WithPosition = 1, WithLook, WithSnap, WithDynamicAperture };
 /// A click beside the thumb moves by this many increments.
 constexpr int IncrementsToAPage = 10;
 constexpr QColor LevelColor(0x00, 0x80, 0x00);
+constexpr QColor ScrollTrackColor(0xE7, 0xE9, 0xED);
+constexpr QColor ScrollThumbColor(0x98, 0xA1, 0xAF);
 
 int shortestThumb()
 {
@@ -99,9 +101,14 @@ void YSlider::paintThumb(YGraphics& g) const
 
 void YSlider::paintScrollLook(YGraphics& g) const
 {
-    g.fillRect(getClientRect(), colors::window);
-    g.fillShadedRect(getClientRect(), colors::buttonFace);
-    paintThumb(g);
+    g.fillRect(getClientRect(), ScrollTrackColor);
+
+    // A thumb that fills its track has nowhere to go, and fades.
+    const QColor resting = thumbLength() < trackLength() ? ScrollThumbColor : colors::frame;
+    const int thickness = isVertical() ? getTrack().width() : getTrack().height();
+    const YRect thumb =
+        isVertical() ? getThumbRect().shrunk(thickness / 5, 0) : getThumbRect().shrunk(0, thickness / 5);
+    g.fillRect(thumb, m_drag == Drag::None ? resting : colors::accent);
 }
 
 void YSlider::paintTrackBar(YGraphics& g, bool showLevel) const
