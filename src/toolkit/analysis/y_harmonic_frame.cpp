@@ -44,9 +44,9 @@ std::unique_ptr<YPanel> makeSpectrumPanel()
     return panel;
 }
 
-std::unique_ptr<YPanel> makeTablePanel(int curveCount)
+std::unique_ptr<YPanel> makeTablePanel(int rows, int curveCount)
 {
-    auto table = std::make_unique<YTableExt>(YHarmonicFrame::tableRows, 2 * curveCount + 1);
+    auto table = std::make_unique<YTableExt>(rows, 2 * curveCount + 1);
     table->create();
     table->setName(tableName);
     table->setHorizontalScrollPolicy(YScrollPane::NoBar);
@@ -66,7 +66,7 @@ void YHarmonicFrame::create()
     const YLayoutBatch batch;
     YPanel* client = createParts("harmonicframe", "Harmonic Frame");
     client->add(makeSpectrumPanel(), "0, 55, 100, 80");
-    client->add(makeTablePanel(getMaximumCurves()), "0, 80, 100, 100");
+    client->add(makeTablePanel(m_tableRows, getMaximumCurves()), "0, 80, 100, 100");
 
     auto meter = std::make_unique<YDefaultMeter>();
     meter->create();

@@ -16,9 +16,12 @@ class YHarmonicFrame : public YAnalysisFrame {
     Y_OBJECT(YHarmonicFrame, YAnalysisFrame)
 
 public:
-    static constexpr int tableRows = 101;
+    static constexpr int defaultTableRows = 101;
 
-    explicit YHarmonicFrame(int maximumCurves = defaultMaximumCurves) : YAnalysisFrame(maximumCurves) {}
+    explicit YHarmonicFrame(int maximumCurves = defaultMaximumCurves, int tableRows = defaultTableRows)
+        : YAnalysisFrame(maximumCurves), m_tableRows(tableRows)
+    {
+    }
 
     void create() override;
 
@@ -58,6 +61,8 @@ private:
     QString magnitudeText(double magnitude) const;
     bool handleSpectrumAction(const YEvent& event);
 
+    /// Counts only in `create`.
+    int m_tableRows;
     /// Only carried through copies and archives.
     int m_reserved = 0;
 };

@@ -1,6 +1,7 @@
 #include "viewer/differential/differential_settings.h"
 
 #include "platform/core/text.h"
+#include "record_file/generic_record.h"
 #include "record_info/brevet.h"
 
 #include <numbers>
@@ -58,6 +59,12 @@ Layout layoutOf(const brevet::CBrevet& record, RelayElement element)
     return {"87T", "D87T", busRelayKeys, {"WINDING_CONN", "TRF_MVA"}, {"WINDING_CONN", "TRF_NONBUSSIDE_VOLTAGE"}};
 }
 
+/// A record without one still has a settings service, which knows no keys.
+bool hasSettingsText(const brevet::CBrevet& record)
+{
+    return record.settingsService() && !record.GetRecord()->GetSettings().value_or(QByteArray()).isEmpty();
+}
+
 std::optional<double> numberAt(const brevet::CBrevet& record, const Place& place)
 {
     QString text = record.getProperty(place.section, place.key);
@@ -75,7 +82,7 @@ double DifferentialSettings::baseCurrent() const
 
 std::optional<DifferentialSettings> readDifferentialSettings(const brevet::CBrevet& record, RelayElement element)
 {
-    if (!record.settingsService())
+    if (!hasSettingsText(record))
         return std::nullopt;
 
     const Layout layout = layoutOf(record, element);

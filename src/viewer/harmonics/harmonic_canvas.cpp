@@ -9,7 +9,7 @@ namespace zek::sarvex {
 
 void CHarmonicCanvas::create()
 {
-    install(std::make_unique<YHarmonicFrame>(maxTraces), std::make_unique<HarmonicTransform>());
+    install(std::make_unique<YHarmonicFrame>(maxTraces, harmonicCount + 1), std::make_unique<HarmonicTransform>());
 
     YHarmonicFrame& frame = *harmonicFrame();
     auto meter = std::make_unique<CBarGraphMeter>(&frame);

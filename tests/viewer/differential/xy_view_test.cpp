@@ -149,6 +149,17 @@ TEST_F(DifferentialView, TheElementFollowsModelVersionAndSettings)
     }
 }
 
+TEST_F(DifferentialView, ATransformerRelaysRecordWithoutSettingsShowsItsCurrentsAloneAndSaysSo)
+{
+    test::RecordBuilder record = sample(Product::Sdrv);
+    record.settings.clear();
+    open(record);
+
+    EXPECT_THAT(channels("X-Y"), ElementsAre(21, 18, 22, 19, 23, 20));
+    EXPECT_TRUE(characteristic("X-Y").isEmpty());
+    EXPECT_EQ(messages().count("Unable to get the relay settings information, default setting is used"), 1);
+}
+
 TEST_F(DifferentialView, ARecordThatCannotBeShownClosesTheTab)
 {
     open(sample(Product::Hdrv));

@@ -11,7 +11,9 @@
 #include "viewer/shell/frame/main_frame.h"
 #include "viewer/shell/views/tabbed_wnd.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include <numbers>
@@ -135,7 +137,6 @@ TEST_F(AnalysisViews, HarmonicsFollowTheMarkersAndTheUnits)
     EXPECT_NEAR(bar(3, YFreqGraph::PhaseTrace), 40, 0.1);
     EXPECT_NEAR(tableCell(3).toDouble(), 7.071, 0.002);
     EXPECT_NE(tableCell(25), "");
-    EXPECT_EQ(tableCell(26), "");
     EXPECT_NEAR(distortion().remove('%').toDouble(), 11.180, 0.002);
 
     // Less than a cycle apart, in reverse order and between samples.
@@ -150,6 +151,25 @@ TEST_F(AnalysisViews, HarmonicsFollowTheMarkersAndTheUnits)
     EXPECT_NEAR(bar(1), rms * ratio, 1);
     run(Command::Markers);
     EXPECT_EQ(tableCell(1), "");
+}
+
+TEST_F(AnalysisViews, TheWheelScrollsTheTableDownToTheLastOrder)
+{
+    addWave(Phase::A, steady(60, 0));
+    open(record);
+    show("Harmonic", {0});
+    const YTable& table = *harmonics().getTable()->getTable();
+    const YRect window(table.getLocationOnCanvas(), table.getSize());
+    const YLabel& lastOrder = *table.getColumn(0)[table.getNumberofRows() - 1];
+    EXPECT_EQ(lastOrder.getText(), "25");
+    EXPECT_FALSE(window.contains(lastOrder.getLocationOnCanvas()));
+
+    for (int notch = 0; notch < 25; ++notch) {
+        QWheelEvent turn(view().toWidget(window.center()), {}, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {},
+                         Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view(), &turn);
+    }
+    EXPECT_TRUE(window.contains(lastOrder.getLocationOnCanvas()));
 }
 
 TEST_F(AnalysisViews, OrdersBeyondTheSampleRateStayBlank)

@@ -1,4 +1,5 @@
 #include "platform/core/text.h"
+#include "support/records/device_records.h"
 #include "support/relay_settings/relay_settings_builder.h"
 #include "viewer/impedance/impedance_view.h"
 #include "viewer/impedance/wave_records.h"
@@ -342,6 +343,36 @@ TEST_F(ImpedanceView, TheThreeWaysToTheImpedanceOfARelaysSwingAgree)
         run(Command::DeleteAllTraces);
     }
     EXPECT_THAT(points, testing::Each(IsOhms(points[0].real(), points[0].imag())));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(ImpedanceView, ARecordersLoopsAndDerivedChannelsAgreeOnABalancedLoad)
+{
+    using enum ChannelType;
+    const auto primaryPoint = [this](const QString& curve) {
+        run(Command::Primary);
+        const Phasor point = pointOf(curve, 10);
+        run(Command::DeleteAllTraces);
+        return point;
+    };
+    m_app->document().SetDerived(true);
+
+    CBrevet* fault = show(test::asWrittenByDevice(test::faultRecord()));
+    give(fault);
+    EXPECT_THAT(primaryPoint("Rbc"), IsOhms(263.1, 85.5));
+    give(fault, {0, 2}, FaultPositiveSequence);
+    EXPECT_THAT(primaryPoint("Pos_R"), IsOhms(263.1, 85.5));
+
+    CBrevet* swing = show(test::asWrittenByDevice(test::swingRecord()));
+    give(swing, {0, 2, 4, 6, 8, 10}, SwingAnalog);
+    EXPECT_THAT(primaryPoint("Rbc"), IsOhms(245.7, 21.2));
+    give(swing, {0, 2}, SwingPositiveSequence);
+    EXPECT_THAT(primaryPoint("Pos_R"), IsOhms(245.7, 21.2));
+    give(swing, {0}, SwingImpedance);
+    EXPECT_THAT(primaryPoint("Pos_R"), IsOhms(245.7, 21.2));
+    for (const ChannelType type : {SwingWatts, SwingVars, SwingPositiveSequence})
+        give(swing, {0}, type);
+    EXPECT_THAT(primaryPoint("Pos_R"), IsOhms(245.7, 21.2));
     EXPECT_THAT(messages(), IsEmpty());
 }
 

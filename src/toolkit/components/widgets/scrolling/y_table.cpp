@@ -88,6 +88,15 @@ QSize YTable::getPreferredSize() const
     return gridSize(40, 32);
 }
 
+bool YTable::deliverEvent(YEvent& event)
+{
+    const YScrollbar* bar = getVerticalScrollbar();
+    if (event.id != YEvent::MouseWheel || !bar || getVerticalScrollPolicy() != ShowBar)
+        return YScrollPane::deliverEvent(event);
+    bar->getSlider()->mouseWheel(event);
+    return true;
+}
+
 void YTable::copy(const YObject& other)
 {
     YScrollPane::copy(other);

@@ -35,6 +35,8 @@ public:
 
     QSize getMinimumSize() const override;
     QSize getPreferredSize() const override;
+    /// The wheel scrolls the rows wherever it is turned, as long as the vertical bar shows.
+    bool deliverEvent(YEvent& event) override;
 
     void copy(const YObject& other) override;
     void Serialize(Archive& archive) override;
