@@ -26,7 +26,8 @@ bool cCommandPort::stopServer()
     cCommandPort port;
     if (!port.open() || !port.send("QuitNow\n"))
         return false;
-    waitUntil([&] { return !port.m_connection.isOpen(); }, 1s);
+    // A new server that found the port still taken would give way to one that is about to end.
+    waitUntil([&] { return !port.m_connection.isOpen(); }, 5s);
     return true;
 }
 

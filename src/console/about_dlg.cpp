@@ -1,6 +1,7 @@
 #include "console/about_dlg.h"
 
 #include "console_framework/ui/controls/label.h"
+#include "console_framework/ui/frames/help_commands.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/form.h"
 
@@ -23,11 +24,8 @@ cAboutDlg::cAboutDlg(QWidget* parent) : QDialog(parent)
 
     auto* title = named<keelson::CLabel>("title", "VORAN R3 Bridgedeck v2.3a");
     title->SetFontBold(true);
-    auto* link = named<keelson::CLabel>("link", "https://www.tarnwick.example");
-    link->SetTextColor(palette().link().color())
-        .SetFontUnderline(true)
-        .SetLink(true)
-        .SetLinkCursor(Qt::PointingHandCursor);
+    auto* link = named<QLabel>("link", "<a href='guide'>User guide</a>");
+    connect(link, &QLabel::linkActivated, this, [parent] { CommandRouter::of(parent)->run(keelson::HelpTopics); });
     const QDate built = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date();
 
     auto* lines = new QVBoxLayout;

@@ -12,11 +12,12 @@ public:
 
     short ActivateGraph() { return call(ActivateGraphId); }
     short CloseSarvex() { return call(CloseSarvexId); }
-    short Add(const QString& path, const QString& showName) { return call(AddId, {path, showName}); }
+    /// Opens the record and shows its graphs.
+    short Add(const QString& path, const QString& showName) { return call(AddAndShowId, {path, showName}); }
     short SetHelpFile(const QString& path) { return call(SetHelpFileId, {path}); }
 
 private:
-    enum DispatchId : int { ActivateGraphId = 2, CloseSarvexId = 3, AddId = 4, SetHelpFileId = 5 };
+    enum DispatchId : int { ActivateGraphId = 2, CloseSarvexId = 3, SetHelpFileId = 5, AddAndShowId = 104 };
 
     short call(DispatchId method, const QVariantList& inputs = {})
     {

@@ -67,7 +67,7 @@ bool CTSocketC::exchange(const QString& address, const sICMessage& request, Repl
         connection.setReadingPaused(received.size() > sICMessage::headerSize + sICMessage::maxDataSize);
     });
     if (!connection.openAndWait(address, net::devicePort(), waitLimit)) {
-        if (connection.error())
+        if (connection.error() && m_onFailure == FailedConnection::Report)
             prompts::warn(connectErrorText(connection.error()));
         return false;
     }

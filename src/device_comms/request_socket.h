@@ -16,8 +16,11 @@ class CTSocketC {
 public:
     static constexpr std::uint16_t accepted = 1;
 
+    enum class FailedConnection { Report, Ignore };
+    explicit CTSocketC(FailedConnection onFailure = FailedConnection::Report) : m_onFailure(onFailure) {}
+
     /// Connects to the recorder's message port, sends the request and waits in the event loop, up to 10 s for the
-    /// connection and 10 s for the reply. Only a failed connection is reported to the user.
+    /// connection and 10 s for the reply. Only a failed connection is ever reported to the user.
     bool exchange(const QString& address, const sICMessage& request, ReplyKind kind);
 
     /// As many bytes as the kind has; those that the reply lacked are zero.
@@ -26,6 +29,7 @@ public:
     QString replyText() const;
 
 private:
+    FailedConnection m_onFailure;
     QByteArray m_replyData;
 };
 

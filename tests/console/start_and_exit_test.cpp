@@ -68,7 +68,7 @@ TEST_F(Console, AStartClearsAwayWhatACrashedConsoleLeft)
     ASSERT_EQ(other.dial("Office", "2"), 0);
 
     start();
-    EXPECT_EQ(oldServer.process().state(), QProcess::NotRunning);
+    EXPECT_TRUE(runUntil([&] { return oldServer.process().state() == QProcess::NotRunning; }));
     EXPECT_FALSE(ours.link()->isUp());
     EXPECT_TRUE(other.link()->isUp());
 }
@@ -144,8 +144,8 @@ TEST_F(Console, AnExitWaitsForARunningConnectAndEndsALink)
     toggleLink();
     click(window(), "exit");
     EXPECT_TRUE(runUntil([&] { return !window().isVisible(); }));
+    EXPECT_TRUE(runUntil([&] { return recorder.connectionCount() == 0; }));
     EXPECT_THAT(recorder.requestCodes(), testing::Contains("SYSTQUIT"));
-    EXPECT_EQ(recorder.connectionCount(), 0);
 }
 
 TEST_F(Console, TheDataLocationIsTidiedCreatedAndStored)

@@ -67,8 +67,8 @@ TEST_F(Console, TheViewerIsSetUpOnceAndAgainAfterItWasClosed)
     viewer.running = false;
     EXPECT_TRUE(document().LaunchGraph("c.vrr", "C"));
     app.reset();
-    EXPECT_THAT(viewer.calls, ElementsAre("2", "5 user-guide.md", "4 a.vrr A", "4 b.vrr B", "2", "5 user-guide.md",
-                                          "4 c.vrr C", "3"));
+    EXPECT_THAT(viewer.calls, ElementsAre("2", "5 user-guide.md", "104 a.vrr A", "104 b.vrr B", "2", "5 user-guide.md",
+                                          "104 c.vrr C", "3"));
     EXPECT_THAT(takeMessages(), ElementsAre("Please check whether the Sarvex application is registered !!"));
 }
 

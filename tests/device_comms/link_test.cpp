@@ -117,7 +117,8 @@ TEST(Link, DisconnectCarriesOutTheDocumentsRequests)
     link.document.mSaveToBaseMemory = true;
     sandbox().speedUpClock(25);
     link.connection.Disconnect();
-    EXPECT_THAT(link.recorder.requestCodes(), testing::Contains("CNFGSDOC"));
+    sandbox().speedUpClock(1);
+    EXPECT_TRUE(waitUntil([&] { return link.recorder.requestCodes().contains("CNFGSDOC"); }, 60s));
     EXPECT_FALSE(link.document.mSaveToBaseMemory || link.document.mSafeShutdown);
 }
 

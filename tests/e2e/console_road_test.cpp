@@ -1,19 +1,109 @@
+// The console as a new user works it: the real programs, with mouse and keyboard.
 #include "support/desktop/desktop.h"
 #include "support/sandbox.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <QDirIterator>
 
 namespace zek::test {
 namespace {
 
-TEST(ConsoleRoad, AFirstStartAsksForADeviceAndEndsCleanly)
+const QString console = "Bridgedeck";
+const QString viewer = "Sarvex";
+
+/// The record files that have arrived anywhere in the user's home.
+QStringList fetchedFiles()
 {
+    QStringList paths;
+    for (QDirIterator file(QDir::homePath(), {"*.vrr"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        paths.append(file.next());
+    return paths;
+}
+
+struct ConsoleRoad : testing::Test {
+    /// A recorder whose only record, and so the model of a triggered one, is the sample fault.
+    static RecorderOptions withSampleFault()
+    {
+        runProgram("make_records", {sandbox().path("samples")});
+        sandbox().write("recorder/fault.vrr", contentsOf(sandbox().path("samples/fault.vrr")));
+        return {.recordsFolder = sandbox().path("recorder")};
+    }
+
+    void addDevice(const QString& address)
+    {
+        desktop.click({.name = "add"});
+        desktop.click({.text = "Network Link"});
+        desktop.fill({.name = "ipAddress"}, address);
+        desktop.click({.name = "getInformation"});
+        desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
+        desktop.fill({.name = "name"}, "North Yard");
+        desktop.choose({.name = "model"}, "VORAN R3 - 18 Channels");
+        desktop.click({.name = "ok"});
+        desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
+    }
+
+    /// Presses Graph, and waits until the viewer is in front with that record's graphs.
+    void graph(const QString& fileName)
+    {
+        desktop.click({.name = "graph", .program = console});
+        desktop.waitUntil("the viewer to show " + fileName, [&] {
+            const auto tabs = desktop.findAll({.type = "tab", .text = "Analog1", .program = viewer});
+            return !tabs.empty() && desktop.takesInput(tabs.front()) &&
+                   desktop.shows({.type = "item", .text = fileName, .program = viewer});
+        });
+    }
+
     Desktop desktop;
-    QProcess& console = desktop.start("Bridgedeck");
+};
+
+TEST_F(ConsoleRoad, AFirstStartAsksForADeviceAndEndsCleanly)
+{
+    QProcess& program = desktop.start(console);
     desktop.waitFor({.text = "No IED Selected"});
     desktop.doubleClick({.type = "item", .text = "Records"});
     desktop.waitFor({.text = "You must select an IED first"});
     desktop.click({.text = "Woops"});
+
+    desktop.chooseMenu({"Help", "About Bridgedeck..."});
+    desktop.click({.name = "link"});
+    desktop.waitUntil("the user guide", [] { return sandbox().opened().value(0).endsWith("/user-guide.md"); });
+    desktop.click({.text = "OK"});
+
     desktop.chooseMenu({"File", "Exit"});
-    EXPECT_EQ(desktop.waitForExit(console), 0);
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
+{
+    SimRecorder recorder(withSampleFault());
+    QProcess& program = desktop.start(console);
+    addDevice(recorder.address());
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+    desktop.doubleClick({.type = "item", .text = "Records"});
+    desktop.waitFor({.name = "recordCount", .text = "1"});
+
+    desktop.click({.name = "triggerFault"});
+    desktop.waitFor({.name = "recordCount", .text = "2"});
+    desktop.waitFor({.name = "events", .text = "01:* -- Trigger*"});
+    desktop.click({.name = "get"});
+    desktop.waitForEnabled({.name = "saveAs"});
+    ASSERT_EQ(fetchedFiles().size(), 1);
+    const QFileInfo fetched(fetchedFiles().front());
+    EXPECT_TRUE(fetched.path().endsWith("/North Yard/Records"));
+    EXPECT_EQ(contentsOf(fetched.filePath()), contentsOf(recorder.localPath("/records/" + recorder.records().front())));
+
+    graph(fetched.fileName());
+    // The record is open now; the viewer must come forward all the same.
+    graph(fetched.fileName());
+
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    desktop.waitFor({.text = "Do you want to close the Sarvex?"});
+    desktop.click({.text = "Yes"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+    desktop.waitUntilGone({.type = "window"});
+    EXPECT_EQ(recorder.records().size(), 2);
 }
 
 } // namespace

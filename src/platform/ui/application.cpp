@@ -1,10 +1,12 @@
 #include "platform/ui/application.h"
 
+#include "platform/ui/commands.h"
 #include "platform/ui/qt_prompts.h"
 
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <clocale>
 
@@ -21,6 +23,35 @@ public:
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return false;
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+            return suiteIcon("message-information");
+        case SP_MessageBoxQuestion:
+            return suiteIcon("message-question");
+        case SP_MessageBoxWarning:
+            return suiteIcon("message-warning");
+        case SP_MessageBoxCritical:
+            return suiteIcon("message-error");
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+
+    /// The highlighted item of a menu gets the icon of a selected row, which stands out against the highlight.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuItem || !item || !item->state.testFlags(State_Selected | State_Enabled) || item->checked)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionMenuItem highlighted = *item;
+        const int size = pixelMetric(PM_SmallIconSize, option, widget);
+        highlighted.icon = item->icon.pixmap({size, size}, painter->device()->devicePixelRatioF(), QIcon::Selected);
+        QProxyStyle::drawControl(element, &highlighted, painter, widget);
     }
 };
 

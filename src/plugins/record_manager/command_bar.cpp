@@ -53,6 +53,7 @@ cRcdMgrCommView::cRcdMgrCommView()
         connect(button, &QPushButton::clicked, this,
                 [this, &trigger] { frame()->treeView()->runCommand(trigger.command); });
         triggers->addWidget(button);
+        setTabOrder(button, m_close);
     }
 
     m_count->setText("(not connected to IED)");

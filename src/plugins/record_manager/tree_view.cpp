@@ -25,6 +25,19 @@ QCheckBox* checkBox(const char* name, const char* text, QWidget* parent)
     return box;
 }
 
+/// Gives the last widget, which is `previous` when the layout holds none.
+QWidget* tabInLayoutOrder(const QLayout& layout, QWidget* previous = nullptr)
+{
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem* item = layout.itemAt(index);
+        if (item->layout())
+            previous = tabInLayoutOrder(*item->layout(), previous);
+        else if (QWidget* before = std::exchange(previous, item->widget()))
+            QWidget::setTabOrder(before, item->widget());
+    }
+    return previous;
+}
+
 } // namespace
 
 cRcdMgrLHSView::Operation::Operation(cRcdMgrLHSView& view) : m_view(view)
@@ -95,6 +108,7 @@ void cRcdMgrLHSView::createControls()
     layout->addLayout(mainButtons);
     layout->addLayout(fileButtons);
     layout->addLayout(options);
+    tabInLayoutOrder(*layout);
 }
 
 QPushButton* cRcdMgrLHSView::createButton(CommandId command, const char* name, const char* text, const char* icon)

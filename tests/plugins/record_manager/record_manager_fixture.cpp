@@ -142,7 +142,12 @@ void RecordManager::selectRemote() const
 
 void RecordManager::settle() const
 {
-    zek::pause(10ms);
+    // Timers run in the order in which they expire, so the view's own come before this one.
+    QTimer last;
+    last.setSingleShot(true);
+    last.start();
+    waitUntil([&] { return !last.isActive(); }, noTimeout);
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace zek::stackroom

@@ -177,6 +177,14 @@ TEST_F(Group, AMemberWhoseFileIsBrokenKeepsIt)
     EXPECT_THAT(member3.records(), IsEmpty());
 }
 
+TEST_F(Group, AMemberThatCannotBeReachedIsLeftOutWithoutAMessage)
+{
+    document.mCurrentIED.memberAddresses[1] = 0x7F000009;
+    run("getAndDelete");
+    EXPECT_THAT(channelNames(), ElementsAre("1: VA", "2: VA"));
+    EXPECT_THAT(sandbox().prompts.texts(), IsEmpty());
+}
+
 TEST_F(Group, AnUnsynchronisedMasterLeavesEveryMemberOut)
 {
     test::RecordBuilder unsynchronised = smallRecord(key);

@@ -148,7 +148,14 @@ TEST_F(RecordManager, ADoubleClickOutlastsASlowSummaryAndFetchesOnce)
     const cRcdTime key = addRecords(1).front();
     open();
     recorder.planFault("RCRDGSUM", ReplyFault::Delay, 300);
-    QTimer::singleShot(100ms, &tree(), [&] { QTest::keyClick(&tree(), Qt::Key_Return); });
+    QTimer user;
+    user.callOnTimeout([&] {
+        if (frame->treeView()->isBusy()) {
+            user.stop();
+            QTest::keyClick(&tree(), Qt::Key_Return);
+        }
+    });
+    user.start();
     select("On IED", {0});
     EXPECT_THAT(document.graphed, ElementsAre(localPath(key)));
 
@@ -179,7 +186,7 @@ TEST_F(RecordManager, ADisconnectAndACloseWaitForTheRunningOperation)
     open();
     recorder.planFault("RCRDGIDS", ReplyFault::Delay, 300);
     bool closedEarly = true;
-    QTimer::singleShot(50ms, &tree(), [&] {
+    QTimer::singleShot(0ms, &tree(), [&] {
         connection.Disconnect();
         frame->IssueCloseCommand();
         closedEarly = frame->isClosed();

@@ -92,8 +92,10 @@ int runConsole(const QString& recordsFolder)
     QProcess recorder;
     recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     recorder.start(siblingProgram("sim_recorder"), {"--records", recordsFolder, "--control"});
-    if (!recorder.waitForReadyRead())
-        throw std::runtime_error("the simulated recorder did not start");
+    while (!recorder.canReadLine()) {
+        if (!recorder.waitForReadyRead())
+            throw std::runtime_error("the simulated recorder did not start");
+    }
     std::printf("%sPress Connect, then double-click Records.\n", recorder.readAll().constData());
     std::fflush(stdout);
 

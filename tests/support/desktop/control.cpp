@@ -33,7 +33,8 @@ Control Control::fromJson(const QJsonObject& object)
         .checked = object["checked"].toBool(),
         .focused = object["focused"].toBool(),
         .windowId = object["windowId"].toInteger(),
-        .takesInput = object["takesInput"].toBool(),
+        .windowIsActive = object["windowIsActive"].toBool(),
+        .menuIsOpen = object["menuIsOpen"].toBool(),
     };
 }
 

@@ -32,8 +32,10 @@ struct Control {
     bool checked = false;
     bool focused = false;
     qint64 windowId = 0;
-    /// Its window is the active one, or a menu is open.
-    bool takesInput = false;
+    /// As its program believes; see Desktop::takesInput.
+    bool windowIsActive = false;
+    /// Any menu or list of its program.
+    bool menuIsOpen = false;
 };
 
 /// Each field that is set must equal the control's; a `*` stands for any text.

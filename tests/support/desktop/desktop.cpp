@@ -12,14 +12,17 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
 #include <ranges>
 #include <stdexcept>
+
+#include <sys/prctl.h>
 
 namespace zek::test {
 namespace {
 
-/// Only a failing test waits this long.
-constexpr Milliseconds patience = 90s;
+/// Only a failing test waits this long. While writing one, set fewer seconds in ZEK_TEST_PATIENCE.
+const Milliseconds patience = std::chrono::seconds(qEnvironmentVariable("ZEK_TEST_PATIENCE", "90").toInt());
 constexpr Milliseconds pollInterval = 25ms;
 
 /// Double-click intervals, so that load neither splits a double click nor do two quick clicks make one.
@@ -96,6 +99,8 @@ QProcess& Desktop::launch(const QString& path, const QStringList& arguments)
     QProcess& process = *m_processes.emplace_back(std::make_unique<QProcess>());
     const bool isOurs = path.startsWith(QCoreApplication::applicationDirPath());
     process.setProcessChannelMode(isOurs ? QProcess::ForwardedChannels : QProcess::SeparateChannels);
+    // Nothing is left behind even by a test that is killed.
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process.start(path, arguments);
     if (!process.waitForStarted(int(patience.count())))
         throw std::runtime_error("cannot start " + path.toStdString());
@@ -157,6 +162,13 @@ QStringList Desktop::texts(const Match& match)
     return texts;
 }
 
+bool Desktop::takesInput(const Control& control)
+{
+    // A program goes on believing for a while that a window is active, so the window manager is asked too.
+    const auto activeWindow = [] { return runProgram(tool("xdotool"), {"getactivewindow"}).output.toLongLong(); };
+    return control.menuIsOpen || (control.windowIsActive && activeWindow() == control.windowId);
+}
+
 void Desktop::waitUntil(const QString& what, const std::function<bool()>& condition)
 {
     for (const QDeadlineTimer deadline(patience); !condition(); QCoreApplication::processEvents()) {
@@ -206,9 +218,10 @@ void Desktop::activate(const Match& match)
 {
     waitUntil(match.describe() + " to be in the active window", [&] {
         const Control control = waitForEnabled(match);
-        if (!control.takesInput)
-            runProgram(tool("xdotool"), {"windowactivate", QString::number(control.windowId)});
-        return control.takesInput;
+        if (takesInput(control))
+            return true;
+        runProgram(tool("xdotool"), {"windowactivate", QString::number(control.windowId)});
+        return false;
     });
 }
 
@@ -270,8 +283,10 @@ void Desktop::chooseMenu(const QStringList& path, const QString& program)
 
 void Desktop::choose(const Match& comboBox, const QString& item)
 {
-    // A list that has just opened ignores a click for the double-click interval, which click() has made short.
-    click(comboBox);
+    // The list stays open only if the button comes up within the double-click interval.
+    pointAt(comboBox);
+    inspect(joinClicks);
+    xdotool({"click", "--delay", "0", "1"});
     const Match listItem{.type = "item", .text = item, .inside = "QComboBoxPrivateContainer"};
     click(listItem);
     waitUntilGone(listItem);

@@ -28,6 +28,8 @@ public:
     std::vector<Control> findAll(const Match& match = {});
     QStringList texts(const Match& match);
     bool shows(const Match& match) { return !findAll(match).empty(); }
+    /// Whether its window is the active one, in front of the others.
+    bool takesInput(const Control& control);
     Control waitFor(const Match& match);
     Control waitForEnabled(const Match& match);
     void waitUntilGone(const Match& match);

@@ -7,6 +7,7 @@
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "platform/net/ports.h"
+#include "platform/net/routes.h"
 #include "record_file/combine/aiff_manager.h"
 #include "record_file/generic_record.h"
 
@@ -23,6 +24,9 @@ using orsel::CombineStatus;
 
 constexpr int firstMember = 2;
 constexpr char callerTag[] = "VORAN";
+
+/// A member that cannot be reached is passed over: a box would also halt unattended polling.
+constexpr auto quietly = linkwell::CTSocketC::FailedConnection::Ignore;
 
 enum class Download { Arrived, Unavailable, Aborted };
 
@@ -111,7 +115,7 @@ std::nullopt_t reportFailure(CombineStatus status)
 
 Download download(int member, const QString& address, const cRcdTime& key, const QString& localPath)
 {
-    linkwell::CTSocketC socket;
+    linkwell::CTSocketC socket(quietly);
     if (!socket.exchange(address, {"RCRD", "GPTH", {}}, linkwell::ReplyKind::Text))
         return Download::Unavailable;
     linkwell::cFtp job(socket.replyText() + '/' + key.fileName(), localPath, address, net::ftpPort(),
@@ -145,10 +149,8 @@ CooperativeGroup::CooperativeGroup(const keelson::sIEDDef& device) : m_recordsFo
         return;
     for (std::size_t index = 0; index < device.memberAddresses.size(); ++index) {
         const std::uint32_t address = device.memberAddresses[index];
-        if (address != 0 && device.cooperativeFlags & keelson::Member2InUse >> index) {
-            m_addresses[firstMember + int(index)] =
-                format("%d.%d.%d.%d", address >> 24, address >> 16 & 0xFF, address >> 8 & 0xFF, address & 0xFF);
-        }
+        if (address != 0 && device.cooperativeFlags & keelson::Member2InUse >> index)
+            m_addresses[firstMember + int(index)] = net::formatAddress(address);
     }
 }
 
@@ -217,8 +219,8 @@ void CooperativeGroup::DeleteCombined(const cRcdTime& key, const Members& member
     const QByteArray request =
         ByteWriter().u16(recordCount).zeros(reservedBytes).u32(key.seconds).u16(key.fraction).take();
     for (const int member : members)
-        linkwell::CTSocketC().exchange(m_addresses.at(member), {"RCRD", "ERSL", request},
-                                       linkwell::ReplyKind::ResultWord);
+        linkwell::CTSocketC(quietly).exchange(m_addresses.at(member), {"RCRD", "ERSL", request},
+                                              linkwell::ReplyKind::ResultWord);
 }
 
 } // namespace zek::stackroom

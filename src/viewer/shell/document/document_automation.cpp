@@ -7,6 +7,7 @@
 #include "viewer/shell/auto_mode/launch_manager.h"
 #include "viewer/shell/document/sarvex_doc.h"
 #include "viewer/shell/frame/main_frame.h"
+#include "viewer/shell/tree/tree_pane_view.h"
 
 namespace zek::sarvex {
 
@@ -36,7 +37,13 @@ short DocumentAutomation::addAndShow(const QString& path, const QString& showNam
     CSarvexDoc& document = *m_frame.GetSarvexDoc();
     const CBrevet* before = document.GetActiveBrevet();
     const short result = document.Add(path, showName);
-    if (document.GetActiveBrevet() != before)
+    if (result != CSarvexDoc::success || m_frame.IsAutoMode())
+        return result;
+
+    // The record may have been open already, behind other windows or behind another record.
+    m_frame.bringToFront();
+    const CBrevet* record = m_frame.GetTreeView()->selectRecord(path);
+    if (record && record != before)
         document.UpdateAllViews(nullptr, ViewHint::ApplyTemplate);
     return result;
 }

@@ -13,7 +13,7 @@ class DocumentAutomation : public automation::Object {
 public:
     /// What a second start of the program sends: unlike `ActivateGraph`, it never closes the viewer.
     static constexpr const char* showWindowMessage = "ZEK_SHOW_GRAPH";
-    /// Takes the arguments of `Add`, and also builds the views of a record that it has opened.
+    /// Takes the arguments of `Add`, and also shows the record's views, whether or not it was open before.
     static constexpr const char* addAndShowMethod = "ZEK_ADD_AND_SHOW";
 
     DocumentAutomation(CSarvexDoc& document, CMainFrame& frame);

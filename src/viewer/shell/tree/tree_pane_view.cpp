@@ -92,6 +92,18 @@ RecordNode* CTreePaneView::selectedRecordNode() const
     return dynamic_cast<RecordNode*>(currentItem());
 }
 
+CBrevet* CTreePaneView::selectRecord(const QString& path)
+{
+    for (int index = 0; index < topLevelItemCount(); ++index) {
+        RecordNode* node = GetRecordNode(topLevelItem(index));
+        if (isUsable(node) && node->record().GetOriginalRecPath() == path) {
+            setCurrentItem(node);
+            return &node->record();
+        }
+    }
+    return nullptr;
+}
+
 CBrevet* CTreePaneView::FindRecordByIEDName(const QString& name) const
 {
     for (int index = 0; index < topLevelItemCount() && !name.isEmpty(); ++index) {

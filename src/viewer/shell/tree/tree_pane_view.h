@@ -26,6 +26,8 @@ public:
 
     /// The first record with that name in any case whose node is not greyed, or null.
     CBrevet* FindRecordByIEDName(const QString& name) const;
+    /// Makes the record that was opened from that path the current node; null when there is none.
+    CBrevet* selectRecord(const QString& path);
     /// The node itself or the one above it; null for null.
     static RecordNode* GetRecordNode(QTreeWidgetItem* node);
     /// Builds the views of the current template for the record in which the selection lies.

@@ -77,7 +77,8 @@ void Collector::add(const QWidget& owner, const QRect& area, QJsonObject control
     control["program"] = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     control["window"] = window.windowHandle()->title();
     control["windowId"] = qint64(window.winId());
-    control["takesInput"] = window.isActiveWindow() || QApplication::activePopupWidget();
+    control["windowIsActive"] = window.isActiveWindow();
+    control["menuIsOpen"] = QApplication::activePopupWidget() != nullptr;
     control["enabled"] = control.value("enabled").toBool(true) && owner.isEnabled() && !isBlockedByDialog(window);
     controls.append(control);
 }
