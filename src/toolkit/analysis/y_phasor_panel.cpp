@@ -1,10 +1,8 @@
 #include "toolkit/analysis/y_phasor_panel.h"
 
-#include "platform/core/text.h"
 #include "toolkit/analysis/phase_text.h"
 #include "toolkit/base/y_double.h"
 #include "toolkit/components/layouts/y_border_layout.h"
-#include "toolkit/components/layouts/y_grid_bag_layout.h"
 #include "toolkit/components/layouts/y_grid_layout.h"
 #include "toolkit/components/widgets/passive_parts.h"
 #include "toolkit/components/widgets/scrolling/y_table_ext.h"
@@ -47,17 +45,24 @@ void drawThrough(YGraphics& g, const YRect& area, std::initializer_list<QPointF>
         line.lineTo(point);
 }
 
-/// Takes a container with one child for each column.
-void apportionColumns(YContainer& row)
-{
-    row.setLayout(std::make_unique<YGridBagLayout>());
-    for (int column = 0; column < ColumnCount; ++column) {
-        YComponent& child = *row.getComponent(column);
-        child.setName(format("column%d", column));
-        row.getLayout()->addLayoutComponent(child,
-                                            format("%d, 0, %d, 100", columnEdges[column], columnEdges[column + 1]));
+/// A row of the table's columns, which gives them unequal widths.
+class ColumnLayout : public YGridLayout {
+public:
+    ColumnLayout() : YGridLayout(1, 0) {}
+
+    void layoutContainer(YContainer& container) override
+    {
+        const YRect client = container.getClientRect();
+        const auto edge = [&](int column) {
+            return client.left + client.width() * columnEdges.at(column) / columnEdges.back();
+        };
+        for (int column = 0; YComponent * child : container.getComponentList()) {
+            child->setBounds({edge(column), client.top, edge(column + 1), client.bottom});
+            child->layoutAll();
+            ++column;
+        }
     }
-}
+};
 
 int tableHeight()
 {
@@ -75,8 +80,8 @@ void YPhasorPanel::create()
     table->create();
     table->setName("table");
     table->setHorizontalTracking(true);
-    apportionColumns(*table->getColumnTitles()[LabelColumn]->getParent());
-    apportionColumns(dynamic_cast<YContainer&>(*table->getTable()->getViewportView()));
+    table->getColumnTitles()[LabelColumn]->getParent()->setLayout(std::make_unique<ColumnLayout>());
+    dynamic_cast<YContainer&>(*table->getTable()->getViewportView()).setLayout(std::make_unique<ColumnLayout>());
     add(makePassivePanel("footer", std::make_unique<YGridLayout>(0, 1)), "South")->add(std::move(table));
 }
 

@@ -219,6 +219,21 @@ TEST_F(AnalysisViews, ACurrentInOnePhaseSplitsIntoThirdsAtItsAngleToTheReference
     }
 }
 
+TEST_F(AnalysisViews, ThePhasorTablesShrinkWithTheWindow)
+{
+    addBalancedVoltages();
+    open(record);
+    show("Symcom", {0, 1, 2});
+    for (const int width : {1900, 1000}) {
+        m_app->frame().resize(width, 700);
+        QCoreApplication::processEvents();
+        const YPhasorPanel& panel = phasors(PhasePanel);
+        const YLabel& angle = *panel.getTable()->getCell(0, 2);
+        EXPECT_LE(angle.getLocationOnCanvas().x() + angle.getSize().width(),
+                  panel.getLocationOnCanvas().x() + panel.getSize().width());
+    }
+}
+
 TEST_F(AnalysisViews, TheRotationIsThatOfTheRecord)
 {
     record = test::relayFaultRecord({orsel::Product::Kdrv});
