@@ -74,7 +74,8 @@ std::optional<RegistryNode> nodeFromJson(const QJsonValue& json)
     }
     for (const QJsonValue entry : json["subkeys"].toArray()) {
         auto child = nodeFromJson(entry);
-        if (!child)
+        // No path could name such a key: whoever walked or removed it would get its parent, or another key.
+        if (!child || child->name.isEmpty() || child->name.contains('\\'))
             return std::nullopt;
         node.children.push_back(std::move(*child));
     }

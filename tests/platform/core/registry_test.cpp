@@ -1,4 +1,5 @@
 #include "platform/core/desktop.h"
+#include "platform/core/files.h"
 #include "platform/core/registry.h"
 #include "platform/core/wait.h"
 #include "support/sandbox.h"
@@ -87,6 +88,17 @@ TEST(Registry, ADamagedFileIsReportedAndKept)
     EXPECT_EQ(contentsOf(path + ".damaged"), cut);
     ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
     EXPECT_TRUE(sandbox().prompts.texts()[0].contains(path + ".damaged"));
+}
+
+TEST(Registry, AKeyThatNoPathCanNameIsDamage)
+{
+    for (const char* name : {R"("")", R"("B\\C")"}) {
+        ASSERT_TRUE(RegistryKey::user("A\\Child").create());
+        const QString path = registryFilePath(RegistryRoot::CurrentUser);
+        ASSERT_TRUE(replaceFile(path, contentsOf(path).replace(R"("Child")", name)));
+        EXPECT_THAT(RegistryKey::user("A").childNames(), testing::IsEmpty());
+    }
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2u);
 }
 
 } // namespace
