@@ -172,6 +172,7 @@ void TemplateManager::EditTemplateList(const QString& directory)
     ScanTemplates(directory);
     // Its "Close" scans the folder that is then in force.
     EditList(mainFrame(), *this).DoModal();
+    postComboUpdate();
 }
 
 QString TemplateManager::GetCurrentTemplateName() const
