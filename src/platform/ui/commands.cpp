@@ -151,6 +151,7 @@ bool CommandRouter::eventFilter(QObject*, QEvent* event)
     case QEvent::WindowActivate:
     case QEvent::FocusIn:
     case QEvent::Show:
+    case QEvent::Hide:
         scheduleUpdate();
         break;
     default:

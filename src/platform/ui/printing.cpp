@@ -52,6 +52,11 @@ std::unique_ptr<QPrinter> makePrinter(const QString& documentName)
 
 } // namespace
 
+bool hasDefaultPrinter()
+{
+    return !printFolder().isEmpty() || !QPrinterInfo::defaultPrinterName().isEmpty();
+}
+
 bool isDefaultPrinterReady()
 {
     if (const QFileInfo folder(printFolder()); !printFolder().isEmpty())
@@ -62,9 +67,7 @@ bool isDefaultPrinterReady()
 
 std::unique_ptr<QPrinter> defaultPrinter(const QString& documentName)
 {
-    if (printFolder().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty())
-        return nullptr;
-    return makePrinter(documentName);
+    return hasDefaultPrinter() ? makePrinter(documentName) : nullptr;
 }
 
 std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, const QString& documentName, int pageCount)

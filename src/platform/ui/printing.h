@@ -15,6 +15,7 @@ namespace zek::printing {
 /// Draws the pages of one job; the printer is not yet being painted on.
 using Render = std::function<void(QPrinter&)>;
 
+bool hasDefaultPrinter();
 /// False without a default printer, when it is in error, or when ZEK_PRINT_DIR is no writable folder.
 bool isDefaultPrinterReady();
 /// The default printer, set up for one job with the user's page setup; null when there is none.

@@ -13,7 +13,7 @@ struct Control {
     QString describe() const;
 
     /// "window", "menu" (of a menu bar), "menu item", "item" (of a tree, list or table), "tab", or the widget's class
-    /// without its namespace.
+    /// without its namespace. On a canvas: the component's class, "scale" (of an X axis) or "marker".
     QString type;
     /// The object's name.
     QString name;

@@ -28,6 +28,8 @@ constexpr Milliseconds pollInterval = 25ms;
 /// Double-click intervals, so that load neither splits a double click nor do two quick clicks make one.
 constexpr auto joinClicks = "60000";
 constexpr auto separateClicks = "1";
+/// Screen pixels from a click at which the pointer counts as having left its spot.
+constexpr int aside = 24;
 
 /// Without bindings the window manager grabs no button, and so cannot delay or reorder the input.
 constexpr auto windowManagerSettings = R"(<openbox_config xmlns="http://openbox.org/3.4/rc">
@@ -257,7 +259,7 @@ void Desktop::doubleClick(const Match& match)
 {
     // Leaving the spot first makes the program forget an earlier click on it.
     const QPoint point = pointAt(match).area.center();
-    xdotool(moveTo(point + QPoint(20, 0)));
+    xdotool(moveTo(point + QPoint(aside, 0)));
     inspect(joinClicks);
     xdotool(moveTo(point) << "click"
                           << "--repeat"
@@ -288,6 +290,8 @@ void Desktop::choose(const Match& comboBox, const QString& item)
     inspect(joinClicks);
     xdotool({"click", "--delay", "0", "1"});
     const Match listItem{.type = "item", .text = item, .inside = "QComboBoxPrivateContainer"};
+    // Until the pointer has moved some way, the list takes a click for a part of the one that opened it.
+    xdotool(moveTo(waitForEnabled(listItem).area.center() + QPoint(aside, 0)));
     click(listItem);
     waitUntilGone(listItem);
 }

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QtMath>
 
+#include <ranges>
+
 namespace zek {
 
 namespace {
@@ -26,6 +28,25 @@ constexpr int MarginY = 2;
 int enhancedStripHeight()
 {
     return 2 * YComponent::getUnitSize();
+}
+
+/// Adds tabs to the lines of the form "name, tabs, value" until their values line up, whatever the font.
+QString withAlignedValues(const QString& text)
+{
+    const auto valueIndent = [](const QString& line) {
+        const QString name = line.left(line.lastIndexOf('\t') + 1);
+        return YGraphics::computeTextBounds(name + ':', YGraphics::defaultFont()).width();
+    };
+    QStringList lines = text.split('\n');
+    const auto hasOneValue = [](const QString& line) { return line.split('\t', Qt::SkipEmptyParts).size() == 2; };
+    int widest = 0;
+    for (const QString& line : lines | std::views::filter(hasOneValue))
+        widest = std::max(widest, valueIndent(line));
+    for (QString& line : lines | std::views::filter(hasOneValue)) {
+        while (valueIndent(line) < widest)
+            line.insert(line.lastIndexOf('\t'), '\t');
+    }
+    return lines.join('\n');
 }
 
 /// Beside the pointer, on its other side where the screen ends.
@@ -146,7 +167,8 @@ void YToolTip::ask()
 void YToolTip::showText(const QString& text)
 {
     m_text = text;
-    m_fullSize = YGraphics::computeTextBounds(text, YGraphics::defaultFont()).grown(MarginX, MarginY).size();
+    m_fullSize =
+        YGraphics::computeTextBounds(withAlignedValues(text), YGraphics::defaultFont()).grown(MarginX, MarginY).size();
     if (bEnhanced)
         m_fullSize.rheight() += enhancedStripHeight();
 
@@ -183,7 +205,7 @@ void YToolTip::paint(YGraphics& g) const
     g.fillRect(box, colors::toolTipBackground);
     g.draw3DRect(box, true);
     g.setColor(colors::toolTipText);
-    g.drawParagraph(m_text, {MarginX, MarginY, box.right, box.bottom});
+    g.drawParagraph(withAlignedValues(m_text), {MarginX, MarginY, box.right, box.bottom});
     if (!bEnhanced || !pComponent)
         return;
 

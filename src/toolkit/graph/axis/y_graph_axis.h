@@ -99,6 +99,8 @@ public:
     void focusMarkerT() { scrollTo(m_trigger); }
 
     YRect getPlotRectangle() const { return m_plot; }
+    /// Where the mouse takes hold of a marker; empty while its glyph does not show.
+    YRect markerRect(Marker marker) const;
     /// The distance from the left end of the scale; NaN counts as the lower limit.
     int toLogicalX(double x) const;
     /// Takes an x in the axis's own coordinates.
@@ -158,7 +160,6 @@ private:
     void drawMarkers(YGraphics& g) const;
     void drawArrows(YGraphics& g) const;
     /// Each is empty while its glyph does not show.
-    YRect markerRect(Marker marker) const;
     YRect triggerRect() const;
     YRect glyphRect(double position, int shift) const;
     std::optional<Marker> markerAt(QPoint point) const;

@@ -90,6 +90,12 @@ int leastLeftMargin()
     return 3 * YComponent::getUnitSize();
 }
 
+/// A printed page has no active graph, yet its readouts keep their decimals.
+const YGraphPanel* activeOrFirstGraph(const YGraphFrame& frame)
+{
+    return frame.getActiveGraph() ? frame.getActiveGraph() : frame.getGraphList()[0];
+}
+
 } // namespace
 
 YGraphFrame::YGraphFrame(bool scrollable, bool overlay)
@@ -322,7 +328,7 @@ void YGraphFrame::enableManualPrecision(bool on)
 
 bool YGraphFrame::isManualPrecision() const
 {
-    const YGraphPanel* graph = getActiveGraph();
+    const YGraphPanel* graph = activeOrFirstGraph(*this);
     return graph && graph->isManualPrecision();
 }
 
@@ -334,7 +340,7 @@ void YGraphFrame::setManualPrecision(int digits)
 
 int YGraphFrame::getManualPrecision() const
 {
-    const YGraphPanel* graph = getActiveGraph();
+    const YGraphPanel* graph = activeOrFirstGraph(*this);
     return graph ? graph->getManualPrecision() : 0;
 }
 

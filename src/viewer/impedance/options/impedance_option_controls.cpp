@@ -47,6 +47,8 @@ CImpedanceOption::CImpedanceOption(CBaseView& view) : CPinnableDialog(&view), m_
     layout->addWidget(makeOptionsGroup(), 1);
     layout->addLayout(makeButtons());
     layout->addWidget(m_recordName);
+    // The pin was made first, and comes last.
+    setTabOrder(findChild<QPushButton*>("close"), pinButton());
     connect(this, &CPinnableDialog::notice, this, &CPinnableDialog::Close);
 }
 

@@ -35,6 +35,7 @@ CVertcalScale::CVertcalScale(QWidget* parent, double yMinimum, double yMaximum, 
 
     m_form.fill();
     manualButton->setChecked(!automatic);
+    (automatic ? autoButton : manualButton)->setFocus();
     for (QLineEdit* edit : {maximumEdit, minimumEdit}) {
         edit->setMinimumWidth(fontMetrics().horizontalAdvance("-0.000000000000000e+00"));
         edit->setDisabled(automatic);

@@ -91,6 +91,11 @@ void CMainFrame::createPanes()
 
     connect(m_tree, &CTreePaneView::recordsChanged, this, &CMainFrame::updateEmptyPane);
     connect(m_tree, &CTreePaneView::recordsChanged, m_router, &CommandRouter::scheduleUpdate);
+    connect(m_tree, &CTreePaneView::templateApplied, this, [this] {
+        if (m_tabs->GetTabCount() == 0)
+            m_tabs->emptyPane().setSituation(EmptyPane::Situation::NoGraphs);
+    });
+    connect(m_tabs, &CTabbedWnd::lastTabClosed, this, &CMainFrame::updateEmptyPane);
     connect(m_tabs, &CTabbedWnd::activeViewChanged, m_router, &CommandRouter::scheduleUpdate);
     connect(m_tabs, &CTabbedWnd::lastTabClosed, this, &CMainFrame::ActivateTreePane);
     connect(&m_tabs->emptyPane(), &EmptyPane::importRequested, this, [this] { m_router->run(Command::Import); });

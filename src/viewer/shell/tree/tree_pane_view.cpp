@@ -227,6 +227,7 @@ void CTreePaneView::ApplyTemplateToRecord(RecordNode& node)
     m_frame.RefreshLayout();
     m_frame.postUpdateTemplateCombo();
     m_frame.ActivateTreePane();
+    emit templateApplied();
 }
 
 void CTreePaneView::SetActiveRecord(RecordNode& node)

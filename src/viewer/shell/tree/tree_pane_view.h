@@ -35,6 +35,7 @@ public:
 
 signals:
     void recordsChanged();
+    void templateApplied();
 
 protected:
     bool event(QEvent* event) override;

@@ -20,6 +20,7 @@ constexpr Wording wordings[] = {
     {"No record is open",
      "Send a record here from Bridgedeck, name it on the\ncommand line, or import a COMTRADE file."},
     {"No view is open", "Double-click a record to see its graphs.\nOr expand it, and click the channels you need."},
+    {"This record has no ready-made graphs", "If it lists channels, click the ones you need."},
     {"Automatic printing is on",
      "Queued records are printed on the default printer.\nNo other record opens meanwhile."},
 };

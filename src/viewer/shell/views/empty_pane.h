@@ -12,7 +12,7 @@ class EmptyPane : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Situation { NoRecord, NoView, AutoMode };
+    enum class Situation { NoRecord, NoView, NoGraphs, AutoMode };
 
     explicit EmptyPane(QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "viewer/shell/views/tabbed_wnd.h"
 
 #include "platform/core/prompts.h"
+#include "platform/ui/printing.h"
 #include "viewer/shell/commands.h"
 #include "viewer/shell/dialogs/text_dialog.h"
 #include "viewer/shell/views/base_view.h"
@@ -166,6 +167,9 @@ void CTabbedWnd::PrintAllViews()
         ActivateTab(index);
         if (CBaseView* view = GetTabView(index))
             view->runCommand(Command::PrintDirect);
+        // The first view has said so, and each of the others would again.
+        if (!printing::hasDefaultPrinter())
+            break;
     }
     ActivateTab(active);
 }

@@ -1,5 +1,7 @@
 #include "support/desktop/inspector/visible_controls.h"
 
+#include "support/desktop/inspector/drawn_controls.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QJsonObject>
@@ -156,6 +158,9 @@ void Collector::addWidget(const QWidget& widget)
         addActions(*menuBar);
     else if (const auto* tabBar = qobject_cast<const QTabBar*>(&widget))
         addTabs(*tabBar);
+
+    for (const DrawnControl& drawn : drawnControls(widget))
+        add(widget, drawn.area, {{"type", drawn.type}, {"name", drawn.name}, {"text", drawn.text}});
 
     for (const QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isVisible() && !child->isWindow())
