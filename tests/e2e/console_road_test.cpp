@@ -1,4 +1,5 @@
 // The console as a new user works it: the real programs, with mouse and keyboard.
+#include "platform/core/registry.h"
 #include "support/desktop/desktop.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
@@ -42,6 +43,23 @@ struct ConsoleRoad : testing::Test {
         desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
     }
 
+    void connectAndOpenRecords()
+    {
+        desktop.click({.name = "connect"});
+        desktop.waitForEnabled({.text = "Disconnect"});
+        desktop.doubleClick({.type = "item", .text = "Records"});
+        desktop.waitFor({.name = "recordCount", .text = "1"});
+    }
+
+    /// Presses Tab once for each of these controls, and each must get the focus in its turn.
+    void tabThrough(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            desktop.press("Tab");
+            desktop.waitUntil(name + " to get the focus", [&] { return desktop.waitFor({.name = name}).focused; });
+        }
+    }
+
     /// Presses Graph, and waits until the viewer is in front with that record's graphs.
     void graph(const QString& fileName)
     {
@@ -78,10 +96,7 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
     SimRecorder recorder(withSampleFault());
     QProcess& program = desktop.start(console);
     addDevice(recorder.address());
-    desktop.click({.name = "connect"});
-    desktop.waitForEnabled({.text = "Disconnect"});
-    desktop.doubleClick({.type = "item", .text = "Records"});
-    desktop.waitFor({.name = "recordCount", .text = "1"});
+    connectAndOpenRecords();
 
     desktop.click({.name = "triggerFault"});
     desktop.waitFor({.name = "recordCount", .text = "2"});
@@ -92,6 +107,11 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
     const QFileInfo fetched(fetchedFiles().front());
     EXPECT_TRUE(fetched.path().endsWith("/North Yard/Records"));
     EXPECT_EQ(contentsOf(fetched.filePath()), contentsOf(recorder.localPath("/records/" + recorder.records().front())));
+
+    desktop.click({.type = "item", .text = fetched.completeBaseName()});
+    desktop.waitForEnabled({.name = "graph"});
+    tabThrough({"graph", "saveAs", "export", "rename", "delete", "fetchSummaries", "fetchEvents", "autopoll", "events",
+                "triggerFault", "triggerSwing", "triggerBoth", "close"});
 
     graph(fetched.fileName());
     // The record is open now; the viewer must come forward all the same.
@@ -104,6 +124,27 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
     EXPECT_EQ(desktop.waitForExit(program), 0);
     desktop.waitUntilGone({.type = "window"});
     EXPECT_EQ(recorder.records().size(), 2);
+}
+
+TEST_F(ConsoleRoad, APolledRecordIsPrintedWithNobodyThere)
+{
+    RegistryKey::user("SOFTWARE\\ZEK\\VORAN Bridgedeck").setNumber("AutopollSeconds", 10);
+    SimRecorder recorder(withSampleFault());
+    desktop.start(console);
+    addDevice(recorder.address());
+    connectAndOpenRecords();
+    // Polling finds nothing to fetch before both boxes are checked.
+    desktop.chooseMenu({"Recording", "Select Remote"});
+    desktop.click({.name = "get"});
+    desktop.waitForEnabled({.name = "saveAs"});
+    desktop.click({.name = "autopoll"});
+    desktop.click({.name = "autoprint"});
+
+    recorder.trigger();
+    desktop.waitUntil("a printout", [] {
+        return !sandbox().printouts().isEmpty() && pdfText(sandbox().printouts().front()).contains("Line 12:Ia");
+    });
+    EXPECT_EQ(fetchedFiles().size(), 2);
 }
 
 } // namespace

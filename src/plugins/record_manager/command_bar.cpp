@@ -43,7 +43,7 @@ QLabel* boldLabel(const char* name, QWidget* parent)
 cRcdMgrCommView::cRcdMgrCommView()
     : m_triggers(new QWidget(this)), m_storage(new QWidget(this)), m_count(boldLabel("recordCount", m_storage)),
       m_level(new QProgressBar(m_storage)), m_percent(boldLabel("storagePercent", m_storage)),
-      m_close(new QPushButton("Close", this))
+      m_close(new QPushButton("Close"))
 {
     auto* triggers = new QHBoxLayout(m_triggers);
     triggers->setContentsMargins({});
@@ -53,15 +53,17 @@ cRcdMgrCommView::cRcdMgrCommView()
         connect(button, &QPushButton::clicked, this,
                 [this, &trigger] { frame()->treeView()->runCommand(trigger.command); });
         triggers->addWidget(button);
-        setTabOrder(button, m_close);
     }
 
     m_count->setText("(not connected to IED)");
     m_level->setObjectName("storageLevel");
     m_level->setRange(0, 100 * stepsInPercent);
     m_level->setTextVisible(false);
+    m_level->setMinimumWidth(24);
     m_level->setMaximumSize(260, 10);
     m_level->hide();
+    // In a narrow window the figures give way to Close.
+    m_storage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* storage = new QHBoxLayout(m_storage);
     storage->setContentsMargins(16, 0, 0, 0);
     storage->addWidget(new QLabel("Recordings on IED:", m_storage));

@@ -41,7 +41,8 @@ Control Control::fromJson(const QJsonObject& object)
 QString Control::describe() const
 {
     const QString place = QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
-    return QString("%1 [%2] \"%3\" at %4%5").arg(type, name, text, place, enabled ? "" : " (disabled)");
+    const QString state = QString(enabled ? "" : " (disabled)") + (focused ? " (focused)" : "");
+    return QString("%1 [%2] \"%3\" at %4%5").arg(type, name, text, place, state);
 }
 
 bool Match::operator()(const Control& control) const
