@@ -205,6 +205,8 @@ void YPlotPanel::curveRemoved()
     // The curves behind the one that left have new partners.
     checkActivePair();
     maintainAspectRatio(true);
+    // The layout may be put off until after the next curve has come, which adopts the ranges on show.
+    applySliderZoom();
     curvesChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "toolkit/components/core/y_layout_batch.h"
+#include "toolkit/components/widgets/controls/y_slider.h"
 #include "viewer/common/titles.h"
 #include "viewer/shell/document/sarvex_doc.h"
 #include "viewer/shell/sarvex_app.h"
@@ -75,9 +76,7 @@ void PlotCanvas::create()
 void PlotCanvas::doLayout()
 {
     if (YPlotFrame* frame = plotFrame()) {
-        const int margin = frameMargin();
-        const QSize room = getSize() - QSize(2 * margin, 2 * margin);
-        frame->setBounds({QPoint(margin, margin), room.expandedTo(frame->getMinimumSize())});
+        frame->setBounds({QPoint(), getSize().expandedTo(frame->getMinimumSize())});
         frame->invalidate();
     }
 }
@@ -106,6 +105,20 @@ void PlotCanvas::SetZoomRanges(const Interval& x, const Interval& y)
     plot.setYRange(y.low, y.high);
     plot.setZoomRanges(plot.xRange(), plot.yRange());
     refreshFrame();
+}
+
+void PlotCanvas::beginPrint()
+{
+    YPlotPanel& plot = *GetPlot();
+    m_zoomRanges = plot.getZoomRanges();
+    m_zoomSliderPosition = plot.getZoom();
+    plot.setZoomRanges(plot.xRange(), plot.yRange());
+}
+
+void PlotCanvas::endPrint()
+{
+    GetPlot()->setZoomRanges(m_zoomRanges.x, m_zoomRanges.y);
+    GetPlot()->find<YSlider>("Slider2")->setPosition(m_zoomSliderPosition);
 }
 
 // Title

@@ -21,6 +21,9 @@ public:
     /// Builds the frame with its footer labels, title and precision. A subclass then names the axes.
     void create() override;
     void doLayout() override;
+    /// The page holds all that the screen shows, although it has another shape.
+    void beginPrint() override;
+    void endPrint() override;
 
     YPlotFrame* plotFrame() const { return find<YPlotFrame>("frame"); }
     YPlotPanel* GetPlot() const { return plotFrame()->getPlot(); }
@@ -85,8 +88,6 @@ public:
 
 protected:
     CSarvexDoc* document() const { return m_document; }
-    /// Between the frame and the edges of the canvas.
-    virtual int frameMargin() const { return 0; }
     /// Lays the frame out, at the end of the layout batch if there is one, and repaints it.
     void refreshFrame();
 
@@ -97,6 +98,9 @@ private:
     void stepMarkers(double xStep, double oStep);
 
     CSarvexDoc* m_document;
+    /// The screen's, while a job is printed.
+    YPlotPanel::ZoomRanges m_zoomRanges;
+    double m_zoomSliderPosition = 1;
 };
 
 } // namespace zek::sarvex

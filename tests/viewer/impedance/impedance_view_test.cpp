@@ -1,6 +1,7 @@
 #include "platform/core/text.h"
 #include "support/records/device_records.h"
 #include "support/relay_settings/relay_settings_builder.h"
+#include "toolkit/components/widgets/controls/y_slider.h"
 #include "viewer/impedance/impedance_view.h"
 #include "viewer/impedance/wave_records.h"
 #include "viewer/shell/document/sarvex_doc.h"
@@ -447,6 +448,37 @@ TEST_F(ImpedanceView, KeysStepTheWindowAndTheMarkers)
     canvas().SetAperture(0.005, 0.5);
     canvas().NarrowWindow();
     EXPECT_GE(canvas().GetAperture().width, 0);
+}
+
+TEST_F(ImpedanceView, AnUprightPageHoldsAllThatAWideWindowShows)
+{
+    give(show(steadyRecord(balancedLoad())));
+    canvas().SetZoomRanges({10, 20}, {0, 10});
+    const Interval onScreen = canvas().GetXRange();
+    const QSize screen = canvas().getSize();
+    const auto layOut = [this](QSize size) {
+        canvas().setSize(size);
+        canvas().layoutAll();
+    };
+
+    canvas().beginPrint();
+    layOut({screen.width(), 3 * screen.width()});
+    EXPECT_NEAR(canvas().GetXRange().width(), onScreen.width(), 1e-6);
+    canvas().endPrint();
+    layOut(screen);
+    EXPECT_NEAR(canvas().GetXRange().width(), onScreen.width(), 1e-6);
+    EXPECT_NEAR(canvas().GetYRange().width(), 10, 1e-6);
+}
+
+TEST_F(ImpedanceView, ANewCalculationKeepsTheZoomOfTheSlider)
+{
+    CBrevet* record = show(steadyRecord(balancedLoad()));
+    give(record);
+    canvas().GetPlot()->find<YSlider>("Slider2")->setPosition(0.25);
+    canvas().layoutAll();
+    const double zoomed = canvas().GetYRange().width();
+    give(record, {0});
+    EXPECT_NEAR(canvas().GetYRange().width(), zoomed, 1e-6);
 }
 
 TEST_F(ImpedanceView, DeleteAllTracesLeavesAnEmptyViewUnderTheSameLabel)
