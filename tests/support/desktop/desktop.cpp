@@ -249,10 +249,7 @@ void Desktop::click(const Match& match)
 void Desktop::clickAt(QPoint point)
 {
     inspect(separateClicks);
-    xdotool(moveTo(point) << "click"
-                          << "--delay"
-                          << "0"
-                          << "1");
+    xdotool(moveTo(point) + QStringList{"click", "--delay", "0", "1"});
 }
 
 void Desktop::doubleClick(const Match& match)
@@ -261,12 +258,7 @@ void Desktop::doubleClick(const Match& match)
     const QPoint point = pointAt(match).area.center();
     xdotool(moveTo(point + QPoint(aside, 0)));
     inspect(joinClicks);
-    xdotool(moveTo(point) << "click"
-                          << "--repeat"
-                          << "2"
-                          << "--delay"
-                          << "10"
-                          << "1");
+    xdotool(moveTo(point) + QStringList{"click", "--repeat", "2", "--delay", "10", "1"});
 }
 
 void Desktop::rightClick(const Match& match)
@@ -308,8 +300,7 @@ void Desktop::drag(QPoint from, QPoint to)
     // Step by step, because a program sees only the last of several moves that wait for it.
     constexpr int steps = 4;
     inspect(separateClicks);
-    xdotool(moveTo(from) << "mousedown"
-                         << "1");
+    xdotool(moveTo(from) + QStringList{"mousedown", "1"});
     for (int step = 1; step <= steps; ++step)
         xdotool(moveTo(from + (to - from) * step / steps));
     xdotool({"mouseup", "1"});
