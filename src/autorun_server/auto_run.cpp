@@ -1,7 +1,7 @@
 #include "autorun_server/auto_run.h"
 
 #include "platform/core/desktop.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
 

@@ -1,7 +1,7 @@
 // What clients see of the auto-run server: `automation::create<IAutoRun>(IAutoRun::progId)`. They need not link it.
 #pragma once
 
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 
 namespace zek::autorun {
 

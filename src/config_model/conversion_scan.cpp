@@ -1,6 +1,6 @@
 // What a configuration loses when it is written at another settings version.
 #include "config_model/functions/all_functions.h"
-#include "config_model/functions/voran_section.h"
+#include "config_model/functions/base/voran_section.h"
 #include "config_model/group/phasor_scan.h"
 #include "config_model/voran_cfg.h"
 

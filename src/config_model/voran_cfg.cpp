@@ -1,6 +1,6 @@
 #include "config_model/voran_cfg.h"
 
-#include "config_model/functions/voran_section.h"
+#include "config_model/functions/base/voran_section.h"
 #include "config_model/rules/unit.h"
 #include "config_model/rules/user_settings.h"
 #include "console_framework/core/ied_def_data.h"

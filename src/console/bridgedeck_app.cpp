@@ -10,7 +10,7 @@
 #include "console/splash_wnd.h"
 #include "console/system_doc.h"
 #include "error_handler/bridgedeck_mishap.h"
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 #include "platform/core/desktop.h"
 #include "platform/core/locks.h"
 #include "platform/net/dial_up.h"

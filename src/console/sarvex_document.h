@@ -1,7 +1,7 @@
 // The viewer as the console drives it.
 #pragma once
 
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 
 namespace zek::bridgedeck {
 

@@ -1,5 +1,5 @@
 // The help server "ZOZevor": shows a manual with the desktop's handler.
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"

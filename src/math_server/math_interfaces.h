@@ -1,7 +1,7 @@
 // What clients see of the math server: `automation::create<IMathRMS>(IMathRMS::progId)`. They need not link it.
 #pragma once
 
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 
 #include <array>
 #include <span>

@@ -2,7 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "record_export/channel_catalog.h"
 
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
 // The record summary server "ZEK.Glimmet.cGlimmet".
-#include "platform/core/automation.h"
-#include "platform/core/registry.h"
+#include "platform/core/automation/automation.h"
+#include "platform/core/registry/registry.h"
 #include "platform/ui/qt_prompts.h"
 #include "record_summary/glimmet_dlg.h"
 

@@ -1,6 +1,6 @@
 #include "autorun_server/auto_run.h"
-#include "platform/core/automation_server.h"
-#include "platform/core/registry.h"
+#include "platform/core/automation/automation_server.h"
+#include "platform/core/registry/registry.h"
 #include "support/sandbox.h"
 
 #include <gtest/gtest.h>

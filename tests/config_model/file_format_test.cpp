@@ -1,7 +1,7 @@
 #include "config_model/config_fixtures.h"
 #include "config_model/filer/filer_section.h"
 #include "platform/core/crc.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 
 #include <QFile>

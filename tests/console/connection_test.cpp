@@ -3,7 +3,7 @@
 #include "console/links/dial_up_routing.h"
 #include "console_framework/core/registry_names.h"
 #include "console_framework/ui/console_notice.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "platform/net/routes.h"
 #include "support/sim_recorder/running_skiffer.h"
 

@@ -4,7 +4,7 @@
 #include "console/settings/console_settings.h"
 #include "console/splash_wnd.h"
 #include "console_framework/core/registry_names.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "platform/net/dialler.h"
 #include "support/sim_recorder/running_skiffer.h"
 

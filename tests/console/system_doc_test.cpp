@@ -1,5 +1,5 @@
 #include "console/console_fixture.h"
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 
 namespace zek::bridgedeck {
 namespace {

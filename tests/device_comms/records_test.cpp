@@ -1,6 +1,6 @@
 #include "device_comms/linked_recorder.h"
 #include "device_comms/services/ied_record.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 
 #include <QDir>
 #include <QProgressBar>

@@ -1,5 +1,5 @@
 // The console as a new user works it: the real programs, with mouse and keyboard.
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "support/desktop/desktop.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"

@@ -2,7 +2,7 @@
 #include "error_handler/error_log.h"
 #include "fuzz/driver.h"
 #include "fuzz/samples.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "relay_settings/documents/setting_group_doc_base.h"
 #include "relay_settings/kdrv_doc.h"
 #include "support/relay_settings/relay_settings_builder.h"

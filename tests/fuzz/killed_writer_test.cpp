@@ -2,7 +2,7 @@
 #include "device_comms/ftp/ftp_job.h"
 #include "fuzz/sample_template.h"
 #include "fuzz/samples.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "record_file/generic_record.h"
 #include "relay_settings/kdrv_doc.h"
 #include "support/relay_settings/relay_settings_builder.h"

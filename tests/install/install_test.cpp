@@ -1,5 +1,5 @@
 // Installs the whole build into a scratch prefix, and runs what was installed.
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "platform/core/wait.h"
@@ -24,10 +24,12 @@ bool isSkifferListening()
 TEST(Installation, TheProgramsFindEachOtherFromAnyPrefix)
 {
     const QString prefix = sandbox().path("prefix");
-    const ProgramResult installed = runProgram(QStandardPaths::findExecutable("cmake"),
-                                               {"--install", programFolder() + "/..", "--prefix", prefix});
+    const ProgramResult installed =
+        runProgram(QStandardPaths::findExecutable("cmake"), {"--install", programFolder() + "/..", "--prefix", prefix});
     ASSERT_EQ(installed.exitCode, 0) << installed.errors.toStdString();
-    const auto automate = [&](const QStringList& call) { return runProgram(prefix + "/bin/zek-automate", call).output; };
+    const auto automate = [&](const QStringList& call) {
+        return runProgram(prefix + "/bin/zek-automate", call).output;
+    };
 
     EXPECT_EQ(automate({"ZEK.Calcbay.MathRMS", "getTrueRMS", "3,-3", "0", "2", "2"}), "0\n3\n");
     EXPECT_EQ(automate({"ZOZevor", "1", "no such manual.pdf"}), "0\n");

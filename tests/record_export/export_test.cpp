@@ -1,4 +1,4 @@
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 #include "platform/core/text.h"
 #include "record_export/formats/comtrade_writer.h"
 #include "record_export/formats/csv_writer.h"

@@ -1,4 +1,4 @@
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 #include "platform/core/text.h"
 #include "record_summary/glimmet_dlg.h"
 #include "support/modal_visitor.h"

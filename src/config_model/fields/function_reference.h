@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config_model/filer/filer_element.h"
-#include "config_model/functions/scale.h"
+#include "config_model/functions/base/scale.h"
 #include "config_model/rules/types_table.h"
 
 namespace zek::voran {

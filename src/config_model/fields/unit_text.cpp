@@ -1,6 +1,6 @@
 #include "config_model/fields/unit_text.h"
 
-#include "config_model/functions/phasor.h"
+#include "config_model/functions/base/phasor.h"
 
 namespace zek::voran {
 

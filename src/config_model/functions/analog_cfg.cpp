@@ -1,6 +1,6 @@
 #include "config_model/functions/analog_cfg.h"
 
-#include "config_model/functions/voran_section.h"
+#include "config_model/functions/base/voran_section.h"
 #include "config_model/module_table.h"
 #include "config_model/rules/capacity_rules.h"
 

@@ -3,7 +3,7 @@
 
 #include "config_model/fields/detector.h"
 #include "config_model/fields/module_type.h"
-#include "config_model/functions/phasor.h"
+#include "config_model/functions/base/phasor.h"
 
 namespace zek::voran {
 

@@ -1,6 +1,6 @@
 #include "config_model/functions/digital_cfg.h"
 
-#include "config_model/functions/voran_section.h"
+#include "config_model/functions/base/voran_section.h"
 
 namespace zek::voran {
 

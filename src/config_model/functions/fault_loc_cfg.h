@@ -1,7 +1,7 @@
 // A fault locator: the line data and the six inputs from which the distance to a fault is computed.
 #pragma once
 
-#include "config_model/functions/phasor.h"
+#include "config_model/functions/base/phasor.h"
 
 namespace zek::voran {
 

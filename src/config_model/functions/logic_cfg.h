@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config_model/fields/seconds_delay.h"
-#include "config_model/functions/two_state_function.h"
+#include "config_model/functions/base/two_state_function.h"
 
 #include <map>
 

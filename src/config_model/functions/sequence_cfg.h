@@ -3,7 +3,7 @@
 
 #include "config_model/fields/detector.h"
 #include "config_model/fields/unit_text.h"
-#include "config_model/functions/phasor.h"
+#include "config_model/functions/base/phasor.h"
 
 namespace zek::voran {
 

@@ -1,7 +1,7 @@
 #include "config_model/functions/summation_cfg.h"
 
 #include "config_model/functions/analog_cfg.h"
-#include "config_model/functions/voran_section.h"
+#include "config_model/functions/base/voran_section.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config_model/fields/detector.h"
-#include "config_model/functions/volts_amps_function.h"
+#include "config_model/functions/base/volts_amps_function.h"
 
 namespace zek::voran {
 

@@ -1,6 +1,6 @@
 #include "config_model/group/voran_dsp_cfg.h"
 
-#include "config_model/functions/voran_section.h"
+#include "config_model/functions/base/voran_section.h"
 #include "config_model/group/phasor_scan.h"
 #include "config_model/voran_cfg.h"
 #include "platform/core/text.h"

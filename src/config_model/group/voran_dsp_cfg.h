@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config_model/filer/filer_container.h"
-#include "config_model/functions/phasor.h"
+#include "config_model/functions/base/phasor.h"
 #include "config_model/group/cdr.h"
 #include "config_model/group/cg_misc.h"
 #include "config_model/group/element_name.h"

@@ -3,7 +3,7 @@
 #include "config_model/rules/settings_version.h"
 #include "console_framework/core/ied_def.h"
 #include "console_framework/core/registry_names.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 
 #include <algorithm>
 

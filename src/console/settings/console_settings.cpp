@@ -1,7 +1,7 @@
 #include "console/settings/console_settings.h"
 
 #include "console_framework/core/registry_names.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 
 namespace zek::bridgedeck {

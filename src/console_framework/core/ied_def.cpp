@@ -4,7 +4,7 @@
 #include "console_framework/core/registry_names.h"
 #include "platform/core/files.h"
 #include "platform/core/profile.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 #include "device_comms/ftp/ftp_progress_dlg.h"
 #include "device_comms/link/link_errors.h"
 #include "platform/core/disk_sync.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
 #include "platform/net/ftp_client.h"

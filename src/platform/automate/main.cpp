@@ -1,5 +1,5 @@
 // The script host: makes one automation call, and prints its result and then each output, one a line.
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 #include "platform/ui/application.h"
 
 #include <QWidget>

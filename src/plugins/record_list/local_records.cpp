@@ -3,7 +3,7 @@
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/dialogs/progress_dlg.h"
 #include "console_framework/ui/dialogs/verify_dlg.h"
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "platform/core/wait.h"

@@ -2,7 +2,7 @@
 
 #include "console_framework/core/registry_names.h"
 #include "error_handler/bridgedeck_mishap.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 #include "record_file/generic_record.h"
 

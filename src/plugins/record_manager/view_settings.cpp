@@ -1,7 +1,7 @@
 #include "plugins/record_manager/view_settings.h"
 
 #include "console_framework/core/registry_names.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The export server "ZEKOutbinder.IExport": asks for a format and runs its writer.
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "record_export/formats/comtrade_writer.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/text.h"
 #include "toolkit/analysis/phase_text.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/components/core/y_layout_batch.h"
 #include "toolkit/components/layouts/y_border_layout.h"
 #include "toolkit/components/widgets/passive_parts.h"

@@ -1,6 +1,6 @@
 #include "toolkit/analysis/y_phasor_frame.h"
 
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/components/core/y_layout_batch.h"
 #include "toolkit/components/layouts/y_border_layout.h"
 #include "toolkit/components/layouts/y_grid_layout.h"

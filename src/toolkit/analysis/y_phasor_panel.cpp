@@ -1,7 +1,7 @@
 #include "toolkit/analysis/y_phasor_panel.h"
 
 #include "toolkit/analysis/phase_text.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/components/layouts/y_border_layout.h"
 #include "toolkit/components/layouts/y_grid_layout.h"
 #include "toolkit/components/widgets/passive_parts.h"

@@ -1,7 +1,7 @@
 #include "toolkit/base/y_file.h"
 
-#include "toolkit/base/y_string.h"
-#include "toolkit/base/y_string_array.h"
+#include "toolkit/base/values/y_string.h"
+#include "toolkit/base/values/y_string_array.h"
 
 #include <QDateTime>
 #include <QDir>

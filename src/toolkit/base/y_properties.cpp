@@ -3,7 +3,7 @@
 #include "platform/core/archive.h"
 #include "toolkit/base/streams/y_file_reader.h"
 #include "toolkit/base/streams/y_file_writer.h"
-#include "toolkit/base/y_string.h"
+#include "toolkit/base/values/y_string.h"
 
 namespace zek {
 

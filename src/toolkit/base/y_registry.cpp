@@ -1,6 +1,6 @@
 #include "toolkit/base/y_registry.h"
 
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 
 namespace zek {
 

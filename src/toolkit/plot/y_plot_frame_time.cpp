@@ -1,6 +1,6 @@
 // Keeps the plot's time window and markers in step with the controls and readouts of the footer.
 #include "platform/core/text.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/components/core/y_layout_batch.h"
 #include "toolkit/components/widgets/controls/y_scrollbar.h"
 #include "toolkit/components/widgets/controls/y_spin_control.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/text.h"
 #include "record_info/brevet.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "viewer/shell/settings.h"
 
 namespace zek::sarvex {

@@ -1,6 +1,6 @@
 #include "viewer/meters/math_meter.h"
 
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/graph/panels/y_metered_graph.h"
 #include "viewer/shell/settings.h"
 #include "viewer/timeline/time_line_meter.h"

@@ -1,7 +1,7 @@
 // How the viewer gets an object of the math server.
 #pragma once
 
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 
 namespace zek::sarvex {
 

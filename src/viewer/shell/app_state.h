@@ -24,7 +24,8 @@ struct AppState {
     bool autoMode = false;
     /// Of the record opened or activated last, or "NoName".
     QString currentIedName;
-    QString helpFile;
+    /// A client may name another manual.
+    QString helpFile = QStringLiteral("user-guide.md");
 };
 
 /// The application resets it when it starts.

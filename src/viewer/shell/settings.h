@@ -1,7 +1,7 @@
 // The user's choices that the viewer keeps in the registry.
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 
 #include <QColor>
 

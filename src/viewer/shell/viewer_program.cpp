@@ -1,7 +1,7 @@
 #include "viewer/shell/viewer_program.h"
 
 #include "autorun_server/auto_run_interface.h"
-#include "platform/core/automation_server.h"
+#include "platform/core/automation/automation_server.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
 #include "toolkit/base/y_exception.h"

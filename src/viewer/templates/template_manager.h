@@ -1,7 +1,7 @@
 // Keeps the template folder and the current template, and turns templates into tab views and back.
 #pragma once
 
-#include "toolkit/base/y_string_array.h"
+#include "toolkit/base/values/y_string_array.h"
 #include "viewer/templates/template.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 #include "console_framework/core/ied_def.h"
 #include "console_framework/core/registry_names.h"
 #include "platform/core/files.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "support/sandbox.h"
 
 #include <QDateTime>

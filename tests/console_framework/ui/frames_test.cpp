@@ -5,8 +5,8 @@
 #include "console_framework/ui/frames/help_commands.h"
 #include "console_framework/ui/frames/single_frame.h"
 #include "console_framework/ui/frames/tab_view.h"
-#include "platform/core/automation.h"
-#include "platform/core/registry.h"
+#include "platform/core/automation/automation.h"
+#include "platform/core/registry/registry.h"
 #include "platform/ui/workbook.h"
 #include "support/sandbox.h"
 

@@ -1,5 +1,5 @@
-#include "platform/core/automation.h"
-#include "platform/core/automation_wire.h"
+#include "platform/core/automation/automation.h"
+#include "platform/core/automation/automation_wire.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "support/sandbox.h"

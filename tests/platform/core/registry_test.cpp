@@ -1,6 +1,6 @@
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "platform/core/wait.h"
 #include "support/sandbox.h"
 

@@ -2,7 +2,7 @@
 
 #include "autorun_server/auto_run_interface.h"
 #include "console_framework/core/registry_names.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "plugins/record_manager/view_settings.h"
 
 #include <QCheckBox>

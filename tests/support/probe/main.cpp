@@ -1,8 +1,8 @@
 // The other process of the platform layer's tests.
 //   probe -Embedding          serves "Test.Remote"
 //   probe PREFIX COUNT        writes COUNT registry values named PREFIX0, PREFIX1...
-#include "platform/core/automation_server.h"
-#include "platform/core/registry.h"
+#include "platform/core/automation/automation_server.h"
+#include "platform/core/registry/registry.h"
 #include "support/probe/probe_object.h"
 
 #include <QCoreApplication>

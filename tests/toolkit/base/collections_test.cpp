@@ -1,5 +1,5 @@
-#include "toolkit/base/y_array_buffer.h"
-#include "toolkit/base/y_bit_set.h"
+#include "toolkit/base/values/y_array_buffer.h"
+#include "toolkit/base/values/y_bit_set.h"
 #include "toolkit/base/y_exception.h"
 #include "toolkit/base/y_vector.h"
 

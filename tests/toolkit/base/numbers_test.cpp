@@ -1,7 +1,7 @@
-#include "toolkit/base/y_date.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_date.h"
+#include "toolkit/base/values/y_double.h"
+#include "toolkit/base/values/y_integer.h"
 #include "toolkit/base/y_exception.h"
-#include "toolkit/base/y_integer.h"
 
 #include "support/sandbox.h"
 

@@ -1,5 +1,5 @@
-#include "toolkit/base/y_string.h"
-#include "toolkit/base/y_string_array.h"
+#include "toolkit/base/values/y_string.h"
+#include "toolkit/base/values/y_string_array.h"
 
 #include <QScopedValueRollback>
 

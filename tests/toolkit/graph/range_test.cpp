@@ -1,5 +1,5 @@
 #include "platform/core/archive.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/graph/data/y_range.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "console_framework/ui/frames/help_commands.h"
 
 #include "console_framework/core/registry_names.h"
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 #include "platform/core/prompts.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "platform/ui/commands.h"
 
 #include <QMenu>

@@ -1,10 +1,10 @@
 #include "toolkit/base/streams/y_file_reader.h"
 
 #include "platform/core/text.h"
-#include "toolkit/base/y_bit_set.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_bit_set.h"
+#include "toolkit/base/values/y_double.h"
+#include "toolkit/base/values/y_integer.h"
 #include "toolkit/base/y_exception.h"
-#include "toolkit/base/y_integer.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "toolkit/base/streams/y_file_writer.h"
 
-#include "toolkit/base/y_bit_set.h"
-#include "toolkit/base/y_string.h"
+#include "toolkit/base/values/y_bit_set.h"
+#include "toolkit/base/values/y_string.h"
 
 namespace zek {
 

@@ -1,6 +1,6 @@
 #include "toolkit/components/canvas/y_canvas.h"
 
-#include "toolkit/base/y_integer.h"
+#include "toolkit/base/values/y_integer.h"
 #include "toolkit/components/canvas/y_canvas_observer.h"
 #include "toolkit/components/dialogs/y_worksheet_dialog.h"
 #include "toolkit/components/layouts/y_bag_layout.h"

@@ -1,7 +1,7 @@
 // The base of everything that lives on a canvas.
 #pragma once
 
-#include "toolkit/base/y_bit_set.h"
+#include "toolkit/base/values/y_bit_set.h"
 #include "toolkit/base/y_object.h"
 #include "toolkit/base/y_vector.h"
 #include "toolkit/components/core/y_commands.h"

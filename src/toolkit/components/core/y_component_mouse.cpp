@@ -1,7 +1,7 @@
 // Focusing, moving, resizing and carrying a component with the mouse.
 #include "toolkit/components/core/y_component.h"
 
-#include "toolkit/base/y_integer.h"
+#include "toolkit/base/values/y_integer.h"
 #include "toolkit/components/core/y_container.h"
 #include "toolkit/drawing/y_graphics.h"
 

@@ -1,6 +1,6 @@
 #include "toolkit/components/core/y_event.h"
 
-#include "toolkit/base/y_string.h"
+#include "toolkit/base/values/y_string.h"
 #include "toolkit/base/y_system.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "toolkit/components/layouts/y_border_layout.h"
 
 #include "platform/core/text.h"
+#include "toolkit/base/values/y_string.h"
 #include "toolkit/base/y_exception.h"
-#include "toolkit/base/y_string.h"
 #include "toolkit/components/core/y_container.h"
 #include "toolkit/drawing/archive_io.h"
 

@@ -1,6 +1,6 @@
 #include "toolkit/components/widgets/widget_support.h"
 
-#include "toolkit/base/y_string.h"
+#include "toolkit/base/values/y_string.h"
 #include "toolkit/components/core/y_container.h"
 
 namespace zek {

@@ -1,6 +1,6 @@
 #include "toolkit/components/widgets/y_text_area.h"
 
-#include "toolkit/base/y_string.h"
+#include "toolkit/base/values/y_string.h"
 #include "toolkit/components/canvas/y_canvas.h"
 #include "toolkit/components/dialogs/y_component_dialog.h"
 #include "toolkit/components/widgets/widget_support.h"

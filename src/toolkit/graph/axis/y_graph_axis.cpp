@@ -1,8 +1,8 @@
 // The axis's state, its pan control, its texts and its stored form.
 #include "toolkit/graph/axis/y_graph_axis.h"
 
-#include "toolkit/base/y_date.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_date.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/components/core/y_menus.h"
 #include "toolkit/components/widgets/controls/y_scrollbar.h"
 #include "toolkit/components/widgets/y_label.h"

@@ -1,6 +1,6 @@
 #include "toolkit/graph/bars/y_bar_graph_panel.h"
 
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/components/widgets/widget_support.h"
 #include "toolkit/graph/bars/bar_style.h"
 #include "toolkit/graph/bars/y_bar_graph_dialog.h"

@@ -1,6 +1,6 @@
 #include "toolkit/graph/data/sample_text.h"
 
-#include "toolkit/base/y_string_array.h"
+#include "toolkit/base/values/y_string_array.h"
 
 #include <array>
 #include <charconv>

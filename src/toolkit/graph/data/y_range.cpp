@@ -1,8 +1,8 @@
 #include "toolkit/graph/data/y_range.h"
 
 #include "platform/core/archive.h"
-#include "toolkit/base/y_date.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_date.h"
+#include "toolkit/base/values/y_double.h"
 
 #include <algorithm>
 #include <array>

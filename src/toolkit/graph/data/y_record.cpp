@@ -1,6 +1,6 @@
 #include "toolkit/graph/data/y_record.h"
 
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/base/y_exception.h"
 #include "toolkit/graph/data/sample_text.h"
 

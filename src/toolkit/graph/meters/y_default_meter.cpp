@@ -1,6 +1,6 @@
 #include "toolkit/graph/meters/y_default_meter.h"
 
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/components/layouts/y_flow_layout.h"
 #include "toolkit/components/widgets/widget_support.h"
 #include "toolkit/graph/panels/y_graph_panel.h"

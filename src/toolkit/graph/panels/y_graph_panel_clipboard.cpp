@@ -1,7 +1,7 @@
 // The graph's samples as text on the clipboard.
 #include "platform/core/prompts.h"
-#include "toolkit/base/y_date.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_date.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/drawing/y_clipboard.h"
 #include "toolkit/graph/data/sample_text.h"
 #include "toolkit/graph/panels/y_graph_panel.h"

@@ -1,5 +1,5 @@
 // The graph's furniture: background, grids, axes, reference lines, rubber band and cross hair.
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/graph/panels/y_graph_host.h"
 #include "toolkit/graph/panels/y_graph_panel.h"
 

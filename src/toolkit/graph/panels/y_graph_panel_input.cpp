@@ -1,7 +1,7 @@
 // The graph's keys, commands, mouse handling and readouts under the pointer.
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/components/widgets/controls/y_spin_control.h"
 #include "toolkit/graph/frames/y_frame.h"
 #include "toolkit/graph/panels/y_graph_host.h"

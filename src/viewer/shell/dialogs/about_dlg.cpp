@@ -1,9 +1,9 @@
 #include "viewer/shell/dialogs/about_dlg.h"
 
 #include "platform/core/date_time.h"
-#include "platform/core/desktop.h"
 #include "platform/core/text.h"
 #include "platform/ui/form.h"
+#include "viewer/shell/commands.h"
 #include "viewer/shell/dialogs/dialog_buttons.h"
 #include "viewer/shell/sarvex_app.h"
 
@@ -14,8 +14,6 @@
 
 namespace zek::sarvex {
 namespace {
-
-constexpr const char* webAddress = "https://www.zek.example";
 
 QString buildDate()
 {
@@ -31,8 +29,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     auto* emblem = new QLabel;
     emblem->setPixmap(suiteIcon("sarvex").pixmap(64));
-    auto* link = named<QLabel>("webAddress", format("<a href='%s'>%s</a>", webAddress, webAddress));
-    connect(link, &QLabel::linkActivated, this, [](const QString& address) { openWithDesktop(address); });
+    auto* link = named<QLabel>("link", "<a href='guide'>User guide</a>");
+    connect(link, &QLabel::linkActivated, this, [parent] { CommandRouter::of(parent)->run(Command::UserManual); });
 
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,7 +1,7 @@
 // The automation object "Sarvex.Document", through which other programs hand records to the viewer.
 #pragma once
 
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 
 namespace zek::sarvex {
 

@@ -1,7 +1,7 @@
 // Calls of the servers that show a record's summary, export a record and open the manual.
 #pragma once
 
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 
 namespace zek::sarvex {
 

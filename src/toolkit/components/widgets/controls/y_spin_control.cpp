@@ -1,7 +1,7 @@
 #include "toolkit/components/widgets/controls/y_spin_control.h"
 
 #include "platform/core/text.h"
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/components/core/y_layout_batch.h"
 #include "toolkit/components/dialogs/y_dialog.h"
 #include "toolkit/components/layouts/y_border_layout.h"

@@ -1,6 +1,6 @@
 #include "toolkit/components/widgets/indicators/y_gauge.h"
 
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/components/widgets/widget_support.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "toolkit/components/widgets/scrolling/y_scroll_pane.h"
 
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 #include "toolkit/components/core/y_layout_batch.h"
 #include "toolkit/components/widgets/scrolling/y_viewport.h"
 #include "toolkit/components/widgets/widget_support.h"

@@ -1,7 +1,7 @@
 // One registry root in memory, and its JSON form. Private to the registry.
 #pragma once
 
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 
 #include <utility>
 #include <vector>

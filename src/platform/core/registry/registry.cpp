@@ -1,9 +1,9 @@
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
 #include "platform/core/prompts.h"
-#include "platform/core/registry_tree.h"
+#include "platform/core/registry/registry_tree.h"
 #include "platform/core/text.h"
 
 #include <QDir>

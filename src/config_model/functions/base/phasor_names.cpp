@@ -1,7 +1,7 @@
 // The names under which a function, its meters and its states are shown.
-#include "config_model/functions/phasor.h"
+#include "config_model/functions/base/phasor.h"
 
-#include "config_model/functions/voran_section.h"
+#include "config_model/functions/base/voran_section.h"
 #include "config_model/voran_cfg.h"
 
 namespace zek::voran {

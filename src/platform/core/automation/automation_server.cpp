@@ -1,6 +1,6 @@
-#include "platform/core/automation_server.h"
+#include "platform/core/automation/automation_server.h"
 
-#include "platform/core/automation_wire.h"
+#include "platform/core/automation/automation_wire.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

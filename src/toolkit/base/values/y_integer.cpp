@@ -1,4 +1,4 @@
-#include "toolkit/base/y_integer.h"
+#include "toolkit/base/values/y_integer.h"
 
 #include "platform/core/text.h"
 

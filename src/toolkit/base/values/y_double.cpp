@@ -1,4 +1,4 @@
-#include "toolkit/base/y_double.h"
+#include "toolkit/base/values/y_double.h"
 
 #include "platform/core/text.h"
 

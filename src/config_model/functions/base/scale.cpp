@@ -1,4 +1,4 @@
-#include "config_model/functions/scale.h"
+#include "config_model/functions/base/scale.h"
 
 #include "config_model/filer/value_text.h"
 

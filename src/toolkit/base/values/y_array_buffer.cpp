@@ -1,4 +1,4 @@
-#include "toolkit/base/y_array_buffer.h"
+#include "toolkit/base/values/y_array_buffer.h"
 
 #include "toolkit/base/y_exception.h"
 

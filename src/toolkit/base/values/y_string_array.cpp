@@ -1,4 +1,4 @@
-#include "toolkit/base/y_string_array.h"
+#include "toolkit/base/values/y_string_array.h"
 
 #include "platform/core/archive.h"
 

@@ -1,4 +1,4 @@
-#include "config_model/functions/voran_section.h"
+#include "config_model/functions/base/voran_section.h"
 
 namespace zek::voran {
 

@@ -1,4 +1,4 @@
-#include "toolkit/base/y_bit_set.h"
+#include "toolkit/base/values/y_bit_set.h"
 
 #include "platform/core/archive.h"
 

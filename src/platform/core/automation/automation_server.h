@@ -1,7 +1,7 @@
 // Serves one automation object to the user's other processes on a local socket, one JSON-RPC line a call.
 #pragma once
 
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 #include "platform/core/locks.h"
 
 #include <QObject>

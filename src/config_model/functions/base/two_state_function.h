@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config_model/fields/action_block.h"
-#include "config_model/functions/phasor.h"
+#include "config_model/functions/base/phasor.h"
 
 namespace zek::voran {
 

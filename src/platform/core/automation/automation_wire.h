@@ -1,7 +1,7 @@
 // What an automation server and its proxies agree on. Private to the automation code.
 #pragma once
 
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 
 #include <QJsonObject>
 

@@ -5,8 +5,8 @@
 #include "config_model/fields/function_reference.h"
 #include "config_model/fields/type_reference.h"
 #include "config_model/filer/filer.h"
-#include "config_model/functions/record_channel_kind.h"
-#include "config_model/functions/scale.h"
+#include "config_model/functions/base/record_channel_kind.h"
+#include "config_model/functions/base/scale.h"
 #include "config_model/rules/class_table.h"
 
 namespace zek::voran {

@@ -1,4 +1,4 @@
-#include "platform/core/registry_tree.h"
+#include "platform/core/registry/registry_tree.h"
 
 #include "platform/core/text.h"
 

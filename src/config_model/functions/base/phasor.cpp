@@ -1,7 +1,7 @@
-#include "config_model/functions/phasor.h"
+#include "config_model/functions/base/phasor.h"
 
 #include "config_model/functions/all_functions.h"
-#include "config_model/functions/voran_section.h"
+#include "config_model/functions/base/voran_section.h"
 #include "config_model/voran_cfg.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // The base of the functions that are computed from one voltage and one current.
 #pragma once
 
-#include "config_model/functions/phasor.h"
+#include "config_model/functions/base/phasor.h"
 
 namespace zek::voran {
 

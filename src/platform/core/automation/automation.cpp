@@ -1,9 +1,9 @@
-#include "platform/core/automation.h"
+#include "platform/core/automation/automation.h"
 
-#include "platform/core/automation_wire.h"
+#include "platform/core/automation/automation_wire.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
-#include "platform/core/registry.h"
+#include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
 

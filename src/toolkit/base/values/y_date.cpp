@@ -1,4 +1,4 @@
-#include "toolkit/base/y_date.h"
+#include "toolkit/base/values/y_date.h"
 
 #include "platform/core/date_time.h"
 #include "toolkit/base/y_exception.h"

@@ -1,4 +1,4 @@
-#include "platform/core/automation_wire.h"
+#include "platform/core/automation/automation_wire.h"
 
 #include "platform/core/files.h"
 #include "platform/core/wait.h"
