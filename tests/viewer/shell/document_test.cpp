@@ -146,7 +146,7 @@ TEST_F(ViewerDocument, AutomationQueuesRecordsSetsTheManualAndAsksBeforeClosing)
     EXPECT_EQ(viewerKey().child("AutoSessionFiles").text("/x/A.vrr"), "/x/A.vrr");
     EXPECT_EQ(object.invoke(1, {""}).result, -1);
 
-    EXPECT_FALSE(isEnabled(Command::UserManual));
+    EXPECT_TRUE(isEnabled(Command::UserManual)) << "the user guide, until a client names another manual";
     const QString manual = sandbox().write("manual.pdf", "");
     object.invoke(5, {manual});
     run(Command::UserManual);
