@@ -47,8 +47,8 @@ CImpedanceOption::CImpedanceOption(CBaseView& view) : CPinnableDialog(&view), m_
     layout->addWidget(makeOptionsGroup(), 1);
     layout->addLayout(makeButtons());
     layout->addWidget(m_recordName);
-    // The pin was made first, and comes last.
-    setTabOrder(findChild<QPushButton*>("close"), pinButton());
+    // Or the pin would have it, which was made first.
+    m_fromRecord->setFocus();
     connect(this, &CPinnableDialog::notice, this, &CPinnableDialog::Close);
 }
 

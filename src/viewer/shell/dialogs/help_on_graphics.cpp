@@ -48,6 +48,7 @@ CHelpOnGraphics::CHelpOnGraphics(QWidget* parent) : QDialog(parent)
     list->setStyleSheet("QTreeView::item { padding: 2px 10px 2px 2px; }");
     list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->header()->setStretchLastSection(false);
     for (const HotKey& hotKey : hotKeys)
         new QTreeWidgetItem(list, {hotKey.number, hotKey.key, hotKey.function});
 
