@@ -31,7 +31,7 @@ TEST(Installation, TheProgramsFindEachOtherFromAnyPrefix)
         return runProgram(prefix + "/bin/zek-automate", call).output;
     };
 
-    EXPECT_EQ(automate({"ZEK.Calcbay.MathRMS", "getTrueRMS", "3,-3", "0", "2", "2"}), "0\n3\n");
+    EXPECT_EQ(automate({"ZEK.Calcbay.MathRMS", "getTrueRMS", "3,-3,3,-3", "0", "4", "4"}), "0\n3\n");
     EXPECT_EQ(automate({"ZOZevor", "1", "no such manual.pdf"}), "0\n");
     EXPECT_TRUE(waitUntil([&] { return sandbox().opened().value(0).startsWith(prefix); }, 60s));
 

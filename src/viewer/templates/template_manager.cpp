@@ -213,6 +213,11 @@ void TemplateManager::NewTemplate()
 
 bool TemplateManager::SaveTemplate()
 {
+    return writeCurrent("Unable to save template information.");
+}
+
+bool TemplateManager::writeCurrent(const QString& failureMessage)
+{
     const QString name = GetCurrentTemplateName();
     if (equalsIgnoreCase(name, Template::defaultName) || !acceptsName(name)) {
         return false;
@@ -226,7 +231,7 @@ bool TemplateManager::SaveTemplate()
         m_current->writeTo(templatePath(name));
         written = true;
     } catch (const std::exception&) {
-        reportTemplateFailure("Unable to save template information.");
+        reportTemplateFailure(failureMessage);
     }
     ScanTemplates(folder());
     postComboUpdate();
@@ -272,7 +277,7 @@ void TemplateManager::SaveTemplateAs()
 
     const QString formerName = std::exchange(saved->name, dialog.name());
     const bool wasDefault = std::exchange(saved->isDefault, dialog.isDefault());
-    if (!SaveTemplate()) {
+    if (!writeCurrent("Unable to save template to a new name.")) {
         saved->name = formerName;
         saved->isDefault = wasDefault;
     } else if (saved->isDefault) {

@@ -123,7 +123,8 @@ TEST_F(TemplateListTest, NoCopyDestroysATemplate)
     sandbox().prompts.answers.assign(3, Answer::Ok);
     importFile(sandbox().write("A.tpl", "damaged"));
     importFile(foreignTemplate("A.tpl", {"VORAN-1", "VORAN-2"}));
-    EXPECT_EQ(messages(), QStringList(2, R"(Unable to import "A" file to the local folder)"));
+    const QString refusal = R"(Unable to import "A" file to the local folder)";
+    EXPECT_THAT(messages(), ElementsAre("Unable to get the IED name from the template file.", refusal, refusal));
 
     importFile(templateFile("A"));
     sandbox().prompts.paths = {templateFile("A"), templateFile("Copy"), sandbox().path("Elsewhere.tpl")};

@@ -73,6 +73,7 @@ std::unique_ptr<Template> readImportable(const QString& path)
         auto source = Template::readFrom(path);
         return source->GetTemplateProductName().isEmpty() ? nullptr : std::move(source);
     } catch (const std::exception&) {
+        reportTemplateFailure("Unable to get the IED name from the template file.");
         return nullptr;
     }
 }
