@@ -213,11 +213,6 @@ void TemplateManager::NewTemplate()
 
 bool TemplateManager::SaveTemplate()
 {
-    return writeCurrent("Unable to save template information.");
-}
-
-bool TemplateManager::writeCurrent(const QString& failureMessage)
-{
     const QString name = GetCurrentTemplateName();
     if (equalsIgnoreCase(name, Template::defaultName) || !acceptsName(name)) {
         return false;
@@ -231,7 +226,7 @@ bool TemplateManager::writeCurrent(const QString& failureMessage)
         m_current->writeTo(templatePath(name));
         written = true;
     } catch (const std::exception&) {
-        reportTemplateFailure(failureMessage);
+        reportTemplateFailure("Unable to save template information.");
     }
     ScanTemplates(folder());
     postComboUpdate();
@@ -277,7 +272,7 @@ void TemplateManager::SaveTemplateAs()
 
     const QString formerName = std::exchange(saved->name, dialog.name());
     const bool wasDefault = std::exchange(saved->isDefault, dialog.isDefault());
-    if (!writeCurrent("Unable to save template to a new name.")) {
+    if (!SaveTemplate()) {
         saved->name = formerName;
         saved->isDefault = wasDefault;
     } else if (saved->isDefault) {

@@ -107,7 +107,6 @@ public:
 private:
     /// Null after a failure, which it reports with that message.
     std::unique_ptr<Template> readTemplate(const QString& name, const QString& failureMessage) const;
-    bool writeCurrent(const QString& failureMessage);
     /// False, with a message, for a name that would lead out of the folder.
     bool acceptsName(const QString& name) const;
     QStringList namesOfferedFor(const brevet::CBrevet& record) const;
