@@ -34,9 +34,9 @@ void list(RecordTree& tree, const keelson::cIEDDef& device)
     tree.endListing();
 }
 
-void firstListing(benchmark::State& state)
+void firstListing(benchmark::State& state, int recordCount)
 {
-    const keelson::cIEDDef device = deviceWith(int(state.range()));
+    const keelson::cIEDDef device = deviceWith(recordCount);
     for (auto _ : state) {
         RecordTree tree;
         list(tree, device);
@@ -52,7 +52,8 @@ void refresh(benchmark::State& state)
         list(tree, device);
 }
 
-BENCHMARK(firstListing)->Name("record_list")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstListing, small, 1'000)->Name("record_list/1000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstListing, large, 10'000)->Name("record_list/10000")->Unit(benchmark::kMillisecond);
 BENCHMARK(refresh)->Name("record_list/refresh")->Unit(benchmark::kMillisecond);
 ZEK_BENCH_TARGET("record_list/10000", "record_list/1000", 12);
 ZEK_BENCH_TARGET("record_list/refresh", "record_list/10000", 1.0 / 5);

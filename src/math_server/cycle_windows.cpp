@@ -9,6 +9,8 @@ namespace zek::calcbay {
 namespace {
 
 using Complex = std::complex<double>;
+/// A real and an imaginary part in one register, so that one instruction works on both.
+using Parts [[gnu::vector_size(2 * sizeof(double))]] = double;
 
 class Tally {
 public:
@@ -69,8 +71,10 @@ void CycleWindows::slide(Term term, Visit visit) const
     for (std::size_t start = 0; start < windowCount; start += m_cycle) {
         const double* cycle = m_samples.data() + start;
         Sum tail{};
-        for (std::size_t i = m_cycle; i-- > 0;)
-            tails[i] = tail += term(cycle[i], i);
+        for (std::size_t i = m_cycle; i-- > 0;) {
+            tail += term(cycle[i], i);
+            tails[i] = tail;
+        }
 
         visit(tail);
         Sum head{};
@@ -98,17 +102,21 @@ WindowSummary CycleWindows::harmonic(int order) const
         return tally.summary(1 / double(m_cycle));
     }
 
-    std::vector<Complex> weights(m_cycle);
-    for (std::size_t i = 0; i < m_cycle; ++i)
-        weights[i] = m_turn[i * order % m_cycle];
+    std::vector<Parts> weights(m_cycle);
+    for (std::size_t i = 0; i < m_cycle; ++i) {
+        const Complex weight = m_turn[i * order % m_cycle];
+        weights[i] = Parts{weight.real(), weight.imag()};
+    }
 
-    Complex total;
-    slide<Complex>([&](double sample, std::size_t place) { return sample * weights[place]; },
-                   [&](Complex sum) {
-                       if (tally.add(std::sqrt(sum.real() * sum.real() + sum.imag() * sum.imag())))
-                           total += sum;
-                   });
-    return tally.summary(std::numbers::sqrt2 / double(m_cycle), std::arg(total) * 180 / std::numbers::pi);
+    Parts total{};
+    slide<Parts>([&](double sample, std::size_t place) { return sample * weights[place]; },
+                 [&](Parts sum) {
+                     const Parts squares = sum * sum;
+                     if (tally.add(std::sqrt(squares[0] + squares[1])))
+                         total += sum;
+                 });
+    return tally.summary(std::numbers::sqrt2 / double(m_cycle),
+                         std::atan2(total[1], total[0]) * 180 / std::numbers::pi);
 }
 
 } // namespace zek::calcbay

@@ -35,7 +35,8 @@ auto idealCycle(const PhasorSet& set, int phase)
 {
     std::array<double, samplesPerIdealCycle + 1> samples{};
     for (int index = 0; double& sample : samples) {
-        const double angle = 2 * std::numbers::pi * index++ / samplesPerIdealCycle + qDegreesToRadians(set.degrees[phase]);
+        const double angle =
+            2 * std::numbers::pi * index++ / samplesPerIdealCycle + qDegreesToRadians(set.degrees[phase]);
         sample = std::numbers::sqrt2 * set.magnitudes[phase] * std::cos(angle);
     }
     return samples;

@@ -22,8 +22,9 @@ RecordBuilder faultRecord(const RecordOptions& options = {});
 /// its sums can be derived and its default views are full.
 RecordBuilder relayFaultRecord(const RecordOptions& options);
 
-/// The `relayFaultRecord` of a transformer or bus relay with the fault inside its (first) zone, the operate and restraint
-/// currents that the relay records, and the settings of its elements. The bus relay has 87B-1 and 87T enabled.
+/// The `relayFaultRecord` of a transformer or bus relay with the fault inside its (first) zone, the operate and
+/// restraint currents that the relay records, and the settings of its elements. The bus relay has 87B-1 and 87T
+/// enabled.
 RecordBuilder differentialFaultRecord(const RecordOptions& options);
 
 /// A damped power swing of 0.8 Hz, from 10 s before the trigger to 20 s after it.
