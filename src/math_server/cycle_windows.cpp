@@ -2,42 +2,52 @@
 
 #include <algorithm>
 #include <cmath>
+#include <experimental/simd>
 #include <limits>
 #include <numbers>
 
 namespace zek::calcbay {
 namespace {
 
-using Complex = std::complex<double>;
-/// A real and an imaginary part in one register, so that one instruction works on both.
-using Parts [[gnu::vector_size(2 * sizeof(double))]] = double;
+namespace simd = std::experimental;
+
+/// Two numbers in one register, so that each instruction serves two harmonic orders.
+using Lanes = simd::simd<double, simd::simd_abi::deduce_t<double, 2>>;
+
+struct Phasors {
+    Lanes real = 0;
+    Lanes imaginary = 0;
+
+    Phasors operator+(const Phasors& other) const { return {real + other.real, imaginary + other.imaginary}; }
+    Phasors& operator+=(const Phasors& other) { return *this = *this + other; }
+};
 
 class Tally {
 public:
-    /// False for a value that is left out.
-    bool add(double value)
+    /// False for a window that is left out.
+    bool add(Lanes value)
     {
-        if (!std::isfinite(value))
+        if (!std::isfinite(value[0]))
             return false;
         m_sum += value;
-        m_minimum = std::min(m_minimum, value);
-        m_maximum = std::max(m_maximum, value);
+        m_minimum = simd::min(m_minimum, value);
+        m_maximum = simd::max(m_maximum, value);
         ++m_count;
         return true;
     }
 
-    WindowSummary summary(double scale, double degrees = 0) const
+    WindowSummary summary(double scale, std::size_t lane = 0, double degrees = 0) const
     {
         constexpr double none = std::numeric_limits<double>::quiet_NaN();
         if (m_count == 0)
             return {none, none, none, none};
-        return {m_sum / double(m_count) * scale, m_minimum * scale, m_maximum * scale, degrees};
+        return {m_sum[lane] / double(m_count) * scale, m_minimum[lane] * scale, m_maximum[lane] * scale, degrees};
     }
 
 private:
-    double m_sum = 0;
-    double m_minimum = std::numeric_limits<double>::infinity();
-    double m_maximum = -std::numeric_limits<double>::infinity();
+    Lanes m_sum = 0;
+    Lanes m_minimum = std::numeric_limits<double>::max();
+    Lanes m_maximum = std::numeric_limits<double>::lowest();
     std::size_t m_count = 0;
 };
 
@@ -94,29 +104,47 @@ WindowSummary CycleWindows::trueRms() const
     return tally.summary(1 / std::sqrt(double(m_cycle)));
 }
 
-WindowSummary CycleWindows::harmonic(int order) const
+WindowSummary CycleWindows::average() const
 {
     Tally tally;
-    if (order == 0) {
-        slide<double>([](double sample, std::size_t) { return sample; }, [&](double sum) { tally.add(sum); });
-        return tally.summary(1 / double(m_cycle));
+    slide<double>([](double sample, std::size_t) { return sample; }, [&](double sum) { tally.add(sum); });
+    return tally.summary(1 / double(m_cycle));
+}
+
+[[gnu::flatten]] std::array<WindowSummary, 2> CycleWindows::harmonicPair(int order) const
+{
+    std::vector<Phasors> weights(m_cycle);
+    for (std::size_t place = 0; place < m_cycle; ++place) {
+        const auto turn = [&](std::size_t lane) { return m_turn[place * (order + lane) % m_cycle]; };
+        weights[place] = {Lanes([&](auto lane) { return turn(lane).real(); }),
+                          Lanes([&](auto lane) { return turn(lane).imag(); })};
     }
 
-    std::vector<Parts> weights(m_cycle);
-    for (std::size_t i = 0; i < m_cycle; ++i) {
-        const Complex weight = m_turn[i * order % m_cycle];
-        weights[i] = Parts{weight.real(), weight.imag()};
-    }
+    Tally tally;
+    Phasors total;
+    slide<Phasors>(
+        [weight = weights.data()](double sample, std::size_t place) {
+            return Phasors{sample * weight[place].real, sample * weight[place].imaginary};
+        },
+        [&](const Phasors& sum) {
+            if (tally.add(simd::sqrt(sum.real * sum.real + sum.imaginary * sum.imaginary)))
+                total += sum;
+        });
 
-    Parts total{};
-    slide<Parts>([&](double sample, std::size_t place) { return sample * weights[place]; },
-                 [&](Parts sum) {
-                     const Parts squares = sum * sum;
-                     if (tally.add(std::sqrt(squares[0] + squares[1])))
-                         total += sum;
-                 });
-    return tally.summary(std::numbers::sqrt2 / double(m_cycle),
-                         std::atan2(total[1], total[0]) * 180 / std::numbers::pi);
+    const auto summary = [&](std::size_t lane) {
+        const double radians = std::atan2(double(total.imaginary[lane]), double(total.real[lane]));
+        return tally.summary(std::numbers::sqrt2 / double(m_cycle), lane, radians * 180 / std::numbers::pi);
+    };
+    return {summary(0), summary(1)};
+}
+
+std::vector<WindowSummary> CycleWindows::harmonics(int highestOrder) const
+{
+    std::vector<WindowSummary> orders{average()};
+    while (std::ssize(orders) <= highestOrder)
+        std::ranges::copy(harmonicPair(int(orders.size())), std::back_inserter(orders));
+    orders.resize(highestOrder + 1);
+    return orders;
 }
 
 } // namespace zek::calcbay

@@ -23,11 +23,17 @@ public:
     static std::optional<CycleWindows> over(Samples samples, int first, int last, int samplesPerCycle);
 
     WindowSummary trueRms() const;
-    /// The RMS magnitude and the angle of an order; for order 0, the mean.
-    WindowSummary harmonic(int order) const;
+    /// The RMS magnitude and the angle.
+    WindowSummary fundamental() const { return harmonicPair(1).front(); }
+    /// The same for each order; order 0 is the mean.
+    std::vector<WindowSummary> harmonics(int highestOrder) const;
 
 private:
     CycleWindows(Samples covered, std::size_t cycle);
+
+    WindowSummary average() const;
+    /// Of an order and the next one.
+    std::array<WindowSummary, 2> harmonicPair(int order) const;
 
     template <typename Sum, typename Term, typename Visit>
     void slide(Term term, Visit visit) const;

@@ -65,9 +65,10 @@ short CMathHarmonics::getHarmonics(Samples samples, int first, int last, int sam
     if (!windows)
         return success;
 
+    const std::vector<WindowSummary> harmonics = windows->harmonics(m_highestOrder);
     double distortion = 0;
     for (int order = 0; order <= m_highestOrder; ++order) {
-        const WindowSummary harmonic = windows->harmonic(order);
+        const WindowSummary& harmonic = harmonics[order];
         const FilterResponse filter = responseAt(order, samplesPerCycle);
         magnitudes[order] = harmonic.mean * (2 - filter.gain);
         m_degrees[order] = std::remainder(harmonic.degrees + filter.lagDegrees, 360);

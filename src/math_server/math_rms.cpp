@@ -35,7 +35,7 @@ public:
     short getFundamentalRMS(Samples samples, int first, int last, int samplesPerCycle, double& result) override
     {
         const auto windows = CycleWindows::over(samples, first, last, samplesPerCycle);
-        return windows ? keep(windows->harmonic(1), result) : refuse();
+        return windows ? keep(windows->fundamental(), result) : refuse();
     }
 
     short getTrueRMS(Samples samples, int first, int last, int samplesPerCycle, double& result) override

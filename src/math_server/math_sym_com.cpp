@@ -61,7 +61,7 @@ public:
             const auto windows = CycleWindows::over(inputs[phase], first, last, samplesPerCycle);
             if (!windows)
                 return refused;
-            const WindowSummary fundamental = windows->harmonic(1);
+            const WindowSummary fundamental = windows->fundamental();
             phases[phase] = fundamental.mean * turned(fundamental.degrees);
         }
         const double lag = m_sequence == sequenceABC ? 120 : -120;
