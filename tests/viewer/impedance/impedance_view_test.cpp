@@ -276,16 +276,18 @@ TEST_F(ImpedanceView, ALineRelayRecordSuppliesTheSettingsOfItsActiveGroup)
 TEST_F(ImpedanceView, ALineRelayRecordOfAGroupOutsideTheRangeKeepsTheGroupChosenBefore)
 {
     RelaySettingsBuilder settings;
-    settings.setInAllGroups("D21N1", "FWD_REACH", 4).setInGroup(3, "D21N1", "FWD_REACH", 12);
+    for (const char* zone : {"D21N1", "D21P1"})
+        settings.setInAllGroups(zone, "FWD_REACH", 4).setInGroup(3, zone, "FWD_REACH", 12);
     CBrevet* outside = add(lineRelayRecord(settings, 12, balancedLoad()));
     give(show(lineRelayRecord(settings, 3, balancedLoad())));
     run(Command::ImpedanceOptions);
     click({"Zone1", "apply"});
     EXPECT_THAT(pointOf("Zone1_R", 0), IsOhms(2.08, 11.82));
 
+    // The record's own settings are read at once, for the group chosen before.
     give(outside);
-    click({"apply"});
-    EXPECT_THAT(pointOf("Zone1_R", 0), IsOhms(2.08, 11.82));
+    ASSERT_EQ(canvas().record(), outside);
+    EXPECT_NEAR(view().optionDialog().characteristics().value().zones.mho[0].x.front(), 11.82, 0.01);
 }
 
 TEST_F(ImpedanceView, NoCurveOfAnEarlierSettingsFileStaysUnderALaterOne)
