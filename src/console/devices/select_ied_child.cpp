@@ -246,9 +246,8 @@ void cSelectIEDChild::updateControls()
     m_connect->setIcon(suiteIcon(connected ? "console-disconnect" : "console-connect"));
 
     frame().managerTree().setEnabled(idle);
-    frame().mainWindow().EnableClose(idle);
     frame().mainWindow().router().scheduleUpdate();
-    frame().commandBar().enableExit(idle);
+    frame().NotifyViewComplete(this, idle);
 }
 
 } // namespace zek::bridgedeck

@@ -14,7 +14,7 @@ cBridgedeckWorksheet* PaneView::GetParentFrame() const
     return nullptr;
 }
 
-cBridgedeckDocBase* PaneView::GetDocument()
+cPlugInDocument* PaneView::GetDocument()
 {
     return cBridgedeckDocBase::instance();
 }

@@ -13,6 +13,61 @@ constexpr int collapsedWidth = 1;
 constexpr int widestCollapsedPane = 9;
 } // namespace
 
+cSplitFrame::~cSplitFrame()
+{
+    // The views die with the frame's widgets, after this part of it.
+    for (const auto& [view, completion] : m_completion)
+        disconnect(completion.forget);
+}
+
+void cSplitFrame::NotifyViewComplete(const PaneView* view, bool complete)
+{
+    if (!view)
+        return;
+    record(view, complete);
+    updateClose();
+}
+
+bool cSplitFrame::allViewsComplete() const
+{
+    for (const PaneView* view : paneViews()) {
+        if (view && !m_completion.contains(view) && !view->isDestroyed())
+            return false;
+    }
+    return std::ranges::all_of(m_completion,
+                               [](const auto& entry) { return entry.second.complete || entry.first->isDestroyed(); });
+}
+
+void cSplitFrame::viewStarted(PaneView& view)
+{
+    // A view that has not told otherwise is complete once it has started.
+    if (!m_completion.contains(&view))
+        record(&view, true);
+    updateClose();
+}
+
+void cSplitFrame::record(const PaneView* view, bool complete)
+{
+    if (const auto known = m_completion.find(view); known != m_completion.end()) {
+        known->second.complete = complete;
+        return;
+    }
+    // A widget tells of its end before its pointers are cleared, so the view is counted complete, and never looked
+    // at, until it is forgotten.
+    const QMetaObject::Connection forget = connect(view, &QObject::destroyed, this, [this, view] {
+        m_completion.at(view).complete = true;
+        updateClose();
+        m_completion.erase(view);
+    });
+    m_completion.emplace(view, Completion{complete, forget});
+}
+
+void cSplitFrame::updateClose()
+{
+    if (!isClosed())
+        EnableClose(allViewsComplete());
+}
+
 void cSplitFrame::ReplaceRHSView(const ViewClass& viewClass)
 {
     if (!m_rightPane || isClosed())
@@ -92,7 +147,7 @@ bool cSplitFrame::OnCreateClient(const ViewClass& mainView)
     return createSideViews(mainView);
 }
 
-void cSplitFrame::aboutToClose()
+void cSplitFrame::closeViews()
 {
     for (QPointer<PaneView>* view : {&m_rightView, &m_leftView, &m_mainMenuCommandView}) {
         if (*view)
