@@ -45,6 +45,8 @@ protected:
 
     /// Called once a view has had its initial update, unless it has closed the frame meanwhile.
     virtual void viewStarted(PaneView& /*view*/) {}
+    /// Called by a view of the frame from its destructor.
+    virtual void viewDeleted(const PaneView& /*view*/) {}
     /// Ends the views, last made first.
     virtual void closeViews();
 
@@ -52,6 +54,8 @@ protected:
     void aboutToClose() final;
 
 private:
+    friend class PaneView;
+
     void forEachView(const std::function<void(PaneView&)>& action);
 
     bool m_started = false;

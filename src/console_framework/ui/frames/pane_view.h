@@ -20,6 +20,9 @@ class PaneView : public QWidget, public View {
     Q_OBJECT
 
 public:
+    /// Tells its frame, which counts a deleted view as idle.
+    ~PaneView() override;
+
     /// The frame that the view lies in; null in the constructor and the destructor.
     cBridgedeckWorksheet* GetParentFrame() const;
     /// What the view may use of the shared document; unlike `document()`, still there after the view has been closed.

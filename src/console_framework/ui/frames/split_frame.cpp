@@ -13,18 +13,11 @@ constexpr int collapsedWidth = 1;
 constexpr int widestCollapsedPane = 9;
 } // namespace
 
-cSplitFrame::~cSplitFrame()
-{
-    // The views die with the frame's widgets, after this part of it.
-    for (const auto& [view, completion] : m_completion)
-        disconnect(completion.forget);
-}
-
 void cSplitFrame::NotifyViewComplete(const PaneView* view, bool complete)
 {
     if (!view)
         return;
-    record(view, complete);
+    m_completion[view] = complete;
     updateClose();
 }
 
@@ -35,31 +28,22 @@ bool cSplitFrame::allViewsComplete() const
             return false;
     }
     return std::ranges::all_of(m_completion,
-                               [](const auto& entry) { return entry.second.complete || entry.first->isDestroyed(); });
+                               [](const auto& entry) { return entry.second || entry.first->isDestroyed(); });
 }
 
 void cSplitFrame::viewStarted(PaneView& view)
 {
     // A view that has not told otherwise is complete once it has started.
-    if (!m_completion.contains(&view))
-        record(&view, true);
+    m_completion.try_emplace(&view, true);
     updateClose();
 }
 
-void cSplitFrame::record(const PaneView* view, bool complete)
+void cSplitFrame::viewDeleted(const PaneView& view)
 {
-    if (const auto known = m_completion.find(view); known != m_completion.end()) {
-        known->second.complete = complete;
-        return;
-    }
-    // A widget tells of its end before its pointers are cleared, so the view is counted complete, and never looked
-    // at, until it is forgotten.
-    const QMetaObject::Connection forget = connect(view, &QObject::destroyed, this, [this, view] {
-        m_completion.at(view).complete = true;
-        updateClose();
-        m_completion.erase(view);
-    });
-    m_completion.emplace(view, Completion{complete, forget});
+    // The frame's pointers still give the view until it is gone, so it counts as complete meanwhile.
+    m_completion[&view] = true;
+    updateClose();
+    m_completion.erase(&view);
 }
 
 void cSplitFrame::updateClose()

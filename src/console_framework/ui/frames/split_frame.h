@@ -22,8 +22,6 @@ class cSplitFrame : public cBridgedeckWorksheet {
     Q_OBJECT
 
 public:
-    ~cSplitFrame() override;
-
     /// A view of this frame, a tab's included, tells that a long operation has started (false) or ended (true).
     void NotifyViewComplete(const PaneView* view, bool complete);
     bool allViewsComplete() const;
@@ -72,6 +70,7 @@ protected:
     std::vector<PaneView*> paneViews() const override { return {m_leftView, m_rightView, m_mainMenuCommandView}; }
     void closeViews() override;
     void viewStarted(PaneView& view) override;
+    void viewDeleted(const PaneView& view) override;
 
     /// The two panes side by side, still without views.
     QWidget* createPanes();
@@ -80,12 +79,6 @@ protected:
     void setTabWindow(QTabWidget* tabs) { m_tabWindow = tabs; }
 
 private:
-    struct Completion {
-        bool complete;
-        QMetaObject::Connection forget;
-    };
-
-    void record(const PaneView* view, bool complete);
     void updateClose();
 
     QSplitter* m_splitter = nullptr;
@@ -96,7 +89,8 @@ private:
     QPointer<PaneView> m_mainMenuCommandView;
     QPointer<QTabWidget> m_tabWindow;
     int m_rememberedWidth = 0;
-    std::map<const PaneView*, Completion> m_completion;
+    /// Whether each view that has started or told is complete.
+    std::map<const PaneView*, bool> m_completion;
 };
 
 } // namespace zek::keelson
