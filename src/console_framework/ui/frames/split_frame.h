@@ -16,8 +16,8 @@ namespace zek::keelson {
 class Pane;
 
 /// Keeps whether each of its views is complete, that is, has no long operation running, and enables its Close button
-/// only while all of them are. A view counts as incomplete until its initial update has ended, and as complete once
-/// it has been closed or deleted.
+/// only while all of them are. The view of a pane counts as incomplete until its initial update has ended, a view on
+/// a tab once it tells so; a view that has been closed or deleted counts as complete.
 class cSplitFrame : public cBridgedeckWorksheet {
     Q_OBJECT
 
