@@ -64,7 +64,9 @@ TEST(YStringTest, ArchivesASchemaWordAThirtyTwoBitLengthAndTheBytes)
     EXPECT_EQ(loading.remaining(), 0);
 
     // A length that the bytes left cannot fill is refused before anything is allocated.
-    Archive damaged(QByteArray("\x01\0\0\0\xFF\xFF\xFF\x7Fab", 10));
+    Archive damaged(QByteArray("\x01\0\0\0\xFF\xFF\xFF\x7F"
+                               "ab",
+                               10));
     EXPECT_THROW(loaded.serialize(damaged), ArchiveException);
 }
 
