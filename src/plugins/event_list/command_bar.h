@@ -1,0 +1,37 @@
+// The strip at the foot of the event list: Refresh, Erase, Print and Close.
+#pragma once
+
+#include "console_framework/ui/frames/pane_view.h"
+
+class QPushButton;
+
+namespace zek::annalist {
+
+class cEventListFrame;
+
+class cEventListCommView : public keelson::PaneView {
+    Q_OBJECT
+
+public:
+    cEventListCommView();
+
+    void OnUpdate(View* sender, const Hint& hint) override;
+    /// Closes the frame, at once or as soon as Close is enabled again.
+    void OnClose() override;
+
+    /// Refresh and Erase follow the link; Print and Close stay.
+    void EnableLinkButtons(bool on);
+    void EnableClose(bool on);
+
+private:
+    cEventListFrame* frame() const;
+    QPushButton* addButton(const char* name, const char* text);
+
+    QPushButton* m_refresh;
+    QPushButton* m_erase;
+    QPushButton* m_print;
+    QPushButton* m_close;
+    bool m_closePending = false;
+};
+
+} // namespace zek::annalist
