@@ -51,22 +51,31 @@ void cEventListCommView::OnUpdate(View*, const Hint& hint)
 
 void cEventListCommView::OnClose()
 {
-    m_closePending = !m_close->isEnabled();
+    m_closePending = !m_viewComplete;
     if (!m_closePending)
         frame()->CloseView(this);
 }
 
 void cEventListCommView::EnableLinkButtons(bool on)
 {
-    m_refresh->setEnabled(on);
-    m_erase->setEnabled(on);
+    m_connected = on;
+    updateButtons();
 }
 
-void cEventListCommView::EnableClose(bool on)
+void cEventListCommView::SetViewComplete(bool complete)
 {
-    m_close->setEnabled(on);
-    if (on && m_closePending)
+    m_viewComplete = complete;
+    updateButtons();
+    if (complete && m_closePending)
         OnClose();
+}
+
+void cEventListCommView::updateButtons()
+{
+    m_refresh->setEnabled(m_connected && m_viewComplete);
+    m_erase->setEnabled(m_connected && m_viewComplete);
+    m_print->setEnabled(m_viewComplete);
+    m_close->setEnabled(m_viewComplete);
 }
 
 cEventListFrame* cEventListCommView::frame() const

@@ -21,16 +21,20 @@ public:
 
     /// Refresh and Erase follow the link; Print and Close stay.
     void EnableLinkButtons(bool on);
-    void EnableClose(bool on);
+    /// While the list's view is busy only Close is left, and closing waits until the view is done.
+    void SetViewComplete(bool complete);
 
 private:
     cEventListFrame* frame() const;
     QPushButton* addButton(const char* name, const char* text);
+    void updateButtons();
 
     QPushButton* m_refresh;
     QPushButton* m_erase;
     QPushButton* m_print;
     QPushButton* m_close;
+    bool m_connected = true;
+    bool m_viewComplete = true;
     bool m_closePending = false;
 };
 

@@ -34,7 +34,7 @@ void cEventListFrame::NotifyViewComplete(const keelson::PaneView* view, bool com
     if (view == GetRHSView())
         m_rightViewComplete = complete;
     if (cEventListCommView* bar = commandBar())
-        bar->EnableClose(m_rightViewComplete);
+        bar->SetViewComplete(m_rightViewComplete);
 }
 
 void cEventListFrame::EnableCommandBar(bool on)

@@ -211,6 +211,8 @@ TEST_F(EventList, ClosesOnlyWhenTheFetchUnderwayHasEnded)
     open();
     recorder.planFault("EVNTCETF", ReplyFault::Delay, 600);
     QTimer::singleShot(150, &workbook, [this] {
+        EXPECT_FALSE(button("refresh").isEnabled() || button("print").isEnabled() || button("close").isEnabled());
+        EXPECT_THAT(enabledCommands(), IsEmpty());
         document.UpdateAllViews(nullptr, keelson::HintDisconnected);
         frame->IssueCloseCommand();
         EXPECT_TRUE(frame && !frame->isClosed());
