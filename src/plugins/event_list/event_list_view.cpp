@@ -111,7 +111,7 @@ void cEventListView::OnDestroy()
 
 void cEventListView::EventListRefresh()
 {
-    if (isBusy() || isDestroyed())
+    if (isBusy() || isDestroyed() || !m_source)
         return;
     const Operation operation(*this);
     refresh();
@@ -129,8 +129,9 @@ void cEventListView::refresh()
 
 void cEventListView::EventListErase()
 {
-    if (isBusy() || isDestroyed() || !prompts::confirm("Are you sure you want to erase ALL events?"))
+    if (isBusy() || isDestroyed() || !m_source || !prompts::confirm("Are you sure you want to erase ALL events?"))
         return;
+    // The question waited in the event loop.
     if (isBusy() || isDestroyed())
         return;
     const Operation operation(*this);
