@@ -5,34 +5,32 @@
 #include "plugins/event_list/event_list_view.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 
 namespace zek::annalist {
 
 cEventListCommView::cEventListCommView()
     : m_refresh(addButton("refresh", "&Refresh")), m_erase(addButton("erase", "&Erase")),
-      m_print(addButton("print", "&Print")), m_close(addButton("close", "Close"))
+      m_print(addButton("print", "&Print")), m_closeButton(addButton("close", "Close")),
+      m_close(*m_closeButton, [this] { frame()->CloseView(this); })
 {
-    const auto onView = [this](void (cEventListView::*operation)()) {
+    const auto onView = [this](auto operation) {
         return [this, operation] {
             if (cEventListView* view = frame()->eventView())
-                (view->*operation)();
+                operation(*view);
         };
     };
-    connect(m_refresh, &QPushButton::clicked, this, onView(&cEventListView::EventListRefresh));
-    connect(m_erase, &QPushButton::clicked, this, onView(&cEventListView::EventListErase));
-    connect(m_print, &QPushButton::clicked, this, [this] {
-        if (cEventListView* view = frame()->eventView())
-            view->EventListPrint();
-    });
-    connect(m_close, &QPushButton::clicked, this, &cEventListCommView::OnClose);
+    connect(m_refresh, &QPushButton::clicked, this, onView([](cEventListView& view) { view.EventListRefresh(); }));
+    connect(m_erase, &QPushButton::clicked, this, onView([](cEventListView& view) { view.EventListErase(); }));
+    connect(m_print, &QPushButton::clicked, this, onView([](cEventListView& view) { view.EventListPrint(); }));
+    connect(m_closeButton, &QPushButton::clicked, this, &cEventListCommView::OnClose);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 0, 10, 0);
     for (QPushButton* button : {m_refresh, m_erase, m_print})
         layout->addWidget(button);
     layout->addStretch();
-    layout->addWidget(m_close);
+    layout->addWidget(m_closeButton);
+    EnableClose(false);
 }
 
 QPushButton* cEventListCommView::addButton(const char* name, const char* text)
@@ -45,37 +43,28 @@ QPushButton* cEventListCommView::addButton(const char* name, const char* text)
 
 void cEventListCommView::OnUpdate(View*, const Hint& hint)
 {
-    if (hint.id() == keelson::HintConnected || hint.id() == keelson::HintDisconnected)
-        EnableLinkButtons(hint.id() == keelson::HintConnected);
+    if (hint.id() != keelson::HintConnected && hint.id() != keelson::HintDisconnected)
+        return;
+    m_connected = hint.id() == keelson::HintConnected;
+    updateButtons();
 }
 
 void cEventListCommView::OnClose()
 {
-    m_closePending = !m_viewComplete;
-    if (!m_closePending)
-        frame()->CloseView(this);
+    m_close.request();
 }
 
-void cEventListCommView::EnableLinkButtons(bool on)
+void cEventListCommView::EnableClose(bool on)
 {
-    m_connected = on;
+    m_close.enable(on);
     updateButtons();
-}
-
-void cEventListCommView::SetViewComplete(bool complete)
-{
-    m_viewComplete = complete;
-    updateButtons();
-    if (complete && m_closePending)
-        OnClose();
 }
 
 void cEventListCommView::updateButtons()
 {
-    m_refresh->setEnabled(m_connected && m_viewComplete);
-    m_erase->setEnabled(m_connected && m_viewComplete);
-    m_print->setEnabled(m_viewComplete);
-    m_close->setEnabled(m_viewComplete);
+    m_refresh->setEnabled(m_connected && m_close.isEnabled());
+    m_erase->setEnabled(m_connected && m_close.isEnabled());
+    m_print->setEnabled(m_close.isEnabled());
 }
 
 cEventListFrame* cEventListCommView::frame() const

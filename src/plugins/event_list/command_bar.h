@@ -1,14 +1,14 @@
 // The strip at the foot of the event list: Refresh, Erase, Print and Close.
 #pragma once
 
+#include "console_framework/ui/frames/close_button.h"
 #include "console_framework/ui/frames/pane_view.h"
-
-class QPushButton;
 
 namespace zek::annalist {
 
 class cEventListFrame;
 
+/// While the list's view is busy only a put-off Close is left; Refresh and Erase also wait for the link.
 class cEventListCommView : public keelson::PaneView {
     Q_OBJECT
 
@@ -19,10 +19,7 @@ public:
     /// Closes the frame, at once or as soon as Close is enabled again.
     void OnClose() override;
 
-    /// Refresh and Erase follow the link; Print and Close stay.
-    void EnableLinkButtons(bool on);
-    /// While the list's view is busy only Close is left, and closing waits until the view is done.
-    void SetViewComplete(bool complete);
+    void EnableClose(bool on);
 
 private:
     cEventListFrame* frame() const;
@@ -32,10 +29,10 @@ private:
     QPushButton* m_refresh;
     QPushButton* m_erase;
     QPushButton* m_print;
-    QPushButton* m_close;
+    QPushButton* m_closeButton;
+    keelson::cCloseButton m_close;
+    /// Refresh and Erase are on from the start, whatever the link.
     bool m_connected = true;
-    bool m_viewComplete = true;
-    bool m_closePending = false;
 };
 
 } // namespace zek::annalist

@@ -1,6 +1,5 @@
 #include "plugins/event_list/event_list_frame.h"
 
-#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/frames/help_commands.h"
 #include "platform/ui/printing.h"
 #include "plugins/event_list/command_bar.h"
@@ -14,8 +13,6 @@ namespace zek::annalist {
 cEventListFrame::cEventListFrame()
 {
     setWindowTitle("Events");
-    m_rightViewComplete = true;
-    GetSystemDoc()->RegisterEventListFrame(this);
     handle(Command::PrintSetup, [this] { printing::showPageSetup(window()); });
 }
 
@@ -29,30 +26,16 @@ cEventListCommView* cEventListFrame::commandBar() const
     return qobject_cast<cEventListCommView*>(GetCommandView());
 }
 
-void cEventListFrame::NotifyViewComplete(const keelson::PaneView* view, bool complete)
-{
-    if (view == GetRHSView())
-        m_rightViewComplete = complete;
-    if (cEventListCommView* bar = commandBar())
-        bar->SetViewComplete(m_rightViewComplete);
-}
-
-void cEventListFrame::EnableCommandBar(bool on)
-{
-    if (cEventListCommView* bar = commandBar())
-        bar->EnableLinkButtons(on);
-}
-
-void cEventListFrame::CloseView(keelson::PaneView* view)
-{
-    GetSystemDoc()->ClosingEventListView();
-    cCommandFrame::CloseView(view);
-}
-
 void cEventListFrame::IssueCloseCommand()
 {
     if (cEventListCommView* bar = commandBar())
         bar->OnClose();
+}
+
+void cEventListFrame::EnableClose(bool enable)
+{
+    if (cEventListCommView* bar = commandBar())
+        bar->EnableClose(enable);
 }
 
 keelson::ViewClass cEventListFrame::CommandViewRTClass() const

@@ -8,7 +8,8 @@ namespace zek::annalist {
 class cEventListCommView;
 class cEventListView;
 
-/// Opened around a `cEventListView`, without a left-hand pane.
+/// Opened around a `cEventListView`, without a left-hand pane. The commands of its menus are handled by the view,
+/// Print Setup by the frame itself.
 class cEventListFrame : public keelson::cCommandFrame {
     Q_OBJECT
 
@@ -19,14 +20,11 @@ public:
     cEventListView* eventView() const;
     cEventListCommView* commandBar() const;
 
-    /// The frame can close only while its view has no operation running.
-    void NotifyViewComplete(const keelson::PaneView* view, bool complete);
-    void EnableCommandBar(bool on);
-
-    void CloseView(keelson::PaneView* view) override;
+    /// Presses Close.
     void IssueCloseCommand() override;
 
 protected:
+    void EnableClose(bool enable) override;
     keelson::ViewClass CommandViewRTClass() const override;
     void createMenus(CommandRouter& router) override;
 };

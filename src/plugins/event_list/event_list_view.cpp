@@ -1,13 +1,12 @@
 #include "plugins/event_list/event_list_view.h"
 
-#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "device_comms/services/ied_event.h"
 #include "platform/core/prompts.h"
 #include "platform/ui/printing.h"
 #include "plugins/event_list/event_commands.h"
 #include "plugins/event_list/event_lines.h"
-#include "plugins/event_list/event_list_frame.h"
 #include "plugins/event_list/event_list_print.h"
-#include "plugins/event_list/event_source.h"
+#include "plugins/event_list/fetch_events.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -33,18 +32,6 @@ QFont listFont()
 }
 
 } // namespace
-
-cEventListView::Operation::Operation(cEventListView& view) : m_view(view)
-{
-    if (m_view.m_operationDepth++ == 0)
-        m_view.busyChanged();
-}
-
-cEventListView::Operation::~Operation()
-{
-    if (--m_view.m_operationDepth == 0)
-        m_view.busyChanged();
-}
 
 cEventListView::cEventListView() : m_heading(new QLabel(this)), m_lines(new EventLines(this))
 {
@@ -85,41 +72,40 @@ void cEventListView::handleCommands()
 
 void cEventListView::OnInitialUpdate()
 {
-    const keelson::cBridgedeckDocBase* document = GetDocument();
-    m_source = std::make_unique<EventSource>(document->GetCurrentIED(), document->deviceFolder());
-    m_source->join();
+    joinLink();
     EventListRefresh();
 }
 
-void cEventListView::OnUpdate(View*, const Hint& hint)
+void cEventListView::joinLink()
 {
-    if (hint.id() == keelson::HintConnected && m_source)
-        m_source->join();
-    else if (hint.id() == keelson::HintDisconnected && m_source)
-        m_source->leave();
-    else
-        return;
-    EnableControls(hint.id() == keelson::HintConnected);
+    m_link.join();
+}
+
+void cEventListView::leaveLink()
+{
+    m_link.leave();
 }
 
 void cEventListView::OnDestroy()
 {
     // A fetch that is still waiting holds its own share of the link.
-    if (m_source)
-        m_source->leave();
+    leaveLink();
 }
 
 void cEventListView::EventListRefresh()
 {
-    if (isBusy() || isDestroyed() || !m_source)
+    if (isBusy() || isDestroyed())
         return;
-    const Operation operation(*this);
+    const Busy busy(*this);
     refresh();
 }
 
 void cEventListView::refresh()
 {
-    std::optional<FetchedEvents> fetched = m_source->fetch();
+    const std::shared_ptr<linkwell::cIEDevent> service = m_link.get();
+    if (!service)
+        return;
+    std::optional<FetchedEvents> fetched = fetchEvents(*service, GetDocument()->deviceFolder());
     if (!fetched || isDestroyed())
         return;
     m_eventCount = fetched->count;
@@ -129,13 +115,14 @@ void cEventListView::refresh()
 
 void cEventListView::EventListErase()
 {
-    if (isBusy() || isDestroyed() || !m_source || !prompts::confirm("Are you sure you want to erase ALL events?"))
-        return;
-    // The question waited in the event loop.
     if (isBusy() || isDestroyed())
         return;
-    const Operation operation(*this);
-    m_source->eraseAll();
+    const Busy busy(*this);
+    if (!prompts::confirm("Are you sure you want to erase ALL events?") || isDestroyed())
+        return;
+    // What the erasure gives is not shown: the list fetched after it tells what is left.
+    if (const std::shared_ptr<linkwell::cIEDevent> service = m_link.get(); service && service->IsConnected())
+        service->DeleteAllEvents();
     if (!isDestroyed())
         refresh();
 }
@@ -144,6 +131,7 @@ void cEventListView::EventListPrint(PrintMode mode)
 {
     if (m_model.isEmpty() || isBusy())
         return;
+    const Busy busy(*this);
     cEventListPrint report(this, m_lines->shownRows(), GetDocument()->GetCurrentIED(), m_model.fetchTime());
     if (mode == PrintMode::Preview) {
         printing::showPreview(window(), documentName, [&report](QPrinter& printer) { report.print(printer); });
@@ -172,8 +160,6 @@ void cEventListView::EventListCopy()
 void cEventListView::EnableControls(bool on)
 {
     m_lines->setEnabled(on);
-    if (cEventListFrame* parent = frame())
-        parent->EnableCommandBar(on);
 }
 
 void cEventListView::contextMenuEvent(QContextMenuEvent* event)
@@ -200,21 +186,11 @@ void cEventListView::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(fromKeyboard ? mapToGlobal(keyboardMenuOffset) : event->globalPos());
 }
 
-void cEventListView::busyChanged()
+void cEventListView::OnBusyChanged()
 {
-    if (isDestroyed())
-        return;
     setCursor(isBusy() ? Qt::BusyCursor : Qt::ArrowCursor);
     if (CommandRouter* router = CommandRouter::of(this))
         router->scheduleUpdate();
-    // Last, because a close that was put off happens now.
-    if (cEventListFrame* parent = frame())
-        parent->NotifyViewComplete(this, !isBusy());
-}
-
-cEventListFrame* cEventListView::frame() const
-{
-    return qobject_cast<cEventListFrame*>(GetParentFrame());
 }
 
 } // namespace zek::annalist

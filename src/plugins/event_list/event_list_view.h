@@ -1,22 +1,21 @@
 // The event list's main pane: the heading of the recorder's list above its lines.
 #pragma once
 
-#include "console_framework/ui/frames/pane_view.h"
+#include "console_framework/ui/frames/device_view.h"
 #include "plugins/event_list/event_list_model.h"
-
-#include <memory>
 
 class QLabel;
 
+namespace zek::linkwell {
+class cIEDevent;
+}
+
 namespace zek::annalist {
 
-class cEventListFrame;
 class EventLines;
-class EventSource;
 
-/// Operations wait in the event loop. While one runs the view is busy: it starts no other, and the frame puts off
-/// closing until it ends.
-class cEventListView : public keelson::PaneView {
+/// Fetching and erasing wait in the event loop inside a busy scope, so the frame puts off closing until they end.
+class cEventListView : public keelson::cDeviceView {
     Q_OBJECT
 
 public:
@@ -26,7 +25,6 @@ public:
     ~cEventListView() override;
 
     void OnInitialUpdate() override;
-    void OnUpdate(View* sender, const Hint& hint) override;
 
     /// Shows the recorder's list, if it delivers one; else what was shown stays.
     void EventListRefresh();
@@ -35,40 +33,29 @@ public:
     /// Nothing happens while the list is empty.
     void EventListPrint(PrintMode mode = PrintMode::Dialog);
     void EventListCopy();
-    /// Follows the link: the lines are greyed while it is down.
+    /// The lines are greyed while the link is down.
     void EnableControls(bool on);
 
     const EventListModel& model() const { return m_model; }
-    bool isBusy() const { return m_operationDepth > 0; }
 
 protected:
+    void joinLink() override;
+    void leaveLink() override;
+    void OnLinkChanged(bool joined) override { EnableControls(joined); }
+    void OnBusyChanged() override;
     void OnDestroy() override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    /// Keeps the view busy for as long as it lives.
-    class Operation {
-    public:
-        explicit Operation(cEventListView& view);
-        Operation(const Operation&) = delete;
-        ~Operation();
-
-    private:
-        cEventListView& m_view;
-    };
-
     void handleCommands();
     void refresh();
-    void busyChanged();
-    cEventListFrame* frame() const;
 
     EventListModel m_model;
-    std::unique_ptr<EventSource> m_source;
+    keelson::cDeviceLink<linkwell::cIEDevent> m_link;
     QLabel* m_heading;
     EventLines* m_lines;
     /// As the recorder reported it at the last fetch.
     int m_eventCount = 0;
-    int m_operationDepth = 0;
 };
 
 } // namespace zek::annalist

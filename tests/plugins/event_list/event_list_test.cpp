@@ -7,7 +7,7 @@
 #include "plugins/event_list/event_lines.h"
 #include "plugins/event_list/event_list_frame.h"
 #include "plugins/event_list/event_list_view.h"
-#include "plugins/event_list/event_source.h"
+#include "plugins/event_list/fetch_events.h"
 #include "support/modal_visitor.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/running_skiffer.h"
@@ -95,7 +95,6 @@ TEST_F(EventList, ShowsTheHeadingAboveTheEventsAndRefreshes)
     connect();
     open();
     EXPECT_EQ(frame->windowTitle(), "Events");
-    EXPECT_TRUE(document.IsRunningEventList() || document.frameOf(keelson::PlugIn::EventList) == frame);
     EXPECT_EQ(heading(), "Events of Recorder 1");
     EXPECT_EQ(model().events(), numberedEvents(100));
     EXPECT_EQ(lines().model()->rowCount(), 100);
@@ -219,7 +218,6 @@ TEST_F(EventList, ClosesOnlyWhenTheFetchUnderwayHasEnded)
     });
     run(Command::Refresh);
     EXPECT_TRUE(!frame || frame->isClosed());
-    EXPECT_FALSE(document.IsRunningEventList());
 }
 
 TEST_F(EventList, StartsWithAnEmptyListWhenNotConnected)
