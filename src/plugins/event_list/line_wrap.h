@@ -6,8 +6,8 @@
 
 namespace zek::annalist {
 
-/// Breaks between words where it can, else anywhere. Each row is at most `width` pixels wide, but holds at least one
-/// character; an empty line is one empty row.
+/// Breaks after the blanks between words where it can, else anywhere. Each row is at most `width` pixels wide, trailing
+/// blanks aside, but holds at least one character; an empty line is one empty row. The rows joined give the line.
 class LineWrap {
 public:
     LineWrap(const QFont& font, int width);
@@ -18,13 +18,16 @@ public:
     int width() const { return m_width; }
 
 private:
-    bool fitsOneRow(const QString& line) const;
+    /// For a font of fixed pitch, a line of the common scripts is broken by counting its characters.
+    bool hasColumns(const QString& line) const;
+    QStringList rowsByColumns(const QString& line) const;
+    QStringList rowsByLayout(const QString& line) const;
 
     QFont m_font;
     QFontMetrics m_metrics;
     int m_width;
-    /// No character is wider.
-    int m_widestCharacter;
+    /// Characters a row for a font of fixed pitch; 0 for another font.
+    qsizetype m_columns = 0;
 };
 
 } // namespace zek::annalist
