@@ -188,10 +188,12 @@ TEST_F(ConsoleRoad, TheEventListIsFetchedRefreshedCopiedPrintedAndErased)
     desktop.click({.text = "Yes"});
     desktop.waitUntilGone({.type = "item", .inside = "events"});
     EXPECT_TRUE(recorder.events().isEmpty());
-    desktop.click({.type = "menu", .text = "Edit"});
-    for (const QString& item : {"Copy", "Erase All"})
-        EXPECT_FALSE(desktop.waitFor({.type = "menu item", .text = item}).enabled) << item.toStdString();
-    desktop.press("Escape");
+    for (const auto& [menu, item] :
+         {std::pair("Edit", "Copy"), std::pair("Edit", "Erase All"), std::pair("File", "Print Events...")}) {
+        desktop.click({.type = "menu", .text = menu});
+        EXPECT_FALSE(desktop.waitFor({.type = "menu item", .text = item}).enabled) << item;
+        desktop.press("Escape");
+    }
 
     desktop.click({.name = "close"});
     desktop.waitUntilGone({.type = "tab", .text = "Events"});
