@@ -173,8 +173,9 @@ void cSelectIEDChild::fillList(const QString& name, int place)
 void cSelectIEDChild::OnSelectDevice()
 {
     const Busy busy(*this);
-    // A damaged definition still gets its name, so that it can be edited or deleted.
-    m_def.InitializeForAdd();
+    // A damaged definition still gets its name, so that it can be edited or deleted; it inherits nothing from the
+    // device chosen before.
+    m_def = cIEDDef();
     m_def.name = m_devices->currentText();
     if (!m_def.name.isEmpty()) {
         m_def.ReadFromRegistry(m_def.name);
