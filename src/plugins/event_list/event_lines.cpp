@@ -32,7 +32,7 @@ public:
         painter->setPen(option.palette.color(group, QPalette::Text));
         QRect row(option.rect.left() + margin, option.rect.top(), option.rect.width() - 2 * margin, wrap.rowHeight());
         for (const QString& text : wrap.rows(index.data().toString())) {
-            painter->drawText(row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+            painter->drawText(row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs, text);
             row.translate(0, row.height());
         }
         painter->restore();
