@@ -21,8 +21,11 @@ bool takesOneColumn(QChar character)
 
 LineWrap::LineWrap(const QFont& font, int width) : m_font(font), m_metrics(font), m_width(std::max(width, 1))
 {
-    if (const int advance = m_metrics.horizontalAdvance('x'); QFontInfo(font).fixedPitch() && advance > 0)
-        m_columns = std::max(m_width / advance, 1);
+    // Glyphs are placed at fractions of a pixel, so a row of many characters is wider than their rounded advances.
+    constexpr int sampleLength = 100;
+    const double advance = QFontMetricsF(font).horizontalAdvance(QString(sampleLength, 'x')) / sampleLength;
+    if (QFontInfo(font).fixedPitch() && advance > 0)
+        m_columns = std::max(qsizetype(m_width / advance), qsizetype(1));
 }
 
 QStringList LineWrap::rows(const QString& line) const

@@ -20,7 +20,8 @@ TEST(LineWrap, BreaksAfterTheBlanksBetweenWordsElseAnywhere)
 {
     ASSERT_TRUE(QFontInfo(fixedPitch()).fixedPitch());
     const int columns = 10;
-    const LineWrap wrap(fixedPitch(), columns * QFontMetrics(fixedPitch()).horizontalAdvance('x'));
+    const LineWrap wrap(fixedPitch(),
+                        int(std::ceil(QFontMetricsF(fixedPitch()).horizontalAdvance(QString(columns, 'x')))));
     const std::pair<QString, QStringList> cases[] = {
         {"", {""}},
         {"ten chars.", {"ten chars."}},
@@ -35,6 +36,22 @@ TEST(LineWrap, BreaksAfterTheBlanksBetweenWordsElseAnywhere)
     for (const auto& [line, rows] : cases) {
         EXPECT_EQ(wrap.rows(line), rows) << line.toStdString();
         EXPECT_EQ(wrap.rowCount(line), rows.size()) << line.toStdString();
+    }
+}
+
+TEST(LineWrap, NoRowIsWiderThanTheBox)
+{
+    const QString line =
+        "14 2008 Aug 14 17:14:33 Digital input 14 high and a long description of what the recorder saw "
+        "and a long description of what the recorder saw, breaker 52-1 opened";
+    for (const QFont& font : {fixedPitch(), QFont("DejaVu Sans", 9)}) {
+        for (int width = 40; width < 900; width += 37) {
+            const QStringList rows = LineWrap(font, width).rows(line);
+            EXPECT_EQ(rows.join(""), line);
+            for (const QString& row : rows)
+                EXPECT_LE(QFontMetricsF(font).horizontalAdvance(row.trimmed()), width)
+                    << width << ": " << row.toStdString();
+        }
     }
 }
 
