@@ -58,7 +58,7 @@ cAddRecordOptionsDlg::cAddRecordOptionsDlg(QWidget* parent)
 
 void cAddRecordOptionsDlg::saveControls()
 {
-    std::uint32_t options = m_launchViewer->isChecked() ? LaunchViewer : 0;
+    std::uint32_t options = m_launchViewer->isChecked() ? std::uint32_t(LaunchViewer) : 0u;
     if (m_alwaysDelete->isChecked())
         options |= AlwaysDelete;
     else if (m_neverDelete->isChecked())
