@@ -42,6 +42,19 @@ Parameter number(const char* name)
     return {name, Type::Long};
 }
 
+/// A predefined key as clients write it: 2147483650, -2147483646 or 0x80000002.
+Parameter rootParameter()
+{
+    return {"root", Type::Text};
+}
+
+std::uint32_t rootHandle(const QVariant& value)
+{
+    bool ok = false;
+    const qlonglong number = value.toString().trimmed().toLongLong(&ok, 0);
+    return ok ? std::uint32_t(number) : 0;
+}
+
 Parameter output(const char* name, Type type = Type::Text)
 {
     return {name, type, true};
@@ -73,10 +86,10 @@ void cLedra::addRegistryMethods()
 {
     const auto getText = [this](In in) {
         QString data;
-        const int status = RegGetValueString(in[0].toUInt(), in[1].toString(), in[2].toString(), data);
+        const int status = RegGetValueString(rootHandle(in[0]), in[1].toString(), in[2].toString(), data);
         return Reply{status, {status == StatusSuccess ? QVariant(data) : QVariant()}};
     };
-    const std::vector<Parameter> getTextParameters = {number("root"), text("key"), text("value"), output("data")};
+    const std::vector<Parameter> getTextParameters = {rootParameter(), text("key"), text("value"), output("data")};
     addMethod({2, "RegGetValueX", getTextParameters, getText});
     addMethod({3, "TestLong", {number("n")}, [](In in) { return Reply{TestLong(in[0].toInt())}; }});
     addMethod({4, "TestLongRef", {number("n"), output("n", Type::Long)}, [](In in) {
@@ -87,9 +100,9 @@ void cLedra::addRegistryMethods()
     addMethod({6, "TestStringRef", {text("s"), output("s")}, [](In) {
                    return Reply{"hello world", {"string has been altered"}};
                }});
-    addMethod({7, "RegSetValueString", {number("root"), text("key"), text("value"), text("data")}, [this](In in) {
+    addMethod({7, "RegSetValueString", {rootParameter(), text("key"), text("value"), text("data")}, [this](In in) {
                    return Reply{
-                       RegSetValueString(in[0].toUInt(), in[1].toString(), in[2].toString(), in[3].toString())};
+                       RegSetValueString(rootHandle(in[0]), in[1].toString(), in[2].toString(), in[3].toString())};
                }});
     addMethod({8, "RegGetValueString", getTextParameters, getText});
     addMethod({9, "DisplaySettings", {text("record"), text("name")}, [this](In in) {
@@ -111,10 +124,10 @@ void cLedra::addRegistryMethods()
                }});
     addMethod({14,
                "RegSetValueString1",
-               {number("root"), text("key"), text("value"), text("data"), {"create", Type::Short}},
+               {rootParameter(), text("key"), text("value"), text("data"), {"create", Type::Short}},
                [this](In in) {
-                   return Reply{RegSetValueString1(in[0].toUInt(), in[1].toString(), in[2].toString(), in[3].toString(),
-                                                   in[4].toInt() != 0)};
+                   return Reply{RegSetValueString1(rootHandle(in[0]), in[1].toString(), in[2].toString(),
+                                                   in[3].toString(), in[4].toInt() != 0)};
                }});
     addMethod({15, "GetAddRecordOptions", {output("options", Type::Long)}, [this](In) {
                    std::int32_t options = 0;
@@ -146,14 +159,16 @@ void cLedra::addDatabaseMethods()
                    seedViewerDefaults();
                    return Reply{1};
                }});
-    addMethod(
-        {20, "RegGetValueNum", {number("root"), text("key"), text("value"), output("data", Type::Long)}, [this](In in) {
-             std::int32_t data = 0;
-             const int result = RegGetValueNum(in[0].toUInt(), in[1].toString(), in[2].toString(), data);
-             return Reply{result, {data}};
-         }});
-    addMethod({21, "RegSetValueNum", {number("root"), text("key"), text("value"), number("data")}, [this](In in) {
-                   return Reply{RegSetValueNum(in[0].toUInt(), in[1].toString(), in[2].toString(), in[3].toInt())};
+    addMethod({20,
+               "RegGetValueNum",
+               {rootParameter(), text("key"), text("value"), output("data", Type::Long)},
+               [this](In in) {
+                   std::int32_t data = 0;
+                   const int result = RegGetValueNum(rootHandle(in[0]), in[1].toString(), in[2].toString(), data);
+                   return Reply{result, {data}};
+               }});
+    addMethod({21, "RegSetValueNum", {rootParameter(), text("key"), text("value"), number("data")}, [this](In in) {
+                   return Reply{RegSetValueNum(rootHandle(in[0]), in[1].toString(), in[2].toString(), in[3].toInt())};
                }});
     addMethod({22, "ManualAddRecord4", {text("database"), text("fileList")}, [this](In in) {
                    return Reply{ManualAddRecord4(in[0].toString(), in[1].toString())};

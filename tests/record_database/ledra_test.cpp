@@ -146,5 +146,183 @@ TEST_F(Ledra, AQueuedRunFilesWhatItCanAndSaysWhatFailed)
     EXPECT_EQ(watcher.runs.back().count, "1 of 1");
 }
 
+TEST_F(Ledra, ATransferRunCarriesTheQueuedRecords)
+{
+    const QString source = test::newDatabase("source/QR.mdb");
+    const QString destination = test::newDatabase("destination/QR.mdb");
+    const QString record = test::smallRecord().save(test::at("in/a.kqr"));
+    ASSERT_EQ(call("AddRecord", {source, record, 0, 0}).result, 1);
+    Sql(source).run("UPDATE tblRecord SET Name = 'Trip', Comments = 'looked at', class_id = 2");
+
+    call("SetRecordId", {1});
+    call("SetRecordId", {77});
+    EXPECT_EQ(call("TransferRecord", {source, sandbox().path("none.mdb"), 0}).result, 0);
+    RunWatcher watcher;
+    EXPECT_EQ(call("TransferRecord", {source, destination, 0}).result, 1) << "the ids stayed queued";
+    ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs.front().lines.join('|'),
+              "Trip|" + QString("Fail: record 77; The record 77 is not in the database '%1'").arg(source));
+    EXPECT_EQ(watcher.runs.front().completion, "Record transfer completes");
+    EXPECT_EQ(Sql(destination).rows("SELECT Name, Comments, class_id FROM tblRecord"),
+              (QList<QVariantList>{{"Trip", "looked at", 2}}));
+    EXPECT_EQ(Sql(source).value("SELECT Name FROM tblRecord"), "Trip");
+
+    // Only records of a class that the database knows take part.
+    for (const QString& database : {source, destination})
+        Sql(database).run("INSERT INTO tblRcdClass (class_id, ClassName) VALUES (2, 'Reviewed')");
+    Sql(source).run("UPDATE tblRecord SET Comments = 'Looked at'");
+    EXPECT_EQ(call("TransferData", {source, destination}).result, 1);
+    EXPECT_EQ(Sql(destination).value("SELECT Comments FROM tblRecord"), "Looked at");
+}
+
+TEST_F(Ledra, UpgradesAServerDatabaseAndFilesTheActiveGroup)
+{
+    const QString database = test::newDatabase("QR.mdb", SchemaVersion::V1_0);
+    const Reply reply = call("InitQuorraServerDatabase", {database, "v1.0"});
+    EXPECT_EQ(reply.result, 1);
+    EXPECT_EQ(reply.outputs, QVariantList{""});
+    auto builder = test::smallRecord();
+    builder.settings = "ABCD\r\n[ID]\r\nSETTINGS_VERS=6\r\n[SETGRPNAMES]\r\nSG3=Storm\r\n";
+    builder.header.settingGroup = 3;
+    ASSERT_EQ(call("AddRecord", {database, builder.save(test::at("in/a.kqr")), 0, 0}).result, 1);
+    EXPECT_EQ(Sql(database).rows("SELECT ActiveSetting, SettingGroupName FROM tblRecord"),
+              (QList<QVariantList>{{3, "Storm"}}));
+
+    const Reply view = call("InitQuorraViewDatabase", {sandbox().path("none.mdb"), "v1.0", "before"});
+    EXPECT_EQ(view.result, 0);
+    EXPECT_EQ(view.outputs, QVariantList{"The database '" + sandbox().path("none.mdb") + "' does not exist"});
+}
+
+TEST_F(Ledra, RegistryAndFileServicesKeepTheirResults)
+{
+    const QString key = "Software\\ZEK\\Probe\\";
+    EXPECT_EQ(call("TestLongRef", {41}).outputs, QVariantList{42});
+    EXPECT_EQ(call("TestStringRef", {"x"}).outputs, QVariantList{"string has been altered"});
+    EXPECT_EQ(call("RegSetValueString", {machine, key, "Name", "x"}).result, StatusNotFound);
+    EXPECT_EQ(call("RegSetValueString1", {machine, key, "Name", "x", 0}).result, StatusNotFound);
+    EXPECT_FALSE(RegistryKey::machine("Software\\ZEK\\Probe").exists());
+    EXPECT_EQ(call("RegSetValueString1", {machine, key, "Name", "Bay 4", 1}).result, StatusSuccess);
+    EXPECT_EQ(call("RegGetValueString", {machine, key, "Name"}).outputs, QVariantList{"Bay 4"});
+    EXPECT_EQ(call("RegGetValueString", {machine, key, "Other"}).result, StatusNotFound);
+    RegistryKey::machine("Software\\ZEK\\Probe").setText("Long", QString(126, 'a'));
+    EXPECT_EQ(call("RegGetValueX", {machine, key, "Long"}).result, StatusSuccess);
+    RegistryKey::machine("Software\\ZEK\\Probe").setText("Long", QString(127, 'a'));
+    EXPECT_EQ(call("RegGetValueX", {machine, key, "Long"}).result, StatusMoreData);
+
+    const Reply missing = call("RegGetValueNum", {machine, "Software\\ZEK\\Nothing", "n"});
+    EXPECT_EQ(missing.result, 0);
+    EXPECT_EQ(missing.outputs, QVariantList{0});
+    EXPECT_EQ(call("RegSetValueNum", {machine, key, "n", -5}).result, 1);
+    EXPECT_EQ(call("RegGetValueNum", {machine, key, "n"}).outputs, QVariantList{-5});
+
+    const Reply options = call("GetAddRecordOptions");
+    EXPECT_EQ(options.result, 1);
+    EXPECT_EQ(options.outputs, QVariantList{2});
+    EXPECT_EQ(RegistryKey::machine(viewerProductKey).number(optionsValue), 2u);
+
+    const QString empty = sandbox().write("empty.kqr", "");
+    const QString full = sandbox().write("full.kqr", "12345");
+    EXPECT_EQ(call("FileExists", {empty}).result, 0);
+    EXPECT_EQ(call("FileExists", {full}).result, 5);
+    EXPECT_EQ(call("DirectoryExists", {sandbox().path()}).result, 1);
+    EXPECT_EQ(call("DeleteFile", {sandbox().path("none")}).result, 0);
+    EXPECT_EQ(call("DeleteFile", {full}).result, 1);
+    EXPECT_FALSE(QFileInfo::exists(full));
+}
+
+TEST_F(Ledra, TheProductDefaultsFillOnlyWhatIsMissing)
+{
+    RegistryKey::machine(viewerProductKey).setText("ProductName", QString(300, 'p'));
+    EXPECT_EQ(call("QuorraViewRegInit").result, 1);
+    const RegistryKey viewer = RegistryKey::machine(viewerProductKey);
+    EXPECT_EQ(viewer.valueNames().size(), 12);
+    EXPECT_EQ(viewer.text("ProductName"), QString(300, 'p')) << "an existing value is never replaced";
+    EXPECT_EQ(viewer.number("LastActiveDatabase "), 0u);
+    EXPECT_EQ(viewer.text("HelpFile"), "Quorra View Manual.pdf");
+    call("QuorraServerRegInit");
+    const RegistryKey server = RegistryKey::machine(serverProductKey);
+    EXPECT_FALSE(server.value("QuorraViewDatabase") || server.value("LastActiveDatabase "));
+    EXPECT_EQ(server.text("HelpFile"), "QuorraManual.pdf");
+}
+
+TEST(OptionsDialog, OpensOnTheStoredWordAndKeepsOneDeleteChoice)
+{
+    struct Case {
+        std::optional<std::uint32_t> stored;
+        const char* shown;
+        bool launches;
+        std::uint32_t afterOk;
+    } cases[] = {
+        {14, "promptDelete", false, 2},
+        {5, "neverDelete", true, 5},
+        {0, "promptDelete", false, 2},
+        {16 | 8, "alwaysDelete", false, 8},
+        {std::nullopt, "promptDelete", false, 2},
+    };
+    for (const Case& entry : cases) {
+        if (entry.stored)
+            RegistryKey::machine(viewerProductKey).setNumber(optionsValue, *entry.stored);
+        else
+            RegistryKey::machine(viewerProductKey).removeValue(optionsValue);
+        cAddRecordOptionsDlg dialog;
+        EXPECT_TRUE(control<QRadioButton>(dialog, entry.shown).isChecked()) << entry.shown;
+        EXPECT_EQ(control<QCheckBox>(dialog, "launchViewer").isChecked(), entry.launches);
+        dialog.accept();
+        EXPECT_EQ(RegistryKey::machine(viewerProductKey).number(optionsValue), entry.afterOk);
+    }
+}
+
+TEST(ConfirmDialogs, ClosingWithoutAnAnswerCancelsOrKeeps)
+{
+    {
+        const zek::test::ModalVisitor closer([](QDialog&) {});
+        EXPECT_EQ(askOverwrite("c", "t"), Answer::Cancel);
+        EXPECT_EQ(askDeleteOriginal("c", "t"), Answer::No);
+    }
+    const zek::test::ModalVisitor yesToAll([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QPushButton*>("cancel"), nullptr);
+        control<QPushButton>(dialog, "yesToAll").click();
+    });
+    EXPECT_EQ(askDeleteOriginal("c", "t"), Answer::YesToAll);
+}
+
+/// Stands in for another program's automation object and keeps its calls.
+struct Recorder : automation::Object {
+    Reply dispatch(const QVariant& method, const QVariantList& inputs) override
+    {
+        calls.append(method.toString() + "(" + QVariant(inputs).toStringList().join(",") + ")");
+        return {0};
+    }
+    QStringList calls;
+};
+
+TEST_F(Ledra, HandsAtMostTenCopiesToTheViewer)
+{
+    QStringList copies;
+    for (int index = 0; index < 12; ++index)
+        copies.append(sandbox().write(QString("copies/r%1.kqr").arg(index), "x"));
+    auto& object = dynamic_cast<cLedra&>(*ledra);
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, 0);
+    EXPECT_TRUE(object.LaunchViewer(copies)) << "without bit 0 no viewer is asked for";
+
+    Recorder viewer;
+    const automation::ClassRegistration stand_in("Sarvex.Document", [&viewer] {
+        struct Borrowed : automation::Object {
+            explicit Borrowed(Recorder& to) : target(to) {}
+            Reply dispatch(const QVariant& method, const QVariantList& inputs) override
+            {
+                return target.invoke(method.toString(), inputs);
+            }
+            Recorder& target;
+        };
+        return std::unique_ptr<automation::Object>(std::make_unique<Borrowed>(viewer));
+    });
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, LaunchViewer | NeverDelete);
+    EXPECT_TRUE(object.LaunchViewer(copies));
+    ASSERT_EQ(viewer.calls.size(), 11);
+    EXPECT_EQ(viewer.calls.first(), "2()");
+    EXPECT_EQ(viewer.calls.last(), "4(" + copies[9] + ",r9)");
+}
+
 } // namespace
 } // namespace zek::ledra
