@@ -10,6 +10,7 @@
 #include "record_database/mail.h"
 #include "record_database/registration.h"
 #include "record_database/registry_settings.h"
+#include "record_database/utilities.h"
 #include "support/modal_visitor.h"
 #include "support/sandbox.h"
 
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -296,6 +298,20 @@ struct Recorder : automation::Object {
     QStringList calls;
 };
 
+/// A factory whose objects pass their calls on to the recorder.
+automation::ClassRegistration::Factory lend(Recorder& recorder)
+{
+    struct Borrowed : automation::Object {
+        explicit Borrowed(Recorder& to) : target(to) {}
+        Reply dispatch(const QVariant& method, const QVariantList& inputs) override
+        {
+            return target.invoke(method.toString(), inputs);
+        }
+        Recorder& target;
+    };
+    return [&recorder] { return std::unique_ptr<automation::Object>(std::make_unique<Borrowed>(recorder)); };
+}
+
 TEST_F(Ledra, HandsAtMostTenCopiesToTheViewer)
 {
     QStringList copies;
@@ -306,22 +322,128 @@ TEST_F(Ledra, HandsAtMostTenCopiesToTheViewer)
     EXPECT_TRUE(object.LaunchViewer(copies)) << "without bit 0 no viewer is asked for";
 
     Recorder viewer;
-    const automation::ClassRegistration stand_in("Sarvex.Document", [&viewer] {
-        struct Borrowed : automation::Object {
-            explicit Borrowed(Recorder& to) : target(to) {}
-            Reply dispatch(const QVariant& method, const QVariantList& inputs) override
-            {
-                return target.invoke(method.toString(), inputs);
-            }
-            Recorder& target;
-        };
-        return std::unique_ptr<automation::Object>(std::make_unique<Borrowed>(viewer));
-    });
+    const automation::ClassRegistration standIn("Sarvex.Document", lend(viewer));
     RegistryKey::machine(viewerProductKey).setNumber(optionsValue, LaunchViewer | NeverDelete);
     EXPECT_TRUE(object.LaunchViewer(copies));
     ASSERT_EQ(viewer.calls.size(), 11);
     EXPECT_EQ(viewer.calls.first(), "2()");
     EXPECT_EQ(viewer.calls.last(), "4(" + copies[9] + ",r9)");
+}
+
+class RelaySettings : public Ledra {
+protected:
+    QString record(int settingsVersion, int group, orsel::Product product = orsel::Product::Kdrv)
+    {
+        auto builder = test::smallRecord();
+        if (product != orsel::Product::Kdrv) {
+            builder = zek::test::RecordBuilder(product, orsel::RecordType::Fault);
+            builder.addEvent(0, "Trip");
+        }
+        builder.header.settingGroup = std::int16_t(group);
+        builder.settings =
+            QString("0000\n[ID]\nSETTINGS_VERS=%1\n[SETGRPNAMES]\nSG3=Storm\n").arg(settingsVersion).toLatin1();
+        return builder.save(test::at(QString("in/r%1.kqr").arg(++m_count)));
+    }
+
+    static void expectSealed(const QString& path)
+    {
+        const QByteArray contents = contentsOf(path);
+        ASSERT_GT(contents.size(), 5) << qPrintable(path);
+        EXPECT_TRUE(QRegularExpression("^[0-9A-F]{4}\n").match(QString::fromLatin1(contents.left(5))).hasMatch());
+        EXPECT_EQ(contents.left(4).toUInt(nullptr, 16), crc16(contents.mid(5)));
+    }
+
+    Recorder program;
+    const automation::ClassRegistration standIn{"ZEK.Draftwell.KDRV", lend(program)};
+
+private:
+    int m_count = 0;
+};
+
+TEST_F(RelaySettings, TheSettingsProgramShowsTheActiveGroupFromVersionSix)
+{
+    EXPECT_EQ(call("DisplaySettings", {record(7, 3), "summary"}).result, 0);
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList{"To view Setting Summary, you will have to install ZEK K-DRV Draftwell Setting"});
+
+    RegistryKey::machine("Software\\ZEK\\K-DRV Draftwell Settings").setText("Version", "2.0");
+    EXPECT_EQ(call("DisplaySettings", {record(7, 3), "summary"}).result, 1);
+    EXPECT_EQ(call("DisplaySettings", {record(7, 0), "notes.txt"}).result, 1);
+    EXPECT_EQ(call("DisplaySettings", {record(5, 3), "BAY.KQS"}).result, 1);
+    ASSERT_EQ(program.calls.size(), 3);
+    const QString folder = privateTemporaryFolder();
+    EXPECT_EQ(program.calls[0], "3(" + folder + "/summary.kqs,summary,3,0)");
+    EXPECT_EQ(program.calls[1], "2(" + folder + "/notes.kqs,0)");
+    EXPECT_EQ(program.calls[2], "2(" + folder + "/BAY.KQS,0)");
+    expectSealed(folder + "/summary.kqs");
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+}
+
+TEST_F(RelaySettings, AUnitNameBecomesASafeFileName)
+{
+    RegistryKey::machine("Software\\ZEK\\K-DRV Draftwell Settings").setText("Version", "2.0");
+    auto builder = test::smallRecord();
+    builder.ident.unitId = "../Bay\\4";
+    builder.settings = "0000\n[ID]\nSETTINGS_VERS=1\n";
+    EXPECT_EQ(call("DisplaySettings", {builder.save(test::at("in/u.kqr")), ""}).result, 1);
+    ASSERT_EQ(program.calls.size(), 1);
+    EXPECT_EQ(program.calls[0], "2(" + privateTemporaryFolder() + "/.._Bay_4 2024-03-04 10.15.20 .250.kqs,0)");
+}
+
+TEST_F(RelaySettings, SaveAsWritesASealedFileOrSaysThereIsNone)
+{
+    const QString target = sandbox().path("saved/line 12.kqs");
+    QDir().mkpath(sandbox().path("saved"));
+    sandbox().prompts.paths = {target};
+    EXPECT_EQ(call("SaveSettingsAs", {record(7, 3), ""}).result, 1);
+    expectSealed(target);
+    ASSERT_EQ(sandbox().prompts.fileRequests.size(), 1);
+    EXPECT_EQ(sandbox().prompts.fileRequests[0].defaultExtension, "kqs");
+    EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, libraryProgId).text(lastSettingsFolderValue),
+              sandbox().path("saved"));
+
+    EXPECT_EQ(call("SaveSettingsAs", {record(7, 3), "x"}).result, 1) << "a cancelled dialog";
+
+    auto events = test::smallRecord();
+    sandbox().prompts.paths = {sandbox().path("saved/none.kqs")};
+    const QString eventRecord = events.save(test::at("in/events.kqr"));
+    EXPECT_EQ(call("SaveSettingsAs", {eventRecord, ""}).result, 0);
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Setting Summary not Found ...");
+    EXPECT_EQ(call("DisplaySettings", {eventRecord, ""}).result, 0);
+}
+
+TEST(Mail, EachAttachmentIsOneArgumentOfTheMailProgram)
+{
+    const QString log = sandbox().path("mail.log");
+    const QString program = sandbox().write("mail.sh", ("#!/bin/sh\nfor a; do echo \"$a\"; done > " + log).toUtf8());
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const auto mail = automation::create(mailProgId);
+    mail->invoke("Attach", {"/records/a;b.kqr"});
+    mail->invoke("Attach", {"/records/c.kqr"});
+    mail->invoke("DisplayName", {"A; B"});
+    RegistryKey::user(sharedLibraryKey).setText(mailCommandValue, sandbox().path("no such program"));
+    mail->invoke("Display");
+    EXPECT_THAT(sandbox().prompts.texts().join('|').toStdString(), testing::StartsWith("cannot start the mail"));
+
+    RegistryKey::user(sharedLibraryKey).setText(mailCommandValue, program);
+    mail->invoke("Display");
+    waitUntil([&] { return contentsOf(log).count('\n') == 4; }, 10s);
+    EXPECT_EQ(contentsOf(log), "--attach\n/records/a;b.kqr\n--attach\n/records/c.kqr\n");
+    EXPECT_TRUE(dynamic_cast<cMailAPI&>(*mail).arguments().isEmpty()) << "the next message starts empty";
+}
+
+TEST(Registration, BothObjectsAreRegisteredAndRemoved)
+{
+    // The script host loads the library, which writes its version.
+    EXPECT_EQ(zek::test::runProgram("automate", {libraryProgId, "TestLong", "41"}).output, "42\n");
+    EXPECT_EQ(RegistryKey::machine(sharedLibraryKey).text("Version"), libraryVersion);
+    ASSERT_FALSE(libraryPath().isEmpty());
+    EXPECT_TRUE(registerServer(libraryPath()));
+    for (const QString& progId : {libraryProgId, mailProgId})
+        EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, progId + "\\InprocServer").text({}), libraryPath());
+    EXPECT_TRUE(unregisterServer());
+    EXPECT_FALSE(RegistryKey(RegistryRoot::ClassesRoot, mailProgId).exists());
 }
 
 } // namespace
