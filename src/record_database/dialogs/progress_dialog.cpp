@@ -131,8 +131,11 @@ RecordProgressDialog::~RecordProgressDialog()
 void RecordProgressDialog::setDestination(const QString& label, const QString& path)
 {
     m_destinationLabel->setText(label);
-    m_destination->setText(path);
+    constexpr int widestPath = 520;
+    m_destination->setText(m_destination->fontMetrics().elidedText(path, Qt::ElideMiddle, widestPath));
     m_destination->setToolTip(path);
+    m_destinationLabel->setVisible(!label.isEmpty());
+    m_destination->setVisible(!label.isEmpty());
 }
 
 void RecordProgressDialog::run()
