@@ -148,6 +148,58 @@ TEST_F(Ledra, AQueuedRunFilesWhatItCanAndSaysWhatFailed)
     EXPECT_EQ(watcher.runs.back().count, "1 of 1");
 }
 
+TEST_F(Ledra, CancelStopsARunAfterTheRecordInHand)
+{
+    const QString database = test::newDatabase();
+    QStringList paths;
+    for (int index = 0; index < 3; ++index)
+        paths.append(
+            test::smallRecord(zek::test::SampleRecordSecond + index).save(test::at(QString("in/%1.kqr").arg(index))));
+    ASSERT_EQ(call("AddRecord", {database, paths[0], 0, 0}).result, 1);
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, NeverDelete);
+
+    // While the first record's question is up, the user presses Cancel, then answers Yes.
+    QTimer user;
+    user.callOnTimeout([] {
+        QWidget* question = QApplication::activeModalWidget();
+        if (!question || question->objectName() != "cOverwriteDlg")
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "cAddRecordDlg")
+                control<QPushButton>(*window, "cancel").click();
+        }
+        control<QPushButton>(*question, "yes").click();
+    });
+    user.start(5);
+    RunWatcher watcher;
+    EXPECT_EQ(call("ManualAddRecord4", {database, paths.join('\n') + '\n'}).result, 0);
+    ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs[0].lines, QStringList{paths[0]});
+    EXPECT_EQ(watcher.runs[0].count, "1 of 3");
+
+    // The next run starts afresh.
+    EXPECT_EQ(call("ManualAddRecord4", {database, paths[1] + '\n' + paths[2] + '\n'}).result, 0);
+    ASSERT_EQ(watcher.runs.size(), 2);
+    EXPECT_EQ(watcher.runs[1].lines, paths.mid(1));
+}
+
+TEST_F(Ledra, AFileListNeedsALineFeedAfterEachPath)
+{
+    const QString database = test::newDatabase();
+    RegistryKey::machine(viewerProductKey).setText(viewerDatabaseValue, database);
+    const QString a = test::smallRecord().save(test::at("in/a.kqr"));
+    const QString b = test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/b.kqr"));
+    RunWatcher watcher;
+    const Reply reply = call("ManualAddRecord3", {a + '\n' + b});
+    EXPECT_EQ(reply.result, 0);
+    ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs[0].lines, QStringList{a}) << "the last path lacks its line feed";
+    EXPECT_EQ(reply.outputs, QVariantList{sandbox().path("Records/KDRV/KDRV-L1-240115-01/a.kqr") + '\n'});
+
+    EXPECT_EQ(call("ManualAddRecord3", {'\n' + b + '\n'}).outputs, QVariantList{QVariant()});
+    EXPECT_EQ(watcher.runs.size(), 1) << "a list that starts with a line feed queues nothing";
+}
+
 TEST_F(Ledra, ATransferRunCarriesTheQueuedRecords)
 {
     const QString source = test::newDatabase("source/QR.mdb");
