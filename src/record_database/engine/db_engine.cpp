@@ -24,7 +24,8 @@ bool isOneOf(const QString& word, std::initializer_list<const char*> versions)
     return std::ranges::any_of(versions, [&](const char* version) { return equalsIgnoreCase(word, QString(version)); });
 }
 
-/// Writes a saved query unless it is there as it should be.
+} // namespace
+
 void writeSavedQuery(Connection& database, const SavedQuery& query)
 {
     database.run(
@@ -36,6 +37,8 @@ void writeSavedQuery(Connection& database, const SavedQuery& query)
     database.run(QString("INSERT OR REPLACE INTO %1 (Name, SQL) VALUES (?, ?)").arg(savedQueryTable),
                  {query.name, query.sql});
 }
+
+namespace {
 
 std::optional<QString> savedQuery(Connection& database, const char* name)
 {
@@ -252,6 +255,8 @@ short cDBBase2::upgradeToV12(const QString& version, QString& error)
 
 Answer cDBBase2::ask(Answer& stored, bool overwrite, const QString& caption, const QString& text)
 {
+    if (stored == Answer::YesToAll || stored == Answer::NoToAll)
+        return stored;
     Questions& questions = m_questions ? *m_questions : dialogQuestions();
     stored = overwrite ? questions.askOverwrite(caption, text) : questions.askDeleteOriginal(caption, text);
     return stored;

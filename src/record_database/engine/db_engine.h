@@ -13,6 +13,8 @@
 
 namespace zek::ledra {
 
+struct SavedQuery;
+
 /// Results of the engine's operations.
 inline constexpr short Failure = 0;
 inline constexpr short Success = 1;
@@ -112,6 +114,9 @@ private:
     Answer m_deleteAnswer = Answer::None;
     std::function<bool(FilingStep)> m_failAt;
 };
+
+/// Writes a saved query unless it is there as it should be. Throws SqlFailure.
+void writeSavedQuery(Connection& database, const SavedQuery& query);
 
 /// The record in another database with the same device serial number, record type and trigger time: 1 with its id,
 /// 0 when there is none, -1 when the saved query cannot be written. Throws SqlFailure.

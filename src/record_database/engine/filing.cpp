@@ -129,11 +129,9 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         return failBeforeCommit(m_error);
     if (lookUp > 0) {
         m_error = "Record already exists in database";
-        Answer answer = m_overwriteAnswer;
-        if (answer != Answer::YesToAll && answer != Answer::NoToAll)
-            answer =
-                ask(m_overwriteAnswer, true, addingCaption,
-                    format("The record '%s' already exists in the database.  Do you want to overwrite it?", record));
+        const Answer answer =
+            ask(m_overwriteAnswer, true, addingCaption,
+                format("The record '%s' already exists in the database.  Do you want to overwrite it?", record));
         if (answer == Answer::Cancel) {
             removeEmptyFolders(createdFolders);
             return Cancelled;
@@ -235,12 +233,11 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
 
     bool deleteSource = false;
     if (flags & AskBeforeDeleting) {
-        Answer answer = m_deleteAnswer;
-        if (answer != Answer::YesToAll && answer != Answer::NoToAll)
-            answer = ask(m_deleteAnswer, false, deletingCaption,
-                         format("The record '%s' has been added to the database.  Would you like to delete it from "
-                                "the current location?",
-                                record));
+        const Answer answer =
+            ask(m_deleteAnswer, false, deletingCaption,
+                format("The record '%s' has been added to the database.  Would you like to delete it from "
+                       "the current location?",
+                       record));
         deleteSource = answer == Answer::Yes || answer == Answer::YesToAll;
     } else if (flags & DeleteSource) {
         deleteSource = true;

@@ -95,11 +95,9 @@ short cDBBase2::TransferRecord(const QString& source, const QString& destination
         }
         if (lookUp == 1) {
             m_error = "Record already exists in database";
-            Answer answer = m_overwriteAnswer;
-            if (answer != Answer::YesToAll && answer != Answer::NoToAll)
-                answer =
-                    ask(m_overwriteAnswer, true, transferCaption,
-                        format("The record '%s' already exists in the database.  Do you want to overwrite it?", name));
+            const Answer answer =
+                ask(m_overwriteAnswer, true, transferCaption,
+                    format("The record '%s' already exists in the database.  Do you want to overwrite it?", name));
             if (answer == Answer::Cancel)
                 return Cancelled;
             if (answer != Answer::Yes && answer != Answer::YesToAll)
