@@ -66,6 +66,50 @@ TEST_F(Filing, ARecordGetsItsRowsAndACopyInTheStore)
               (QList<QVariantList>{{"21P", 1, 250}, {"52", 0, 270}, {"79", 0, 750}}));
 }
 
+TEST_F(Filing, WhatARecordSaysBecomesItsRows)
+{
+    auto quiet = test::smallRecord();
+    quiet.events.clear();
+    quiet.ident.stationName.clear();
+    ASSERT_EQ(file(quiet.save(test::at("in/quiet.kqr"))), Success) << qPrintable(engine.GetLastError());
+
+    auto busy = test::smallRecord(zek::test::SampleRecordSecond + 60);
+    busy.ident.stationName.clear();
+    busy.events.clear();
+    for (int index = 0; index < 3; ++index)
+        busy.addEvent(0, QString("A trip whose text is long enough to need a good part of the line %1").arg(index));
+    busy.events[0].parameters[0] = zek::test::floatParameter(1.5f);
+    busy.events[0].parameters[1] = zek::test::integerParameter(-7);
+    busy.events[0].parameters[2].valueType = orsel::ParameterType(5);
+    busy.events[0].parameters[2].valueBits = 99;
+    ASSERT_EQ(file(busy.save(test::at("in/busy.kqr"))), Success) << qPrintable(engine.GetLastError());
+
+    Sql sql(database);
+    EXPECT_EQ(sql.rows("SELECT StnName FROM tblStation"), (QList<QVariantList>{{"unspecified"}}))
+        << "two records without a station share one";
+    const auto rows = sql.rows("SELECT NumEvnt, EvntList, TriggerEvent FROM tblRecord ORDER BY rcd_id");
+    EXPECT_EQ(rows[0], (QVariantList{0, "No event in this record.", ""}));
+    EXPECT_EQ(rows[1][2].toString().size(), 127);
+    EXPECT_THAT(rows[1][2].toString().toStdString(), StartsWith("2024-03-04 10:16:20 .250 -- A trip whose"));
+    EXPECT_EQ(sql.rows("SELECT Param1_Val, Param2_Val, Param3_Val FROM tblEvents ORDER BY rowid LIMIT 1"),
+              (QList<QVariantList>{{1.5, -7.0, 0.0}}));
+}
+
+TEST_F(Filing, AReplacedRecordsOldFileGoesOnlyAfterTheNewOneIsIn)
+{
+    const QString first = test::smallRecord().save(test::at("in/first name.kqr"));
+    ASSERT_EQ(file(first), Success);
+    const QString renamed = test::at("in/second name.kqr");
+    QFile::copy(first, renamed);
+    questions.answers = {Answer::Yes};
+    QString stored;
+    ASSERT_EQ(file(renamed, KeepSource, &stored), Success) << qPrintable(engine.GetLastError());
+    EXPECT_EQ(stored, storePath("second name.kqr"));
+    EXPECT_FALSE(QFileInfo::exists(storePath("first name.kqr")));
+    EXPECT_EQ(Sql(database).rows("SELECT RcdName, Name FROM tblRecord"),
+              (QList<QVariantList>{{"second name.kqr", "second name.kqr"}}));
+}
+
 TEST_F(Filing, AnotherSpellingOfTheOpenDatabaseKeepsItOpen)
 {
     ASSERT_EQ(engine.OpenDatabase(database), Success);
