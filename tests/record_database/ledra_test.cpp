@@ -15,6 +15,7 @@
 #include "support/sandbox.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -198,6 +199,34 @@ TEST_F(Ledra, AFileListNeedsALineFeedAfterEachPath)
 
     EXPECT_EQ(call("ManualAddRecord3", {'\n' + b + '\n'}).outputs, QVariantList{QVariant()});
     EXPECT_EQ(watcher.runs.size(), 1) << "a list that starts with a line feed queues nothing";
+}
+
+TEST_F(Ledra, PickedFilesAreFiledAndTheirFolderRemembered)
+{
+    const QString database = test::newDatabase();
+    const QString a = test::smallRecord().save(test::at("picked/a.kqr"));
+    const QString b = test::smallRecord(zek::test::SampleRecordSecond + 3).save(test::at("picked/b.kqr"));
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, NeverDelete);
+    EXPECT_EQ(call("ManualAddRecord5", {sandbox().path("none.mdb")}).result, 0);
+
+    QTimer user;
+    user.callOnTimeout([&] {
+        auto* picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!picker)
+            return;
+        EXPECT_EQ(picker->windowTitle(), "Add Records...");
+        EXPECT_EQ(picker->selectedNameFilter(), "All Files (*)");
+        picker->setDirectory(sandbox().path("picked"));
+        picker->selectFile("\"a.kqr\" \"b.kqr\"");
+        static_cast<QDialog*>(picker)->accept();
+    });
+    user.start(5);
+    RunWatcher watcher;
+    EXPECT_EQ(call("ManualAddRecord5", {database}).result, 1);
+    ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs[0].lines, QStringList({a, b}));
+    EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, libraryProgId).text(lastRecordFolderValue),
+              sandbox().path("picked"));
 }
 
 TEST_F(Ledra, ATransferRunCarriesTheQueuedRecords)
