@@ -493,6 +493,29 @@ TEST_F(RelaySettings, SaveAsWritesASealedFileOrSaysThereIsNone)
     EXPECT_EQ(call("DisplaySettings", {eventRecord, ""}).result, 0);
 }
 
+TEST_F(RelaySettings, TheSettingsProgramIsStartedWithAnArgumentList)
+{
+    const QString installation = "Software\\ZEK\\K-DRV Draftwell Settings";
+    RegistryKey::machine(installation).setText("Version", "2.0");
+    EXPECT_EQ(call("DisplaySettings2", {record(7, 3), "", 0}).result, 0);
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Failure ...");
+
+    const QString log = sandbox().path("started.log");
+    const QString script = sandbox().write("Draftwell/bin/kdrv-settings", ("#!/bin/sh\necho \"$@\" > " + log).toUtf8());
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    RegistryKey::machine(installation).setText("Path", sandbox().path("Draftwell"));
+    sandbox().speedUpClock(100);
+    EXPECT_EQ(call("DisplaySettings2", {record(7, 3), "bay", 0}).result, 1);
+    waitUntil([&] { return !contentsOf(log).isEmpty(); }, 10s);
+    EXPECT_EQ(contentsOf(log), "-D\n");
+    EXPECT_THAT(program.calls.join('|').toStdString(), testing::StartsWith("3("));
+
+    auto recorder = zek::test::RecordBuilder(orsel::Product::Voran, orsel::RecordType::Fault);
+    recorder.settings = "0000\n[ID]\n";
+    EXPECT_EQ(call("DisplaySettings", {recorder.save(test::at("in/recorder.vrr")), ""}).result, 0);
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Feature not yet available ...");
+}
+
 TEST(Mail, EachAttachmentIsOneArgumentOfTheMailProgram)
 {
     const QString log = sandbox().path("mail.log");
