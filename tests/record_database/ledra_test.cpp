@@ -229,6 +229,24 @@ TEST_F(Ledra, PickedFilesAreFiledAndTheirFolderRemembered)
               sandbox().path("picked"));
 }
 
+TEST_F(Ledra, WithoutAScreenTheScriptHostReportsTheRunInText)
+{
+    const QString database = test::newDatabase();
+    const QString a = test::smallRecord().save(test::at("in/a.kqr"));
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, PromptDelete);
+    const auto result = zek::test::runProgram(
+        "automate", {libraryProgId, "SetDatabase", database, "--", "SetRecordFile", a, "--", "ManualAddRecord6"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output, "\n\n1\n");
+    EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr("Would you like to delete it"));
+    EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr(qPrintable(a + "\n1 of 1\nAdd Record completed")));
+    EXPECT_TRUE(QFileInfo::exists(a)) << "the question was declined";
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 1);
+
+    const auto again = zek::test::runProgram("automate", {libraryProgId, "AddRecord", database, a, "0", "0"});
+    EXPECT_EQ(again.output, "-1\n\n") << "the question to replace it was cancelled";
+}
+
 TEST_F(Ledra, ATransferRunCarriesTheQueuedRecords)
 {
     const QString source = test::newDatabase("source/QR.mdb");

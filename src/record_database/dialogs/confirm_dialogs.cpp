@@ -1,9 +1,11 @@
 #include "record_database/dialogs/confirm_dialogs.h"
 
+#include "platform/core/prompts.h"
 #include "platform/ui/qt_prompts.h"
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -26,9 +28,28 @@ constexpr ButtonSpec buttons[] = {
     {"Cancel", "cancel", Answer::Cancel},
 };
 
+/// Without windows a question has three answers, or two.
+Answer askInText(cConfirmDlg::Kind kind, const QString& caption, const QString& text)
+{
+    const bool overwrite = kind == cConfirmDlg::Kind::Overwrite;
+    switch (prompts::show({.text = text,
+                           .caption = caption,
+                           .icon = prompts::Icon::Question,
+                           .buttons = overwrite ? prompts::Buttons::YesNoCancel : prompts::Buttons::YesNo})) {
+    case prompts::Answer::Yes:
+        return Answer::Yes;
+    case prompts::Answer::No:
+        return Answer::No;
+    default:
+        return overwrite ? Answer::Cancel : Answer::No;
+    }
+}
+
 /// Runs the question on the GUI thread, also when a worker asks, which waits meanwhile.
 Answer askOnGuiThread(cConfirmDlg::Kind kind, const QString& caption, const QString& text)
 {
+    if (!canShowWindows())
+        return askInText(kind, caption, text);
     const auto run = [&] {
         cConfirmDlg dialog(kind, caption, text, dialogParent());
         return dialog.ask();
@@ -112,6 +133,16 @@ void cConfirmDlg::reject()
 {
     m_answer = m_kind == Kind::Overwrite ? Answer::Cancel : Answer::No;
     QDialog::reject();
+}
+
+bool canShowWindows()
+{
+    if (QGuiApplication::platformName() != "offscreen")
+        return true;
+    // Programs and tests put their own prompts in place; a text tool leaves them writing to standard error.
+    prompts::Backend* installed = prompts::install(nullptr);
+    prompts::install(installed);
+    return installed != nullptr;
 }
 
 Answer askOverwrite(const QString& caption, const QString& text)

@@ -31,6 +31,10 @@ private:
     Answer m_answer = Answer::None;
 };
 
+/// False for a program without a screen that tells its user only in text, such as the script host run without a
+/// display: its questions are asked through the prompts, and its progress is reported at the end.
+bool canShowWindows();
+
 /// cOverwriteDlg and cDeleteOriginalDlg as the engine knows them.
 Answer askOverwrite(const QString& caption, const QString& text);
 Answer askDeleteOriginal(const QString& caption, const QString& text);

@@ -2,6 +2,8 @@
 
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "platform/core/wait.h"
+#include "record_database/dialogs/confirm_dialogs.h"
 #include "record_database/utilities.h"
 
 #include <QBoxLayout>
@@ -150,7 +152,18 @@ void RecordProgressDialog::run()
     m_running = true;
     m_worker.reset(QThread::create([this] { work(); }));
     m_worker->start();
-    exec();
+    if (canShowWindows()) {
+        exec();
+    } else {
+        // Nobody could close the window: the run ends without it, and its lines are reported.
+        waitUntil([this] { return !m_running; }, noTimeout, UserInput::Hold);
+        QStringList lines;
+        for (int row = 0; row < m_list->count(); ++row)
+            lines.append(m_list->item(row)->text());
+        lines << m_count->text() << m_completed->text();
+        lines.removeAll(QString());
+        prompts::show({.text = lines.join('\n'), .caption = m_caption, .icon = prompts::Icon::Information});
+    }
     m_worker->wait();
     m_worker.reset();
 }
