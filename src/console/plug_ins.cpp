@@ -1,5 +1,7 @@
 #include "console/plug_ins.h"
 
+#include "plugins/continuous_manager/cdr_frame.h"
+#include "plugins/continuous_manager/status_view.h"
 #include "plugins/record_manager/record_frame.h"
 #include "plugins/record_manager/summary_view.h"
 
@@ -9,6 +11,7 @@ std::vector<PlugInTemplate> installedPlugIns()
 {
     return {
         plugInTemplate<stackroom::cRcdMgrFrame, stackroom::cRcdMgrRHSView>(keelson::PlugIn::RecordMgr),
+        plugInTemplate<longtape::cCDRMgrFrame, longtape::cCDRMgrRHSView>(keelson::PlugIn::CDRMgr),
     };
 }
 

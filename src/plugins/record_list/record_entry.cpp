@@ -58,6 +58,7 @@ std::unique_ptr<cRcdMgrFile> cRcdMgrFile::local(const QString& path)
         return nullptr;
     entry->m_fault = includes(record.GetRecordType(), orsel::RecordType::Fault);
     entry->m_swing = includes(record.GetRecordType(), orsel::RecordType::Swing);
+    entry->m_continuous = includes(record.GetRecordType(), orsel::RecordType::Continuous);
     return entry;
 }
 

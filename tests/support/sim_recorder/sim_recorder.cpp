@@ -68,6 +68,11 @@ QStringList SimRecorder::records()
     return call({"records"}).toVariant().toStringList();
 }
 
+void SimRecorder::setContinuous(int state, std::uint32_t longestSeconds, std::uint32_t start, std::uint32_t end)
+{
+    call({"set_continuous", state, qint64(longestSeconds), qint64(start), qint64(end)});
+}
+
 void SimRecorder::setCooperativeMembers(const QStringList& addresses)
 {
     constexpr int members = 3;
