@@ -158,6 +158,7 @@ void cCDRMgrRHSView::OnInitialUpdate()
     {
         const Busy busy(*this);
         m_commVersion = GetDocument()->GetCommVersion();
+        m_request.join();
         linkwell::sCdrInfo info;
         info.state = linkwell::sCdrInfo::Disabled;
         if (m_commVersion >= firstContinuousVersion)

@@ -30,7 +30,6 @@ cCDRMgrLHSView::cCDRMgrLHSView() : m_tree(new RecordTree(this))
     buttons->addWidget(createButton(Command::Export, "export", "&Export", "record-export"), 0, 2);
     buttons->addWidget(createButton(Command::Delete, "delete", "Delete", "record-delete"), 1, 0);
     buttons->addWidget(createButton(Command::Rename, "rename", "&Rename", "record-rename"), 1, 1);
-    buttons->addWidget(createButton(Command::Refresh, "refresh", "Refres&h", "record-refresh"), 1, 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tree, 1);
