@@ -202,5 +202,5 @@ class Recorder:
         return (head + b"".join(pack("II", *values) for values in files)).ljust(486, b"\0")
 
     def _erase_continuous(self, _):
-        self.continuous_since = self.now()
+        self.continuous_since, self.continuous_period = self.now(), None
         return result()
