@@ -2,6 +2,7 @@
 
 #include "platform/core/prompts.h"
 #include "plugins/continuous_manager/cdr_frame.h"
+#include "plugins/continuous_manager/recording_list.h"
 #include "plugins/continuous_manager/retention.h"
 #include "plugins/continuous_manager/status_view.h"
 #include "plugins/record_list/local_records.h"
@@ -138,11 +139,7 @@ void cCDRMgrLHSView::FillTreeCtrl()
     if (isDestroyed())
         return;
     const Busy busy(*this);
-    const keelson::cIEDDef device = GetDocument()->GetcIEDDef();
-    const auto paths = device.GetSortedCDRFilesList(keelson::SortOrder::Descending, keelson::SortKey::Name);
-    m_tree->beginListing(device.name);
-    listLocalFiles(*m_tree, paths.value_or(QStringList()), managerCaption);
-    m_tree->endListing();
+    listRecordings(*m_tree, GetDocument()->GetcIEDDef());
 }
 
 void cCDRMgrLHSView::selectFiles(const QStringList& paths)
