@@ -301,23 +301,26 @@ TEST_F(ContinuousManager, ErasesOnYesAndReadsTheStatusSoonAfter)
 {
     connect();
     open();
-    sandbox().prompts.answers = {prompts::Answer::No};
-    click("erase");
-    EXPECT_THAT(recorder->requestData("CDRDEDAT"), IsEmpty());
-
-    sandbox().prompts.answers = {prompts::Answer::Yes};
-    const int reads = statusReads();
-    click("erase");
-    EXPECT_EQ(recorder->requestData("CDRDEDAT").size(), 1);
-    // Half a second, not the thirty of the usual poll.
-    waitUntil([&] { return statusReads() > reads; }, 3s);
-    EXPECT_EQ(statusReads(), reads + 1);
-
-    sandbox().prompts.messages.clear();
     sandbox().prompts.answers = {prompts::Answer::Yes};
     recorder->planFault("CDRDEDAT", ReplyFault::Refuse);
     click("erase");
-    EXPECT_EQ(sandbox().prompts.texts().value(1), "VORAN is unable to erase the data.");
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("All accumulated continuous disturbance data will be erased. Proceed?",
+                            "VORAN is unable to erase the data."));
+
+    sandbox().prompts.answers = {prompts::Answer::No};
+    click("erase");
+    EXPECT_EQ(recorder->requestData("CDRDEDAT").size(), 1);
+
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    click("erase");
+    EXPECT_EQ(recorder->requestData("CDRDEDAT").size(), 2);
+    // Half a second, not the thirty of the usual poll.
+    const int reads = statusReads();
+    waitUntil([&] { return statusReads() > reads; }, 3s);
+    EXPECT_EQ(statusReads(), reads + 1);
+    settle();
+    EXPECT_FALSE(control<QPushButton>("get").isEnabled());
 }
 
 } // namespace
