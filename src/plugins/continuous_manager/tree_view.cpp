@@ -6,6 +6,7 @@
 #include "plugins/continuous_manager/retention.h"
 #include "plugins/continuous_manager/status_view.h"
 #include "plugins/record_list/local_records.h"
+#include "plugins/record_list/tree_wiring.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -37,34 +38,20 @@ cCDRMgrLHSView::cCDRMgrLHSView() : m_tree(new RecordTree(this))
     layout->addLayout(buttons);
     layout->addWidget(createSummary());
 
-    m_selectionTimer.setSingleShot(true);
     m_selectionTimer.callOnTimeout(this, &cCDRMgrLHSView::UpdateRHS);
     m_tree->installEventFilter(this);
-    m_tree->setSelectionGuard([this](QTreeWidgetItem*) { return !isBusy(); });
-    m_tree->setRenameHandler([this](QTreeWidgetItem& item, const QString& text) {
-        if (cRcdMgrFile* entry = RecordTree::entryOf(&item); entry && !isBusy())
-            OnEndlabeleditRcdmgrTree(*entry, text);
-        return false; // The tree takes its labels from the entries.
-    });
-    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!isBusy())
-            m_selectionTimer.start();
-    });
-    connect(
-        m_tree, &TreeControl::itemOpened, this, [this] { runCommand(Command::Graph); }, Qt::QueuedConnection);
-    connect(m_tree, &QWidget::customContextMenuRequested, this, &cCDRMgrLHSView::OnRclickRcdmgrTree);
+    stackroom::connectRecordTree(
+        *m_tree, m_selectionTimer, this,
+        {.isBusy = [this] { return isBusy(); },
+         .rename = [this](cRcdMgrFile& entry, const QString& text) { OnEndlabeleditRcdmgrTree(entry, text); },
+         .open = [this] { runCommand(Command::Graph); },
+         .showMenu = [this](const QPoint& position) { OnRclickRcdmgrTree(position); }});
     handleCommands();
 }
 
 QPushButton* cCDRMgrLHSView::createButton(Command command, const char* name, const char* text, const char* icon)
 {
-    auto* button = new QPushButton(suiteIcon(icon), text, this);
-    button->setObjectName(name);
-    button->setEnabled(false);
-    button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
-    return m_buttons[command] = button;
+    return m_buttons[command] = stackroom::commandButton(*this, this, command, name, text, icon);
 }
 
 QWidget* cCDRMgrLHSView::createSummary()

@@ -1,4 +1,3 @@
-#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/dialogs/modal_dialog.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/bytes.h"
@@ -7,6 +6,7 @@
 #include "plugins/continuous_manager/continuous_record.h"
 #include "plugins/continuous_manager/status_view.h"
 #include "plugins/continuous_manager/tree_view.h"
+#include "plugins/record_list/graphing_document.h"
 #include "support/modal_visitor.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/running_skiffer.h"
@@ -34,16 +34,6 @@ using testing::IsEmpty;
 
 const std::uint32_t tenOClock = localSeconds(2008, 8, 14, 10, 0);
 constexpr int keep = keelson::SecondButton;
-
-struct GraphingDocument : keelson::cBridgedeckDocBase {
-    bool LaunchGraph(const QString& path, const QString&) override
-    {
-        graphed << path;
-        return true;
-    }
-
-    QStringList graphed;
-};
 
 /// The continuous-recording manager's window, offline or on a simulated recorder; the user confirms every question
 /// that comes in a window of its own, unless `answer` says otherwise.
@@ -154,7 +144,7 @@ struct ContinuousManager : testing::Test {
 
     test::RunningSkiffer skiffer;
     mutable std::optional<test::SimRecorder> recorder;
-    GraphingDocument document;
+    stackroom::GraphingDocument document;
     linkwell::cIEDConnection connection{"Bay 4"};
     Workbook workbook;
     QPointer<cCDRMgrFrame> frame;
