@@ -27,6 +27,7 @@ QLineEdit* shownText(const char* name, QWidget* parent)
     edit->setObjectName(name);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("0000/00/00/00:00") + 24);
     return edit;
 }
 
@@ -68,8 +69,8 @@ QWidget* cCDRMgrRHSView::createSummary()
     grid->addWidget(m_from, 1, 1);
     grid->addWidget(new QLabel("To:", box), 1, 2);
     grid->addWidget(m_to, 1, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    // The texts are short; the room to their right stays empty.
+    grid->setColumnStretch(4, 1);
     return box;
 }
 
@@ -120,6 +121,7 @@ QWidget* cCDRMgrRHSView::createRequest()
         return typed > m_maxMinutes ? format("Please enter an integer between 1 and %d.", m_maxMinutes) : QString();
     });
     lengthFields->addWidget(minutes);
+    m_range->setMinimumWidth(0);
     m_range->setMaximumWidth(minutes->maximumWidth() + 24);
     lengthFields->addWidget(m_range);
     lengthFields->addStretch();
