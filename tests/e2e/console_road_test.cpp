@@ -155,6 +155,11 @@ TEST_F(ConsoleRoad, AContinuousPeriodIsFetchedAndTheRecorderErased)
     EXPECT_TRUE(stored.path().endsWith("/North Yard/Records"));
     desktop.click({.type = "item", .text = stored.completeBaseName()});
     desktop.waitFor({.name = "recordName", .text = stored.fileName()});
+    desktop.press("F2");
+    desktop.type("storm");
+    desktop.press("Return");
+    desktop.waitFor({.name = "recordName", .text = "storm.vrc"});
+    EXPECT_TRUE(QFile::exists(stored.path() + "/storm.vrc"));
     desktop.waitForEnabled({.name = "get"});
 
     desktop.click({.name = "erase"});

@@ -193,7 +193,13 @@ TEST_F(ContinuousManager, WorksOnTheSelectedFiles)
         sandbox().prompts.texts(),
         ElementsAre("A Recording filename cannot contain any of the following characters:\n\t\\ / : * ? \" < > |"));
     EXPECT_TRUE(QFile::exists(joinPath(folder(), "one.vrc")));
-    renameTo("storm");
+    // F1 renames as F2 does.
+    QTest::keyClick(&tree(), Qt::Key_F1);
+    auto* editor = tree().findChild<QLineEdit*>();
+    ASSERT_TRUE(editor && editor->isVisible());
+    editor->setText("storm");
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
     EXPECT_TRUE(QFile::exists(joinPath(folder(), "storm.vrc")));
     EXPECT_EQ(text("recordName"), "storm.vrc");
     EXPECT_THAT(rows(),
@@ -227,6 +233,16 @@ TEST_F(ContinuousManager, ShowsTheRetentionPeriodAndKeepsWhatTheUserTyped)
     EXPECT_EQ(text("minutes"), "3");
 }
 
+TEST_F(ContinuousManager, ShowsALostConnection)
+{
+    connect();
+    open();
+    connection.Disconnect();
+    waitUntil([&] { return text("status") == "NOT CONNECTED"; }, 3s);
+    EXPECT_EQ(text("status"), "NOT CONNECTED");
+    EXPECT_FALSE(control<QPushButton>("get").isEnabled());
+}
+
 TEST_F(ContinuousManager, OlderRecordersKeepNoContinuousRecording)
 {
     connect(203);
@@ -249,6 +265,11 @@ TEST_F(ContinuousManager, GetsAPeriodIntoTheFolderAndTheTree)
     EXPECT_THAT(rows(), ElementsAre("Records from Bay 4", "2008-08-14", "Local", "2008-08-14-10.01.L004"));
     EXPECT_EQ(text("recordName"), "2008-08-14-10.01.L004.vrc");
 
+    type("month", "13");
+    click("get");
+    EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("Please enter an integer between 1 and 12."));
+    sandbox().prompts.messages.clear();
+    type("month", "8");
     type("minute", "2");
     click("get");
     EXPECT_THAT(sandbox().prompts.texts(),
