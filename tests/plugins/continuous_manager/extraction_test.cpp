@@ -181,6 +181,19 @@ TEST_P(NothingLost, AnEarlierRecordingStaysUnlessItsReplacementArrivedWhole)
 
 INSTANTIATE_TEST_SUITE_P(Mishaps, NothingLost, testing::Values(Mishap::Cut, Mishap::Cancel, Mishap::RenameFails));
 
+TEST_F(ContinuousExtract, AFileThatTheRecorderLacksLeavesTheEarlierOne)
+{
+    sandbox().write("Records/2008-08-14-10.01.L004.vrc", "earlier");
+    planAnswer("gone.vrr", 1);
+    const Extraction done = get();
+    EXPECT_TRUE(done.fetched);
+    EXPECT_THAT(done.stored, IsEmpty());
+    EXPECT_EQ(contentsOf(local("2008-08-14-10.01.L004.vrc")), "earlier");
+    ASSERT_FALSE(sandbox().prompts.messages.empty());
+    EXPECT_EQ(sandbox().prompts.messages.back().text, "gone.vrr did not arrive from the recorder.");
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Get CDR Data");
+}
+
 TEST_F(ContinuousExtract, RepeatedReplacesTheFileOfTheSameName)
 {
     sandbox().write("Records/2008-08-14-10.01.L004.vrc", "older");
