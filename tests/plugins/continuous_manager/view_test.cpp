@@ -47,8 +47,11 @@ struct ContinuousManager : testing::Test {
         workbook.show();
         m_user.callOnTimeout([this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog && !dialog->findChild<QLabel*>("currentText"))
-                dialog->done(answer);
+            if (!dialog || dialog->findChild<QLabel*>("currentText"))
+                return;
+            if (beforeAnswer)
+                std::exchange(beforeAnswer, nullptr)();
+            dialog->done(answer);
         });
         m_user.start(2ms);
     }
@@ -149,6 +152,8 @@ struct ContinuousManager : testing::Test {
     Workbook workbook;
     QPointer<cCDRMgrFrame> frame;
     int answer = keelson::FirstButton;
+    /// Runs once, at the next question.
+    std::function<void()> beforeAnswer;
 
 private:
     QTimer m_user;
@@ -209,6 +214,23 @@ TEST_F(ContinuousManager, WorksOnTheSelectedFiles)
     click("delete");
     EXPECT_THAT(rows(), ElementsAre("Records from Bay 4", "2008-08-14", "Local", "storm"));
     EXPECT_FALSE(QFile::exists(joinPath(folder(), "two.vrc")));
+}
+
+TEST_F(ContinuousManager, ACloseWaitsForTheTreesQuestion)
+{
+    save("one.vrc", tenOClock);
+    open();
+    selectLocal({0});
+    bool closedEarly = true;
+    beforeAnswer = [&] {
+        frame->IssueCloseCommand();
+        closedEarly = frame->isClosed();
+    };
+    click("delete");
+    EXPECT_FALSE(closedEarly);
+    EXPECT_FALSE(QFile::exists(joinPath(folder(), "one.vrc")));
+    settle();
+    EXPECT_THAT(workbook.worksheets(), IsEmpty());
 }
 
 TEST_F(ContinuousManager, ShowsTheRetentionPeriodAndKeepsWhatTheUserTyped)
