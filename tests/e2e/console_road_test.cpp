@@ -126,6 +126,55 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
     EXPECT_EQ(recorder.records().size(), 2);
 }
 
+TEST_F(ConsoleRoad, AContinuousPeriodIsFetchedAndTheRecorderErased)
+{
+    runProgram("make_records", {sandbox().path("samples")});
+    sandbox().write("recorder/continuous.vrr", contentsOf(sandbox().path("samples/continuous.vrr")));
+    SimRecorder recorder({.recordsFolder = sandbox().path("recorder")});
+    const auto now = std::uint32_t(QDateTime::currentSecsSinceEpoch());
+    // Ten minutes a request make one file.
+    recorder.setContinuous(3, 600, now - 7200, now);
+    QProcess& program = desktop.start(console);
+    addDevice(recorder.address());
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+    desktop.doubleClick({.type = "item", .text = "Continuous Recording"});
+    desktop.waitFor({.name = "status", .text = "ACTIVE"});
+    desktop.waitFor({.name = "lengthRange", .text = "1-10"});
+
+    desktop.click({.name = "get"});
+    const auto arrived = [] {
+        QStringList paths;
+        for (QDirIterator file(QDir::homePath(), {"*.vrc"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            paths.append(file.next());
+        return paths;
+    };
+    desktop.waitUntil("the recording to arrive", [&] { return arrived().size() == 1; });
+    const QFileInfo stored(arrived().front());
+    EXPECT_TRUE(stored.fileName().endsWith(".L010.vrc"));
+    EXPECT_TRUE(stored.path().endsWith("/North Yard/Records"));
+    desktop.click({.type = "item", .text = stored.completeBaseName()});
+    desktop.waitFor({.name = "recordName", .text = stored.fileName()});
+    desktop.press("F2");
+    desktop.type("storm");
+    desktop.press("Return");
+    desktop.waitFor({.name = "recordName", .text = "storm.vrc"});
+    EXPECT_TRUE(QFile::exists(stored.path() + "/storm.vrc"));
+    desktop.waitForEnabled({.name = "get"});
+
+    desktop.click({.name = "erase"});
+    desktop.waitFor({.text = "All accumulated continuous disturbance data will be erased. Proceed?"});
+    desktop.click({.text = "Yes"});
+    desktop.waitUntil("the erased period to show", [&] { return !desktop.waitFor({.name = "get"}).enabled; });
+    EXPECT_EQ(recorder.requestData("CDRDEDAT").size(), 1);
+
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.name = "erase"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
 TEST_F(ConsoleRoad, APolledRecordIsPrintedWithNobodyThere)
 {
     RegistryKey::user("SOFTWARE\\ZEK\\VORAN Bridgedeck").setNumber("AutopollSeconds", 10);

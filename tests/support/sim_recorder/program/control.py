@@ -38,6 +38,11 @@ class Control:
     def set_cooperative(self, block):
         self._recorder.settings.cooperative = bytes.fromhex(block)
 
+    def set_continuous(self, state, longest, first, last):
+        recorder = self._recorder
+        recorder.continuous_state, recorder.continuous_longest = state, longest
+        recorder.continuous_period = (first, last) if first or last else None
+
     def requests(self):
         return [[code, data.hex()] for code, data in list(self._devices.requests)]
 
