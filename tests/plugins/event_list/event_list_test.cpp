@@ -13,13 +13,16 @@
 #include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -218,6 +221,24 @@ TEST_F(EventList, ClosesOnlyWhenTheFetchUnderwayHasEnded)
     });
     run(Command::Refresh);
     EXPECT_TRUE(!frame || frame->isClosed());
+}
+
+TEST_F(EventList, TheMenusKeepTheirAltKeys)
+{
+    connect();
+    open();
+    // The bar's buttons take no Alt key of their own, which would clash with a menu's, as Erase with Edit.
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    for (const auto& [key, title] :
+         {std::pair(Qt::Key_F, "&File"), std::pair(Qt::Key_E, "&Edit"), std::pair(Qt::Key_V, "&View")}) {
+        button("print").setFocus();
+        QTest::keyClick(&button("print"), key, Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << title;
+        EXPECT_EQ(menu->title(), title);
+        menu->close();
+    }
 }
 
 TEST_F(EventList, StartsWithAnEmptyListWhenNotConnected)
