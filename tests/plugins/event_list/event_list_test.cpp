@@ -207,6 +207,26 @@ TEST_F(EventList, PrintsEveryLineOnceUnderTheTimeOfTheFetch)
     EXPECT_EQ(printed, expected);
 }
 
+TEST_F(EventList, ARowWiderThanThePaperContinuesOnTheNextRow)
+{
+    // A wide window holds more of a line in a row than a page does at the printed size.
+    QStringList words;
+    for (int number = 1; number <= 25; ++number)
+        words << QString("word%1").arg(number);
+    const QString longEvent = "Breaker opened: " + words.join(' ');
+    recorder.setEvents({longEvent, "last"}, false);
+    workbook.resize(1900, 700);
+    connect();
+    open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(lines().shownRows().first(), longEvent);
+
+    run(Command::Print);
+    ASSERT_EQ(sandbox().printouts().size(), 1);
+    const QString printed = test::pdfText(sandbox().printouts().front()).simplified();
+    EXPECT_TRUE(printed.contains(longEvent + " last")) << printed.toStdString();
+}
+
 TEST_F(EventList, ClosesOnlyWhenTheFetchUnderwayHasEnded)
 {
     connect();
