@@ -266,7 +266,7 @@ int cDBBase2::LookUpRecord(const LoadedRecord& record, Found& found)
         return -1;
     }
     QSqlQuery query = m_database.runNamed(*sql, {{"SerialNumParam", record.ident.serialNumber},
-                                                 {"TrigTParam", databaseTime(record.trigger.seconds)},
+                                                 {"TrigTParam", databaseTime(record.trigger)},
                                                  {"MiliTrigParam", millisecondsOf(record.trigger.microseconds)},
                                                  {"rcdtype_idParam", int(record.type)}});
     if (!query.next())
@@ -391,9 +391,7 @@ qint64 cDBBase2::Add_RcdType(const LoadedRecord& record)
 qint64 cDBBase2::AddRecordRow(const LoadedRecord& record, qint64 deviceId, const QString& fileName)
 {
     const auto text = [](const orsel::sRcdTime& time) { return TimeText(TimeStamp::of(time)); };
-    const auto date = [](const orsel::sRcdTime& time) {
-        return databaseTime(time.seconds + time.microseconds / 1'000'000);
-    };
+    const auto date = [](const orsel::sRcdTime& time) { return databaseTime(time); };
     const auto milliseconds = [](const orsel::sRcdTime& time) { return millisecondsOf(time.microseconds); };
     return m_database
         .run("INSERT INTO tblRecord (RcdName, unit_id, Name, rcdtype_id, class_id, Priority, NumEvnt, EvntList, "
@@ -427,7 +425,7 @@ void cDBBase2::UpdateSettingGroup(const LoadedRecord& record, qint64 recordId)
 
 void cDBBase2::AddEvents(const LoadedRecord& record, qint64 deviceId)
 {
-    const QString trigger = databaseTime(record.trigger.seconds);
+    const QString trigger = databaseTime(record.trigger);
     const int triggerMilliseconds = millisecondsOf(record.trigger.microseconds);
     const int type = int(record.type);
     if (m_database.single("SELECT 1 FROM tblEvents WHERE unit_id = ? AND rcdtype_id = ? AND TrigT = ? AND "
