@@ -93,6 +93,17 @@ QString nextFreeTimedPath(const QString& folder, const Clock& clock)
     }
 }
 
+std::optional<QString> getFromIED(const QString& folder, const std::function<linkwell::Result(QString& path)>& fetch,
+                                  const Clock& clock)
+{
+    QString path = nextFreeTimedPath(folder, clock);
+    if (fetch(path) != linkwell::result::Ok) {
+        prompts::show({.text = "An Error occurred fetching the IED config file", .icon = prompts::Icon::None});
+        return std::nullopt;
+    }
+    return path;
+}
+
 QByteArray newConfigTemplate(int generation, const QString& serialNumber, int versionLimit)
 {
     QByteArray text = "NoCh\r\n\r\n[ID]\r\nNEWFILE=1\r\n";

@@ -5,6 +5,7 @@
 #include "plugins/config_manager/core/config_entry.h"
 
 #include "config_model/voran_cfg.h"
+#include "device_comms/results.h"
 
 #include <QString>
 
@@ -24,6 +25,11 @@ QString timedConfigName(std::int64_t utcSeconds);
 /// A path in the folder named for the present second. While a file of that name exists it waits, in the event loop,
 /// for the next second.
 QString nextFreeTimedPath(const QString& folder, const Clock& clock = systemClock);
+
+/// Fetches the recorder's present configuration into a new file named for the present second; gives its path, or
+/// reports the failure and gives nothing. `fetch` stores the file at the path it is given.
+std::optional<QString> getFromIED(const QString& folder, const std::function<linkwell::Result(QString& path)>& fetch,
+                                  const Clock& clock = systemClock);
 
 /// The text of a new configuration for a recorder of that generation; the configuration model deletes the file
 /// once it has read it.
