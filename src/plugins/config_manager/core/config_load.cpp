@@ -211,7 +211,7 @@ void HandleSampleRate(int oldRate, int newRate, LoadTarget& target)
         target.sampleRateChanged();
 }
 
-bool sendOnStart(const QString& path, LoadTarget& target)
+bool sendOnStart(const QString& path, LoadTarget& target, const std::function<bool(const QString&)>& ask)
 {
     if (target.putSettingsFile(path) == linkwell::result::Ok || target.putSettingsFile(path) == linkwell::result::Ok) {
         tell(inPlace, Icon::Information);
@@ -225,7 +225,7 @@ bool sendOnStart(const QString& path, LoadTarget& target)
     }
     const QString question = "Could not send configuration to IED\nShould it be saved to the database as " + path +
                              "\nTHIS WILL REPLACE ANY SETTING FILE WITH THE SAME NAME";
-    return agreed(question, "Acknowledge Request");
+    return ask(question);
 }
 
 } // namespace zek::setkeeper

@@ -5,6 +5,7 @@
 
 #include "device_comms/results.h"
 
+#include <functional>
 #include <optional>
 
 namespace zek::setkeeper {
@@ -50,7 +51,8 @@ LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const Co
 void HandleSampleRate(int oldRate, int newRate, LoadTarget& target);
 
 /// The send of the file that the editor left, when the manager is opened for it: no checks, two tries. True when
-/// the user wants the list refreshed.
-bool sendOnStart(const QString& path, LoadTarget& target);
+/// the user wants the list refreshed. `ask` puts the question of a failed send, with the answers to keep and to lose
+/// the file.
+bool sendOnStart(const QString& path, LoadTarget& target, const std::function<bool(const QString&)>& ask);
 
 } // namespace zek::setkeeper

@@ -153,10 +153,13 @@ TEST(Load, SendOnStartTriesTwiceAndThenOffersToKeepTheFile)
     const QString path = configurationFile("edited.vrs", {.version = 7, .generation = 2});
     FakeRecorder recorder;
     recorder.refusal = linkwell::result::Refused;
-    sandbox().prompts.answers = {Answer::Cancel};
-    EXPECT_FALSE(sendOnStart(path, recorder));
+    QString asked;
+    EXPECT_FALSE(sendOnStart(path, recorder, [&](const QString& question) {
+        asked = question;
+        return false;
+    }));
     EXPECT_EQ(recorder.puts, 2);
-    EXPECT_TRUE(sandbox().prompts.texts().value(0).startsWith("Could not send configuration to IED\n"));
+    EXPECT_TRUE(asked.startsWith("Could not send configuration to IED\n"));
     EXPECT_TRUE(QFileInfo::exists(path)) << "\"No, lose it\" deletes nothing";
 }
 
