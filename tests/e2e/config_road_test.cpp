@@ -57,16 +57,29 @@ TEST(ConfigRoad, TheRecordersConfigurationIsFetchedAndListed)
     desktop.click({.name = "get"});
     desktop.waitUntil("a saved configuration", [] { return savedConfigurations().size() == 1; });
     const QString saved = savedConfigurations().front();
+    const QString savedName = QFileInfo(saved).completeBaseName();
     EXPECT_TRUE(saved.contains("/North Yard/")) << saved.toStdString();
     EXPECT_EQ(contentsOf(saved), presentSettings);
-    desktop.waitFor({.type = "item", .text = QFileInfo(saved).completeBaseName()});
+    desktop.waitFor({.type = "item", .text = savedName});
     desktop.waitForEnabled({.name = "load"});
     screenshot("config-manager");
 
-    desktop.rightClick({.type = "item", .text = QFileInfo(saved).completeBaseName()});
+    desktop.rightClick({.type = "item", .text = savedName});
     desktop.waitFor({.text = "Copy From"});
     screenshot("config-manager-menu");
     desktop.press("Escape");
+
+    QByteArray imported = presentSettings;
+    imported.replace("Feeder 4 after repair", "From the bay computer");
+    const QString source = sandbox().write("media/CONFIG.VRS", imported);
+    desktop.click({.name = "import"});
+    desktop.fill({.name = "fileNameEdit"}, source);
+    desktop.press("Return");
+    desktop.waitFor({.name = "name", .text = "CONFIG"});
+    screenshot("config-import");
+    desktop.click({.name = "ok", .window = "VORAN Import Configuration"});
+    desktop.waitFor({.type = "item", .text = "CONFIG"});
+    desktop.waitFor({.type = "item", .text = "From the bay computer"});
 
     desktop.click({.name = "close"});
     desktop.waitUntilGone({.type = "item", .text = "Present Settings"});

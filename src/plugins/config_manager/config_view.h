@@ -89,6 +89,8 @@ private:
     Selection selection();
     void FillTreeCtrl();
     void showEntries();
+    /// Each column as wide as its widest text.
+    void fitColumns();
     void SetLocalItemStrings(QTreeWidgetItem& item, const cConfigMgrLocalConfig& entry);
     void UpdateFromRemoteNode();
     void SelectCfgByName(const QString& path);

@@ -95,6 +95,18 @@ void cConfigMgrLHSView::showEntries()
     for (QTreeWidgetItem* item : kept)
         delete item;
     m_filling = false;
+    fitColumns();
+}
+
+void cConfigMgrLHSView::fitColumns()
+{
+    // The comment takes what is left.
+    // A margin keeps neighbouring texts apart.
+    constexpr int margin = 16;
+    for (const int column : {0, 1}) {
+        m_tree->resizeColumnToContents(column);
+        m_tree->setColumnWidth(column, m_tree->columnWidth(column) + margin);
+    }
 }
 
 void cConfigMgrLHSView::SetLocalItemStrings(QTreeWidgetItem& item, const cConfigMgrLocalConfig& entry)
