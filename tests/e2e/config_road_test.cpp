@@ -81,6 +81,14 @@ TEST(ConfigRoad, TheRecordersConfigurationIsFetchedAndListed)
     desktop.waitFor({.type = "item", .text = "CONFIG"});
     desktop.waitFor({.type = "item", .text = "From the bay computer"});
 
+    desktop.click({.name = "copyFrom"});
+    desktop.click({.type = "item", .text = "North Yard", .window = "Copy Configuration file to North Yard ..."});
+    desktop.click({.type = "item", .text = "CONFIG.vrs"});
+    desktop.waitForEnabled({.name = "copy"});
+    screenshot("config-copy-from");
+    desktop.click({.name = "copy"});
+    desktop.waitFor({.type = "item", .text = "CONFIG - Copy"});
+
     desktop.click({.name = "close"});
     desktop.waitUntilGone({.type = "item", .text = "Present Settings"});
 

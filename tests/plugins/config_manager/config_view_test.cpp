@@ -193,5 +193,22 @@ TEST_F(ConfigManager, SortsByTheClickedHeadingAndDeletesTheSelection)
     EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files), QStringList{"b.vrs"});
 }
 
+TEST_F(ConfigManager, RenameInTheTreeNeverReplacesAFile)
+{
+    file("a.vrs", "NoCh\r\n\r\n[ID]\r\nCOMMENTS=a\r\n");
+    file("b.vrs", "NoCh\r\n\r\n[ID]\r\nCOMMENTS=b\r\n");
+    open();
+    const auto renameFirstTo = [&](const QString& text) { view().savedItem()->child(0)->setText(0, text); };
+
+    renameFirstTo("b");
+    renameFirstTo("x/y");
+    EXPECT_EQ(savedRows(), (QStringList{"a", "b"}));
+    EXPECT_TRUE(sandbox().prompts.texts().last().startsWith("A Configuration filename cannot contain"));
+    renameFirstTo("z");
+    EXPECT_EQ(savedRows(), (QStringList{"b", "z"}));
+    EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files), (QStringList{"b.vrs", "z.vrs"}));
+    EXPECT_EQ(contentsOf(document.mCurrentIED.configsFolder + "/b.vrs"), "NoCh\r\n\r\n[ID]\r\nCOMMENTS=b\r\n");
+}
+
 } // namespace
 } // namespace zek::setkeeper
