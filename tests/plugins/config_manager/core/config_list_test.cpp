@@ -292,7 +292,8 @@ TEST_F(ConfigFolder, NewFilesFollowTheRecorderAndTakeTheNextFreeSecond)
     EXPECT_EQ(newConfigTemplate(0, {}, 203), "NoCh\r\n\r\n[ID]\r\nNEWFILE=1\r\nSETTINGS_VERS=7\r\nNUM_BANKS=0\r\n");
 
     // 20:30 on 1 March at UTC-5 is 01:30 on 2 March in UTC.
-    std::int64_t now = QDateTime::fromString("2011-03-02T01:30:00Z", Qt::ISODate).toSecsSinceEpoch();
+    sandbox().setTimeZone("EST5");
+    const std::int64_t now = QDateTime(QDate(2011, 3, 1), QTime(20, 30)).toSecsSinceEpoch();
     int reads = 0;
     const Clock clock = [&] { return ++reads > 2 ? now + 1 : now; };
     const QString first = nextFreeTimedPath(folder, clock);
