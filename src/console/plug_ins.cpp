@@ -1,5 +1,7 @@
 #include "console/plug_ins.h"
 
+#include "plugins/config_manager/config_frame.h"
+#include "plugins/config_manager/config_view.h"
 #include "plugins/continuous_manager/cdr_frame.h"
 #include "plugins/continuous_manager/status_view.h"
 #include "plugins/event_list/event_list_frame.h"
@@ -15,6 +17,7 @@ std::vector<PlugInTemplate> installedPlugIns()
         plugInTemplate<stackroom::cRcdMgrFrame, stackroom::cRcdMgrRHSView>(keelson::PlugIn::RecordMgr),
         plugInTemplate<annalist::cEventListFrame, annalist::cEventListView>(keelson::PlugIn::EventList),
         plugInTemplate<longtape::cCDRMgrFrame, longtape::cCDRMgrRHSView>(keelson::PlugIn::CDRMgr),
+        plugInTemplate<setkeeper::cConfigMgrFrame, setkeeper::cConfigMgrLHSView>(keelson::PlugIn::ConfigMgr),
     };
 }
 

@@ -85,7 +85,7 @@ class Recorder:
             "CNFGGASF": ("ASF ", lambda _: _location(ACTIVE_SETTINGS)),
             "CNFGGNSF": ("NSF ", lambda _: _location(NEW_SETTINGS)),
             "CNFGLDST": ("RET ", self._load_settings),
-            "CNFGGSIN": ("GSIN", lambda _: text("2024-01-15 08:00:00", 81) + text(f"Load {self.settings_loads}", 81)),
+            "CNFGGSIN": ("GSIN", self._settings_info),
             "CNFGGPWF": ("PWF ", lambda _: _location(PASSWORDS, 1 if (self._system / PASSWORDS).exists() else -1)),
             "CNFGGMCD": ("MCD ", inputs.meter_definition),
             "CNFGGMGD": ("MGD ", inputs.meter_groups),
@@ -140,6 +140,17 @@ class Recorder:
     def _pmu_channels(_):
         channels = [("Line 2 V1", 0), ("Spare", -1), ("Feeder I1", 1)]
         return pack("h", len(channels)) + b"".join(text(name, 18) + pack("i16x", source) for name, source in channels)
+
+    def _settings_info(self, _):
+        """The date and comment of the settings in use, as their [ID] section gives them."""
+        identification = {}
+        for line in (self._system / ACTIVE_SETTINGS).read_bytes().decode("cp1252").splitlines():
+            key, equals, value = line.partition("=")
+            if equals:
+                identification.setdefault(key.strip().upper(), value.strip())
+        date = identification.get("SET_DATE", "24 Jan 15 08:00:00")
+        comment = identification.get("COMMENTS", f"Load {self.settings_loads}")
+        return text(date, 81) + text(comment, 81)
 
     def _load_settings(self, _):
         if not (self._system / NEW_SETTINGS).exists():
