@@ -1,3 +1,4 @@
+#include "console_framework/core/update_hints.h"
 #include "console_framework/ui/dialogs/modal_dialog.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/bytes.h"
@@ -263,6 +264,29 @@ TEST_F(ContinuousManager, ShowsALostConnection)
     waitUntil([&] { return text("status") == "NOT CONNECTED"; }, 3s);
     EXPECT_EQ(text("status"), "NOT CONNECTED");
     EXPECT_FALSE(control<QPushButton>("get").isEnabled());
+}
+
+TEST_F(ContinuousManager, StopsForNewSettingsAndPollsOnlyWhileShown)
+{
+    sandbox().speedUpClock(100);
+    connect();
+    open();
+    ASSERT_TRUE(control<QPushButton>("get").isEnabled());
+    document.UpdateAllViews(nullptr, keelson::HintLoadingSettings);
+    settle();
+    EXPECT_FALSE(control<QPushButton>("erase").isEnabled());
+    EXPECT_FALSE(control<QLineEdit>("minute").isEnabled());
+
+    frame->ShowWorksheet(false);
+    const int reads = statusReads();
+    waitUntil([] { return false; }, 65s);
+    EXPECT_EQ(statusReads(), reads);
+    frame->ShowWorksheet(true);
+    waitUntil([&] { return statusReads() > reads; }, 65s);
+    settle();
+    EXPECT_EQ(statusReads(), reads + 1);
+    // The next poll decides again what may be asked.
+    EXPECT_TRUE(control<QPushButton>("get").isEnabled());
 }
 
 TEST_F(ContinuousManager, OlderRecordersKeepNoContinuousRecording)
