@@ -191,7 +191,9 @@ const cIEDmeter::ChannelMap& cIEDmeter::channelInfo()
 
 cMeterItem cIEDmeter::ReadMeterChannel(std::int16_t key)
 {
-    return channels[key];
+    // Looking up must not add: an added item would pass for a known definition and never be fetched.
+    const auto item = channels.find(key);
+    return item != channels.end() ? item->second : cMeterItem{};
 }
 
 } // namespace zek::linkwell
