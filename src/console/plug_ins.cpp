@@ -1,5 +1,7 @@
 #include "console/plug_ins.h"
 
+#include "plugins/meters/meter_frame.h"
+#include "plugins/meters/meter_tabs.h"
 #include "plugins/record_manager/record_frame.h"
 #include "plugins/record_manager/summary_view.h"
 
@@ -9,6 +11,7 @@ std::vector<PlugInTemplate> installedPlugIns()
 {
     return {
         plugInTemplate<stackroom::cRcdMgrFrame, stackroom::cRcdMgrRHSView>(keelson::PlugIn::RecordMgr),
+        plugInTemplate<meters::cVoranMeterFrame, meters::cVoranMeterRHSView>(keelson::PlugIn::MeterView),
     };
 }
 

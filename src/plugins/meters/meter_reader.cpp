@@ -24,14 +24,19 @@ std::optional<Result> MeterReader::connect()
         return linkwell::result::Failed;
     const BusyScope busy(*this);
     if (!m_service)
-        m_service = std::make_unique<cIEDmeter>(m_deviceName);
-    if (!m_service->IsConnected())
+        m_service = std::make_shared<cIEDmeter>(m_deviceName);
+    const std::shared_ptr<cIEDmeter> service = m_service;
+    if (!service->IsConnected())
         return linkwell::result::NotConnected;
     if (!m_cache)
-        m_cache = std::make_unique<cMeterCache>(m_recordsFolder);
-    const Result result = m_cache->Initialize(*m_service, m_groupCount);
-    if (m_shutDown)
+        m_cache = std::make_shared<cMeterCache>(m_recordsFolder);
+    const std::shared_ptr<cMeterCache> cache = m_cache;
+    int groupCount = 0;
+    const Result result = cache->Initialize(*service, groupCount);
+    if (m_shutDown || service != m_service || cache != m_cache)
         return linkwell::result::Failed;
+    if (!result)
+        m_groupCount = groupCount;
     return result ? std::optional(result) : std::nullopt;
 }
 
@@ -81,9 +86,12 @@ ReadAnswer MeterReader::read(int groupIndex)
                 m_service->AddToReadingList(key);
         }
     }
-    const Result result = m_service->UpdateReadingList();
+    const std::shared_ptr<cIEDmeter> service = m_service;
+    const Result result = service->UpdateReadingList();
     if (m_shutDown)
         return {ReadOutcome::ShutDown};
+    if (service != m_service)
+        return {ReadOutcome::Failed};
     if (result)
         return {ReadOutcome::Failed, result};
     if (!changed)

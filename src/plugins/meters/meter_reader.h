@@ -33,7 +33,7 @@ public:
     /// Makes the service and the cache, and reads the group list. Nothing on success; the error, or
     /// `NotConnected` when the link is down.
     std::optional<Result> connect();
-    /// Writes the cache and drops the service with it.
+    /// Writes the cache and drops the service with it; a request that is out fails.
     void disconnect();
     /// The recorder's settings are about to change: the cache is written and dropped, the definitions forgotten.
     void settingsChanging();
@@ -56,8 +56,9 @@ private:
 
     QString m_deviceName;
     QString m_recordsFolder;
-    std::unique_ptr<cIEDmeter> m_service;
-    std::unique_ptr<cMeterCache> m_cache;
+    // Shared with the call that is waiting on them, since a hint may drop them meanwhile.
+    std::shared_ptr<cIEDmeter> m_service;
+    std::shared_ptr<cMeterCache> m_cache;
     int m_groupCount = 0;
     int m_loadedGroup = -1;
     bool m_busy = false;
