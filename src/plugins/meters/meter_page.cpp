@@ -23,6 +23,7 @@ cBaseMeterView::cBaseMeterView(cVoranMeterRHSView& tabs, PageKind kind, const sM
                                bool pmu)
     : m_tabs(tabs), m_layout(kind, group), m_groupIndex(groupIndex), m_pmu(pmu), m_grid(new Grid(this))
 {
+    setObjectName(group.name);
     m_grid->setObjectName("meters");
     m_grid->setFrameShape(QFrame::NoFrame);
     m_grid->setHeadersShown(false, false);
