@@ -288,6 +288,31 @@ TEST_F(MeterFrame, ARestartTakesTheNamesFromTheCache)
     EXPECT_THAT(recorder.requestCodes(), testing::Not(Contains("CNFGGMCD")));
 }
 
+TEST_F(MeterFrame, HintsStopAndRestartThePolling)
+{
+    open();
+    waitForCell("Power", 0, 1, "12.500");
+    document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+    EXPECT_FALSE(page("Power").isPolling());
+    connection.Disconnect();
+    ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
+    recorder.setMeterValue(7, 17.5);
+    document.UpdateAllViews(nullptr, keelson::HintConnected);
+    // The page in front polls again without being shown anew.
+    waitForCell("Power", 0, 1, "17.500");
+
+    // New settings: the general pages go, and come back when the tabs are next shown.
+    document.UpdateAllViews(nullptr, keelson::HintLoadingSettings);
+    EXPECT_THAT(tabNames(), ElementsAre("Line1", "Breakers"));
+    recorder.changeSettings();
+    frame->ShowWorksheet(false);
+    frame->ShowWorksheet(true);
+    EXPECT_THAT(tabNames(), ElementsAre("Line1", "Breakers", "Power", "pmu"));
+    show("Power");
+    waitForCell("Power", 0, 1, "17.500");
+    EXPECT_TRUE(control<QPushButton>("close").isEnabled());
+}
+
 TEST_F(MeterFrame, CloseWorksWithoutGroups)
 {
     recorder.setMeters({}, {});
