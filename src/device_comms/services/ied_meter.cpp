@@ -22,7 +22,7 @@ constexpr Result readingRemoved = 1;
 constexpr char notInList[] = "Trying to get value not in reading list - fix this";
 
 cIEDmeter::ChannelMap channels;
-/// The keys whose item has its definition; merely looking an item up creates it without one.
+/// The keys whose item has its definition.
 std::set<std::int16_t> definedKeys;
 
 void define(std::int16_t key, const sMeterChanDef& definition)

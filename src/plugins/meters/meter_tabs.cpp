@@ -141,8 +141,10 @@ ReadAnswer cVoranMeterRHSView::readFor(cBaseMeterView& page)
     m_reading = false;
     if (m_closeAfterRead) {
         m_closeAfterRead = false;
-        if (cVoranMeterFrame* meters = frame())
+        if (cVoranMeterFrame* meters = frame()) {
+            meters->NotifyViewComplete(this, true);
             meters->CloseView(this);
+        }
         return {ReadOutcome::ShutDown};
     }
     return answer;
@@ -152,7 +154,10 @@ void cVoranMeterRHSView::closeWhenIdle()
 {
     m_reader->shutDown();
     if (m_reading) {
+        // The console's own close then waits as well.
         m_closeAfterRead = true;
+        if (cVoranMeterFrame* meters = frame())
+            meters->NotifyViewComplete(this, false);
         return;
     }
     if (cVoranMeterFrame* meters = frame())

@@ -51,6 +51,9 @@ TEST_F(MeterReading, TheCacheSparesTheNamesOnTheNextConnection)
     useGroups(*reader);
     EXPECT_EQ(definitionsAsked(), 7);
     EXPECT_EQ(cIEDmeter::ReadMeterChannel(0).shortName, "Line1:VaMag");
+    // Drawing a key that was never read adds nothing that the file would keep.
+    EXPECT_EQ(cIEDmeter::ReadMeterChannel(40).shortName, "");
+    EXPECT_EQ(cIEDmeter::GetChannelInfoCount(), 7);
     reader->disconnect();
     EXPECT_EQ(QFile(cachePath()).size(), 184 + 160 * 5 + 68 * (7 + 1));
 
