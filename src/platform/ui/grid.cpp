@@ -118,6 +118,15 @@ void Grid::fitColumnsToContents()
     applyZoom();
 }
 
+void Grid::growColumnsToContents()
+{
+    for (int column = 0; column < m_cells->columnCount(); ++column) {
+        const int needed = sizeHintForColumn(column);
+        if (needed > columnWidth(column))
+            setColumnWidth(column, needed);
+    }
+}
+
 void Grid::widenColumn(int column, int pixels)
 {
     m_widened.emplace_back(column, pixels);

@@ -26,6 +26,8 @@ public:
     int zoom() const { return m_zoom; }
     /// Sizes the columns to their texts, now and after every change of zoom.
     void fitColumnsToContents();
+    /// Widens the columns whose texts no longer fit; none becomes narrower, so columns do not jump as values change.
+    void growColumnsToContents();
     /// Adds to a column's width, at any zoom.
     void widenColumn(int column, int pixels);
     void setHeadersShown(bool columnTitles, bool rowNumbers);

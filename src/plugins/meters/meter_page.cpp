@@ -173,6 +173,8 @@ void cBaseMeterView::UpdateGrid()
         m_layoutBuilt = true;
     }
     m_layout.fill(cells, m_context, channel);
+    // A value may outgrow its placeholder.
+    m_grid->growColumnsToContents();
 }
 
 void cBaseMeterView::SetShowAs(ShowAs showAs)

@@ -125,6 +125,14 @@ TEST(Grid, ReversesMergesAndZooms)
     grid.setZoom(100);
     EXPECT_EQ(grid.columnWidth(0), width + 16);
     EXPECT_EQ(zoomed.size(), 2);
+
+    cells.setValue(0, 0, "Line1:VaMag:Har:3:");
+    grid.growColumnsToContents();
+    EXPECT_GT(grid.columnWidth(0), width + 16);
+    const int grown = grid.columnWidth(0);
+    cells.setValue(0, 0, "V");
+    grid.growColumnsToContents();
+    EXPECT_EQ(grid.columnWidth(0), grown);
 }
 
 TEST(Grid, RepaintsOnlyTheChangedCells)

@@ -237,6 +237,12 @@ TEST_F(MeterFrame, AReadRepaintsOnlyTheValuesThatChanged)
     waitForCell("Power", 0, 4, "59.500");
     waitForReads(2);
     EXPECT_EQ(grid.paintedCells(), 1);
+
+    // A longer value widens its column rather than being cut.
+    const int width = grid.columnWidth(4);
+    recorder.setMeterValue(8, -123456.5);
+    waitForCell("Power", 0, 4, "-123456.500");
+    EXPECT_GT(grid.columnWidth(4), width);
 }
 
 TEST_F(MeterFrame, CloseWaitsForTheReadThatIsOut)
