@@ -319,14 +319,23 @@ TEST_F(MeterFrame, HintsStopAndRestartThePolling)
     EXPECT_TRUE(control<QPushButton>("close").isEnabled());
 }
 
-TEST_F(MeterFrame, CloseWorksWithoutGroups)
+TEST_F(MeterFrame, CloseWorksWithoutTabs)
 {
+    const auto closeAtOnce = [this] {
+        EXPECT_EQ(tabs().GetTabCount(), 0);
+        ASSERT_TRUE(waitUntil([&] { return control<QPushButton>("close").isEnabled(); }, patience));
+        QTest::mouseClick(&control<QPushButton>("close"), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    };
+    // Not connected.
+    frame = static_cast<cVoranMeterFrame*>(cVoranMeterFrame::open(std::make_unique<cVoranMeterFrame>(),
+                                                                  keelson::viewClass<cVoranMeterRHSView>(), workbook));
+    closeAtOnce();
+    EXPECT_FALSE(QFile::exists(sandbox().path("Records/MeterGrp.cch")));
+
     recorder.setMeters({}, {});
     open();
-    EXPECT_EQ(tabs().GetTabCount(), 0);
-    ASSERT_TRUE(waitUntil([&] { return control<QPushButton>("close").isEnabled(); }, patience));
-    QTest::mouseClick(&control<QPushButton>("close"), Qt::LeftButton);
-    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    closeAtOnce();
 }
 
 } // namespace
