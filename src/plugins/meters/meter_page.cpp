@@ -47,7 +47,7 @@ bool cBaseMeterView::Create()
 
 void cBaseMeterView::OnInitialUpdate()
 {
-    const cIEDmeter* service = m_tabs.reader().service();
+    const std::shared_ptr<cIEDmeter> service = m_tabs.reader().service();
     SetConnected(service && service->IsConnected());
     SetZoom(m_layout.initialZoom());
 }
@@ -136,7 +136,7 @@ void cBaseMeterView::SetConnected(bool connected)
 
 void cBaseMeterView::learnRecorder()
 {
-    cIEDmeter* service = m_tabs.reader().service();
+    const std::shared_ptr<cIEDmeter> service = m_tabs.reader().service();
     m_context.commVersion = GetDocument()->GetCommVersion();
     if (m_recorderLearnt || !service)
         return;

@@ -47,7 +47,8 @@ public:
     bool isShutDown() const { return m_shutDown; }
     int groupCount() const { return m_groupCount; }
     int loadedGroup() const { return m_loadedGroup; }
-    cIEDmeter* service() const { return m_service.get(); }
+    /// Held by the caller for the length of its call, as a hint may drop the reader's own meanwhile.
+    std::shared_ptr<cIEDmeter> service() const { return m_service; }
     cMeterCache* cache() const { return m_cache.get(); }
 
 private:
