@@ -5,6 +5,7 @@
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QDirIterator>
+#include <QStandardPaths>
 
 namespace zek::test {
 namespace {
@@ -19,6 +20,14 @@ QStringList fetchedFiles()
     for (QDirIterator file(QDir::homePath(), {"*.vrr"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
         paths.append(file.next());
     return paths;
+}
+
+/// For a look at the screen afterwards: into the folder that ZEK_SCREENSHOTS names, when it names one.
+void screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOTS");
+    if (!folder.isEmpty())
+        runProgram(QStandardPaths::findExecutable("import"), {"-window", "root", folder + '/' + name + ".png"});
 }
 
 struct ConsoleRoad : testing::Test {
@@ -246,6 +255,57 @@ TEST_F(ConsoleRoad, TheEventListIsFetchedRefreshedCopiedPrintedAndErased)
 
     desktop.click({.name = "close"});
     desktop.waitUntilGone({.type = "tab", .text = "Events"});
+}
+
+TEST_F(ConsoleRoad, MeteringShowsLiveValues)
+{
+    SimRecorder recorder;
+    auto [meters, groups] = demoMeters();
+    for (SimMeter& meter : meters)
+        meter.moving = false;
+    recorder.setMeters(meters, groups);
+    recorder.setPmuNames({"BusA"});
+    QProcess& program = desktop.start(console);
+    addDevice(recorder.address());
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+
+    desktop.doubleClick({.type = "item", .text = "Metering"});
+    desktop.waitFor({.type = "item", .text = "12.500", .inside = "Power"});
+    EXPECT_EQ(desktop.texts({.type = "tab", .inside = "meterTabs"}),
+              QStringList({"Line1", "Breakers", "Power", "pmu"}));
+    recorder.setMeterValue(7, 14.75);
+    desktop.waitFor({.type = "item", .text = "14.750", .inside = "Power"});
+    desktop.waitUntil("the busy mark", [&] {
+        return QStringList({"Metering .", "Metering o", "Metering O"})
+            .contains(desktop.texts({.name = "title"}).value(0));
+    });
+    screenshot("meters-generic");
+
+    desktop.click({.type = "tab", .text = "Line1"});
+    desktop.waitFor({.type = "item", .text = "138.00", .inside = "Line1"});
+    desktop.waitFor({.type = "item", .text = "Line1:VaMag:", .inside = "Line1"});
+    desktop.choose({.name = "showAs"}, "Secondary");
+    desktop.waitFor({.type = "item", .text = "69.00", .inside = "Line1"});
+    screenshot("meters-analog");
+
+    desktop.click({.type = "tab", .text = "Breakers"});
+    desktop.waitFor({.type = "item", .text = "Closed", .inside = "Breakers"});
+    desktop.click({.name = "freeze"});
+    desktop.waitFor({.name = "freeze", .text = "Thaw"});
+    screenshot("meters-digital");
+    desktop.click({.name = "freeze"});
+    desktop.waitFor({.name = "freeze", .text = "Freeze"});
+
+    desktop.click({.type = "tab", .text = "pmu"});
+    desktop.waitFor({.type = "item", .text = "BusA:Mag", .inside = "pmu"});
+    screenshot("meters-pmu");
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.type = "tab", .text = "Power"});
+
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
 }
 
 } // namespace

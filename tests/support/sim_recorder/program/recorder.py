@@ -33,6 +33,7 @@ class Recorder:
         self.records = records.Records(disk, options.records)
         self.trends = Trends(disk, options.records, self.now())
         self.calibration = inputs.initial_calibration()
+        self.meters = inputs.Meters()
         self.events = ["Recorder started", "Clock synchronised to IRIG-B"]
         self.events_end_with_line_end = True
         self.settings_loads = 0
@@ -81,16 +82,16 @@ class Recorder:
             "CNFGGGCP": ("GCP ", lambda _: settings.cooperative),
             "CNFGSGCP": ("RET ", lambda request: settings.store("cooperative", request)),
             "CNFGGPMV": ("PMV ", lambda _: pack("4H", 0, 1, 2, 3).ljust(52, b"\0")),
-            "CNFGGPCD": ("PCD ", self._pmu_channels),
+            "CNFGGPCD": ("PCD ", self.meters.pmu_names),
             "CNFGGASF": ("ASF ", lambda _: _location(ACTIVE_SETTINGS)),
             "CNFGGNSF": ("NSF ", lambda _: _location(NEW_SETTINGS)),
             "CNFGLDST": ("RET ", self._load_settings),
             "CNFGGSIN": ("GSIN", self._settings_info),
             "CNFGGPWF": ("PWF ", lambda _: _location(PASSWORDS, 1 if (self._system / PASSWORDS).exists() else -1)),
-            "CNFGGMCD": ("MCD ", inputs.meter_definition),
-            "CNFGGMGD": ("MGD ", inputs.meter_groups),
+            "CNFGGMCD": ("MCD ", self.meters.definition),
+            "CNFGGMGD": ("MGD ", self.meters.group_list),
             "CNFGGHCD": ("HCD ", inputs.input_definitions),
-            "METRREAD": ("RED ", inputs.meter_readings),
+            "METRREAD": ("RED ", self.meters.readings),
             "CALBGCAL": ("CAL ", lambda _: self.calibration),
             "CALBSCAL": ("RET ", self._load_calibration),
             "CALBUCAL": ("UCA ", inputs.uncalibrated_reading),
@@ -135,11 +136,6 @@ class Recorder:
     def _set_clock(self, request):
         self.clock_offset = unpack("i", request)[0] - int(time.time())
         return result()
-
-    @staticmethod
-    def _pmu_channels(_):
-        channels = [("Line 2 V1", 0), ("Spare", -1), ("Feeder I1", 1)]
-        return pack("h", len(channels)) + b"".join(text(name, 18) + pack("i16x", source) for name, source in channels)
 
     def _settings_info(self, _):
         """The date and comment of the settings in use, as their [ID] section gives them."""
