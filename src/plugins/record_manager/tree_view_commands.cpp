@@ -7,6 +7,7 @@
 #include "platform/core/text.h"
 #include "plugins/record_list/local_records.h"
 #include "plugins/record_manager/auto_print.h"
+#include "plugins/record_manager/device_failure.h"
 #include "plugins/record_manager/transfer/failure_dialog.h"
 
 #include <QCheckBox>
@@ -217,12 +218,17 @@ void cRcdMgrLHSView::trigger(RecordKind kind)
         return;
     const Trigger& row = *std::ranges::find(triggers, kind, &Trigger::kind);
     cRcdTime made;
+    linkwell::Result outcome = linkwell::result::Ok;
     {
         const auto service = m_service;
         const keelson::cDelayDlg wait(recordManagerCaption,
                                       format("Creating %s recording on IED - please wait", row.name));
-        std::invoke(row.start, *service, made);
+        outcome = std::invoke(row.start, *service, made);
     }
+    if (outcome != linkwell::result::Ok)
+        showDeviceFailure(format("Unable to create the %s recording on the IED.", row.name), outcome);
+    if (isDestroyed())
+        return;
     FillTreeCtrl();
     // After a refusal the key is empty, and gives no entry.
     if (cRcdMgrFile* entry = m_tree->addRemote(made, m_unitPrefix))
