@@ -11,6 +11,7 @@
 namespace zek::linkwell {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 
 Result askTime(cCommBase& service)
@@ -173,7 +174,8 @@ TEST(Link, AnOrderlyCloseIsALossForTheConsoleAndAQuietRecorderIsTold)
     waitUntil([&] { return window.notice.has_value(); }, 10s);
     EXPECT_EQ(window.notice, keelson::ConsoleNotice::LinkLost);
     EXPECT_TRUE(link.connection.IsConnected());
-    EXPECT_EQ(askTime(clock), 131);
+    // Whether or not the close of its own connection has arrived yet, the request fails at once.
+    EXPECT_THAT(askTime(clock), AnyOf(131, 144));
     EXPECT_EQ(unanswered, 2);
     cCommBase::SetUnansweredHandler({});
 }
@@ -219,7 +221,7 @@ TEST(Exchange, FailsForGoodOnceTheRecorderHasClosed)
     waitUntil([&] { return link.recorder.connectionCount() == 0; }, 10s);
     EXPECT_EQ(cIEDtime(device).SetTime(1), 0);
     // Skiffer has closed the old connection too.
-    EXPECT_EQ(askTime(clock), 131);
+    EXPECT_THAT(askTime(clock), AnyOf(131, 144));
     EXPECT_EQ(askTime(clock), 131);
 }
 
