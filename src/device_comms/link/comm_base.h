@@ -66,6 +66,9 @@ public:
     /// refused by Skiffer, when it cannot be sent, and when a data connection fails. The objects themselves behave
     /// as without it.
     static void SetUnansweredHandler(std::function<void()> handler);
+    /// How many times that has happened in this process, handler or not: a caller can tell a dead link from a
+    /// refusal that the recorder has already reported.
+    static int UnansweredCount();
 
     /// Asks for the level's password unless this or another user of the link holds it. Gives the level held.
     eSecurityLevel RequestSecurityLevel(eSecurityLevel wanted);

@@ -19,6 +19,8 @@ std::function<void()>& unansweredHandler()
     return handler;
 }
 
+int unansweredCount = 0;
+
 } // namespace
 
 void cCommBase::SetUnansweredHandler(std::function<void()> handler)
@@ -26,10 +28,18 @@ void cCommBase::SetUnansweredHandler(std::function<void()> handler)
     unansweredHandler() = std::move(handler);
 }
 
+int cCommBase::UnansweredCount()
+{
+    return unansweredCount;
+}
+
 void cCommBase::tellUnanswered()
 {
     // While sending is stopped nothing was asked: a transfer runs, or the link has been ended here.
-    if (!s_stopSending && unansweredHandler())
+    if (s_stopSending)
+        return;
+    ++unansweredCount;
+    if (unansweredHandler())
         unansweredHandler()();
 }
 

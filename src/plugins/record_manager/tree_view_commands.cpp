@@ -182,8 +182,13 @@ void cRcdMgrLHSView::deleteRemote(const Entries& entries)
     // The link may have ended while the question was up.
     if (IsDisconnected())
         return;
-    if (newTransfer().erase(keysOf(entries)).size() != entries.size())
+    const int unansweredBefore = linkwell::cCommBase::UnansweredCount();
+    if (newTransfer().erase(keysOf(entries)).size() != entries.size()) {
+        // Each refusal has been told already; a recorder that did not answer has not.
+        if (linkwell::cCommBase::UnansweredCount() != unansweredBefore)
+            showDeviceFailure("Unable to delete the records from the IED.", linkwell::result::ReceiveFailed);
         return FillTreeCtrl();
+    }
     m_tree->clearSelection();
     for (const cRcdMgrFile* entry : entries)
         m_tree->remove(*entry);

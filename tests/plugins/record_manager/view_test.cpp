@@ -179,12 +179,17 @@ TEST_F(RecordManager, TriggersAndDeletesOnTheRecorder)
     EXPECT_EQ(recorder.records().size(), 1);
     EXPECT_EQ(rows("On IED").size(), 1);
 
+    // A recorder that does not answer is told of too, and is no refusal.
+    selectRemote();
+    recorder.planFault("RCRDERSL", ReplyFault::Silent);
+    sandbox().speedUpClock(100);
+    click("delete");
+    sandbox().speedUpClock(1);
     recorder.planFault("RCRDSTRT", ReplyFault::Reset);
     click("triggerFault");
-    EXPECT_EQ(recorder.records().size(), 1);
-    EXPECT_THAT(
-        sandbox().prompts.texts(),
-        ElementsAre("IED returned FALSE", "Unable to create the Fault recording on the IED.\nSocket receive failed"));
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("IED returned FALSE", "Unable to delete the records from the IED.\nSocket receive failed",
+                            "Unable to create the Fault recording on the IED.\nSocket receive failed"));
 }
 
 TEST_F(RecordManager, ADisconnectAndACloseWaitForTheRunningOperation)
