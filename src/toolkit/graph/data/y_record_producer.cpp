@@ -55,6 +55,13 @@ Interval YRecordProducer::getValueExtents(int first, int count) const
     return values ? MinMaxLevels::scan(std::span(values + first, count)) : Interval{};
 }
 
+Interval YRecordProducer::valueScan(int first, int count) const
+{
+    if (std::max(first, 0) >= getSampleCount() || (!sharedYData() && !getYData()))
+        return {};
+    return orScanStart(getValueExtents(first, count));
+}
+
 int YRecordProducer::findIndex(double x) const
 {
     const auto domain = samplesAt(getXData());
