@@ -234,6 +234,8 @@ void cCommBase::Disconnect()
         prompts::warn("The VORAN unit is unable to safely shut down at this time.\nPlease reconnect and try again.");
     endLink();
     SetStatusBarText();
+    // Objects left over from the link must not go on to say "Connected" there; the next connect names a pane anew.
+    statusLabel = nullptr;
     if (requests.saveToBaseMemory)
         awaitReboot();
 }
