@@ -43,13 +43,14 @@ TEST(Fourier, AgreesWithTheDirectTransform)
 
 TEST(NFFT, RefusesALengthOfMoreThanElevenFactors)
 {
-    const std::pair<int, int> factorCounts[] = {{1, 0},       {4801, 1},    {8192, 7},
-                                                {118098, 11}, {157464, 12}, {1 << 24, 12}};
+    // 236196 is 4 times 3^10: the 4 that is left after the squares is one factor, so it has eleven.
+    const std::pair<int, int> factorCounts[] = {{1, 0},       {4, 1},       {4801, 1},     {8192, 7},    {118098, 11},
+                                                {236196, 11}, {157464, 12}, {1 << 22, 11}, {1 << 24, 12}};
     for (const auto& [length, factors] : factorCounts)
         EXPECT_EQ(mixedRadixFactorCount(length), factors) << length;
 
     NFFT fft;
-    for (const int length : {157464, 118098}) {
+    for (const int length : {157464, 118098, 236196}) {
         const SampleArray zeros{std::vector<double>(length)};
         SampleArrays spectrum;
         int count = length;

@@ -118,6 +118,9 @@ int mixedRadixFactorCount(std::size_t length)
         for (; rest % (j * j) == 0; rest /= j * j)
             ++squares;
     }
+    // A rest of 2, 3 or 4 is one factor of its own, between the squares and their mirror.
+    if (rest <= 4)
+        return 2 * squares + (rest == 1 ? 0 : 1);
     if (rest % 4 == 0) {
         ++squares;
         rest /= 4;
