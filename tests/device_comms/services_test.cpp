@@ -195,7 +195,7 @@ TEST(ContinuousRecording, APeriodIsCutAndFetched)
                                 ByteWriter().i16(0).text(u"/", 51).text(pattern, 33).i16(1).u32(255).u32(2).take());
         const auto reply = cdr.GetCDRData({}, status);
         EXPECT_EQ(reply ? reply->files.at(0).name : QString(), name);
-        EXPECT_EQ(status, name.isEmpty() ? -5 : 0);
+        EXPECT_EQ(status, name.isEmpty() ? sICCdrData::Unusable : 0);
     }
 }
 

@@ -186,6 +186,55 @@ TEST_F(ConsoleRoad, TriggerFaultOnADeadLinkSaysSoAndTheLinkIsGivenUp)
     EXPECT_EQ(recorder.records().size(), 1);
 }
 
+TEST_F(ConsoleRoad, AContinuousPeriodIsFetchedAndTheRecorderErased)
+{
+    runProgram("make_records", {sandbox().path("samples")});
+    sandbox().write("recorder/continuous.vrr", contentsOf(sandbox().path("samples/continuous.vrr")));
+    SimRecorder recorder({.recordsFolder = sandbox().path("recorder")});
+    const auto now = std::uint32_t(QDateTime::currentSecsSinceEpoch());
+    // Ten minutes a request make one file.
+    recorder.setContinuous(3, 600, now - 7200, now);
+    QProcess& program = desktop.start(console);
+    addDevice(recorder.address());
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+    desktop.doubleClick({.type = "item", .text = "Continuous Recording"});
+    desktop.waitFor({.name = "status", .text = "ACTIVE"});
+    desktop.waitFor({.name = "lengthRange", .text = "1-10"});
+
+    desktop.click({.name = "get"});
+    const auto arrived = [] {
+        QStringList paths;
+        for (QDirIterator file(QDir::homePath(), {"*.vrc"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            paths.append(file.next());
+        return paths;
+    };
+    desktop.waitUntil("the recording to arrive", [&] { return arrived().size() == 1; });
+    const QFileInfo stored(arrived().front());
+    EXPECT_TRUE(stored.fileName().endsWith(".L010.vrc"));
+    EXPECT_TRUE(stored.path().endsWith("/North Yard/Records"));
+    desktop.click({.type = "item", .text = stored.completeBaseName()});
+    desktop.waitFor({.name = "recordName", .text = stored.fileName()});
+    desktop.press("F2");
+    desktop.type("storm");
+    desktop.press("Return");
+    desktop.waitFor({.name = "recordName", .text = "storm.vrc"});
+    EXPECT_TRUE(QFile::exists(stored.path() + "/storm.vrc"));
+    desktop.waitForEnabled({.name = "get"});
+
+    desktop.click({.name = "erase"});
+    desktop.waitFor({.text = "All accumulated continuous disturbance data will be erased. Proceed?"});
+    desktop.click({.text = "Yes"});
+    desktop.waitUntil("the erased period to show", [&] { return !desktop.waitFor({.name = "get"}).enabled; });
+    EXPECT_EQ(recorder.requestData("CDRDEDAT").size(), 1);
+
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.name = "erase"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
 TEST_F(ConsoleRoad, APolledRecordIsPrintedWithNobodyThere)
 {
     RegistryKey::user("SOFTWARE\\ZEK\\VORAN Bridgedeck").setNumber("AutopollSeconds", 10);
@@ -205,6 +254,58 @@ TEST_F(ConsoleRoad, APolledRecordIsPrintedWithNobodyThere)
         return !sandbox().printouts().isEmpty() && pdfText(sandbox().printouts().front()).contains("Line 12:Ia");
     });
     EXPECT_EQ(fetchedFiles().size(), 2);
+}
+
+TEST_F(ConsoleRoad, TheEventListIsFetchedRefreshedCopiedPrintedAndErased)
+{
+    QStringList events;
+    for (int number = 1; number <= 100; ++number)
+        events << QString("%1 2008 Aug 14 17:%2:33 Digital input %1 high").arg(number).arg(number % 60);
+    SimRecorder recorder;
+    recorder.setEvents(events, false);
+    desktop.start(console);
+    addDevice(recorder.address());
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+
+    desktop.chooseMenu({"View", "Events"});
+    desktop.waitFor({.name = "heading", .text = "Events of Recorder 1"});
+    EXPECT_EQ(desktop.texts({.type = "item", .inside = "events"}), events);
+    QDirIterator file(QDir::homePath(), {"TempEvent"}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(file.hasNext());
+    EXPECT_TRUE(file.next().endsWith("/North Yard/Records/TempEvent"));
+    EXPECT_TRUE(contentsOf(file.filePath()).endsWith(events.back().toLatin1()));
+
+    recorder.setEvents(events << "Breaker 52-1 opened");
+    desktop.click({.name = "refresh"});
+    desktop.waitFor({.type = "item", .text = "Breaker 52-1 opened"});
+
+    desktop.chooseMenu({"Edit", "Copy"});
+    EXPECT_EQ(runProgram("clipboard_text").output, events.join("\r\n"));
+
+    desktop.chooseMenu({"File", "Print Events..."});
+    desktop.waitUntil("a printout", [] { return !sandbox().printouts().isEmpty(); });
+    const QString printed = pdfText(sandbox().printouts().front());
+    EXPECT_TRUE(printed.contains("Event List for North Yard, time "));
+    EXPECT_TRUE(printed.contains("Page 2"));
+    EXPECT_TRUE(printed.contains("Breaker 52-1 opened"));
+
+    desktop.chooseMenu({"Edit", "Erase All"});
+    desktop.click({.text = "No"});
+    desktop.chooseMenu({"Edit", "Erase All"});
+    desktop.waitFor({.text = "Are you sure you want to erase ALL events?"});
+    desktop.click({.text = "Yes"});
+    desktop.waitUntilGone({.type = "item", .inside = "events"});
+    EXPECT_TRUE(recorder.events().isEmpty());
+    for (const auto& [menu, item] :
+         {std::pair("Edit", "Copy"), std::pair("Edit", "Erase All"), std::pair("File", "Print Events...")}) {
+        desktop.click({.type = "menu", .text = menu});
+        EXPECT_FALSE(desktop.waitFor({.type = "menu item", .text = item}).enabled) << item;
+        desktop.press("Escape");
+    }
+
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.type = "tab", .text = "Events"});
 }
 
 } // namespace

@@ -84,8 +84,12 @@ std::optional<sICCdrData> cCDR::GetCDRData(const sICCdrRecRequest& request, std:
         return std::nullopt;
     QByteArray reply;
     const Result outcome = GetResponseFromIED(encode(request.start, request.length), reply, pbGetData);
-    auto data = outcome == result::Ok ? decodeData(reply) : std::nullopt;
-    status = data ? data->status : std::int16_t(sICCdrData::Failed);
+    if (outcome != result::Ok) {
+        status = sICCdrData::Failed;
+        return std::nullopt;
+    }
+    auto data = decodeData(reply);
+    status = data ? data->status : std::int16_t(sICCdrData::Unusable);
     return data;
 }
 

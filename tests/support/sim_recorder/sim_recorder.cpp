@@ -68,6 +68,21 @@ QStringList SimRecorder::records()
     return call({"records"}).toVariant().toStringList();
 }
 
+QStringList SimRecorder::events()
+{
+    return call({"events"}).toVariant().toStringList();
+}
+
+void SimRecorder::setEvents(const QStringList& events, bool lastLineEnded)
+{
+    call({"set_events", QJsonArray::fromStringList(events), lastLineEnded});
+}
+
+void SimRecorder::setContinuous(int state, std::uint32_t longestSeconds, std::uint32_t start, std::uint32_t end)
+{
+    call({"set_continuous", state, qint64(longestSeconds), qint64(start), qint64(end)});
+}
+
 void SimRecorder::setCooperativeMembers(const QStringList& addresses)
 {
     constexpr int members = 3;

@@ -68,6 +68,13 @@ public:
     QString trigger(int kind = 1);
     /// The names, newest first.
     QStringList records();
+    /// The lines of its event list, oldest first.
+    QStringList events();
+    /// Its event file has a heading and a rule before these lines, and a line end after the last one only if asked.
+    void setEvents(const QStringList& events, bool lastLineEnded = true);
+    /// From communications version 204 on. A period of two zeros is the last seven days up to now. A copy of a
+    /// continuous recording among those of `recordsFolder`, restamped, is the content of each file that is cut.
+    void setContinuous(int state, std::uint32_t longestSeconds, std::uint32_t start = 0, std::uint32_t end = 0);
     /// Makes it the master of a group with these members 2 to 4; an empty address is a member that is not there.
     void setCooperativeMembers(const QStringList& addresses);
 

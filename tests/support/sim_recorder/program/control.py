@@ -28,8 +28,20 @@ class Control:
     def trigger(self, kind):
         return "%08X%04X" % self._recorder.records.trigger(kind, self._recorder.now())
 
+    def events(self):
+        return self._recorder.events
+
+    def set_events(self, events, last_line_ended):
+        self._recorder.events = list(events)
+        self._recorder.events_end_with_line_end = last_line_ended
+
     def set_cooperative(self, block):
         self._recorder.settings.cooperative = bytes.fromhex(block)
+
+    def set_continuous(self, state, longest, first, last):
+        recorder = self._recorder
+        recorder.continuous_state, recorder.continuous_longest = state, longest
+        recorder.continuous_period = (first, last) if first or last else None
 
     def requests(self):
         return [[code, data.hex()] for code, data in list(self._devices.requests)]

@@ -13,8 +13,10 @@ CONTINUOUS_FOLDER = "/continuous/"
 CONTINUOUS_PATTERN = "%08lX_%lu.vrr"
 CONTINUOUS_FILE_SECONDS = 600
 CONTINUOUS_FILE_LIMIT = 49
+FIRST_CONTINUOUS_VERSION = 204
 SYSTEM_FOLDER = "/system"
 ACTIVE_SETTINGS, NEW_SETTINGS, PASSWORDS, EVENTS = "active.vcs", "new.vcs", "PASSWORD", "events.txt"
+EVENTS_HEADING = "Events of Recorder 1"
 
 
 def _location(name, last_word=0):
@@ -32,8 +34,11 @@ class Recorder:
         self.trends = Trends(disk, options.records, self.now())
         self.calibration = inputs.initial_calibration()
         self.events = ["Recorder started", "Clock synchronised to IRIG-B"]
+        self.events_end_with_line_end = True
         self.settings_loads = 0
         self.continuous_since = self.now() - 7 * 86400
+        # The state, the longest period of one request, and a fixed retention period (start, end) or None.
+        self.continuous_state, self.continuous_longest, self.continuous_period = 3, 3600, None
         self._system = disk / SYSTEM_FOLDER[1:]
         self._system.mkdir()
         (disk / CONTINUOUS_FOLDER.strip("/")).mkdir()
@@ -106,10 +111,11 @@ class Recorder:
             "TRNDTGIX": ("TIND", trends.current_indices),
             "TRNDTGCN": ("TCHN", trends.channel_name),
             "TRNDTETF": ("RET ", lambda request: result(trends.erase(request))),
-            "CDRDGINF": ("INFO", self._continuous_info),
-            "CDRDGDAT": ("DATA", self._cut_continuous),
-            "CDRDEDAT": ("RET ", self._erase_continuous),
         }
+        if self.version >= FIRST_CONTINUOUS_VERSION:
+            table["CDRDGINF"] = ("INFO", self._continuous_info)
+            table["CDRDGDAT"] = ("DATA", self._cut_continuous)
+            table["CDRDEDAT"] = ("RET ", self._erase_continuous)
         if self.version >= 8:
             table["CNFGGRTP"] = ("RTP ", settings.combined)
             table["CNFGSRTP"] = ("RRTP", settings.store_combined)
@@ -150,8 +156,9 @@ class Recorder:
         return result(complete)
 
     def _write_events(self, _):
-        lines = ["Events of Recorder 1", "", *self.events, ""]
-        (self._system / EVENTS).write_bytes("\r\n".join(lines).encode())
+        lines = [EVENTS_HEADING, "-" * len(EVENTS_HEADING), *self.events]
+        ending = "\r\n" if self.events_end_with_line_end else ""
+        (self._system / EVENTS).write_bytes(("\r\n".join(lines) + ending).encode("cp1252"))
         return _location(EVENTS, len(self.events))
 
     def _erase_events(self, _):
@@ -178,19 +185,25 @@ class Recorder:
         self.events.append("Manual trigger")
         return pack("IHh", *self.records.trigger(unpack("H", request)[0] & 3, self.now()), 1)
 
+    def _retention(self):
+        return self.continuous_period or (self.continuous_since, self.now())
+
     def _continuous_info(self, _):
-        return pack("hhII10xI10x", 3, 30, 3600, self.continuous_since, self.now())
+        first, last = self._retention()
+        return pack("hhII10xI10x", self.continuous_state, 30, self.continuous_longest, first, last)
 
     def _cut_continuous(self, request):
         start, length = unpack("II", request)
-        starts = range(max(start, self.continuous_since), min(start + length, self.now()), CONTINUOUS_FILE_SECONDS)
+        first, last = self._retention()
+        starts = range(max(start, first), min(start + length, last), CONTINUOUS_FILE_SECONDS)
         files = [(seconds, number) for number, seconds in enumerate(starts[:CONTINUOUS_FILE_LIMIT], 1)]
         for values in files:
-            content = self.records.continuous_model or pack("II", *values) * 500
+            model = self.records.continuous_model
+            content = records.restamped(model, (values[0], 0)) if model else pack("II", *values) * 500
             (self.disk / CONTINUOUS_FOLDER.strip("/") / (CONTINUOUS_PATTERN % values)).write_bytes(content)
         head = pack("h", 0) + text(CONTINUOUS_FOLDER, 51) + text(CONTINUOUS_PATTERN, 33) + pack("h", len(files))
         return (head + b"".join(pack("II", *values) for values in files)).ljust(486, b"\0")
 
     def _erase_continuous(self, _):
-        self.continuous_since = self.now()
+        self.continuous_since, self.continuous_period = self.now(), None
         return result()

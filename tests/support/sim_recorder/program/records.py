@@ -39,7 +39,7 @@ def _has_header(content):
     return len(content) >= HEADER_END and content[4:8] == b"AIFF" and unpack("H", content, TYPE_AT + 2)[0] >= 6
 
 
-def _restamped(content, identifier):
+def restamped(content, identifier):
     """The same record as if it had been made at the identifier's time, its events too."""
     seconds, fraction = identifier
     copy = bytearray(content)
@@ -89,7 +89,7 @@ class Records:
         if identifier[0] == 0 or identifier in self._summaries:
             seconds, microseconds = unpack("II", content, TIME_AT)
             identifier = self._unused(seconds, microseconds // 1000, kind)
-            content = _restamped(content, identifier)
+            content = restamped(content, identifier)
         self._models.setdefault(kind, content)
         self.add(identifier, content)
 
@@ -116,7 +116,7 @@ class Records:
         """Makes a record, after the model of a loaded one when there is one."""
         identifier = self._unused(seconds, time.time_ns() // 10**6 % 1000, kind)
         model = self._models.get(kind) or next(iter(self._models.values()), None)
-        self.add(identifier, model and _restamped(model, identifier))
+        self.add(identifier, model and restamped(model, identifier))
         return identifier
 
     def erase(self, identifier):
