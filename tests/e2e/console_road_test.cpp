@@ -1,11 +1,16 @@
 // The console as a new user works it: the real programs, with mouse and keyboard.
+#include "platform/core/date_time.h"
 #include "platform/core/registry/registry.h"
+#include "record_file/quorra.h"
 #include "support/desktop/desktop.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace zek::test {
 namespace {
@@ -109,13 +114,21 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
 
     desktop.click({.name = "triggerFault"});
     desktop.waitFor({.name = "recordCount", .text = "2"});
-    desktop.waitFor({.name = "events", .text = "01:* -- Trigger*"});
+    // The recorder lists the events of the record that it has made, at the record's time.
+    const QString made = recorder.records().front();
+    const QString time = formatTime(localTime(made.left(8).toUInt(nullptr, 16)), "%Y-%m-%d %H:%M:%S");
+    desktop.waitFor({.name = "events", .text = "*" + time + " .* -- Line 12:Ia High magnitude, above 3.0 A*"});
     desktop.click({.name = "get"});
     desktop.waitForEnabled({.name = "saveAs"});
     ASSERT_EQ(fetchedFiles().size(), 1);
     const QFileInfo fetched(fetchedFiles().front());
     EXPECT_TRUE(fetched.path().endsWith("/North Yard/Records"));
     EXPECT_EQ(contentsOf(fetched.filePath()), contentsOf(recorder.localPath("/records/" + recorder.records().front())));
+    // The record's own trigger event lies at the time of the record that the recorder made.
+    const auto events = orsel::cQuorra("test", fetched.filePath()).GetEvents();
+    ASSERT_TRUE(events && !events->empty());
+    EXPECT_EQ(events->front().Secs, made.left(8).toUInt(nullptr, 16));
+    EXPECT_EQ(events->front().microseconds / 1000, made.right(4).toUInt(nullptr, 16) >> 6);
 
     desktop.click({.type = "item", .text = fetched.completeBaseName()});
     desktop.waitForEnabled({.name = "graph"});
@@ -133,6 +146,53 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
     EXPECT_EQ(desktop.waitForExit(program), 0);
     desktop.waitUntilGone({.type = "window"});
     EXPECT_EQ(recorder.records().size(), 2);
+}
+
+TEST_F(ConsoleRoad, ARecorderThatGoesAwayIsNoticedAndTheLinkIsMadeAgainOnYes)
+{
+    // As long as a connect waits for Skiffer's word; the loss is seen at once.
+    constexpr qint64 linkTimeoutMs = 10'000;
+    std::optional<SimRecorder> recorder(std::in_place, withSampleFault());
+    desktop.start(console);
+    addDevice(recorder->address());
+    connectAndOpenRecords();
+    for (const bool inOrder : {true, false}) {
+        QElapsedTimer lost;
+        lost.start();
+        if (inOrder)
+            recorder.reset();
+        else
+            recorder->resetConnections();
+        desktop.waitFor({.text = "The Connection to the IED was lost, do you wish to reconnect?"});
+        EXPECT_LT(lost.elapsed(), linkTimeoutMs) << inOrder;
+        desktop.waitFor({.name = "connectionStatus", .text = "Not Connected"});
+        EXPECT_TRUE(desktop.findAll({.name = "recordCount"}).empty());
+
+        if (!recorder)
+            recorder.emplace(withSampleFault());
+        desktop.click({.text = "Yes"});
+        desktop.waitForEnabled({.text = "Disconnect"});
+        desktop.doubleClick({.type = "item", .text = "Records"});
+        desktop.waitFor({.name = "recordCount", .text = "1"});
+    }
+    // Only one question for each loss.
+    EXPECT_TRUE(desktop.findAll({.text = "The Connection to the IED was lost, do you wish to reconnect?"}).empty());
+}
+
+TEST_F(ConsoleRoad, TriggerFaultOnADeadLinkSaysSoAndTheLinkIsGivenUp)
+{
+    SimRecorder recorder(withSampleFault());
+    desktop.start(console);
+    addDevice(recorder.address());
+    connectAndOpenRecords();
+    recorder.planFault("RCRDSTRT", ReplyFault::Reset);
+    desktop.click({.name = "triggerFault"});
+    desktop.waitFor({.text = "Unable to create the Fault recording on the IED.*"});
+    desktop.click({.text = "OK"});
+    desktop.waitFor({.text = "The Connection to the IED was lost, do you wish to reconnect?"});
+    desktop.click({.text = "No"});
+    desktop.waitFor({.name = "connectionStatus", .text = "Not Connected"});
+    EXPECT_EQ(recorder.records().size(), 1);
 }
 
 TEST_F(ConsoleRoad, AContinuousPeriodIsFetchedAndTheRecorderErased)

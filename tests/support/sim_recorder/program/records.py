@@ -3,6 +3,7 @@
 import struct
 import time
 
+import record_events
 from wire import pack, read_text, text, unpack
 
 FOLDER = "/records"
@@ -39,9 +40,11 @@ def _has_header(content):
 
 
 def restamped(content, identifier):
-    """The same record as if it had been made at the identifier's time."""
+    """The same record as if it had been made at the identifier's time, its events too."""
     seconds, fraction = identifier
     copy = bytearray(content)
+    was_seconds, was_microseconds = unpack("II", content, TIME_AT)
+    record_events.shift(copy, (seconds - was_seconds) * 10**6 + (fraction >> 6) * 1000 - was_microseconds)
     struct.pack_into("<IH", copy, IDENTIFIER_AT, seconds, fraction)
     struct.pack_into("<II", copy, TIME_AT, seconds, (fraction >> 6) * 1000)
     struct.pack_into("<I", copy, 0, _check_word(copy[4:]))
@@ -130,9 +133,15 @@ class Records:
         return self._summaries.get(identifier, bytes(42) + pack("H", 1))
 
     def events(self, identifier):
+        """Those of the record file, which a real recorder keeps in step; made up for a filler."""
         if identifier not in self._summaries:
             return pack("Hh", 1, 0)
-        start = identifier[0] * 1000 + (identifier[1] >> 6)
-        events = [(62, b"Breaker 52a: Open"), (0, b"Trigger"), (17, b"Line protection: Trip")]
-        return pack("Hh", 0, len(events)) + b"".join(
-            pack("Ihh", *divmod(start + delay, 1000), len(words)) + words for delay, words in events)
+        content = self.path(identifier).read_bytes()
+        listed = record_events.events(content) if _has_header(content) else []
+        if not listed:
+            start = identifier[0] * 1000 + (identifier[1] >> 6)
+            made_up = [(62, "Breaker 52a: Open"), (0, "Trigger"), (17, "Line protection: Trip")]
+            listed = [(*divmod(start + delay, 1000), words) for delay, words in made_up]
+        encoded = [(seconds, milliseconds, words.encode("cp1252")) for seconds, milliseconds, words in listed]
+        return pack("Hh", 0, len(encoded)) + b"".join(
+            pack("Ihh", seconds, milliseconds, len(words)) + words for seconds, milliseconds, words in encoded)
