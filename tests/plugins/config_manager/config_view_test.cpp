@@ -2,6 +2,8 @@
 #include "plugins/config_manager/config_view.h"
 
 #include "console_framework/ui/bridgedeck_doc_base.h"
+#include "console_framework/ui/console_notice.h"
+#include "device_comms/blocks/settings_blocks.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/profile.h"
 #include "platform/ui/workbook.h"
@@ -52,7 +54,7 @@ struct CountingDocument : keelson::cBridgedeckDocBase {
 
 /// A version-7 recorder with two channel groups at 60 Hz, and a user who accepts every dialog.
 struct ConfigManager : testing::Test {
-    ConfigManager()
+    explicit ConfigManager(int commVersion = 7) : recorder({.commVersion = commVersion})
     {
         document.mCurrentIED.name = "Bay 4";
         document.mCurrentIED.configsFolder = sandbox().path("Configs");
@@ -100,7 +102,7 @@ struct ConfigManager : testing::Test {
     QByteArray recorderSettings() { return contentsOf(recorder.localPath("/system/active.vcs")); }
 
     test::RunningSkiffer skiffer;
-    test::SimRecorder recorder{{.commVersion = 7}};
+    test::SimRecorder recorder;
     CountingDocument document;
     linkwell::cIEDConnection connection{"Bay 4"};
     Workbook workbook;
@@ -108,9 +110,11 @@ struct ConfigManager : testing::Test {
     QTimer user;
 };
 
-QByteArray configurationBytes(int version, int generation, int frequency = 60)
+QByteArray configurationBytes(int version, int generation, int frequency = 60,
+                              int sampleRate = voran::defaultSampleRate)
 {
-    test::ConfigurationBuilder builder({.version = version, .generation = generation, .systemFrequency = frequency});
+    test::ConfigurationBuilder builder(
+        {.version = version, .generation = generation, .systemFrequency = frequency, .sampleRate = sampleRate});
     builder.threePhase("V");
     return builder.bytes();
 }
@@ -208,6 +212,49 @@ TEST_F(ConfigManager, RenameInTheTreeNeverReplacesAFile)
     EXPECT_EQ(savedRows(), (QStringList{"b", "z"}));
     EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files), (QStringList{"b.vrs", "z.vrs"}));
     EXPECT_EQ(contentsOf(document.mCurrentIED.configsFolder + "/b.vrs"), "NoCh\r\n\r\n[ID]\r\nCOMMENTS=b\r\n");
+}
+
+/// A later recorder, 36 channels at 96 samples a cycle, whose continuous recording is running.
+struct RecordingContinuously : ConfigManager {
+    RecordingContinuously() : ConfigManager(204)
+    {
+        recorder.setContinuous(linkwell::sCdrInfo::Active, 3600);
+        workbook.installEventFilter(&notices);
+    }
+
+    struct Notices : QObject {
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            if (event->type() == keelson::ConsoleNoticeEvent::eventType)
+                received.push_back(static_cast<keelson::ConsoleNoticeEvent*>(event)->notice);
+            return false;
+        }
+        std::vector<keelson::ConsoleNotice> received;
+    } notices;
+};
+
+TEST_F(RecordingContinuously, WarnsBeforeTheDataMayGoAndTellsTheConsoleOfTheNewRate)
+{
+    const QString path = file("faster.vrs", configurationBytes(203, voran::generation::r3With36Channels, 60, 192));
+    open();
+    const QByteArray before = recorderSettings();
+    select("faster");
+    ASSERT_TRUE(view().button(ConfigCommand::Load)->isEnabled());
+
+    sandbox().prompts.answers = {Answer::Cancel};
+    view().button(ConfigCommand::Load)->click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Warning on CDR data");
+    EXPECT_EQ(recorderSettings(), before);
+    EXPECT_EQ(document.settingsHints, 0);
+
+    sandbox().prompts.answers = {Answer::Ok};
+    view().button(ConfigCommand::Load)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorderSettings(), contentsOf(path));
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2U) << "no success box after the rate changed";
+    EXPECT_FALSE(sandbox().prompts.texts().contains("New settings in place and being used\n"));
+    EXPECT_EQ(notices.received, std::vector{keelson::ConsoleNotice::SampleRateChanged});
 }
 
 } // namespace

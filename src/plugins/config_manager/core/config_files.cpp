@@ -146,8 +146,6 @@ std::optional<QString> acceptImportName(const QString& folder, const QString& na
         return std::nullopt;
     }
     const QString path = joinPath(folder, name + voran::configExtension);
-    if (path.size() > maxPathLength)
-        return std::nullopt;
     if (QFileInfo::exists(path)) {
         const auto answer = prompts::show({.text = QStringLiteral("Replace existing file %1?").arg(name),
                                            .icon = prompts::Icon::Question,
@@ -155,7 +153,8 @@ std::optional<QString> acceptImportName(const QString& folder, const QString& na
         if (answer != prompts::Answer::Ok)
             return std::nullopt;
     }
-    while (!canBeWritten(path)) {
+    // A path too long to open is told like any other that cannot be opened for writing.
+    while (path.size() > maxPathLength || !canBeWritten(path)) {
         const auto answer = prompts::show({.text = QStringLiteral("Unable to open %1 for writing").arg(name),
                                            .icon = prompts::Icon::Warning,
                                            .buttons = prompts::Buttons::RetryCancel});

@@ -209,6 +209,12 @@ TEST_F(ConfigFolder, ImportAsksBeforeReplacingAndStoresNothingBroken)
 
     EXPECT_EQ(acceptImportName(folder, "../outside"), std::nullopt);
     EXPECT_TRUE(sandbox().prompts.texts().last().startsWith("A Configuration filename cannot contain"));
+
+    // A name too long for the folder is not refused without a word.
+    const QString tooLong(300, 'n');
+    sandbox().prompts.answers = {prompts::Answer::Cancel};
+    EXPECT_EQ(acceptImportName(folder, tooLong), std::nullopt);
+    EXPECT_EQ(sandbox().prompts.texts().last(), "Unable to open " + tooLong + " for writing");
 }
 
 TEST_F(ConfigFolder, NothingIsLostWhenTheDiskIsFull)
