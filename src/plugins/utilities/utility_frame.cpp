@@ -21,6 +21,11 @@ cUtilityCommView* cUtilityMgrFrame::commandBar() const
     return qobject_cast<cUtilityCommView*>(GetCommandView());
 }
 
+cUtilityRHSView* cUtilityMgrFrame::activePage() const
+{
+    return m_activePage;
+}
+
 void cUtilityMgrFrame::CmdEnableSave(bool on)
 {
     m_saveEnabled = on;

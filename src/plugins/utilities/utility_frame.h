@@ -21,7 +21,7 @@ public:
     // Null once the frame has closed.
     cUtilityMgrRHSView* tabView() const;
     cUtilityCommView* commandBar() const;
-    cUtilityRHSView* activePage() const { return m_activePage; }
+    cUtilityRHSView* activePage() const;
 
     // The pages' say in the bar's buttons; kept while the bar does not exist yet.
     void CmdEnableSave(bool on);
