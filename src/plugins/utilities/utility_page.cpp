@@ -7,6 +7,7 @@
 #include "plugins/utilities/utility_frame.h"
 
 #include <QEvent>
+#include <QLineEdit>
 
 namespace zek::toolhall {
 
@@ -49,9 +50,20 @@ void cUtilityRHSView::EnableGetFromIED(bool on)
         frame()->CmdEnableGetFromIED(on);
 }
 
+void cUtilityRHSView::OnLinkChanged(bool joined)
+{
+    if (!joined) {
+        for (const auto& forget : m_forgets)
+            forget();
+    }
+    OnConnectionChanged(joined);
+}
+
 void cUtilityRHSView::checkOnLeave(QWidget* control)
 {
     control->installEventFilter(this);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { m_form.checkControl(edit); });
 }
 
 bool cUtilityRHSView::eventFilter(QObject* watched, QEvent* event)

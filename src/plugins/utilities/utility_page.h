@@ -28,6 +28,8 @@ public:
     void OnShowWindow(bool show) override;
 
 protected:
+    void OnLinkChanged(bool joined) override;
+
     explicit cUtilityRHSView(UtilityPage page);
 
     // Each reaches the frame only while this page is the active tab.
@@ -38,10 +40,11 @@ protected:
     cUtilityMgrFrame* frame() const;
 
     Form& form() { return m_form; }
-    /// The control's checks also run when the focus leaves it.
+    /// The control's checks also run when the focus leaves it, and on Enter in a text field.
     void checkOnLeave(QWidget* control);
 
-    /// Binds the page's form to its block: edits enable Save.
+    /// Binds the page's form to its block: edits enable Save, and a disconnect leaves the block unread and
+    /// unmodified.
     template <typename Block>
     void track(cPageSettings<Block>& settings)
     {
@@ -49,6 +52,7 @@ protected:
             settings.noteEdited();
             EnableSave(settings.isModified() && isLinkConnected());
         });
+        m_forgets.push_back([&settings] { settings.forget(); });
     }
 
     /// The page is shown: reads the recorder once for this showing and fills the form. Gives false when the read
@@ -122,6 +126,7 @@ private:
 
     UtilityPage m_page;
     Form m_form;
+    std::vector<std::function<void()>> m_forgets;
 };
 
 } // namespace zek::toolhall

@@ -1,9 +1,11 @@
 #include "plugins/utilities/utility_page.h"
 
+#include "console_framework/core/update_hints.h"
 #include "support/sandbox.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,26 @@ TEST(UtilityPage, LeavingABadFieldComplainsOnceAndKeepsTheFocusThere)
     QApplication::processEvents();
     EXPECT_EQ(sandbox().prompts.texts(), QStringList{"Please enter an integer between 0 and 100."});
     EXPECT_EQ(QApplication::focusWidget(), page->preTrigger);
+
+    // Enter checks the field in the same way.
+    QTest::keyClick(page->preTrigger, Qt::Key_Return);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2u);
+    page->preTrigger->setText("20");
+    QTest::keyClick(page->preTrigger, Qt::Key_Return);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2u);
+}
+
+TEST(UtilityPage, ADisconnectLeavesTheSettingsUnreadAndUnmodified)
+{
+    LengthsPage page;
+    page.show();
+    page.normal->setText("600");
+    static_cast<View&>(page).OnUpdate(nullptr, keelson::HintDisconnected);
+    EXPECT_FALSE(page.settings.isLoaded());
+    EXPECT_FALSE(page.settings.isModified());
+    EXPECT_TRUE(page.show());
+    EXPECT_EQ(page.reads, 2);
+    EXPECT_EQ(page.normal->text(), "500");
 }
 
 } // namespace
