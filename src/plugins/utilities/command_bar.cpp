@@ -8,7 +8,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace zek::toolhall {
 
@@ -42,9 +41,6 @@ cUtilityCommView::cUtilityCommView()
     connect(m_getFromIED, &QPushButton::clicked, this, [this] { frame()->OnSettingsRestorefromied(); });
     connect(m_saveToBaseMemory, &QPushButton::clicked, this, &cUtilityCommView::OnSaveToBaseMemory);
     connect(m_safeShutdown, &QPushButton::clicked, this, &cUtilityCommView::OnSafeShutdown);
-    // The identification page's own Cancel has no button.
-    auto* escape = new QShortcut(Qt::Key_Escape, this, [this] { frame()->OnSettingsCancel(); });
-    escape->setContext(Qt::WindowShortcut);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 0, 10, 0);
@@ -136,12 +132,16 @@ void cUtilityCommView::OnSafeShutdown()
     keelson::cPlugInDocument* document = GetDocument();
     if (!document)
         return;
-    if (askRecorderRequest("Safe Shutdown",
-                           "This will prepare the VORAN unit for safe shutdown.\n\n- close VORAN Bridgedeck\n- wait "
-                           "for the Test Mode and Alarm LEDs to BLINK ALTERNATELY\n- power down the unit\n\nVORAN "
-                           "will resume normal operations if not turned off within 15 minutes.\n\nDo you wish to "
-                           "continue?"))
+    // Unlike Save To Base Memory, No takes back an earlier Yes.
+    const bool yes = askRecorderRequest(
+        "Safe Shutdown", "This will prepare the VORAN unit for safe shutdown.\n\n- close VORAN Bridgedeck\n- wait "
+                         "for the Test Mode and Alarm LEDs to BLINK ALTERNATELY\n- power down the unit\n\nVORAN "
+                         "will resume normal operations if not turned off within 15 minutes.\n\nDo you wish to "
+                         "continue?");
+    if (yes)
         document->requestSafeShutdown();
+    else
+        document->cancelSafeShutdown();
 }
 
 cUtilityMgrFrame* cUtilityCommView::frame() const

@@ -4,11 +4,15 @@
 #include "plugins/utilities/tab_view.h"
 #include "plugins/utilities/utility_page.h"
 
+#include <QShortcut>
+
 namespace zek::toolhall {
 
 cUtilityMgrFrame::cUtilityMgrFrame()
 {
     setWindowTitle("Utilities");
+    // The identification page's own Cancel, which has no button.
+    new QShortcut(Qt::Key_Escape, this, this, &cUtilityMgrFrame::OnSettingsCancel, Qt::WidgetWithChildrenShortcut);
 }
 
 cUtilityMgrRHSView* cUtilityMgrFrame::tabView() const

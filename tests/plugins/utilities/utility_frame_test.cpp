@@ -74,7 +74,7 @@ TEST_F(UtilityFrame, ACooperativeGroupHasNoRecorderLevelCommandsNorGetFromRecord
     EXPECT_FALSE(shows("cancel"));
 }
 
-TEST_F(UtilityFrame, NoToSaveToBaseMemoryKeepsAnEarlierYes)
+TEST_F(UtilityFrame, NoToSaveToBaseMemoryKeepsAnEarlierYesAndNoToSafeShutdownTakesItBack)
 {
     open(204);
     sandbox().prompts.answers = {Answer::Yes, Answer::No};
@@ -85,9 +85,11 @@ TEST_F(UtilityFrame, NoToSaveToBaseMemoryKeepsAnEarlierYes)
     ASSERT_EQ(sandbox().prompts.messages.size(), 2u);
     EXPECT_EQ(sandbox().prompts.messages[0].caption, "Save To Base Memory");
 
-    sandbox().prompts.answers = {Answer::Yes};
+    sandbox().prompts.answers = {Answer::Yes, Answer::No};
     button("safeShutdown").click();
     EXPECT_TRUE(document.mSafeShutdown);
+    button("safeShutdown").click();
+    EXPECT_FALSE(document.mSafeShutdown);
 }
 
 TEST_F(UtilityFrame, CloseEndsTheFrame)
