@@ -99,6 +99,7 @@ public:
 
     void requestSaveToBaseMemory() override { mSaveToBaseMemory = true; }
     void requestSafeShutdown() override { mSafeShutdown = true; }
+    void cancelSafeShutdown() override { mSafeShutdown = false; }
 
     // What the console's own document gives meaning to.
     bool IsIPAddressEnabled() const override { return false; }

@@ -73,6 +73,8 @@ public:
     // Requests that the next disconnect carries out, and then clears.
     virtual void requestSaveToBaseMemory() = 0;
     virtual void requestSafeShutdown() = 0;
+    /// Takes back a safe shutdown that was asked for.
+    virtual void cancelSafeShutdown() = 0;
     /// Set while the console closes: no hint is sent then, and work that only refreshes a view may be skipped.
     static bool isClosing();
 

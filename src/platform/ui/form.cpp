@@ -105,11 +105,7 @@ bool Form::commit()
         const QString complaint = isChecked ? binding.complaint() : QString();
         if (complaint.isEmpty())
             continue;
-        prompts::warn(complaint);
-        if (binding.control)
-            binding.control->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(binding.control))
-            edit->selectAll();
+        complain(binding, complaint);
         return false;
     }
     for (const Binding& binding : m_bindings) {
@@ -118,6 +114,34 @@ bool Form::commit()
     }
     m_modified = false;
     return true;
+}
+
+bool Form::checkControl(QWidget* control)
+{
+    if (m_complaining)
+        return true;
+    for (const Binding& binding : m_bindings) {
+        if (binding.control != control || !binding.complaint || !control->isEnabled())
+            continue;
+        if (const QString complaint = binding.complaint(); !complaint.isEmpty()) {
+            complain(binding, complaint);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Form::complain(const Binding& binding, const QString& complaint)
+{
+    {
+        // The message box takes the focus from the control, which must not check it again meanwhile.
+        const QScopedValueRollback complaining(m_complaining, true);
+        prompts::warn(complaint);
+    }
+    if (binding.control)
+        binding.control->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(binding.control))
+        edit->selectAll();
 }
 
 QDialogButtonBox* Form::okCancelButtons(QDialog* dialog)

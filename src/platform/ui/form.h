@@ -67,6 +67,9 @@ public:
     /// Controls to fields. At the first bad control it tells the user, gives that control the focus and changes no
     /// field. Disabled controls are not checked, and a bad one keeps its field.
     bool commit();
+    /// The checks of one control, as when the focus leaves it: tells the user of the first complaint and gives the
+    /// control the focus back. A check that comes while a complaint is shown does nothing and passes.
+    bool checkControl(QWidget* control);
     bool isModified() const { return m_modified; }
 
     /// OK commits and accepts; Cancel rejects.
@@ -107,9 +110,12 @@ private:
     void bindChoiceOf(QButtonGroup* group, std::function<int()> get, std::function<void(int)> set);
     void bindNumberOf(QLineEdit* edit, std::function<double()> get, std::function<void(double)> set, NumberRule rule);
     void noteChange();
+    /// Tells of the complaint and hands the focus to the control.
+    void complain(const Binding& binding, const QString& complaint);
 
     std::vector<Binding> m_bindings;
     bool m_filling = false;
+    bool m_complaining = false;
     bool m_modified = false;
 };
 

@@ -105,6 +105,34 @@ TEST(Form, StopsAtTheFirstBadFieldAndStoresNothing)
     EXPECT_EQ(std::tuple(name, count, ratio), std::tuple("new", 9, 1.0 / 3));
 }
 
+TEST(Form, LeavingAFieldChecksOnlyItAndOnceWhileItsComplaintIsShown)
+{
+    QLineEdit firstEdit, secondEdit;
+    int first = 1;
+    int second = 2;
+    Form form;
+    form.bindNumber(&firstEdit, first, 0, 5);
+    form.bindNumber(&secondEdit, second, 0, 5);
+    form.fill();
+    firstEdit.setText("7");
+    secondEdit.setText("8");
+
+    // The box takes the focus, which must not start a second check of the same field.
+    int nestedChecks = 0;
+    sandbox().prompts.onMessage = [&](const prompts::Message&) {
+        ++nestedChecks;
+        EXPECT_TRUE(form.checkControl(&secondEdit));
+    };
+    EXPECT_FALSE(form.checkControl(&secondEdit));
+    EXPECT_EQ(nestedChecks, 1);
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList{"Please enter an integer between 0 and 5."});
+    EXPECT_EQ(std::tuple(first, second), std::tuple(1, 2));
+
+    secondEdit.setText("4");
+    EXPECT_TRUE(form.checkControl(&secondEdit));
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1u);
+}
+
 TEST(Printing, EachJobIsAFileOfItsOwn)
 {
     ASSERT_TRUE(printing::isDefaultPrinterReady());

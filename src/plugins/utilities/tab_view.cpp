@@ -1,0 +1,52 @@
+#include "plugins/utilities/tab_view.h"
+
+#include "console_framework/core/ied_def.h"
+#include "plugins/utilities/utility_frame.h"
+#include "plugins/utilities/utility_page.h"
+
+#include <algorithm>
+
+namespace zek::toolhall {
+
+namespace {
+
+/// The pages this program has; a page without one is not offered.
+keelson::ViewClass pageClass(UtilityPage /*page*/)
+{
+    return {};
+}
+
+} // namespace
+
+cUtilityMgrRHSView::cUtilityMgrRHSView()
+{
+    setObjectName("utilityTabs");
+}
+
+std::vector<UtilityPage> cUtilityMgrRHSView::builtPages(int generation, int commVersion,
+                                                        const keelson::cVersion* firmware)
+{
+    std::vector<UtilityPage> pages = utilityTabs(generation, commVersion, firmware);
+    std::erase_if(pages, [](UtilityPage page) { return !pageClass(page); });
+    return pages;
+}
+
+void cUtilityMgrRHSView::AddAllTabs()
+{
+    keelson::cPlugInDocument* document = GetDocument();
+    if (!document)
+        return;
+    const int generation = document->GetcIEDDef().generation;
+    for (UtilityPage page : builtPages(generation, document->GetCommVersion(), document->GetIEDVersion()))
+        AddTab(pageClass(page), pageTitle(page));
+    if (GetTabCount() > 0)
+        ActivateTab(0);
+}
+
+void cUtilityMgrRHSView::OnActivateTab(keelson::PaneView* view)
+{
+    if (auto* frame = qobject_cast<cUtilityMgrFrame*>(GetParentFrame()))
+        frame->OnActivateTab(qobject_cast<cUtilityRHSView*>(view));
+}
+
+} // namespace zek::toolhall

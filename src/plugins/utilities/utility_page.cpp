@@ -1,0 +1,120 @@
+#include "plugins/utilities/utility_page.h"
+
+#include "console_framework/ui/dialogs/delay_dlg.h"
+#include "platform/core/prompts.h"
+#include "platform/core/wait.h"
+#include "plugins/utilities/page_texts.h"
+#include "plugins/utilities/utility_frame.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+namespace zek::toolhall {
+
+cUtilityRHSView::cUtilityRHSView(UtilityPage page) : m_page(page) {}
+
+void cUtilityRHSView::OnShowWindow(bool show)
+{
+    if (!show)
+        return;
+    if (cUtilityMgrFrame* owner = frame())
+        owner->OnActivateTab(this);
+}
+
+cUtilityMgrFrame* cUtilityRHSView::frame() const
+{
+    return qobject_cast<cUtilityMgrFrame*>(GetParentFrame());
+}
+
+bool cUtilityRHSView::isActiveTab() const
+{
+    const cUtilityMgrFrame* owner = frame();
+    return owner && owner->activePage() == this;
+}
+
+void cUtilityRHSView::EnableSave(bool on)
+{
+    if (isActiveTab())
+        frame()->CmdEnableSave(on);
+}
+
+void cUtilityRHSView::EnableCancel(bool on)
+{
+    if (isActiveTab())
+        frame()->CmdEnableCancel(on);
+}
+
+void cUtilityRHSView::EnableGetFromIED(bool on)
+{
+    if (isActiveTab())
+        frame()->CmdEnableGetFromIED(on);
+}
+
+void cUtilityRHSView::OnLinkChanged(bool joined)
+{
+    if (!joined) {
+        for (const auto& forget : m_forgets)
+            forget();
+    }
+    OnConnectionChanged(joined);
+}
+
+void cUtilityRHSView::checkOnLeave(QWidget* control)
+{
+    control->installEventFilter(this);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { m_form.checkControl(edit); });
+}
+
+bool cUtilityRHSView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving for another window of the program (a message box) is no leaving of the field.
+    if (event->type() == QEvent::FocusOut && watched->isWidgetType()) {
+        auto* control = static_cast<QWidget*>(watched);
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_form.checkControl(control);
+    }
+    return keelson::cDeviceView::eventFilter(watched, event);
+}
+
+bool cUtilityRHSView::askToSave(const QString& group, const std::function<bool()>& save)
+{
+    prompts::Message question{.text = changedText(group),
+                              .caption = changedCaption(group, deviceName()),
+                              .icon = prompts::Icon::Question,
+                              .buttons = prompts::Buttons::YesNo};
+    if (prompts::show(question) != prompts::Answer::Yes)
+        return true;
+    return save();
+}
+
+bool cUtilityRHSView::isLinkConnected()
+{
+    const keelson::cPlugInDocument* document = GetDocument();
+    return document && document->IsConnected();
+}
+
+QString cUtilityRHSView::deviceName()
+{
+    const keelson::cPlugInDocument* document = GetDocument();
+    return document ? document->GetCurrentIED() : QString();
+}
+
+void cUtilityRHSView::showSaved()
+{
+    // One to two seconds: until the clock has passed the next whole second.
+    const keelson::cDelayDlg wait(savedCaption, savedText, window());
+    const auto now = std::chrono::system_clock::now();
+    const auto end = std::chrono::time_point_cast<std::chrono::seconds>(now) + 2s;
+    pause(std::chrono::duration_cast<Milliseconds>(end - now));
+}
+
+void cUtilityRHSView::showSaveFailed(const QString& group, Status status)
+{
+    prompts::show({.text = saveFailedText(status),
+                   .caption = saveFailedCaption(group, deviceName()),
+                   .icon = prompts::Icon::Error});
+}
+
+} // namespace zek::toolhall

@@ -1,0 +1,132 @@
+// The base of every settings page of the utility manager: its form, its part in the frame's commands, and the
+// steps of showing, saving and cancelling that every page takes alike.
+#pragma once
+
+#include "console_framework/ui/frames/device_view.h"
+#include "platform/ui/form.h"
+#include "plugins/utilities/page_settings.h"
+#include "plugins/utilities/utility_tabs.h"
+
+namespace zek::toolhall {
+
+class cUtilityMgrFrame;
+
+class cUtilityRHSView : public keelson::cDeviceView {
+    Q_OBJECT
+
+public:
+    UtilityPage page() const { return m_page; }
+
+    /// The frame's commands reach the active page through these; each does nothing here.
+    virtual void SaveToIED() {}
+    /// The hidden Cancel (Esc).
+    virtual void CancelChanges() {}
+    /// The bar's Cancel: the edits give way to what the recorder holds.
+    virtual void RestoreFromIED() {}
+    virtual void OnConnectionChanged(bool /*connected*/) {}
+
+    void OnShowWindow(bool show) override;
+
+protected:
+    void OnLinkChanged(bool joined) override;
+
+    explicit cUtilityRHSView(UtilityPage page);
+
+    // Each reaches the frame only while this page is the active tab.
+    void EnableSave(bool on);
+    void EnableCancel(bool on);
+    void EnableGetFromIED(bool on);
+    bool isActiveTab() const;
+    cUtilityMgrFrame* frame() const;
+
+    Form& form() { return m_form; }
+    /// The control's checks also run when the focus leaves it, and on Enter in a text field.
+    void checkOnLeave(QWidget* control);
+
+    /// Binds the page's form to its block: edits enable Save, and a disconnect leaves the block unread and
+    /// unmodified.
+    template <typename Block>
+    void track(cPageSettings<Block>& settings)
+    {
+        connect(&m_form, &Form::modified, this, [this, &settings] {
+            settings.noteEdited();
+            EnableSave(settings.isModified() && isLinkConnected());
+        });
+        m_forgets.push_back([&settings] { settings.forget(); });
+    }
+
+    /// The page is shown: reads the recorder once for this showing and fills the form. Gives false when the read
+    /// failed; the page then disables its controls.
+    template <typename Block>
+    bool refresh(cPageSettings<Block>& settings, const typename cPageSettings<Block>::Read& read)
+    {
+        const Busy busy(*this);
+        EnableSave(false);
+        const std::optional<Status> status = settings.show(read);
+        if (!status || isDestroyed())
+            return settings.isLoaded();
+        if (*status == linkwell::result::Ok)
+            m_form.fill();
+        return *status == linkwell::result::Ok;
+    }
+
+    /// Checks the form, in order, and sends it. After a failure the user's values stay in the form and Save stays
+    /// enabled; after success the recorder's settings are shown again. True when the recorder took them.
+    template <typename Block>
+    bool save(cPageSettings<Block>& settings, const QString& group, const typename cPageSettings<Block>::Send& send,
+              const typename cPageSettings<Block>::Read& read)
+    {
+        if (!m_form.commit())
+            return false;
+        Status status = linkwell::result::Ok;
+        {
+            const Busy busy(*this);
+            status = settings.save(send, read);
+        }
+        if (isDestroyed())
+            return false;
+        if (status != linkwell::result::Ok) {
+            showSaveFailed(group, status);
+            EnableSave(true);
+            return false;
+        }
+        m_form.fill();
+        EnableSave(false);
+        showSaved();
+        return true;
+    }
+
+    /// The edits give way to the recorder's settings, read again; when that read fails, to the last ones read.
+    template <typename Block>
+    void restore(cPageSettings<Block>& settings, const typename cPageSettings<Block>::Read& read)
+    {
+        {
+            const Busy busy(*this);
+            if (settings.reread(read) != linkwell::result::Ok)
+                settings.cancel();
+        }
+        if (isDestroyed())
+            return;
+        m_form.fill();
+        EnableSave(false);
+    }
+
+    /// On leaving or closing a page with edits: Yes saves (`save`), No discards. False when a save was asked for
+    /// and failed.
+    bool askToSave(const QString& group, const std::function<bool()>& save);
+
+    /// Whether the console holds the current device's connection.
+    static bool isLinkConnected();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showSaved();
+    void showSaveFailed(const QString& group, Status status);
+    static QString deviceName();
+
+    UtilityPage m_page;
+    Form m_form;
+    std::vector<std::function<void()>> m_forgets;
+};
+
+} // namespace zek::toolhall

@@ -1,0 +1,168 @@
+#include "plugins/utilities/utility_page.h"
+
+#include "console_framework/core/update_hints.h"
+#include "support/sandbox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace zek::toolhall {
+namespace {
+
+using linkwell::result::Ok;
+using linkwell::result::Refused;
+using test::sandbox;
+
+struct Lengths {
+    int preTrigger = 0;
+    int normal = 0;
+    bool operator==(const Lengths&) const = default;
+};
+
+/// A page of two ranged fields over a recorder that may refuse.
+class LengthsPage : public cUtilityRHSView {
+public:
+    LengthsPage() : cUtilityRHSView(UtilityPage::Recording)
+    {
+        auto* layout = new QVBoxLayout(this);
+        preTrigger = form().bindNumber(named<QLineEdit>("preTrigger"), settings.edits().preTrigger, 0, 100);
+        normal = form().bindNumber(named<QLineEdit>("normal"), settings.edits().normal, 1, 1000);
+        for (QLineEdit* edit : {preTrigger, normal}) {
+            layout->addWidget(edit);
+            checkOnLeave(edit);
+        }
+        track(settings);
+    }
+
+    using cUtilityRHSView::form;
+
+    bool show() { return refresh(settings, read()); }
+    bool saveNow() { return save(settings, "Recording Settings", send(), read()); }
+    void RestoreFromIED() override { restore(settings, read()); }
+
+    cPageSettings<Lengths>::Read read()
+    {
+        return [this](Lengths& lengths) {
+            ++reads;
+            lengths = held;
+            return readStatus;
+        };
+    }
+    cPageSettings<Lengths>::Send send()
+    {
+        return [this](const Lengths& lengths) {
+            sent.push_back(lengths);
+            if (sendStatus == Ok)
+                held = lengths;
+            return sendStatus;
+        };
+    }
+
+    cPageSettings<Lengths> settings;
+    QLineEdit* preTrigger;
+    QLineEdit* normal;
+    Lengths held{10, 500};
+    Status readStatus = Ok;
+    Status sendStatus = Ok;
+    int reads = 0;
+    std::vector<Lengths> sent;
+};
+
+TEST(UtilityPage, FillingMarksNothingAndAReadComesOncePerShowing)
+{
+    LengthsPage page;
+    EXPECT_TRUE(page.show());
+    EXPECT_TRUE(page.show());
+    EXPECT_EQ(page.reads, 1);
+    EXPECT_EQ(page.normal->text(), "500");
+    EXPECT_FALSE(page.settings.isModified());
+    EXPECT_FALSE(page.form().isModified());
+}
+
+TEST(UtilityPage, ARefusedSaveKeepsTheUsersValuesAndCancelShowsTheRecorders)
+{
+    LengthsPage page;
+    page.show();
+    page.normal->setText("600");
+    EXPECT_TRUE(page.settings.isModified());
+
+    page.sendStatus = Refused;
+    EXPECT_FALSE(page.saveNow());
+    ASSERT_EQ(page.sent, (std::vector{Lengths{10, 600}}));
+    EXPECT_EQ(page.normal->text(), "600");
+    EXPECT_TRUE(page.settings.isModified());
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Save Recording Settings to  Has Failed...");
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Unable to save, possible cause:  communication failure");
+
+    // The recorder is read again; when it cannot be, the last values read come back.
+    page.readStatus = Refused;
+    page.RestoreFromIED();
+    EXPECT_EQ(page.normal->text(), "500");
+    EXPECT_FALSE(page.settings.isModified());
+
+    page.readStatus = Ok;
+    page.normal->setText("700");
+    page.sendStatus = Ok;
+    EXPECT_TRUE(page.saveNow());
+    EXPECT_EQ(page.held, (Lengths{10, 700}));
+    EXPECT_FALSE(page.settings.isModified());
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1u);
+}
+
+TEST(UtilityPage, SaveStopsAtTheFirstBadFieldAndSendsNothing)
+{
+    LengthsPage page;
+    page.show();
+    page.preTrigger->setText("101");
+    page.normal->setText("0");
+    EXPECT_FALSE(page.saveNow());
+    EXPECT_TRUE(page.sent.empty());
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList{"Please enter an integer between 0 and 100."});
+    EXPECT_EQ(page.settings.edits(), (Lengths{10, 500}));
+}
+
+TEST(UtilityPage, LeavingABadFieldComplainsOnceAndKeepsTheFocusThere)
+{
+    QWidget window;
+    auto* page = new LengthsPage;
+    page->setParent(&window);
+    page->show();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    page->preTrigger->setFocus();
+    QApplication::processEvents();
+    page->preTrigger->setText("200");
+
+    page->normal->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList{"Please enter an integer between 0 and 100."});
+    EXPECT_EQ(QApplication::focusWidget(), page->preTrigger);
+
+    // Enter checks the field in the same way.
+    QTest::keyClick(page->preTrigger, Qt::Key_Return);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2u);
+    page->preTrigger->setText("20");
+    QTest::keyClick(page->preTrigger, Qt::Key_Return);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2u);
+}
+
+TEST(UtilityPage, ADisconnectLeavesTheSettingsUnreadAndUnmodified)
+{
+    LengthsPage page;
+    page.show();
+    page.normal->setText("600");
+    static_cast<View&>(page).OnUpdate(nullptr, keelson::HintDisconnected);
+    EXPECT_FALSE(page.settings.isLoaded());
+    EXPECT_FALSE(page.settings.isModified());
+    EXPECT_TRUE(page.show());
+    EXPECT_EQ(page.reads, 2);
+    EXPECT_EQ(page.normal->text(), "500");
+}
+
+} // namespace
+} // namespace zek::toolhall
