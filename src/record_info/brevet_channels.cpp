@@ -204,7 +204,7 @@ std::optional<orsel::ChannelSamples> CBrevet::readChannel(int number, ChannelTyp
 SampleArray CBrevet::sharedTimeAxis(std::vector<double> times) const
 {
     for (const SampleArray& axis : m_cache.timeAxes) {
-        if (std::ranges::equal(axis.values(), times))
+        if (axis.size() == std::ssize(times) && std::ranges::equal(axis.toVector(), times))
             return axis;
     }
     return m_cache.timeAxes.emplace_back(std::move(times));
@@ -240,7 +240,7 @@ QueryStatus CBrevet::GetChannelData(TraceData& times, TraceData& values, int num
     };
     if (isComtrade()) {
         const YRecord::Trace* trace = m_comtradeRecord->getTrace(number);
-        return trace ? copyFrom(m_comtradeRecord->domain.samples.values(), trace->samples.values()) : failure;
+        return trace ? copyFrom(m_comtradeRecord->domain.samples.toVector(), trace->samples.toVector()) : failure;
     }
     const auto samples = readChannel(number, type);
     return samples ? copyFrom(samples->times, samples->values) : failure;

@@ -31,13 +31,17 @@ bool MeasuredTrace::isWaveform() const
     return type == orsel::ChannelType::FaultAnalog || type == orsel::ChannelType::FaultSummation;
 }
 
-std::span<const double> MeasuredTrace::samples() const
+std::vector<double> MeasuredTrace::samples() const
+{
+    std::vector<double> values(sampleCount());
+    curve.getSourceRecord()->getYData().read(0, values);
+    return values;
+}
+
+int MeasuredTrace::sampleCount() const
 {
     const YRecordProducer& producer = *curve.getSourceRecord();
-    if (!producer.getYData() || producer.getSampleCount() <= 0) {
-        return {};
-    }
-    return {producer.getYData(), std::size_t(producer.getSampleCount())};
+    return std::min(std::max(producer.getSampleCount(), 0), producer.getYData().size());
 }
 
 int MeasuredTrace::systemFrequency() const
@@ -72,7 +76,7 @@ std::optional<SampleWindow> MeasuredTrace::clampedWindowBetween(double markerX, 
     const int atX = curve.getSourceRecord()->findIndex(markerX - curve.getXOffset());
     const int atO = curve.getSourceRecord()->findIndex(markerO - curve.getXOffset());
     const SampleWindow window{std::min(atX, atO), std::max(atX, atO)};
-    if (window.first < 0 || window.steps() == 0 || window.last >= std::ssize(samples())) {
+    if (window.first < 0 || window.steps() == 0 || window.last >= sampleCount()) {
         return std::nullopt;
     }
     return window;
@@ -86,7 +90,7 @@ SampleWindow MeasuredTrace::widenToCycle(SampleWindow window) const
 bool MeasuredTrace::holdsCycle(SampleWindow window) const
 {
     const int cycle = samplesPerCycle();
-    return cycle >= 1 && window.steps() >= cycle && window.last < std::ssize(samples());
+    return cycle >= 1 && window.steps() >= cycle && window.last < sampleCount();
 }
 
 void ZeroFrequencyNotice::showOnce()

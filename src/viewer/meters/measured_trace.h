@@ -32,8 +32,9 @@ public:
 
     /// Whether the samples are instantaneous values, from which phasors and harmonics can be calculated.
     bool isWaveform() const;
-    /// Secondary values, without the trace's scale.
-    std::span<const double> samples() const;
+    /// Secondary values, without the trace's scale, converted for one readout.
+    std::vector<double> samples() const;
+    int sampleCount() const;
     int systemFrequency() const;
     /// Without its fraction; 0 when the system frequency is not known.
     int samplesPerCycle() const;

@@ -22,7 +22,7 @@ struct SequenceMagnitudes {
 };
 
 /// Empty when no trace is of that phase.
-calcbay::Samples samplesOf(orsel::Phase phase, const std::vector<MeasuredTrace>& traces)
+std::vector<double> samplesOf(orsel::Phase phase, const std::vector<MeasuredTrace>& traces)
 {
     for (const MeasuredTrace& trace : traces) {
         if (trace.record.GetPhase(trace.number, trace.type) == phase) {
@@ -35,9 +35,11 @@ calcbay::Samples samplesOf(orsel::Phase phase, const std::vector<MeasuredTrace>&
 std::optional<SequenceMagnitudes> calculate(IMathSymCom& math, const std::vector<MeasuredTrace>& traces,
                                             SampleWindow window)
 {
-    const short status = math.CalculateSeqComponent(
-        samplesOf(orsel::Phase::A, traces), samplesOf(orsel::Phase::B, traces), samplesOf(orsel::Phase::C, traces),
-        window.first, window.last, traces.back().samplesPerCycle());
+    const std::vector<double> a = samplesOf(orsel::Phase::A, traces);
+    const std::vector<double> b = samplesOf(orsel::Phase::B, traces);
+    const std::vector<double> c = samplesOf(orsel::Phase::C, traces);
+    const short status =
+        math.CalculateSeqComponent(a, b, c, window.first, window.last, traces.back().samplesPerCycle());
     calcbay::PhaseValues positive{};
     calcbay::PhaseValues negative{};
     calcbay::PhaseValues zero{};
