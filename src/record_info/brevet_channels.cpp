@@ -204,7 +204,7 @@ std::optional<orsel::ChannelSamples> CBrevet::readChannel(int number, ChannelTyp
 SampleArray CBrevet::sharedTimeAxis(std::vector<double> times) const
 {
     for (const SampleArray& axis : m_cache.timeAxes) {
-        if (axis.size() == std::ssize(times) && std::ranges::equal(axis.toVector(), times))
+        if (axis.holds(times))
             return axis;
     }
     return m_cache.timeAxes.emplace_back(std::move(times));
@@ -219,6 +219,21 @@ Answer<ChannelData> CBrevet::GetChannelData(int position, ChannelType type) cons
         return ChannelData{m_comtradeRecord->domain.samples, m_comtradeRecord->getTrace(position)->samples};
     if (const auto cached = m_cache.channels.find({type, position}); cached != m_cache.channels.end())
         return cached->second;
+
+    // Kept as the file has them; a failure is left to the plain read below, which reports it.
+    if (auto coded = CRecordAssert(m_record.get())->GetChanCodes(number, type)) {
+        SampleArray values = coded->isStates ? SampleArray::ofStates(coded->codes)
+                                             : SampleArray::ofCodes(std::move(coded->codes),
+                                                                    {.scale = coded->scale,
+                                                                     .offset = coded->offset,
+                                                                     .missingCode = coded->noData.value_or(1 << 16),
+                                                                     .missingValue = 0.0});
+        SampleArray times = coded->evenTimes
+                                ? SampleArray::ofSteps(int(coded->evenTimes->count), coded->evenTimes->pretriggerCount,
+                                                       coded->evenTimes->rate)
+                                : sharedTimeAxis(std::move(coded->times));
+        return m_cache.channels[{type, position}] = {std::move(times), std::move(values)};
+    }
 
     auto samples = readChannel(number, type);
     if (!samples)

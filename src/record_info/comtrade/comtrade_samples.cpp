@@ -59,28 +59,25 @@ private:
     const char* m_end;
 };
 
-/// Appends one value for each row.
-template <typename Decode>
-void appendColumn(std::vector<double>& column, const char* field, int rowCount, qsizetype rowSize, Decode decode)
-{
-    column.resize(column.size() + rowCount);
-    for (double& value : std::span(column).last(rowCount)) {
-        value = decode(field);
-        field += rowSize;
-    }
-}
-
 } // namespace
 
 ComtradeSamples::ComtradeSamples(const ComtradeConfiguration& configuration, qint64 dataBytes,
                                  prompts::Progress& progress)
     : m_progress(progress), m_secondsPerTick(configuration.timeMultiplier * 1e-6),
-      m_channels(configuration.channels.size())
+      m_analogCount(configuration.analogCount())
 {
     for (const YRecord::SampleInfo& rate : configuration.rates)
         m_lastSample = std::max(m_lastSample, rate.end);
-    for (const YRecord::Trace& channel : std::span(configuration.channels).first(configuration.analogCount()))
-        m_conversions.push_back({channel.scale, channel.offset, toSecondaryFactor(channel)});
+    for (int i = 0; i < std::ssize(configuration.channels); ++i) {
+        const YRecord::Trace& channel = configuration.channels[i];
+        const bool isStatus = i >= m_analogCount;
+        m_channels.emplace_back(isStatus, isStatus ? CodeConversion()
+                                                   : CodeConversion{.scale = channel.scale,
+                                                                    .offset = channel.offset,
+                                                                    .factor = toSecondaryFactor(channel),
+                                                                    .missingCode = missingInBinary,
+                                                                    .missingValue = missing});
+    }
 
     const qint64 shortestRow = configuration.isBinary() ? binaryRowSize() : 2 * (std::ssize(m_channels) + 2);
     const auto capacity = std::size_t(std::min<qint64>(m_lastSample, dataBytes / shortestRow + 1));
@@ -124,18 +121,18 @@ void ComtradeSamples::addTextRow(std::string_view row)
         throw failure("Invalid Sample index, possible alignment error");
     const double ticks = std::trunc(next("Missing time index token"));
     auto channel = m_channels.begin();
-    for (const Conversion& convert : m_conversions) {
+    for (int i = 0; i < m_analogCount; ++i) {
         const double stored = next("Missing analog value token");
-        (channel++)->push_back(stored == missingInText ? missing : convert(stored));
+        (channel++)->appendField(stored, stored == missingInText);
     }
     for (; channel != m_channels.end(); ++channel)
-        channel->push_back(next("Missing digital value token"));
+        channel->appendField(next("Missing digital value token"), false);
     m_times.push_back(ticks * m_secondsPerTick);
 }
 
 qsizetype ComtradeSamples::binaryRowSize() const
 {
-    const qsizetype analogCount = std::ssize(m_conversions);
+    const qsizetype analogCount = m_analogCount;
     const qsizetype statusWords = (std::ssize(m_channels) - analogCount + statusesPerWord - 1) / statusesPerWord;
     return analogOffset + wordSize * (analogCount + statusWords);
 }
@@ -164,23 +161,20 @@ void ComtradeSamples::addBinaryRows(const char* rows, int rowCount)
         }
     }
 
-    appendColumn(m_times, rows + stampOffset, rowCount, rowSize,
-                 [this](const char* field) { return qFromLittleEndian<qint32>(field) * m_secondsPerTick; });
+    for (int row = 0; row < rowCount; ++row)
+        m_times.push_back(qFromLittleEndian<qint32>(rows + row * rowSize + stampOffset) * m_secondsPerTick);
 
-    const std::size_t analogCount = m_conversions.size();
+    const std::size_t analogCount = m_analogCount;
     for (std::size_t i = 0; i < analogCount; ++i) {
-        appendColumn(m_channels[i], rows + analogOffset + wordSize * i, rowCount, rowSize,
-                     [convert = m_conversions[i]](const char* field) {
-                         const auto stored = qFromLittleEndian<qint16>(field);
-                         return stored == missingInBinary ? missing : convert(stored);
-                     });
+        const char* field = rows + analogOffset + wordSize * i;
+        for (int row = 0; row < rowCount; ++row, field += rowSize)
+            m_channels[i].appendCode(qFromLittleEndian<qint16>(field));
     }
     for (std::size_t i = 0; i < m_channels.size() - analogCount; ++i) {
         const char* word = rows + analogOffset + wordSize * (analogCount + i / statusesPerWord);
-        appendColumn(m_channels[analogCount + i], word, rowCount, rowSize,
-                     [bit = i % statusesPerWord](const char* field) {
-                         return double(qFromLittleEndian<quint16>(field) >> bit & 1);
-                     });
+        const unsigned bit = i % statusesPerWord;
+        for (int row = 0; row < rowCount; ++row, word += rowSize)
+            m_channels[analogCount + i].appendState((qFromLittleEndian<quint16>(word) >> bit & 1) != 0);
     }
 }
 
@@ -205,7 +199,7 @@ void ComtradeSamples::moveInto(YRecord& record)
 {
     record.domain.samples = SampleArray(std::move(m_times));
     for (std::size_t i = 0; i < m_channels.size(); ++i)
-        record.getTrace(int(i))->samples = SampleArray(std::move(m_channels[i]));
+        record.getTrace(int(i))->samples = m_channels[i].take();
 }
 
 } // namespace zek::brevet

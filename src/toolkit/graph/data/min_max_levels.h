@@ -32,8 +32,8 @@ struct SampleRange {
 };
 
 /// Samples of type `Sample` of which those that `Counts` refuses are passed over: non-finite doubles, or the code
-/// that marks a missing sample. It takes 2 * sizeof(Sample) / 14 bytes a sample, and does not keep the samples: every
-/// call is given the same ones.
+/// that marks a missing sample. It takes sizeof(Sample)² / 56 bytes a sample (1.1 for doubles, 0.07 for 16-bit codes)
+/// and does not keep the samples: every call is given the same ones.
 template <typename Sample, typename Counts>
 class MinMaxLevels {
 public:
@@ -78,8 +78,8 @@ public:
     /// The same answer by looking at every sample.
     Range scan(std::span<const Sample> samples) const { return widened(Range{}, samples); }
 
-    /// Samples under an entry of the lowest level.
-    static constexpr std::size_t leafSize = 16;
+    /// Samples under an entry of the lowest level: two cache lines of them.
+    static constexpr std::size_t leafSize = 128 / sizeof(Sample);
 
 private:
     /// Entries under an entry of each further level.

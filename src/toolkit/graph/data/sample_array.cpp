@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace zek {
 namespace {
@@ -44,7 +45,7 @@ bool CodeConversion::isMonotone() const
 }
 
 struct SampleArray::Storage {
-    enum class Kind { Values, Codes, States };
+    enum class Kind { Values, Codes, States, Steps };
 
     /// Arrays change only by growing, so the levels stay valid.
     Kind kind = Kind::Values;
@@ -52,7 +53,10 @@ struct SampleArray::Storage {
     std::vector<std::int16_t> codes;
     CodeConversion conversion;
     std::vector<std::uint64_t> states;
-    int stateCount = 0;
+    /// Of the states or the steps.
+    int count = 0;
+    double origin = 0.0;
+    double rate = 1.0;
     ValueLevels valueLevels;
     CodeLevels codeLevels;
 };
@@ -76,12 +80,16 @@ SampleArray SampleArray::copyOf(std::span<const double> values)
 
 SampleArray SampleArray::ofCodes(std::vector<std::int16_t> codes, const CodeConversion& conversion)
 {
-    // A missing sample that stands for a number counts among the extremes, which the levels of codes cannot tell.
+    // A missing sample that stands for a number counts among the extremes, which the levels of codes cannot tell,
+    // unless the code stands for the same number anyway.
     const bool missingCounts = std::isfinite(conversion.missingValue);
     CodeConversion kept = conversion;
     if (missingCounts)
         kept.missingCode = CodeConversion().missingCode;
-    if (!kept.isMonotone() || (missingCounts && std::ranges::find(codes, conversion.missingCode) != codes.end())) {
+    const double plainMissing = kept(std::int16_t(conversion.missingCode));
+    const bool missingIsPlain = std::memcmp(&plainMissing, &conversion.missingValue, sizeof(double)) == 0;
+    const bool hasMissing = std::ranges::find(codes, conversion.missingCode) != codes.end();
+    if (!kept.isMonotone() || (missingCounts && !missingIsPlain && hasMissing)) {
         std::vector<double> values(codes.size());
         std::ranges::transform(codes, values.begin(), conversion);
         return SampleArray(std::move(values));
@@ -103,8 +111,41 @@ SampleArray SampleArray::ofBits(std::vector<std::uint64_t> words, int count)
     array.m_storage = std::make_shared<Storage>();
     array.m_storage->kind = Storage::Kind::States;
     array.m_storage->states = std::move(words);
-    array.m_storage->stateCount = count;
+    array.m_storage->count = count;
     return array;
+}
+
+SampleArray SampleArray::ofSteps(int count, double origin, double rate)
+{
+    SampleArray array;
+    array.m_storage = std::make_shared<Storage>();
+    array.m_storage->kind = Storage::Kind::Steps;
+    array.m_storage->count = std::max(count, 0);
+    array.m_storage->origin = origin;
+    array.m_storage->rate = rate;
+    return array;
+}
+
+SampleArray SampleArray::ofStates(std::span<const std::int16_t> codes)
+{
+    std::vector<std::uint64_t> words((codes.size() + bitsPerWord - 1) / bitsPerWord);
+    for (std::size_t index = 0; index < codes.size(); ++index)
+        words[index / bitsPerWord] |= std::uint64_t(codes[index] != 0) << (index % bitsPerWord);
+    return ofBits(std::move(words), int(codes.size()));
+}
+
+bool SampleArray::holds(std::span<const double> values) const
+{
+    if (std::ssize(values) != size())
+        return false;
+    std::vector<double> window(std::min<std::size_t>(windowSize, values.size()));
+    for (std::size_t index = 0; index < values.size(); index += window.size()) {
+        const auto expected = values.subspan(index, std::min(window.size(), values.size() - index));
+        read(int(index), window);
+        if (std::memcmp(window.data(), expected.data(), expected.size_bytes()) != 0)
+            return false;
+    }
+    return true;
 }
 
 int SampleArray::size() const
@@ -115,7 +156,8 @@ int SampleArray::size() const
     case Storage::Kind::Codes:
         return int(m_storage->codes.size());
     case Storage::Kind::States:
-        return m_storage->stateCount;
+    case Storage::Kind::Steps:
+        return m_storage->count;
     case Storage::Kind::Values:
         break;
     }
@@ -129,6 +171,8 @@ double SampleArray::rawAt(int index) const
         return m_storage->conversion(m_storage->codes[index]);
     case Storage::Kind::States:
         return bitAt(m_storage->states, index) ? 1.0 : 0.0;
+    case Storage::Kind::Steps:
+        return (double(index) - m_storage->origin) / m_storage->rate;
     case Storage::Kind::Values:
         break;
     }
@@ -159,6 +203,10 @@ int SampleArray::read(int first, std::span<double> out) const
         for (int i = 0; i < count; ++i)
             target[i] = bitAt(m_storage->states, first + i) ? 1.0 : 0.0;
         break;
+    case Storage::Kind::Steps:
+        for (int i = 0; i < count; ++i)
+            target[i] = rawAt(first + i);
+        break;
     }
     if (!m_view.isIdentity())
         std::ranges::transform(target, target.begin(), m_view);
@@ -186,16 +234,16 @@ void SampleArray::reserve(int count)
 Interval SampleArray::rawExtremes(int first, int end) const
 {
     Storage& storage = *m_storage;
-    const bool isShort = std::size_t(end - first) < 2 * ValueLevels::leafSize;
+    const std::size_t length = end - first;
     switch (storage.kind) {
     case Storage::Kind::Values:
-        if (isShort)
+        if (length < 2 * ValueLevels::leafSize)
             return toInterval(storage.valueLevels.scan(std::span(storage.values).subspan(first, end - first)));
         storage.valueLevels.extend(storage.values);
         return toInterval(storage.valueLevels.extremes(storage.values, first, end));
     case Storage::Kind::Codes: {
         SampleRange<std::int16_t> codes;
-        if (isShort) {
+        if (length < 2 * CodeLevels::leafSize) {
             codes = storage.codeLevels.scan(std::span(storage.codes).subspan(first, end - first));
         } else {
             storage.codeLevels.extend(storage.codes);
@@ -207,6 +255,8 @@ Interval SampleArray::rawExtremes(int first, int end) const
         const double high = storage.conversion(codes.high);
         return low <= high ? Interval{low, high} : Interval{high, low};
     }
+    case Storage::Kind::Steps:
+        return {rawAt(first), rawAt(end - 1)};
     case Storage::Kind::States:
         break;
     }

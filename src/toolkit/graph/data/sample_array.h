@@ -43,6 +43,13 @@ public:
     static SampleArray ofCodes(std::vector<std::int16_t> codes, const CodeConversion& conversion);
     /// States 0 and 1, 64 to a word from the lowest bit up.
     static SampleArray ofBits(std::vector<std::uint64_t> words, int count);
+    /// (index - origin) / rate for each index below the count, as a reader that counts on from -origin makes them:
+    /// the times of even samples, which take no memory. The rate must be above 0.
+    static SampleArray ofSteps(int count, double origin, double rate);
+    /// A state of 1 for each code but 0.
+    static SampleArray ofStates(std::span<const std::int16_t> codes);
+    /// Whether it holds these values, to the last bit.
+    bool holds(std::span<const double> values) const;
 
     int size() const;
     bool isEmpty() const { return size() == 0; }
