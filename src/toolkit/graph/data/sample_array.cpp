@@ -172,7 +172,8 @@ double SampleArray::rawAt(int index) const
     case Storage::Kind::States:
         return bitAt(m_storage->states, index) ? 1.0 : 0.0;
     case Storage::Kind::Steps:
-        return (double(index) - m_storage->origin) / m_storage->rate;
+        // Counting on from -origin, the first step is -0 when the origin is 0.
+        return (index == 0 ? -m_storage->origin : double(index) - m_storage->origin) / m_storage->rate;
     case Storage::Kind::Values:
         break;
     }
@@ -181,7 +182,9 @@ double SampleArray::rawAt(int index) const
 
 double SampleArray::at(int index) const
 {
-    return index >= 0 && index < size() ? m_view(rawAt(index)) : noValue;
+    if (index < 0 || index >= size())
+        return noValue;
+    return m_view.isIdentity() ? rawAt(index) : m_view(rawAt(index));
 }
 
 int SampleArray::read(int first, std::span<double> out) const
