@@ -4,6 +4,8 @@
 #include "toolkit/graph/data/sample_array.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace zek::brevet {
@@ -24,6 +26,12 @@ public:
         else
             m_codes.push_back(code);
     }
+    /// Room for that many codes of a binary file, to be filled at once; only while the column holds codes.
+    std::span<std::int16_t> extendCodes(std::size_t count)
+    {
+        m_codes.resize(m_codes.size() + count);
+        return std::span(m_codes).last(count);
+    }
     /// A state of a binary file.
     void appendState(bool state)
     {
@@ -35,6 +43,19 @@ public:
             m_states.push_back(0);
         m_states.back() |= std::uint64_t(state) << (m_count % 64);
         ++m_count;
+    }
+    /// Up to 64 states of a binary file, the first in the lowest bit; the bits above them are 0.
+    void appendStates(std::uint64_t states, int count)
+    {
+        const int used = int(m_count % 64);
+        if (used == 0) {
+            m_states.push_back(states);
+        } else {
+            m_states.back() |= states << used;
+            if (used + count > 64)
+                m_states.push_back(states >> (64 - used));
+        }
+        m_count += count;
     }
     /// A field of a text file; NaN for a missing analog sample.
     void appendField(double stored, bool isMissing);

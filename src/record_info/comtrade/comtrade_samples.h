@@ -29,7 +29,9 @@ public:
 
 private:
     qsizetype binaryRowSize() const;
-    void addTextRow(std::string_view row);
+    void addTextRows(std::string_view text);
+    /// The time stamp's ticks and the channels' fields after the first, `stride` apart.
+    void parseTextRow(std::string_view row, int index, std::span<double> fields, std::size_t stride) const;
     void addBinaryRows(const char* rows, int rowCount);
 
     prompts::Progress& m_progress;
@@ -38,6 +40,8 @@ private:
     int m_analogCount = 0;
     std::vector<double> m_times;
     std::vector<ComtradeColumn> m_channels;
+    /// The fields of a block of text rows, kept for the next block.
+    std::vector<double> m_fields;
 };
 
 } // namespace zek::brevet

@@ -88,8 +88,8 @@ SampleArray SampleArray::ofCodes(std::vector<std::int16_t> codes, const CodeConv
         kept.missingCode = CodeConversion().missingCode;
     const double plainMissing = kept(std::int16_t(conversion.missingCode));
     const bool missingIsPlain = std::memcmp(&plainMissing, &conversion.missingValue, sizeof(double)) == 0;
-    const bool hasMissing = std::ranges::find(codes, conversion.missingCode) != codes.end();
-    if (!kept.isMonotone() || (missingCounts && !missingIsPlain && hasMissing)) {
+    const auto hasMissing = [&] { return std::ranges::find(codes, conversion.missingCode) != codes.end(); };
+    if (!kept.isMonotone() || (missingCounts && !missingIsPlain && hasMissing())) {
         std::vector<double> values(codes.size());
         std::ranges::transform(codes, values.begin(), conversion);
         return SampleArray(std::move(values));
