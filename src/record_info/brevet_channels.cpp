@@ -219,7 +219,19 @@ Answer<ChannelData> CBrevet::GetChannelData(int position, ChannelType type) cons
         return ChannelData{m_comtradeRecord->domain.samples, m_comtradeRecord->getTrace(position)->samples};
     if (const auto cached = m_cache.channels.find({type, position}); cached != m_cache.channels.end())
         return cached->second;
+    try {
+        return readChannelData(number, position, type);
+    } catch (const std::bad_alloc&) {
+        const auto samples = GetChannelSamples(position, type);
+        CRecordException("Record Error", format("Channel '%s' is too large for the memory that is free: %d samples",
+                                                GetChannelName(position, type).value, samples.value))
+            .ReportError();
+        return failure;
+    }
+}
 
+Answer<ChannelData> CBrevet::readChannelData(int number, int position, ChannelType type) const
+{
     // Kept as the file has them; a failure is left to the plain read below, which reports it.
     if (auto coded = CRecordAssert(m_record.get())->GetChanCodes(number, type)) {
         SampleArray values = coded->isStates ? SampleArray::ofStates(coded->codes)

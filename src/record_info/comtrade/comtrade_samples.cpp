@@ -62,13 +62,18 @@ private:
 };
 
 /// Runs work(part) for parts 0 to count - 1 on threads of their own, and rethrows the failure of the first part that
-/// failed: the first in the file's order.
+/// failed: the first in the file's order. A part for which no thread can be had runs on this one.
 template <typename Work>
 void inParallel(std::size_t count, Work work)
 {
     std::vector<std::future<void>> parts;
-    for (std::size_t part = 0; part < count; ++part)
-        parts.push_back(std::async(std::launch::async, work, part));
+    for (std::size_t part = 0; part < count; ++part) {
+        try {
+            parts.push_back(std::async(std::launch::async, work, part));
+        } catch (const std::system_error&) {
+            parts.push_back(std::async(std::launch::deferred, work, part));
+        }
+    }
     for (auto& part : parts)
         part.wait();
     for (auto& part : parts)
