@@ -134,29 +134,41 @@ double takePeakBytes()
     return kilobytes * 1024;
 }
 
+/// A viewer that has just started, and the memory that it holds then.
+std::pair<std::unique_ptr<sarvex::CSarvexApp>, double> startMeasuredViewer()
+{
+    auto viewer = startViewer();
+    malloc_trim(0);
+    takePeakBytes();
+    const double emptyViewer = takePeakBytes();
+    return {std::move(viewer), emptyViewer};
+}
+
+/// What the memory has grown by since the viewer started, for each of that many samples; a failure above the most.
+void countBytesPerSample(benchmark::State& state, double emptyViewer, double samples)
+{
+    const double bytesPerSample = (takePeakBytes() - emptyViewer) / samples;
+    state.counters["bytes/analog sample"] = bytesPerSample;
+    if (bytesPerSample > mostBytesPerSample)
+        state.SkipWithError("the record takes too much memory");
+}
+
 /// With the views of unattended printing, which show every channel.
 void memory(benchmark::State& state)
 {
     const QTemporaryDir folder;
     const QString path = saveLongFault(folder);
     for (auto _ : state) {
-        const auto viewer = startViewer();
-        malloc_trim(0);
-        takePeakBytes();
-        const double emptyViewer = takePeakBytes();
-
+        const auto [viewer, emptyViewer] = startMeasuredViewer();
         openAndShow(*viewer, path);
         sarvex::writeOption("AutoRun", true);
         viewer->templateManager().CreateTemplateFromRecord(viewer->document().GetActiveBrevet());
         sarvex::writeOption("AutoRun", false);
         viewer->frame().repaint();
 
-        const double bytesPerSample = (takePeakBytes() - emptyViewer) / (analogCount * sampleCount);
-        state.counters["bytes/analog sample"] = bytesPerSample;
+        countBytesPerSample(state, emptyViewer, double(analogCount) * sampleCount);
         if (viewer->frame().GetTabbedWnd()->GetTabCount() != analogCount / 9 + 1)
             state.SkipWithError("not all views were built");
-        else if (bytesPerSample > mostBytesPerSample)
-            state.SkipWithError("the views take too much memory");
     }
 }
 
@@ -166,11 +178,7 @@ void pan(benchmark::State& state)
     const QTemporaryDir folder;
     const QString path = saveVeryLongRecord(folder);
     for (auto _ : state) {
-        const auto viewer = startViewer();
-        malloc_trim(0);
-        takePeakBytes();
-        const double emptyViewer = takePeakBytes();
-
+        const auto [viewer, emptyViewer] = startMeasuredViewer();
         viewer->document().Add(path, "very long");
         QCoreApplication::processEvents();
         viewer->templateManager().NewTemplate();
@@ -193,13 +201,9 @@ void pan(benchmark::State& state)
             QCoreApplication::processEvents();
         }
 
-        const double bytesPerSample =
-            (takePeakBytes() - emptyViewer) / (double(veryLongChannelCount) * veryLongSampleCount);
-        state.counters["bytes/analog sample"] = bytesPerSample;
+        countBytesPerSample(state, emptyViewer, double(veryLongChannelCount) * veryLongSampleCount);
         if (!(whole.width() > 0))
             state.SkipWithError("the record was not shown");
-        else if (bytesPerSample > mostBytesPerSample)
-            state.SkipWithError("the record takes too much memory");
     }
 }
 
