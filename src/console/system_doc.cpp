@@ -109,9 +109,14 @@ void cSystemDoc::openFrame(const PlugInTemplate& plugIn, Workbook& workbook)
     if (const auto manager = std::ranges::find(managers(), plugIn.kind, &Manager::plugIn); manager != managers().end())
         frame->setWindowIcon(suiteIcon(manager->command.icon));
 
+    // The one place of a plug-in's registration: it runs until its frame closes, and its frame stays registered
+    // until it is destroyed (the worksheet's destructor deregisters it).
     registerFrame(plugIn.kind, frame.get());
     setRunning(plugIn.kind, true);
-    QObject::connect(frame.get(), &QObject::destroyed, [this, kind = plugIn.kind] { setRunning(kind, false); });
+    QObject::connect(frame.get(), &cBridgedeckWorksheet::closing, [kind = plugIn.kind] {
+        if (cBridgedeckDocBase* document = instance())
+            document->setRunning(kind, false);
+    });
     cBridgedeckWorksheet::open(std::move(frame), plugIn.mainView, workbook);
 }
 
@@ -138,8 +143,6 @@ void cSystemDoc::askToClose(PlugIn kind)
     const QPointer frame(frameOf(kind));
     if (frame && !frame->isClosed())
         frame->IssueCloseCommand();
-    if (frame && frame->isClosed())
-        setRunning(kind, false);
 }
 
 bool cSystemDoc::SetCurrentDevice()

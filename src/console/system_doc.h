@@ -32,7 +32,6 @@ public:
     bool SetCurrentDevice();
     /// A disconnect asks the frames that work on the recorder to close.
     void SetConnected(bool connected);
-    bool IsConnected() const { return mConnected; }
 
     const keelson::cVersion* ReadIEDVersion() override;
     const keelson::sUnitIdent* ReadUnitIdent() override;

@@ -35,12 +35,7 @@ cBridgedeckMishap::~cBridgedeckMishap() noexcept(false)
 
 void cBridgedeckMishap::LogError()
 {
-    try {
-        cErrorLog(logPath(), entrySize)
-            .Append(ByteWriter().u8(GetModulet()).u8(GetErrort()).bytes(timeAndText()).take());
-    } catch (const LogFailure&) {
-        // The error must still be shown and thrown.
-    }
+    cErrorLog(logPath(), entrySize).Append(ByteWriter().u8(GetModulet()).u8(GetErrort()).bytes(timeAndText()).take());
 }
 
 void cBridgedeckMishap::DisplayError()

@@ -36,20 +36,16 @@ void cMishap::SetError(std::uint8_t module, std::uint8_t number, bool log, bool 
     m_log = log;
     m_throw = throws;
     m_display = display;
-    m_handled = false;
+    // A handled error stays handled: only `SetErrorString` or `AddErrorArgs` handles the new one.
     FindString();
 }
 
 void cMishap::LogError()
 {
     const QByteArray entry = timeAndText();
-    try {
-        const cErrorLog log(logPath(), int(entry.size()));
-        log.setCapacity(cErrorLog::maxCapacity);
-        log.Append(entry);
-    } catch (const LogFailure&) {
-        // The error itself matters more than its record: it must still be shown and thrown.
-    }
+    const cErrorLog log(logPath(), int(entry.size()));
+    log.setCapacity(cErrorLog::maxCapacity);
+    log.Append(entry);
 }
 
 void cMishap::DisplayError()
@@ -82,9 +78,16 @@ void cMishap::handlePendingError()
 {
     if (m_handled)
         return;
-    if (std::uncaught_exceptions() > 0)
-        m_throw = false;
-    HandleError();
+    if (std::uncaught_exceptions() == 0) {
+        HandleError();
+        return;
+    }
+    // Nothing may leave a destructor while another exception is under way.
+    m_throw = false;
+    try {
+        HandleError();
+    } catch (const LogFailure&) {
+    }
 }
 
 QString cMishap::logPath() const

@@ -13,7 +13,8 @@ namespace zek::mishap {
 
 /// A value for the stack. An error that is set and not yet handled is handled by the destructor,
 /// which therefore throws when the error's throw flag is set, unless an exception is already under
-/// way.
+/// way. A log that cannot be written throws `LogFailure` out of the handling, and the error is then
+/// neither shown nor thrown.
 class cMishap {
 public:
     /// The log lies in the user's documents folder.
@@ -24,7 +25,8 @@ public:
     cMishap& operator=(const cMishap&) = default;
     virtual ~cMishap() noexcept(false);
 
-    /// Stores the error and looks its text up; does not handle it.
+    /// Stores the error and looks its text up; does not handle it. After a handled error the handler
+    /// stays handled, so the destructor leaves the new one alone.
     void SetError(std::uint8_t module, std::uint8_t number, bool log, bool throws, bool display);
 
     /// Replaces the text, then handles the error. Pass outside text as an argument, never as `format`.

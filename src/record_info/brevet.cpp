@@ -123,7 +123,11 @@ bool CBrevet::copyBackToOriginal()
 
 bool CBrevet::isRecordOK() const
 {
-    return isComtrade() ? m_comtradeReader->isLoaded() : m_record && m_record->IsValidCRC();
+    // The viewer reads no record of a later format, whatever its check word says.
+    constexpr int firstUnknownVersion = 12;
+    if (isComtrade())
+        return m_comtradeReader->isLoaded();
+    return m_record && m_record->IsValidCRC() && GetRecordVersion() < firstUnknownVersion;
 }
 
 bool CBrevet::CalculateDerivedChannels()

@@ -15,6 +15,12 @@ namespace zek::brevet {
 class CRecordException : public YException {
 public:
     using YException::YException;
+
+    /// Without a cause "More..." is there but disabled.
+    void ReportError() const override;
+    /// The title and message of each record exception of the chain, and of at most one other cause, which is
+    /// headed "Library Exception:" and ends the chain.
+    QString chainText() const;
 };
 
 class CRecordAssert {

@@ -38,7 +38,9 @@ TEST(FileFormat, RefusesWhatIsNotInTheFormat)
         {uncheckedFile("[ID]|SETTINGS_VERS=0"), eFilerError::CannotRead},
         {uncheckedFile("[ID]|SETTINGS_VERS=8"), eFilerError::CannotRead},
         {uncheckedFile("[ID]|SETTINGS_VERS=200"), eFilerError::CannotRead},
-        {uncheckedFile("[ID]|COMMENTS=see SETTINGS_VERS"), eFilerError::None},
+        {uncheckedFile("[ID]|COMMENTS=see SETTINGS_VERS"), eFilerError::CannotRead},
+        {uncheckedFile("[ID]|XSETTINGS_VERS=8"), eFilerError::CannotRead},
+        {uncheckedFile("[ID]|COMMENTS SETTINGS_VERS"), eFilerError::None},
         {uncheckedFile("[]|[no header|[END]|[BEYOND]|A=1"), eFilerError::None},
     };
     for (const auto& [bytes, result] : cases)
@@ -49,8 +51,8 @@ TEST(FileFormat, RefusesWhatIsNotInTheFormat)
 
 TEST(FileFormat, WarnsOfUnknownKeysAndReadsOn)
 {
-    const CVoranCfg loaded =
-        loadText("[ID] remark|FOO=1|COMMENTS =x|COMMENTS=first|COMMENTS= a=b|LOCATION=old|[LIMITS]|EI_CHATTER_TIME=9z");
+    const CVoranCfg loaded = loadText(
+        "[ID] remark|FOO=1|COMMENTS =x|COMMENTS=first|COMMENTS= a=b|LOCATION=old||[LIMITS]|EI_CHATTER_TIME=9z");
 
     EXPECT_EQ(sandbox().prompts.texts(),
               QStringList({"The parameter \"FOO\" is unrecognized and will be ignored.",
@@ -60,12 +62,14 @@ TEST(FileFormat, WarnsOfUnknownKeysAndReadsOn)
     EXPECT_EQ(WrittenFile(loaded, 203).value("ID", "LOCATION"), "absent");
 }
 
-TEST(FileFormat, AnUnknownSectionFailsAFileButOnlyEndsARecordsText)
+TEST(FileFormat, AnUnknownSectionEndsTheReadAndKeepsWhatCameBefore)
 {
-    const QByteArray bytes = uncheckedFile("[ID]|NEWFILE=1|COMMENTS=kept||[ODD2-1]|A=1||[LIMITS]|EI_CHATTER_TIME=9");
+    const QByteArray bytes = uncheckedFile("[ID]|COMMENTS=kept||[ODD2-1]|A=1||[LIMITS]|EI_CHATTER_TIME=9");
 
-    EXPECT_EQ(load(bytes).readResult(), eFilerError::CannotRead);
-    EXPECT_TRUE(QFile::exists(sandbox().path("read.vrs")));
+    const CVoranCfg fromFile = load(bytes);
+    EXPECT_EQ(fromFile.readResult(), eFilerError::None);
+    EXPECT_EQ(fromFile.identification.comments, "kept");
+    EXPECT_EQ(fromFile.limits.inputChatterCount, 1);
     EXPECT_EQ(sandbox().prompts.texts(),
               QStringList("The section [ODD] is unrecognized.\r\nThe load process is terminating."));
 
@@ -75,6 +79,15 @@ TEST(FileFormat, AnUnknownSectionFailsAFileButOnlyEndsARecordsText)
     EXPECT_EQ(fromRecord.identification.comments, "kept");
     EXPECT_EQ(fromRecord.limits.inputChatterCount, 1);
     EXPECT_EQ(sandbox().prompts.texts().size(), 1);
+}
+
+TEST(FileFormat, AHeaderRightAfterKeyLinesIsPassedOverWithItsKeys)
+{
+    const CVoranCfg loaded = loadText("[ID]|COMMENTS=kept|[ODD]|A=1||[LIMITS]|EI_CHATTER_TIME=9|[ID]|COMMENTS=lost");
+    EXPECT_EQ(loaded.readResult(), eFilerError::None);
+    EXPECT_EQ(loaded.identification.comments, "kept");
+    EXPECT_EQ(loaded.limits.inputChatterCount, 9);
+    EXPECT_TRUE(sandbox().prompts.texts().isEmpty());
 }
 
 TEST(FileFormat, ANewFileIsDeletedAndAWrongFrequencyRepairedBeforeDelaysAreRead)
@@ -150,7 +163,8 @@ protected:
 TEST(FileFormat, ServesContainersWithSchemasOfTheirOwn)
 {
     PortFile file;
-    file.sections().ReadCfgFile(QStringList{"[PORT]", "IP=192.168.1.20", "GAIN=0.123456789", "[PORT]", "IP=10.1.2"});
+    file.sections().ReadCfgFile(
+        QStringList{"[PORT]", "IP=192.168.1.20", "GAIN=0.123456789", "", "[PORT]", "IP=10.1.2"});
 
     EXPECT_EQ(static_cast<Port&>(*file.instances(0).at(0)).address.value, 0xC0A80114);
     EXPECT_EQ(file.sections().lines(0, 0).join('|'),

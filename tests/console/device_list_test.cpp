@@ -159,15 +159,19 @@ TEST_F(Console, OldDeviceFoldersAreConvertedOnce)
     cIEDDef::SetActiveIED("c:\\data\\West");
     sandbox().write("data/East/SETUP.INI", "[ID]\r\nLOCATION=Bay 1\r\n");
     sandbox().write("data/West/setup.ini", "[ID]\r\nLOCATION=Bay 2\r\n");
-    sandbox().write("data/Broken/readme.txt", "");
+    sandbox().write("data/Bare/readme.txt", "");
+    sandbox().write("data/No\\path/readme.txt", "");
     start();
     EXPECT_TRUE(takeMessages().value(0).contains("\r\n1 IED definitions could not be converted."));
     EXPECT_EQ(deviceStatus(), "No IED Selected");
 
     start();
     EXPECT_THAT(takeMessages(), IsEmpty());
-    EXPECT_THAT(deviceNames(), ElementsAre("East", "West"));
+    EXPECT_THAT(deviceNames(), ElementsAre("Bare", "East", "West"));
     EXPECT_EQ(document().GetcIEDDef().location, "Bay 2");
+    cIEDDef bare;
+    ASSERT_TRUE(bare.ReadFromRegistry("Bare"));
+    EXPECT_EQ(bare.linkType, keelson::UnknownLink);
 }
 
 } // namespace

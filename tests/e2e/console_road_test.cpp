@@ -147,5 +147,57 @@ TEST_F(ConsoleRoad, APolledRecordIsPrintedWithNobodyThere)
     EXPECT_EQ(fetchedFiles().size(), 2);
 }
 
+TEST_F(ConsoleRoad, TheEventListIsFetchedRefreshedCopiedPrintedAndErased)
+{
+    QStringList events;
+    for (int number = 1; number <= 100; ++number)
+        events << QString("%1 2008 Aug 14 17:%2:33 Digital input %1 high").arg(number).arg(number % 60);
+    SimRecorder recorder;
+    recorder.setEvents(events, false);
+    desktop.start(console);
+    addDevice(recorder.address());
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+
+    desktop.chooseMenu({"View", "Events"});
+    desktop.waitFor({.name = "heading", .text = "Events of Recorder 1"});
+    EXPECT_EQ(desktop.texts({.type = "item", .inside = "events"}), events);
+    QDirIterator file(QDir::homePath(), {"TempEvent"}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(file.hasNext());
+    EXPECT_TRUE(file.next().endsWith("/North Yard/Records/TempEvent"));
+    EXPECT_TRUE(contentsOf(file.filePath()).endsWith(events.back().toLatin1()));
+
+    recorder.setEvents(events << "Breaker 52-1 opened");
+    desktop.click({.name = "refresh"});
+    desktop.waitFor({.type = "item", .text = "Breaker 52-1 opened"});
+
+    desktop.chooseMenu({"Edit", "Copy"});
+    EXPECT_EQ(runProgram("clipboard_text").output, events.join("\r\n"));
+
+    desktop.chooseMenu({"File", "Print Events..."});
+    desktop.waitUntil("a printout", [] { return !sandbox().printouts().isEmpty(); });
+    const QString printed = pdfText(sandbox().printouts().front());
+    EXPECT_TRUE(printed.contains("Event List for North Yard, time "));
+    EXPECT_TRUE(printed.contains("Page 2"));
+    EXPECT_TRUE(printed.contains("Breaker 52-1 opened"));
+
+    desktop.chooseMenu({"Edit", "Erase All"});
+    desktop.click({.text = "No"});
+    desktop.chooseMenu({"Edit", "Erase All"});
+    desktop.waitFor({.text = "Are you sure you want to erase ALL events?"});
+    desktop.click({.text = "Yes"});
+    desktop.waitUntilGone({.type = "item", .inside = "events"});
+    EXPECT_TRUE(recorder.events().isEmpty());
+    for (const auto& [menu, item] :
+         {std::pair("Edit", "Copy"), std::pair("Edit", "Erase All"), std::pair("File", "Print Events...")}) {
+        desktop.click({.type = "menu", .text = menu});
+        EXPECT_FALSE(desktop.waitFor({.type = "menu item", .text = item}).enabled) << item;
+        desktop.press("Escape");
+    }
+
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.type = "tab", .text = "Events"});
+}
+
 } // namespace
 } // namespace zek::test

@@ -1,10 +1,12 @@
 #include "error_handler/bridgedeck_mishap.h"
+#include "error_handler/error_log.h"
 #include "platform/core/bytes.h"
 #include "platform/core/files.h"
 #include "support/sandbox.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -87,7 +89,7 @@ TEST(Mishap, LeavingTheScopeLogsThenShowsThenThrows)
     int entriesWhileShown = 0;
     sandbox().prompts.onMessage = [&](const auto&) { entriesWhileShown = header()[4]; };
     try {
-        cBridgedeckMishap error(1, 130, false, false, false); // already handled once
+        cBridgedeckMishap error;
         error.SetError(3, 132, true, true, true);
     } catch (const cZEKexception& thrown) {
         EXPECT_EQ(thrown.status(), 0x0384);
@@ -98,22 +100,51 @@ TEST(Mishap, LeavingTheScopeLogsThenShowsThenThrows)
     FAIL() << "nothing was thrown";
 }
 
-TEST(Mishap, DoesNotThrowIntoAnotherException)
+TEST(Mishap, AnErrorSetAfterHandlingIsLeftToTheCaller)
 {
-    const auto fail = [] {
-        cBridgedeckMishap error;
-        error.SetError(3, 132, false, true, true);
-        throw std::logic_error("first");
-    };
-    EXPECT_THROW(fail(), std::logic_error);
-    EXPECT_EQ(sandbox().prompts.messages.size(), 1u);
+    {
+        cBridgedeckMishap error(1, 130, false, false, false);
+        error.SetError(3, 132, true, true, true);
+        EXPECT_EQ(error.GetErrorString(), "Cannot open VORAN configuration file");
+    }
+    EXPECT_FALSE(QFile::exists(logPath()));
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
+
+    cBridgedeckMishap error;
+    error.SetError(1, 133, false, false, true);
+    error.AddErrorArgs(1, "10061");
+    error.SetError(1, 134, false, false, true);
+    error.AddErrorArgs(1, "7");
+    EXPECT_EQ(sandbox().prompts.texts(), (QStringList{"Socket error 10061", "Unknown socket error 7"}));
 }
 
-TEST(Mishap, AnUnwritableLogStopsNeitherBoxNorException)
+TEST(Mishap, DoesNotThrowIntoAnotherException)
+{
+    const auto fail = [](bool log) {
+        cBridgedeckMishap error;
+        error.SetError(3, 132, log, true, true);
+        throw std::logic_error("first");
+    };
+    EXPECT_THROW(fail(false), std::logic_error);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1u);
+
+    ASSERT_TRUE(QDir().mkpath(logPath()));
+    EXPECT_THROW(fail(true), std::logic_error);
+}
+
+TEST(Mishap, AnUnwritableLogStopsTheBoxAndTheException)
 {
     ASSERT_TRUE(QDir().mkpath(logPath()));
-    EXPECT_THROW(cBridgedeckMishap(3, 132, true, true, true), cZEKexception);
-    EXPECT_EQ(sandbox().prompts.messages.size(), 1u);
+    ASSERT_TRUE(QDir().mkpath(logPath("other.wlh")));
+    EXPECT_THROW(cBridgedeckMishap(3, 132, true, true, true), LogFailure);
+    EXPECT_THROW(
+        {
+            cBridgedeckMishap error;
+            error.SetError(4, 133, true, false, true);
+        },
+        LogFailure);
+    EXPECT_THROW(cMishap("other.wlh").SetError(2, 7, true, false, true), LogFailure);
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
 }
 
 TEST(Mishap, TheGenericHandlerKeepsAHundredShorterEntries)

@@ -38,6 +38,12 @@ TEST(Installation, TheProgramsFindEachOtherFromAnyPrefix)
     const QString record = asWrittenByDevice(faultRecord()).save(sandbox().path("fault.vrr"));
     EXPECT_EQ(automate({"Sarvex.Document", "Add", record, "Fault"}), "0\n");
 
+    // A new user's first record goes into the empty database that the installation carries.
+    const QString database = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                             "/zek/Quorra View/Database/QuorraViewData.mdb";
+    const QString relay = asWrittenByDevice(faultRecord({orsel::Product::Kdrv})).save(sandbox().path("line.kqr"));
+    EXPECT_EQ(automate({"ZEK.Ledra.cLedra", "AddRecord", database, relay, "0", "0"}), "1\n\n");
+
     ASSERT_TRUE(startDetached(prefix + "/bin/bridgedeck"));
     EXPECT_TRUE(waitUntil(isSkifferListening, 60s));
 }

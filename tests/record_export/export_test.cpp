@@ -1,8 +1,11 @@
 #include "platform/core/automation/automation.h"
+#include "platform/core/bytes.h"
 #include "platform/core/text.h"
+#include "record_export/formats/comtrade_encoder.h"
 #include "record_export/formats/comtrade_writer.h"
 #include "record_export/formats/csv_writer.h"
 #include "record_export/formats/pti_writer.h"
+#include "record_export/output_file.h"
 #include "record_file/trend/voran_combined_trend.h"
 #include "record_info/brevet.h"
 #include "support/modal_visitor.h"
@@ -114,6 +117,42 @@ TEST(ComtradeExport, GivesBackTheRecordsOwnSamplesInEveryVersionAndFormat)
     }
     EXPECT_EQ(linesOf("r.dat")[1], "2,-1000,-5,0");
     EXPECT_EQ(sandbox().prompts.texts(), QStringList{"COMTRADE 'r' exists, overwrite?"});
+}
+
+TEST(ComtradeExport, RoundsSamplesToTheNearestCountAndKeepsBinaryOnesInRange)
+{
+    ExportData data;
+    data.times = {0, 0.001, 0.002, 0.003, 0.004};
+    data.sampleRate = 1000;
+    AnalogTrace& trace = data.analog.emplace_back();
+    trace.header.scale = 0.5;
+    trace.header.offset = 1;
+    trace.samples = {-1.5, 2.25, -0.25, 20001, -19999};
+    ExportSettings settings;
+    settings.version = Comtrade1999;
+    const ComtradeEncoder encoder(data, settings);
+    {
+        OutputFile text(sandbox().path("r.dat"));
+        OutputFile binary(sandbox().path("r.bin"));
+        for (std::size_t i = 0; i < data.times.size(); ++i) {
+            encoder.writeASCII(text, i);
+            encoder.writeBinary(binary, i);
+        }
+        text.commit();
+        binary.commit();
+    }
+
+    QStringList counts;
+    for (const QString& line : linesOf("r.dat").first(5))
+        counts.append(line.section(',', 2));
+    EXPECT_EQ(counts, (QStringList{"-5", "3", "-3", "40000", "-40000"}));
+    const QByteArray bytes = test::contentsOf(sandbox().path("r.bin"));
+    std::vector<std::int16_t> binaryCounts;
+    for (qsizetype row = 0; row < 5; ++row) {
+        const QByteArray count = bytes.mid(row * 10 + 8, 2);
+        binaryCounts.push_back(ByteReader(count).i16());
+    }
+    EXPECT_THAT(binaryCounts, testing::ElementsAre(-5, 3, -3, 32767, -32767));
 }
 
 TEST(ComtradeExport, ALongRecordNeedsTheTimeMultiplier)

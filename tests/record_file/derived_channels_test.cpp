@@ -234,14 +234,17 @@ TEST(RecorderProcessing, SkewIsTakenOutAndAShortPretriggerIsPadded)
     EXPECT_NE(angle.values[8], 0);
 }
 
-TEST(RecorderProcessing, ImpedanceIsInOhmsAndAnUnreadableInputGivesNoChannel)
+// Impedances alone leave the record unmarked; `processed` shows that the next run appends nothing twice.
+TEST(RecorderProcessing, ImpedanceKeepsItsUnitFactorAndAloneLeavesTheRecordUnmarked)
 {
     RecordBuilder record(Product::Voran, RecordType::Swing);
     auto& voltage = addConstant(record, SwingAnalog, 60);
     voltage.unit = Unit::Kilovolts;
     voltage.primaryScale = 2;
     addConstant(record, SwingAnalog, 10);
-    addConstant(record, SwingAnalog, 4).primaryScale = 400;
+    auto& current = addConstant(record, SwingAnalog, 4);
+    current.unit = Unit::Amperes;
+    current.primaryScale = 400;
     addConstant(record, SwingAnalog, -70);
 
     test::ConfigurationBuilder configuration;
@@ -252,10 +255,27 @@ TEST(RecorderProcessing, ImpedanceIsInOhmsAndAnUnreadableInputGivesNoChannel)
 
     auto channels = processed(record);
     EXPECT_EQ(channels.size(), 2u);
-    EXPECT_NEAR(channels["Line1:Z"].middle(), 15, 0.01);
+    // 15 ohms, stored with the factor 0.01 of kilovolts over amperes.
+    EXPECT_NEAR(channels["Line1:Z"].middle(), 0.15, 1e-4);
     EXPECT_NEAR(channels["Line1:Z<"].middle(), 80, 0.01);
-    EXPECT_EQ(channels["Line1:Z"].header.primaryScale, 5);
-    EXPECT_TRUE(cGenericRecord("test", sandbox().path("record.vrr")).WasRcdProcessed());
+    EXPECT_EQ(channels["Line1:Z"].header.unit, Unit::Ohms);
+    EXPECT_DOUBLE_EQ(channels["Line1:Z"].header.primaryScale, 0.005);
+    EXPECT_FALSE(cGenericRecord("test", sandbox().path("record.vrr")).WasRcdProcessed());
+}
+
+TEST(RecorderProcessing, PowersAreTheProductOfTheirInputsInTheInputsUnits)
+{
+    RecordBuilder record = balancedRecord();
+    for (int channel = 3; channel < 6; ++channel) {
+        record.analogs[channel].header.unit = record.analogs[channel].header.alternateUnit = Unit::Milliamperes;
+        record.analogs[channel].header.primaryScale = 40;
+    }
+    auto channels = processed(record);
+    const Derived& watts = channels["Line1:AØ:Watts "];
+    EXPECT_NEAR(watts.middle(), -345, 0.2);
+    EXPECT_EQ(watts.header.unit, Unit::Watts);
+    EXPECT_DOUBLE_EQ(watts.header.primaryScale, 40);
+    EXPECT_DOUBLE_EQ(channels["Line1:AØ:Vars "].header.primaryScale, 40);
 }
 
 TEST(Processing, ARunThatFillsTheDiskFailsAndTheNextCompletesIt)

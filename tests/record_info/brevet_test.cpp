@@ -54,6 +54,16 @@ TEST(Brevet, PositionsLeadToEachChannelsOwnHeaderAndSamples)
     EXPECT_EQ(swapped.GetChannelScaleFactor(1, analog), 2000);
 }
 
+TEST(Brevet, ARecordOfALaterFormatIsNeverOK)
+{
+    for (const int version : {11, 12, 13}) {
+        test::RecordBuilder builder(Product::Voran, RecordType::Fault, version);
+        builder.addAnalog(analog, "V", {1, 2, 3});
+        const CBrevet record(builder.save(sandbox().path(format("v%d.vrr", version))));
+        EXPECT_EQ(record.isRecordOK(), version < 12) << version;
+    }
+}
+
 TEST(Brevet, TrendTimesAreSecondsSince1970AlsoWhereTheClocksChange)
 {
     sandbox().setTimeZone("America/Winnipeg");
@@ -153,6 +163,35 @@ TEST(Brevet, AFileWithoutAHeaderIsReportedAndQueriesThenThrow)
     EXPECT_EQ(report.text, "Unable to connect to data file");
     EXPECT_TRUE(report.details.contains("This is caused by...\nRecord Exception:\n Record -> '"));
     EXPECT_THROW(record.GetChannelName(0, analog), CRecordException);
+}
+
+TEST(RecordException, HeadsACauseFromAnotherLibraryAndEndsTheChainThere)
+{
+    const auto thrown = [](const auto& exception) {
+        try {
+            throw exception;
+        } catch (...) {
+            return std::current_exception();
+        }
+    };
+    const YException library("Writer", "disk full", thrown(std::runtime_error("not reached")));
+    const CRecordException chain("Record Error", "Unable to connect to data file",
+                                 thrown(CRecordException("Record Exception", " Record -> 'x'", thrown(library))));
+    chain.ReportError();
+    const CRecordException alone("Record Failure", "NULL Record pointer");
+    static_cast<const YException&>(alone).ReportError();
+
+    ASSERT_EQ(sandbox().prompts.messages.size(), 2u);
+    const prompts::Message& chained = sandbox().prompts.messages[0];
+    EXPECT_EQ(chained.caption, "Record Error");
+    EXPECT_EQ(chained.text, "Unable to connect to data file");
+    EXPECT_EQ(chained.details, "Record Error:\nUnable to connect to data file\nThis is caused by...\n"
+                               "Record Exception:\n Record -> 'x'\nThis is caused by...\n"
+                               "Library Exception:\nWriter:\ndisk full");
+    EXPECT_TRUE(chained.canShowDetails);
+    const prompts::Message& single = sandbox().prompts.messages[1];
+    EXPECT_EQ(single.details, "Record Failure:\nNULL Record pointer");
+    EXPECT_FALSE(single.canShowDetails);
 }
 
 TEST(SettingsService, FindsBothChannelGroupsAtTheEndOfALongText)

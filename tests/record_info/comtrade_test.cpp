@@ -24,10 +24,10 @@ std::vector<double> toVector(const SampleArray& samples)
     return samples.toVector();
 }
 
-/// One analog and 20 status channels, three samples.
+/// One analog and 20 status channels, three samples. The analog channel holds primary volts of a 1000:1 transformer.
 QByteArray configuration1999(const char* fileType)
 {
-    QString text = "SUB1,REL7,1999\r\n21,1A,20D\r\n1, VA , A ,, kV ,0.5,1,0,-32767,32767,2000,2, p \r\n";
+    QString text = "SUB1,REL7,1999\r\n21,1A,20D\r\n1, VA , A ,, V ,0.5,1,0,-32767,32767,2000,2, p \r\n";
     for (int i = 1; i <= 20; ++i)
         text += format("%d,D%d,,,0\r\n", i, i);
     return (text + "50\r\n0\r\n0,3\r\n03/04/2005,10:00:00.0\r\n04/04/2005,10:00:00.25\r\n" + fileType + "\r\n10")
@@ -68,7 +68,8 @@ TEST(Comtrade, BinarySplitAndTextDataReadAlike)
 
         const ChannelData voltage = record.GetChannelData(0, analog).value;
         EXPECT_THAT(toVector(voltage.times), Pointwise(DoubleNear(1e-12), {-0.001, 0.0, 0.001}));
-        EXPECT_THAT(toVector(voltage.values), ElementsAre(132, testing::IsNan(), -1));
+        EXPECT_THAT(toVector(voltage.values),
+                    ElementsAre(DoubleNear(0.132, 1e-12), testing::IsNan(), DoubleNear(-0.001, 1e-12)));
         const int seventeenth = record.firstPosition(digital) + 16;
         EXPECT_EQ(record.GetChannelName(seventeenth, digital).value, "D17");
         EXPECT_THAT(toVector(record.GetChannelData(seventeenth, digital).value.values), ElementsAre(0, 1, 0));

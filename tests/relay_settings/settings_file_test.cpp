@@ -93,7 +93,7 @@ TEST(SettingsFile, EveryKeyOfEveryVersionKeepsItsOwnValue)
     }
 }
 
-TEST(SettingsFile, EarlyVersionsHaveTheirOwnKeysAndCarryUnknownOnes)
+TEST(SettingsFile, EarlyVersionsHaveTheirOwnKeysAndASaveDropsUnknownOnes)
 {
     for (int version = 1; version <= 6; ++version) {
         SCOPED_TRACE(version);
@@ -110,8 +110,8 @@ TEST(SettingsFile, EarlyVersionsHaveTheirOwnKeysAndCarryUnknownOnes)
         ASSERT_TRUE(document->OnSaveDocument(file()));
 
         const Profile profile = saved();
-        EXPECT_EQ(profile.text("D60", "X"), "a;b");
-        EXPECT_EQ(profile.text("EXTRA", "Y"), "2");
+        EXPECT_FALSE(profile.value("D60", "X"));
+        EXPECT_FALSE(profile.hasSection("EXTRA"));
         EXPECT_EQ(profile.integer("D5150", "CURVE"), 3);
         EXPECT_EQ(profile.text("LINE", "K0_MAG").section(';', 0, 0), version < 6 ? "0.510000" : "0.5100");
         EXPECT_EQ(profile.hasSection("D21LOADIMP"), version >= 2);
@@ -159,7 +159,8 @@ TEST(SettingsFile, AFailedSaveIsReportedAndKeepsTheFile)
         EXPECT_FALSE(document.FileConversion(path, 7));
         EXPECT_EQ(contentsOf(path), contents);
     }
-    EXPECT_EQ(sandbox().prompts.texts(), QStringList{"The file '" + sandbox().path("lockedold") + "' is read-only"});
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList({"The file '" + sandbox().path("locked") + "' is read-only",
+                                                      "The file '" + sandbox().path("lockedold") + "' is read-only"}));
 }
 
 TEST(SettingsFile, StoringKeepsTheBodyAndGivesItOneCheckLine)

@@ -49,10 +49,11 @@ void cutAt(QString& line, QChar end)
         line.truncate(position);
 }
 
+/// Any line that holds the name and an '=' counts, whatever its key.
 bool namesUnknownVersion(const QString& line)
 {
     const std::optional<KeyLine> entry = KeyLine::parse(line);
-    return entry && entry->key == "SETTINGS_VERS" && !settings_version::exists(leadingInt(entry->value));
+    return entry && line.contains(u"SETTINGS_VERS") && !settings_version::exists(leadingInt(entry->value));
 }
 
 /// Takes the decimal digits off the end of `text`.

@@ -56,7 +56,7 @@ qsizetype CFilerSection::ReadCfgStrings(const QStringList& lines, qsizetype posi
 
     for (; position < lines.size(); ++position) {
         const std::optional<KeyLine> line = KeyLine::parse(lines[position]);
-        if (!line || SectionHeader::parse(lines[position]))
+        if (!line)
             break;
         if (const CFilerEntry* entry = line->key.isEmpty() ? nullptr : findEntry(line->key))
             entry->read(object, line->value, systemFrequency);

@@ -27,9 +27,9 @@ const CFilerSection* cFilerSections::GetSection(int classNumber) const
 eFilerError cFilerSections::ReadCfgFile(const QString& path, bool noCheck)
 {
     const FilerLines file = linesOfFile(path, noCheck);
-    if (file.error != eFilerError::None)
-        return file.error;
-    return ReadCfgFile(file.lines) ? eFilerError::None : eFilerError::CannotRead;
+    if (file.error == eFilerError::None)
+        ReadCfgFile(file.lines);
+    return file.error;
 }
 
 eFilerError cFilerSections::ReadCfgFile(QByteArrayView bytes, bool noCheck)
@@ -46,13 +46,18 @@ bool cFilerSections::ReadCfgFile(const QStringList& lines)
     Reading reading{m_container, lines};
     while (reading.position < lines.size()) {
         const std::optional<SectionHeader> header = SectionHeader::parse(lines[reading.position++]);
-        const Outcome outcome = header ? BuildFilerFromString(*header, reading) : Outcome::Taken;
+        if (!header)
+            continue;
+        const Outcome outcome = BuildFilerFromString(*header, reading);
         if (outcome == Outcome::Finished)
             break;
         if (outcome == Outcome::Unknown) {
             prompts::warn("The section [" + header->name + "] is unrecognized.\r\nThe load process is terminating.");
             return false;
         }
+        // The line that ended the section is passed over, even a header that follows the keys at once; the key
+        // lines of that section are then passed over too.
+        ++reading.position;
     }
     return true;
 }

@@ -26,9 +26,8 @@ public:
     const CFilerSection* GetSection(int classNumber) const;
     int GetCount() const { return static_cast<int>(m_sections.size()); }
 
-    /// An unknown section is an error here, since saving would drop the rest of the file.
+    /// An unknown section ends these reads, and is no error: what came before it stays.
     eFilerError ReadCfgFile(const QString& path, bool noCheck);
-    /// An unknown section ends the read; what came before it stays.
     eFilerError ReadCfgFile(QByteArrayView bytes, bool noCheck);
     /// False when an unknown section ended the read.
     bool ReadCfgFile(const QStringList& lines);

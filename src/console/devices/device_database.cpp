@@ -11,7 +11,8 @@ using keelson::cIEDDef;
 
 QStringList deviceNames()
 {
-    QStringList names = cIEDDef::GetDevicesFromRegistry().value_or(QStringList());
+    QStringList names;
+    cIEDDef::GetDevicesFromRegistry(names);
     names.sort(Qt::CaseInsensitive);
     return names;
 }
@@ -27,7 +28,8 @@ bool storeDevice(const cIEDDef& device, const QString& formerName)
 
 bool convertOldDatabase()
 {
-    if (cIEDDef::GetDevicesFromRegistry())
+    // Only a first run after an older release has no devices key.
+    if (cIEDDef::DevicesKeyExists())
         return true;
     cIEDDef::CreateDevicesKey();
 

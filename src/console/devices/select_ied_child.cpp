@@ -65,20 +65,22 @@ QLayout* makeHeading()
 
 } // namespace
 
-cSelectIEDChild::Busy::Busy(cSelectIEDChild& form) : m_form(form), m_focus(QApplication::focusWidget())
+cSelectIEDChild::Busy::Busy(cSelectIEDChild& form)
+    : m_form(&form), m_focus(QApplication::focusWidget()), m_busy(std::in_place, form)
 {
-    ++m_form.m_busyDepth;
-    m_form.updateControls();
+    form.updateControls();
 }
 
 cSelectIEDChild::Busy::~Busy()
 {
-    --m_form.m_busyDepth;
-    m_form.updateControls();
+    m_busy.reset();
+    if (!m_form)
+        return;
+    m_form->updateControls();
     if (m_focus && m_focus->isVisible())
         m_focus->setFocus();
-    if (!m_form.isBusy() && m_form.m_waitingNotice)
-        keelson::postConsoleNotice(*std::exchange(m_form.m_waitingNotice, std::nullopt));
+    if (!m_form->isBusy() && m_form->m_waitingNotice)
+        keelson::postConsoleNotice(*std::exchange(m_form->m_waitingNotice, std::nullopt));
 }
 
 cSelectIEDChild::cSelectIEDChild()
@@ -171,8 +173,9 @@ void cSelectIEDChild::fillList(const QString& name, int place)
 void cSelectIEDChild::OnSelectDevice()
 {
     const Busy busy(*this);
-    // A damaged definition still gets its name, so that it can be edited or deleted.
-    m_def.InitializeForAdd();
+    // A damaged definition still gets its name, so that it can be edited or deleted; it inherits nothing from the
+    // device chosen before.
+    m_def = cIEDDef();
     m_def.name = m_devices->currentText();
     if (!m_def.name.isEmpty()) {
         m_def.ReadFromRegistry(m_def.name);
@@ -246,9 +249,7 @@ void cSelectIEDChild::updateControls()
     m_connect->setIcon(suiteIcon(connected ? "console-disconnect" : "console-connect"));
 
     frame().managerTree().setEnabled(idle);
-    frame().mainWindow().EnableClose(idle);
     frame().mainWindow().router().scheduleUpdate();
-    frame().commandBar().enableExit(idle);
 }
 
 } // namespace zek::bridgedeck

@@ -3,7 +3,7 @@
 
 #include "console/links/device_link.h"
 #include "console_framework/ui/console_notice.h"
-#include "console_framework/ui/frames/pane_view.h"
+#include "console_framework/ui/frames/device_view.h"
 
 #include <QPointer>
 
@@ -14,11 +14,12 @@ namespace zek::bridgedeck {
 
 class cMainMenuFrame;
 
-class cSelectIEDChild : public keelson::PaneView {
+class cSelectIEDChild : public keelson::cDeviceView {
     Q_OBJECT
 
 public:
     /// While one lives, the main menu's controls are disabled, the main window does not close and notices wait.
+    /// At its end the focus goes back where it was.
     class Busy {
     public:
         explicit Busy(cSelectIEDChild& form);
@@ -26,8 +27,9 @@ public:
         ~Busy();
 
     private:
-        cSelectIEDChild& m_form;
+        QPointer<cSelectIEDChild> m_form;
         QPointer<QWidget> m_focus;
+        std::optional<cDeviceView::Busy> m_busy;
     };
 
     cSelectIEDChild();
@@ -36,7 +38,6 @@ public:
     void OnConsoleNotice(keelson::ConsoleNotice notice);
 
     bool IsDeviceConnected() const { return m_link.isOpen(); }
-    bool isBusy() const { return m_busyDepth > 0; }
     /// Names the selected device in the status bar.
     void showCurrentDevice();
 
@@ -69,7 +70,6 @@ private:
 
     keelson::cIEDDef m_def; ///< The selected device; it has no name when there is none.
     DeviceLink m_link;
-    int m_busyDepth = 0;
     std::optional<keelson::ConsoleNotice> m_waitingNotice;
 };
 

@@ -62,6 +62,13 @@ void cMainMenuFrame::IssueCloseCommand()
     commandBar().OnExit();
 }
 
+void cMainMenuFrame::EnableClose(bool enable)
+{
+    mainWindow().EnableClose(enable);
+    if (auto* bar = qobject_cast<cMMCommand*>(GetCommandView()))
+        bar->enableExit(enable);
+}
+
 keelson::ViewClass cMainMenuFrame::LeftHandViewRTClass() const
 {
     return keelson::viewClass<cMainMenuLHSView>();

@@ -28,6 +28,8 @@ public:
     void IssueCloseCommand() override;
 
 protected:
+    /// Both the Exit button and the main window's own close.
+    void EnableClose(bool enable) override;
     keelson::ViewClass LeftHandViewRTClass() const override;
     int LeftHandViewSize() const override { return 170; }
     keelson::ViewClass CommandViewRTClass() const override;

@@ -9,29 +9,27 @@
 
 namespace zek::bridgedeck {
 
-cMMCommand::cMMCommand() : m_exit(named<QPushButton>("exit", suiteIcon("console-exit"), "Exit"))
+cMMCommand::cMMCommand()
+    : m_exitButton(named<QPushButton>("exit", suiteIcon("console-exit"), "Exit")),
+      m_exit(*m_exitButton, [this] { cMainMenuFrame::of(*this).mainWindow().requestClose(); })
 {
     constexpr int sideMargin = 12;
-    connect(m_exit, &QPushButton::clicked, this, &cMMCommand::OnExit);
+    connect(m_exitButton, &QPushButton::clicked, this, &cMMCommand::OnExit);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(sideMargin, 0, sideMargin, 0);
     layout->addStretch();
-    layout->addWidget(m_exit);
+    layout->addWidget(m_exitButton);
 }
 
 void cMMCommand::OnExit()
 {
-    m_exitPending = !m_exit->isEnabled();
-    if (!m_exitPending)
-        cMainMenuFrame::of(*this).mainWindow().requestClose();
+    m_exit.request();
 }
 
 void cMMCommand::enableExit(bool enable)
 {
-    m_exit->setEnabled(enable);
-    if (enable && m_exitPending)
-        OnExit();
+    m_exit.enable(enable);
 }
 
 } // namespace zek::bridgedeck

@@ -1,6 +1,7 @@
 // The main menu's command strip, with the Exit button.
 #pragma once
 
+#include "console_framework/ui/frames/close_button.h"
 #include "console_framework/ui/frames/pane_view.h"
 
 class QPushButton;
@@ -18,8 +19,8 @@ public:
     void enableExit(bool enable);
 
 private:
-    QPushButton* m_exit;
-    bool m_exitPending = false;
+    QPushButton* m_exitButton;
+    keelson::cCloseButton m_exit;
 };
 
 } // namespace zek::bridgedeck

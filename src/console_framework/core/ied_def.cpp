@@ -7,6 +7,7 @@
 #include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace zek::keelson {
@@ -66,9 +67,23 @@ bool cIEDDef::Exist() const
     return devicesKey().bytes(name).has_value();
 }
 
-std::optional<QStringList> cIEDDef::GetDevicesFromRegistry()
+bool cIEDDef::GetDevicesFromRegistry(QStringList& names)
 {
-    return devicesKey().exists() ? std::optional(devicesKey().valueNames()) : std::nullopt;
+    if (!DevicesKeyExists())
+        return false;
+    bool isComplete = true;
+    for (const QString& deviceName : devicesKey().valueNames()) {
+        if (toAnsi(deviceName).size() > maxListedNameLength)
+            isComplete = false;
+        else
+            names.append(deviceName);
+    }
+    return isComplete;
+}
+
+bool cIEDDef::DevicesKeyExists()
+{
+    return devicesKey().exists();
 }
 
 bool cIEDDef::CreateDevicesKey()
@@ -116,8 +131,13 @@ std::optional<cIEDDef::Folders> cIEDDef::GetDefaultDirNames() const
 
 void cIEDDef::InitializeForAdd()
 {
-    // The default folders follow from the name, so without one they are empty too.
+    // Of what the definition held, only these two stay. The default folders follow from the name, so without one
+    // they are empty.
+    const bool pmuModule = hasPmuModule;
+    QString through = std::move(connectThrough);
     *this = cIEDDef();
+    hasPmuModule = pmuModule;
+    connectThrough = std::move(through);
 }
 
 bool cIEDDef::Import(const QString& deviceName)
@@ -126,26 +146,25 @@ bool cIEDDef::Import(const QString& deviceName)
     constexpr int maxAddressLength = 15;
 
     const auto root = GetDataSourceDir();
-    if (!root || !isBareFileName(deviceName))
+    if (!root || !isBareFileName(deviceName) || !QFileInfo(joinPath(*root, deviceName)).isDir())
         return false;
+    // Like the profile functions, a missing or unreadable file gives every key its default.
     const auto path = findIgnoringCase(joinPath(joinPath(*root, deviceName), "SETUP.INI"));
-    const auto setup = path ? Profile::load(*path) : std::nullopt;
-    if (!setup)
-        return false;
+    const Profile setup = (path ? Profile::load(*path) : std::nullopt).value_or(Profile());
 
     name = deviceName;
-    verified = setup->integer("ID", "VERIFIED") != 0;
-    deviceType = setup->integer("ID", "IED_TYPE");
-    serialNumber = setup->text("ID", "SERIAL_NUMBER").left(maxTextLength);
-    location = setup->text("ID", "LOCATION").left(maxTextLength);
-    comments = setup->text("ID", "COMMENTS").left(maxTextLength);
-    generation = std::int16_t(setup->integer("ID", "NUM_BANKS", R2With36Channels));
-    linkType = std::int16_t(setup->integer("COMMU_INFO", "CONNECTION_MODE", UnknownLink));
-    dialUpEntry = std::int16_t(setup->integer("COMMU_INFO", "SERIAL_ENTRY", -1));
-    phoneNumber = setup->text("COMMU_INFO", "PHONE_NUMBER").left(maxPhoneNumberLength);
-    ipAddress = parseAddress(setup->text("COMMU_INFO", "IP_ADDRESS").left(maxAddressLength));
-    recordsFolder = setup->text("DIRS", "RECORD_DIR").left(maxTextLength);
-    configsFolder = setup->text("DIRS", "CONFIG_DIR").left(maxTextLength);
+    verified = setup.integer("ID", "VERIFIED") != 0;
+    deviceType = setup.integer("ID", "IED_TYPE");
+    serialNumber = setup.text("ID", "SERIAL_NUMBER").left(maxTextLength);
+    location = setup.text("ID", "LOCATION").left(maxTextLength);
+    comments = setup.text("ID", "COMMENTS").left(maxTextLength);
+    generation = std::int16_t(setup.integer("ID", "NUM_BANKS", R2With36Channels));
+    linkType = std::int16_t(setup.integer("COMMU_INFO", "CONNECTION_MODE", UnknownLink));
+    dialUpEntry = std::int16_t(setup.integer("COMMU_INFO", "SERIAL_ENTRY", -1));
+    phoneNumber = setup.text("COMMU_INFO", "PHONE_NUMBER").left(maxPhoneNumberLength);
+    ipAddress = parseAddress(setup.text("COMMU_INFO", "IP_ADDRESS").left(maxAddressLength));
+    recordsFolder = setup.text("DIRS", "RECORD_DIR").left(maxTextLength);
+    configsFolder = setup.text("DIRS", "CONFIG_DIR").left(maxTextLength);
     systemFrequency = 0;
     return true;
 }

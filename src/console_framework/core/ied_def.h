@@ -35,8 +35,13 @@ public:
     bool ReadFromRegistry(const QString& deviceName);
     static bool DeleteFromRegistry(const QString& deviceName);
     bool Exist() const;
-    /// The names in the order they were stored; nothing when there is no devices key yet.
-    static std::optional<QStringList> GetDevicesFromRegistry();
+    /// The longest name that the device list holds.
+    static constexpr int maxListedNameLength = 49;
+
+    /// Appends the names in the order they were stored. False when there is no devices key yet, or when a name
+    /// longer than the list holds was left out.
+    static bool GetDevicesFromRegistry(QStringList& names);
+    static bool DevicesKeyExists();
     static bool CreateDevicesKey();
     static std::optional<QString> GetSerialNumber(const QString& deviceName);
 
@@ -55,8 +60,10 @@ public:
     /// Nothing for a definition without a name.
     std::optional<Folders> GetDefaultDirNames() const;
 
+    /// Clears what a new definition must not inherit; the PMU flag and the connect-through name stay.
     void InitializeForAdd();
-    /// Fills the definition from "SETUP.INI" in the device's folder; does not store it.
+    /// Fills the definition from "SETUP.INI" in the device's folder, or with the defaults when the folder has
+    /// none; does not store it.
     bool Import(const QString& deviceName);
 
     std::uint32_t GetIPAddress() const { return ipAddress; }

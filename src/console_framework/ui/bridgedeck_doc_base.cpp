@@ -23,6 +23,11 @@ const Record* cached(const std::optional<Record>& record)
 cBridgedeckWorksheet* cBridgedeckDocBase::mMainMenuFrame = nullptr;
 bool cBridgedeckDocBase::m_bClosing = false;
 
+bool cPlugInDocument::isClosing()
+{
+    return cBridgedeckDocBase::m_bClosing;
+}
+
 cBridgedeckDocBase::cBridgedeckDocBase()
 {
     if (!theDocument)

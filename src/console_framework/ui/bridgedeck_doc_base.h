@@ -1,30 +1,20 @@
 // The base of the one document that the console and all its plug-ins share.
 #pragma once
 
-#include "console_framework/core/ied_def.h"
-#include "console_framework/core/ied_identification.h"
-#include "console_framework/core/unit_ident.h"
-#include "console_framework/core/update_hints.h"
-#include "console_framework/core/version.h"
+#include "console_framework/ui/plug_in_document.h"
 #include "platform/ui/document.h"
 
 #include <array>
-#include <optional>
-
-namespace zek {
-class OleDate;
-}
 
 namespace zek::keelson {
 
 class cBridgedeckWorksheet;
 
-/// Each plug-in runs at most once.
-enum class PlugIn { ConfigMgr, RecordMgr, CDRMgr, TrendMgr, UtilityMgr, MeterView, ConfigView, EventList };
-inline constexpr std::size_t plugInCount = 8;
-
 /// Holds the device that the frames work on and the register of their frames. For the GUI thread only.
-class cBridgedeckDocBase : public Document {
+///
+/// Plug-ins see it only as a `cPlugInDocument`. The rest, its fields included, is the console's: its launch
+/// registers a plug-in's frame, and a worksheet's destruction deregisters it.
+class cBridgedeckDocBase : public Document, public cPlugInDocument {
 public:
     cBridgedeckDocBase();
     ~cBridgedeckDocBase() override;
@@ -40,9 +30,8 @@ public:
     void registerFrame(PlugIn plugIn, cBridgedeckWorksheet* frame) { slot(plugIn).frame = frame; }
     cBridgedeckWorksheet* frameOf(PlugIn plugIn) const { return slot(plugIn).frame; }
     void setRunning(PlugIn plugIn, bool running) { slot(plugIn).running = running; }
-    bool isRunning(PlugIn plugIn) const { return slot(plugIn).running; }
-    /// False only while the frame of a closed plug-in is being torn down.
-    bool canLaunch(PlugIn plugIn) const { return isRunning(plugIn) || !frameOf(plugIn); }
+    bool isRunning(PlugIn plugIn) const override { return slot(plugIn).running; }
+    bool canLaunch(PlugIn plugIn) const override { return isRunning(plugIn) || !frameOf(plugIn); }
     /// While the console is closing, the last frame to go makes the main-menu frame close.
     void DeRegisterFrame(const cBridgedeckWorksheet* frame);
     /// Asks every registered frame to close; true when there was one.
@@ -83,51 +72,52 @@ public:
     void ClosingVoranConfigView() { setRunning(PlugIn::ConfigView, false); }
     void ClosingEventListView() { setRunning(PlugIn::EventList, false); }
 
-    /// The name of the device that the frames work on; empty for none.
-    QString GetCurrentIED() const { return mCurrentIED.name; }
-    cIEDDef GetcIEDDef() const { return mCurrentIED; }
-    /// Where the current device's record and trend files lie.
-    QString deviceFolder() const { return mCurrentIED.recordsFolder; }
+    QString GetCurrentIED() const override { return mCurrentIED.name; }
+    cIEDDef GetcIEDDef() const override { return mCurrentIED; }
+    QString deviceFolder() const override { return mCurrentIED.recordsFolder; }
+    bool IsConnected() const override { return mConnected; }
     QString GetActiveIEDName() const { return mActiveIED.name; }
     cIEDDef GetActiveIED() const { return mActiveIED; }
     /// An unknown name leaves the active device as it was.
     void SetActiveIED(const QString& name) { mActiveIED.ReadFromRegistry(name); }
 
-    QString GetCurrentConfigFilename() const { return mConfigFilename; }
-    void SetCurrentConfigFilename(const QString& path) { mConfigFilename = path; }
-    bool IsConfigFromIED() const { return mConfigFromIED; }
+    QString GetCurrentConfigFilename() const override { return mConfigFilename; }
+    void SetCurrentConfigFilename(const QString& path) override { mConfigFilename = path; }
+    bool IsConfigFromIED() const override { return mConfigFromIED; }
+    int launchMode() const override { return mLaunchMode; }
 
-    // The cached record, or what its reader gives. Null when there is none; valid until the cache changes,
-    // which any wait may bring about.
-    const cVersion* GetIEDVersion();
-    const sUnitIdent* GetUnitIdent();
-    const sIED_Identification* GetIED_Identification();
+    // The cached record, or what its reader gives.
+    const cVersion* GetIEDVersion() override;
+    const sUnitIdent* GetUnitIdent() override;
+    const sIED_Identification* GetIED_Identification() override;
     void SetIED_Identification(const sIED_Identification& identification) { mIEDIdentification = identification; }
 
-    // 0 without a record, except for the required settings version, which is then 1.
-    int GetCommVersion();
-    int GetRequiredSettingsVersion();
-    int GetIedGen();
-    int GetSystemFreq();
+    int GetCommVersion() override;
+    int GetRequiredSettingsVersion() override;
+    int GetIedGen() override;
+    int GetSystemFreq() override;
+
+    void requestSaveToBaseMemory() override { mSaveToBaseMemory = true; }
+    void requestSafeShutdown() override { mSafeShutdown = true; }
 
     // What the console's own document gives meaning to.
-    virtual bool IsIPAddressEnabled() const { return false; }
-    virtual QString GetCurrentWorkingDir() const { return {}; }
+    bool IsIPAddressEnabled() const override { return false; }
+    QString GetCurrentWorkingDir() const override { return {}; }
     virtual void ParseFilename(const QString& path, QString& name, QString& folder) const;
-    virtual void LaunchRecordMgr() {}
-    virtual void LaunchTrendMgr() {}
-    virtual void LaunchCDRMgr() {}
-    virtual void LaunchConfigMgr(int /*mode*/) {}
-    virtual void LaunchVoranConfigView(const QString& /*file*/, bool /*fromIED*/) {}
-    virtual bool LaunchGraph(const QString& /*path*/, const QString& /*showName*/) { return false; }
+    void LaunchRecordMgr() override {}
+    void LaunchTrendMgr() override {}
+    void LaunchCDRMgr() override {}
+    void LaunchConfigMgr(int /*mode*/) override {}
+    void LaunchVoranConfigView(const QString& /*file*/, bool /*fromIED*/) override {}
+    bool LaunchGraph(const QString& /*path*/, const QString& /*showName*/) override { return false; }
     virtual const cVersion* ReadIEDVersion();
     virtual const sUnitIdent* ReadUnitIdent();
     virtual const sIED_Identification* ReadIED_Identification();
-    virtual void UpdateAllViews(View* sender, const Hint& hint = {}) { Document::UpdateAllViews(sender, hint); }
-    virtual QString GetRecordType(std::uint16_t /*version*/, std::uint16_t /*type*/) const { return {}; }
-    virtual QStringList GetTrendList() { return {}; }
-    virtual QStringList GetEventList() { return {}; }
-    virtual std::optional<QStringList> GetTrendEventList(const QString& path, const OleDate& from, const OleDate& to);
+    void UpdateAllViews(View* sender, const Hint& hint = {}) override { Document::UpdateAllViews(sender, hint); }
+    QString GetRecordType(std::uint16_t /*version*/, std::uint16_t /*type*/) const override { return {}; }
+    QStringList GetTrendList() override { return {}; }
+    QStringList GetEventList() override { return {}; }
+    std::optional<QStringList> GetTrendEventList(const QString& path, const OleDate& from, const OleDate& to) override;
 
     /// Set by the console once its main window exists; until then no frame is asked to close.
     static cBridgedeckWorksheet* mMainMenuFrame;

@@ -1,4 +1,4 @@
-// The script host: makes one automation call, and prints its result and then each output, one a line.
+// The script host: makes automation calls on one object, and prints each result and then its outputs, one a line.
 #include "platform/core/automation/automation.h"
 #include "platform/ui/application.h"
 
@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -23,12 +24,24 @@ void print(const QVariant& value)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fputs("Usage: automate PROGID METHOD [ARGUMENT...]\n", stderr);
+        std::fputs("Usage: automate PROGID METHOD [ARGUMENT...] [-- METHOD [ARGUMENT...]]...\n", stderr);
         return 2;
     }
-    QVariantList inputs;
-    for (int i = 3; i < argc; ++i)
-        inputs.append(QString::fromLocal8Bit(argv[i]));
+    // Calls are separated by "--"; they go to the same object, in order.
+    struct Call {
+        QString method;
+        QVariantList inputs;
+    };
+    std::vector<Call> calls;
+    for (int i = 2; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (calls.empty() || argument == "--")
+            calls.push_back({argument == "--" ? QString() : argument, {}});
+        else if (calls.back().method.isEmpty())
+            calls.back().method = argument;
+        else
+            calls.back().inputs.append(argument);
+    }
 
     // Some servers open windows. Without a display the others must work all the same, and tell of errors in text.
     const bool hasScreen = zek::Application::hasDisplay() && qgetenv("QT_QPA_PLATFORM") != "offscreen";
@@ -41,10 +54,12 @@ int main(int argc, char** argv)
 
     try {
         const auto object = zek::automation::create(QString::fromLocal8Bit(argv[1]));
-        const zek::automation::Reply reply = object->invoke(QString::fromLocal8Bit(argv[2]), inputs);
-        print(reply.result);
-        std::ranges::for_each(reply.outputs, print);
-        std::fflush(stdout);
+        for (const Call& call : calls) {
+            const zek::automation::Reply reply = object->invoke(call.method, call.inputs);
+            print(reply.result);
+            std::ranges::for_each(reply.outputs, print);
+            std::fflush(stdout);
+        }
 
         // A window that the call left open lives in this process.
         if (hasScreen && std::ranges::any_of(QApplication::topLevelWidgets(), &QWidget::isVisible))

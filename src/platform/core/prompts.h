@@ -21,6 +21,7 @@ struct Message {
     Icon icon = Icon::Warning;
     Buttons buttons = Buttons::Ok;
     QString details;                     ///< shown on request, behind "More..."
+    bool canShowDetails = true;          ///< false: "More..." is there, but cannot be pressed
     std::optional<Answer> defaultAnswer; ///< the button that Enter presses; the first one when unset
 };
 

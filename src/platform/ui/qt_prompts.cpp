@@ -92,10 +92,11 @@ QMessageBox::Icon iconOf(prompts::Icon icon)
     return icons[int(icon)];
 }
 
-void addDetails(QMessageBox* box, const QString& details)
+void addDetails(QMessageBox* box, const QString& details, bool canShow)
 {
     QPushButton* more = box->addButton("More...", QMessageBox::HelpRole);
     more->disconnect(); // any button of a message box would close it
+    more->setEnabled(canShow);
     QObject::connect(more, &QPushButton::clicked, box, [=] {
         const bool unfold = box->informativeText().isEmpty();
         box->setInformativeText(unfold ? details.toHtmlEscaped().replace('\n', "<br>").prepend("<p>") : QString());
@@ -116,7 +117,7 @@ Answer showBox(const prompts::Message& message)
     box->setDefaultButton(buttonOf(message.defaultAnswer.value_or(answers.front())));
     box->setEscapeButton(buttonOf(escape));
     if (!message.details.isEmpty())
-        addDetails(box, message.details);
+        addDetails(box, message.details, message.canShowDetails);
 
     const auto chosen = std::ranges::find(answers, runDialog(box, [](int code) { return code; }).value_or(0), buttonOf);
     return chosen == answers.end() ? escape : *chosen;

@@ -1,8 +1,9 @@
 #include "plugins/record_list/local_records.h"
 
-#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/dialogs/progress_dlg.h"
 #include "console_framework/ui/dialogs/verify_dlg.h"
+#include "console_framework/ui/frames/pane_view.h"
+#include "console_framework/ui/plug_in_document.h"
 #include "platform/core/automation/automation.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
@@ -133,7 +134,7 @@ void exportRecord(const QString& path)
 
 void graphRecord(const QString& path)
 {
-    keelson::cBridgedeckDocBase::instance()->LaunchGraph(path, QFileInfo(path).fileName());
+    keelson::PaneView::GetDocument()->LaunchGraph(path, QFileInfo(path).fileName());
 }
 
 } // namespace zek::stackroom

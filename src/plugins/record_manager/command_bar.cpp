@@ -1,7 +1,7 @@
 #include "plugins/record_manager/command_bar.h"
 
-#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/controls/label.h"
+#include "console_framework/ui/plug_in_document.h"
 #include "device_comms/services/ied_record.h"
 #include "platform/core/text.h"
 #include "plugins/record_list/record_commands.h"
@@ -43,7 +43,7 @@ QLabel* boldLabel(const char* name, QWidget* parent)
 cRcdMgrCommView::cRcdMgrCommView()
     : m_triggers(new QWidget(this)), m_storage(new QWidget(this)), m_count(boldLabel("recordCount", m_storage)),
       m_level(new QProgressBar(m_storage)), m_percent(boldLabel("storagePercent", m_storage)),
-      m_close(new QPushButton("Close"))
+      m_closeButton(new QPushButton("Close")), m_close(*m_closeButton, [this] { frame()->CloseView(this); })
 {
     auto* triggers = new QHBoxLayout(m_triggers);
     triggers->setContentsMargins({});
@@ -73,21 +73,20 @@ cRcdMgrCommView::cRcdMgrCommView()
     storage->addWidget(m_percent);
     storage->addStretch();
 
-    m_close->setObjectName("close");
-    connect(m_close, &QPushButton::clicked, this, &cRcdMgrCommView::OnClose);
+    m_closeButton->setObjectName("close");
+    connect(m_closeButton, &QPushButton::clicked, this, &cRcdMgrCommView::OnClose);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 0, 10, 0);
     layout->addWidget(m_triggers);
     layout->addWidget(m_storage, 1);
     layout->addStretch();
-    layout->addWidget(m_close);
+    layout->addWidget(m_closeButton);
     EnableClose(false);
 }
 
 void cRcdMgrCommView::OnInitialUpdate()
 {
     m_connected = linkwell::cIEDrecord(GetDocument()->GetCurrentIED()).IsConnected();
-    frame()->NotifyViewComplete(this, true);
 }
 
 void cRcdMgrCommView::OnUpdate(View*, const Hint& hint)
@@ -100,24 +99,20 @@ void cRcdMgrCommView::OnUpdate(View*, const Hint& hint)
 
 void cRcdMgrCommView::OnClose()
 {
-    m_closePending = !m_close->isEnabled();
-    if (!m_closePending)
-        frame()->CloseView(this);
+    m_close.request();
 }
 
 void cRcdMgrCommView::EnableClose(bool on)
 {
-    m_close->setEnabled(on);
+    m_close.enable(on);
     updateTriggers();
-    if (on && m_closePending)
-        OnClose();
 }
 
 void cRcdMgrCommView::SetStorageInfo(const StorageInfo& storage)
 {
     const bool hasCount = storage.recordCount >= 0;
     const bool hasLevel = hasCount && storage.percentUsed >= 0;
-    m_storage->setVisible(GetDocument()->mCurrentIED.generation != keelson::CooperativeGroup);
+    m_storage->setVisible(GetDocument()->GetcIEDDef().generation != keelson::CooperativeGroup);
     m_storage->setEnabled(hasCount);
     m_count->setText(hasCount ? QString::number(storage.recordCount) : QString());
     m_percent->setText(hasLevel ? format("%.03g%%", storage.percentUsed) : QString());
@@ -132,7 +127,7 @@ cRcdMgrFrame* cRcdMgrCommView::frame() const
 
 void cRcdMgrCommView::updateTriggers()
 {
-    m_triggers->setEnabled(m_connected && m_close->isEnabled());
+    m_triggers->setEnabled(m_connected && m_close.isEnabled());
 }
 
 } // namespace zek::stackroom

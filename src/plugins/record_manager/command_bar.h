@@ -1,6 +1,7 @@
 // The strip at the foot of the record manager: the trigger buttons, the recorder's storage and Close.
 #pragma once
 
+#include "console_framework/ui/frames/close_button.h"
 #include "console_framework/ui/frames/pane_view.h"
 #include "plugins/record_manager/remote_listing.h"
 
@@ -36,9 +37,9 @@ private:
     QLabel* m_count;
     QProgressBar* m_level;
     QLabel* m_percent;
-    QPushButton* m_close;
+    QPushButton* m_closeButton;
+    keelson::cCloseButton m_close;
     bool m_connected = false;
-    bool m_closePending = false;
 };
 
 } // namespace zek::stackroom

@@ -1,6 +1,5 @@
 #include "plugins/record_manager/record_frame.h"
 
-#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/frames/help_commands.h"
 #include "plugins/record_list/record_commands.h"
 #include "plugins/record_manager/command_bar.h"
@@ -14,7 +13,6 @@ namespace zek::stackroom {
 cRcdMgrFrame::cRcdMgrFrame()
 {
     setWindowTitle("Records");
-    GetSystemDoc()->RegisterRcdMgrFrame(this);
 }
 
 cRcdMgrLHSView* cRcdMgrFrame::treeView() const
@@ -32,29 +30,16 @@ cRcdMgrCommView* cRcdMgrFrame::commandBar() const
     return qobject_cast<cRcdMgrCommView*>(GetCommandView());
 }
 
-void cRcdMgrFrame::NotifyViewComplete(const keelson::PaneView* view, bool complete)
-{
-    if (view == GetRHSView())
-        m_rightViewComplete = complete;
-    else if (view == GetLHSView())
-        m_leftViewComplete = complete;
-    else if (view == GetCommandView())
-        m_commandViewComplete = complete;
-
-    if (cRcdMgrCommView* bar = commandBar())
-        bar->EnableClose(m_leftViewComplete && m_rightViewComplete && m_commandViewComplete);
-}
-
-void cRcdMgrFrame::CloseView(keelson::PaneView* view)
-{
-    GetSystemDoc()->ClosingRecordMgr();
-    cCommandFrame::CloseView(view);
-}
-
 void cRcdMgrFrame::IssueCloseCommand()
 {
     if (cRcdMgrCommView* bar = commandBar())
         bar->OnClose();
+}
+
+void cRcdMgrFrame::EnableClose(bool enable)
+{
+    if (cRcdMgrCommView* bar = commandBar())
+        bar->EnableClose(enable);
 }
 
 keelson::ViewClass cRcdMgrFrame::LeftHandViewRTClass() const

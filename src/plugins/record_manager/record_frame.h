@@ -21,13 +21,11 @@ public:
     cRcdMgrRHSView* summaryView() const;
     cRcdMgrCommView* commandBar() const;
 
-    /// The frame can close only while every view is complete, that is, has no operation running.
-    void NotifyViewComplete(const keelson::PaneView* view, bool complete);
-
-    void CloseView(keelson::PaneView* view) override;
+    /// Presses Close.
     void IssueCloseCommand() override;
 
 protected:
+    void EnableClose(bool enable) override;
     keelson::ViewClass LeftHandViewRTClass() const override;
     int LeftHandViewSize() const override { return 420; }
     keelson::ViewClass CommandViewRTClass() const override;

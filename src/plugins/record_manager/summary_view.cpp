@@ -1,7 +1,6 @@
 #include "plugins/record_manager/summary_view.h"
 
 #include "console_framework/ui/controls/label.h"
-#include "plugins/record_manager/record_frame.h"
 
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -53,11 +52,6 @@ cRcdMgrRHSView::cRcdMgrRHSView() : m_events(new QPlainTextEdit(this))
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary);
     layout->addWidget(events, 1);
-}
-
-void cRcdMgrRHSView::OnInitialUpdate()
-{
-    static_cast<cRcdMgrFrame*>(GetParentFrame())->NotifyViewComplete(this, true);
 }
 
 void cRcdMgrRHSView::showSummary(const sRcdSummary& summary)

@@ -16,7 +16,7 @@ class cRcdMgrRHSView : public keelson::PaneView {
 public:
     cRcdMgrRHSView();
 
-    void OnInitialUpdate() override;
+    void OnInitialUpdate() override {}
 
     void showSummary(const sRcdSummary& summary);
     /// A name, or a remark in its place, without the rest of a summary.

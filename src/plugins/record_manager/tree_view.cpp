@@ -1,6 +1,5 @@
 #include "plugins/record_manager/tree_view.h"
 
-#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "device_comms/services/ied_record.h"
 #include "plugins/record_list/local_records.h"
 #include "plugins/record_manager/auto_print.h"
@@ -39,18 +38,6 @@ QWidget* tabInLayoutOrder(const QLayout& layout, QWidget* previous = nullptr)
 }
 
 } // namespace
-
-cRcdMgrLHSView::Operation::Operation(cRcdMgrLHSView& view) : m_view(view)
-{
-    if (m_view.m_operationDepth++ == 0)
-        m_view.UpdateButtons();
-}
-
-cRcdMgrLHSView::Operation::~Operation()
-{
-    if (--m_view.m_operationDepth == 0)
-        m_view.UpdateButtons();
-}
 
 cRcdMgrLHSView::cRcdMgrLHSView()
     : m_tree(new RecordTree(this)), m_filter(new QComboBox(this)),
@@ -154,7 +141,7 @@ void cRcdMgrLHSView::connectControls()
 
 void cRcdMgrLHSView::OnInitialUpdate()
 {
-    const Operation operation(*this);
+    const Busy busy(*this);
     m_pollPeriod = autopollPeriod();
     SetAutoprintFlag(false);
     if (!isConnected())
@@ -163,14 +150,8 @@ void cRcdMgrLHSView::OnInitialUpdate()
     m_tree->setFocus();
 }
 
-void cRcdMgrLHSView::OnUpdate(View*, const Hint& hint)
+void cRcdMgrLHSView::OnLinkChanged(bool)
 {
-    if (hint.id() == keelson::HintConnected)
-        joinLink();
-    else if (hint.id() == keelson::HintDisconnected)
-        m_service.reset();
-    else
-        return;
     UpdateButtons();
 }
 
@@ -180,7 +161,7 @@ void cRcdMgrLHSView::OnDestroy()
     m_selectionTimer.stop();
     SaveViewSettings({m_filter->currentIndex(), m_fetchSummaries->isChecked(), m_fetchEvents->isChecked()});
     SetAutoprintFlag(false);
-    m_service.reset();
+    m_link.leave();
 }
 
 void cRcdMgrLHSView::UpdateButtons()
@@ -203,8 +184,6 @@ void cRcdMgrLHSView::UpdateButtons()
         router->scheduleUpdate();
     if (!isBusy())
         UpdateAuto();
-    // Last, because a close that was put off happens now.
-    frame().NotifyViewComplete(this, !isBusy());
 }
 
 void cRcdMgrLHSView::UpdateAuto()
@@ -237,7 +216,7 @@ void cRcdMgrLHSView::OnSelchangedRcdmgrTree()
     m_selectionTimer.stop();
     m_openAfterSummary = false;
     {
-        const Operation operation(*this);
+        const Busy busy(*this);
         UpdateRHS();
     }
     if (*std::exchange(m_openAfterSummary, std::nullopt))
@@ -273,7 +252,7 @@ void cRcdMgrLHSView::OnRclickRcdmgrTree(const QPoint& position)
 
 void cRcdMgrLHSView::OnEndlabeleditRcdmgrTree(cRcdMgrFile& entry, const QString& text)
 {
-    const Operation operation(*this);
+    const Busy busy(*this);
     if (renameLocalRecord(*m_tree, entry, text, device()))
         UpdateRHS();
 }
@@ -301,19 +280,24 @@ bool cRcdMgrLHSView::isCooperative()
 
 bool cRcdMgrLHSView::isConnected() const
 {
-    return m_service && m_service->IsConnected();
+    return m_link.isConnected();
 }
 
 void cRcdMgrLHSView::joinLink()
 {
-    m_service = std::make_shared<linkwell::cIEDrecord>(device().name);
+    m_link.join();
+}
+
+void cRcdMgrLHSView::leaveLink()
+{
+    m_link.leave();
 }
 
 bool cRcdMgrLHSView::IsDisconnected()
 {
     if (isConnected())
         return false;
-    const Operation operation(*this);
+    const Busy busy(*this);
     m_tree->removeAll();
     clearRHS();
     FillTreeCtrl();
@@ -324,7 +308,7 @@ void cRcdMgrLHSView::FillTreeCtrl()
 {
     if (isDestroyed())
         return;
-    const Operation operation(*this);
+    const Busy busy(*this);
     const keelson::cIEDDef definition = device();
     // Polling must see every record, or the older ones would never be fetched.
     const std::optional<int> count =
@@ -332,7 +316,7 @@ void cRcdMgrLHSView::FillTreeCtrl()
 
     m_tree->beginListing(definition.name);
     StorageInfo storage;
-    if (const auto service = m_service; isConnected()) {
+    if (const auto service = m_link.get(); isConnected()) {
         if (m_unitPrefix.isEmpty())
             m_unitPrefix = readUnitPrefix(definition.name);
         storage = listRemoteRecords(*m_tree, *service, count, m_unitPrefix);
@@ -346,7 +330,7 @@ void cRcdMgrLHSView::FillTreeCtrl()
 
 void cRcdMgrLHSView::UpdateStorageParms()
 {
-    const auto service = m_service;
+    const auto service = m_link.get();
     showStorage(isConnected() ? readStorageInfo(*service) : StorageInfo());
 }
 

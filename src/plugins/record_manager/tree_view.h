@@ -1,7 +1,8 @@
 // The left-hand pane of the record manager: the record tree, and the commands that work on its selection.
 #pragma once
 
-#include "console_framework/ui/frames/pane_view.h"
+#include "console_framework/ui/frames/device_view.h"
+#include "device_comms/services/ied_record.h"
 #include "plugins/record_list/record_commands.h"
 #include "plugins/record_list/record_tree.h"
 #include "plugins/record_manager/remote_listing.h"
@@ -26,34 +27,24 @@ class RecordTransfer;
 ///
 /// The controls are in tree_view.cpp, the commands in tree_view_commands.cpp, and what the right-hand view is given
 /// in tree_view_summary.cpp.
-class cRcdMgrLHSView : public keelson::PaneView {
+class cRcdMgrLHSView : public keelson::cDeviceView {
     Q_OBJECT
 
 public:
     cRcdMgrLHSView();
 
     void OnInitialUpdate() override;
-    void OnUpdate(View* sender, const Hint& hint) override;
-
-    bool isBusy() const { return m_operationDepth > 0; }
 
 protected:
     void OnDestroy() override;
+    void joinLink() override;
+    void leaveLink() override;
+    void OnLinkChanged(bool joined) override;
+    void OnBusyChanged() override { UpdateButtons(); }
 
 private:
     using Entries = RecordTree::Entries;
     enum class AfterTransfer { Keep, Delete };
-
-    /// Keeps the view busy for as long as it lives. Operations nest.
-    class Operation {
-    public:
-        explicit Operation(cRcdMgrLHSView& view);
-        Operation(const Operation&) = delete;
-        ~Operation();
-
-    private:
-        cRcdMgrLHSView& m_view;
-    };
 
     /// What the selection allows.
     struct Abilities {
@@ -82,7 +73,6 @@ private:
     static keelson::cIEDDef device();
     static bool isCooperative();
     bool isConnected() const;
-    void joinLink();
     /// When the link is gone this destroys every entry and lists the local files anew.
     bool IsDisconnected();
     void FillTreeCtrl();
@@ -121,11 +111,9 @@ private:
     QCheckBox* m_autoprint;
     std::map<CommandId, QPushButton*> m_buttons;
 
-    /// Whoever calls it holds a copy meanwhile, since a hint may replace it under the call.
-    std::shared_ptr<linkwell::cIEDrecord> m_service;
+    keelson::cDeviceLink<linkwell::cIEDrecord> m_link;
     QString m_unitPrefix;
     Abilities m_can;
-    int m_operationDepth = 0;
     /// Puts the handling of a selection off until the click or key that made it has been dealt with.
     QTimer m_selectionTimer;
     /// Set while a selection's summary is fetched: whether a double click has come meanwhile.

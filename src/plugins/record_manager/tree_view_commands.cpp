@@ -80,7 +80,7 @@ void cRcdMgrLHSView::handleCommands()
 
 RecordTransfer cRcdMgrLHSView::newTransfer() const
 {
-    RecordTransfer transfer(m_service, device());
+    RecordTransfer transfer(m_link.get(), device());
     transfer.setReportsPartialSuccess(!m_autopoll->isChecked());
     return transfer;
 }
@@ -97,7 +97,7 @@ cRcdMgrLHSView::Entries cRcdMgrLHSView::usableSelection()
 
 QStringList cRcdMgrLHSView::RcdmgrTransfer(AfterTransfer after)
 {
-    const Operation operation(*this);
+    const Busy busy(*this);
     const Entries remotes = usableSelection();
     if (remotes.empty() || std::ranges::any_of(remotes, &cRcdMgrFile::localTwin))
         return {};
@@ -154,7 +154,7 @@ QString cRcdMgrLHSView::FetchRemoteFile(const cRcdMgrFile& entry)
 
 void cRcdMgrLHSView::withLocalCopies(const std::function<void(const QString&)>& use)
 {
-    const Operation operation(*this);
+    const Busy busy(*this);
     for (const cRcdMgrFile* entry : usableSelection()) {
         if (const QString path = FetchRemoteFile(*entry); !path.isEmpty())
             use(path);
@@ -163,7 +163,7 @@ void cRcdMgrLHSView::withLocalCopies(const std::function<void(const QString&)>& 
 
 void cRcdMgrLHSView::OnRcdmgrDelete()
 {
-    const Operation operation(*this);
+    const Busy busy(*this);
     const Entries selected = usableSelection();
     if (selected.empty() || !confirmDeletion(*selected.front(), selected.size()))
         return;
@@ -191,7 +191,7 @@ void cRcdMgrLHSView::deleteRemote(const Entries& entries)
 
 void cRcdMgrLHSView::OnRcdmgrSaveAs()
 {
-    const Operation operation(*this);
+    const Busy busy(*this);
     if (const Entries selected = usableSelection(); selected.size() == 1 && !selected.front()->isRemote())
         saveRecordAs(*selected.front(), "Voran Recording (*.vrr)");
 }
@@ -212,13 +212,13 @@ void cRcdMgrLHSView::OnRcdmgrRename()
 
 void cRcdMgrLHSView::trigger(RecordKind kind)
 {
-    const Operation operation(*this);
+    const Busy busy(*this);
     if (IsDisconnected())
         return;
     const Trigger& row = *std::ranges::find(triggers, kind, &Trigger::kind);
     cRcdTime made;
     {
-        const auto service = m_service;
+        const auto service = m_link.get();
         const keelson::cDelayDlg wait(recordManagerCaption,
                                       format("Creating %s recording on IED - please wait", row.name));
         std::invoke(row.start, *service, made);
@@ -233,7 +233,7 @@ void cRcdMgrLHSView::trigger(RecordKind kind)
 void cRcdMgrLHSView::OnTimer()
 {
     if (!isBusy() && !m_tree->isEditing()) {
-        const Operation operation(*this);
+        const Busy busy(*this);
         clearRHS();
         FillTreeCtrl();
         AutopollFetch();

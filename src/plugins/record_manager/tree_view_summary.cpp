@@ -16,7 +16,7 @@ void cRcdMgrLHSView::UpdateRHS()
 {
     if (isDestroyed())
         return;
-    const Operation operation(*this);
+    const Busy busy(*this);
     const Entries selected = m_tree->selectedRecords();
     if (selected.size() != 1)
         return clearRHS(selected.empty() ? "" : "Multiple records selected");
@@ -37,7 +37,7 @@ bool cRcdMgrLHSView::showSummaryOf(cRcdMgrFile& entry)
         clearRHS("<Get Remote Summaries is currently disabled>");
         return true;
     }
-    const auto service = m_service;
+    const auto service = m_link.get();
     std::optional<sRcdSummary> summary = entry.GetSummary(service.get());
     if (isDestroyed())
         return false;
@@ -70,7 +70,7 @@ void cRcdMgrLHSView::showEventsOf(cRcdMgrFile& entry, bool summaryIsSound)
         lines = QStringList{"<Combined events of all cooperative members are available only",
                             " after successful retrieval of records and record combining process>"};
     } else if (summaryIsSound && (!entry.isRemote() || (m_fetchEvents->isChecked() && isConnected()))) {
-        const auto service = m_service;
+        const auto service = m_link.get();
         lines = entry.GetEvents(service.get()).value_or(QStringList{"<Unable to read event info from IED>"});
     }
     if (cRcdMgrRHSView* view = frame().summaryView())

@@ -2,6 +2,8 @@
 
 #include "record_file/format/units.h"
 
+#include <algorithm>
+
 namespace zek::orsel {
 namespace {
 
@@ -20,23 +22,40 @@ Unit shownUnit(const sRcdAnlgChanInfo& header)
     return header.domain == UnitDomain::AlternateUnit ? header.alternateUnit : header.unit;
 }
 
+/// Watts are the product of their inputs in the inputs' own units, whatever the unit that this names.
 struct PowerRow {
     Unit voltage;
     Unit current;
     Unit watts;
-    double ratioFactor = 1;
 };
 
 constexpr PowerRow powerUnits[] = {
-    {Volts, Amperes, Watts},
-    {Volts, Milliamperes, Watts, 1e-3},
-    {Volts, Kiloamperes, Kilowatts},
-    {Kilovolts, Amperes, Kilowatts},
-    {Kilovolts, Milliamperes, Kilowatts, 1e-3},
-    {Kilovolts, Kiloamperes, Megawatts},
-    {Megavolts, Amperes, Megawatts},
-    {Megavolts, Milliamperes, Kilowatts},
-    {Megavolts, Kiloamperes, Megawatts, 1e3},
+    {Volts, Amperes, Watts},         {Volts, Milliamperes, Watts},         {Volts, Kiloamperes, Kilowatts},
+    {Kilovolts, Amperes, Kilowatts}, {Kilovolts, Milliamperes, Kilowatts}, {Kilovolts, Kiloamperes, Megawatts},
+    {Megavolts, Amperes, Megawatts}, {Megavolts, Milliamperes, Kilowatts}, {Megavolts, Kiloamperes, Megawatts},
+};
+
+/// The factors by which the magnitudes of impedances are stored, by the unit codes of voltage and current. Readers of
+/// these records expect them; they are not the ratios of the units. Any other pair stores the plain quotient.
+struct ImpedanceRow {
+    Unit voltage;
+    Unit current;
+    double factor;
+};
+
+constexpr ImpedanceRow impedanceFactors[] = {
+    {Volts, Amperes, 1.0},
+    {Volts, Milliamperes, 10000.0},
+    {Volts, Kiloamperes, 0.01},
+    {Millivolts, Amperes, 10000.0},
+    {Millivolts, Milliamperes, 100000000.0},
+    {Millivolts, Kiloamperes, 10000.0},
+    {Kilovolts, Amperes, 0.01},
+    {Kilovolts, Milliamperes, 100.0},
+    {Kilovolts, Kiloamperes, 0.0001},
+    {Megavolts, Amperes, 0.0001},
+    {Megavolts, Milliamperes, 1.0},
+    {Megavolts, Kiloamperes, 1.0000000000000002e-06},
 };
 
 QString powerSuffix(const QString& quantity, std::optional<Phase> phase)
@@ -70,7 +89,7 @@ DerivedUnits wattsUnits(const sRcdAnlgChanInfo& voltage, const sRcdAnlgChanInfo&
             current.domain == UnitDomain::Unit ? &sRcdAnlgChanInfo::unit : &sRcdAnlgChanInfo::alternateUnit;
         for (const PowerRow& row : powerUnits) {
             if (row.voltage == voltage.*field && row.current == current.*field)
-                return {row.watts, Watts, row.ratioFactor};
+                return {row.watts, Watts};
         }
     }
     const bool isPerUnit = voltage.unit == PerUnit || current.unit == PerUnit || current.domain == UnitDomain::PerUnit;
@@ -81,14 +100,17 @@ DerivedUnits varsUnits(const DerivedUnits& watts)
 {
     if (watts.unit == PerUnit)
         return watts;
-    return {watts.unit == Megawatts ? Megavars : watts.unit == Kilowatts ? Kilovars : Vars, Vars, watts.ratioFactor};
+    return {watts.unit == Megawatts ? Megavars : watts.unit == Kilowatts ? Kilovars : Vars, Vars};
 }
 
 DerivedUnits impedanceUnits(const sRcdAnlgChanInfo& voltage, const sRcdAnlgChanInfo& current)
 {
     if (voltage.unit == PerUnit || current.unit == PerUnit)
         return {PerUnit, PerUnit};
-    return {Ohms, Ohms, baseOf(shownUnit(voltage)).factor / baseOf(shownUnit(current)).factor};
+    const auto row = std::ranges::find_if(impedanceFactors, [&](const ImpedanceRow& row) {
+        return row.voltage == voltage.unit && row.current == current.unit;
+    });
+    return {Ohms, Ohms, row == std::end(impedanceFactors) ? 1.0 : row->factor};
 }
 
 QString ChannelNameSuffix(Unit unit, std::optional<Phase> phase)

@@ -8,8 +8,8 @@ namespace zek::orsel {
 struct DerivedUnits {
     Unit unit = Unit::None;
     Unit alternate = Unit::None;
-    /// The ratio is multiplied by this, where the unit is not simply that of the product or quotient.
-    double ratioFactor = 1;
+    /// The stored values are multiplied by this; the ratio stays that of the inputs.
+    double valueFactor = 1;
 };
 
 /// Of a sum or sequence component of that channel.

@@ -83,14 +83,14 @@ cVoranRecordProcessor::~cVoranRecordProcessor() = default;
 
 bool cVoranRecordProcessor::Process()
 {
-    const bool hasFunctions = loadConfiguration() && !m_record.WasRcdProcessed() && runSteps();
+    const bool marksRecord = loadConfiguration() && !m_record.WasRcdProcessed() && runSteps();
     if (m_appendFailed)
         return false;
 
     constexpr const char* lastText = "Loading Graphics File...";
     const auto progress =
-        prompts::startProgress("Processing Record", hasFunctions ? "Writing Derived Channels...." : lastText);
-    if (hasFunctions) {
+        prompts::startProgress("Processing Record", marksRecord ? "Writing Derived Channels...." : lastText);
+    if (marksRecord) {
         if (!appendProcessedMark(m_record))
             return false;
         progress->setText(lastText);
@@ -117,28 +117,43 @@ bool cVoranRecordProcessor::loadConfiguration()
     return text && m_configuration->ReadCfgFile(QByteArrayView(*text), true) == voran::eFilerError::None;
 }
 
-/// In this order, because each step may read the channels of those before it.
+/// In this order, because each step may read the channels of those before it. Gives whether a step that counts found
+/// its functions: impedances alone leave the record unmarked, and a later run appends only the channels it lacks.
 bool cVoranRecordProcessor::runSteps()
 {
     using Self = cVoranRecordProcessor;
-    constexpr std::pair<const char*, bool (Self::*)(const RecordKind&)> steps[] = {
-        {"Calculating Summation Channels....", &Self::ComputeSummations},
-        {"Calculating Sequence Channels....", &Self::ComputeSequences},
-        {"Calculating Watts Vars Channels....", &Self::ComputeWattsVars},
-        {"Calculating Impedance Channels....", &Self::ComputeImpedances},
+    struct Step {
+        const char* text;
+        bool (Self::*compute)(const RecordKind&);
+        bool marks;
+    };
+    constexpr Step steps[] = {
+        {"Calculating Summation Channels....", &Self::ComputeSummations, true},
+        {"Calculating Sequence Channels....", &Self::ComputeSequences, true},
+        {"Calculating Watts Vars Channels....", &Self::ComputeWattsVars, true},
+        {"Calculating Impedance Channels....", &Self::ComputeImpedances, false},
     };
 
-    bool hasFunctions = false;
-    const auto progress = prompts::startProgress("Processing Record File", steps[0].first);
-    for (const auto& [text, compute] : steps) {
+    bool marks = false;
+    const auto progress = prompts::startProgress("Processing Record File", steps[0].text);
+    for (const Step& step : steps) {
+        // A record of both kinds needs the functions of both. Both are computed all the same, since a mark that
+        // another step sets would keep the missing kind from ever being computed.
+        bool isOfAKind = false;
+        bool found = true;
         for (const RecordKind* kind : {&fault, &swing}) {
-            if (m_record.IsOfType(kind->name) && (kind == &swing || compute != &Self::ComputeImpedances)) {
-                progress->setText(text);
-                hasFunctions |= (this->*compute)(*kind);
+            if (!m_record.IsOfType(kind->name))
+                continue;
+            isOfAKind = true;
+            // A fault record has no impedance functions to look for.
+            if (kind == &swing || step.compute != &Self::ComputeImpedances) {
+                progress->setText(step.text);
+                found &= (this->*step.compute)(*kind);
             }
         }
+        marks |= step.marks && isOfAKind && found;
     }
-    return hasFunctions;
+    return marks;
 }
 
 template <typename Function>
@@ -349,9 +364,11 @@ void cVoranRecordProcessor::computeImpedance(int number, const voran::VoltsAmpsF
     const Description description{number, elementNameOf(function), current->header,
                                   impedanceUnits(voltage->header, current->header),
                                   voltage->header.primaryScale / currentRatio};
+    // The factor is positive, so the angles stay.
     appendPair(description, SwingImpedance, ChannelNameSuffix(description.units.unit),
-               tabulate(current->phasors.size(),
-                        [&](std::size_t i) { return impedanceOf(voltage->phasors[i], current->phasors[i]); }));
+               tabulate(current->phasors.size(), [&](std::size_t i) {
+                   return description.units.valueFactor * impedanceOf(voltage->phasors[i], current->phasors[i]);
+               }));
 }
 
 void cVoranRecordProcessor::appendPair(const Description& description, ChannelType type, const QString& tail,
@@ -379,7 +396,7 @@ void cVoranRecordProcessor::append(const Description& description, ChannelType t
                                   .sampleRate = description.reference.sampleRate,
                                   .compression = Compression::RequestFirstDifference,
                                   .fullScale = 1,
-                                  .primaryScale = description.ratio * description.units.ratioFactor,
+                                  .primaryScale = description.ratio,
                                   .primaryOffset = 1,
                                   .reservedFactors = {1, 1},
                                   .pretriggerCount = description.reference.pretriggerCount,

@@ -22,7 +22,8 @@ public:
     explicit cVoranRecordProcessor(cQuorra& record);
     ~cVoranRecordProcessor();
 
-    /// False when a channel or the processed mark could not be appended. With nothing to compute there is no mark.
+    /// False when a channel or the processed mark could not be appended. Only summation, sequence and watts/vars
+    /// functions mark the record as processed.
     bool Process();
     bool ProcessSilent();
     /// A summation is named by its function's position.

@@ -1,5 +1,6 @@
 #include "relay_settings/documents/settings_document.h"
 
+#include "platform/core/files.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "relay_settings/file/group_tables.h"
@@ -19,16 +20,6 @@ constexpr int VersionTextLength = 255;
 std::optional<Profile> existingProfile(const QString& path)
 {
     return GetFileLength(path) > 0 ? Profile::load(path) : Profile();
-}
-
-void copyMissingKeys(const Profile& from, Profile& to)
-{
-    for (const QString& section : from.sections()) {
-        for (const QString& key : from.keys(section)) {
-            if (!to.value(section, key))
-                to.set(section, key, from.text(section, key));
-        }
-    }
 }
 
 void composeMessage(unsigned id, SValueMsg& message)
@@ -82,8 +73,6 @@ bool SettingsDocument::read(const Profile& profile)
         if (!readSection(section, profile))
             return false;
     }
-    if (m_version < CurrentVersion)
-        m_lastRead = profile;
     return true;
 }
 
@@ -91,7 +80,6 @@ void SettingsDocument::write(Profile& profile)
 {
     for (Section section : sections())
         writeSection(section, profile);
-    copyMissingKeys(m_lastRead, profile);
 }
 
 bool SettingsDocument::readSection(Section section, const Profile& profile)
@@ -154,7 +142,8 @@ bool SettingsDocument::OnNewDocument()
 
 bool SettingsDocument::OnSaveDocument(const QString& path)
 {
-    if (IsFileReadOnly(path)) {
+    // An empty file counts as writable here, and would otherwise fail below without a word.
+    if (IsFileReadOnly(path) || isReadOnly(path)) {
         prompts::warn(format("The file '%s' is read-only", path), "Unable to save to a file ...");
         return false;
     }

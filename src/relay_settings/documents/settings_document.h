@@ -45,7 +45,8 @@ public:
     /// Fills the document from its version's defaults file in the program's folder.
     bool OnNewDocument();
     bool OnOpenDocument(const QString&) { return true; }
-    /// Stamps the date and replaces the file, with a new check line. On failure the old file stays.
+    /// Stamps the date and replaces the file, with a new check line: keys that the document does not know are gone.
+    /// A read-only file, empty or not, is reported and stays.
     bool OnSaveDocument(const QString& path);
 
     /// Tests the check line, reads the file and calculates the limits.
@@ -97,8 +98,6 @@ private:
     std::vector<CZEKData> m_groups;
     SystemLimits m_systemLimits;
     RecordLimits m_recordLimits;
-    /// Files before version 7 can have keys that have no field here; a save must not lose them.
-    Profile m_lastRead;
     bool m_valid = true;
     int m_fontSizeFlag = 1;
     short m_flag = 0;

@@ -26,7 +26,7 @@ public:
     const char* what() const noexcept override { return m_what.constData(); }
 
     /// Shows the message, with the chain of causes behind "More...", and returns when it is dismissed.
-    void ReportError() const;
+    virtual void ReportError() const;
 
 private:
     QString m_title;

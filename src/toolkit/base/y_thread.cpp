@@ -1,8 +1,14 @@
 #include "toolkit/base/y_thread.h"
 
+#include "platform/core/wait.h"
+
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 namespace zek {
 
@@ -12,7 +18,18 @@ constexpr int LongestSleepMs = YThread::TIMEOUT - 10;
 
 } // namespace
 
-YThread::YThread(YRunnable* target, bool startNow) : m_target(target)
+struct YThread::State {
+    explicit State(YThread* owner) : owner(owner) {}
+
+    std::atomic<bool> alive = false;
+    std::atomic<bool> stopRequested = false;
+    std::atomic<int> exitCode = 0;
+    /// Held while the worker calls into its owner, and cleared when the owner gives the worker up.
+    std::mutex ownerLock;
+    YThread* owner;
+};
+
+YThread::YThread(YRunnable* target, bool startNow) : m_target(target), m_state(std::make_shared<State>(this))
 {
     if (startNow)
         start();
@@ -20,32 +37,61 @@ YThread::YThread(YRunnable* target, bool startNow) : m_target(target)
 
 YThread::~YThread()
 {
-    join();
+    stop();
+    // A worker that is no longer alive has only to return.
+    if (m_thread && !m_state->alive)
+        m_thread->wait();
+    if (m_thread && !m_thread->isFinished()) {
+        {
+            const std::scoped_lock lock(m_state->ownerLock);
+            m_state->owner = nullptr;
+        }
+        // Destroying a running QThread aborts the program: the thread deletes itself once its step is over.
+        QThread* abandoned = m_thread.release();
+        QObject::connect(abandoned, &QThread::finished, abandoned, &QObject::deleteLater);
+        if (abandoned->isFinished())
+            abandoned->deleteLater();
+    }
+}
+
+bool YThread::isAlive() const
+{
+    return m_state->alive;
+}
+
+int YThread::getExitCode() const
+{
+    return m_state->exitCode;
 }
 
 void YThread::start()
 {
-    if (m_alive)
+    if (m_state->alive)
         return;
-    join();
-    m_alive = true;
-    m_stopRequested = false;
-    m_exitCode = 0;
-    m_thread.reset(QThread::create([this] { work(); }));
+    if (m_thread)
+        m_thread->wait();
+    m_state->alive = true;
+    m_state->stopRequested = false;
+    m_state->exitCode = 0;
+    m_thread.reset(QThread::create([state = m_state] { work(state); }));
     m_thread->setObjectName(m_name);
     m_thread->start(QThread::IdlePriority);
 }
 
 void YThread::stop()
 {
-    m_stopRequested = true;
-    if (m_thread)
-        m_thread->wait(TIMEOUT);
+    if (!m_state->alive)
+        return;
+    m_state->stopRequested = true;
+    if (m_thread) {
+        m_thread->setPriority(QThread::HighPriority);
+        m_thread->wait(QDeadlineTimer(scaled(Milliseconds(TIMEOUT))));
+    }
 }
 
 void YThread::join()
 {
-    m_stopRequested = true;
+    m_state->stopRequested = true;
     if (m_thread)
         m_thread->wait();
 }
@@ -72,18 +118,57 @@ bool YThread::run()
     return false;
 }
 
-void YThread::work()
+void YThread::work(const std::shared_ptr<State>& state)
 {
-    YRunnable& runnable = m_target ? *m_target : *this;
+    // The runnable is looked up under the lock each time, so that a given-up worker calls nothing more.
+    const auto withOwner = [&](auto call) {
+        const std::scoped_lock lock(state->ownerLock);
+        if (state->owner)
+            call(*state->owner);
+        return state->owner != nullptr;
+    };
+    YRunnable* target = nullptr;
+    withOwner([&](YThread& owner) { target = owner.m_target; });
+
+    QEventLoop loop;
+    // One step a turn of the loop, which waits for nothing in between: events posted to the thread are served
+    // between steps, and the loop ends once a step says it is finished or a stop is asked for.
+    QTimer steps;
+    steps.setInterval(0);
+    QObject::connect(&steps, &QTimer::timeout, &loop, [&] {
+        bool finished = state->stopRequested;
+        if (!finished) {
+            try {
+                if (target) {
+                    finished = target->run();
+                } else {
+                    finished = true;
+                    withOwner([&](YThread& owner) { finished = owner.run(); });
+                }
+            } catch (const std::exception&) {
+                state->exitCode = -1;
+                finished = true;
+            }
+        }
+        if (finished || state->stopRequested) {
+            steps.stop();
+            loop.exit(state->exitCode);
+        }
+    });
+
+    bool started = true;
     try {
-        initialize();
-        while (!runnable.run() && !m_stopRequested)
-            QThread::yieldCurrentThread();
+        withOwner([](YThread& owner) { owner.initialize(); });
     } catch (const std::exception&) {
-        m_exitCode = -1;
+        state->exitCode = -1;
+        started = false;
     }
-    finalize();
-    m_alive = false;
+    if (started) {
+        steps.start();
+        loop.exec();
+    }
+    withOwner([](YThread& owner) { owner.finalize(); });
+    state->alive = false;
 }
 
 } // namespace zek

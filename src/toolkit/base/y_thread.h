@@ -3,7 +3,6 @@
 
 #include <QString>
 
-#include <atomic>
 #include <memory>
 
 class QThread;
@@ -20,14 +19,16 @@ public:
     virtual bool run() = 0;
 };
 
-/// Runs its target, or itself when it has none, at idle priority. A subclass that overrides `run` must call `join`
-/// in its own destructor.
+/// Runs its target, or itself when it has none, at idle priority, one step each turn of the worker's event loop. A
+/// subclass that overrides `run` must call `join` in its own destructor.
 class YThread : public YRunnable {
 public:
     /// How long `stop` waits, in milliseconds.
     static constexpr int TIMEOUT = 10000;
 
     explicit YThread(YRunnable* target = nullptr, bool startNow = false);
+    /// Stops the thread. A step still running after `TIMEOUT` is left to end on its own; the thread then touches
+    /// neither this object nor the target again.
     ~YThread() override;
 
     void start();
@@ -36,9 +37,9 @@ public:
     /// Like `stop`, but waits however long it takes.
     void join();
 
-    bool isAlive() const { return m_alive; }
+    bool isAlive() const;
     /// -1 when a step threw, else 0.
-    int getExitCode() const { return m_exitCode; }
+    int getExitCode() const;
 
     void setName(const QString& name) { m_name = name; }
     const QString& getName() const { return m_name; }
@@ -51,13 +52,14 @@ public:
     bool run() override;
 
 private:
-    void work();
+    struct State;
+
+    static void work(const std::shared_ptr<State>& state);
 
     YRunnable* m_target;
     std::unique_ptr<QThread> m_thread;
-    std::atomic<bool> m_alive = false;
-    std::atomic<bool> m_stopRequested = false;
-    std::atomic<int> m_exitCode = 0;
+    /// Shared with the worker, which may outlive this object by a step.
+    std::shared_ptr<State> m_state;
     QString m_name;
 };
 

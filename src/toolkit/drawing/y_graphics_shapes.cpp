@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace zek {
 namespace {
 
@@ -189,7 +191,12 @@ void YGraphics::draw3DRect(const YRect& rect, bool raised)
 
 void YGraphics::drawMetalRect(const YRect& rect)
 {
-    drawFrame(rect.normalized(), colors::frame, colors::frame, thicknessOf(1));
+    // An etched groove: a sunken line with a raised one just inside it.
+    const YRect outer = rect.normalized();
+    const double thickness = thicknessOf(1);
+    drawFrame(outer, colors::buttonShadow, colors::buttonHighlight, thickness);
+    drawFrame(outer.shrunk(static_cast<int>(std::ceil(thickness))), colors::buttonHighlight, colors::buttonShadow,
+              thickness);
 }
 
 void YGraphics::drawOval(const YRect& rect)

@@ -3,7 +3,6 @@
 #include "platform/core/text.h"
 #include "record_info/brevet.h"
 #include "viewer/shell/views/view_choices.h"
-#include "viewer/templates/view_info.h"
 
 namespace zek::sarvex {
 namespace {
@@ -50,7 +49,7 @@ QString storedNameOf(DifferentialElement element)
     return names.at(element);
 }
 
-std::optional<DifferentialElement> storedElement(const CBrevet& record, const ViewInfo& info)
+std::optional<DifferentialElement> rebuiltElement(const CBrevet& record)
 {
     const std::vector<DifferentialTab> tabs = differentialViews(record).tabs;
     if (tabs.empty()) {
@@ -58,12 +57,7 @@ std::optional<DifferentialElement> storedElement(const CBrevet& record, const Vi
         const int version = leadingInt(record.getProperty("ID", "SETTINGS_VERS"));
         return isModelMx2(record) || version == oneZoneSettingsVersion ? std::optional(Transformer) : std::nullopt;
     }
-
-    const QString name = info.graphs.empty() ? QString() : info.graphs.front().name;
-    auto found = std::ranges::find(tabs, name, [](const DifferentialTab& tab) { return storedNameOf(tab.element); });
-    if (found == tabs.end())
-        found = std::ranges::find(tabs, info.tabName, &DifferentialTab::label);
-    return found == tabs.end() ? tabs.front().element : found->element;
+    return tabs.front().element;
 }
 
 } // namespace zek::sarvex

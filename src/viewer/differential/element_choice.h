@@ -6,8 +6,6 @@
 
 namespace zek::sarvex {
 
-class ViewInfo;
-
 /// High-speed analog channels: the operate current of each phase, and after them as many restraint currents.
 struct CurrentChannels {
     int first = 0;
@@ -28,8 +26,8 @@ ElementChoice chooseElement(const CBrevet& record, DifferentialElement wanted);
 
 /// The name under which a template keeps a bus relay's element.
 QString storedNameOf(DifferentialElement element);
-/// The element of a bus relay's record that a stored view shows again: the one it names, or else the one of its tab's
-/// label, or else the first that is enabled. Nothing when the record's settings are too old for the view.
-std::optional<DifferentialElement> storedElement(const CBrevet& record, const ViewInfo& info);
+/// The element of a bus relay's record that every stored view shows again, whichever it showed when it was stored:
+/// the first that is enabled. Nothing when the record's settings are too old for the view.
+std::optional<DifferentialElement> rebuiltElement(const CBrevet& record);
 
 } // namespace zek::sarvex

@@ -98,7 +98,7 @@ void CXYView::BuildFromViewInfo(const ViewInfo& info, CBrevet* record)
     if (!canvas())
         return;
     if (isProduct(m_record, "HDRV") && canvas()->GetCurves().isEmpty()) {
-        const std::optional<DifferentialElement> element = storedElement(*m_record, info);
+        const std::optional<DifferentialElement> element = rebuiltElement(*m_record);
         if (!element) {
             closeWith(settingsTooOldText, "Add differential view aborted");
             return;

@@ -34,12 +34,15 @@ std::vector<int> GraphBuilder::build()
 
     m_canvas.RemoveAllGraphs();
     std::vector<int> lastGraphs;
-    for (const GraphInfo& graph : m_info.graphs) {
+    for (int position = 0; const GraphInfo& graph : m_info.graphs) {
         const int first = m_canvas.GetGraphCount();
         buildGraph(graph);
         const int end = m_canvas.GetGraphCount();
-        for (int index = first; index < end; ++index)
-            m_canvas.SetGraphYRange(index, {graph.yMin, graph.yMax}, graph.xIntercept, graph.manualYRange);
+        // To the graph at the description's position, which is no longer its own once an earlier description made
+        // several graphs; a template is read by position wherever it was written.
+        if (position < end)
+            m_canvas.SetGraphYRange(position, {graph.yMin, graph.yMax}, graph.xIntercept, graph.manualYRange);
+        ++position;
         lastGraphs.push_back(end > first ? end - 1 : -1);
     }
     return lastGraphs;

@@ -15,28 +15,32 @@ namespace {
 
 using test::sandbox;
 
+sIEDDef everyFieldSet()
+{
+    return {QString(60, 'N'),
+            "comment",
+            QString(30, 'L'),
+            "SN1",
+            7,
+            true,
+            CooperativeGroup,
+            50,
+            CooperativeEnabled | Member3InUse,
+            {1, 2, 3},
+            true,
+            ConnectThroughLink,
+            0x0A010203,
+            4,
+            "555",
+            "Master",
+            "/r",
+            "/c"};
+}
+
 TEST(DeviceDefinition, IsStoredInItsFixedLayout)
 {
-    EXPECT_FALSE(cIEDDef::GetDevicesFromRegistry());
     cIEDDef device;
-    static_cast<sIEDDef&>(device) = {QString(60, 'N'),
-                                     "comment",
-                                     QString(30, 'L'),
-                                     "SN1",
-                                     7,
-                                     true,
-                                     CooperativeGroup,
-                                     50,
-                                     CooperativeEnabled | Member3InUse,
-                                     {1, 2, 3},
-                                     true,
-                                     ConnectThroughLink,
-                                     0x0A010203,
-                                     4,
-                                     "555",
-                                     "Master",
-                                     "/r",
-                                     "/c"};
+    static_cast<sIEDDef&>(device) = everyFieldSet();
     ASSERT_TRUE(device.WriteToRegistry());
 
     const RegistryKey key = RegistryKey::user(registry_names::devicesKey);
@@ -49,7 +53,6 @@ TEST(DeviceDefinition, IsStoredInItsFixedLayout)
     for (const auto& [offset, text] : texts)
         EXPECT_STREQ(record.constData() + offset, text);
 
-    EXPECT_EQ(cIEDDef::GetDevicesFromRegistry(), QStringList{device.name});
     cIEDDef read;
     ASSERT_TRUE(read.ReadFromRegistry(device.name));
     device.location.truncate(20);
@@ -66,6 +69,39 @@ TEST(DeviceDefinition, IsStoredInItsFixedLayout)
     EXPECT_TRUE(cIEDDef::DeleteFromRegistry(device.name));
     EXPECT_FALSE(device.Exist());
     EXPECT_FALSE(cIEDDef::DeleteFromRegistry(device.name));
+}
+
+TEST(DeviceDefinition, ListsTheNamesThatFitTheList)
+{
+    QStringList names;
+    EXPECT_FALSE(cIEDDef::GetDevicesFromRegistry(names));
+    EXPECT_FALSE(cIEDDef::DevicesKeyExists());
+
+    for (const QString& name : {QString("A"), QString(49, 'B'), QString(50, 'C')}) {
+        cIEDDef device;
+        device.name = name;
+        ASSERT_TRUE(device.WriteToRegistry());
+    }
+    EXPECT_FALSE(cIEDDef::GetDevicesFromRegistry(names));
+    EXPECT_EQ(names, (QStringList{"A", QString(49, 'B')}));
+
+    ASSERT_TRUE(cIEDDef::DeleteFromRegistry(QString(50, 'C')));
+    names.clear();
+    EXPECT_TRUE(cIEDDef::GetDevicesFromRegistry(names));
+    EXPECT_EQ(names.size(), 2);
+}
+
+TEST(DeviceDefinition, ANewDefinitionKeepsOnlyItsPmuFlagAndConnectThroughName)
+{
+    cIEDDef device;
+    static_cast<sIEDDef&>(device) = everyFieldSet();
+    device.InitializeForAdd();
+
+    cIEDDef expected;
+    expected.hasPmuModule = true;
+    expected.connectThrough = "Master";
+    EXPECT_TRUE(device == expected);
+    EXPECT_EQ(device.generation, R2With36Channels);
 }
 
 TEST(DeviceDefinition, KeepsFoldersInAnyAlphabet)
@@ -85,9 +121,25 @@ TEST(DeviceDefinition, ImportsAnOldSetupFile)
 {
     EXPECT_TRUE(cIEDDef::GetDataSourceDir()->startsWith(documentsFolder()));
     cIEDDef::SetDataSourceDir(sandbox().path("data"));
-    ASSERT_EQ(MKDIR_EX(" " + sandbox().path("data/North") + "\t"), 0);
     cIEDDef device;
     EXPECT_FALSE(device.Import("North"));
+    ASSERT_EQ(MKDIR_EX(" " + sandbox().path("data/North") + "\t"), 0);
+
+    // Without a setup file every key takes its default, and what the file does not hold stays.
+    static_cast<sIEDDef&>(device) = everyFieldSet();
+    ASSERT_TRUE(device.Import("North"));
+    sIEDDef defaults = everyFieldSet();
+    defaults.name = "North";
+    defaults.comments = defaults.location = defaults.serialNumber = defaults.phoneNumber = "";
+    defaults.recordsFolder = defaults.configsFolder = "";
+    defaults.deviceType = 0;
+    defaults.verified = false;
+    defaults.generation = R2With36Channels;
+    defaults.systemFrequency = 0;
+    defaults.linkType = UnknownLink;
+    defaults.ipAddress = 0;
+    defaults.dialUpEntry = -1;
+    EXPECT_TRUE(device == defaults);
 
     const std::pair<const char*, std::uint32_t> addresses[] = {
         {"10.1.2.3", 0x0A010203}, {"10.1.2", 0}, {"10.1.2.259", 0}};

@@ -140,5 +140,28 @@ TEST(QtPrompts, AWorkerThreadAsksThroughARealBox)
     EXPECT_EQ(answer, prompts::Answer::Yes);
 }
 
+TEST(QtPrompts, DetailsThatCannotBeShownLeaveMoreDisabled)
+{
+    QtPrompts windows;
+    std::optional<bool> moreEnabled;
+    QTimer user;
+    user.callOnTimeout([&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == "More...")
+                    moreEnabled = button->isEnabled();
+            }
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    user.start(10ms);
+    windows.show({.text = "NULL Record pointer",
+                  .caption = "Record Failure",
+                  .icon = prompts::Icon::Error,
+                  .details = "Record Failure:\nNULL Record pointer",
+                  .canShowDetails = false});
+    EXPECT_EQ(moreEnabled, false);
+}
+
 } // namespace
 } // namespace zek::test

@@ -68,6 +68,16 @@ QStringList SimRecorder::records()
     return call({"records"}).toVariant().toStringList();
 }
 
+QStringList SimRecorder::events()
+{
+    return call({"events"}).toVariant().toStringList();
+}
+
+void SimRecorder::setEvents(const QStringList& events, bool lastLineEnded)
+{
+    call({"set_events", QJsonArray::fromStringList(events), lastLineEnded});
+}
+
 void SimRecorder::setCooperativeMembers(const QStringList& addresses)
 {
     constexpr int members = 3;

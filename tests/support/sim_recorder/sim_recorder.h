@@ -68,6 +68,10 @@ public:
     QString trigger(int kind = 1);
     /// The names, newest first.
     QStringList records();
+    /// The lines of its event list, oldest first.
+    QStringList events();
+    /// Its event file has a heading and a rule before these lines, and a line end after the last one only if asked.
+    void setEvents(const QStringList& events, bool lastLineEnded = true);
     /// Makes it the master of a group with these members 2 to 4; an empty address is a member that is not there.
     void setCooperativeMembers(const QStringList& addresses);
 

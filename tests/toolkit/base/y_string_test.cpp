@@ -1,3 +1,4 @@
+#include "platform/core/archive.h"
 #include "toolkit/base/values/y_string.h"
 #include "toolkit/base/values/y_string_array.h"
 
@@ -48,6 +49,25 @@ TEST(YStringTest, SearchIgnoresCaseEvenWhenComparisonDoesNot)
     EXPECT_TRUE(text.endsWith(".G"));
     EXPECT_FALSE(text.endsWith(""));
     EXPECT_FALSE(YString("abc").startsWith("ab", 3));
+}
+
+TEST(YStringTest, ArchivesASchemaWordAThirtyTwoBitLengthAndTheBytes)
+{
+    Archive stored;
+    YString("kV°").serialize(stored);
+    EXPECT_EQ(stored.data(), QByteArray("\x01\0\0\0\x03\0\0\0kV\xB0", 11));
+
+    YString loaded("old");
+    Archive loading(stored.data());
+    loaded.serialize(loading);
+    EXPECT_EQ(loaded.toString(), "kV°");
+    EXPECT_EQ(loading.remaining(), 0);
+
+    // A length that the bytes left cannot fill is refused before anything is allocated.
+    Archive damaged(QByteArray("\x01\0\0\0\xFF\xFF\xFF\x7F"
+                               "ab",
+                               10));
+    EXPECT_THROW(loaded.serialize(damaged), ArchiveException);
 }
 
 TEST(YStringArrayTest, MergesWithoutRegardToCaseAndComparesExactly)

@@ -5,7 +5,13 @@
 
 #include "support/sandbox.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace zek {
 namespace {
@@ -89,6 +95,62 @@ TEST(YThreadTest, StepsItsTargetUntilDestroyed)
         EXPECT_TRUE(thread.isAlive());
     }
     EXPECT_TRUE(target.finalized);
+}
+
+TEST(YThreadTest, ServesItsEventLoopBetweenSteps)
+{
+    // A timer started on the worker fires only if the thread returns to its event loop between steps.
+    struct Ticking : YRunnable {
+        void initialize() override
+        {
+            QTimer::singleShot(1ms, [this] { ticked = true; });
+        }
+        bool run() override { return ticked; }
+
+        std::atomic<bool> ticked = false;
+    } target;
+
+    YThread thread(&target, true);
+    EXPECT_TRUE(waitUntil([&] { return !thread.isAlive(); }, 30s));
+    EXPECT_TRUE(target.ticked);
+    EXPECT_EQ(thread.getExitCode(), 0);
+}
+
+TEST(YThreadTest, DestructionGivesUpOnAStepThatOutlastsTheTimeout)
+{
+    struct Stuck : YRunnable {
+        bool run() override
+        {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [this] { return free; });
+            return true;
+        }
+        void release()
+        {
+            const std::scoped_lock lock(mutex);
+            free = true;
+            released.notify_all();
+        }
+
+        std::mutex mutex;
+        std::condition_variable released;
+        bool free = false;
+    } target;
+
+    auto thread = std::make_unique<YThread>(&target, true);
+    ASSERT_TRUE(waitUntil([&] { return thread->isAlive(); }, 30s));
+    // The ten seconds become ten milliseconds; the wait below is on the real clock.
+    test::sandbox().speedUpClock(1000);
+    std::atomic<bool> destroyed = false;
+    std::thread destroying([&] {
+        thread.reset();
+        destroyed = true;
+    });
+    for (int tries = 0; tries < 3000 && !destroyed; ++tries)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(destroyed);
+    target.release();
+    destroying.join();
 }
 
 } // namespace

@@ -99,6 +99,20 @@ TEST_F(CanvasViewTest, ClicksFindTheirButtonAtEveryZoomAndScrollPosition)
     EXPECT_EQ(listener->actions.size(), 3);
 }
 
+TEST_F(CanvasViewTest, ThePageHasABlackFrameAndABlackShadow)
+{
+    // The page is 1152 by 864; its frame lies one unit outside it, the shadow three units beyond the frame, starting
+    // four units along from the frame's corner.
+    const std::pair<QPoint, QColor> expected[] = {
+        {{1151, 100}, Qt::white},         {{1152, 100}, Qt::black},       {{1155, 100}, Qt::black},
+        {{1156, 100}, colors::workspace}, {{1154, 1}, colors::workspace}, {{1154, 4}, Qt::black},
+        {{100, 864}, Qt::black},          {{100, 867}, Qt::black},        {{100, 868}, colors::workspace},
+        {{1, 866}, colors::workspace},    {{4, 866}, Qt::black},          {{1155, 867}, Qt::black},
+    };
+    for (const auto& [point, color] : expected)
+        EXPECT_EQ(shownAt(point), color) << point.x() << "," << point.y();
+}
+
 TEST_F(CanvasViewTest, AFittedCanvasFollowsTheViewAndOnlyStalePartsArePainted)
 {
     canvas.setLayout(std::make_unique<YGridLayout>(0, 1, 0, 10));

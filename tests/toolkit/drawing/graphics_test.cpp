@@ -74,6 +74,20 @@ TEST(YGraphicsTest, InvertedDrawingSkipsFillsAndUndoesItself)
     EXPECT_EQ(image, blank(30, 30));
 }
 
+TEST(YGraphicsTest, AMetalFrameIsAnEtchedGroove)
+{
+    QImage image = blank(8, 8);
+    YGraphics(image).drawMetalRect({0, 0, 8, 8});
+    // Sunken outside, raised one unit in: shadow, then highlight at the top left, the reverse at the bottom right.
+    const std::pair<QPoint, QColor> expected[] = {
+        {{0, 0}, colors::buttonShadow},    {{3, 0}, colors::buttonShadow},    {{0, 7}, colors::buttonHighlight},
+        {{7, 3}, colors::buttonHighlight}, {{1, 1}, colors::buttonHighlight}, {{1, 4}, colors::buttonHighlight},
+        {{6, 6}, colors::buttonShadow},    {{4, 6}, colors::buttonShadow},    {{3, 3}, Qt::white},
+    };
+    for (const auto& [point, color] : expected)
+        EXPECT_EQ(image.pixelColor(point), color) << point.x() << "," << point.y();
+}
+
 TEST(YGraphicsTest, ACopyUndoesItsChangesAndABufferLandsInPlace)
 {
     QImage image = blank(6, 3);
@@ -136,7 +150,8 @@ TEST(YClipboardTest, TakesTextAndPictures)
     EXPECT_FALSE(YClipboard::setBitmap(panel));
     panel.setSize(40, 20);
     ASSERT_TRUE(YClipboard::setMetaFile(panel));
-    EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(0, 0), colors::frame);
+    // The outer line of the panel's etched frame.
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(0, 0), colors::buttonShadow);
     EXPECT_EQ(QSvgRenderer(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml")).viewBox(),
               QRect(0, 0, 40, 20));
     EXPECT_FALSE(YClipboard::getData());

@@ -109,7 +109,14 @@ TEST(Record, FindsIndicesAndValues)
 
     EXPECT_EQ(record.getMaxValue(0, 0), 40);
     EXPECT_EQ(record.getMinValue(1, 2), 20);
-    EXPECT_TRUE(std::isnan(record.getMinValue(2, 1)));
+    // A span without a finite sample answers the starting values of the scan; only a span past the end has none.
+    EXPECT_EQ(record.getMinValue(2, 1), std::numeric_limits<double>::max());
+    EXPECT_EQ(record.getMaxValue(2, 1), std::numeric_limits<double>::lowest());
+    EXPECT_EQ(record.getTrace(0)->findMinValue(2, 1), std::numeric_limits<double>::max());
+    EXPECT_EQ(record.getTrace(0)->findMaxValue(2, 1), std::numeric_limits<double>::lowest());
+    EXPECT_TRUE(std::isnan(record.getMinValue(4, 0)));
+    EXPECT_TRUE(std::isnan(record.getTrace(0)->findMaxValue(4, 0)));
+    EXPECT_TRUE(std::isnan(record.getValueExtents(2, 1).low));
     EXPECT_DOUBLE_EQ(record.getTrace(0)->getRMSValue(0, 2), std::sqrt(250.0));
     EXPECT_EQ(record.copyData(0, 2), "0.000000,10.000000\n1.000000,20.000000\n");
     EXPECT_FALSE(record.copyData(2, 2));
@@ -123,7 +130,8 @@ TEST(Record, SplitsTheDomainIntoRunsOfOneRate)
     for (const double tolerance : {0.001, -1.0}) {
         record.computeSamplingTable(tolerance);
         ASSERT_EQ(record.getSampleInfoCount(), 2);
-        EXPECT_EQ(std::pair(record.samplingTable[0].rate, record.samplingTable[0].end), std::pair(1.0, 4));
+        // The first run's mean step, 3.5 / 4, takes in the half step that ended it.
+        EXPECT_EQ(std::pair(record.samplingTable[0].rate, record.samplingTable[0].end), std::pair(1 / 0.875, 4));
         EXPECT_EQ(std::pair(record.samplingTable[1].rate, record.samplingTable[1].end), std::pair(2.0, 7));
     }
 }

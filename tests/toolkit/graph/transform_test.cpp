@@ -41,6 +41,37 @@ TEST(Fourier, AgreesWithTheDirectTransform)
     }
 }
 
+TEST(NFFT, RefusesALengthOfMoreThanElevenFactors)
+{
+    // 236196 is 4 times 3^10: the 4 that is left after the squares is one factor, so it has eleven.
+    const std::pair<int, int> factorCounts[] = {{1, 0},       {4, 1},       {4801, 1},     {8192, 7},    {118098, 11},
+                                                {236196, 11}, {157464, 12}, {1 << 22, 11}, {1 << 24, 12}};
+    for (const auto& [length, factors] : factorCounts)
+        EXPECT_EQ(mixedRadixFactorCount(length), factors) << length;
+
+    NFFT fft;
+    for (const int length : {157464, 118098, 236196}) {
+        const SampleArray zeros{std::vector<double>(length)};
+        SampleArrays spectrum;
+        int count = length;
+        testing::internal::CaptureStderr();
+        const bool transformed = fft.transform({zeros, zeros}, spectrum, count);
+        const std::string messages = testing::internal::GetCapturedStderr();
+        if (length == 157464) {
+            EXPECT_FALSE(transformed);
+            EXPECT_TRUE(spectrum.empty());
+            EXPECT_EQ(messages, "Error: fftradix() - exceeded number of factors\n"
+                                "Error: fftradix() - insufficient memory.\n");
+        } else {
+            EXPECT_TRUE(transformed);
+            EXPECT_EQ(count, length / 2);
+            EXPECT_EQ(messages, "");
+        }
+    }
+}
+
+// The amplitudes are peak values: the window is as long as its samples, m steps and not m - 1, and the zero
+// frequency has no mirrored bin to share its amplitude with.
 TEST(NFFT, GivesAmplitudesAgainstFrequency)
 {
     SampleArray times;

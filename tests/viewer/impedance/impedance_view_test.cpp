@@ -51,6 +51,16 @@ RelaySettingsBuilder lineOfTenOhms()
     return settings.setInAllGroups("LINE", "Z0_ANGLE", 80);
 }
 
+/// The hints of the impedance options.
+struct HintListener : View {
+    void OnUpdate(View*, const Hint& hint) override
+    {
+        if (hint.payload<CImpedanceOption*>())
+            hints.push_back(hint.id());
+    }
+    std::vector<int> hints;
+};
+
 class ImpedanceView : public TemplateViewerTest {
 protected:
     CBrevet* add(const test::RecordBuilder& record)
@@ -263,6 +273,23 @@ TEST_F(ImpedanceView, ALineRelayRecordSuppliesTheSettingsOfItsActiveGroup)
     EXPECT_FALSE(QFile::exists(copy));
 }
 
+TEST_F(ImpedanceView, ALineRelayRecordOfAGroupOutsideTheRangeKeepsTheGroupChosenBefore)
+{
+    RelaySettingsBuilder settings;
+    for (const char* zone : {"D21N1", "D21P1"})
+        settings.setInAllGroups(zone, "FWD_REACH", 4).setInGroup(3, zone, "FWD_REACH", 12);
+    CBrevet* outside = add(lineRelayRecord(settings, 12, balancedLoad()));
+    give(show(lineRelayRecord(settings, 3, balancedLoad())));
+    run(Command::ImpedanceOptions);
+    click({"Zone1", "apply"});
+    EXPECT_THAT(pointOf("Zone1_R", 0), IsOhms(2.08, 11.82));
+
+    // The record's own settings are read at once, for the group chosen before.
+    give(outside);
+    ASSERT_EQ(canvas().record(), outside);
+    EXPECT_NEAR(view().optionDialog().characteristics().value().zones.mho[0].x.front(), 11.82, 0.01);
+}
+
 TEST_F(ImpedanceView, NoCurveOfAnEarlierSettingsFileStaysUnderALaterOne)
 {
     give(show(steadyRecord(balancedLoad())));
@@ -278,24 +305,60 @@ TEST_F(ImpedanceView, NoCurveOfAnEarlierSettingsFileStaysUnderALaterOne)
     EXPECT_TRUE(control("Directional").isChecked());
 
     browseTo(RelaySettingsBuilder(), "line.txt");
-    browseTo(RelaySettingsBuilder().set("ID", "SETTINGS_VERS", "16"));
-    EXPECT_THAT(messages(), ElementsAre(Says("\".kqs\" extension"), Says("version 15"), Says("Invalid settings file")));
+    EXPECT_THAT(messages(), ElementsAre(Says("\".kqs\" extension")));
+    EXPECT_EQ(control<QLineEdit>("path").text(), sandbox().path("old.kqs"));
+}
+
+// What was read last stays drawn when a file cannot be used; only the messages of its reading are shown.
+TEST_F(ImpedanceView, ASettingsFileThatCannotBeUsedKeepsTheCharacteristicAlreadyDrawn)
+{
+    give(show(steadyRecord(balancedLoad())));
+    run(Command::ImpedanceOptions);
+    browseTo(RelaySettingsBuilder(7));
+    click({"Zone1", "apply"});
+    const Phasor reach = pointOf("Zone1_R", 0);
+
+    // Its version's document refuses it, and says why.
+    browseTo(RelaySettingsBuilder().set("ID", "SETTINGS_VERS", "16").setInAllGroups("D21N1", "FWD_REACH", 12));
+    EXPECT_THAT(messages(), ElementsAre(Says("version 15")));
+    EXPECT_TRUE(control("Zone1").isEnabled());
+    click({"apply"});
+    EXPECT_THAT(characteristics(), ElementsAre("Zone1_R"));
+    EXPECT_EQ(pointOf("Zone1_R", 0), reach);
+
+    // No settings file at all: the path goes and nothing can be chosen, but the zone stays.
+    sandbox().prompts.messages.clear();
+    browseTo(RelaySettingsBuilder().set("ID", "SETTINGS_VERS", "none"));
+    EXPECT_THAT(messages(), ElementsAre(Says("Invalid settings file")));
     EXPECT_EQ(control<QLineEdit>("path").text(), "");
     EXPECT_FALSE(control("Zone1").isEnabled());
+    EXPECT_THAT(characteristics(), ElementsAre("Zone1_R"));
+    EXPECT_TRUE(view().optionDialog().characteristics());
+}
+
+// The choice waits for settings that have the element; the line of earlier settings is taken away meanwhile.
+TEST_F(ImpedanceView, SettingsOfVersion6LeaveTheDirectionalChoiceAlone)
+{
+    give(show(steadyRecord(balancedLoad())));
+    run(Command::ImpedanceOptions);
+    browseTo(RelaySettingsBuilder(6));
+    CImpedanceOption& options = view().optionDialog();
+    options.SetOptions({options.options().flags | ImpedanceFlag::Directional, options.options().settingsPath});
     click({"apply"});
+    EXPECT_FALSE(control("Directional").isEnabled());
+    EXPECT_FALSE(control("Directional").isChecked());
+    EXPECT_NE(options.options().flags & ImpedanceFlag::Directional, 0u);
     EXPECT_THAT(characteristics(), IsEmpty());
+
+    browseTo(RelaySettingsBuilder(7));
+    EXPECT_TRUE(control("Directional").isChecked());
+    click({"apply"});
+    EXPECT_THAT(characteristics(), ElementsAre("Dirn_R"));
 }
 
 TEST_F(ImpedanceView, AnApplyAnnouncesEveryChoiceInTurn)
 {
-    struct Listener : View {
-        void OnUpdate(View*, const Hint& hint) override
-        {
-            if (hint.payload<CImpedanceOption*>())
-                hints.push_back(hint.id());
-        }
-        std::vector<int> hints;
-    } listener;
+    HintListener listener;
     give(show(lineRelayRecord(RelaySettingsBuilder(), 1, balancedLoad())));
     run(Command::ImpedanceOptions);
     m_app->document().AddView(&listener);

@@ -12,7 +12,7 @@ using test::RelaySettingsBuilder;
 std::optional<RelayCharacteristics> read(const RelaySettingsBuilder& settings, int group = 0,
                                          ZoneFamily family = ZoneFamily::Ground)
 {
-    return RelayCharacteristics::read(settings.save(test::sandbox().path("line.kqs")), group, family);
+    return RelayCharacteristics::read(settings.save(test::sandbox().path("line.kqs")), group, family).characteristics;
 }
 
 MATCHER_P2(RunsBetween, from, to, "")
@@ -47,15 +47,20 @@ TEST(RelayOutlines, OldFilesHoldTheLineInPrimaryOhmsAndTheOldestNoLoad)
     EXPECT_TRUE(directionalOutline(*read(RelaySettingsBuilder(5))).r.empty());
 }
 
-TEST(RelayOutlines, BlindersRunParallelToTheLineAtEveryAngle)
+TEST(RelayOutlines, BlindersRunParallelToTheLineUpTo90DegreesAndRiseAbove)
 {
     RelayCharacteristics relay;
     EXPECT_TRUE(blinderOutline(relay, 0).r.empty());
     relay.blinders = {3, -5, 0, 2};
-    for (const double angle : {80.0, 90.0, 110.0}) {
+    for (const double angle : {80.0, 90.0}) {
         relay.line.z1Angle = angle;
         EXPECT_THAT(blinderOutline(relay, 0), RunsBetween(3.0 - phasor(5, angle), 3.0 + phasor(5, angle)));
     }
+    relay.line.z1Angle = 110;
+    const Phasor reach = phasor(5, 110);
+    EXPECT_THAT(blinderOutline(relay, 0),
+                RunsBetween(Phasor(3 + reach.real(), -reach.imag()), Phasor(3 - reach.real(), reach.imag())));
+    EXPECT_THAT(blinderOutline(relay, 2), RunsBetween(std::conj(reach), -std::conj(reach)));
 }
 
 TEST(RelayOutlines, AFarLoadIsDrawnAtTheEdge)
@@ -66,13 +71,15 @@ TEST(RelayOutlines, AFarLoadIsDrawnAtTheEdge)
     EXPECT_THAT(loadOutline(relay).x, testing::Each(-150));
 }
 
-TEST(RelayOutlines, AQuadrilateralKeepsUprightSidesAndThoseOfNoLength)
+TEST(RelayOutlines, AQuadrilateralNeedsAFirstSideAcrossAndKeepsLaterSidesOfAnyKind)
 {
-    const PointList triangle = quadOutline({.r = {0, 0, 4, 4, 0}, .x = {6, 6, 6, 0, 6}});
+    const PointList triangle = quadOutline({.r = {0, 4, 4, 4, 0}, .x = {6, 6, 0, 0, 6}});
     ASSERT_EQ(triangle.r.size(), 204U);
-    EXPECT_EQ(Phasor(triangle.r[25], triangle.x[25]), Phasor(0, 6));
-    EXPECT_EQ(Phasor(triangle.r[127], triangle.x[127]), Phasor(4, 3));
-    EXPECT_TRUE(quadOutline({}).r.empty());
+    EXPECT_EQ(Phasor(triangle.r[76], triangle.x[76]), Phasor(4, 3));
+    EXPECT_EQ(Phasor(triangle.r[127], triangle.x[127]), Phasor(4, 0));
+    EXPECT_EQ(Phasor(triangle.r[178], triangle.x[178]), Phasor(2, 3));
+    for (const kdrv::SQuad& undrawn : {kdrv::SQuad{}, kdrv::SQuad{.r = {0, 0, 4, 4, 0}, .x = {6, 0, 0, 6, 6}}})
+        EXPECT_TRUE(quadOutline(undrawn).r.empty());
     EXPECT_TRUE(SampleSegment(0, std::numeric_limits<double>::infinity()).r.empty());
 }
 

@@ -1,3 +1,4 @@
+#include "platform/core/registry/registry.h"
 #include "viewer/shell/document/document_automation.h"
 #include "viewer/shell/shell_fixture.h"
 
@@ -36,16 +37,19 @@ TEST_F(ViewerDocument, OpensARecordOnceFromACopyThatGoesAtExit)
     EXPECT_TRUE(QFile::exists(path));
 }
 
-TEST_F(ViewerDocument, ADamagedRecordFailsEveryTimeAndChangesNothing)
+TEST_F(ViewerDocument, ADamagedOrLaterRecordFailsEveryTimeAndChangesNothing)
 {
     const CBrevet* good = &open(saveRecord("A.vrr")).record();
     QByteArray bytes = test::contentsOf(saveRecord("B.vrr"));
     bytes[bytes.size() / 2] = char(~bytes[bytes.size() / 2]);
     const QString damaged = sandbox().write("B.vrr", bytes);
 
+    const QString later = test::faultRecord({.version = 12}).save(sandbox().path("C.vrr"));
+
     EXPECT_EQ(document().Add(damaged, "B"), -1);
     EXPECT_EQ(document().Add(damaged, "B"), -1);
-    EXPECT_EQ(messages(), QStringList(2, invalidRecord));
+    EXPECT_EQ(document().Add(later, "C"), -1);
+    EXPECT_EQ(messages(), QStringList(3, invalidRecord));
     EXPECT_EQ(document().GetActiveBrevet(), good);
     EXPECT_EQ(tree().topLevelItemCount(), 1);
 }
@@ -145,6 +149,10 @@ TEST_F(ViewerDocument, AutomationQueuesRecordsSetsTheManualAndAsksBeforeClosing)
     EXPECT_EQ(object.invoke(1, {"/x/A.vrr"}).result, 0);
     EXPECT_EQ(viewerKey().child("AutoSessionFiles").text("/x/A.vrr"), "/x/A.vrr");
     EXPECT_EQ(object.invoke(1, {""}).result, -1);
+    const QString lock = registryFilePath(RegistryRoot::CurrentUser) + ".lock";
+    ASSERT_TRUE(QFile::remove(lock) && QDir().mkpath(lock));
+    EXPECT_EQ(object.invoke(1, {"/x/B.vrr"}).result, -1) << "the queue cannot be written";
+    ASSERT_TRUE(QDir().rmdir(lock));
 
     EXPECT_TRUE(isEnabled(Command::UserManual)) << "the user guide, until a client names another manual";
     const QString manual = sandbox().write("manual.pdf", "");

@@ -65,6 +65,17 @@ TEST_F(DefaultViewsTest, EachKindOfRecordGetsItsTabs)
     EXPECT_DOUBLE_EQ(shown(0).xMax - shown(0).xMin, 86'400 - 300);
 }
 
+TEST_F(DefaultViewsTest, OnlyTheSummaryOfABusRelayNamesTheRecordInItsFrame)
+{
+    open(asWrittenByDevice(test::relayFaultRecord({Product::Hdrv})));
+    QStringList frameTitles;
+    for (const ViewInfo& view : manager().GetCurrentTemplate()->views)
+        frameTitles.append(view.frameTitle);
+    ASSERT_EQ(frameTitles.size(), 6);
+    EXPECT_FALSE(frameTitles[0].isEmpty());
+    EXPECT_EQ(frameTitles.mid(1), QStringList(5, QString()));
+}
+
 TEST_F(DefaultViewsTest, AComtradeRecordFillsViewsOfNineGraphs)
 {
     open(saveComtrade(std::vector<Wave>(20)));

@@ -85,16 +85,21 @@ TEST_F(StoredViews, AViewOfTwoRecordersComesBackWholeOrWithEmptyGraphs)
     EXPECT_EQ(layout(), QStringList({"A", "", ""}));
 }
 
-TEST_F(StoredViews, SettingsGoToTheGraphsMadeForTheirDescription)
+// A description that made two graphs shifts the later ones: their settings still go by position.
+TEST_F(StoredViews, SettingsLandOnTheGraphAtTheirDescriptionsPosition)
 {
     open(rampRecord(3, 2));
     std::vector graphs{graphOf({0, 1}), graphOf({0, 1}, ChannelType::Digital), graphOf({2}), graphOf({})};
+    graphs[1].manualYRange = true;
+    graphs[1].yMin = -3;
+    graphs[1].yMax = 3;
     graphs[2].manualYRange = true;
     apply(graphs);
 
     EXPECT_EQ(layout(), QStringList({"C0", "C1", "D0+D1", "C2", ""}));
-    EXPECT_EQ(graph(3).getYRange(), Interval(-1, 1));
-    EXPECT_GE(graph(1).getYRange().high, 1000);
+    EXPECT_GE(graph(0).getYRange().high, 1000);
+    EXPECT_EQ(graph(1).getYRange(), Interval(-3, 3));
+    EXPECT_GE(graph(3).getYRange().high, 1000);
 }
 
 TEST_F(StoredViews, MissingChannelsLeaveEmptyGraphsAndOneMessageForARunOfMissingTypes)

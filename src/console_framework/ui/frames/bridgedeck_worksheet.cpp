@@ -16,6 +16,8 @@ cBridgedeckWorksheet::cBridgedeckWorksheet()
 
 cBridgedeckWorksheet::~cBridgedeckWorksheet()
 {
+    if (!std::exchange(m_closing, true))
+        emit closing();
     if (cBridgedeckDocBase::mMainMenuFrame == this)
         cBridgedeckDocBase::mMainMenuFrame = nullptr;
     if (cBridgedeckDocBase* document = GetSystemDoc())
@@ -29,7 +31,12 @@ cBridgedeckWorksheet* cBridgedeckWorksheet::open(std::unique_ptr<cBridgedeckWork
         return nullptr;
     const QPointer opened(frame.get());
     workbook.addWorksheet(std::move(frame));
-    opened->forEachView([](PaneView& view) { view.OnInitialUpdate(); });
+    opened->forEachView([&opened](PaneView& view) {
+        const QPointer started(&view);
+        view.OnInitialUpdate();
+        if (opened && !opened->isClosed() && started && !view.isDestroyed())
+            opened->viewStarted(view);
+    });
     if (!opened || opened->isClosed())
         return nullptr;
 
@@ -73,6 +80,9 @@ void cBridgedeckWorksheet::startView(PaneView* view)
         return;
     const QPointer started(view);
     view->OnInitialUpdate();
+    if (!started || view->isDestroyed() || isClosed())
+        return;
+    viewStarted(*view);
     if (started && !view->isDestroyed() && m_started && m_active)
         view->OnShowWindow(true);
 }
@@ -85,6 +95,13 @@ void cBridgedeckWorksheet::activationChanged(bool active)
 }
 
 void cBridgedeckWorksheet::aboutToClose()
+{
+    if (!std::exchange(m_closing, true))
+        emit closing();
+    closeViews();
+}
+
+void cBridgedeckWorksheet::closeViews()
 {
     const std::vector<PaneView*> views = paneViews();
     for (auto view = views.rbegin(); view != views.rend(); ++view) {

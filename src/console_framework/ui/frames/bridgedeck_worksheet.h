@@ -30,6 +30,10 @@ public:
     /// The view with the focus, the other views, the document, then the frame.
     std::vector<CommandTarget*> commandRoute() override;
 
+signals:
+    /// The frame is closing, or is destroyed without having closed; sent once, while its views are still whole.
+    void closing();
+
 protected:
     virtual bool OnCreateClient(const ViewClass& mainView) = 0;
     /// The views of the panes, in the order of their creation; null for an empty pane.
@@ -39,14 +43,24 @@ protected:
     /// Starts a view that has just replaced another.
     void startView(PaneView* view);
 
+    /// Called once a view has had its initial update, unless it has closed the frame meanwhile.
+    virtual void viewStarted(PaneView& /*view*/) {}
+    /// Called by a view of the frame from its destructor.
+    virtual void viewDeleted(const PaneView& /*view*/) {}
+    /// Ends the views, last made first.
+    virtual void closeViews();
+
     void activationChanged(bool active) override;
-    void aboutToClose() override;
+    void aboutToClose() final;
 
 private:
+    friend class PaneView;
+
     void forEachView(const std::function<void(PaneView&)>& action);
 
     bool m_started = false;
     bool m_active = false;
+    bool m_closing = false;
 };
 
 } // namespace zek::keelson

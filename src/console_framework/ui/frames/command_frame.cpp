@@ -23,12 +23,12 @@ bool cCommandFrame::OnCreateClient(const ViewClass& mainView)
     return m_commandView;
 }
 
-void cCommandFrame::aboutToClose()
+void cCommandFrame::closeViews()
 {
     if (m_commandView)
         m_commandView->destroyView();
     m_commandView = nullptr;
-    cSplitFrame::aboutToClose();
+    cSplitFrame::closeViews();
 }
 
 } // namespace zek::keelson

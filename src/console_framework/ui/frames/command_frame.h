@@ -19,9 +19,7 @@ protected:
 
     bool OnCreateClient(const ViewClass& mainView) override;
     std::vector<PaneView*> paneViews() const override { return {GetLHSView(), GetRHSView(), m_commandView}; }
-    void aboutToClose() override;
-
-    bool m_commandViewComplete = false;
+    void closeViews() override;
 
 private:
     QPointer<PaneView> m_commandView;

@@ -20,7 +20,7 @@ PaneView* Pane::createView(const ViewClass& viewClass)
 
     // The view keeps the size that its constructor gave it through `Create`, where forms measure themselves.
     view->setParent(viewport());
-    if (Document* document = PaneView::GetDocument())
+    if (Document* document = cBridgedeckDocBase::instance())
         document->AddView(view);
     if (!view->Create()) {
         view->closeLater();

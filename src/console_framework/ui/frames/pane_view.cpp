@@ -5,6 +5,13 @@
 
 namespace zek::keelson {
 
+PaneView::~PaneView()
+{
+    // A frame that is itself being destroyed is no longer found.
+    if (cBridgedeckWorksheet* frame = GetParentFrame())
+        frame->viewDeleted(*this);
+}
+
 cBridgedeckWorksheet* PaneView::GetParentFrame() const
 {
     for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
@@ -14,7 +21,7 @@ cBridgedeckWorksheet* PaneView::GetParentFrame() const
     return nullptr;
 }
 
-cBridgedeckDocBase* PaneView::GetDocument()
+cPlugInDocument* PaneView::GetDocument()
 {
     return cBridgedeckDocBase::instance();
 }

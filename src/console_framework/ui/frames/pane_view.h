@@ -12,6 +12,7 @@ namespace zek::keelson {
 
 class cBridgedeckDocBase;
 class cBridgedeckWorksheet;
+class cPlugInDocument;
 
 /// A view's life: constructor, `Create`, `OnInitialUpdate`, any number of `OnShowWindow`, `OnDestroy`, and
 /// later, when no wait is running, the destructor.
@@ -19,10 +20,13 @@ class PaneView : public QWidget, public View {
     Q_OBJECT
 
 public:
+    /// Tells its frame, which counts a deleted view as idle.
+    ~PaneView() override;
+
     /// The frame that the view lies in; null in the constructor and the destructor.
     cBridgedeckWorksheet* GetParentFrame() const;
-    /// The shared document; unlike `document()`, still there after the view has been closed.
-    static cBridgedeckDocBase* GetDocument();
+    /// What the view may use of the shared document; unlike `document()`, still there after the view has been closed.
+    static cPlugInDocument* GetDocument();
 
     /// Called once the view has its place and its document; false discards the view.
     virtual bool Create() { return true; }

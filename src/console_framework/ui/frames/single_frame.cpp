@@ -22,9 +22,9 @@ bool cSingleFrame::OnCreateClient(const ViewClass& mainView)
     return m_view;
 }
 
-void cSingleFrame::aboutToClose()
+void cSingleFrame::closeViews()
 {
-    cBridgedeckWorksheet::aboutToClose();
+    cBridgedeckWorksheet::closeViews();
     m_view = nullptr;
 }
 

@@ -21,7 +21,7 @@ public:
 protected:
     bool OnCreateClient(const ViewClass& mainView) override;
     std::vector<PaneView*> paneViews() const override { return {m_view}; }
-    void aboutToClose() override;
+    void closeViews() override;
 
 private:
     Pane* m_pane = nullptr;

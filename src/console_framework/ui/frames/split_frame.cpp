@@ -13,6 +13,45 @@ constexpr int collapsedWidth = 1;
 constexpr int widestCollapsedPane = 9;
 } // namespace
 
+void cSplitFrame::NotifyViewComplete(const PaneView* view, bool complete)
+{
+    if (!view)
+        return;
+    m_completion[view] = complete;
+    updateClose();
+}
+
+bool cSplitFrame::allViewsComplete() const
+{
+    for (const PaneView* view : paneViews()) {
+        if (view && !m_completion.contains(view) && !view->isDestroyed())
+            return false;
+    }
+    return std::ranges::all_of(m_completion,
+                               [](const auto& entry) { return entry.second || entry.first->isDestroyed(); });
+}
+
+void cSplitFrame::viewStarted(PaneView& view)
+{
+    // A view that has not told otherwise is complete once it has started.
+    m_completion.try_emplace(&view, true);
+    updateClose();
+}
+
+void cSplitFrame::viewDeleted(const PaneView& view)
+{
+    // The frame's pointers still give the view until it is gone, so it counts as complete meanwhile.
+    m_completion[&view] = true;
+    updateClose();
+    m_completion.erase(&view);
+}
+
+void cSplitFrame::updateClose()
+{
+    if (!isClosed())
+        EnableClose(allViewsComplete());
+}
+
 void cSplitFrame::ReplaceRHSView(const ViewClass& viewClass)
 {
     if (!m_rightPane || isClosed())
@@ -92,7 +131,7 @@ bool cSplitFrame::OnCreateClient(const ViewClass& mainView)
     return createSideViews(mainView);
 }
 
-void cSplitFrame::aboutToClose()
+void cSplitFrame::closeViews()
 {
     for (QPointer<PaneView>* view : {&m_rightView, &m_leftView, &m_mainMenuCommandView}) {
         if (*view)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTabWidget>
 
+#include <map>
 #include <optional>
 
 class QSplitter;
@@ -14,10 +15,17 @@ namespace zek::keelson {
 
 class Pane;
 
+/// Keeps whether each of its views is complete, that is, has no long operation running, and enables its Close button
+/// only while all of them are. The view of a pane counts as incomplete until its initial update has ended, a view on
+/// a tab once it tells so; a view that has been closed or deleted counts as complete.
 class cSplitFrame : public cBridgedeckWorksheet {
     Q_OBJECT
 
 public:
+    /// A view of this frame, a tab's included, tells that a long operation has started (false) or ended (true).
+    void NotifyViewComplete(const PaneView* view, bool complete);
+    bool allViewsComplete() const;
+
     // The frame records the views that it creates; the setters neither create nor destroy one.
     virtual PaneView* GetRHSView() const { return m_rightView; }
     virtual PaneView* GetLHSView() const { return m_leftView; }
@@ -49,6 +57,9 @@ public:
     std::optional<TabInfo> GetTabInfo(int index) const;
 
 protected:
+    /// Called whenever the views' state may have changed whether the frame may close, until the frame closes.
+    virtual void EnableClose(bool /*enable*/) {}
+
     /// Empty for a frame without a left pane.
     virtual ViewClass LeftHandViewRTClass() const { return {}; }
     virtual int LeftHandViewSize() const { return 240; }
@@ -57,7 +68,9 @@ protected:
 
     bool OnCreateClient(const ViewClass& mainView) override;
     std::vector<PaneView*> paneViews() const override { return {m_leftView, m_rightView, m_mainMenuCommandView}; }
-    void aboutToClose() override;
+    void closeViews() override;
+    void viewStarted(PaneView& view) override;
+    void viewDeleted(const PaneView& view) override;
 
     /// The two panes side by side, still without views.
     QWidget* createPanes();
@@ -65,11 +78,9 @@ protected:
     /// For a frame that shows its views on tabs: they, not the panes, are then told when it is shown.
     void setTabWindow(QTabWidget* tabs) { m_tabWindow = tabs; }
 
-    // Whether each view has finished its work, so that the frame may close.
-    bool m_leftViewComplete = false;
-    bool m_rightViewComplete = false;
-
 private:
+    void updateClose();
+
     QSplitter* m_splitter = nullptr;
     Pane* m_leftPane = nullptr;
     Pane* m_rightPane = nullptr;
@@ -78,6 +89,8 @@ private:
     QPointer<PaneView> m_mainMenuCommandView;
     QPointer<QTabWidget> m_tabWindow;
     int m_rememberedWidth = 0;
+    /// Whether each view that has started or told is complete.
+    std::map<const PaneView*, bool> m_completion;
 };
 
 } // namespace zek::keelson

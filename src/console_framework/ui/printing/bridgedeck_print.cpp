@@ -46,6 +46,17 @@ qsizetype rowsThatFit(const std::vector<int>& rowHeights, int space)
     return count;
 }
 
+/// A table's rows without their widths. Every row of a table is one line of its font, so laying out pages costs
+/// nothing by the length of the texts.
+cBridgedeckPrint::TableSize rowSpace(const TextTable& table, const QFont& font, const QPainter& painter)
+{
+    const int rowHeight = QFontMetrics(font, painter.device()).height();
+    cBridgedeckPrint::TableSize size;
+    size.rowHeights.assign(std::size_t(table.rows.size()), rowHeight);
+    size.height = (table.isHeading() ? headingGap : 0) + rowHeight * int(table.rows.size());
+    return size;
+}
+
 } // namespace
 
 cBridgedeckPrint::cBridgedeckPrint(const QWidget* view) : m_normalFont("Arial"), m_hasView(view)
@@ -105,15 +116,13 @@ void cBridgedeckPrint::addTable(TextTable table)
 cBridgedeckPrint::TableSize cBridgedeckPrint::GetVertSpace(const TextTable& table, const QPainter& painter) const
 {
     const QFontMetrics metrics(fontOf(table), painter.device());
-    TableSize size;
-    size.height = table.isHeading() ? headingGap : 0;
+    TableSize size = rowSpace(table, fontOf(table), painter);
     for (const QStringList& row : table.rows) {
         size.columnWidths.resize(std::max<std::size_t>(size.columnWidths.size(), row.size()));
         for (qsizetype column = 0; column < row.size(); ++column) {
             int& width = size.columnWidths[column];
             width = std::max(width, metrics.horizontalAdvance(row[column]) + columnGap);
         }
-        size.height += size.rowHeights.emplace_back(metrics.height());
     }
     return size;
 }
@@ -197,10 +206,11 @@ bool cBridgedeckPrint::AssignToCurrentPage(const QPainter& painter, Page& page, 
 {
     // A heading never ends a page, so headings stand or fall with the table under them.
     qsizetype headings = 0;
-    TableSize size = GetVertSpace(m_unplaced.first(), painter);
+    const auto sizeOf = [&](const TextTable& table) { return rowSpace(table, fontOf(table), painter); };
+    TableSize size = sizeOf(m_unplaced.first());
     while (m_unplaced[headings].isHeading() && headings + 1 < m_unplaced.size() && size.height + tableGap <= space) {
         space -= size.height + tableGap;
-        size = GetVertSpace(m_unplaced[++headings], painter);
+        size = sizeOf(m_unplaced[++headings]);
     }
 
     const qsizetype rowCount = std::ssize(size.rowHeights);

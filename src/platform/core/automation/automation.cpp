@@ -31,6 +31,8 @@ constexpr std::array knownServers = {
     KnownServer{"ZEK.Calcbay.MathRMS", Hosting::Library, "Calcbay"},
     KnownServer{"ZEK.Calcbay.MathSymCom", Hosting::Library, "Calcbay"},
     KnownServer{"ZEK.Glimmet.cGlimmet", Hosting::Library, "Glimmet"},
+    KnownServer{"ZEK.Ledra.cLedra", Hosting::Library, "Ledra"},
+    KnownServer{"ZEK.Ledra.cMailAPI", Hosting::Library, "Ledra"},
     KnownServer{"ZEK.RegManager.AutoRun", Hosting::Library, "ZEKRegManager"},
     KnownServer{"ZEKOutbinder.IExport", Hosting::Library, "ZEKOutbinder"},
     KnownServer{"ZOZevor", Hosting::Library, "ZOZevor"},

@@ -1,6 +1,7 @@
 #include "toolkit/base/values/y_string.h"
 
 #include "platform/core/archive.h"
+#include "platform/core/text.h"
 #include "toolkit/base/values/y_string_array.h"
 
 #include <algorithm>
@@ -217,16 +218,23 @@ YString YString::toUnix() const
     return QString(m_text).replace("\r\n", "\n");
 }
 
+// The schema word, a 32-bit byte count and the Windows-1252 bytes, with no terminator.
 void YString::writeObject(Archive& archive) const
 {
     archive.ioSchema(Schema);
-    archive.write(m_text);
+    QByteArray bytes = toAnsi(m_text);
+    archive.write(static_cast<std::uint32_t>(bytes.size()));
+    archive.ioRaw(bytes.data(), bytes.size());
 }
 
 void YString::readObject(Archive& archive)
 {
+    m_text.clear();
     archive.ioSchema(Schema);
-    archive.io(m_text);
+    const auto length = archive.checkedCount(archive.read<std::uint32_t>());
+    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    archive.ioRaw(bytes.data(), bytes.size());
+    m_text = fromAnsi(bytes);
 }
 
 } // namespace zek

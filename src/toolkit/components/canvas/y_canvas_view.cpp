@@ -12,6 +12,7 @@ constexpr int screenPixelsPerInch = 96;
 constexpr double largestBufferedScale = 1.5;
 constexpr int scrollStep = 20;
 constexpr int shadowDepth = 3;
+constexpr int shadowOffset = 4;
 
 /// Pixels to a unit along an edge of the canvas; the edge always takes a whole number of them.
 double zoomAlong(int length, double scale)
@@ -141,8 +142,14 @@ void YCanvasView::OnEraseBkgnd(YGraphics& g)
     const YRect page = getCanvas()->getBounds();
     if (page.intersected(exposed) != exposed) {
         g.fillRect(exposed, colors::workspace);
-        g.fillRect(page.translated(shadowDepth, shadowDepth).grown(1), colors::buttonShadow);
-        g.fillRect(page.grown(1), colors::midGray);
+        // A black frame one unit outside the page, and a black shadow under it and to its right that starts a
+        // little in from the frame's corners.
+        const YRect frame = page.grown(1);
+        g.fillRect(frame, colors::black);
+        g.fillRect({frame.left + shadowOffset, frame.bottom, frame.right + shadowDepth, frame.bottom + shadowDepth},
+                   colors::black);
+        g.fillRect({frame.right, frame.top + shadowOffset, frame.right + shadowDepth, frame.bottom + shadowDepth},
+                   colors::black);
     }
     g.fillRect(page, colors::white);
 }

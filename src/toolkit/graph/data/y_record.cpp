@@ -10,11 +10,14 @@
 namespace zek {
 namespace {
 
+/// NaN when the span starts past the samples; a span without a finite sample gives the scan's starting values.
 Interval extremesOf(const SampleArray& samples, int first, int count)
 {
     first = std::max(first, 0);
     const int rest = samples.size() - first;
-    return samples.extremes(first, first + (count > 0 ? std::min(count, rest) : rest));
+    if (rest <= 0)
+        return {};
+    return orScanStart(samples.extremes(first, first + (count > 0 ? std::min(count, rest) : rest)));
 }
 
 } // namespace
@@ -234,13 +237,18 @@ void YRecord::computeSamplingTable(double tolerance)
 
     const std::vector<double> x = getXData().toVector();
     clearSamplingTable();
-    for (int first = 0; first < count - 1;) {
-        const auto meanStepUpTo = [&](int last) { return (x[last] - x[first]) / (last - first); };
-        int end = first + 2;
-        while (end < count && !(std::abs(x[end] - x[end - 1] - meanStepUpTo(end)) > tolerance))
-            ++end;
-        samplingTable.push_back({1.0 / meanStepUpTo(end - 1), end});
-        first = end - 1;
+    // A run's rate comes from its mean step as last computed, so it includes the step that ended the run; the next
+    // run starts at the last sample of this one.
+    for (int i = 1; i < count;) {
+        const double start = x[i - 1];
+        double mean = 0.0;
+        for (int steps = 1; i < count; ++steps) {
+            mean = (x[i] - start) / steps;
+            if (std::abs(x[i] - x[i - 1] - mean) > tolerance)
+                break;
+            ++i;
+        }
+        samplingTable.push_back({1.0 / mean, i});
     }
 }
 

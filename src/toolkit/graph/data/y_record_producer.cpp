@@ -33,6 +33,13 @@ Interval YRecordProducer::getValueExtents(int first, int count) const
     return getYData().extremes(first, first + count);
 }
 
+Interval YRecordProducer::valueScan(int first, int count) const
+{
+    if (std::max(first, 0) >= getSampleCount() || getYData().isEmpty())
+        return {};
+    return orScanStart(getValueExtents(first, count));
+}
+
 int YRecordProducer::findIndex(double x) const
 {
     const SampleArray domain = getXData();

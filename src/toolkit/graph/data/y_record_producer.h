@@ -3,6 +3,7 @@
 
 #include "toolkit/base/y_object.h"
 #include "toolkit/base/y_vector.h"
+#include "toolkit/graph/data/interval.h"
 #include "toolkit/graph/data/sample_array.h"
 
 #include <QStringList>
@@ -12,6 +13,15 @@
 namespace zek {
 
 class YRecordObserver;
+
+/// The extremes as a plain scan answers them: when no sample was finite, the scan's starting values, the largest
+/// finite double as the minimum and the most negative one as the maximum.
+inline Interval orScanStart(const Interval& extremes)
+{
+    if (std::isnan(extremes.low))
+        return {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+    return extremes;
+}
 
 /// The domain ascends. Indices and values that do not exist are answered with -1 and NaN.
 class YRecordProducer : public YObject {
@@ -44,8 +54,11 @@ public:
     virtual Interval getLimits() const;
     /// The extremes of the finite values among `count` samples from `first`; a count below 1 means all the rest.
     Interval getValueExtents(int first = 0, int count = -1) const;
-    virtual double getMinValue(int first, int count) const { return getValueExtents(first, count).low; }
-    virtual double getMaxValue(int first, int count) const { return getValueExtents(first, count).high; }
+    /// Like `getValueExtents`, except that samples without a finite value give the largest finite double as the
+    /// minimum and the most negative one as the maximum; NaN only when the span starts past the samples or there
+    /// are no values.
+    virtual double getMinValue(int first, int count) const { return valueScan(first, count).low; }
+    virtual double getMaxValue(int first, int count) const { return valueScan(first, count).high; }
 
     /// The last sample strictly below x, also when x hits a sample; but 0 at or before the first sample and the last
     /// index at or after the last one.
@@ -67,6 +80,8 @@ public:
     virtual void refreshObservers();
 
 private:
+    Interval valueScan(int first, int count) const;
+
     YVector<YRecordObserver> m_observers;
 };
 

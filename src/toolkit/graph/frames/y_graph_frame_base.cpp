@@ -229,6 +229,12 @@ bool YGraphFrameBase::runFlagKey(QChar letter)
     return found != std::end(flagSwitches) && runDisplayCommand(found->command);
 }
 
+QChar YGraphFrameBase::keyLetter(const YEvent& event)
+{
+    const bool isKey = event.id == YEvent::Character || event.id == YEvent::Key || event.id == YEvent::KeyDown;
+    return isKey ? QChar(static_cast<char16_t>(event.arg)).toUpper() : QChar();
+}
+
 bool YGraphFrameBase::passToActiveGraph(YEvent& event)
 {
     if (m_passingKey)

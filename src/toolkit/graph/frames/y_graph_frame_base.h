@@ -61,6 +61,9 @@ protected:
     bool runDisplayCommand(int command);
     /// Switches the display flag that the letter stands for; false when there is none.
     bool runFlagKey(QChar letter);
+    /// The capital of the character that a key event's code is, whatever kind of key event it is, so that a key-down
+    /// acts as its code's letter does: keypad + (107) as "k", F3 (114) as "r". Null for other events.
+    static QChar keyLetter(const YEvent& event);
     /// Offers a key to the active graph. Should it climb back here unhandled, it goes on to the parent.
     bool passToActiveGraph(YEvent& event);
 

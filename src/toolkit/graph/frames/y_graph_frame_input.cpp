@@ -125,8 +125,7 @@ bool YGraphFrame::processKeyEvent(YEvent& event)
 {
     if (event.id == YEvent::KeyDown && runEditingKey(event))
         return true;
-    if (event.id == YEvent::Character) {
-        const QChar letter = QChar(static_cast<char16_t>(event.arg)).toUpper();
+    if (const QChar letter = keyLetter(event); !letter.isNull()) {
         if (keysOfTheGraph.contains(letter))
             return passToActiveGraph(event);
         if (runLetterKey(letter))

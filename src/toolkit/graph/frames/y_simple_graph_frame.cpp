@@ -110,8 +110,7 @@ void YSimpleGraphFrame::resetZoomX()
 
 bool YSimpleGraphFrame::processKeyEvent(YEvent& event)
 {
-    if (event.id == YEvent::Character) {
-        const QChar letter = QChar(static_cast<char16_t>(event.arg)).toUpper();
+    if (const QChar letter = keyLetter(event); !letter.isNull()) {
         if (keysOfTheGraph.contains(letter))
             return passToActiveGraph(event);
         if (runFlagKey(letter))

@@ -106,6 +106,35 @@ constexpr std::array<Pass, 4> passes{{{4, split<4>}, {2, split<2>}, {3, split<3>
 
 } // namespace
 
+int mixedRadixFactorCount(std::size_t length)
+{
+    if (length < 2)
+        return 0;
+    int squares = 0;
+    std::size_t rest = length;
+    for (; rest % 16 == 0; rest /= 16)
+        ++squares;
+    for (std::size_t j = 3; j * j <= rest; j += 2) {
+        for (; rest % (j * j) == 0; rest /= j * j)
+            ++squares;
+    }
+    // A rest of 2, 3 or 4 is one factor of its own, between the squares and their mirror.
+    if (rest <= 4)
+        return 2 * squares + (rest == 1 ? 0 : 1);
+    if (rest % 4 == 0) {
+        ++squares;
+        rest /= 4;
+    }
+    int singles = 0;
+    for (std::size_t j = 2; j <= rest; j = j == 2 ? 3 : j + 2) {
+        if (rest % j == 0) {
+            ++singles;
+            rest /= j;
+        }
+    }
+    return 2 * squares + singles;
+}
+
 FourierPlan::FourierPlan(std::size_t length) : m_length(length)
 {
     if (length == 0)

@@ -6,6 +6,12 @@
 
 namespace zek {
 
+/// How many factors the mixed-radix decomposition of the length has: squares are split off first (a 4 for each 16,
+/// then each odd j for each j squared), their square-free rest by trial division, and the square factors come twice.
+int mixedRadixFactorCount(std::size_t length);
+/// The most factors that a length may have: the spectra of longer decompositions are refused.
+inline constexpr int mostFactors = 11;
+
 /// Transforms of one length. Making the tables costs more than a transform, so keep the object for repeated use.
 class FourierPlan {
 public:

@@ -3,12 +3,20 @@
 #include "toolkit/graph/curves/y_curve.h"
 #include "toolkit/graph/transforms/y_transform.h"
 
+#include <cstdio>
+
 namespace zek {
 
 bool NFFT::transform(const SampleArrays& inputs, SampleArrays& outputs, int& count)
 {
     if (!hasSamples(inputs, 2, count))
         return false;
+
+    if (mixedRadixFactorCount(count) > mostFactors) {
+        std::fputs("Error: fftradix() - exceeded number of factors\n", stderr);
+        std::fputs("Error: fftradix() - insufficient memory.\n", stderr);
+        return false;
+    }
 
     FourierPlan::Sequence sequence(count);
     const auto realInput = inputs[0].toVector();

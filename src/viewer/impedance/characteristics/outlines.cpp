@@ -3,6 +3,7 @@
 #include "relay_settings/model/file_version.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace zek::sarvex {
 namespace {
@@ -40,15 +41,15 @@ PointList SampleSegment(Phasor from, Phasor to)
 
 PointList quadOutline(const kdrv::SQuad& quad)
 {
+    // The first side is the reactance reach, which runs across: without an R extent the zone is not drawn.
+    const double firstWidth = std::abs(quad.r[1] - quad.r[0]);
+    if (!(std::isfinite(firstWidth) && firstWidth >= shortestSegment))
+        return {};
+
     PointList points;
-    bool hasLength = false;
-    for (std::size_t corner = 1; corner < quad.r.size(); ++corner) {
-        const Phasor from(quad.r[corner - 1], quad.x[corner - 1]);
-        const Phasor to(quad.r[corner], quad.x[corner]);
-        hasLength |= canSample(from, to);
-        appendSegment(points, from, to);
-    }
-    return hasLength ? points : PointList{};
+    for (std::size_t corner = 1; corner < quad.r.size(); ++corner)
+        appendSegment(points, {quad.r[corner - 1], quad.x[corner - 1]}, {quad.r[corner], quad.x[corner]});
+    return points;
 }
 
 PointList directionalOutline(const RelayCharacteristics& relay)
@@ -80,7 +81,12 @@ PointList blinderOutline(const RelayCharacteristics& relay, int blinder)
     const auto distance = [](double resistance) { return std::abs(resistance); };
     const Phasor reach = phasor(distance(std::ranges::max(relay.blinders, {}, distance)), relay.line.z1Angle);
     const double crossing = relay.blinders.at(blinder);
-    return SampleSegment(crossing - reach, crossing + reach);
+    // From the lowest R and X of its points to the highest, so a line angle above 90 degrees turns the blinder over
+    // to a rising slope.
+    const std::array<Phasor, 3> points{crossing, crossing - reach, crossing + reach};
+    const auto [lowR, highR] = std::ranges::minmax(points | std::views::transform([](Phasor p) { return p.real(); }));
+    const auto [lowX, highX] = std::ranges::minmax(points | std::views::transform([](Phasor p) { return p.imag(); }));
+    return SampleSegment({lowR, lowX}, {highR, highX});
 }
 
 } // namespace zek::sarvex

@@ -6,11 +6,13 @@
 
 namespace zek::sarvex {
 
-std::optional<RelayCharacteristics> RelayCharacteristics::read(const QString& path, int group, ZoneFamily family)
+CharacteristicsRead RelayCharacteristics::read(const QString& path, int group, ZoneFamily family)
 {
     kdrv::cKDRVDoc picker(path, group + 1);
-    if (group < 0 || group >= groupCount || !picker.ReadSomething() || !picker.document()->ReadFromINIFile(path))
-        return std::nullopt;
+    if (!picker.ReadSomething())
+        return {};
+    if (group < 0 || group >= groupCount || !picker.document()->ReadFromINIFile(path))
+        return {.isSettingsFile = true};
     kdrv::SettingsDocument& document = *picker.document();
     if (auto* grouped = dynamic_cast<kdrv::CSettingGroupDocBase*>(&document))
         grouped->SetCurrentWorkingGroup(group);
@@ -30,7 +32,7 @@ std::optional<RelayCharacteristics> RelayCharacteristics::read(const QString& pa
     std::ranges::copy(document.workingGroup()->powerSwing.blinders, result.blinders.begin());
     if (const auto load = document.loadImpedance())
         result.load = Phasor(load->resistance, load->reactance);
-    return result;
+    return {.isSettingsFile = true, .characteristics = result};
 }
 
 bool RelayCharacteristics::hasVersion7Shapes() const

@@ -13,11 +13,13 @@ namespace zek::sarvex {
 /// The phase-distance (21P) or the ground-distance (21N) element.
 enum class ZoneFamily { Phase, Ground };
 
+struct CharacteristicsRead;
+
 struct RelayCharacteristics {
     static constexpr int groupCount = 8;
 
-    /// `group` counts from 0. Nothing when the file is no settings file that can be read.
-    static std::optional<RelayCharacteristics> read(const QString& path, int group, ZoneFamily family);
+    /// `group` counts from 0.
+    static CharacteristicsRead read(const QString& path, int group, ZoneFamily family);
 
     /// Quadrilaterals and the directional line are offered from version 7 on.
     bool hasVersion7Shapes() const;
@@ -36,6 +38,14 @@ struct RelayCharacteristics {
     std::array<double, 4> blinders{};
     /// Version 1 has none.
     std::optional<Phasor> load;
+};
+
+/// What reading a settings file for its characteristics gave.
+struct CharacteristicsRead {
+    /// False when the file states no version that there is a settings document for (or it is missing or empty).
+    bool isSettingsFile = false;
+    /// Nothing when the document of its version refused the file, after saying why, or the group does not exist.
+    std::optional<RelayCharacteristics> characteristics;
 };
 
 } // namespace zek::sarvex

@@ -54,7 +54,11 @@ void CImpedanceOption::setRecord(const CBrevet* record)
         forgetSettings();
         emit relayReplaced();
     }
-    SetGroup(isLineRelayRecord() ? record->GetActiveSettingsGroup() : 1);
+    if (!isLineRelayRecord())
+        SetGroup(1);
+    else if (const int group = record->GetActiveSettingsGroup();
+             group >= 0 && group <= RelayCharacteristics::groupCount)
+        SetGroup(group);
     if (isLineRelayRecord())
         RefreshFromActiveRecord();
     if (isOpen())
@@ -127,11 +131,16 @@ bool CImpedanceOption::ReadSettings(const QString& path, int group)
         return false;
     }
 
-    m_characteristics = RelayCharacteristics::read(path, group, m_family);
-    if (!m_characteristics) {
+    CharacteristicsRead read = RelayCharacteristics::read(path, group, m_family);
+    if (!read.isSettingsFile) {
+        m_options.settingsPath.clear();
+        m_path->clear();
         failRead(invalidFileMessage);
         return false;
     }
+    // A document that refuses the file has said why. Either way what was read before stays, and stays drawn.
+    if (read.characteristics)
+        m_characteristics = std::move(read.characteristics);
     m_options.settingsPath = path;
     m_readFailed = false;
     updateEnabledStates();
@@ -140,7 +149,6 @@ bool CImpedanceOption::ReadSettings(const QString& path, int group)
 
 void CImpedanceOption::failRead(const QString& message)
 {
-    forgetSettings();
     m_readFailed = true;
     updateEnabledStates();
     prompts::warn(message);
@@ -217,6 +225,14 @@ void CImpedanceOption::Apply()
     take(ImpedanceFlag::FromFile, m_fromFile);
 
     for (const OptionElement& element : optionElements) {
+        // Settings without the directional element leave its choice as it is, for the next settings that have one;
+        // the line of earlier settings goes all the same.
+        if (element.bit == ImpedanceFlag::Directional &&
+            !(m_characteristics && m_characteristics->hasVersion7Shapes())) {
+            announce(int(ImpedanceHint::OptionsChanged));
+            announce(element.offHint());
+            continue;
+        }
         QCheckBox* control = box(element.bit);
         // A characteristic that is not available keeps its tick, for the next settings that have it.
         if (element.loop && !control->isEnabled())

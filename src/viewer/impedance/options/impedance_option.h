@@ -41,14 +41,15 @@ public:
     void SetOptions(const COptions& options) { m_options = options; }
     /// The options come from a template: their settings file is read unasked, and may be left out.
     void setOptionsFromView(bool on) { m_optionsFromView = on; }
-    /// Counts from 1; any other value selects the first group.
+    /// Counts from 1; any other value selects the first group. A line relay's record of a group outside 0 to 8 leaves
+    /// the group as it was.
     void SetGroup(int group);
     void SetCanvasKind(CanvasKind kind) { m_canvasKind = kind; }
     /// The record is borrowed and may be null. The settings of a line relay's record are read at once, for its active
     /// group, and are forgotten when another record takes its place.
     void setRecord(const CBrevet* record);
 
-    /// Nothing until settings have been read, and after a read has failed.
+    /// Nothing until settings have been read. A file that cannot be used leaves what was read before.
     const std::optional<RelayCharacteristics>& characteristics() const { return m_characteristics; }
 
     /// Zones count from 0. What the zone's list shows; nothing when it has no selection.

@@ -66,8 +66,10 @@ QString CChannel::toolTipText() const
     QString text = format("Device\t\t: %s\nRecord\t\t: %s\nChannel \t: %s\n", producer.getDevice(), producer.getName(),
                           producer.getTraceName());
     if (channelType != ChannelType::Digital) {
-        text += format("Max\t\t: %+5.1f%s\n", producer.getMaxValue(0, -1) * getScale(), getUnits());
-        text += format("Min\t\t: %+5.1f%s\n", producer.getMinValue(0, -1) * getScale(), getUnits());
+        // A channel without a single value has no extremes to show, rather than the largest double written out.
+        const Interval extremes = producer.getValueExtents();
+        text += format("Max\t\t: %+5.1f%s\n", extremes.high * getScale(), getUnits());
+        text += format("Min\t\t: %+5.1f%s\n", extremes.low * getScale(), getUnits());
     }
     text += format("X-Offset \t: %5.3f s\nSamples\t: %d\n", getXOffset(), std::max(getSampleCount(), 0));
     if (!sampleRateText.isEmpty())

@@ -85,6 +85,7 @@ void DefaultViews::CreateHDRVFaultTemplate()
                                              "C-Ø Voltage & Input Currents"};
     for (int phase = 0; phase < phaseCount; ++phase) {
         ViewDescriber view(m_record, ViewKind::Timeline, phaseTabs[phase], faultTiming, ValueScale::Secondary);
+        view.clearFrameTitle();
         view.addGraph({{busVoltage + phase}}, ColorPreset::None);
         view.addGraphs(channelRun(phase, busInputCount, ChannelType::FaultAnalog, phaseCount), ColorPreset::None);
         addView(view);
@@ -111,6 +112,7 @@ void DefaultViews::addSummaryView(const std::vector<ChannelChoices>& graphs, Col
 void DefaultViews::addThreePhaseViews(const ChannelChoices& phases, ColorPreset preset, std::optional<double> peak)
 {
     ViewDescriber symcom(m_record, ViewKind::Symcom, "Symcom", threePhaseTiming, ValueScale::Secondary);
+    symcom.clearFrameTitle();
     GraphInfo& graph = symcom.addGraph(phases, preset);
     graph.manualYRange = true;
     if (peak) {
@@ -120,6 +122,7 @@ void DefaultViews::addThreePhaseViews(const ChannelChoices& phases, ColorPreset 
     addView(symcom);
 
     ViewDescriber harmonics(m_record, ViewKind::Harmonic, "Harmonics", threePhaseTiming, ValueScale::Secondary);
+    harmonics.clearFrameTitle();
     harmonics.addGraph(phases, preset).manualYRange = true;
     addView(harmonics);
 }

@@ -43,6 +43,8 @@ public:
     void addGraphs(const ChannelChoices& channels, ColorPreset preset, std::uint32_t meterFlags = 0);
     /// As many digital graphs as the channels need.
     void addDigitalGraphs(std::span<const int> numbers);
+    /// For the views whose frame shows no title of the record.
+    void clearFrameTitle() { m_description.frameTitle.clear(); }
 
     const ViewInfo& description() const { return m_description; }
 

@@ -28,6 +28,13 @@ class Control:
     def trigger(self, kind):
         return "%08X%04X" % self._recorder.records.trigger(kind, self._recorder.now())
 
+    def events(self):
+        return self._recorder.events
+
+    def set_events(self, events, last_line_ended):
+        self._recorder.events = list(events)
+        self._recorder.events_end_with_line_end = last_line_ended
+
     def set_cooperative(self, block):
         self._recorder.settings.cooperative = bytes.fromhex(block)
 

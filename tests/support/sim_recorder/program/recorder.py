@@ -15,6 +15,7 @@ CONTINUOUS_FILE_SECONDS = 600
 CONTINUOUS_FILE_LIMIT = 49
 SYSTEM_FOLDER = "/system"
 ACTIVE_SETTINGS, NEW_SETTINGS, PASSWORDS, EVENTS = "active.vcs", "new.vcs", "PASSWORD", "events.txt"
+EVENTS_HEADING = "Events of Recorder 1"
 
 
 def _location(name, last_word=0):
@@ -32,6 +33,7 @@ class Recorder:
         self.trends = Trends(disk, options.records, self.now())
         self.calibration = inputs.initial_calibration()
         self.events = ["Recorder started", "Clock synchronised to IRIG-B"]
+        self.events_end_with_line_end = True
         self.settings_loads = 0
         self.continuous_since = self.now() - 7 * 86400
         self._system = disk / SYSTEM_FOLDER[1:]
@@ -150,8 +152,9 @@ class Recorder:
         return result(complete)
 
     def _write_events(self, _):
-        lines = ["Events of Recorder 1", "", *self.events, ""]
-        (self._system / EVENTS).write_bytes("\r\n".join(lines).encode())
+        lines = [EVENTS_HEADING, "-" * len(EVENTS_HEADING), *self.events]
+        ending = "\r\n" if self.events_end_with_line_end else ""
+        (self._system / EVENTS).write_bytes(("\r\n".join(lines) + ending).encode("cp1252"))
         return _location(EVENTS, len(self.events))
 
     def _erase_events(self, _):

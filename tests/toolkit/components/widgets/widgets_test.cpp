@@ -89,6 +89,24 @@ TEST_F(WidgetsTest, EveryWidgetLooksTheSameWhenClonedOrLoaded)
     }
 }
 
+TEST_F(WidgetsTest, TheScrollLookIsAShadedTrackWithAFacedThumb)
+{
+    auto* slider = place<YSlider>({10, 10, 28, 180});
+    slider->setAperture(0.25);
+    slider->layoutAll();
+    slider->repaint();
+    QImage track(1, 1, QImage::Format_RGB32);
+    {
+        YGraphics g(track);
+        g.fillRect({0, 0, 1, 1}, colors::window);
+        g.fillShadedRect({0, 0, 1, 1}, colors::buttonFace);
+    }
+    const QPoint origin = slider->getLocationOnCanvas();
+    const QPoint thumb = origin + slider->getThumbRect().center();
+    EXPECT_EQ(shown({origin + QPoint(9, 20), QSize(1, 1)}).pixelColor(0, 0), track.pixelColor(0, 0));
+    EXPECT_EQ(shown({thumb, QSize(1, 1)}).pixelColor(0, 0), colors::buttonFace);
+}
+
 TEST_F(WidgetsTest, AStoredValueOutOfRangeKeepsTheDefault)
 {
     YLabel label;

@@ -171,16 +171,25 @@ TEST_F(GraphFrame, PanKeepsTheWidthWithoutSnapAndStopsAtTheEndOfTheData)
     expectRange(4, 8);
 }
 
-TEST_F(GraphFrame, KeyCodesAreNotTakenForLetters)
+TEST_F(GraphFrame, KeyDownCodesActAsTheLettersTheyEqual)
 {
-    for (const int key : {YKey::KeypadPlus, YKey::KeypadMinus, YKey::F1}) {
-        YEvent event(YEvent::KeyDown, key);
-        frame->processKeyEvent(event);
-    }
-    EXPECT_FALSE(frame->getFlag(YGraphFlag::Glyphs));
-    EXPECT_FALSE(axis->isMarkersEnabled());
-    type("kg");
+    // Keypad minus is "m", keypad plus "k", F3 "r" and F9 "x"; F1 is "p", which the graph leaves to the frame.
+    QTest::keyClick(&view, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_TRUE(axis->isMarkersEnabled());
+    const Interval zoomedOut = frame->getXRange();
+    QTest::keyClick(&view, Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_TRUE(second->getFlag(YGraphFlag::Glyphs));
+
+    frame->setXRange(2, 6);
+    QTest::keyClick(&view, Qt::Key_F3);
+    expectRange(zoomedOut.low, zoomedOut.high);
+    frame->setXRange(2, 6);
+    QTest::keyClick(&view, Qt::Key_F9);
+    expectRange(zoomedOut.low, zoomedOut.high);
+    QTest::keyClick(&view, Qt::Key_F1);
+    expectRange(zoomedOut.low, zoomedOut.high);
+
+    type("g");
     EXPECT_FALSE(second->isGridEnabled());
 }
 
@@ -253,6 +262,28 @@ TEST_F(SimpleGraphFrame, HoldsOneGraphAndIsNamedAfterItsFirstCurve)
     EXPECT_EQ(bars->getXRange(), (Interval{0, 4}));
     bars->removeCurve("A");
     EXPECT_EQ(frame->getTitle(), "Simple Graph Frame");
+}
+
+TEST_F(SimpleGraphFrame, KeyDownCodesActAsTheLettersTheyEqual)
+{
+    auto* frame = place<YSimpleGraphFrame>(wholeWindow);
+    YGraphPanel* graph = frame->addAnalogGraph();
+    addCurve(graph, {1, 2, 3, 4, 5});
+    // Keypad plus is "k", F2 "q" and F8 "w". F3 is "r", which the frame hands to the graph; the graph answers only
+    // typed letters, so the key comes back and goes no further.
+    for (const auto& [key, flag] :
+         {std::pair(Qt::Key_F2, YGraphFlag::XIntercept), {Qt::Key_F8, YGraphFlag::YIntercept}}) {
+        QTest::keyClick(&view, key);
+        EXPECT_TRUE(graph->getFlag(flag)) << key;
+    }
+    const bool glyphs = graph->getFlag(YGraphFlag::Glyphs);
+    YEvent keypadPlus(YEvent::KeyDown, YKey::KeypadPlus);
+    EXPECT_TRUE(frame->processKeyEvent(keypadPlus));
+    EXPECT_NE(graph->getFlag(YGraphFlag::Glyphs), glyphs);
+
+    graph->setXRange(1, 2);
+    QTest::keyClick(&view, Qt::Key_F3);
+    EXPECT_EQ(graph->getXRange(), (Interval{1, 2}));
 }
 
 } // namespace

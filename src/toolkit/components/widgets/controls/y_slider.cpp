@@ -16,8 +16,6 @@ enum Schema { WithPosition = 1, WithLook, WithSnap, WithDynamicAperture };
 /// A click beside the thumb moves by this many increments.
 constexpr int IncrementsToAPage = 10;
 constexpr QColor LevelColor(0x00, 0x80, 0x00);
-constexpr QColor ScrollTrackColor(0xE7, 0xE9, 0xED);
-constexpr QColor ScrollThumbColor(0x98, 0xA1, 0xAF);
 
 int shortestThumb()
 {
@@ -101,14 +99,12 @@ void YSlider::paintThumb(YGraphics& g) const
 
 void YSlider::paintScrollLook(YGraphics& g) const
 {
-    g.fillRect(getClientRect(), ScrollTrackColor);
-
-    // A thumb that fills its track has nowhere to go, and fades.
-    const QColor resting = thumbLength() < trackLength() ? ScrollThumbColor : colors::frame;
-    const int thickness = isVertical() ? getTrack().width() : getTrack().height();
-    const YRect thumb =
-        isVertical() ? getThumbRect().shrunk(thickness / 5, 0) : getThumbRect().shrunk(0, thickness / 5);
-    g.fillRect(thumb, m_drag == Drag::None ? resting : colors::accent);
+    // A shaded track, with a thumb framed like the other controls.
+    const YRect track = getClientRect();
+    g.fillRect(track, colors::window);
+    g.fillShadedRect(track, colors::buttonFace);
+    g.fillRect(getThumbRect(), m_drag == Drag::None ? colors::buttonFace : colors::buttonShadow);
+    drawControlFrame(g, getThumbRect());
 }
 
 void YSlider::paintTrackBar(YGraphics& g, bool showLevel) const

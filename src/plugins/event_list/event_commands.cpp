@@ -1,0 +1,22 @@
+#include "plugins/event_list/event_commands.h"
+
+#include "platform/ui/commands.h"
+
+namespace zek::annalist {
+
+void addEventCommands(CommandRouter& router)
+{
+    static constexpr CommandSpec commands[] = {
+        {Command::Refresh, "&Refresh", "Refresh Events from IED"},
+        {Command::Erase, "&Erase All", "Erase ALL events on IED"},
+        {Command::Copy, "&Copy", "Copy Events to Clipboard", "", "Ctrl+C"},
+        {Command::Print, "&Print Events...", "Print the events", "", "Ctrl+P"},
+        {Command::PrintDirect, "Print", "Print the events on the default printer"},
+        {Command::PrintPreview, "Print Pre&view", "Display the printed pages"},
+        {Command::PrintSetup, "P&rint Setup...", "Change the paper and its margins"},
+    };
+    if (!router.action(Command::Refresh))
+        router.add(commands);
+}
+
+} // namespace zek::annalist

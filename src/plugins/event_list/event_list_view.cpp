@@ -1,0 +1,196 @@
+#include "plugins/event_list/event_list_view.h"
+
+#include "device_comms/services/ied_event.h"
+#include "platform/core/prompts.h"
+#include "platform/ui/printing.h"
+#include "plugins/event_list/event_commands.h"
+#include "plugins/event_list/event_lines.h"
+#include "plugins/event_list/event_list_print.h"
+#include "plugins/event_list/fetch_events.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+namespace zek::annalist {
+
+namespace {
+
+constexpr char documentName[] = "Event List";
+/// Where a context menu opened from the keyboard appears, from the view's top-left corner.
+constexpr QPoint keyboardMenuOffset{5, 5};
+
+QFont listFont()
+{
+    QFont font("Courier New", 9);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+} // namespace
+
+cEventListView::cEventListView() : m_heading(new QLabel(this)), m_lines(new EventLines(this))
+{
+    setFont(listFont());
+    m_heading->setObjectName("heading");
+    m_heading->setTextFormat(Qt::PlainText);
+    m_heading->setWordWrap(true);
+    m_lines->setObjectName("events");
+    m_lines->setModel(&m_model);
+    connect(&m_model, &EventListModel::headingChanged, m_heading, &QLabel::setText);
+    connect(m_lines, &EventLines::copyRequested, this, [this] { runCommand(Command::Copy); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 0);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_lines, 1);
+    handleCommands();
+}
+
+cEventListView::~cEventListView() = default;
+
+void cEventListView::handleCommands()
+{
+    const auto hasLines = [this] { return !isBusy() && !m_model.isEmpty(); };
+    handleIf(
+        Command::Refresh, [this] { EventListRefresh(); }, [this] { return !isBusy(); });
+    handleIf(
+        Command::Erase, [this] { EventListErase(); }, hasLines);
+    handleIf(
+        Command::Copy, [this] { EventListCopy(); }, hasLines);
+    handleIf(
+        Command::Print, [this] { EventListPrint(PrintMode::Dialog); }, hasLines);
+    handleIf(
+        Command::PrintDirect, [this] { EventListPrint(PrintMode::Direct); }, hasLines);
+    handleIf(
+        Command::PrintPreview, [this] { EventListPrint(PrintMode::Preview); }, hasLines);
+}
+
+void cEventListView::OnInitialUpdate()
+{
+    joinLink();
+    EventListRefresh();
+}
+
+void cEventListView::joinLink()
+{
+    m_link.join();
+}
+
+void cEventListView::leaveLink()
+{
+    m_link.leave();
+}
+
+void cEventListView::OnDestroy()
+{
+    // A fetch that is still waiting holds its own share of the link.
+    leaveLink();
+}
+
+void cEventListView::EventListRefresh()
+{
+    if (isBusy() || isDestroyed())
+        return;
+    const Busy busy(*this);
+    refresh();
+}
+
+void cEventListView::refresh()
+{
+    const std::shared_ptr<linkwell::cIEDevent> service = m_link.get();
+    if (!service)
+        return;
+    std::optional<FetchedEvents> fetched = fetchEvents(*service, GetDocument()->deviceFolder());
+    if (!fetched || isDestroyed())
+        return;
+    m_eventCount = fetched->count;
+    m_model.show(std::move(fetched->file), QDateTime::currentDateTime());
+    m_lines->scrollToTop();
+}
+
+void cEventListView::EventListErase()
+{
+    if (isBusy() || isDestroyed())
+        return;
+    const Busy busy(*this);
+    if (!prompts::confirm("Are you sure you want to erase ALL events?") || isDestroyed())
+        return;
+    // What the erasure gives is not shown: the list fetched after it tells what is left.
+    if (const std::shared_ptr<linkwell::cIEDevent> service = m_link.get(); service && service->IsConnected())
+        service->DeleteAllEvents();
+    if (!isDestroyed())
+        refresh();
+}
+
+void cEventListView::EventListPrint(PrintMode mode)
+{
+    if (m_model.isEmpty() || isBusy())
+        return;
+    const Busy busy(*this);
+    cEventListPrint report(this, m_lines->shownRows(), GetDocument()->GetCurrentIED(), m_model.fetchTime());
+    if (mode == PrintMode::Preview) {
+        printing::showPreview(window(), documentName, [&report](QPrinter& printer) { report.print(printer); });
+        return;
+    }
+    const std::unique_ptr<QPrinter> printer = mode == PrintMode::Direct
+                                                  ? printing::defaultPrinter(documentName)
+                                                  : printing::choosePrinter(window(), documentName, 1);
+    if (!printer && mode == PrintMode::Direct)
+        prompts::warn("There is no default printer.");
+    if (printer && !report.print(*printer))
+        prompts::error("The event list could not be printed.");
+}
+
+void cEventListView::EventListCopy()
+{
+    if (m_model.isEmpty())
+        return;
+    const QString text = m_model.copyText();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    if (clipboard->text() != text)
+        prompts::warn("Unable to change clipboard contents");
+}
+
+void cEventListView::EnableControls(bool on)
+{
+    m_lines->setEnabled(on);
+}
+
+void cEventListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    CommandRouter* router = CommandRouter::of(this);
+    if (!router || isDestroyed())
+        return;
+    struct Item {
+        Command command;
+        const char* text;
+    };
+    static constexpr Item items[] = {
+        {Command::Copy, "Copy"}, {Command::Refresh, "Refresh"}, {Command::Erase, "Erase ALL"}};
+    auto* menu = new QMenu(this);
+    menu->setObjectName("eventMenu");
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    for (const Item& item : items) {
+        QAction* action = menu->addAction(item.text, this, [router, command = item.command] { router->run(command); });
+        action->setEnabled(router->state(item.command).enabled);
+        if (item.command == Command::Copy)
+            action->setShortcut(QKeySequence::Copy);
+    }
+    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    menu->popup(fromKeyboard ? mapToGlobal(keyboardMenuOffset) : event->globalPos());
+}
+
+void cEventListView::OnBusyChanged()
+{
+    setCursor(isBusy() ? Qt::BusyCursor : Qt::ArrowCursor);
+    if (CommandRouter* router = CommandRouter::of(this))
+        router->scheduleUpdate();
+}
+
+} // namespace zek::annalist

@@ -1,0 +1,29 @@
+// Fetches the recorder's event list into its file in the recorder's records folder.
+#pragma once
+
+#include "plugins/event_list/event_file.h"
+
+#include <optional>
+
+namespace zek::linkwell {
+class cIEDevent;
+}
+
+namespace zek::annalist {
+
+/// The file of the list, which only a whole new download replaces.
+inline constexpr char eventFileName[] = "TempEvent";
+
+struct FetchedEvents {
+    EventFile file;
+    /// As the recorder reported it.
+    int count = 0;
+};
+
+QString eventFilePath(const QString& recordsFolder);
+
+/// The list, when this call has downloaded a whole file that opens; nothing otherwise, and the file of an earlier
+/// fetch stays. Waits in the event loop: the caller keeps the service alive meanwhile.
+std::optional<FetchedEvents> fetchEvents(linkwell::cIEDevent& service, const QString& recordsFolder);
+
+} // namespace zek::annalist

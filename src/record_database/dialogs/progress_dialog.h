@@ -1,0 +1,146 @@
+// The progress dialogs that file or transfer a batch of records on a worker thread.
+#pragma once
+
+#include "record_database/engine/db_engine.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QThread;
+
+namespace zek::ledra {
+
+/// The queues that clients fill between runs, shared by every object of the process. A run empties its queue when it
+/// completes.
+namespace queues {
+void addFile(const QString& path);
+QStringList files();
+void clearFiles();
+void addRecordId(qint64 id);
+std::vector<qint64> recordIds();
+void clearRecordIds();
+} // namespace queues
+
+/// The worker handles one entry after the other; each ends as a line of the list. Cancel, Esc and the close box stop
+/// the run after the entry in hand; afterwards the button reads "Close".
+class RecordProgressDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ~RecordProgressDialog() override;
+
+    /// Runs the batch under the dialog, which returns when the user closes it.
+    void run();
+    void reject() override;
+
+protected:
+    struct Outcome {
+        short result = Failure;
+        QString text1; ///< what the entry is: a path or a record's name
+        QString text2; ///< the stored copy's path, or the error
+    };
+
+    RecordProgressDialog(const QString& caption, const QString& listLabel, const QString& completion);
+
+    /// Takes the queue as it is when the run starts.
+    virtual void snapshot() = 0;
+    virtual int queueLength() const = 0;
+    /// Runs on the worker thread.
+    virtual Outcome handle(cDBBase2& engine, int index) = 0;
+    /// The entry's name in a failure line when the engine gave none.
+    virtual QString entryName(int index) const = 0;
+    virtual void succeeded(const Outcome& outcome);
+    virtual void clearQueue() = 0;
+    /// Whether a cancelled entry counts as handled for the bar.
+    virtual bool stepsOnCancel() const = 0;
+
+    void setDestination(const QString& label, const QString& path);
+
+private:
+    void work();
+    void entryHandled(int handled, int done, int length);
+    void failed(const Outcome& outcome);
+    void runFinished();
+    void showLine();
+
+    QString m_caption;
+    QString m_completion;
+    QProgressBar* m_bar;
+    QLabel* m_count;
+    QLabel* m_completed;
+    QListWidget* m_list;
+    QLabel* m_destinationLabel;
+    QLabel* m_destination;
+    QPushButton* m_button;
+    std::unique_ptr<QThread> m_worker;
+    std::atomic<bool> m_stop = false;
+    bool m_running = false;
+};
+
+/// Files the queued record files into one database.
+class cAddRecordDlg : public RecordProgressDialog {
+    Q_OBJECT
+
+public:
+    cAddRecordDlg();
+
+    /// Empty unless the path names a file with something in it.
+    void setDatabase(const QString& path);
+    QString database() const { return m_database; }
+    void setOptions(std::uint16_t options) { m_options = options; }
+    std::uint16_t options() const { return m_options; }
+    /// The stored copies of the last run; the dialog forgets them.
+    QStringList takeCopies() { return std::exchange(m_copies, {}); }
+
+private:
+    int queueLength() const override { return int(m_files.size()); }
+    Outcome handle(cDBBase2& engine, int index) override;
+    QString entryName(int index) const override { return m_files.value(index); }
+    void succeeded(const Outcome& outcome) override;
+    void clearQueue() override { queues::clearFiles(); }
+    bool stepsOnCancel() const override { return true; }
+    void snapshot() override;
+
+    QString m_database;
+    std::uint16_t m_options = 0;
+    QStringList m_files;
+    QStringList m_copies;
+};
+
+/// Transfers the queued record ids from one database into another.
+class cTransferRecordDlg : public RecordProgressDialog {
+    Q_OBJECT
+
+public:
+    cTransferRecordDlg();
+
+    /// False, and nothing kept, unless the path names a file with something in it.
+    bool setSource(const QString& path);
+    bool setDestination(const QString& path);
+    /// Kept for the engine, which has no use for it.
+    void setOption(std::uint16_t option) { m_option = option; }
+
+private:
+    int queueLength() const override { return int(m_ids.size()); }
+    Outcome handle(cDBBase2& engine, int index) override;
+    QString entryName(int index) const override;
+    void clearQueue() override { queues::clearRecordIds(); }
+    bool stepsOnCancel() const override { return false; }
+    void snapshot() override;
+
+    QString m_source;
+    QString m_destinationPath;
+    std::uint16_t m_option = 0;
+    std::vector<qint64> m_ids;
+};
+
+} // namespace zek::ledra

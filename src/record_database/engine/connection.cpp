@@ -1,0 +1,166 @@
+#include "record_database/engine/connection.h"
+
+#include "platform/core/text.h"
+#include "record_database/engine/schema.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <atomic>
+
+namespace zek::ledra {
+namespace {
+
+/// How long a statement waits for another program's lock before it fails, in milliseconds.
+constexpr int lockWait = 2000;
+
+QString nextConnectionName()
+{
+    static std::atomic<unsigned> counter = 0;
+    return QString("ledra-%1").arg(++counter);
+}
+
+SqlFailure failureOf(const QSqlError& error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return {error.nativeErrorCode().toInt(), text.isEmpty() ? QStringLiteral("unknown error") : text};
+}
+
+} // namespace
+
+QString SqlFailure::describe() const
+{
+    return format("(%d) %s", code, text);
+}
+
+SqlFailure SqlFailure::of(const QSqlQuery& query)
+{
+    return failureOf(query.lastError());
+}
+
+SqlFailure SqlFailure::of(const QSqlDatabase& database)
+{
+    return failureOf(database.lastError());
+}
+
+QString refusalOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return format("The database '%s' cannot be read: %s", path, file.errorString());
+    const QByteArray start = file.read(32);
+    if (start.startsWith(databaseFileMagic))
+        return {};
+    if (start.mid(4).startsWith("Standard Jet DB") || start.mid(4).startsWith("Standard ACE DB"))
+        return format("The database '%s' is an Access database. This program keeps records in databases of its "
+                      "own kind, and cannot open it.",
+                      path);
+    return format("The file '%s' is not a record database", path);
+}
+
+Connection::Connection() : m_name(nextConnectionName()), m_database(QSqlDatabase::addDatabase("QSQLITE", m_name)) {}
+
+Connection::~Connection()
+{
+    close();
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QString Connection::open(const QString& path)
+{
+    close();
+    if (const QString refusal = refusalOf(path); !refusal.isEmpty())
+        return refusal;
+    m_database.setDatabaseName(path);
+    m_database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWait));
+    if (!m_database.open())
+        return SqlFailure::of(m_database).describe();
+    // A damaged file opens; its first read fails.
+    QSqlQuery probe(m_database);
+    if (!probe.exec("SELECT count(*) FROM sqlite_master")) {
+        const QString error = SqlFailure::of(probe).describe();
+        probe.finish();
+        close();
+        return error;
+    }
+    m_path = path;
+    return {};
+}
+
+void Connection::close()
+{
+    if (m_database.isOpen())
+        m_database.close();
+    m_path.clear();
+}
+
+QSqlQuery Connection::run(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw SqlFailure::of(query);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw SqlFailure::of(query);
+    return query;
+}
+
+QSqlQuery Connection::runNamed(const QString& sql, const QVariantMap& named)
+{
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw SqlFailure::of(query);
+    for (auto item = named.begin(); item != named.end(); ++item)
+        query.bindValue(':' + item.key(), item.value());
+    if (!query.exec())
+        throw SqlFailure::of(query);
+    return query;
+}
+
+std::optional<QVariant> Connection::single(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query = run(sql, values);
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0);
+}
+
+void Connection::begin()
+{
+    if (!m_database.transaction())
+        throw SqlFailure::of(m_database);
+}
+
+void Connection::commit()
+{
+    if (!m_database.commit())
+        throw SqlFailure::of(m_database);
+}
+
+void Connection::rollback()
+{
+    if (m_database.isOpen())
+        m_database.rollback();
+}
+
+bool Connection::hasTable(const QString& name)
+{
+    return single("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).has_value();
+}
+
+bool Connection::hasColumn(const QString& table, const QString& column)
+{
+    QSqlQuery query = run("SELECT name FROM pragma_table_info(?)", {table});
+    while (query.next()) {
+        if (query.value(0).toString().compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace zek::ledra

@@ -1,0 +1,62 @@
+// One SQLite connection of this thread to a record database, and the SQL helpers on it.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace zek::ledra {
+
+/// An SQL statement failed: the database's own error number and text.
+struct SqlFailure {
+    int code = 0;
+    QString text;
+
+    /// "(%d) %s", as every database error reads.
+    QString describe() const;
+    static SqlFailure of(const QSqlQuery& query);
+    static SqlFailure of(const QSqlDatabase& database);
+};
+
+/// Closes and forgets its connection when it goes; a connection is used only by the thread that made it.
+class Connection {
+public:
+    Connection();
+    Connection(const Connection&) = delete;
+    ~Connection();
+
+    /// Opens an existing record database for reading and writing. Creates no file; an Access database or any other
+    /// file is refused. Empty, or the reason in full.
+    QString open(const QString& path);
+    void close();
+    bool isOpen() const { return m_database.isOpen(); }
+    const QString& path() const { return m_path; }
+    QSqlDatabase& database() { return m_database; }
+
+    /// Runs a statement with its values bound in order, or by the names of `named`. Throws SqlFailure.
+    QSqlQuery run(const QString& sql, const QVariantList& values = {});
+    QSqlQuery runNamed(const QString& sql, const QVariantMap& named);
+    /// The first column of the first row, if there is one.
+    std::optional<QVariant> single(const QString& sql, const QVariantList& values = {});
+
+    void begin();
+    void commit();
+    /// Never throws.
+    void rollback();
+
+    bool hasTable(const QString& name);
+    bool hasColumn(const QString& table, const QString& column);
+
+private:
+    QString m_name;
+    QString m_path;
+    QSqlDatabase m_database;
+};
+
+/// Why a file cannot be opened as a record database; empty for one that may be.
+QString refusalOf(const QString& path);
+
+} // namespace zek::ledra

@@ -1,0 +1,126 @@
+// The record database engine: one open database, the record being filed, and the user's answers of a batch.
+#pragma once
+
+#include "record_database/engine/connection.h"
+#include "record_database/engine/loaded_record.h"
+#include "record_database/engine/questions.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zek::ledra {
+
+struct SavedQuery;
+
+/// Results of the engine's operations.
+inline constexpr short Failure = 0;
+inline constexpr short Success = 1;
+inline constexpr short Cancelled = -1;
+
+/// What filing does to the source file after the record is in the database.
+enum AddRecordFlags : int { AskBeforeDeleting = 2, KeepSource = 4, DeleteSource = 8 };
+
+/// The steps of filing that can fail, in their order; tests make each fail in turn.
+enum class FilingStep { CopyIntoStore, WriteRows, MoveIntoStore, Commit, DeletePrevious, DeleteSource };
+
+/// The user's own data of a record, which a transfer carries into the other database.
+struct UserData {
+    QString name;
+    QString comments;
+    int classId = 1;
+};
+
+/// Every operation gives Success, Failure with `GetLastError` set, or Cancelled. An engine and its connections
+/// belong to the thread that made it.
+class cDBBase2 {
+public:
+    /// Without questions the confirmation dialogs ask.
+    explicit cDBBase2(Questions* questions = nullptr);
+    cDBBase2(const cDBBase2&) = delete;
+    ~cDBBase2();
+
+    /// Keeps an open database open when it is that file.
+    short OpenDatabase(const QString& path);
+    void CloseDatabase();
+    bool isOpen() const { return m_database.isOpen(); }
+    /// The version read when the database was opened; empty for a database without versions.
+    const QString& latestVersion() const { return m_latestVersion; }
+
+    short ReadLatestVersion(QString& version);
+    /// Writes the saved query that finds a record by device, type and time, when it is missing or differs.
+    short CreateExistsQuery();
+
+    /// Give the failure's text to the caller; both close the database.
+    short InitViewDatabase(const QString& path, const QString& version, QString& error);
+    short InitServerDatabase(const QString& path, const QString& version, QString& error);
+
+    QString GetLastError() const { return m_error; }
+
+    /// Files a record: its file goes into the store beside the database, its rows into the database, both or none.
+    /// `destination` gets the stored copy's path.
+    short AddRecord(const QString& database, const QString& record, QString* destination, int flags);
+    /// Moves a filed record, with the user's data, into another database; `name` gets its name there.
+    short TransferRecord(const QString& source, const QString& destination, qint64 recordId, QString& name,
+                         QString& storedPath);
+
+    /// Takes the names, comments and classes of matching records from the source into the destination.
+    static short CopyComments(const QString& source, const QString& destination, QString& error);
+    /// Adds a row to the list of databases that the database keeps.
+    static short FillTableDatabases(const QString& name, const QString& database, QString& error);
+
+    /// For tests: true makes that step fail; a step may also end the process.
+    void setFaultInjection(std::function<bool(FilingStep)> failAt) { m_failAt = std::move(failAt); }
+
+    /// "<folder of the database>/Records/<product>/<serial number>", each level made safe.
+    static QString storeFolder(const QString& databasePath, const QString& product, const QString& serialNumber);
+
+private:
+    struct Found {
+        qint64 recordId = 0;
+        QString fileName;
+    };
+
+    short fail(const QString& text);
+    bool failsAt(FilingStep step) const { return m_failAt && m_failAt(step); }
+    Answer ask(Answer& stored, bool overwrite, const QString& caption, const QString& text);
+
+    short addRecord(const QString& database, const QString& record, QString* destination, int flags,
+                    const std::optional<UserData>& userData);
+    /// -1 when the saved query is missing.
+    int LookUpRecord(const LoadedRecord& record, Found& found);
+    void writeNewRecord(const LoadedRecord& record, const QString& fileName, const std::optional<UserData>& userData);
+    void UpdateRecord(const LoadedRecord& record, qint64 recordId, const QString& fileName,
+                      const std::optional<UserData>& userData);
+    qint64 AddIEDType(const QString& product);
+    qint64 AddStation(const orsel::sRcdIdent& ident);
+    qint64 Add_IED(const orsel::sRcdIdent& ident, qint64 typeId, qint64 stationId);
+    qint64 Add_RcdType(const LoadedRecord& record);
+    qint64 AddRecordRow(const LoadedRecord& record, qint64 deviceId, const QString& fileName);
+    void AddEvents(const LoadedRecord& record, qint64 deviceId);
+    void UpdateSettingGroup(const LoadedRecord& record, qint64 recordId);
+    void UpdateNameComment(Connection& database, const UserData& data, qint64 recordId);
+
+    short upgradeVersionTable(const QString& version, QString& error);
+    short upgradeToV12(const QString& version, QString& error);
+
+    Questions* m_questions;
+    Connection m_database;
+    QString m_error;
+    QString m_latestVersion;
+    Answer m_overwriteAnswer = Answer::None;
+    Answer m_deleteAnswer = Answer::None;
+    std::function<bool(FilingStep)> m_failAt;
+};
+
+/// Writes a saved query unless it is there as it should be. Throws SqlFailure.
+void writeSavedQuery(Connection& database, const SavedQuery& query);
+
+/// The record in another database with the same device serial number, record type and trigger time: 1 with its id,
+/// 0 when there is none, -1 when the saved query cannot be written. Throws SqlFailure.
+int findRecord(Connection& database, const QString& serialNumber, const QString& triggerTime, int milliseconds,
+               qint64 recordType, qint64& recordId);
+
+} // namespace zek::ledra

@@ -1,0 +1,436 @@
+// Filing a record: verified, copied into the store and described by its rows, all of it or nothing.
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "record_database/engine/db_engine.h"
+#include "record_database/engine/schema.h"
+#include "record_database/utilities.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+
+namespace zek::ledra {
+namespace {
+
+/// A step on the files failed; its text is the whole error.
+struct FileStepFailure {
+    QString text;
+};
+
+constexpr const char* addingCaption = "Adding Records...";
+constexpr const char* deletingCaption = "Confirm Deleting Original records...";
+
+QString displayNameOf(orsel::Product product, const QString& make)
+{
+    static const std::pair<const char*, const char*> names[] = {
+        {"voran", "VORAN"}, {"kdrv", "K-DRV"}, {"sdrv", "S-DRV"}, {"gdrv", "G-DRV"}, {"hdrv", "H-DRV"}};
+    Q_UNUSED(product);
+    for (const auto& [key, name] : names) {
+        if (equalsIgnoreCase(make, QString(key)))
+            return name;
+    }
+    return make;
+}
+
+double parameterValue(const orsel::EventParameter& parameter)
+{
+    switch (parameter.valueType) {
+    case orsel::ParameterType::Integer:
+        return parameter.asInteger();
+    case orsel::ParameterType::Float:
+        return parameter.asFloat();
+    default:
+        return 0;
+    }
+}
+
+/// The levels of a folder that `mkpath` made, deepest first, so that a failure can take them away again.
+QStringList makeFolder(const QString& folder)
+{
+    QStringList missing;
+    for (QDir level(folder); !level.exists(); level.setPath(QFileInfo(level.path()).path()))
+        missing.append(level.path());
+    if (!missing.isEmpty() && !QDir().mkpath(folder))
+        return {QString()};
+    return missing;
+}
+
+void removeEmptyFolders(const QStringList& created)
+{
+    for (const QString& folder : created)
+        QDir().rmdir(folder);
+}
+
+/// Copies a file under a temporary name in the target folder; null when it cannot.
+std::unique_ptr<QTemporaryFile> copyBeside(const QString& source, const QString& folder)
+{
+    QFile input(source);
+    auto copy = std::make_unique<QTemporaryFile>(folder + "/.ledra-XXXXXX.part");
+    if (!input.open(QIODevice::ReadOnly) || !copy->open())
+        return nullptr;
+    constexpr qint64 block = 1 << 20;
+    while (!input.atEnd()) {
+        const QByteArray bytes = input.read(block);
+        if (bytes.isEmpty() && input.error() != QFile::NoError)
+            return nullptr;
+        if (copy->write(bytes) != bytes.size())
+            return nullptr;
+    }
+    if (!copy->flush())
+        return nullptr;
+    copy->setPermissions(input.permissions() | QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+} // namespace
+
+short cDBBase2::AddRecord(const QString& database, const QString& record, QString* destination, int flags)
+{
+    return addRecord(database, record, destination, flags, std::nullopt);
+}
+
+short cDBBase2::addRecord(const QString& database, const QString& record, QString* destination, int flags,
+                          const std::optional<UserData>& userData)
+{
+    m_error.clear();
+    if (OpenDatabase(database) != Success)
+        return Failure;
+    m_error.clear();
+    const qint64 length = FileLength(record);
+    if (length == 0)
+        return fail(format("Unabled to find the file %s", record));
+
+    QString error;
+    const auto loaded = loadRecord(record, error);
+    if (!loaded)
+        return fail(error);
+
+    const QString folder = storeFolder(database, loaded->ident.productName, loaded->ident.serialNumber);
+    const QStringList createdFolders = makeFolder(folder);
+    if (createdFolders.size() == 1 && createdFolders.first().isEmpty())
+        return fail(format("unable to create the directory %s", folder));
+    const auto failBeforeCommit = [&](const QString& text) {
+        removeEmptyFolders(createdFolders);
+        return fail(text);
+    };
+    if (const QStorageInfo volume(folder);
+        volume.isValid() && volume.bytesAvailable() >= 0 && volume.bytesAvailable() < length)
+        return failBeforeCommit("not enough disk space to copy file");
+
+    Found found;
+    int lookUp = 0;
+    try {
+        lookUp = LookUpRecord(*loaded, found);
+    } catch (const SqlFailure& failure) {
+        return failBeforeCommit(failure.describe());
+    }
+    if (lookUp < 0)
+        return failBeforeCommit(m_error);
+    if (lookUp > 0) {
+        m_error = "Record already exists in database";
+        const Answer answer =
+            ask(m_overwriteAnswer, true, addingCaption,
+                format("The record '%s' already exists in the database.  Do you want to overwrite it?", record));
+        if (answer == Answer::Cancel) {
+            removeEmptyFolders(createdFolders);
+            return Cancelled;
+        }
+        if (answer != Answer::Yes && answer != Answer::YesToAll)
+            return failBeforeCommit(m_error);
+        m_error.clear();
+    }
+
+    // The stored file's name: the record's own, unless another file of the store has it.
+    const QString previousPath = lookUp > 0 ? joinPath(folder, storeComponent(found.fileName)) : QString();
+    QString fileName = storeComponent(QFileInfo(record).fileName());
+    bool copying = true;
+    if (!previousPath.isEmpty() && isSameFile(record, previousPath)) {
+        fileName = QFileInfo(previousPath).fileName();
+        copying = false;
+    } else if (isSameFile(record, joinPath(folder, fileName))) {
+        copying = false;
+    } else if (joinPath(folder, fileName) != previousPath) {
+        fileName = freeFileName(folder, fileName);
+    }
+    const QString target = joinPath(folder, fileName);
+    const QString copyError =
+        format("unable to copy the file '%s' to '%s'.  Make sure you the disk is not full and you have the write "
+               "permission.",
+               record, folder);
+
+    std::unique_ptr<QTemporaryFile> copy;
+    if (copying) {
+        copy = failsAt(FilingStep::CopyIntoStore) ? nullptr : copyBeside(record, folder);
+        if (!copy)
+            return failBeforeCommit(copyError);
+    }
+
+    // The previous file of the same name steps aside until the new rows are committed.
+    std::unique_ptr<QTemporaryFile> setAside;
+    const auto restorePrevious = [&] {
+        if (setAside) {
+            setAside->rename(target);
+            setAside->setAutoRemove(false);
+        }
+    };
+    try {
+        m_database.begin();
+        if (lookUp > 0)
+            UpdateRecord(*loaded, found.recordId, fileName, userData);
+        else
+            writeNewRecord(*loaded, fileName, userData);
+        if (failsAt(FilingStep::WriteRows))
+            throw SqlFailure{0, "the rows could not be written"};
+
+        if (copying) {
+            if (QFileInfo::exists(target)) {
+                setAside = std::make_unique<QTemporaryFile>(folder + "/.ledra-XXXXXX.previous");
+                if (!setAside->open())
+                    throw FileStepFailure{copyError};
+                setAside->close();
+                if (!QFile::remove(setAside->fileName()) || !QFile::rename(target, setAside->fileName()))
+                    throw FileStepFailure{copyError};
+            }
+            if (failsAt(FilingStep::MoveIntoStore) || !copy->rename(target)) {
+                restorePrevious();
+                throw FileStepFailure{copyError};
+            }
+            copy->setAutoRemove(false);
+        }
+        if (failsAt(FilingStep::Commit))
+            throw SqlFailure{0, "the rows could not be committed"};
+        m_database.commit();
+    } catch (...) {
+        m_database.rollback();
+        if (copy && !copy->autoRemove()) {
+            QFile::remove(target);
+            restorePrevious();
+        }
+        removeEmptyFolders(createdFolders);
+        try {
+            throw;
+        } catch (const FileStepFailure& failure) {
+            return fail(failure.text);
+        } catch (const SqlFailure& failure) {
+            return fail("Add Record failed: " + failure.describe());
+        }
+    }
+    setAside.reset();
+
+    // The record is filed. Only now may files go.
+    if (!previousPath.isEmpty() && previousPath != target && QFileInfo::exists(previousPath) &&
+        !isSameFile(previousPath, record)) {
+        if (failsAt(FilingStep::DeletePrevious) || !QFile::remove(previousPath))
+            return fail(format("Unable to delete the existing file '%s'.  Make sure it is not being used by another "
+                               "application",
+                               previousPath));
+    }
+    if (destination)
+        *destination = target;
+    if (!copying)
+        return Success;
+
+    bool deleteSource = false;
+    if (flags & AskBeforeDeleting) {
+        const Answer answer =
+            ask(m_deleteAnswer, false, deletingCaption,
+                format("The record '%s' has been added to the database.  Would you like to delete it from "
+                       "the current location?",
+                       record));
+        deleteSource = answer == Answer::Yes || answer == Answer::YesToAll;
+    } else if (flags & DeleteSource) {
+        deleteSource = true;
+    }
+    if (deleteSource && (failsAt(FilingStep::DeleteSource) || !QFile::remove(record)))
+        return fail(format("Unable to delete the file '%s'", record));
+    return Success;
+}
+
+int cDBBase2::LookUpRecord(const LoadedRecord& record, Found& found)
+{
+    found = {};
+    const auto sql = [&]() -> std::optional<QString> {
+        if (!m_database.hasTable(savedQueryTable))
+            return std::nullopt;
+        const auto text = m_database.single(QString("SELECT SQL FROM %1 WHERE Name = ?").arg(savedQueryTable),
+                                            {recordExistsQuery().name});
+        return text ? std::optional(text->toString()) : std::nullopt;
+    }();
+    if (!sql) {
+        m_error = "the query definition qryRecordExists does not exist";
+        return -1;
+    }
+    QSqlQuery query = m_database.runNamed(*sql, {{"SerialNumParam", record.ident.serialNumber},
+                                                 {"TrigTParam", databaseTime(record.trigger.seconds)},
+                                                 {"MiliTrigParam", millisecondsOf(record.trigger.microseconds)},
+                                                 {"rcdtype_idParam", int(record.type)}});
+    if (!query.next())
+        return 0;
+    found = {query.value(0).toLongLong(), query.value(1).toString()};
+    return 1;
+}
+
+void cDBBase2::writeNewRecord(const LoadedRecord& record, const QString& fileName,
+                              const std::optional<UserData>& userData)
+{
+    const qint64 typeId = AddIEDType(record.ident.productName);
+    const qint64 stationId = AddStation(record.ident);
+    const qint64 deviceId = Add_IED(record.ident, typeId, stationId);
+    Add_RcdType(record);
+    const qint64 recordId = AddRecordRow(record, deviceId, fileName);
+    if (record.settingGroup >= 1 && record.settingGroup <= 8 && equalsIgnoreCase(m_latestVersion, u"v1.2"))
+        UpdateSettingGroup(record, recordId);
+    AddEvents(record, deviceId);
+    if (userData)
+        UpdateNameComment(m_database, *userData, recordId);
+}
+
+qint64 cDBBase2::AddIEDType(const QString& product)
+{
+    if (const auto id = m_database.single("SELECT unittype_id FROM tblIEDType WHERE Make = ?", {product}))
+        return id->toLongLong();
+    return m_database
+        .run("INSERT INTO tblIEDType (Make, TypeName) VALUES (?, ?)",
+             {product, displayNameOf(orsel::productOf(product), product)})
+        .lastInsertId()
+        .toLongLong();
+}
+
+qint64 cDBBase2::AddStation(const orsel::sRcdIdent& ident)
+{
+    const auto id = ident.location.isEmpty()
+                        ? m_database.single("SELECT stn_id FROM tblStation WHERE StnName = ?", {ident.stationName})
+                        : m_database.single("SELECT stn_id FROM tblStation WHERE StnName = ? AND StnLocation = ?",
+                                            {ident.stationName, ident.location});
+    if (id)
+        return id->toLongLong();
+    return m_database
+        .run("INSERT INTO tblStation (StnName, StnNum, StnLocation) VALUES (?, ?, ?)",
+             {ident.stationName, ident.stationNumber, ident.location})
+        .lastInsertId()
+        .toLongLong();
+}
+
+qint64 cDBBase2::Add_IED(const orsel::sRcdIdent& ident, qint64 typeId, qint64 stationId)
+{
+    if (const auto id = m_database.single(
+            "SELECT unit_id FROM tblIED WHERE SerialNum = ? AND unittype_id = ? AND stn_id = ? AND UnitName = ?",
+            {ident.serialNumber, typeId, stationId, ident.unitId}))
+        return id->toLongLong();
+    return m_database
+        .run("INSERT INTO tblIED (UnitName, unittype_id, SerialNum, stn_id, SysFreq) VALUES (?, ?, ?, ?, ?)",
+             {ident.unitId, typeId, ident.serialNumber, stationId, int(std::int16_t(ident.systemFrequency))})
+        .lastInsertId()
+        .toLongLong();
+}
+
+qint64 cDBBase2::Add_RcdType(const LoadedRecord& record)
+{
+    const int code = int(record.type);
+    if (const auto name = m_database.single("SELECT TypeName FROM tblRcdType WHERE rcdtype_id = ?", {code})) {
+        if (name->toString() != record.typeText)
+            m_database.run("UPDATE tblRcdType SET TypeName = ? WHERE rcdtype_id = ?", {record.typeText, code});
+        return code;
+    }
+    m_database.run("INSERT INTO tblRcdType (rcdtype_id, TypeName) VALUES (?, ?)", {code, record.typeText});
+    return code;
+}
+
+qint64 cDBBase2::AddRecordRow(const LoadedRecord& record, qint64 deviceId, const QString& fileName)
+{
+    const auto text = [](const orsel::sRcdTime& time) { return TimeText(TimeStamp::of(time)); };
+    const auto date = [](const orsel::sRcdTime& time) {
+        return databaseTime(time.seconds + time.microseconds / 1'000'000);
+    };
+    const auto milliseconds = [](const orsel::sRcdTime& time) { return millisecondsOf(time.microseconds); };
+    return m_database
+        .run("INSERT INTO tblRecord (RcdName, unit_id, Name, rcdtype_id, class_id, Priority, NumEvnt, EvntList, "
+             "TriggerEvent, TrigT, StartT, StopT, MiliTrig, MiliStart, MiliStop, TrigTxt, StartTxt, StopTxt) "
+             "VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {fileName, deviceId, fileName, int(record.type), record.priority, int(record.eventLines.size()),
+              eventListText(record), triggerEventText(record), date(record.trigger), date(record.start),
+              date(record.stop), milliseconds(record.trigger), milliseconds(record.start), milliseconds(record.stop),
+              text(record.trigger), text(record.start), text(record.stop)})
+        .lastInsertId()
+        .toLongLong();
+}
+
+void cDBBase2::UpdateRecord(const LoadedRecord& record, qint64 recordId, const QString& fileName,
+                            const std::optional<UserData>& userData)
+{
+    m_database.run("UPDATE tblRecord SET RcdName = ?, Name = ?, EvntList = ?, TriggerEvent = ?, Priority = ? "
+                   "WHERE rcd_id = ?",
+                   {fileName, fileName, eventListText(record), triggerEventText(record), record.priority, recordId});
+    if (record.settingGroup > 0 && equalsIgnoreCase(m_latestVersion, u"v1.2"))
+        UpdateSettingGroup(record, recordId);
+    if (userData)
+        UpdateNameComment(m_database, *userData, recordId);
+}
+
+void cDBBase2::UpdateSettingGroup(const LoadedRecord& record, qint64 recordId)
+{
+    m_database.run("UPDATE tblRecord SET ActiveSetting = ?, SettingGroupName = ? WHERE rcd_id = ?",
+                   {record.settingGroup, record.settingGroupName.left(50), recordId});
+}
+
+void cDBBase2::AddEvents(const LoadedRecord& record, qint64 deviceId)
+{
+    const QString trigger = databaseTime(record.trigger.seconds);
+    const int triggerMilliseconds = millisecondsOf(record.trigger.microseconds);
+    const int type = int(record.type);
+    if (m_database.single("SELECT 1 FROM tblEvents WHERE unit_id = ? AND rcdtype_id = ? AND TrigT = ? AND "
+                          "MiliTrig = ? LIMIT 1",
+                          {deviceId, type, trigger, triggerMilliseconds}))
+        return;
+    QSqlQuery insert(m_database.database());
+    if (!insert.prepare("INSERT INTO tblEvents VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        throw SqlFailure::of(insert);
+    for (const orsel::FlaggedEvent& flagged : record.events) {
+        const orsel::sRcdEvent& event = flagged.event;
+        QVariantList values = {deviceId,
+                               type,
+                               trigger,
+                               triggerMilliseconds,
+                               databaseTime(event.Secs),
+                               std::int32_t(event.microseconds) / 1000,
+                               event.priority,
+                               event.notify,
+                               event.eventClass,
+                               event.delay,
+                               event.IEDName,
+                               event.ElementName,
+                               event.Type,
+                               event.Description.left(13),
+                               event.Detector.left(10),
+                               event.DetectorState.left(9),
+                               event.LogText.left(50),
+                               flagged.isTrigger ? 1 : 0};
+        for (int n = 0; n < 3; ++n)
+            values.append(int(event.parameters[n].valueType));
+        for (int n = 0; n < 3; ++n)
+            values.append(parameterValue(event.parameters[n]));
+        for (int n = 0; n < 3; ++n)
+            values.append(int(event.parameters[n].type));
+        const auto defined = [&](int n) { return event.parameters[n].type != orsel::ParameterType::None; };
+        for (int n = 0; n < 3; ++n)
+            values.append(defined(n) ? event.parameters[n].StrFormat.left(11) : QString(""));
+        for (int n = 0; n < 3; ++n)
+            values.append(defined(n) ? int(event.parameters[n].MaxStrSize) : 0);
+        for (int n = 0; n < 3; ++n)
+            values.append(defined(n) ? int(event.parameters[n].ConvCode) : 0);
+        for (const QVariant& value : values)
+            insert.addBindValue(value);
+        if (!insert.exec())
+            throw SqlFailure::of(insert);
+    }
+}
+
+void cDBBase2::UpdateNameComment(Connection& database, const UserData& data, qint64 recordId)
+{
+    database.run("UPDATE tblRecord SET Name = ?, Comments = ?, class_id = ? WHERE rcd_id = ?",
+                 {data.name, data.comments, data.classId, recordId});
+}
+
+} // namespace zek::ledra

@@ -1,0 +1,90 @@
+#include "record_database/utilities.h"
+
+#include "platform/core/date_time.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zek::ledra {
+namespace {
+
+std::uint32_t carriedSeconds(const TimeStamp& stamp)
+{
+    return stamp.seconds + stamp.microseconds / 1'000'000;
+}
+
+QDateTime timeOf(const TimeStamp& stamp)
+{
+    const auto seconds = std::int64_t(carriedSeconds(stamp));
+    return stamp.local ? localTime(seconds) : utcTime(seconds);
+}
+
+QString millisecondsSuffix(const TimeStamp& stamp)
+{
+    return stamp.withMilliseconds ? format(" .%3.3d", millisecondsOf(stamp.microseconds)) : QString();
+}
+
+} // namespace
+
+qint64 FileLength(const QString& path)
+{
+    const QFileInfo file(path);
+    return !path.isEmpty() && file.isFile() ? file.size() : 0;
+}
+
+bool IsDirectory(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+QString TimeText(const TimeStamp& stamp)
+{
+    return formatTime(timeOf(stamp), "%Y-%m-%d %H:%M:%S") + millisecondsSuffix(stamp);
+}
+
+QString FormatRecordTime(const QString& prefix, const TimeStamp& stamp)
+{
+    return prefix + ' ' + formatTime(timeOf(stamp), "%Y-%m-%d %H.%M.%S") + millisecondsSuffix(stamp);
+}
+
+QString databaseTime(std::uint32_t seconds)
+{
+    return formatTime(localTime(seconds), "%Y-%m-%d %H:%M:%S");
+}
+
+int millisecondsOf(std::uint32_t microseconds)
+{
+    return int(microseconds % 1'000'000 / 1000);
+}
+
+QString storeComponent(const QString& text)
+{
+    return toBareFileName(text);
+}
+
+QString freeFileName(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    if (!QFileInfo::exists(dir.filePath(name)))
+        return name;
+    const QFileInfo file(name);
+    const QString stem = file.completeBaseName();
+    const QString suffix = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
+    for (int number = 2;; ++number) {
+        const QString candidate = QString("%1 (%2)%3").arg(stem).arg(number).arg(suffix);
+        if (!QFileInfo::exists(dir.filePath(candidate)))
+            return candidate;
+    }
+}
+
+QString privateTemporaryFolder()
+{
+    const QString folder = joinPath(runtimeFolder(), "ledra");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+} // namespace zek::ledra

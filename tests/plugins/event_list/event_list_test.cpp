@@ -1,0 +1,235 @@
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "device_comms/services/ied_connection.h"
+#include "platform/core/files.h"
+#include "platform/ui/workbook.h"
+#include "plugins/event_list/command_bar.h"
+#include "plugins/event_list/event_commands.h"
+#include "plugins/event_list/event_lines.h"
+#include "plugins/event_list/event_list_frame.h"
+#include "plugins/event_list/event_list_view.h"
+#include "plugins/event_list/fetch_events.h"
+#include "support/modal_visitor.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/running_skiffer.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+namespace zek::annalist {
+namespace {
+
+using test::contentsOf;
+using test::DownloadFault;
+using test::ReplyFault;
+using test::sandbox;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QStringList numberedEvents(int count, const QString& text = "Digital input changed")
+{
+    QStringList events;
+    for (int number = 1; number <= count; ++number)
+        events << QString("%1  2008/08/14 17:%2  %3").arg(number, 5).arg(number % 60, 2, 10, QChar('0')).arg(text);
+    return events;
+}
+
+/// An event list on a simulated recorder that holds 100 events, the last without a line end.
+struct EventList : testing::Test {
+    EventList()
+    {
+        document.mCurrentIED.name = "Bay 4";
+        document.mCurrentIED.recordsFolder = sandbox().path("Bay 4/Records");
+        recorder.setEvents(numberedEvents(100), false);
+        workbook.resize(1000, 700);
+        workbook.show();
+    }
+
+    void connect()
+    {
+        ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
+    }
+
+    void open()
+    {
+        frame = static_cast<cEventListFrame*>(keelson::cBridgedeckWorksheet::open(
+            std::make_unique<cEventListFrame>(), keelson::viewClass<cEventListView>(), workbook));
+        ASSERT_TRUE(frame);
+    }
+
+    cEventListView& view() const { return *frame->eventView(); }
+    const EventListModel& model() const { return view().model(); }
+    EventLines& lines() const { return test::control<EventLines>(*frame, "events"); }
+    QString heading() const { return test::control<QLabel>(*frame, "heading").text(); }
+    QPushButton& button(const char* name) const { return test::control<QPushButton>(*frame, name); }
+    QString eventFile() const { return joinPath(document.deviceFolder(), "TempEvent"); }
+    bool isEnabled(Command command) const { return workbook.router().state(command).enabled; }
+    QStringList enabledCommands() const
+    {
+        QStringList names;
+        for (const auto& [command, name] : {std::pair(Command::Copy, "Copy"), std::pair(Command::Erase, "Erase"),
+                                            std::pair(Command::Print, "Print"), std::pair(Command::Refresh, "Refresh")})
+            if (isEnabled(command))
+                names << name;
+        return names;
+    }
+    void run(Command command) const { ASSERT_TRUE(workbook.router().run(command)) << int(command); }
+
+    test::RunningSkiffer skiffer;
+    test::SimRecorder recorder;
+    keelson::cBridgedeckDocBase document;
+    linkwell::cIEDConnection connection{"Bay 4"};
+    Workbook workbook;
+    QPointer<cEventListFrame> frame;
+};
+
+TEST_F(EventList, ShowsTheHeadingAboveTheEventsAndRefreshes)
+{
+    connect();
+    open();
+    EXPECT_EQ(frame->windowTitle(), "Events");
+    EXPECT_EQ(heading(), "Events of Recorder 1");
+    EXPECT_EQ(model().events(), numberedEvents(100));
+    EXPECT_EQ(lines().model()->rowCount(), 100);
+    EXPECT_TRUE(contentsOf(eventFile()).endsWith(numberedEvents(100).back().toLatin1()));
+    EXPECT_THAT(enabledCommands(), ElementsAre("Copy", "Erase", "Print", "Refresh"));
+    const QDateTime firstFetch = model().fetchTime();
+    EXPECT_TRUE(firstFetch.isValid());
+
+    recorder.setEvents(numberedEvents(101));
+    button("refresh").click();
+    EXPECT_EQ(model().events(), numberedEvents(101));
+    EXPECT_GE(model().fetchTime(), firstFetch);
+}
+
+TEST_F(EventList, EraseAsksAndThenShowsWhatTheRecorderStillHolds)
+{
+    connect();
+    open();
+    recorder.forgetTraffic();
+    sandbox().prompts.answers = {prompts::Answer::No};
+    button("erase").click();
+    EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("Are you sure you want to erase ALL events?"));
+    EXPECT_THAT(recorder.requestCodes(), IsEmpty());
+    EXPECT_EQ(model().events().size(), 100);
+
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    run(Command::Erase);
+    EXPECT_THAT(recorder.requestCodes(), ElementsAre("EVNTERAS", "EVNTCETF"));
+    EXPECT_THAT(model().events(), IsEmpty());
+    EXPECT_EQ(heading(), "Events of Recorder 1");
+    EXPECT_THAT(enabledCommands(), ElementsAre("Refresh"));
+    EXPECT_TRUE(button("print").isEnabled());
+    button("print").click();
+    EXPECT_THAT(sandbox().printouts(), IsEmpty());
+}
+
+TEST_F(EventList, CopiesTheLinesUnwrappedWithCrLf)
+{
+    const QString longEvent = "Breaker 52-1 opened " + QString("after a long description ").repeated(12);
+    recorder.setEvents({"first", longEvent, "last"}, false);
+    connect();
+    workbook.resize(400, 500);
+    open();
+    QCoreApplication::processEvents();
+    const QStringList rows = lines().shownRows();
+    EXPECT_GT(rows.size(), 3);
+    EXPECT_EQ(rows.front(), "first");
+    EXPECT_EQ(rows.mid(1, rows.size() - 2).join(""), longEvent);
+
+    QGuiApplication::clipboard()->clear();
+    run(Command::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "first\r\n" + longEvent + "\r\nlast");
+}
+
+TEST_F(EventList, AFailedRefreshLeavesTheListTheFileAndTheTime)
+{
+    connect();
+    open();
+    const QByteArray file = contentsOf(eventFile());
+    const QDateTime fetched = model().fetchTime();
+    recorder.setEvents(numberedEvents(3));
+
+    recorder.planDownloadFault("events.txt", DownloadFault::Cut, 30);
+    run(Command::Refresh);
+    recorder.planReply("EVNTCETF", {});
+    run(Command::Refresh);
+    EXPECT_EQ(model().events(), numberedEvents(100));
+    EXPECT_EQ(model().fetchTime(), fetched);
+    EXPECT_EQ(contentsOf(eventFile()), file);
+
+    // Once the link is down, only the menu's Refresh is left, and it fetches nothing.
+    document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+    EXPECT_FALSE(button("refresh").isEnabled());
+    EXPECT_FALSE(button("erase").isEnabled());
+    EXPECT_TRUE(button("close").isEnabled());
+    EXPECT_FALSE(lines().isEnabled());
+    run(Command::Refresh);
+    EXPECT_EQ(model().events(), numberedEvents(100));
+
+    document.UpdateAllViews(nullptr, keelson::HintConnected);
+    button("refresh").click();
+    EXPECT_EQ(model().events(), numberedEvents(3));
+}
+
+TEST_F(EventList, PrintsEveryLineOnceUnderTheTimeOfTheFetch)
+{
+    connect();
+    open();
+    const QDateTime fetched = model().fetchTime();
+    run(Command::Print);
+    ASSERT_EQ(sandbox().printouts().size(), 1);
+    const QStringList pages = test::pdfText(sandbox().printouts().front()).split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    const QString header = "Event List for Bay 4, time " + QLocale::c().toString(fetched, "yyyy MMM dd HH:mm:ss");
+    QStringList printed;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        EXPECT_TRUE(pages[page].contains(header)) << pages[page].toStdString();
+        EXPECT_TRUE(pages[page].contains(QString("Page %1").arg(page + 1)));
+        for (const QString& line : pages[page].split('\n')) {
+            if (line.contains("Digital input changed"))
+                printed << line.simplified();
+        }
+    }
+    QStringList expected = numberedEvents(100);
+    for (QString& line : expected)
+        line = line.simplified();
+    EXPECT_EQ(printed, expected);
+}
+
+TEST_F(EventList, ClosesOnlyWhenTheFetchUnderwayHasEnded)
+{
+    connect();
+    open();
+    recorder.planFault("EVNTCETF", ReplyFault::Delay, 600);
+    QTimer::singleShot(150, &workbook, [this] {
+        EXPECT_FALSE(button("refresh").isEnabled() || button("print").isEnabled() || button("close").isEnabled());
+        EXPECT_THAT(enabledCommands(), IsEmpty());
+        document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+        frame->IssueCloseCommand();
+        EXPECT_TRUE(frame && !frame->isClosed());
+    });
+    run(Command::Refresh);
+    EXPECT_TRUE(!frame || frame->isClosed());
+}
+
+TEST_F(EventList, StartsWithAnEmptyListWhenNotConnected)
+{
+    open();
+    EXPECT_THAT(model().events(), IsEmpty());
+    EXPECT_EQ(heading(), "");
+    EXPECT_FALSE(QFileInfo::exists(eventFile()));
+    EXPECT_THAT(enabledCommands(), ElementsAre("Refresh"));
+    button("close").click();
+    EXPECT_TRUE(!frame || frame->isClosed());
+}
+
+} // namespace
+} // namespace zek::annalist

@@ -1,0 +1,344 @@
+#include "ledra_fixture.h"
+
+#include "support/sandbox.h"
+
+#include <QFileInfo>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace zek::ledra {
+namespace {
+
+using test::Sql;
+using testing::StartsWith;
+using zek::test::contentsOf;
+using zek::test::sandbox;
+
+class Filing : public testing::Test {
+protected:
+    short file(const QString& record, int flags = KeepSource, QString* stored = nullptr)
+    {
+        return engine.AddRecord(database, record, stored, flags);
+    }
+    QString storePath(const QString& name) const { return sandbox().path("Records/KDRV/KDRV-L1-240115-01/" + name); }
+
+    test::ScriptedQuestions questions;
+    cDBBase2 engine{&questions};
+    QString database = test::newDatabase();
+};
+
+TEST_F(Filing, ARecordGetsItsRowsAndACopyInTheStore)
+{
+    auto builder = test::smallRecord();
+    builder.ident.stationName = "O'Brien's Yard";
+    const QString source = builder.save(test::at("in/fault 1.kqr"));
+
+    QString stored;
+    ASSERT_EQ(file(source, KeepSource, &stored), Success) << qPrintable(engine.GetLastError());
+    EXPECT_EQ(stored, storePath("fault 1.kqr"));
+    EXPECT_EQ(contentsOf(stored), contentsOf(source));
+    EXPECT_TRUE(QFileInfo::exists(source));
+
+    Sql sql(database);
+    EXPECT_EQ(sql.rows("SELECT StnName, StnNum, StnLocation FROM tblStation"),
+              (QList<QVariantList>{{"O'Brien's Yard", "14", "230 kV yard"}}));
+    EXPECT_EQ(sql.rows("SELECT UnitName, SerialNum, SysFreq FROM tblIED"),
+              (QList<QVariantList>{{"Line 12 relay", "KDRV-L1-240115-01", 60}}));
+    EXPECT_EQ(sql.rows("SELECT Make, TypeName FROM tblIEDType"), (QList<QVariantList>{{"KDRV", "K-DRV"}}));
+    EXPECT_EQ(sql.rows("SELECT rcdtype_id, TypeName FROM tblRcdType"), (QList<QVariantList>{{1, "fault"}}));
+    const auto records = sql.rows("SELECT RcdName, Name, class_id, NumEvnt, EvntList, TrigT, MiliTrig, TrigTxt, "
+                                  "TriggerEvent, Comments FROM tblRecord");
+    ASSERT_EQ(records.size(), 1);
+    const QVariantList& row = records.first();
+    EXPECT_EQ(row[0], "fault 1.kqr");
+    EXPECT_EQ(row[1], "fault 1.kqr");
+    EXPECT_EQ(row[2], 1);
+    EXPECT_EQ(row[3], 3);
+    EXPECT_THAT(row[4].toString().toStdString(), StartsWith("3 events\r\n01:2024-03-04_10:15:20 .250--"));
+    EXPECT_EQ(row[5], "2024-03-04 10:15:20");
+    EXPECT_EQ(row[6], 250);
+    EXPECT_EQ(row[7], "2024-03-04 10:15:20 .250");
+    EXPECT_THAT(row[8].toString().toStdString(), StartsWith("2024-03-04 10:15:20 .250 -- "));
+    EXPECT_EQ(row[9], "");
+    EXPECT_EQ(sql.rows("SELECT ElementName, TriggerEvent, MiliSec FROM tblEvents ORDER BY Secs, MiliSec"),
+              (QList<QVariantList>{{"21P", 1, 250}, {"52", 0, 270}, {"79", 0, 750}}));
+}
+
+TEST_F(Filing, WhatARecordSaysBecomesItsRows)
+{
+    auto quiet = test::smallRecord();
+    quiet.events.clear();
+    quiet.ident.stationName.clear();
+    ASSERT_EQ(file(quiet.save(test::at("in/quiet.kqr"))), Success) << qPrintable(engine.GetLastError());
+
+    auto busy = test::smallRecord(zek::test::SampleRecordSecond + 60);
+    busy.ident.stationName.clear();
+    busy.events.clear();
+    for (int index = 0; index < 3; ++index)
+        busy.addEvent(0, QString("A trip whose text is long enough to need a good part of the line %1").arg(index));
+    busy.events[0].parameters[0] = zek::test::floatParameter(1.5f);
+    busy.events[0].parameters[1] = zek::test::integerParameter(-7);
+    busy.events[0].parameters[2].valueType = orsel::ParameterType(5);
+    busy.events[0].parameters[2].valueBits = 99;
+    ASSERT_EQ(file(busy.save(test::at("in/busy.kqr"))), Success) << qPrintable(engine.GetLastError());
+
+    Sql sql(database);
+    EXPECT_EQ(sql.rows("SELECT StnName FROM tblStation"), (QList<QVariantList>{{"unspecified"}}))
+        << "two records without a station share one";
+    const auto rows = sql.rows("SELECT NumEvnt, EvntList, TriggerEvent FROM tblRecord ORDER BY rcd_id");
+    EXPECT_EQ(rows[0], (QVariantList{0, "No event in this record.", ""}));
+    EXPECT_EQ(rows[1][2].toString().size(), 127);
+    EXPECT_THAT(rows[1][2].toString().toStdString(), StartsWith("2024-03-04 10:16:20 .250 -- A trip whose"));
+    EXPECT_EQ(sql.rows("SELECT Param1_Val, Param2_Val, Param3_Val FROM tblEvents ORDER BY rowid LIMIT 1"),
+              (QList<QVariantList>{{1.5, -7.0, 0.0}}));
+}
+
+TEST_F(Filing, AReplacedRecordsOldFileGoesOnlyAfterTheNewOneIsIn)
+{
+    const QString first = test::smallRecord().save(test::at("in/first name.kqr"));
+    ASSERT_EQ(file(first), Success);
+    const QString renamed = test::at("in/second name.kqr");
+    QFile::copy(first, renamed);
+    questions.answers = {Answer::Yes};
+    QString stored;
+    ASSERT_EQ(file(renamed, KeepSource, &stored), Success) << qPrintable(engine.GetLastError());
+    EXPECT_EQ(stored, storePath("second name.kqr"));
+    EXPECT_FALSE(QFileInfo::exists(storePath("first name.kqr")));
+    EXPECT_EQ(Sql(database).rows("SELECT RcdName, Name FROM tblRecord"),
+              (QList<QVariantList>{{"second name.kqr", "second name.kqr"}}));
+}
+
+TEST_F(Filing, AnotherSpellingOfTheOpenDatabaseKeepsItOpen)
+{
+    ASSERT_EQ(engine.OpenDatabase(database), Success);
+    EXPECT_EQ(engine.latestVersion(), "v1.2");
+    const QString other = sandbox().path("in/../QR.mdb");
+    QDir().mkpath(sandbox().path("in"));
+    EXPECT_EQ(engine.OpenDatabase(other), Success);
+    EXPECT_TRUE(engine.isOpen());
+}
+
+TEST_F(Filing, FilingAgainAsksAndKeepsTheUsersData)
+{
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    ASSERT_EQ(file(source), Success);
+    Sql(database).run("UPDATE tblRecord SET Comments = 'checked', class_id = 4, Name = 'Trip of line 12'");
+
+    questions.answers = {Answer::No};
+    EXPECT_EQ(file(source), Failure);
+    EXPECT_EQ(engine.GetLastError(), "Record already exists in database");
+    ASSERT_EQ(questions.asked.size(), 1);
+    EXPECT_EQ(questions.asked.first(), "Adding Records...: The record '" + source +
+                                           "' already exists in the database.  Do you want to overwrite it?");
+
+    questions.answers = {Answer::Cancel};
+    EXPECT_EQ(file(source), Cancelled);
+
+    questions.answers = {Answer::Yes};
+    EXPECT_EQ(file(source), Success) << qPrintable(engine.GetLastError());
+    Sql sql(database);
+    EXPECT_EQ(sql.rows("SELECT Name, Comments, class_id FROM tblRecord"),
+              (QList<QVariantList>{{"a.kqr", "checked", 4}}));
+    EXPECT_EQ(sql.value("SELECT count(*) FROM tblEvents"), 3);
+    EXPECT_EQ(sql.value("SELECT count(*) FROM tblRecord"), 1);
+
+    questions.answers = {Answer::NoToAll};
+    EXPECT_EQ(file(source), Failure);
+    EXPECT_EQ(file(source), Failure);
+    EXPECT_EQ(questions.asked.size(), 4) << "No To All answers the rest of the batch";
+}
+
+TEST_F(Filing, RefusesBadRecordsAndDatabasesWithoutRows)
+{
+    const QString good = test::smallRecord().save(test::at("good.kqr"));
+    QByteArray damaged = contentsOf(good);
+    damaged[damaged.size() - 3] = char(damaged[damaged.size() - 3] ^ 0x5a);
+    const QString bad = sandbox().write("bad.kqr", damaged);
+    const QString access = sandbox().write("old.mdb", QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(200, 0));
+    const QString empty = sandbox().write("empty.mdb", "");
+
+    struct Case {
+        QString database;
+        QString record;
+        QString error;
+    } cases[] = {
+        {database, bad, bad + " has an invalid CRC"},
+        {database, sandbox().path("missing.kqr"), "Unabled to find the file " + sandbox().path("missing.kqr")},
+        {empty, good, "The database '" + empty + "' does not exist"},
+        {access, good,
+         "The database '" + access +
+             "' is an Access database. This program keeps records in "
+             "databases of its own kind, and cannot open it."},
+    };
+    for (const Case& entry : cases) {
+        EXPECT_EQ(engine.AddRecord(entry.database, entry.record, nullptr, KeepSource), Failure);
+        EXPECT_EQ(engine.GetLastError(), entry.error);
+        EXPECT_EQ(engine.isOpen(), entry.database == database) << "a failed open leaves none open";
+    }
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
+    EXPECT_FALSE(QFileInfo::exists(sandbox().path("Records")));
+}
+
+TEST_F(Filing, NamesFromTheRecordStayInsideTheStore)
+{
+    auto builder = test::smallRecord();
+    builder.ident.productName = "..";
+    builder.ident.serialNumber = "a/b\\c";
+    const QString source = builder.save(test::at("in/x.kqr"));
+    QString stored;
+    ASSERT_EQ(file(source, KeepSource, &stored), Success) << qPrintable(engine.GetLastError());
+    EXPECT_EQ(stored, sandbox().path("Records/_/a_b_c/x.kqr"));
+    EXPECT_EQ(Sql(database).rows("SELECT Make, SerialNum FROM tblIEDType, tblIED"),
+              (QList<QVariantList>{{"..", "a/b\\c"}}));
+}
+
+TEST_F(Filing, ADifferentRecordOfTheSameNameTakesAFreeName)
+{
+    const QString first = test::smallRecord().save(test::at("in/a.kqr"));
+    const QString second = test::smallRecord(zek::test::SampleRecordSecond + 60).save(test::at("in2/a.kqr"));
+    QString stored;
+    ASSERT_EQ(file(first), Success);
+    ASSERT_EQ(file(second, KeepSource, &stored), Success);
+    EXPECT_EQ(stored, storePath("a (2).kqr"));
+    EXPECT_EQ(contentsOf(storePath("a.kqr")), contentsOf(first));
+    EXPECT_EQ(Sql(database).rows("SELECT RcdName FROM tblRecord ORDER BY rcd_id"),
+              (QList<QVariantList>{{"a.kqr"}, {"a (2).kqr"}}));
+}
+
+TEST_F(Filing, AFileAlreadyInTheStoreIsNeitherCopiedNorDeleted)
+{
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    QString stored;
+    ASSERT_EQ(file(source, KeepSource, &stored), Success);
+    QFile::remove(source);
+
+    // The stored file, reached through a link, is the same file.
+    QDir().mkpath(sandbox().path("link"));
+    QFile::link(QFileInfo(stored).absolutePath(), sandbox().path("link/store"));
+    questions.answers = {Answer::Yes};
+    EXPECT_EQ(file(sandbox().path("link/store/a.kqr"), DeleteSource), Success) << qPrintable(engine.GetLastError());
+    EXPECT_TRUE(QFileInfo::exists(stored));
+    EXPECT_EQ(QDir(QFileInfo(stored).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.kqr"});
+}
+
+TEST_F(Filing, TheSourceGoesOnlyWhenAskedTo)
+{
+    struct Case {
+        int flags;
+        std::deque<Answer> answers;
+        bool deleted;
+    } cases[] = {
+        {KeepSource, {}, false},
+        {DeleteSource, {}, true},
+        {AskBeforeDeleting, {Answer::No}, false},
+        {AskBeforeDeleting | DeleteSource, {Answer::Yes}, true},
+    };
+    std::uint32_t second = zek::test::SampleRecordSecond;
+    for (const Case& entry : cases) {
+        const QString source = test::smallRecord(++second).save(test::at("in/r.kqr"));
+        questions.answers = entry.answers;
+        EXPECT_EQ(file(source, entry.flags), Success) << qPrintable(engine.GetLastError());
+        EXPECT_EQ(!QFileInfo::exists(source), entry.deleted) << entry.flags;
+    }
+}
+
+TEST_F(Filing, ALineRelaysActiveGroupIsKeptFromSettingsVersionSix)
+{
+    struct Case {
+        int settingsVersion;
+        int group;
+        QVariantList expected;
+    } cases[] = {
+        {7, 3, {3, "Winter"}},
+        {5, 3, {0, "N/A"}},
+        {7, 9, {0, "N/A"}},
+    };
+    std::uint32_t second = zek::test::SampleRecordSecond;
+    for (const Case& entry : cases) {
+        auto builder = test::smallRecord(++second);
+        builder.settings = QString("ABCD\r\n[ID]\r\nSETTINGS_VERS=%1\r\n[SETGRPNAMES]\r\nSG3=Winter\r\n")
+                               .arg(entry.settingsVersion)
+                               .toLatin1();
+        builder.header.settingGroup = std::int16_t(entry.group);
+        const QString source = builder.save(test::at("in/r.kqr"));
+        ASSERT_EQ(file(source), Success) << qPrintable(engine.GetLastError());
+        EXPECT_EQ(
+            Sql(database).rows("SELECT ActiveSetting, SettingGroupName FROM tblRecord ORDER BY rcd_id DESC").first(),
+            entry.expected)
+            << entry.settingsVersion;
+    }
+}
+
+TEST_F(Filing, ALockedDatabaseFailsWithItsReason)
+{
+    Sql other(database);
+    ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    EXPECT_EQ(file(source, DeleteSource), Failure);
+    EXPECT_THAT(engine.GetLastError().toStdString(), testing::HasSubstr("locked"));
+    EXPECT_TRUE(QFileInfo::exists(source));
+    EXPECT_FALSE(QFileInfo::exists(sandbox().path("Records")));
+}
+
+/// Every step that can fail, failing in turn, leaves rows, store and source as they were.
+TEST_F(Filing, AFailedStepLosesNothing)
+{
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    ASSERT_EQ(file(source), Success);
+    auto replacement = test::smallRecord();
+    replacement.addEvent(1, "Late event");
+    replacement.save(source);
+    const QByteArray newContents = contentsOf(source);
+
+    for (const FilingStep step :
+         {FilingStep::CopyIntoStore, FilingStep::WriteRows, FilingStep::MoveIntoStore, FilingStep::Commit}) {
+        const QByteArray rowsBefore = Sql(database).rows("SELECT * FROM tblRecord").isEmpty() ? "" : "rows";
+        const auto before = test::treeOf(sandbox().path("Records"));
+        const auto recordsBefore = Sql(database).rows("SELECT * FROM tblRecord");
+        engine.setFaultInjection([step](FilingStep at) { return at == step; });
+        questions.answers = {Answer::Yes};
+        EXPECT_EQ(file(source, DeleteSource), Failure) << int(step);
+        EXPECT_FALSE(engine.GetLastError().isEmpty());
+        EXPECT_EQ(test::treeOf(sandbox().path("Records")), before) << int(step);
+        EXPECT_EQ(Sql(database).rows("SELECT * FROM tblRecord"), recordsBefore) << int(step);
+        EXPECT_EQ(contentsOf(source), newContents);
+    }
+
+    // After the commit the record is filed, and a file that cannot be deleted is reported.
+    engine.setFaultInjection([](FilingStep at) { return at == FilingStep::DeleteSource; });
+    questions.answers = {Answer::Yes};
+    EXPECT_EQ(file(source, DeleteSource), Failure);
+    EXPECT_EQ(engine.GetLastError(), "Unable to delete the file '" + source + "'");
+    EXPECT_TRUE(QFileInfo::exists(source));
+    EXPECT_EQ(contentsOf(storePath("a.kqr")), newContents);
+    EXPECT_THAT(Sql(database).value("SELECT EvntList FROM tblRecord").toString().toStdString(), StartsWith("4 events"));
+}
+
+TEST_F(Filing, AKilledFilingLeavesTheDatabaseAsItWas)
+{
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    for (const FilingStep step : {FilingStep::WriteRows, FilingStep::Commit}) {
+        EXPECT_EXIT(
+            {
+                cDBBase2 doomed;
+                doomed.setFaultInjection([step](FilingStep at) {
+                    if (at == step)
+                        std::raise(SIGKILL);
+                    return false;
+                });
+                doomed.AddRecord(database, source, nullptr, DeleteSource);
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        Sql sql(database);
+        EXPECT_EQ(sql.value("SELECT count(*) FROM tblRecord"), 0);
+        EXPECT_EQ(sql.value("SELECT count(*) FROM tblEvents"), 0);
+        EXPECT_TRUE(QFileInfo::exists(source));
+    }
+    EXPECT_EQ(file(source), Success) << qPrintable(engine.GetLastError());
+}
+
+} // namespace
+} // namespace zek::ledra

@@ -1,0 +1,572 @@
+#include "ledra_fixture.h"
+
+#include "platform/core/automation/automation_server.h"
+#include "platform/core/crc.h"
+#include "platform/core/registry/registry.h"
+#include "platform/core/wait.h"
+#include "record_database/dialogs/confirm_dialogs.h"
+#include "record_database/dialogs/options_dialog.h"
+#include "record_database/ledra.h"
+#include "record_database/mail.h"
+#include "record_database/registration.h"
+#include "record_database/registry_settings.h"
+#include "record_database/utilities.h"
+#include "support/modal_visitor.h"
+#include "support/sandbox.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+namespace zek::ledra {
+namespace {
+
+using automation::Reply;
+using test::Sql;
+using zek::test::contentsOf;
+using zek::test::control;
+using zek::test::sandbox;
+
+constexpr std::uint32_t machine = 0x80000002;
+
+/// Waits for each progress dialog's run to end, then takes what it shows and closes it.
+class RunWatcher {
+public:
+    struct Run {
+        QStringList lines;
+        QString count;
+        QString completion;
+        QString button;
+    };
+
+    RunWatcher()
+    {
+        m_timer.callOnTimeout([this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->inherits("zek::ledra::RecordProgressDialog"))
+                return;
+            auto& button = control<QPushButton>(*dialog, "cancel");
+            if (button.text() != "Close")
+                return;
+            Run run;
+            auto& list = control<QListWidget>(*dialog, "records");
+            for (int row = 0; row < list.count(); ++row)
+                run.lines.append(list.item(row)->text());
+            run.count = control<QLabel>(*dialog, "count").text();
+            run.completion = control<QLabel>(*dialog, "completion").text();
+            run.button = button.text();
+            runs.push_back(run);
+            button.click();
+        });
+        m_timer.start(5);
+    }
+
+    std::vector<Run> runs;
+
+private:
+    QTimer m_timer;
+};
+
+class Ledra : public testing::Test {
+protected:
+    Reply call(const QString& method, const QVariantList& inputs = {}) { return ledra->invoke(method, inputs); }
+
+    std::unique_ptr<automation::Object> ledra = automation::create(libraryProgId);
+};
+
+TEST_F(Ledra, AddRecordFilesOneRecordWithoutADialog)
+{
+    const QString database = test::newDatabase();
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    const Reply reply = call("AddRecord", {database, source, 7, -3});
+    EXPECT_EQ(reply.result, 1);
+    EXPECT_TRUE(QFileInfo::exists(source));
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblEvents"), 3);
+
+    // Filing it again asks; closing the question cancels.
+    const zek::test::ModalVisitor closer([](QDialog&) {});
+    EXPECT_EQ(call("AddRecord", {database, source, 0, 0}).result, -1);
+    QByteArray damaged = contentsOf(source);
+    damaged[damaged.size() - 2] = char(damaged[damaged.size() - 2] ^ 1);
+    const QString bad = sandbox().write("bad.kqr", damaged);
+    EXPECT_EQ(call("AddRecord", {database, bad, 0, 0}).outputs, QVariantList{bad + " has an invalid CRC"});
+}
+
+TEST_F(Ledra, TheOverwriteQuestionAnswersFromItsButtons)
+{
+    const QString database = test::newDatabase();
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    ASSERT_EQ(call("AddRecord", {database, source, 0, 0}).result, 1);
+    for (const auto& [button, result] : {std::pair{"no", 0}, {"yes", 1}, {"", -1}}) {
+        const zek::test::ModalVisitor visitor([&, button = QString(button)](QDialog& dialog) {
+            EXPECT_THAT(control<QLabel>(dialog, "text").text().toStdString(),
+                        testing::EndsWith("Do you want to overwrite it?"));
+            if (!button.isEmpty())
+                control<QPushButton>(dialog, button).click();
+        });
+        const Reply reply = call("AddRecord", {database, source, 0, 0});
+        EXPECT_EQ(reply.result, result) << button;
+        if (result == 0) {
+            EXPECT_EQ(reply.outputs, QVariantList{"Record already exists in database"});
+        }
+    }
+}
+
+TEST_F(Ledra, AQueuedRunFilesWhatItCanAndSaysWhatFailed)
+{
+    const QString database = test::newDatabase();
+    const QString first = test::smallRecord().save(test::at("in/a.kqr"));
+    const QString corrupt = sandbox().write("in/b.kqr", contentsOf(first).left(100));
+    const QString third = test::smallRecord(zek::test::SampleRecordSecond + 9).save(test::at("in/c.kqr"));
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, AlwaysDelete);
+
+    call("SetDatabase", {database});
+    for (const QString& path : {first, corrupt, third})
+        call("SetRecordFile", {path});
+    RunWatcher watcher;
+    EXPECT_EQ(call("ManualAddRecord6").result, 1);
+    ASSERT_EQ(watcher.runs.size(), 1);
+    const auto& run = watcher.runs.front();
+    EXPECT_EQ(run.lines, QStringList({first, "Fail: " + corrupt + "; " + corrupt + " has an invalid CRC", third}));
+    EXPECT_EQ(run.count, "2 of 3");
+    EXPECT_EQ(run.completion, "Add Record completed");
+    EXPECT_EQ(run.button, "Close");
+    EXPECT_FALSE(QFileInfo::exists(first) || QFileInfo::exists(third));
+    EXPECT_TRUE(QFileInfo::exists(corrupt));
+
+    // The queue is empty again, and the next run counts only its own records.
+    EXPECT_EQ(call("ManualAddRecord6").result, 1);
+    EXPECT_EQ(watcher.runs.size(), 1) << "an empty queue shows no dialog";
+    const QString fourth = test::smallRecord(zek::test::SampleRecordSecond + 99).save(test::at("in/d.kqr"));
+    EXPECT_EQ(call("ManualAddRecord4", {database, fourth + "\n" + first + "\n"}).result, 0);
+    ASSERT_EQ(watcher.runs.size(), 2);
+    EXPECT_EQ(watcher.runs.back().count, "1 of 1");
+}
+
+TEST_F(Ledra, CancelStopsARunAfterTheRecordInHand)
+{
+    const QString database = test::newDatabase();
+    QStringList paths;
+    for (int index = 0; index < 3; ++index)
+        paths.append(
+            test::smallRecord(zek::test::SampleRecordSecond + index).save(test::at(QString("in/%1.kqr").arg(index))));
+    ASSERT_EQ(call("AddRecord", {database, paths[0], 0, 0}).result, 1);
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, NeverDelete);
+
+    // While the first record's question is up, the user presses Cancel, then answers Yes.
+    QTimer user;
+    user.callOnTimeout([] {
+        QWidget* question = QApplication::activeModalWidget();
+        if (!question || question->objectName() != "cOverwriteDlg")
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "cAddRecordDlg")
+                control<QPushButton>(*window, "cancel").click();
+        }
+        control<QPushButton>(*question, "yes").click();
+    });
+    user.start(5);
+    RunWatcher watcher;
+    EXPECT_EQ(call("ManualAddRecord4", {database, paths.join('\n') + '\n'}).result, 0);
+    ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs[0].lines, QStringList{paths[0]});
+    EXPECT_EQ(watcher.runs[0].count, "1 of 3");
+
+    // The next run starts afresh.
+    EXPECT_EQ(call("ManualAddRecord4", {database, paths[1] + '\n' + paths[2] + '\n'}).result, 0);
+    ASSERT_EQ(watcher.runs.size(), 2);
+    EXPECT_EQ(watcher.runs[1].lines, paths.mid(1));
+}
+
+TEST_F(Ledra, AFileListNeedsALineFeedAfterEachPath)
+{
+    const QString database = test::newDatabase();
+    RegistryKey::machine(viewerProductKey).setText(viewerDatabaseValue, database);
+    const QString a = test::smallRecord().save(test::at("in/a.kqr"));
+    const QString b = test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/b.kqr"));
+    RunWatcher watcher;
+    const Reply reply = call("ManualAddRecord3", {a + '\n' + b});
+    EXPECT_EQ(reply.result, 0);
+    ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs[0].lines, QStringList{a}) << "the last path lacks its line feed";
+    EXPECT_EQ(reply.outputs, QVariantList{sandbox().path("Records/KDRV/KDRV-L1-240115-01/a.kqr") + '\n'});
+
+    EXPECT_EQ(call("ManualAddRecord3", {'\n' + b + '\n'}).outputs, QVariantList{QVariant()});
+    EXPECT_EQ(watcher.runs.size(), 1) << "a list that starts with a line feed queues nothing";
+}
+
+TEST_F(Ledra, PickedFilesAreFiledAndTheirFolderRemembered)
+{
+    const QString database = test::newDatabase();
+    const QString a = test::smallRecord().save(test::at("picked/a.kqr"));
+    const QString b = test::smallRecord(zek::test::SampleRecordSecond + 3).save(test::at("picked/b.kqr"));
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, NeverDelete);
+    EXPECT_EQ(call("ManualAddRecord5", {sandbox().path("none.mdb")}).result, 0);
+
+    QTimer user;
+    user.callOnTimeout([&] {
+        auto* picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!picker)
+            return;
+        EXPECT_EQ(picker->windowTitle(), "Add Records...");
+        EXPECT_EQ(picker->selectedNameFilter(), "All Files (*)");
+        picker->setDirectory(sandbox().path("picked"));
+        picker->selectFile("\"a.kqr\" \"b.kqr\"");
+        static_cast<QDialog*>(picker)->accept();
+    });
+    user.start(5);
+    RunWatcher watcher;
+    EXPECT_EQ(call("ManualAddRecord5", {database}).result, 1);
+    ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs[0].lines, QStringList({a, b}));
+    EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, libraryProgId).text(lastRecordFolderValue),
+              sandbox().path("picked"));
+}
+
+TEST_F(Ledra, WithoutAScreenTheScriptHostReportsTheRunInText)
+{
+    const QString database = test::newDatabase();
+    const QString a = test::smallRecord().save(test::at("in/a.kqr"));
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, PromptDelete);
+    const auto result = zek::test::runProgram(
+        "automate", {libraryProgId, "SetDatabase", database, "--", "SetRecordFile", a, "--", "ManualAddRecord6"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output, "\n\n1\n");
+    EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr("Would you like to delete it"));
+    EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr(qPrintable(a + "\n1 of 1\nAdd Record completed")));
+    EXPECT_TRUE(QFileInfo::exists(a)) << "the question was declined";
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 1);
+
+    const auto again = zek::test::runProgram("automate", {libraryProgId, "AddRecord", database, a, "0", "0"});
+    EXPECT_EQ(again.output, "-1\n\n") << "the question to replace it was cancelled";
+}
+
+TEST_F(Ledra, ATransferRunCarriesTheQueuedRecords)
+{
+    const QString source = test::newDatabase("source/QR.mdb");
+    const QString destination = test::newDatabase("destination/QR.mdb");
+    const QString record = test::smallRecord().save(test::at("in/a.kqr"));
+    ASSERT_EQ(call("AddRecord", {source, record, 0, 0}).result, 1);
+    Sql(source).run("UPDATE tblRecord SET Name = 'Trip', Comments = 'looked at', class_id = 2");
+
+    call("SetRecordId", {1});
+    call("SetRecordId", {77});
+    EXPECT_EQ(call("TransferRecord", {source, sandbox().path("none.mdb"), 0}).result, 0);
+    RunWatcher watcher;
+    EXPECT_EQ(call("TransferRecord", {source, destination, 0}).result, 1) << "the ids stayed queued";
+    ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs.front().lines.join('|'),
+              "Trip|" + QString("Fail: record 77; The record 77 is not in the database '%1'").arg(source));
+    EXPECT_EQ(watcher.runs.front().completion, "Record transfer completes");
+    EXPECT_EQ(Sql(destination).rows("SELECT Name, Comments, class_id FROM tblRecord"),
+              (QList<QVariantList>{{"Trip", "looked at", 2}}));
+    EXPECT_EQ(Sql(source).value("SELECT Name FROM tblRecord"), "Trip");
+
+    // Only records of a class that the database knows take part.
+    for (const QString& database : {source, destination})
+        Sql(database).run("INSERT INTO tblRcdClass (class_id, ClassName) VALUES (2, 'Reviewed')");
+    Sql(source).run("UPDATE tblRecord SET Comments = 'Looked at'");
+    EXPECT_EQ(call("TransferData", {source, destination}).result, 1);
+    EXPECT_EQ(Sql(destination).value("SELECT Comments FROM tblRecord"), "Looked at");
+}
+
+TEST_F(Ledra, UpgradesAServerDatabaseAndFilesTheActiveGroup)
+{
+    const QString database = test::newDatabase("QR.mdb", SchemaVersion::V1_0);
+    const Reply reply = call("InitQuorraServerDatabase", {database, "v1.0"});
+    EXPECT_EQ(reply.result, 1);
+    EXPECT_EQ(reply.outputs, QVariantList{""});
+    auto builder = test::smallRecord();
+    builder.settings = "ABCD\r\n[ID]\r\nSETTINGS_VERS=6\r\n[SETGRPNAMES]\r\nSG3=Storm\r\n";
+    builder.header.settingGroup = 3;
+    ASSERT_EQ(call("AddRecord", {database, builder.save(test::at("in/a.kqr")), 0, 0}).result, 1);
+    EXPECT_EQ(Sql(database).rows("SELECT ActiveSetting, SettingGroupName FROM tblRecord"),
+              (QList<QVariantList>{{3, "Storm"}}));
+
+    const Reply view = call("InitQuorraViewDatabase", {sandbox().path("none.mdb"), "v1.0", "before"});
+    EXPECT_EQ(view.result, 0);
+    EXPECT_EQ(view.outputs, QVariantList{"The database '" + sandbox().path("none.mdb") + "' does not exist"});
+}
+
+TEST_F(Ledra, RegistryAndFileServicesKeepTheirResults)
+{
+    const QString key = "Software\\ZEK\\Probe\\";
+    EXPECT_EQ(call("TestLongRef", {41}).outputs, QVariantList{42});
+    EXPECT_EQ(call("TestStringRef", {"x"}).outputs, QVariantList{"string has been altered"});
+    EXPECT_EQ(call("RegSetValueString", {machine, key, "Name", "x"}).result, StatusNotFound);
+    EXPECT_EQ(call("RegSetValueString1", {machine, key, "Name", "x", 0}).result, StatusNotFound);
+    EXPECT_FALSE(RegistryKey::machine("Software\\ZEK\\Probe").exists());
+    EXPECT_EQ(call("RegSetValueString1", {machine, key, "Name", "Bay 4", 1}).result, StatusSuccess);
+    EXPECT_EQ(call("RegGetValueString", {machine, key, "Name"}).outputs, QVariantList{"Bay 4"});
+    EXPECT_EQ(call("RegGetValueString", {machine, key, "Other"}).result, StatusNotFound);
+    RegistryKey::machine("Software\\ZEK\\Probe").setText("Long", QString(126, 'a'));
+    EXPECT_EQ(call("RegGetValueX", {machine, key, "Long"}).result, StatusSuccess);
+    RegistryKey::machine("Software\\ZEK\\Probe").setText("Long", QString(127, 'a'));
+    EXPECT_EQ(call("RegGetValueX", {machine, key, "Long"}).result, StatusMoreData);
+
+    const Reply missing = call("RegGetValueNum", {machine, "Software\\ZEK\\Nothing", "n"});
+    EXPECT_EQ(missing.result, 0);
+    EXPECT_EQ(missing.outputs, QVariantList{0});
+    EXPECT_EQ(call("RegSetValueNum", {machine, key, "n", -5}).result, 1);
+    EXPECT_EQ(call("RegGetValueNum", {machine, key, "n"}).outputs, QVariantList{-5});
+
+    const Reply options = call("GetAddRecordOptions");
+    EXPECT_EQ(options.result, 1);
+    EXPECT_EQ(options.outputs, QVariantList{2});
+    EXPECT_EQ(RegistryKey::machine(viewerProductKey).number(optionsValue), 2u);
+
+    const QString empty = sandbox().write("empty.kqr", "");
+    const QString full = sandbox().write("full.kqr", "12345");
+    EXPECT_EQ(call("FileExists", {empty}).result, 0);
+    EXPECT_EQ(call("FileExists", {full}).result, 5);
+    EXPECT_EQ(call("DirectoryExists", {sandbox().path()}).result, 1);
+    EXPECT_EQ(call("DeleteFile", {sandbox().path("none")}).result, 0);
+    EXPECT_EQ(call("DeleteFile", {full}).result, 1);
+    EXPECT_FALSE(QFileInfo::exists(full));
+}
+
+TEST_F(Ledra, TheProductDefaultsFillOnlyWhatIsMissing)
+{
+    RegistryKey::machine(viewerProductKey).setText("ProductName", QString(300, 'p'));
+    EXPECT_EQ(call("QuorraViewRegInit").result, 1);
+    const RegistryKey viewer = RegistryKey::machine(viewerProductKey);
+    EXPECT_EQ(viewer.valueNames().size(), 12);
+    EXPECT_EQ(viewer.text("ProductName"), QString(300, 'p')) << "an existing value is never replaced";
+    EXPECT_EQ(viewer.number("LastActiveDatabase "), 0u);
+    EXPECT_EQ(viewer.text("HelpFile"), "Quorra View Manual.pdf");
+    call("QuorraServerRegInit");
+    const RegistryKey server = RegistryKey::machine(serverProductKey);
+    EXPECT_FALSE(server.value("QuorraViewDatabase") || server.value("LastActiveDatabase "));
+    EXPECT_EQ(server.text("HelpFile"), "QuorraManual.pdf");
+}
+
+TEST(OptionsDialog, OpensOnTheStoredWordAndKeepsOneDeleteChoice)
+{
+    struct Case {
+        std::optional<std::uint32_t> stored;
+        const char* shown;
+        bool launches;
+        std::uint32_t afterOk;
+    } cases[] = {
+        {14, "promptDelete", false, 2},
+        {5, "neverDelete", true, 5},
+        {0, "promptDelete", false, 2},
+        {16 | 8, "alwaysDelete", false, 8},
+        {std::nullopt, "promptDelete", false, 2},
+    };
+    for (const Case& entry : cases) {
+        if (entry.stored)
+            RegistryKey::machine(viewerProductKey).setNumber(optionsValue, *entry.stored);
+        else
+            RegistryKey::machine(viewerProductKey).removeValue(optionsValue);
+        cAddRecordOptionsDlg dialog;
+        EXPECT_TRUE(control<QRadioButton>(dialog, entry.shown).isChecked()) << entry.shown;
+        EXPECT_EQ(control<QCheckBox>(dialog, "launchViewer").isChecked(), entry.launches);
+        dialog.accept();
+        EXPECT_EQ(RegistryKey::machine(viewerProductKey).number(optionsValue), entry.afterOk);
+    }
+}
+
+TEST(ConfirmDialogs, ClosingWithoutAnAnswerCancelsOrKeeps)
+{
+    {
+        const zek::test::ModalVisitor closer([](QDialog&) {});
+        EXPECT_EQ(askOverwrite("c", "t"), Answer::Cancel);
+        EXPECT_EQ(askDeleteOriginal("c", "t"), Answer::No);
+    }
+    const zek::test::ModalVisitor yesToAll([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QPushButton*>("cancel"), nullptr);
+        control<QPushButton>(dialog, "yesToAll").click();
+    });
+    EXPECT_EQ(askDeleteOriginal("c", "t"), Answer::YesToAll);
+}
+
+/// Stands in for another program's automation object and keeps its calls.
+struct Recorder : automation::Object {
+    Reply dispatch(const QVariant& method, const QVariantList& inputs) override
+    {
+        calls.append(method.toString() + "(" + QVariant(inputs).toStringList().join(",") + ")");
+        return {0};
+    }
+    QStringList calls;
+};
+
+/// A factory whose objects pass their calls on to the recorder.
+automation::ClassRegistration::Factory lend(Recorder& recorder)
+{
+    struct Borrowed : automation::Object {
+        explicit Borrowed(Recorder& to) : target(to) {}
+        Reply dispatch(const QVariant& method, const QVariantList& inputs) override
+        {
+            return target.invoke(method.toString(), inputs);
+        }
+        Recorder& target;
+    };
+    return [&recorder] { return std::unique_ptr<automation::Object>(std::make_unique<Borrowed>(recorder)); };
+}
+
+TEST_F(Ledra, HandsAtMostTenCopiesToTheViewer)
+{
+    QStringList copies;
+    for (int index = 0; index < 12; ++index)
+        copies.append(sandbox().write(QString("copies/r%1.kqr").arg(index), "x"));
+    auto& object = dynamic_cast<cLedra&>(*ledra);
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, 0);
+    EXPECT_TRUE(object.LaunchViewer(copies)) << "without bit 0 no viewer is asked for";
+
+    Recorder viewer;
+    const automation::ClassRegistration standIn("Sarvex.Document", lend(viewer));
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, LaunchViewer | NeverDelete);
+    EXPECT_TRUE(object.LaunchViewer(copies));
+    ASSERT_EQ(viewer.calls.size(), 11);
+    EXPECT_EQ(viewer.calls.first(), "2()");
+    EXPECT_EQ(viewer.calls.last(), "4(" + copies[9] + ",r9)");
+}
+
+class RelaySettings : public Ledra {
+protected:
+    QString record(int settingsVersion, int group, orsel::Product product = orsel::Product::Kdrv)
+    {
+        auto builder = test::smallRecord();
+        if (product != orsel::Product::Kdrv) {
+            builder = zek::test::RecordBuilder(product, orsel::RecordType::Fault);
+            builder.addEvent(0, "Trip");
+        }
+        builder.header.settingGroup = std::int16_t(group);
+        builder.settings =
+            QString("0000\n[ID]\nSETTINGS_VERS=%1\n[SETGRPNAMES]\nSG3=Storm\n").arg(settingsVersion).toLatin1();
+        return builder.save(test::at(QString("in/r%1.kqr").arg(++m_count)));
+    }
+
+    static void expectSealed(const QString& path)
+    {
+        const QByteArray contents = contentsOf(path);
+        ASSERT_GT(contents.size(), 5) << qPrintable(path);
+        EXPECT_TRUE(QRegularExpression("^[0-9A-F]{4}\n").match(QString::fromLatin1(contents.left(5))).hasMatch());
+        EXPECT_EQ(contents.left(4).toUInt(nullptr, 16), crc16(contents.mid(5)));
+    }
+
+    Recorder program;
+    const automation::ClassRegistration standIn{"ZEK.Draftwell.KDRV", lend(program)};
+
+private:
+    int m_count = 0;
+};
+
+TEST_F(RelaySettings, TheSettingsProgramShowsTheActiveGroupFromVersionSix)
+{
+    EXPECT_EQ(call("DisplaySettings", {record(7, 3), "summary"}).result, 0);
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList{"To view Setting Summary, you will have to install ZEK K-DRV Draftwell Setting"});
+
+    RegistryKey::machine("Software\\ZEK\\K-DRV Draftwell Settings").setText("Version", "2.0");
+    EXPECT_EQ(call("DisplaySettings", {record(7, 3), "summary"}).result, 1);
+    EXPECT_EQ(call("DisplaySettings", {record(7, 0), "notes.txt"}).result, 1);
+    EXPECT_EQ(call("DisplaySettings", {record(5, 3), "BAY.KQS"}).result, 1);
+    ASSERT_EQ(program.calls.size(), 3);
+    const QString folder = privateTemporaryFolder();
+    EXPECT_EQ(program.calls[0], "3(" + folder + "/summary.kqs,summary,3,0)");
+    EXPECT_EQ(program.calls[1], "2(" + folder + "/notes.kqs,0)");
+    EXPECT_EQ(program.calls[2], "2(" + folder + "/BAY.KQS,0)");
+    expectSealed(folder + "/summary.kqs");
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+}
+
+TEST_F(RelaySettings, AUnitNameBecomesASafeFileName)
+{
+    RegistryKey::machine("Software\\ZEK\\K-DRV Draftwell Settings").setText("Version", "2.0");
+    auto builder = test::smallRecord();
+    builder.ident.unitId = "../Bay\\4";
+    builder.settings = "0000\n[ID]\nSETTINGS_VERS=1\n";
+    EXPECT_EQ(call("DisplaySettings", {builder.save(test::at("in/u.kqr")), ""}).result, 1);
+    ASSERT_EQ(program.calls.size(), 1);
+    EXPECT_EQ(program.calls[0], "2(" + privateTemporaryFolder() + "/.._Bay_4 2024-03-04 10.15.20 .250.kqs,0)");
+}
+
+TEST_F(RelaySettings, SaveAsWritesASealedFileOrSaysThereIsNone)
+{
+    const QString target = sandbox().path("saved/line 12.kqs");
+    QDir().mkpath(sandbox().path("saved"));
+    sandbox().prompts.paths = {target};
+    EXPECT_EQ(call("SaveSettingsAs", {record(7, 3), ""}).result, 1);
+    expectSealed(target);
+    ASSERT_EQ(sandbox().prompts.fileRequests.size(), 1);
+    EXPECT_EQ(sandbox().prompts.fileRequests[0].defaultExtension, "kqs");
+    EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, libraryProgId).text(lastSettingsFolderValue),
+              sandbox().path("saved"));
+
+    EXPECT_EQ(call("SaveSettingsAs", {record(7, 3), "x"}).result, 1) << "a cancelled dialog";
+
+    auto events = test::smallRecord();
+    sandbox().prompts.paths = {sandbox().path("saved/none.kqs")};
+    const QString eventRecord = events.save(test::at("in/events.kqr"));
+    EXPECT_EQ(call("SaveSettingsAs", {eventRecord, ""}).result, 0);
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Setting Summary not Found ...");
+    EXPECT_EQ(call("DisplaySettings", {eventRecord, ""}).result, 0);
+}
+
+TEST_F(RelaySettings, TheSettingsProgramIsStartedWithAnArgumentList)
+{
+    const QString installation = "Software\\ZEK\\K-DRV Draftwell Settings";
+    RegistryKey::machine(installation).setText("Version", "2.0");
+    EXPECT_EQ(call("DisplaySettings2", {record(7, 3), "", 0}).result, 0);
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Failure ...");
+
+    const QString log = sandbox().path("started.log");
+    const QString script = sandbox().write("Draftwell/bin/kdrv-settings", ("#!/bin/sh\necho \"$@\" > " + log).toUtf8());
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    RegistryKey::machine(installation).setText("Path", sandbox().path("Draftwell"));
+    sandbox().speedUpClock(100);
+    EXPECT_EQ(call("DisplaySettings2", {record(7, 3), "bay", 0}).result, 1);
+    waitUntil([&] { return !contentsOf(log).isEmpty(); }, 10s);
+    EXPECT_EQ(contentsOf(log), "-D\n");
+    EXPECT_THAT(program.calls.join('|').toStdString(), testing::StartsWith("3("));
+
+    auto recorder = zek::test::RecordBuilder(orsel::Product::Voran, orsel::RecordType::Fault);
+    recorder.settings = "0000\n[ID]\n";
+    EXPECT_EQ(call("DisplaySettings", {recorder.save(test::at("in/recorder.vrr")), ""}).result, 0);
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Feature not yet available ...");
+}
+
+TEST(Mail, EachAttachmentIsOneArgumentOfTheMailProgram)
+{
+    const QString log = sandbox().path("mail.log");
+    const QString program = sandbox().write("mail.sh", ("#!/bin/sh\nfor a; do echo \"$a\"; done > " + log).toUtf8());
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const auto mail = automation::create(mailProgId);
+    mail->invoke("Attach", {"/records/a;b.kqr"});
+    mail->invoke("Attach", {"/records/c.kqr"});
+    mail->invoke("DisplayName", {"A; B"});
+    RegistryKey::user(sharedLibraryKey).setText(mailCommandValue, sandbox().path("no such program"));
+    mail->invoke("Display");
+    EXPECT_THAT(sandbox().prompts.texts().join('|').toStdString(), testing::StartsWith("cannot start the mail"));
+
+    RegistryKey::user(sharedLibraryKey).setText(mailCommandValue, program);
+    mail->invoke("Display");
+    waitUntil([&] { return contentsOf(log).count('\n') == 4; }, 10s);
+    EXPECT_EQ(contentsOf(log), "--attach\n/records/a;b.kqr\n--attach\n/records/c.kqr\n");
+    EXPECT_TRUE(dynamic_cast<cMailAPI&>(*mail).arguments().isEmpty()) << "the next message starts empty";
+}
+
+TEST(Registration, BothObjectsAreRegisteredAndRemoved)
+{
+    // The script host loads the library, which writes its version.
+    EXPECT_EQ(zek::test::runProgram("automate", {libraryProgId, "TestLong", "41"}).output, "42\n");
+    EXPECT_EQ(RegistryKey::machine(sharedLibraryKey).text("Version"), libraryVersion);
+    ASSERT_FALSE(libraryPath().isEmpty());
+    EXPECT_TRUE(registerServer(libraryPath()));
+    for (const QString& progId : {libraryProgId, mailProgId})
+        EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, progId + "\\InprocServer").text({}), libraryPath());
+    EXPECT_TRUE(unregisterServer());
+    EXPECT_FALSE(RegistryKey(RegistryRoot::ClassesRoot, mailProgId).exists());
+}
+
+} // namespace
+} // namespace zek::ledra
