@@ -31,11 +31,17 @@ bool MeasuredTrace::isWaveform() const
     return type == orsel::ChannelType::FaultAnalog || type == orsel::ChannelType::FaultSummation;
 }
 
-std::vector<double> MeasuredTrace::samples() const
+WindowValues::WindowValues(const SampleArray& samples, int count, SampleWindow window)
+    : m_values(new double[std::size_t(std::max(count, 0))]), m_count(std::max(count, 0))
 {
-    std::vector<double> values(sampleCount());
-    curve.getSourceRecord()->getYData().read(0, values);
-    return values;
+    const int first = std::clamp(window.first, 0, int(m_count));
+    const int end = std::clamp(window.last + 1, first, int(m_count));
+    samples.read(first, std::span(m_values.get() + first, end - first));
+}
+
+WindowValues MeasuredTrace::samples(SampleWindow window) const
+{
+    return {curve.getSourceRecord()->getYData(), sampleCount(), window};
 }
 
 int MeasuredTrace::sampleCount() const

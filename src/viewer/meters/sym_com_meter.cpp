@@ -22,11 +22,11 @@ struct SequenceMagnitudes {
 };
 
 /// Empty when no trace is of that phase.
-std::vector<double> samplesOf(orsel::Phase phase, const std::vector<MeasuredTrace>& traces)
+WindowValues samplesOf(orsel::Phase phase, const std::vector<MeasuredTrace>& traces, SampleWindow window)
 {
     for (const MeasuredTrace& trace : traces) {
         if (trace.record.GetPhase(trace.number, trace.type) == phase) {
-            return trace.samples();
+            return trace.samples(window);
         }
     }
     return {};
@@ -35,9 +35,9 @@ std::vector<double> samplesOf(orsel::Phase phase, const std::vector<MeasuredTrac
 std::optional<SequenceMagnitudes> calculate(IMathSymCom& math, const std::vector<MeasuredTrace>& traces,
                                             SampleWindow window)
 {
-    const std::vector<double> a = samplesOf(orsel::Phase::A, traces);
-    const std::vector<double> b = samplesOf(orsel::Phase::B, traces);
-    const std::vector<double> c = samplesOf(orsel::Phase::C, traces);
+    const WindowValues a = samplesOf(orsel::Phase::A, traces, window);
+    const WindowValues b = samplesOf(orsel::Phase::B, traces, window);
+    const WindowValues c = samplesOf(orsel::Phase::C, traces, window);
     const short status =
         math.CalculateSeqComponent(a, b, c, window.first, window.last, traces.back().samplesPerCycle());
     calcbay::PhaseValues positive{};
