@@ -60,8 +60,11 @@ void cDataFromIED::onDeviceEnded()
         m_client.reset();
         deleteLater();
     } else {
+        // The recorder has gone in order: so does the client, once it has what the recorder sent last, so that a
+        // console that only listens learns of it too.
         m_client.send(m_filter.heldBack());
-        applyBackPressure();
+        m_client.close();
+        deleteLater();
     }
 }
 

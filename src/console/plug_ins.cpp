@@ -1,7 +1,13 @@
 #include "console/plug_ins.h"
 
+#include "plugins/config_manager/config_frame.h"
+#include "plugins/config_manager/config_view.h"
+#include "plugins/continuous_manager/cdr_frame.h"
+#include "plugins/continuous_manager/status_view.h"
 #include "plugins/event_list/event_list_frame.h"
 #include "plugins/event_list/event_list_view.h"
+#include "plugins/meters/meter_frame.h"
+#include "plugins/meters/meter_tabs.h"
 #include "plugins/record_manager/record_frame.h"
 #include "plugins/record_manager/summary_view.h"
 
@@ -11,7 +17,10 @@ std::vector<PlugInTemplate> installedPlugIns()
 {
     return {
         plugInTemplate<stackroom::cRcdMgrFrame, stackroom::cRcdMgrRHSView>(keelson::PlugIn::RecordMgr),
+        plugInTemplate<meters::cVoranMeterFrame, meters::cVoranMeterRHSView>(keelson::PlugIn::MeterView),
         plugInTemplate<annalist::cEventListFrame, annalist::cEventListView>(keelson::PlugIn::EventList),
+        plugInTemplate<longtape::cCDRMgrFrame, longtape::cCDRMgrRHSView>(keelson::PlugIn::CDRMgr),
+        plugInTemplate<setkeeper::cConfigMgrFrame, setkeeper::cConfigMgrLHSView>(keelson::PlugIn::ConfigMgr),
     };
 }
 

@@ -178,10 +178,10 @@ bool cLedra::LaunchSettingsProgram(Product product)
         return false;
     const auto folder = RegistryKey::machine(program->installationKey).text("Path");
     if (!folder) {
-        prompts::show(
-            {.text = format("Unable to obtain the value of 'Path' under the key '%s'", program->installationKey),
-             .caption = "Failure ...",
-             .icon = prompts::Icon::Information});
+        prompts::show({.text = format("Unable to obtain the value of '(Default)' under the key 'HKEY_CLASSES_ROOT\\%s'",
+                                      program->installationKey),
+                       .caption = "Failure ...",
+                       .icon = prompts::Icon::Information});
         return false;
     }
     if (automation::connectRunning(program->progId()))

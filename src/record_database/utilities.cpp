@@ -54,6 +54,11 @@ QString databaseTime(std::uint32_t seconds)
     return formatTime(localTime(seconds), "%Y-%m-%d %H:%M:%S");
 }
 
+QString databaseTime(const orsel::sRcdTime& time)
+{
+    return databaseTime(carriedSeconds(TimeStamp::of(time)));
+}
+
 int millisecondsOf(std::uint32_t microseconds)
 {
     return int(microseconds % 1'000'000 / 1000);

@@ -32,6 +32,9 @@ QString TimeText(const TimeStamp& stamp);
 QString FormatRecordTime(const QString& prefix, const TimeStamp& stamp);
 /// The date and time as the database stores them: local "%Y-%m-%d %H:%M:%S".
 QString databaseTime(std::uint32_t seconds);
+/// The same for a record time, whose microseconds may carry whole seconds: the one form that rows are written and
+/// looked up in.
+QString databaseTime(const orsel::sRcdTime& time);
 /// Milliseconds of a time, cut, with any whole seconds in the microseconds left out.
 int millisecondsOf(std::uint32_t microseconds);
 

@@ -165,11 +165,9 @@ TEST_F(Skiffer, TellsAnOrderlyCloseFromAReset)
     Client client(port);
     ASSERT_TRUE(relays(client));
     recorder.closeConnections();
-    waitUntil([&] { return recorder.connectionCount() == 0; }, 10s);
+    EXPECT_TRUE(client.waitForEnd());
+    EXPECT_FALSE(client.connection.error());
     Client().ask("security;X;0");
-    client.connection.send(getTime);
-    EXPECT_EQ(client.take(4), "ERR ");
-    EXPECT_TRUE(client.connection.isOpen());
 
     Client unlucky(port);
     ASSERT_TRUE(relays(unlucky));

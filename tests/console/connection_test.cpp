@@ -113,14 +113,18 @@ TEST_F(Console, ALostLinkIsMadeAgainWhenTheUserSaysYes)
     defineDevice("North");
     start();
     toggleLink();
-    for (const bool again : {true, false}) {
+    // The recorder ends its connections in order, by a reset, and in order again.
+    for (const auto& [again, inOrder] : {std::pair(true, true), std::pair(true, false), std::pair(false, true)}) {
         openManager("Records");
         sandbox().prompts.answers = {again ? prompts::Answer::Yes : prompts::Answer::No};
         sandbox().prompts.onMessage = [&](const prompts::Message&) {
             EXPECT_EQ(connectionStatus(), "Not Connected");
             EXPECT_FALSE(frameOf(PlugIn::RecordMgr));
         };
-        recorder.resetConnections();
+        if (inOrder)
+            recorder.closeConnections();
+        else
+            recorder.resetConnections();
         ASSERT_TRUE(runUntil([] { return sandbox().prompts.answers.empty(); }));
         EXPECT_EQ(document().ReadIED_Identification() != nullptr, again);
         EXPECT_THAT(takeMessages(), ElementsAre("The Connection to the IED was lost, do you wish to reconnect?"));

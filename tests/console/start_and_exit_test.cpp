@@ -136,7 +136,9 @@ TEST_F(Console, AnExitWaitsForARunningConnectAndEndsALink)
         EXPECT_TRUE(window().isVisible());
     };
     toggleLink();
-    EXPECT_EQ(takeMessages().last(), "Could not connect to IED North");
+    // One box, with Skiffer's reason under the console's own words.
+    EXPECT_THAT(takeMessages(), ElementsAre("Could not connect to IED North\n\nCommunications Server returned "
+                                            "error\nTimeout on connect"));
     EXPECT_TRUE(runUntil([&] { return !window().isVisible(); }));
 
     defineDevice("North");

@@ -11,6 +11,7 @@
 namespace zek::linkwell {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 
 Result askTime(cCommBase& service)
@@ -77,6 +78,12 @@ TEST(Link, AFailedConnectSaysWhy)
                             "Communications Server returned error\nERROR;Timeout on connect\n",
                             "Communications Server returned error\nERROR;Connect line not valid, programming error"));
     EXPECT_THAT(document.hints, ElementsAre(301, 301, 301));
+
+    // The console tells Skiffer's refusal in a box of its own.
+    connection.ShowServerErrors(false);
+    EXPECT_FALSE(connection.Connect(eConnectMode::Network, nullptr, "127.0.0.1", nullptr));
+    EXPECT_EQ(connection.LastServerError(), "ERROR;Timeout on connect");
+    EXPECT_EQ(sandbox().prompts.texts().size(), 4);
 }
 
 TEST(Link, ADialCanBeCancelledAndMadeAgain)
@@ -145,6 +152,34 @@ TEST(Link, ALostLinkIsPostedToTheMainWindow)
     EXPECT_TRUE(link.connection.IsConnected());
 }
 
+TEST(Link, AnOrderlyCloseIsALossForTheConsoleAndAQuietRecorderIsTold)
+{
+    struct Window : QMainWindow {
+        void customEvent(QEvent* event) override { notice = static_cast<keelson::ConsoleNoticeEvent*>(event)->notice; }
+        std::optional<keelson::ConsoleNotice> notice;
+    } window;
+    LinkedRecorder link;
+    int unanswered = 0;
+    cCommBase::SetUnansweredHandler([&] { ++unanswered; });
+    cIEDtime clock(device);
+    link.recorder.planFault("TIMEGTIM", ReplyFault::Silent);
+    sandbox().speedUpClock(100);
+    EXPECT_EQ(askTime(clock), 144);
+    EXPECT_EQ(unanswered, 1);
+    EXPECT_EQ(askTime(clock), 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.notice);
+
+    link.recorder.closeConnections();
+    waitUntil([&] { return window.notice.has_value(); }, 10s);
+    EXPECT_EQ(window.notice, keelson::ConsoleNotice::LinkLost);
+    EXPECT_TRUE(link.connection.IsConnected());
+    // Whether or not the close of its own connection has arrived yet, the request fails at once.
+    EXPECT_THAT(askTime(clock), AnyOf(131, 144));
+    EXPECT_EQ(unanswered, 2);
+    cCommBase::SetUnansweredHandler({});
+}
+
 TEST(Exchange, StaysInStepWithTheFrames)
 {
     LinkedRecorder link;
@@ -185,8 +220,9 @@ TEST(Exchange, FailsForGoodOnceTheRecorderHasClosed)
     link.recorder.closeConnections();
     waitUntil([&] { return link.recorder.connectionCount() == 0; }, 10s);
     EXPECT_EQ(cIEDtime(device).SetTime(1), 0);
-    EXPECT_EQ(askTime(clock), 144);
-    EXPECT_EQ(askTime(clock), 144);
+    // Skiffer has closed the old connection too.
+    EXPECT_THAT(askTime(clock), AnyOf(131, 144));
+    EXPECT_EQ(askTime(clock), 131);
 }
 
 TEST(RequestSocket, ExchangesOneRequestDirectly)

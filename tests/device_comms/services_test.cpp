@@ -188,14 +188,31 @@ TEST(ContinuousRecording, APeriodIsCutAndFetched)
     EXPECT_EQ(cdr.GetCDRRecords(data->folder, folder, {"../system/active.vcs"}), 147);
     EXPECT_EQ(cdr.EraseCDRData(), 0);
 
-    const std::pair<QString, QString> patterns[] = {
-        {"%04lx%%-%d", "00ff%-2"}, {"%s", ""}, {"%n", ""}, {"%d%d%d", ""}, {"%*d", ""}, {"%lld", ""}, {"a%", ""}};
+    const std::pair<QString, QString> patterns[] = {{"%04lx%%-%d", "00ff%-2"},
+                                                    {"%s", ""},
+                                                    {"%n", ""},
+                                                    {"%d%d%d", ""},
+                                                    {"%*d", ""},
+                                                    {"%lld", ""},
+                                                    {"a%", ""},
+                                                    {"%o", ""}};
     for (const auto& [pattern, name] : patterns) {
         link.recorder.planReply("CDRDGDAT",
                                 ByteWriter().i16(0).text(u"/", 51).text(pattern, 33).i16(1).u32(255).u32(2).take());
         const auto reply = cdr.GetCDRData({}, status);
         EXPECT_EQ(reply ? reply->files.at(0).name : QString(), name);
-        EXPECT_EQ(status, name.isEmpty() ? -5 : 0);
+        EXPECT_EQ(status, name.isEmpty() ? sICCdrData::Unusable : 0);
+    }
+
+    // The reply has room for 49 files; a count beyond that is refused even when the bytes are there.
+    for (const int count : {49, 50}) {
+        ByteWriter reply;
+        reply.i16(0).text(u"/", 51).text(u"f%d", 33).i16(std::int16_t(count));
+        for (int file = 0; file < count; ++file)
+            reply.u32(std::uint32_t(file)).u32(0);
+        link.recorder.planReply("CDRDGDAT", reply.take());
+        const auto answer = cdr.GetCDRData({}, status);
+        EXPECT_EQ(answer ? std::ssize(answer->files) : -1, count == 49 ? 49 : -1);
     }
 }
 

@@ -119,9 +119,15 @@ TEST(Settings, AFileIsSentLoadedAndFetchedAgain)
     EXPECT_EQ(path, sandbox().path("active.vcs"));
     EXPECT_EQ(contentsOf(path), contentsOf(file));
 
+    // A name with folders in it keeps only its last component here; one that is nothing but folders is refused.
     path.clear();
     link.recorder.planReply("CNFGGASF", QByteArray("/system").leftJustified(101, '\0') +
-                                            QByteArray("../x").leftJustified(53, '\0'));
+                                            QByteArray("sub/../active.vcs").leftJustified(53, '\0'));
+    EXPECT_EQ(config.GetSettingsFile(definition, path), 0);
+    EXPECT_EQ(path, sandbox().path("active.vcs"));
+    path.clear();
+    link.recorder.planReply("CNFGGASF", QByteArray("/system").leftJustified(101, '\0') +
+                                            QByteArray("sub/..").leftJustified(53, '\0'));
     EXPECT_EQ(config.GetSettingsFile(definition, path), 147);
 }
 

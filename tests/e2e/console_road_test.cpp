@@ -1,10 +1,16 @@
 // The console as a new user works it: the real programs, with mouse and keyboard.
+#include "platform/core/date_time.h"
 #include "platform/core/registry/registry.h"
+#include "record_file/quorra.h"
 #include "support/desktop/desktop.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+
+#include <optional>
 
 namespace zek::test {
 namespace {
@@ -19,6 +25,14 @@ QStringList fetchedFiles()
     for (QDirIterator file(QDir::homePath(), {"*.vrr"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
         paths.append(file.next());
     return paths;
+}
+
+/// For a look at the screen afterwards: into the folder that ZEK_SCREENSHOTS names, when it names one.
+void screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOTS");
+    if (!folder.isEmpty())
+        runProgram(QStandardPaths::findExecutable("import"), {"-window", "root", folder + '/' + name + ".png"});
 }
 
 struct ConsoleRoad : testing::Test {
@@ -100,13 +114,21 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
 
     desktop.click({.name = "triggerFault"});
     desktop.waitFor({.name = "recordCount", .text = "2"});
-    desktop.waitFor({.name = "events", .text = "01:* -- Trigger*"});
+    // The recorder lists the events of the record that it has made, at the record's time.
+    const QString made = recorder.records().front();
+    const QString time = formatTime(localTime(made.left(8).toUInt(nullptr, 16)), "%Y-%m-%d %H:%M:%S");
+    desktop.waitFor({.name = "events", .text = "*" + time + " .* -- Line 12:Ia High magnitude, above 3.0 A*"});
     desktop.click({.name = "get"});
     desktop.waitForEnabled({.name = "saveAs"});
     ASSERT_EQ(fetchedFiles().size(), 1);
     const QFileInfo fetched(fetchedFiles().front());
     EXPECT_TRUE(fetched.path().endsWith("/North Yard/Records"));
     EXPECT_EQ(contentsOf(fetched.filePath()), contentsOf(recorder.localPath("/records/" + recorder.records().front())));
+    // The record's own trigger event lies at the time of the record that the recorder made.
+    const auto events = orsel::cQuorra("test", fetched.filePath()).GetEvents();
+    ASSERT_TRUE(events && !events->empty());
+    EXPECT_EQ(events->front().Secs, made.left(8).toUInt(nullptr, 16));
+    EXPECT_EQ(events->front().microseconds / 1000, made.right(4).toUInt(nullptr, 16) >> 6);
 
     desktop.click({.type = "item", .text = fetched.completeBaseName()});
     desktop.waitForEnabled({.name = "graph"});
@@ -124,6 +146,102 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
     EXPECT_EQ(desktop.waitForExit(program), 0);
     desktop.waitUntilGone({.type = "window"});
     EXPECT_EQ(recorder.records().size(), 2);
+}
+
+TEST_F(ConsoleRoad, ARecorderThatGoesAwayIsNoticedAndTheLinkIsMadeAgainOnYes)
+{
+    // As long as a connect waits for Skiffer's word; the loss is seen at once.
+    constexpr qint64 linkTimeoutMs = 10'000;
+    std::optional<SimRecorder> recorder(std::in_place, withSampleFault());
+    desktop.start(console);
+    addDevice(recorder->address());
+    connectAndOpenRecords();
+    for (const bool inOrder : {true, false}) {
+        QElapsedTimer lost;
+        lost.start();
+        if (inOrder)
+            recorder.reset();
+        else
+            recorder->resetConnections();
+        desktop.waitFor({.text = "The Connection to the IED was lost, do you wish to reconnect?"});
+        EXPECT_LT(lost.elapsed(), linkTimeoutMs) << inOrder;
+        desktop.waitFor({.name = "connectionStatus", .text = "Not Connected"});
+        EXPECT_TRUE(desktop.findAll({.name = "recordCount"}).empty());
+
+        if (!recorder)
+            recorder.emplace(withSampleFault());
+        desktop.click({.text = "Yes"});
+        desktop.waitForEnabled({.text = "Disconnect"});
+        desktop.doubleClick({.type = "item", .text = "Records"});
+        desktop.waitFor({.name = "recordCount", .text = "1"});
+    }
+    // Only one question for each loss.
+    EXPECT_TRUE(desktop.findAll({.text = "The Connection to the IED was lost, do you wish to reconnect?"}).empty());
+}
+
+TEST_F(ConsoleRoad, TriggerFaultOnADeadLinkSaysSoAndTheLinkIsGivenUp)
+{
+    SimRecorder recorder(withSampleFault());
+    desktop.start(console);
+    addDevice(recorder.address());
+    connectAndOpenRecords();
+    recorder.planFault("RCRDSTRT", ReplyFault::Reset);
+    desktop.click({.name = "triggerFault"});
+    desktop.waitFor({.text = "Unable to create the Fault recording on the IED.*"});
+    desktop.click({.text = "OK"});
+    desktop.waitFor({.text = "The Connection to the IED was lost, do you wish to reconnect?"});
+    desktop.click({.text = "No"});
+    desktop.waitFor({.name = "connectionStatus", .text = "Not Connected"});
+    EXPECT_EQ(recorder.records().size(), 1);
+}
+
+TEST_F(ConsoleRoad, AContinuousPeriodIsFetchedAndTheRecorderErased)
+{
+    runProgram("make_records", {sandbox().path("samples")});
+    sandbox().write("recorder/continuous.vrr", contentsOf(sandbox().path("samples/continuous.vrr")));
+    SimRecorder recorder({.recordsFolder = sandbox().path("recorder")});
+    const auto now = std::uint32_t(QDateTime::currentSecsSinceEpoch());
+    // Ten minutes a request make one file.
+    recorder.setContinuous(3, 600, now - 7200, now);
+    QProcess& program = desktop.start(console);
+    addDevice(recorder.address());
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+    desktop.doubleClick({.type = "item", .text = "Continuous Recording"});
+    desktop.waitFor({.name = "status", .text = "ACTIVE"});
+    desktop.waitFor({.name = "lengthRange", .text = "1-10"});
+
+    desktop.click({.name = "get"});
+    const auto arrived = [] {
+        QStringList paths;
+        for (QDirIterator file(QDir::homePath(), {"*.vrc"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            paths.append(file.next());
+        return paths;
+    };
+    desktop.waitUntil("the recording to arrive", [&] { return arrived().size() == 1; });
+    const QFileInfo stored(arrived().front());
+    EXPECT_TRUE(stored.fileName().endsWith(".L010.vrc"));
+    EXPECT_TRUE(stored.path().endsWith("/North Yard/Records"));
+    desktop.click({.type = "item", .text = stored.completeBaseName()});
+    desktop.waitFor({.name = "recordName", .text = stored.fileName()});
+    desktop.press("F2");
+    desktop.type("storm");
+    desktop.press("Return");
+    desktop.waitFor({.name = "recordName", .text = "storm.vrc"});
+    EXPECT_TRUE(QFile::exists(stored.path() + "/storm.vrc"));
+    desktop.waitForEnabled({.name = "get"});
+
+    desktop.click({.name = "erase"});
+    desktop.waitFor({.text = "All accumulated continuous disturbance data will be erased. Proceed?"});
+    desktop.click({.text = "Yes"});
+    desktop.waitUntil("the erased period to show", [&] { return !desktop.waitFor({.name = "get"}).enabled; });
+    EXPECT_EQ(recorder.requestData("CDRDEDAT").size(), 1);
+
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.name = "erase"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
 }
 
 TEST_F(ConsoleRoad, APolledRecordIsPrintedWithNobodyThere)
@@ -197,6 +315,57 @@ TEST_F(ConsoleRoad, TheEventListIsFetchedRefreshedCopiedPrintedAndErased)
 
     desktop.click({.name = "close"});
     desktop.waitUntilGone({.type = "tab", .text = "Events"});
+}
+
+TEST_F(ConsoleRoad, MeteringShowsLiveValues)
+{
+    SimRecorder recorder;
+    auto [meters, groups] = demoMeters();
+    for (SimMeter& meter : meters)
+        meter.moving = false;
+    recorder.setMeters(meters, groups);
+    recorder.setPmuNames({"BusA"});
+    QProcess& program = desktop.start(console);
+    addDevice(recorder.address());
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+
+    desktop.doubleClick({.type = "item", .text = "Metering"});
+    desktop.waitFor({.type = "item", .text = "12.500", .inside = "Power"});
+    EXPECT_EQ(desktop.texts({.type = "tab", .inside = "meterTabs"}),
+              QStringList({"Line1", "Breakers", "Power", "pmu"}));
+    recorder.setMeterValue(7, 14.75);
+    desktop.waitFor({.type = "item", .text = "14.750", .inside = "Power"});
+    desktop.waitUntil("the busy mark", [&] {
+        return QStringList({"Metering .", "Metering o", "Metering O"})
+            .contains(desktop.texts({.name = "title"}).value(0));
+    });
+    screenshot("meters-generic");
+
+    desktop.click({.type = "tab", .text = "Line1"});
+    desktop.waitFor({.type = "item", .text = "138.00", .inside = "Line1"});
+    desktop.waitFor({.type = "item", .text = "Line1:VaMag:", .inside = "Line1"});
+    desktop.choose({.name = "showAs"}, "Secondary");
+    desktop.waitFor({.type = "item", .text = "69.00", .inside = "Line1"});
+    screenshot("meters-analog");
+
+    desktop.click({.type = "tab", .text = "Breakers"});
+    desktop.waitFor({.type = "item", .text = "Closed", .inside = "Breakers"});
+    desktop.click({.name = "freeze"});
+    desktop.waitFor({.name = "freeze", .text = "Thaw"});
+    screenshot("meters-digital");
+    desktop.click({.name = "freeze"});
+    desktop.waitFor({.name = "freeze", .text = "Freeze"});
+
+    desktop.click({.type = "tab", .text = "pmu"});
+    desktop.waitFor({.type = "item", .text = "BusA:Mag", .inside = "pmu"});
+    screenshot("meters-pmu");
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.type = "tab", .text = "Power"});
+
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
 }
 
 } // namespace

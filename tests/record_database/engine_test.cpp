@@ -163,6 +163,37 @@ TEST_F(BetweenDatabases, ATransferThatCannotFindItsPartsSaysWhichOne)
     EXPECT_EQ(Sql(destination).value("SELECT count(*) FROM tblRecord"), 0);
 }
 
+TEST_F(BetweenDatabases, ARecordSpelledInAnotherCaseIsStoredWhereItsRowsSayAndTransfers)
+{
+    fileInto(source, test::smallRecord(), "a.kqr");
+    // The same relay, its product name and serial number in other letters: the rows take it as theirs.
+    auto other = test::smallRecord(zek::test::SampleRecordSecond + 60);
+    other.ident.productName = "kdrv";
+    other.ident.serialNumber = "kdrv-l1-240115-01";
+    const qint64 id = fileInto(source, other, "b.kqr");
+    Sql from(source);
+    EXPECT_EQ(from.value("SELECT count(*) FROM tblIED"), 1);
+    EXPECT_TRUE(QFileInfo::exists(sandbox().path("source/Records/KDRV/KDRV-L1-240115-01/b.kqr")));
+
+    cDBBase2 engine(&questions);
+    QString name;
+    QString stored;
+    ASSERT_EQ(engine.TransferRecord(source, destination, id, name, stored), Success)
+        << qPrintable(engine.GetLastError());
+    // The destination has no row of that relay yet: there the record's own spelling names the folders.
+    EXPECT_EQ(stored, sandbox().path("destination/Records/kdrv/kdrv-l1-240115-01/b.kqr"));
+    EXPECT_EQ(Sql(destination).rows("SELECT Make, SerialNum FROM tblIED, tblIEDType"),
+              (QList<QVariantList>{{"kdrv", "kdrv-l1-240115-01"}}));
+
+    // Replacing it finds the stored file that its rows name, and leaves no second copy.
+    questions.answers = {Answer::Yes};
+    cDBBase2 refiling(&questions);
+    ASSERT_EQ(refiling.AddRecord(source, other.save(test::at("again/b.kqr")), &stored, KeepSource), Success)
+        << qPrintable(refiling.GetLastError());
+    EXPECT_EQ(stored, sandbox().path("source/Records/KDRV/KDRV-L1-240115-01/b.kqr"));
+    EXPECT_FALSE(QFileInfo::exists(sandbox().path("source/Records/kdrv")));
+}
+
 TEST_F(BetweenDatabases, CommentsFollowTheirRecordsInAnyLetterCase)
 {
     fileInto(source, test::smallRecord(), "a.kqr");

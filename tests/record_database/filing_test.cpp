@@ -150,6 +150,25 @@ TEST_F(Filing, FilingAgainAsksAndKeepsTheUsersData)
     EXPECT_EQ(questions.asked.size(), 4) << "No To All answers the rest of the batch";
 }
 
+TEST_F(Filing, ATriggerWhoseMicrosecondsHoldWholeSecondsIsFoundAgain)
+{
+    auto builder = test::smallRecord();
+    builder.time.microseconds = 1'250'000;
+    const QString source = builder.save(test::at("in/carried.kqr"));
+    ASSERT_EQ(file(source), Success) << qPrintable(engine.GetLastError());
+    Sql sql(database);
+    EXPECT_EQ(sql.rows("SELECT TrigT, MiliTrig, TrigTxt FROM tblRecord"),
+              (QList<QVariantList>{{"2024-03-04 10:15:21", 250, "2024-03-04 10:15:21 .250"}}));
+    EXPECT_EQ(sql.value("SELECT count(*) FROM tblEvents, tblRecord WHERE tblEvents.TrigT = tblRecord.TrigT AND "
+                        "tblEvents.MiliTrig = tblRecord.MiliTrig"),
+              3);
+
+    questions.answers = {Answer::No};
+    EXPECT_EQ(file(source), Failure);
+    EXPECT_EQ(engine.GetLastError(), "Record already exists in database");
+    EXPECT_EQ(sql.value("SELECT count(*) FROM tblRecord"), 1);
+}
+
 TEST_F(Filing, RefusesBadRecordsAndDatabasesWithoutRows)
 {
     const QString good = test::smallRecord().save(test::at("good.kqr"));

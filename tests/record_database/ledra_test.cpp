@@ -517,6 +517,8 @@ TEST_F(RelaySettings, TheSettingsProgramIsStartedWithAnArgumentList)
     RegistryKey::machine(installation).setText("Version", "2.0");
     EXPECT_EQ(call("DisplaySettings2", {record(7, 3), "", 0}).result, 0);
     EXPECT_EQ(sandbox().prompts.messages.back().caption, "Failure ...");
+    EXPECT_EQ(sandbox().prompts.messages.back().text,
+              "Unable to obtain the value of '(Default)' under the key 'HKEY_CLASSES_ROOT\\" + installation + "'");
 
     const QString log = sandbox().path("started.log");
     const QString script = sandbox().write("Draftwell/bin/kdrv-settings", ("#!/bin/sh\necho \"$@\" > " + log).toUtf8());

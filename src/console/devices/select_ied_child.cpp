@@ -10,8 +10,10 @@
 #include "console/main_menu/mm_command.h"
 #include "console/splash_wnd.h"
 #include "console/system_doc.h"
+#include "device_comms/link/comm_base.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "platform/core/wait.h"
 #include "platform/ui/form.h"
 
 #include <QApplication>
@@ -89,6 +91,12 @@ cSelectIEDChild::cSelectIEDChild()
       m_connect(makeButton("connect", "console-connect", "&Connect"))
 {
     createLayout();
+    // A recorder that has gone quiet is a lost link too, whichever service's request found it out.
+    linkwell::cCommBase::SetUnansweredHandler([] { keelson::postConsoleNotice(keelson::ConsoleNotice::LinkLost); });
+    constexpr auto retryPeriod = 100ms;
+    m_lostLinkRetry.setSingleShot(true);
+    m_lostLinkRetry.setInterval(retryPeriod);
+    connect(&m_lostLinkRetry, &QTimer::timeout, this, [this] { OnConsoleNotice(keelson::ConsoleNotice::LinkLost); });
     connect(m_devices, &QComboBox::activated, this, &cSelectIEDChild::OnSelectDevice);
     connect(m_add, &QPushButton::clicked, this, &cSelectIEDChild::OnAddNew);
     connect(m_edit, &QPushButton::clicked, this, &cSelectIEDChild::OnEdit);

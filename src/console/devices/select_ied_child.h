@@ -6,6 +6,7 @@
 #include "console_framework/ui/frames/device_view.h"
 
 #include <QPointer>
+#include <QTimer>
 
 class QComboBox;
 class QPushButton;
@@ -71,6 +72,8 @@ private:
     keelson::cIEDDef m_def; ///< The selected device; it has no name when there is none.
     DeviceLink m_link;
     std::optional<keelson::ConsoleNotice> m_waitingNotice;
+    /// Asks after a lost link once the box that is up has gone.
+    QTimer m_lostLinkRetry;
 };
 
 } // namespace zek::bridgedeck

@@ -6,10 +6,12 @@
 #include "console/main_menu/main_menu_lhs_view.h"
 #include "console/system_doc.h"
 #include "console_framework/ui/dialogs/progress_dlg.h"
+#include "device_comms/link/comm_base.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace zek::bridgedeck {
@@ -69,9 +71,10 @@ void cSelectIEDChild::disconnectDevice()
 
 void cSelectIEDChild::announceLinkState()
 {
+    // What waited was about the link before: a new one starts with a clean slate.
+    m_waitingNotice.reset();
+    m_lostLinkRetry.stop();
     const bool connected = IsDeviceConnected();
-    if (!connected)
-        m_waitingNotice.reset();
     frame().managerTree().RefreshTree(connected);
     if (!cSystemDoc::m_bClosing)
         cSystemDoc::get().UpdateAllViews(nullptr, connected ? keelson::HintConnected : keelson::HintDisconnected);
@@ -94,6 +97,12 @@ void cSelectIEDChild::OnConsoleNotice(ConsoleNotice notice)
         m_waitingNotice = m_waitingNotice.value_or(notice);
         return;
     }
+    // The question would cover a box that tells what found the link dead, such as a failed command's.
+    if (notice == ConsoleNotice::LinkLost && QApplication::activeModalWidget()) {
+        if (!m_lostLinkRetry.isActive())
+            m_lostLinkRetry.start();
+        return;
+    }
 
     const Busy busy(*this);
     disconnectDevice();
@@ -109,6 +118,7 @@ void cSelectIEDChild::OnConsoleNotice(ConsoleNotice notice)
 
 void cSelectIEDChild::OnDestroy()
 {
+    linkwell::cCommBase::SetUnansweredHandler({});
     if (IsDeviceConnected())
         m_link.close();
 }

@@ -8,6 +8,8 @@
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 
+#include <cstring>
+
 namespace zek::bridgedeck {
 
 using namespace keelson;
@@ -38,8 +40,14 @@ bool DeviceLink::open(cIEDDef& device, const LinkDisplay& display)
 bool DeviceLink::establish(cIEDDef& device, const cIEDDef& path, const LinkDisplay& display)
 {
     m_connection = std::make_unique<linkwell::cIEDConnection>(device.name);
+    // Skiffer's reason goes into the one box that tells of the failure.
+    m_connection->ShowServerErrors(false);
     if (!dial(*m_connection, path, display)) {
-        prompts::warn(format("Could not connect to IED %s", device.name));
+        QString reason = m_connection->LastServerError();
+        if (reason.startsWith("ERROR;"))
+            reason.remove(0, int(std::strlen("ERROR;")));
+        prompts::warn(format("Could not connect to IED %s", device.name) +
+                      (reason.isEmpty() ? QString() : "\n\nCommunications Server returned error\n" + reason));
         return false;
     }
     cSystemDoc& document = cSystemDoc::get();

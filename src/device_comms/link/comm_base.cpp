@@ -117,6 +117,7 @@ cCommBase::~cCommBase()
 bool cCommBase::Connect(eConnectMode mode, QLabel* statusPane, const QString& address, keelson::cDlyCanDlg* dialog)
 {
     statusLabel = statusPane;
+    m_lastServerError.clear();
     m_connected = makeLink(mode, address, dialog);
     if (m_connected)
         s_stopSending = false;
@@ -164,14 +165,19 @@ bool cCommBase::openDataConnection(const QByteArray& portReply, bool logInvalidR
     const QStringList fields = line.trimmed().split(';');
     if (fields.size() != 3 || fields.contains(QString()) || fields[0] == "ERROR") {
         SetStatusBarText();
-        reportError(comm_error::ServerError, logInvalidReply ? Report::LogAndShow : Report::Show, line);
+        if (logInvalidReply)
+            reportError(comm_error::ServerError, Report::LogAndShow, line);
+        else if (m_showServerErrors)
+            reportError(comm_error::ServerError, Report::Show, line);
+        else
+            m_lastServerError = line.trimmed();
         return false;
     }
     m_countedOnLink = endedLinks.value(m_deviceName);
     m_deviceAddress = fields[2];
 
     closeDataConnection();
-    const auto socket = std::make_shared<cLinkSocket>([this] { LostConnection(); });
+    const auto socket = std::make_shared<cLinkSocket>([this] { LostConnection(); }, [this] { ClosedConnection(); });
     if (!openReporting(*socket, quint16(leadingInt(fields[1])))) {
         reportError(comm_error::ServerError, Report::LogAndShow, line);
         return false;
@@ -228,6 +234,8 @@ void cCommBase::Disconnect()
         prompts::warn("The VORAN unit is unable to safely shut down at this time.\nPlease reconnect and try again.");
     endLink();
     SetStatusBarText();
+    // Objects left over from the link must not go on to say "Connected" there; the next connect names a pane anew.
+    statusLabel = nullptr;
     if (requests.saveToBaseMemory)
         awaitReboot();
 }
@@ -271,6 +279,7 @@ void cCommBase::closeDataConnection()
 
 void cCommBase::LostConnection()
 {
+    tellUnanswered();
     s_stopSending = true;
     m_linkLost = true;
 }

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -46,6 +47,10 @@ public:
     /// Reports its own failures, and tells the shared document's views the outcome.
     /// It does not log in, so this object holds no access level and should ask with `AccessCheck::Skip`.
     bool Connect(eConnectMode mode, QLabel* statusPane, const QString& address, keelson::cDlyCanDlg* dialog);
+    /// While off, `Connect` keeps Skiffer's refusal in `LastServerError` for the caller to tell, and shows no box.
+    void ShowServerErrors(bool shown) { m_showServerErrors = shown; }
+    /// What Skiffer answered to the latest `Connect` that it refused; empty when it did not.
+    const QString& LastServerError() const { return m_lastServerError; }
     /// Ends the link for all its users, after carrying out the shared document's pending requests.
     void Disconnect();
     /// Ends the link without a word to the shared document.
@@ -56,6 +61,14 @@ public:
     bool IsConnected() const { return m_connected; }
     const QString& deviceName() const { return m_deviceName; }
     const QString& GetModuleName() const { return m_moduleName; }
+
+    /// Called, in a program that sets one, when a request of any object goes unanswered past its time-out or is
+    /// refused by Skiffer, when it cannot be sent, and when a data connection fails. The objects themselves behave
+    /// as without it.
+    static void SetUnansweredHandler(std::function<void()> handler);
+    /// How many times that has happened in this process, handler or not: a caller can tell a dead link from a
+    /// refusal that the recorder has already reported.
+    static int UnansweredCount();
 
     /// Asks for the level's password unless this or another user of the link holds it. Gives the level held.
     eSecurityLevel RequestSecurityLevel(eSecurityLevel wanted);
@@ -105,6 +118,8 @@ protected:
 
     /// The data connection has failed.
     virtual void LostConnection();
+    /// Skiffer has closed the data connection in order: the recorder or the link has gone. Nothing by default.
+    virtual void ClosedConnection() {}
 
     /// The shared document's; 0 when it has no identification.
     static int commVersion();
@@ -132,6 +147,7 @@ private:
     void endLink();
 
     bool Send(const sICMessage& message, AccessCheck access = AccessCheck::Apply);
+    static void tellUnanswered();
     static std::optional<QByteArray> Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input);
 
     Result readRecording(int speed, int version, sRecordingParams& recording);
@@ -151,6 +167,8 @@ private:
     bool m_connected = false;
     bool m_linkLost = false;
     bool m_exchanging = false;
+    bool m_showServerErrors = true;
+    QString m_lastServerError;
 
     /// While set, no object sends or receives: during a file transfer, and after a link has ended or failed.
     static bool s_stopSending;

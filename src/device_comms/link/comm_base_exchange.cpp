@@ -13,7 +13,35 @@ constexpr qsizetype largestReplyFrame = 20'000 + sICMessage::headerSize;
 constexpr Milliseconds strayReplyTimeout = 2s;
 constexpr std::int16_t acceptedWord = 1;
 
+std::function<void()>& unansweredHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+int unansweredCount = 0;
+
 } // namespace
+
+void cCommBase::SetUnansweredHandler(std::function<void()> handler)
+{
+    unansweredHandler() = std::move(handler);
+}
+
+int cCommBase::UnansweredCount()
+{
+    return unansweredCount;
+}
+
+void cCommBase::tellUnanswered()
+{
+    // While sending is stopped nothing was asked: a transfer runs, or the link has been ended here.
+    if (s_stopSending)
+        return;
+    ++unansweredCount;
+    if (unansweredHandler())
+        unansweredHandler()();
+}
 
 bool cCommBase::Send(const sICMessage& message, AccessCheck access)
 {
@@ -31,7 +59,10 @@ bool cCommBase::Send(const sICMessage& message, AccessCheck access)
     if (!m_socket)
         return false;
     m_socket->dropLateFrames();
-    return m_socket->Send(message.toBytes());
+    if (m_socket->Send(message.toBytes()))
+        return true;
+    tellUnanswered();
+    return false;
 }
 
 std::optional<QByteArray> cCommBase::Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input)
@@ -40,6 +71,7 @@ std::optional<QByteArray> cCommBase::Receive(cLinkSocket& socket, const sPBReadF
     const auto frame = socket.takeFrame(exchange.timeout, input, stopped);
     if (!frame) {
         socket.noteOverdueReply();
+        tellUnanswered();
         return std::nullopt;
     }
 

@@ -13,17 +13,19 @@ constexpr qsizetype bufferLimit = 1024 * 1024;
 
 } // namespace
 
-cLinkSocket::cLinkSocket(std::function<void()> onLost)
+cLinkSocket::cLinkSocket(std::function<void()> onLost, std::function<void()> onClosed)
 {
     QObject::connect(&m_connection, &net::TcpConnection::received, [this](const QByteArray& bytes) {
         m_received += bytes;
         m_connection.setReadingPaused(m_received.size() > bufferLimit);
     });
     QObject::connect(&m_connection, &net::TcpConnection::connected, [this] { m_established = true; });
-    QObject::connect(&m_connection, &net::TcpConnection::ended, [this, onLost = std::move(onLost)] {
-        if (m_established && m_connection.error() && onLost)
-            onLost();
-    });
+    QObject::connect(&m_connection, &net::TcpConnection::ended,
+                     [this, onLost = std::move(onLost), onClosed = std::move(onClosed)] {
+                         const auto& tell = m_connection.error() ? onLost : onClosed;
+                         if (m_established && tell)
+                             tell();
+                     });
 }
 
 bool cLinkSocket::Open(quint16 port)

@@ -11,8 +11,8 @@ namespace zek::linkwell {
 /// Its operations wait in the event loop.
 class cLinkSocket {
 public:
-    /// `onLost` is called when the connection fails, not when the other side closes it in order.
-    explicit cLinkSocket(std::function<void()> onLost = {});
+    /// `onLost` is called when the connection fails, `onClosed` when the other side closes it in order.
+    explicit cLinkSocket(std::function<void()> onLost = {}, std::function<void()> onClosed = {});
 
     /// Connects to a port of this computer.
     bool Open(quint16 port);

@@ -15,14 +15,15 @@ constexpr sPBReadFromIED pbGetData{"CDRD", "GDAT", "DATA", 2, 600s, "Get CDR Dat
 
 constexpr int folderWidth = 51;
 constexpr int patternWidth = 33;
-constexpr int maxFiles = 51;
+/// The data part of the reply is 486 bytes: 88 of heading and 8 a file.
+constexpr int maxFiles = 49;
 
 using NameValues = std::array<std::uint32_t, 2>;
 
 /// The pattern comes from the recorder, so only text, "%%" and one integer conversion a value are accepted.
 std::optional<QString> fillPattern(const QString& pattern, const NameValues& values)
 {
-    static const QRegularExpression conversion(R"(%(?:%|([-+ #0]*\d{0,2}(?:\.\d{0,2})?)l?([diouxX]))?)");
+    static const QRegularExpression conversion(R"(%(?:%|([-+ #0]*\d{0,2}(?:\.\d{0,2})?)l?([diuxX]))?)");
     QString name;
     qsizetype copied = 0;
     std::size_t used = 0;
@@ -84,8 +85,12 @@ std::optional<sICCdrData> cCDR::GetCDRData(const sICCdrRecRequest& request, std:
         return std::nullopt;
     QByteArray reply;
     const Result outcome = GetResponseFromIED(encode(request.start, request.length), reply, pbGetData);
-    auto data = outcome == result::Ok ? decodeData(reply) : std::nullopt;
-    status = data ? data->status : std::int16_t(sICCdrData::Failed);
+    if (outcome != result::Ok) {
+        status = sICCdrData::Failed;
+        return std::nullopt;
+    }
+    auto data = decodeData(reply);
+    status = data ? data->status : std::int16_t(sICCdrData::Unusable);
     return data;
 }
 

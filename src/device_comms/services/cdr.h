@@ -3,6 +3,8 @@
 
 #include "device_comms/link/comm_base.h"
 
+#include <cstdint>
+
 namespace zek::linkwell {
 
 struct sICCdrRecRequest {
@@ -12,7 +14,8 @@ struct sICCdrRecRequest {
 
 /// The files into which the recorder has cut a period.
 struct sICCdrData {
-    enum Status : std::int16_t { Made = 0, Rebooting = -1, Busy = -2, Failed = -5 };
+    /// `Unusable` is no recorder's word: the reply came, but its names or its count cannot be used.
+    enum Status : std::int16_t { Made = 0, Rebooting = -1, Busy = -2, Failed = -5, Unusable = INT16_MIN };
 
     struct File {
         std::uint32_t start = 0; ///< Seconds since 1970.
@@ -31,7 +34,8 @@ public:
 
     virtual Result SafeShutdown();
     virtual Result EraseCDRData();
-    /// Gives nothing, with the status `Failed`, when no usable reply came; without a link the status is left alone.
+    /// Gives nothing, with the status `Failed`, when no reply came, and `Unusable` when one came that cannot be used;
+    /// without a link the status is left alone.
     virtual std::optional<sICCdrData> GetCDRData(const sICCdrRecRequest& request, std::int16_t& status);
     /// Both folders end with their separator. `Ok` only when every file arrived; `lastTransfer` tells which did.
     virtual Result GetCDRRecords(const QString& remoteFolder, const QString& localFolder, const QStringList& names);

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -65,10 +66,12 @@ Result cIEDconfig::GetSettingsFile(const keelson::cIEDDef& definition, QString& 
     SettingsFileLocation file;
     if (const Result failure = readBlock(file, pbGetActiveFile))
         return failure;
-    if (!isBareFileName(file.name))
+    // Only the last component of the recorder's name is ours to use, so the file always lands in the folder.
+    const QString name = file.name.mid(std::max(file.name.lastIndexOf('/'), file.name.lastIndexOf('\\')) + 1);
+    if (!isBareFileName(name))
         return result::NoFileAccess;
     if (localPath.isEmpty())
-        localPath = joinPath(definition.configsFolder, file.name);
+        localPath = joinPath(definition.configsFolder, name);
     return GetFile("Retrieving Configuration from IED", file.path(), localPath);
 }
 

@@ -16,4 +16,9 @@ void cIEDConnection::LostConnection()
     keelson::postConsoleNotice(keelson::ConsoleNotice::LinkLost);
 }
 
+void cIEDConnection::ClosedConnection()
+{
+    LostConnection();
+}
+
 } // namespace zek::linkwell

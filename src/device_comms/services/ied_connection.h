@@ -14,6 +14,8 @@ public:
 protected:
     /// Only posts the link-lost notice to the main window; the object still counts as connected.
     void LostConnection() override;
+    /// The same: the console has no other word that the recorder has gone.
+    void ClosedConnection() override;
 };
 
 } // namespace zek::linkwell

@@ -22,7 +22,7 @@ constexpr Result readingRemoved = 1;
 constexpr char notInList[] = "Trying to get value not in reading list - fix this";
 
 cIEDmeter::ChannelMap channels;
-/// The keys whose item has its definition; merely looking an item up creates it without one.
+/// The keys whose item has its definition.
 std::set<std::int16_t> definedKeys;
 
 void define(std::int16_t key, const sMeterChanDef& definition)
@@ -191,7 +191,9 @@ const cIEDmeter::ChannelMap& cIEDmeter::channelInfo()
 
 cMeterItem cIEDmeter::ReadMeterChannel(std::int16_t key)
 {
-    return channels[key];
+    // Looking up must not add: an added item would pass for a known definition and never be fetched.
+    const auto item = channels.find(key);
+    return item != channels.end() ? item->second : cMeterItem{};
 }
 
 } // namespace zek::linkwell

@@ -41,7 +41,7 @@ public:
     static bool AddChannelInfoItem(std::int16_t key, const sMeterChanDef& definition);
     static int GetChannelInfoCount();
     static const ChannelMap& channelInfo();
-    /// An unknown key gets an empty item.
+    /// An empty item for an unknown key, which the map does not keep.
     static cMeterItem ReadMeterChannel(std::int16_t key);
 
 private:

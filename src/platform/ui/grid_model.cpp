@@ -1,6 +1,8 @@
 #include "platform/ui/grid_model.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -18,6 +20,12 @@ QString shownText(const QString& value, const GridStyle& style)
 QVariant colorOrDefault(const QColor& color)
 {
     return color.isValid() ? QVariant(color) : QVariant();
+}
+
+/// A reversed cell cannot leave its colours to the palette, or the swap would not show.
+QColor reversedColor(const QColor& color, QPalette::ColorRole fallback)
+{
+    return color.isValid() ? color : QGuiApplication::palette().color(fallback);
 }
 
 } // namespace
@@ -44,7 +52,29 @@ void GridModel::setSize(int rows, int columns)
     m_rows.resize(std::max(rows, 0));
     for (std::vector<Cell>& row : m_rows)
         row.resize(m_columnCount);
+    const auto outside = [rows = int(m_rows.size()), this](const GridMerge& merge) {
+        return merge.row + merge.rows > rows || merge.column + merge.columns > m_columnCount;
+    };
+    const bool mergesLeft = std::erase_if(m_merges, outside) > 0;
     endResetModel();
+    if (mergesLeft)
+        emit mergesChanged();
+}
+
+void GridModel::mergeCells(const GridMerge& merge)
+{
+    std::erase_if(m_merges, [&](const GridMerge& old) { return old.row == merge.row && old.column == merge.column; });
+    const bool inside = merge.row >= 0 && merge.column >= 0 && merge.rows >= 1 && merge.columns >= 1 &&
+                        merge.row + merge.rows <= rowCount() && merge.column + merge.columns <= m_columnCount;
+    if (inside && (merge.rows > 1 || merge.columns > 1))
+        m_merges.push_back(merge);
+    emit mergesChanged();
+}
+
+void GridModel::clearMerges()
+{
+    m_merges.clear();
+    emit mergesChanged();
 }
 
 void GridModel::setColumnTitles(const QStringList& titles)
@@ -111,14 +141,18 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return value(index.row(), index.column());
     case Qt::ForegroundRole:
-        return colorOrDefault(style.textColor);
+        return style.reversed ? QVariant(reversedColor(style.backColor, QPalette::Base))
+                              : colorOrDefault(style.textColor);
     case Qt::BackgroundRole:
-        return colorOrDefault(style.backColor);
+        return style.reversed ? QVariant(reversedColor(style.textColor, QPalette::Text))
+                              : colorOrDefault(style.backColor);
     case Qt::TextAlignmentRole:
         return style.alignment.toInt();
     case Qt::FontRole: {
+        if (!style.bold)
+            return {};
         QFont font;
-        font.setBold(style.bold);
+        font.setBold(true);
         return font;
     }
     default:

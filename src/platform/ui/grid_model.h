@@ -19,6 +19,18 @@ struct GridStyle {
     bool readOnly = false;
     QStringList choices{};         ///< When not empty, the cell is edited with a drop list.
     std::optional<int> decimals{}; ///< A number is shown with this many decimals.
+    /// Text in the background colour on the text colour, as a set state or a selection stands out.
+    bool reversed = false;
+};
+
+/// Cells shown as one, such as a header over several columns; the value and style are those of the first cell.
+struct GridMerge {
+    int row = 0;
+    int column = 0;
+    int rows = 1;
+    int columns = 1;
+
+    bool operator==(const GridMerge&) const = default;
 };
 
 /// Rows and columns count from 0. A cell outside the grid reads as empty and ignores changes.
@@ -31,6 +43,11 @@ public:
     /// Keeps the cells that remain inside.
     void setSize(int rows, int columns);
     void setColumnTitles(const QStringList& titles);
+
+    /// Replaces a merge that starts at the same cell; one row by one column removes it.
+    void mergeCells(const GridMerge& merge);
+    void clearMerges();
+    const std::vector<GridMerge>& merges() const { return m_merges; }
 
     /// The style with the empty name is that of cells which name none, or an unknown one.
     void defineStyle(const QString& name, const GridStyle& style);
@@ -53,6 +70,7 @@ public:
 signals:
     /// The user has changed the cell; `setValue` does not emit this.
     void cellEdited(int row, int column);
+    void mergesChanged();
 
 private:
     struct Cell {
@@ -69,6 +87,7 @@ private:
     int m_columnCount = 0;
     QStringList m_columnTitles;
     QHash<QString, GridStyle> m_styles;
+    std::vector<GridMerge> m_merges;
 };
 
 } // namespace zek

@@ -9,8 +9,8 @@
 namespace zek::annalist {
 
 cEventListCommView::cEventListCommView()
-    : m_refresh(addButton("refresh", "&Refresh")), m_erase(addButton("erase", "&Erase")),
-      m_print(addButton("print", "&Print")), m_closeButton(addButton("close", "Close")),
+    : m_refresh(addButton("refresh", "Refresh")), m_erase(addButton("erase", "Erase")),
+      m_print(addButton("print", "Print")), m_closeButton(addButton("close", "Close")),
       m_close(*m_closeButton, [this] { frame()->CloseView(this); })
 {
     const auto onView = [this](auto operation) {

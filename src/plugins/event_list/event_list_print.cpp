@@ -2,6 +2,9 @@
 
 #include "platform/core/date_time.h"
 #include "platform/core/text.h"
+#include "plugins/event_list/line_wrap.h"
+
+#include <QPagedPaintDevice>
 
 namespace zek::annalist {
 
@@ -12,15 +15,19 @@ constexpr int letterHeight = 29;
 
 } // namespace
 
-cEventListPrint::cEventListPrint(const QWidget* view, QStringList rows, QString recorderName, QDateTime fetched)
-    : cBridgedeckPrint(view), m_rows(std::move(rows)), m_recorderName(std::move(recorderName)),
-      m_fetched(std::move(fetched))
+cEventListPrint::cEventListPrint(const QWidget* view, const QPagedPaintDevice& printer, const QStringList& rows,
+                                 QString recorderName, QDateTime fetched)
+    : cBridgedeckPrint(view), m_recorderName(std::move(recorderName)), m_fetched(std::move(fetched))
 {
     m_normalFont = QFont("Courier");
     m_normalFont.setStyleHint(QFont::TypeWriter);
     m_normalFont.setPixelSize(letterHeight);
     m_boldFont = m_normalFont;
     m_boldFont.setBold(true);
+    // The letters are larger on paper than on screen, so a row that fills a wide window would run off the page.
+    const LineWrap paper(m_normalFont, textWidth(printer), &printer);
+    for (const QString& row : rows)
+        m_rows += paper.rows(row);
 }
 
 void cEventListPrint::GenerateFile()

@@ -9,8 +9,10 @@ namespace zek::annalist {
 
 class cEventListPrint : public keelson::cBridgedeckPrint {
 public:
-    /// `rows` are the lines as wrapped on screen; `fetched` is when the list was fetched.
-    cEventListPrint(const QWidget* view, QStringList rows, QString recorderName, QDateTime fetched);
+    /// `rows` are the lines as wrapped on screen, and a row wider than the pages of `printer` continues on the next;
+    /// `fetched` is when the list was fetched.
+    cEventListPrint(const QWidget* view, const QPagedPaintDevice& printer, const QStringList& rows,
+                    QString recorderName, QDateTime fetched);
 
 protected:
     void GenerateFile() override;

@@ -132,9 +132,15 @@ void cEventListView::EventListPrint(PrintMode mode)
     if (m_model.isEmpty() || isBusy())
         return;
     const Busy busy(*this);
-    cEventListPrint report(this, m_lines->shownRows(), GetDocument()->GetCurrentIED(), m_model.fetchTime());
+    const QStringList rows = m_lines->shownRows();
+    const QString recorder = GetDocument()->GetCurrentIED();
+    const QDateTime fetched = m_model.fetchTime();
+    // Laid out anew for each printer, whose pages may differ.
+    const auto print = [&](QPrinter& printer) {
+        return cEventListPrint(this, printer, rows, recorder, fetched).print(printer);
+    };
     if (mode == PrintMode::Preview) {
-        printing::showPreview(window(), documentName, [&report](QPrinter& printer) { report.print(printer); });
+        printing::showPreview(window(), documentName, print);
         return;
     }
     const std::unique_ptr<QPrinter> printer = mode == PrintMode::Direct
@@ -142,7 +148,7 @@ void cEventListView::EventListPrint(PrintMode mode)
                                                   : printing::choosePrinter(window(), documentName, 1);
     if (!printer && mode == PrintMode::Direct)
         prompts::warn("There is no default printer.");
-    if (printer && !report.print(*printer))
+    if (printer && !print(*printer))
         prompts::error("The event list could not be printed.");
 }
 

@@ -19,11 +19,12 @@ bool takesOneColumn(QChar character)
 
 } // namespace
 
-LineWrap::LineWrap(const QFont& font, int width) : m_font(font), m_metrics(font), m_width(std::max(width, 1))
+LineWrap::LineWrap(const QFont& font, int width, const QPaintDevice* device)
+    : m_font(font), m_device(device), m_metrics(font, device), m_width(std::max(width, 1))
 {
     // Glyphs are placed at fractions of a pixel, so a row of many characters is wider than their rounded advances.
     constexpr int sampleLength = 100;
-    const double advance = QFontMetricsF(font).horizontalAdvance(QString(sampleLength, 'x')) / sampleLength;
+    const double advance = QFontMetricsF(font, device).horizontalAdvance(QString(sampleLength, 'x')) / sampleLength;
     if (QFontInfo(font).fixedPitch() && advance > 0)
         m_columns = std::max(qsizetype(m_width / advance), qsizetype(1));
 }
@@ -70,7 +71,7 @@ QStringList LineWrap::rowsByColumns(const QString& line) const
 
 QStringList LineWrap::rowsByLayout(const QString& line) const
 {
-    QTextLayout layout(line, m_font);
+    QTextLayout layout(line, m_font, m_device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

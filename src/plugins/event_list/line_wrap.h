@@ -10,7 +10,8 @@ namespace zek::annalist {
 /// blanks aside, but holds at least one character; an empty line is one empty row. The rows joined give the line.
 class LineWrap {
 public:
-    LineWrap(const QFont& font, int width);
+    /// `width` is in the pixels of `device`, the screen's when there is none.
+    LineWrap(const QFont& font, int width, const QPaintDevice* device = nullptr);
 
     QStringList rows(const QString& line) const;
     int rowCount(const QString& line) const;
@@ -24,6 +25,7 @@ private:
     QStringList rowsByLayout(const QString& line) const;
 
     QFont m_font;
+    const QPaintDevice* m_device;
     QFontMetrics m_metrics;
     int m_width;
     /// Characters a row for a font of fixed pitch; 0 for another font.

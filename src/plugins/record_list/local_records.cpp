@@ -19,7 +19,7 @@ namespace {
 
 using keelson::cVerifyDlg;
 
-void offerToDelete(const QString& path, QWidget* parent)
+void offerToDelete(const QString& path, const QString& caption, QWidget* parent)
 {
     cVerifyDlg question(format("Local recording file\n%s\nis either invalid or has been corrupted.  Would you like\n"
                                "to remove it from the database?",
@@ -27,7 +27,7 @@ void offerToDelete(const QString& path, QWidget* parent)
                         "Delete", "Keep", parent);
     question.SetHeadingText("Refreshing Local Records List");
     if (question.DoModal() == keelson::FirstButton && !QFile::remove(path))
-        prompts::error("Unable to delete file.", recordManagerCaption);
+        prompts::error("Unable to delete file.", caption);
 }
 
 void serveEventsOnce()
@@ -45,7 +45,7 @@ QStringList newestRecordFiles(const keelson::cIEDDef& device, std::optional<int>
     return paths.mid(0, count.value_or(paths.size()));
 }
 
-void listLocalFiles(RecordTree& tree, const QStringList& paths)
+void listLocalFiles(RecordTree& tree, const QStringList& paths, const QString& caption)
 {
     // A listing that ends within the first interval is over before a progress box could be read.
     constexpr qint64 millisecondsBetweenUpdates = 80;
@@ -56,7 +56,7 @@ void listLocalFiles(RecordTree& tree, const QStringList& paths)
     for (int position = 0; position < paths.size(); ++position) {
         if (sinceUpdate.hasExpired(millisecondsBetweenUpdates)) {
             if (!progress)
-                progress.emplace(tree.window(), recordManagerCaption, "Reading Local Records ...", int(paths.size()));
+                progress.emplace(tree.window(), caption, "Reading Local Records ...", int(paths.size()));
             progress->SetProgress(position);
             serveEventsOnce();
             if (progress->isCancelled())
@@ -64,7 +64,7 @@ void listLocalFiles(RecordTree& tree, const QStringList& paths)
             sinceUpdate.restart();
         }
         if (!tree.addLocal(paths[position]) && QFileInfo::exists(paths[position]))
-            offerToDelete(paths[position], tree.window());
+            offerToDelete(paths[position], caption, tree.window());
     }
 }
 
@@ -104,6 +104,23 @@ bool renameLocalRecord(RecordTree& tree, cRcdMgrFile& entry, const QString& newN
         return false;
     tree.changePath(entry, joinPath(device.recordsFolder, fileName));
     return true;
+}
+
+std::optional<sRcdSummary> summaryToShow(cRcdMgrFile& entry, linkwell::cIEDrecord* service, const QString& deviceName)
+{
+    std::optional<sRcdSummary> summary = entry.GetSummary(service);
+    const int limit = GetRecordVersionLimit();
+    if (summary && leadingInt(summary->version) <= limit)
+        return summary;
+    if (summary) {
+        prompts::error(format("A file recorded on %s requires a later version\nof Bridgedeck than this one.  Contact "
+                              "Tarnwick to request\nan update (RcdVersion %s, Supported %d). ",
+                              deviceName, summary->version, limit),
+                       "Incompatible Record Version");
+    } else {
+        prompts::error("Unable to read record info from IED", "Reading Record Information");
+    }
+    return std::nullopt;
 }
 
 void saveRecordAs(const cRcdMgrFile& entry, const QString& filter)

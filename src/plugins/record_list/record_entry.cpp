@@ -28,8 +28,9 @@ cRcdTime keyOf(orsel::cGenericRecord& record)
         return {{header->identifier().seconds, header->identifier().fraction}};
     if (const auto time = record.GetTime())
         return cRcdTime::fromTime(time->seconds, time->microseconds);
-    mishap::cBridgedeckMishap(mishap::RecordManagerModule, mishap::record_error::NoRecordTime, /*log*/ true,
-                              /*throws*/ false, /*display*/ false);
+    // Logged when it goes out of scope.
+    const mishap::cBridgedeckMishap noTime(mishap::RecordManagerModule, mishap::record_error::NoRecordTime,
+                                           /*log*/ true, /*throws*/ false, /*display*/ false);
     return {};
 }
 
@@ -58,6 +59,7 @@ std::unique_ptr<cRcdMgrFile> cRcdMgrFile::local(const QString& path)
         return nullptr;
     entry->m_fault = includes(record.GetRecordType(), orsel::RecordType::Fault);
     entry->m_swing = includes(record.GetRecordType(), orsel::RecordType::Swing);
+    entry->m_continuous = includes(record.GetRecordType(), orsel::RecordType::Continuous);
     return entry;
 }
 

@@ -36,6 +36,8 @@ public:
     const cRcdTime& GetKey() const { return m_key; }
     bool IsFault() const { return m_fault; }
     bool IsSwing() const { return m_swing; }
+    /// A continuous recording is neither fault nor swing.
+    bool isContinuous() const { return m_continuous; }
 
     /// Whether a local file is still as it was when it was read.
     bool isUnchanged() const { return fileStamp(m_name) == m_stamp; }
@@ -61,6 +63,7 @@ private:
     bool m_remote = false;
     bool m_fault = false;
     bool m_swing = false;
+    bool m_continuous = false;
     QString m_name;
     cRcdTime m_key;
     FileStamp m_stamp;

@@ -25,6 +25,8 @@ struct DayItem : QTreeWidgetItem {
 
 QString iconName(const cRcdMgrFile& entry)
 {
+    if (entry.isContinuous())
+        return "record-continuous";
     const QString kind = !entry.IsFault() ? "record-swing" : entry.IsSwing() ? "record-both" : "record-fault";
     return entry.isRemote() ? kind + "-remote" : kind;
 }

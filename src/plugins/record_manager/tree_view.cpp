@@ -2,6 +2,7 @@
 
 #include "device_comms/services/ied_record.h"
 #include "plugins/record_list/local_records.h"
+#include "plugins/record_list/tree_wiring.h"
 #include "plugins/record_manager/auto_print.h"
 #include "plugins/record_manager/command_bar.h"
 #include "plugins/record_manager/record_frame.h"
@@ -100,34 +101,20 @@ void cRcdMgrLHSView::createControls()
 
 QPushButton* cRcdMgrLHSView::createButton(CommandId command, const char* name, const char* text, const char* icon)
 {
-    auto* button = new QPushButton(suiteIcon(icon), text, this);
-    button->setObjectName(name);
-    button->setEnabled(false);
-    button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
-    return m_buttons[command] = button;
+    return m_buttons[command] = commandButton(*this, this, command, name, text, icon);
 }
 
 void cRcdMgrLHSView::connectControls()
 {
-    m_selectionTimer.setSingleShot(true);
     m_selectionTimer.callOnTimeout(this, &cRcdMgrLHSView::OnSelchangedRcdmgrTree);
     m_pollTimer.setSingleShot(true);
     m_pollTimer.callOnTimeout(this, &cRcdMgrLHSView::OnTimer);
-
-    m_tree->setSelectionGuard([this](QTreeWidgetItem*) { return !isBusy(); });
-    m_tree->setRenameHandler([this](QTreeWidgetItem& item, const QString& text) {
-        if (cRcdMgrFile* entry = RecordTree::entryOf(&item); entry && !isBusy())
-            OnEndlabeleditRcdmgrTree(*entry, text);
-        return false; // The tree takes its labels from the entries.
-    });
-    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!isBusy())
-            m_selectionTimer.start();
-    });
-    connect(m_tree, &TreeControl::itemOpened, this, &cRcdMgrLHSView::OnDblclkRcdmgrTree, Qt::QueuedConnection);
-    connect(m_tree, &QWidget::customContextMenuRequested, this, &cRcdMgrLHSView::OnRclickRcdmgrTree);
+    connectRecordTree(
+        *m_tree, m_selectionTimer, this,
+        {.isBusy = [this] { return isBusy(); },
+         .rename = [this](cRcdMgrFile& entry, const QString& text) { OnEndlabeleditRcdmgrTree(entry, text); },
+         .open = [this] { OnDblclkRcdmgrTree(); },
+         .showMenu = [this](const QPoint& position) { OnRclickRcdmgrTree(position); }});
 
     connect(m_filter, &QComboBox::currentIndexChanged, this, &cRcdMgrLHSView::OnRcdmgrRefresh);
     connect(m_fetchSummaries, &QCheckBox::clicked, this, &cRcdMgrLHSView::onFetchOptionClicked);

@@ -7,6 +7,7 @@
 #include "platform/core/text.h"
 #include "plugins/record_list/local_records.h"
 #include "plugins/record_manager/auto_print.h"
+#include "plugins/record_manager/device_failure.h"
 #include "plugins/record_manager/transfer/failure_dialog.h"
 
 #include <QCheckBox>
@@ -181,8 +182,13 @@ void cRcdMgrLHSView::deleteRemote(const Entries& entries)
     // The link may have ended while the question was up.
     if (IsDisconnected())
         return;
-    if (newTransfer().erase(keysOf(entries)).size() != entries.size())
+    const int unansweredBefore = linkwell::cCommBase::UnansweredCount();
+    if (newTransfer().erase(keysOf(entries)).size() != entries.size()) {
+        // Each refusal has been told already; a recorder that did not answer has not.
+        if (linkwell::cCommBase::UnansweredCount() != unansweredBefore)
+            showDeviceFailure("Unable to delete the records from the IED.", linkwell::result::ReceiveFailed);
         return FillTreeCtrl();
+    }
     m_tree->clearSelection();
     for (const cRcdMgrFile* entry : entries)
         m_tree->remove(*entry);
@@ -217,12 +223,17 @@ void cRcdMgrLHSView::trigger(RecordKind kind)
         return;
     const Trigger& row = *std::ranges::find(triggers, kind, &Trigger::kind);
     cRcdTime made;
+    linkwell::Result outcome = linkwell::result::Ok;
     {
         const auto service = m_link.get();
         const keelson::cDelayDlg wait(recordManagerCaption,
                                       format("Creating %s recording on IED - please wait", row.name));
-        std::invoke(row.start, *service, made);
+        outcome = std::invoke(row.start, *service, made);
     }
+    if (outcome != linkwell::result::Ok)
+        showDeviceFailure(format("Unable to create the %s recording on the IED.", row.name), outcome);
+    if (isDestroyed())
+        return;
     FillTreeCtrl();
     // After a refusal the key is empty, and gives no entry.
     if (cRcdMgrFile* entry = m_tree->addRemote(made, m_unitPrefix))

@@ -4,6 +4,7 @@
 #include "console_framework/core/ied_def.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "plugins/record_list/local_records.h"
 #include "plugins/record_manager/record_frame.h"
 #include "plugins/record_manager/summary_view.h"
 
@@ -38,27 +39,17 @@ bool cRcdMgrLHSView::showSummaryOf(cRcdMgrFile& entry)
         return true;
     }
     const auto service = m_link.get();
-    std::optional<sRcdSummary> summary = entry.GetSummary(service.get());
+    std::optional<sRcdSummary> summary = summaryToShow(entry, service.get(), device().name);
     if (isDestroyed())
         return false;
-
-    const int limit = GetRecordVersionLimit();
-    if (summary && leadingInt(summary->version) <= limit) {
-        if (!entry.isRemote())
-            summary->name = QFileInfo(summary->name).fileName();
-        frame().summaryView()->showSummary(*summary);
-        return true;
+    if (!summary) {
+        clearRHS();
+        return false;
     }
-    clearRHS();
-    if (summary) {
-        prompts::error(format("A file recorded on %s requires a later version\nof Bridgedeck than this one.  Contact "
-                              "Tarnwick to request\nan update (RcdVersion %s, Supported %d). ",
-                              device().name, summary->version, limit),
-                       "Incompatible Record Version");
-    } else {
-        prompts::error("Unable to read record info from IED", "Reading Record Information");
-    }
-    return false;
+    if (!entry.isRemote())
+        summary->name = QFileInfo(summary->name).fileName();
+    frame().summaryView()->showSummary(*summary);
+    return true;
 }
 
 void cRcdMgrLHSView::showEventsOf(cRcdMgrFile& entry, bool summaryIsSound)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace zek::ledra {
 
@@ -81,6 +82,8 @@ private:
     struct Found {
         qint64 recordId = 0;
         QString fileName;
+        QString make;         ///< of the record's device type row
+        QString serialNumber; ///< of the record's device row
     };
 
     short fail(const QString& text);
@@ -91,6 +94,12 @@ private:
                     const std::optional<UserData>& userData);
     /// -1 when the saved query is missing.
     int LookUpRecord(const LoadedRecord& record, Found& found);
+    /// The product name and serial number as the record's rows spell them, or will: the look-ups ignore case, the
+    /// store's folders do not, and a stored file is found again by its rows.
+    std::pair<QString, QString> storedNames(const LoadedRecord& record, const Found* found);
+    std::optional<qint64> findIEDType(const QString& product);
+    std::optional<qint64> findStation(const orsel::sRcdIdent& ident);
+    std::optional<qint64> findIED(const orsel::sRcdIdent& ident, qint64 typeId, qint64 stationId);
     void writeNewRecord(const LoadedRecord& record, const QString& fileName, const std::optional<UserData>& userData);
     void UpdateRecord(const LoadedRecord& record, qint64 recordId, const QString& fileName,
                       const std::optional<UserData>& userData);

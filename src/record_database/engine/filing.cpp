@@ -106,7 +106,20 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     if (!loaded)
         return fail(error);
 
-    const QString folder = storeFolder(database, loaded->ident.productName, loaded->ident.serialNumber);
+    Found found;
+    int lookUp = 0;
+    QString make;
+    QString serialNumber;
+    try {
+        lookUp = LookUpRecord(*loaded, found);
+        std::tie(make, serialNumber) = storedNames(*loaded, lookUp > 0 ? &found : nullptr);
+    } catch (const SqlFailure& failure) {
+        return fail(failure.describe());
+    }
+    if (lookUp < 0)
+        return Failure;
+
+    const QString folder = storeFolder(database, make, serialNumber);
     const QStringList createdFolders = makeFolder(folder);
     if (createdFolders.size() == 1 && createdFolders.first().isEmpty())
         return fail(format("unable to create the directory %s", folder));
@@ -118,15 +131,6 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         volume.isValid() && volume.bytesAvailable() >= 0 && volume.bytesAvailable() < length)
         return failBeforeCommit("not enough disk space to copy file");
 
-    Found found;
-    int lookUp = 0;
-    try {
-        lookUp = LookUpRecord(*loaded, found);
-    } catch (const SqlFailure& failure) {
-        return failBeforeCommit(failure.describe());
-    }
-    if (lookUp < 0)
-        return failBeforeCommit(m_error);
     if (lookUp > 0) {
         m_error = "Record already exists in database";
         const Answer answer =
@@ -262,13 +266,66 @@ int cDBBase2::LookUpRecord(const LoadedRecord& record, Found& found)
         return -1;
     }
     QSqlQuery query = m_database.runNamed(*sql, {{"SerialNumParam", record.ident.serialNumber},
-                                                 {"TrigTParam", databaseTime(record.trigger.seconds)},
+                                                 {"TrigTParam", databaseTime(record.trigger)},
                                                  {"MiliTrigParam", millisecondsOf(record.trigger.microseconds)},
                                                  {"rcdtype_idParam", int(record.type)}});
     if (!query.next())
         return 0;
-    found = {query.value(0).toLongLong(), query.value(1).toString()};
+    found.recordId = query.value(0).toLongLong();
+    found.fileName = query.value(1).toString();
+    query.finish();
+    QSqlQuery device = m_database.run("SELECT Make, SerialNum FROM tblRecord, tblIED, tblIEDType WHERE "
+                                      "tblRecord.unit_id = tblIED.unit_id AND tblIED.unittype_id = "
+                                      "tblIEDType.unittype_id AND rcd_id = ?",
+                                      {found.recordId});
+    if (device.next()) {
+        found.make = device.value(0).toString();
+        found.serialNumber = device.value(1).toString();
+    } else {
+        found.make = record.ident.productName;
+        found.serialNumber = record.ident.serialNumber;
+    }
     return 1;
+}
+
+std::pair<QString, QString> cDBBase2::storedNames(const LoadedRecord& record, const Found* found)
+{
+    if (found)
+        return {found->make, found->serialNumber};
+    const orsel::sRcdIdent& ident = record.ident;
+    std::pair<QString, QString> names{ident.productName, ident.serialNumber};
+    const auto type = findIEDType(ident.productName);
+    if (!type)
+        return names;
+    names.first = m_database.single("SELECT Make FROM tblIEDType WHERE unittype_id = ?", {*type})->toString();
+    const auto station = findStation(ident);
+    const auto device = station ? findIED(ident, *type, *station) : std::nullopt;
+    if (device)
+        names.second = m_database.single("SELECT SerialNum FROM tblIED WHERE unit_id = ?", {*device})->toString();
+    return names;
+}
+
+std::optional<qint64> cDBBase2::findIEDType(const QString& product)
+{
+    const auto id = m_database.single("SELECT unittype_id FROM tblIEDType WHERE Make = ?", {product});
+    return id ? std::optional(id->toLongLong()) : std::nullopt;
+}
+
+std::optional<qint64> cDBBase2::findStation(const orsel::sRcdIdent& ident)
+{
+    const auto id = ident.location.isEmpty()
+                        ? m_database.single("SELECT stn_id FROM tblStation WHERE StnName = ?", {ident.stationName})
+                        : m_database.single("SELECT stn_id FROM tblStation WHERE StnName = ? AND StnLocation = ?",
+                                            {ident.stationName, ident.location});
+    return id ? std::optional(id->toLongLong()) : std::nullopt;
+}
+
+std::optional<qint64> cDBBase2::findIED(const orsel::sRcdIdent& ident, qint64 typeId, qint64 stationId)
+{
+    const auto id = m_database.single(
+        "SELECT unit_id FROM tblIED WHERE SerialNum = ? AND unittype_id = ? AND stn_id = ? AND UnitName = ?",
+        {ident.serialNumber, typeId, stationId, ident.unitId});
+    return id ? std::optional(id->toLongLong()) : std::nullopt;
 }
 
 void cDBBase2::writeNewRecord(const LoadedRecord& record, const QString& fileName,
@@ -288,8 +345,8 @@ void cDBBase2::writeNewRecord(const LoadedRecord& record, const QString& fileNam
 
 qint64 cDBBase2::AddIEDType(const QString& product)
 {
-    if (const auto id = m_database.single("SELECT unittype_id FROM tblIEDType WHERE Make = ?", {product}))
-        return id->toLongLong();
+    if (const auto id = findIEDType(product))
+        return *id;
     return m_database
         .run("INSERT INTO tblIEDType (Make, TypeName) VALUES (?, ?)",
              {product, displayNameOf(orsel::productOf(product), product)})
@@ -299,12 +356,8 @@ qint64 cDBBase2::AddIEDType(const QString& product)
 
 qint64 cDBBase2::AddStation(const orsel::sRcdIdent& ident)
 {
-    const auto id = ident.location.isEmpty()
-                        ? m_database.single("SELECT stn_id FROM tblStation WHERE StnName = ?", {ident.stationName})
-                        : m_database.single("SELECT stn_id FROM tblStation WHERE StnName = ? AND StnLocation = ?",
-                                            {ident.stationName, ident.location});
-    if (id)
-        return id->toLongLong();
+    if (const auto id = findStation(ident))
+        return *id;
     return m_database
         .run("INSERT INTO tblStation (StnName, StnNum, StnLocation) VALUES (?, ?, ?)",
              {ident.stationName, ident.stationNumber, ident.location})
@@ -314,10 +367,8 @@ qint64 cDBBase2::AddStation(const orsel::sRcdIdent& ident)
 
 qint64 cDBBase2::Add_IED(const orsel::sRcdIdent& ident, qint64 typeId, qint64 stationId)
 {
-    if (const auto id = m_database.single(
-            "SELECT unit_id FROM tblIED WHERE SerialNum = ? AND unittype_id = ? AND stn_id = ? AND UnitName = ?",
-            {ident.serialNumber, typeId, stationId, ident.unitId}))
-        return id->toLongLong();
+    if (const auto id = findIED(ident, typeId, stationId))
+        return *id;
     return m_database
         .run("INSERT INTO tblIED (UnitName, unittype_id, SerialNum, stn_id, SysFreq) VALUES (?, ?, ?, ?, ?)",
              {ident.unitId, typeId, ident.serialNumber, stationId, int(std::int16_t(ident.systemFrequency))})
@@ -340,9 +391,7 @@ qint64 cDBBase2::Add_RcdType(const LoadedRecord& record)
 qint64 cDBBase2::AddRecordRow(const LoadedRecord& record, qint64 deviceId, const QString& fileName)
 {
     const auto text = [](const orsel::sRcdTime& time) { return TimeText(TimeStamp::of(time)); };
-    const auto date = [](const orsel::sRcdTime& time) {
-        return databaseTime(time.seconds + time.microseconds / 1'000'000);
-    };
+    const auto date = [](const orsel::sRcdTime& time) { return databaseTime(time); };
     const auto milliseconds = [](const orsel::sRcdTime& time) { return millisecondsOf(time.microseconds); };
     return m_database
         .run("INSERT INTO tblRecord (RcdName, unit_id, Name, rcdtype_id, class_id, Priority, NumEvnt, EvntList, "
@@ -376,7 +425,7 @@ void cDBBase2::UpdateSettingGroup(const LoadedRecord& record, qint64 recordId)
 
 void cDBBase2::AddEvents(const LoadedRecord& record, qint64 deviceId)
 {
-    const QString trigger = databaseTime(record.trigger.seconds);
+    const QString trigger = databaseTime(record.trigger);
     const int triggerMilliseconds = millisecondsOf(record.trigger.microseconds);
     const int type = int(record.type);
     if (m_database.single("SELECT 1 FROM tblEvents WHERE unit_id = ? AND rcdtype_id = ? AND TrigT = ? AND "

@@ -18,6 +18,8 @@
 
 #include <QColorDialog>
 
+#include <cmath>
+
 namespace zek::sarvex {
 namespace {
 
@@ -312,9 +314,19 @@ void GraphCanvas::useUnits(UnitMode mode)
     YGraphFrame* frame = graphFrame();
     if (!frame)
         return;
-    for (YCurve* trace : frame->getCurveList()) {
-        if (trace->isAnalog())
+    for (YGraphPanel* graph : GetGraphList()) {
+        std::optional<double> common;
+        bool shared = true;
+        for (YCurve* trace : graph->getCurveList()) {
+            if (!trace->isAnalog())
+                continue;
+            const double before = trace->getScale();
             applyUnits(*trace, mode);
+            const double ratio = trace->getScale() / before;
+            shared = shared && std::isfinite(ratio) && ratio > 0 && (!common || *common == ratio);
+            common = ratio;
+        }
+        rescaleManualRange(*graph, shared ? common : std::nullopt);
     }
     frame->resetZoomY();
     frame->updateMarkerLabels();

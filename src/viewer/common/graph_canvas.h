@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zek::sarvex {
@@ -131,7 +132,6 @@ public:
     void activateTrace(CChannel& trace) override;
     /// Puts a trigger marker that is shown where the active trace has its trigger.
     void UpdateTriggerMarker() override;
-    void FocusTriggerMarker();
 
     // Titles and copies
 
@@ -176,6 +176,8 @@ protected:
 
 private:
     void useUnits(UnitMode mode);
+    /// Follows a change of units by that ratio, common to the graph's traces; without one the graph scales itself.
+    void rescaleManualRange(YGraphPanel& graph, std::optional<double> ratio);
     void traceAdded();
     /// `title` is the frame's from before, as a frame that loses its last trace takes another.
     void traceRemovedFrom(YGraphPanel& graph, const QString& title);

@@ -146,10 +146,4 @@ void GraphCanvas::UpdateTriggerMarker()
     graphFrame()->invalidate();
 }
 
-void GraphCanvas::FocusTriggerMarker()
-{
-    if (YGraphFrame* frame = graphFrame())
-        frame->focusMarkerT();
-}
-
 } // namespace zek::sarvex

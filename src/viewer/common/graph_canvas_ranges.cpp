@@ -119,6 +119,21 @@ void GraphCanvas::SetGraphYRange(int index, Interval range, double referenceLine
     graph->invalidate();
 }
 
+void GraphCanvas::rescaleManualRange(YGraphPanel& panel, std::optional<double> ratio)
+{
+    auto* graph = dynamic_cast<YGraphPanelAnalog*>(&panel);
+    if (!graph || !graph->isManualRangeY() || ratio == 1.0)
+        return;
+    // A range chosen for the old units would cut the traces to a band of strokes in the new ones.
+    if (!ratio) {
+        SetGraphYRange(GetGraphList().indexOf(graph), graph->getYRange(), graph->getXIntercept(), false);
+        return;
+    }
+    const Interval range = graph->getYRange();
+    SetGraphYRange(GetGraphList().indexOf(graph), {range.low * *ratio, range.high * *ratio},
+                   graph->getXIntercept() * *ratio, true);
+}
+
 void GraphCanvas::EditVerticalScale()
 {
     const YPointer graph(dynamic_cast<YGraphPanelAnalog*>(focusActiveGraph()));

@@ -24,11 +24,11 @@ auto isIn(UnitMode mode)
     return [mode](const GraphCanvas& canvas) { return canvas.GetUnitMode() == mode; };
 }
 
+/// The axis stays where it is: scrolling it to the trigger would shift a record whose trigger lies before the
+/// middle of the view, and hiding the marker would not shift it back.
 void toggleTriggerMarker(GraphCanvas& canvas)
 {
     canvas.ShowTriggerMarker(!canvas.IsTriggerEnabled());
-    if (canvas.IsTriggerEnabled())
-        canvas.FocusTriggerMarker();
 }
 
 } // namespace

@@ -100,7 +100,9 @@ bool handOver(const CommandLine& commandLine)
             return false;
         if (!commandLine.embedded)
             viewer->invoke(DocumentAutomation::showWindowMessage);
-        openRecords(*viewer, commandLine.paths);
+        for (const QString& path : commandLine.paths)
+            viewer->invoke(DocumentAutomation::openLaterMethod,
+                           {path, QFileInfo(path).fileName(), int(path == commandLine.paths.last())});
         return true;
     } catch (const automation::Error&) {
         return false;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -93,6 +94,70 @@ TEST(Grid, NamedStylesDecideLookAndEditor)
     QTest::keyClick(grid.findChild<QComboBox*>(), Qt::Key_Down);
     EXPECT_EQ(cells.value(0, 1), "On");
     EXPECT_EQ(edited.size(), 1);
+}
+
+TEST(Grid, ReversesMergesAndZooms)
+{
+    Grid grid;
+    GridModel& cells = grid.cells();
+    cells.setSize(3, 4);
+    cells.defineStyle("set", {.textColor = Qt::black, .backColor = Qt::yellow, .reversed = true});
+    cells.setCellStyle(1, 1, "set");
+    EXPECT_EQ(cells.index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(cells.index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::yellow));
+
+    cells.mergeCells({.row = 0, .column = 1, .columns = 3});
+    cells.mergeCells({.row = 2, .column = 3, .columns = 2}); // would reach past the last column
+    EXPECT_EQ(grid.columnSpan(0, 1), 3);
+    EXPECT_EQ(grid.columnSpan(2, 3), 1);
+    cells.setSize(3, 3);
+    EXPECT_TRUE(cells.merges().empty());
+
+    cells.setValue(0, 0, "Line1:VaMag:");
+    grid.fitColumnsToContents();
+    const int width = grid.columnWidth(0);
+    const int height = grid.verticalHeader()->defaultSectionSize();
+    const QSignalSpy zoomed(&grid, &Grid::zoomChanged);
+    grid.setZoom(200);
+    EXPECT_GT(grid.columnWidth(0), width * 3 / 2);
+    EXPECT_GT(grid.verticalHeader()->defaultSectionSize(), height);
+    grid.widenColumn(0, 16);
+    grid.setZoom(100);
+    EXPECT_EQ(grid.columnWidth(0), width + 16);
+    EXPECT_EQ(zoomed.size(), 2);
+
+    cells.setValue(0, 0, "Line1:VaMag:Har:3:");
+    grid.growColumnsToContents();
+    EXPECT_GT(grid.columnWidth(0), width + 16);
+    const int grown = grid.columnWidth(0);
+    cells.setValue(0, 0, "V");
+    grid.growColumnsToContents();
+    EXPECT_EQ(grid.columnWidth(0), grown);
+}
+
+TEST(Grid, RepaintsOnlyTheChangedCells)
+{
+    Grid grid;
+    GridModel& cells = grid.cells();
+    cells.setSize(4, 4);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column)
+            cells.setValue(row, column, "1.5");
+    }
+    grid.resize(500, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QTest::qWait(50);
+    EXPECT_GE(grid.paintedCells(), 16);
+
+    grid.resetPaintedCells();
+    cells.setValue(2, 1, "1.5"); // unchanged
+    QTest::qWait(50);
+    EXPECT_EQ(grid.paintedCells(), 0);
+    cells.setValue(2, 1, "2.5");
+    cells.setValue(3, 3, "2.5");
+    QTest::qWait(50);
+    EXPECT_EQ(grid.paintedCells(), 2);
 }
 
 } // namespace

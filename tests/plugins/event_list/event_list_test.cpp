@@ -13,13 +13,16 @@
 #include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -204,6 +207,26 @@ TEST_F(EventList, PrintsEveryLineOnceUnderTheTimeOfTheFetch)
     EXPECT_EQ(printed, expected);
 }
 
+TEST_F(EventList, ARowWiderThanThePaperContinuesOnTheNextRow)
+{
+    // A wide window holds more of a line in a row than a page does at the printed size.
+    QStringList words;
+    for (int number = 1; number <= 25; ++number)
+        words << QString("word%1").arg(number);
+    const QString longEvent = "Breaker opened: " + words.join(' ');
+    recorder.setEvents({longEvent, "last"}, false);
+    workbook.resize(1900, 700);
+    connect();
+    open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(lines().shownRows().first(), longEvent);
+
+    run(Command::Print);
+    ASSERT_EQ(sandbox().printouts().size(), 1);
+    const QString printed = test::pdfText(sandbox().printouts().front()).simplified();
+    EXPECT_TRUE(printed.contains(longEvent + " last")) << printed.toStdString();
+}
+
 TEST_F(EventList, ClosesOnlyWhenTheFetchUnderwayHasEnded)
 {
     connect();
@@ -218,6 +241,24 @@ TEST_F(EventList, ClosesOnlyWhenTheFetchUnderwayHasEnded)
     });
     run(Command::Refresh);
     EXPECT_TRUE(!frame || frame->isClosed());
+}
+
+TEST_F(EventList, TheMenusKeepTheirAltKeys)
+{
+    connect();
+    open();
+    // The bar's buttons take no Alt key of their own, which would clash with a menu's, as Erase with Edit.
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    for (const auto& [key, title] :
+         {std::pair(Qt::Key_F, "&File"), std::pair(Qt::Key_E, "&Edit"), std::pair(Qt::Key_V, "&View")}) {
+        button("print").setFocus();
+        QTest::keyClick(&button("print"), key, Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << title;
+        EXPECT_EQ(menu->title(), title);
+        menu->close();
+    }
 }
 
 TEST_F(EventList, StartsWithAnEmptyListWhenNotConnected)

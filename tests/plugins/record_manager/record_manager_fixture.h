@@ -4,6 +4,7 @@
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/ui/workbook.h"
+#include "plugins/record_list/graphing_document.h"
 #include "plugins/record_list/small_record.h"
 #include "plugins/record_manager/record_frame.h"
 #include "plugins/record_manager/tree_view.h"
@@ -22,16 +23,6 @@ using test::contentsOf;
 using test::sandbox;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-struct GraphingDocument : keelson::cBridgedeckDocBase {
-    bool LaunchGraph(const QString& path, const QString&) override
-    {
-        graphed << path;
-        return true;
-    }
-
-    QStringList graphed;
-};
 
 /// The user confirms every question and closes the failure dialog, whose lines gather in `failures`.
 struct RecordManager : testing::Test {

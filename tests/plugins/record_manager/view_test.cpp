@@ -119,7 +119,7 @@ TEST_F(RecordManager, ShowsRemoteSummariesUpToTheSupportedVersion)
     click("fetchSummaries");
     click("fetchEvents");
     EXPECT_EQ(label("recordVersion") + label("unitId") + label("recordType"), "11SUB12Fault");
-    EXPECT_TRUE(control<QPlainTextEdit>("events").toPlainText().startsWith("01:2001-09-09 01:46:40 .001 -- Trigger\n"));
+    EXPECT_EQ(control<QPlainTextEdit>("events").toPlainText(), "01:2001-09-09 01:46:40 .001 -- Trigger");
     EXPECT_THAT(enabledButtons(), ElementsAre("delete", "get", "getAndDelete", "graph", "refresh"));
 
     select("On IED", {0});
@@ -178,6 +178,18 @@ TEST_F(RecordManager, TriggersAndDeletesOnTheRecorder)
     click("delete");
     EXPECT_EQ(recorder.records().size(), 1);
     EXPECT_EQ(rows("On IED").size(), 1);
+
+    // A recorder that does not answer is told of too, and is no refusal.
+    selectRemote();
+    recorder.planFault("RCRDERSL", ReplyFault::Silent);
+    sandbox().speedUpClock(100);
+    click("delete");
+    sandbox().speedUpClock(1);
+    recorder.planFault("RCRDSTRT", ReplyFault::Reset);
+    click("triggerFault");
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("IED returned FALSE", "Unable to delete the records from the IED.\nSocket receive failed",
+                            "Unable to create the Fault recording on the IED.\nSocket receive failed"));
 }
 
 TEST_F(RecordManager, ADisconnectAndACloseWaitForTheRunningOperation)

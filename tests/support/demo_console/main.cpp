@@ -60,13 +60,13 @@ void useFreePorts()
     }
 }
 
-/// Of the sample records, a recorder holds only its own faults and swings.
+/// Of the sample records, a recorder holds only its own faults, swings and continuous recordings.
 void makeRecords(QDir folder)
 {
     if (QProcess::execute(siblingProgram("make_records"), {folder.path()}) != 0)
         throw std::runtime_error("the sample records could not be made");
     for (const QString& name : folder.entryList(QDir::Files)) {
-        if (!name.startsWith("fault") && !name.startsWith("swing"))
+        if (!name.startsWith("fault") && !name.startsWith("swing") && !name.startsWith("continuous"))
             folder.remove(name);
     }
 }

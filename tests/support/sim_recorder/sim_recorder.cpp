@@ -4,6 +4,7 @@
 #include "platform/core/desktop.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <stdexcept>
 
@@ -78,6 +79,11 @@ void SimRecorder::setEvents(const QStringList& events, bool lastLineEnded)
     call({"set_events", QJsonArray::fromStringList(events), lastLineEnded});
 }
 
+void SimRecorder::setContinuous(int state, std::uint32_t longestSeconds, std::uint32_t start, std::uint32_t end)
+{
+    call({"set_continuous", state, qint64(longestSeconds), qint64(start), qint64(end)});
+}
+
 void SimRecorder::setCooperativeMembers(const QStringList& addresses)
 {
     constexpr int members = 3;
@@ -145,6 +151,94 @@ void SimRecorder::planReply(const QString& code, const QByteArray& data)
 void SimRecorder::planDownloadFault(const QString& fileName, DownloadFault fault, int afterBytes)
 {
     call({"plan_download_fault", fileName, downloadFaults[int(fault)], afterBytes});
+}
+
+std::pair<std::vector<SimMeter>, std::vector<SimMeterGroup>> demoMeters()
+{
+    constexpr int volts = 1;
+    constexpr int kilovolts = 5;
+    constexpr int amps = 2;
+    constexpr int degrees = 10;
+    constexpr int hertz = 8;
+    constexpr int megawatts = 6;
+    std::vector<SimMeter> meters{
+        {.name = "Line1:Va:Mag",
+         .value = 69.0,
+         .secondaryUnit = volts,
+         .primaryUnit = kilovolts,
+         .ratio = 2,
+         .moving = true},
+        {.name = "Line1:Va:Ang", .value = -120.4, .secondaryUnit = degrees, .primaryUnit = degrees, .moving = true},
+        {.name = "Line1:Ia:Mag",
+         .value = 4.2,
+         .secondaryUnit = amps,
+         .primaryUnit = amps,
+         .ratio = 120,
+         .moving = true},
+        {.name = "Line1:Ia:Ang", .value = -150.2, .secondaryUnit = degrees, .primaryUnit = degrees, .moving = true},
+        {.name = "Breaker 52a", .kind = SimMeter::state, .value = 1, .setText = "Closed", .clearText = "Open"},
+        {.name = "Breaker 52b", .kind = SimMeter::state, .value = 0, .setText = "Closed", .clearText = "Open"},
+        {.name = "Relay trip", .kind = SimMeter::state, .value = 0, .setText = "Trip", .clearText = "Normal"},
+        {.name = "Bus:W/V:P", .value = 12.5, .secondaryUnit = megawatts, .primaryUnit = megawatts, .moving = true},
+        {.name = "Bank1 Frequency", .value = 60.0, .secondaryUnit = hertz, .primaryUnit = hertz, .moving = true},
+        {.name = "BusA:V1:Mag", .value = 66.4, .secondaryUnit = kilovolts, .primaryUnit = kilovolts, .moving = true},
+        {.name = "BusA:V1:Ang", .value = 12.5, .secondaryUnit = degrees, .primaryUnit = degrees, .moving = true},
+        {.name = "BusA Freq", .value = 59.998, .secondaryUnit = hertz, .primaryUnit = hertz, .moving = true},
+    };
+    std::vector<SimMeterGroup> groups{
+        {"Line1", SimMeterGroup::analog, {0, 1, 2, 3}}, {"Breakers", SimMeterGroup::digital, {4, 5, 6}},
+        {"Power", SimMeterGroup::generic, {7, 8}},      {"Spare", SimMeterGroup::generic, {-1, -1}},
+        {"pmu", SimMeterGroup::generic, {9, 10, 11}},
+    };
+    return {meters, groups};
+}
+
+void SimRecorder::setMeters(const std::vector<SimMeter>& meters, const std::vector<SimMeterGroup>& groups)
+{
+    QJsonArray meterList;
+    for (const SimMeter& meter : meters) {
+        meterList.append(QJsonObject{
+            {"name", meter.name},
+            {"kind", meter.kind},
+            {"value", meter.value},
+            {"secondary_unit", meter.secondaryUnit},
+            {"primary_unit", meter.primaryUnit},
+            {"value_units", meter.valueUnits},
+            {"ratio", meter.ratio},
+            {"offset", meter.offset},
+            {"set_text", meter.setText},
+            {"clear_text", meter.clearText},
+            {"moving", meter.moving},
+        });
+    }
+    QJsonArray groupList;
+    for (const SimMeterGroup& group : groups) {
+        QJsonArray keys;
+        for (const int key : group.keys)
+            keys.append(key);
+        groupList.append(QJsonArray{group.name, group.type, keys});
+    }
+    call({"set_meters", meterList, groupList});
+}
+
+void SimRecorder::setMeterValue(int key, double value)
+{
+    call({"set_meter_value", key, value});
+}
+
+void SimRecorder::setPmuNames(const QStringList& names)
+{
+    call({"set_pmu_names", QJsonArray::fromStringList(names)});
+}
+
+void SimRecorder::setSampleRate(int samplesPerSecond)
+{
+    call({"set_sample_rate", samplesPerSecond});
+}
+
+void SimRecorder::changeSettings()
+{
+    call({"change_settings"});
 }
 
 void SimRecorder::closeConnections()

@@ -46,6 +46,38 @@ enum class DownloadFault {
     StallConfirmed, ///< As on a slow line: the end is confirmed while the rest is on its way. No size is announced.
 };
 
+/// A meter that the recorder measures; its key is its place in the list given to `setMeters`.
+struct SimMeter {
+    static constexpr int measured = 1;
+    static constexpr int state = 3;
+
+    QString name;
+    int kind = measured;
+    double value = 0; ///< For a state channel, 0 is clear.
+    int secondaryUnit = 0;
+    int primaryUnit = 0;
+    int valueUnits = 1; ///< 1 secondary, 2 primary.
+    double ratio = 1;
+    double offset = 0;
+    QString setText = "Set";
+    QString clearText = "Clear";
+    /// Swings a little around its value from one reading to the next.
+    bool moving = false;
+};
+
+struct SimMeterGroup {
+    static constexpr int generic = 1;
+    static constexpr int digital = 2;
+    static constexpr int analog = 3;
+
+    QString name;
+    int type = generic;
+    std::vector<int> keys;
+};
+
+/// An analog, a digital and a generic group, one whose keys are all -1, and a last group "pmu"; values move.
+std::pair<std::vector<SimMeter>, std::vector<SimMeterGroup>> demoMeters();
+
 /// Requests are named by module and command in one text, such as "RCRDERSL". Throws when the program does not answer.
 class SimRecorder {
 public:
@@ -72,6 +104,9 @@ public:
     QStringList events();
     /// Its event file has a heading and a rule before these lines, and a line end after the last one only if asked.
     void setEvents(const QStringList& events, bool lastLineEnded = true);
+    /// From communications version 204 on. A period of two zeros is the last seven days up to now. A copy of a
+    /// continuous recording among those of `recordsFolder`, restamped, is the content of each file that is cut.
+    void setContinuous(int state, std::uint32_t longestSeconds, std::uint32_t start = 0, std::uint32_t end = 0);
     /// Makes it the master of a group with these members 2 to 4; an empty address is a member that is not there.
     void setCooperativeMembers(const QStringList& addresses);
 
@@ -89,6 +124,15 @@ public:
     /// The next such request is not carried out, and its reply has these data.
     void planReply(const QString& code, const QByteArray& data);
     void planDownloadFault(const QString& fileName, DownloadFault fault, int afterBytes);
+    void setMeters(const std::vector<SimMeter>& meters, const std::vector<SimMeterGroup>& groups);
+    void setMeterValue(int key, double value);
+    /// The phasor names of the PMU's channels; an empty name is a channel without a source.
+    void setPmuNames(const QStringList& names);
+    /// Samples per second of fault records; per cycle at 60 Hz that is a sixtieth.
+    void setSampleRate(int samplesPerSecond);
+    /// Gives the settings a new identity, as loading a settings file would.
+    void changeSettings();
+
     void closeConnections();
     void resetConnections();
 

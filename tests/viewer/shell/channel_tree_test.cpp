@@ -196,6 +196,16 @@ TEST_F(ChannelTree, EnterActivatesARecordAndDeleteLetsItBeOpenedAgain)
     EXPECT_EQ(childTexts(*tree().invisibleRootItem()), (QStringList{"second", "first"}));
 }
 
+TEST_F(ChannelTree, TheStatusBarForgetsARemovedRecord)
+{
+    RecordNode& only = open(test::faultRecord());
+    click(only);
+    ASSERT_EQ(frame().GetStatusBar()->GetPaneText(0), "IED : " + only.record().GetIEDName());
+    QTest::keyClick(&tree(), Qt::Key_Delete);
+    EXPECT_EQ(tree().topLevelItemCount(), 0);
+    EXPECT_EQ(frame().GetStatusBar()->GetPaneText(0), "");
+}
+
 TEST_F(ChannelTree, DerivedChannelsComeWithANewRecordInTheSameNode)
 {
     RecordNode& node = openAndList(test::faultRecord());

@@ -8,6 +8,7 @@
 #include "viewer/shell/settings.h"
 
 #include <QDir>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,22 @@ TEST(ViewerProgram, StartsForAClientOutlivesItAndTakesTheFilesOfASecondStart)
     EXPECT_EQ(automate({"Sarvex.Document", "ActivateGraph"}), "0");
     EXPECT_EQ(automate({"Sarvex.Document", "Add", saveRecord("A.vrr"), "Feeder 1"}), "0");
     EXPECT_EQ(runProgram("Sarvex", {saveRecord("B.vrr")}).exitCode, 0);
+    // The second start has handed the file over; the viewer opens it when it comes to it.
+    EXPECT_TRUE(waitUntil([] { return workingCopies().size() == 2; }, 60s));
     EXPECT_EQ(workingCopies(), (QStringList{"B.vrr.1234.B.vrr1", "Feeder 1.1234.A.vrr0"}));
 
     EXPECT_EQ(automate({"ZEK.RegManager.AutoRun", "StopAutoRun"}), "0");
     ASSERT_TRUE(viewerEnds());
     EXPECT_EQ(workingCopies(), QStringList());
+}
+
+TEST(ViewerProgram, ASecondStartEndsOnceTheViewerHasTheFilesThoughItThenShowsABox)
+{
+    EXPECT_EQ(automate({"Sarvex.Document", "ActivateGraph"}), "0");
+    QProcess second;
+    second.start(siblingProgram("Sarvex"), {sandbox().write("damaged.vrr", "no record at all")});
+    EXPECT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30s));
+    EXPECT_EQ(second.exitCode(), 0);
 }
 
 TEST(ViewerProgram, RegistersItselfWithoutAWindow)

@@ -1,6 +1,8 @@
 #include "viewer/timeline/time_line_fixture.h"
 
 #include "platform/core/text.h"
+#include "toolkit/graph/axis/y_graph_axis.h"
+#include "toolkit/graph/panels/y_graph_panel_analog.h"
 #include "viewer/shell/frame/status_bar.h"
 #include "viewer/timeline/time_line_meter.h"
 
@@ -11,16 +13,23 @@ namespace {
 
 using Readouts = TimeLineTest;
 
-/// Half a second of three balanced 100 V peak phases at 60 Hz, whose first sample is taken at 23:59:59.75.
-QString writeComtradePhases()
+struct Phases {
+    int rate = 1920;
+    double seconds = 0.5;
+    /// The first sample's time and the trigger's.
+    const char* times = "04/03/2024,23:59:59.750000\n04/03/2024,23:59:59.850000\n";
+};
+
+/// Three balanced 100 V peak phases at 60 Hz; by default half a second whose first sample is taken at 23:59:59.75.
+QString writeComtradePhases(const Phases& phases = {})
 {
-    constexpr int rate = 1920;
-    constexpr int count = rate / 2;
+    const int rate = phases.rate;
+    const int count = int(std::lround(rate * phases.seconds)) + 1;
     QString configuration = "Station,Device,1999\n3,3A,0D\n";
     for (int phase = 0; phase < 3; ++phase)
         configuration += format("%d,V%c,%c,,V,0.001,0,0,-99999,99999,1,1,S\n", phase + 1, "ABC"[phase], "ABC"[phase]);
     configuration += format("60\n1\n%d,%d\n", rate, count);
-    configuration += "04/03/2024,23:59:59.750000\n04/03/2024,23:59:59.850000\nASCII\n1\n";
+    configuration += phases.times + QString("ASCII\n1\n");
 
     QString data;
     for (int sample = 0; sample < count; ++sample) {
@@ -113,6 +122,45 @@ TEST_F(Readouts, AComtradeRecordCountsFromItsFirstSample)
 
     view->runCommand(Command::ShowTriggerMarker);
     EXPECT_NEAR(graph(0).getTriggerPosition(), 0.1, 1e-9);
+}
+
+TEST_F(Readouts, TheTriggerMarkerComesAndGoesWithoutMovingTheTimeAxis)
+{
+    openPath(writeComtradePhases(
+        {.rate = 480, .seconds = 5, .times = "04/03/2024,10:00:00.000000\n04/03/2024,10:00:01.000000\n"}));
+    addView();
+    choose(0);
+    const Interval shown = canvas().axis()->getRange();
+    ASSERT_NEAR(canvas().GetXExtents().low, 0, 1e-9);
+    ASSERT_NEAR(canvas().GetXExtents().high, 5, 1e-9);
+    for (const bool on : {true, false, true}) {
+        view->runCommand(Command::ShowTriggerMarker);
+        EXPECT_EQ(canvas().IsTriggerEnabled(), on);
+        EXPECT_EQ(canvas().axis()->getRange(), shown) << on;
+    }
+    EXPECT_NEAR(graph(0).getTriggerPosition(), 1, 1e-9);
+}
+
+TEST_F(Readouts, AManualRangeFollowsTheTraceFromSecondaryToPrimaryAndBack)
+{
+    test::RecordBuilder record = rampRecord(1);
+    orsel::sRcdAnlgChanInfo& header = record.analogs[0].header;
+    header.unit = orsel::Unit::Kilovolts;
+    header.alternateUnit = orsel::Unit::Volts;
+    header.flags = header.HasPrimaryScale;
+    header.primaryScale = 0.5;
+    open(record);
+    addView();
+    choose(0);
+    frame().router().run(Command::Secondary);
+    canvas().SetGraphYRange(0, {-200, 200}, 10, true);
+
+    frame().router().run(Command::Primary);
+    EXPECT_EQ(graph(0).getYRange(), (Interval{-100'000, 100'000}));
+    EXPECT_EQ(graph(0).getYIntercept(), 5000);
+    EXPECT_TRUE(dynamic_cast<YGraphPanelAnalog&>(graph(0)).isManualRangeY());
+    frame().router().run(Command::Secondary);
+    EXPECT_EQ(graph(0).getYRange(), (Interval{-200, 200}));
 }
 
 TEST_F(Readouts, EachGraphHasOneReadoutAndItsCommandTogglesIt)

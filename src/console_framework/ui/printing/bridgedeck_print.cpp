@@ -127,6 +127,12 @@ cBridgedeckPrint::TableSize cBridgedeckPrint::GetVertSpace(const TextTable& tabl
     return size;
 }
 
+int cBridgedeckPrint::textWidth(const QPagedPaintDevice& printer)
+{
+    const double scale = printer.logicalDpiX() / unitsPerInch;
+    return int(printer.width() / scale) - tableIndent;
+}
+
 void cBridgedeckPrint::PrintPageHeader(QPainter& painter, PrintInfo& info)
 {
     if (!m_hasView) {

@@ -48,6 +48,8 @@ public:
         int height = 0;
     };
     TableSize GetVertSpace(const TextTable& table, const QPainter& painter) const;
+    /// Tenths of a millimetre from a table's left edge to the right edge of the pages of `printer`.
+    static int textWidth(const QPagedPaintDevice& printer);
 
     // For each page, in this order.
     void PrintPageHeader(QPainter& painter, PrintInfo& info);

@@ -9,6 +9,8 @@
 #include "viewer/shell/frame/main_frame.h"
 #include "viewer/shell/tree/tree_pane_view.h"
 
+#include <QTimer>
+
 namespace zek::sarvex {
 
 DocumentAutomation::DocumentAutomation(CSarvexDoc& document, CMainFrame& frame) : m_frame(frame)
@@ -29,6 +31,14 @@ DocumentAutomation::DocumentAutomation(CSarvexDoc& document, CMainFrame& frame) 
     addMessage(103, showWindowMessage, [&frame] { frame.bringToFront(); });
     addMethod({104, addAndShowMethod, {{"path"}, {"showName"}}, [this](In in) {
                    return Reply{addAndShow(in[0].toString(), in[1].toString()), {}};
+               }});
+    addMethod({105, openLaterMethod, {{"path"}, {"showName"}, {"show"}}, [this, &document](In in) {
+                   QTimer::singleShot(
+                       0, &m_frame,
+                       [this, &document, path = in[0].toString(), name = in[1].toString(), show = in[2].toInt() != 0] {
+                           show ? addAndShow(path, name) : document.Add(path, name);
+                       });
+                   return Reply{CSarvexDoc::success, {}};
                }});
 }
 

@@ -15,6 +15,9 @@ public:
     static constexpr const char* showWindowMessage = "ZEK_SHOW_GRAPH";
     /// Takes the arguments of `Add`, and also shows the record's views, whether or not it was open before.
     static constexpr const char* addAndShowMethod = "ZEK_ADD_AND_SHOW";
+    /// Takes the arguments of `Add` and a flag for showing the views, and answers at once: the record opens once the
+    /// viewer is free, so that a second start does not wait for the boxes that opening it may show.
+    static constexpr const char* openLaterMethod = "ZEK_OPEN_LATER";
 
     DocumentAutomation(CSarvexDoc& document, CMainFrame& frame);
 

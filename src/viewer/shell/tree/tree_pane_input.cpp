@@ -129,10 +129,15 @@ void CTreePaneView::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-void CTreePaneView::nodeClicked(QTreeWidgetItem& node)
+void CTreePaneView::showSelectedRecord()
 {
     const CBrevet* record = m_document.GetSelectedBrevet();
     m_frame.GetStatusBar()->SetPaneText(StatusBar::messagePane, record ? "IED : " + record->GetIEDName() : QString());
+}
+
+void CTreePaneView::nodeClicked(QTreeWidgetItem& node)
+{
+    showSelectedRecord();
 
     if (const auto* leaf = dynamic_cast<ChannelLeaf*>(&node)) {
         const CChannelRecInfo channel = leaf->channel;

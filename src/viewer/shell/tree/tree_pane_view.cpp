@@ -246,6 +246,8 @@ void CTreePaneView::deleteRecord(RecordNode& node)
         deleted.text = node.record().GetIEDName();
     m_document.RemoveOpenedPath(node.record().GetOriginalRecPath());
     delete takeTopLevelItem(indexOfTopLevelItem(&node));
+    // The status bar must not go on naming a record that has gone.
+    showSelectedRecord();
     m_document.UpdateAllViews(this, {ViewHint::RecordDeleted, deleted});
     emit recordsChanged();
 }

@@ -65,6 +65,8 @@ private:
     // Mouse and keys, in tree_pane_input.cpp.
     QTreeWidgetItem* labelAt(QPoint point) const;
     void nodeClicked(QTreeWidgetItem& node);
+    /// Names the selected record's recorder in the status bar, or nothing.
+    void showSelectedRecord();
     void openRecordNode(RecordNode& node);
     void openFirstView(ChannelType type);
     void chooseChannel(const CChannelRecInfo& channel);

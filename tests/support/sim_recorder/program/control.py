@@ -38,6 +38,25 @@ class Control:
     def set_cooperative(self, block):
         self._recorder.settings.cooperative = bytes.fromhex(block)
 
+    def set_meters(self, meters, groups):
+        self._recorder.meters.replace(meters, groups)
+
+    def set_meter_value(self, key, value):
+        self._recorder.meters.set_value(key, value)
+
+    def set_pmu_names(self, names):
+        self._recorder.meters.pmu_channels = [(name, number if name else -1) for number, name in enumerate(names)]
+
+    def set_sample_rate(self, rate):
+        self._recorder.settings.set_sample_rate(rate)
+
+    def change_settings(self):
+        self._recorder.settings_loads += 1
+    def set_continuous(self, state, longest, first, last):
+        recorder = self._recorder
+        recorder.continuous_state, recorder.continuous_longest = state, longest
+        recorder.continuous_period = (first, last) if first or last else None
+
     def requests(self):
         return [[code, data.hex()] for code, data in list(self._devices.requests)]
 

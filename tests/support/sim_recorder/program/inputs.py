@@ -7,8 +7,8 @@ from wire import pack, text, unpack
 
 ANALOG, STATE = 1, 3
 
-# The key of a meter is its place here: name, kind, value.
-METERS = [
+# The key of a meter is its place in the list.
+DEFAULT_METERS = [
     ("Line 2:Va:Mag", ANALOG, 69.0),
     ("Line 2:Vseq:+", ANALOG, 69.0),
     ("Feeder:Ia:3:Har", ANALOG, 0.2),
@@ -16,37 +16,68 @@ METERS = [
     ("Bank1 Frequency", ANALOG, 60.0),
     ("Breaker 52a", STATE, 1),
 ]
-UNCONFIGURED = ("Unconfigured", ANALOG, 0.0)
-GROUPS = [("Analog", 3, [0, 1, 2, 3, 4]), ("Digital", 2, [5])]
+UNCONFIGURED = {"name": "Unconfigured", "kind": ANALOG, "value": 0.0}
+DEFAULT_GROUPS = [("Analog", 3, [0, 1, 2, 3, 4]), ("Digital", 2, [5])]
+DEFAULT_PMU_CHANNELS = [("Line 2 V1", 0), ("Spare", -1), ("Feeder I1", 1)]
+
+
+def _meter_entry(name, kind, value, **rest):
+    entry = {"name": name, "kind": kind, "value": value, "secondary_unit": 0, "primary_unit": 0, "value_units": 1,
+             "ratio": 2000.0, "offset": 0.0, "set_text": "Closed", "clear_text": "Open", "moving": True}
+    entry.update(rest)
+    return entry
+
+
+class Meters:
+    """The meters and meter groups that the recorder offers; tests may replace them."""
+
+    def __init__(self):
+        self.meters = [_meter_entry(*meter) for meter in DEFAULT_METERS]
+        self.groups = DEFAULT_GROUPS
+        self.pmu_channels = DEFAULT_PMU_CHANNELS
+
+    def replace(self, meters, groups):
+        self.meters = [_meter_entry(**dict({"moving": False}, **meter)) for meter in meters]
+        self.groups = [(name, kind, keys) for name, kind, keys in groups]
+
+    def set_value(self, key, value):
+        self.meters[key]["value"] = value
+
+    def _meter(self, key):
+        return self.meters[key] if 0 <= key < len(self.meters) else _meter_entry(**UNCONFIGURED)
+
+    def definition(self, request):
+        key, = unpack("H", request)
+        meter = self._meter(key)
+        if meter["kind"] == STATE:
+            tail = text(meter["set_text"], 9) + text(meter["clear_text"], 9)
+        else:
+            tail = pack("f", meter["offset"]) + bytes(14)
+        return (pack("HHHHHf2x", key, meter["kind"], meter["secondary_unit"], meter["primary_unit"],
+                     meter["value_units"], meter["ratio"]) + text(meter["name"], 34) + tail)
+
+    def readings(self, request):
+        def reading(key):
+            meter = self._meter(key)
+            if meter["kind"] == STATE:
+                return pack("Ii", key, int(meter["value"]))
+            swing = 1 + 0.002 * math.sin(time.time() + key) if meter["moving"] else 1
+            return pack("If", key, meter["value"] * swing)
+
+        return bytes(6) + b"".join(map(reading, unpack("%dH" % unpack("H", request)[0], request, 2)))
+
+    def group_list(self, _):
+        return pack("H", len(self.groups)) + b"".join(
+            text(name, 12) + pack("74h", len(keys), kind, *keys, *[-1] * (72 - len(keys)))
+            for name, kind, keys in self.groups)
+
+    def pmu_names(self, _):
+        channels = self.pmu_channels
+        return pack("h", len(channels)) + b"".join(text(name, 18) + pack("i16x", source) for name, source in channels)
+
 
 # Name, units, full scale, nominal level.
 INPUTS = [("Line 2:Va", "V", 138.0, 69.0), ("Line 2:Vb", "V", 138.0, 69.0), ("Feeder:Ia", "A", 100.0, 5.0)]
-
-
-def _meter(key):
-    return METERS[key] if key < len(METERS) else UNCONFIGURED
-
-
-def meter_definition(request):
-    key, = unpack("H", request)
-    name, kind, _ = _meter(key)
-    tail = text("Closed", 9) + text("Open", 9) if kind == STATE else bytes(18)
-    return pack("HHHHHf2x", key, kind, 0, 0, 1, 2000.0) + text(name, 34) + tail
-
-
-def meter_readings(request):
-    def reading(key):
-        _, kind, value = _meter(key)
-        if kind == STATE:
-            return pack("Ii", key, value)
-        return pack("If", key, value * (1 + 0.002 * math.sin(time.time() + key)))
-
-    return bytes(6) + b"".join(map(reading, unpack("%dH" % unpack("H", request)[0], request, 2)))
-
-
-def meter_groups(_):
-    return pack("H", len(GROUPS)) + b"".join(
-        text(name, 12) + pack("74h", len(keys), kind, *keys, *[-1] * (72 - len(keys))) for name, kind, keys in GROUPS)
 
 
 def input_definitions(_):

@@ -13,6 +13,7 @@ CONTINUOUS_FOLDER = "/continuous/"
 CONTINUOUS_PATTERN = "%08lX_%lu.vrr"
 CONTINUOUS_FILE_SECONDS = 600
 CONTINUOUS_FILE_LIMIT = 49
+FIRST_CONTINUOUS_VERSION = 204
 SYSTEM_FOLDER = "/system"
 ACTIVE_SETTINGS, NEW_SETTINGS, PASSWORDS, EVENTS = "active.vcs", "new.vcs", "PASSWORD", "events.txt"
 EVENTS_HEADING = "Events of Recorder 1"
@@ -32,10 +33,13 @@ class Recorder:
         self.records = records.Records(disk, options.records)
         self.trends = Trends(disk, options.records, self.now())
         self.calibration = inputs.initial_calibration()
+        self.meters = inputs.Meters()
         self.events = ["Recorder started", "Clock synchronised to IRIG-B"]
         self.events_end_with_line_end = True
         self.settings_loads = 0
         self.continuous_since = self.now() - 7 * 86400
+        # The state, the longest period of one request, and a fixed retention period (start, end) or None.
+        self.continuous_state, self.continuous_longest, self.continuous_period = 3, 3600, None
         self._system = disk / SYSTEM_FOLDER[1:]
         self._system.mkdir()
         (disk / CONTINUOUS_FOLDER.strip("/")).mkdir()
@@ -78,16 +82,16 @@ class Recorder:
             "CNFGGGCP": ("GCP ", lambda _: settings.cooperative),
             "CNFGSGCP": ("RET ", lambda request: settings.store("cooperative", request)),
             "CNFGGPMV": ("PMV ", lambda _: pack("4H", 0, 1, 2, 3).ljust(52, b"\0")),
-            "CNFGGPCD": ("PCD ", self._pmu_channels),
+            "CNFGGPCD": ("PCD ", self.meters.pmu_names),
             "CNFGGASF": ("ASF ", lambda _: _location(ACTIVE_SETTINGS)),
             "CNFGGNSF": ("NSF ", lambda _: _location(NEW_SETTINGS)),
             "CNFGLDST": ("RET ", self._load_settings),
-            "CNFGGSIN": ("GSIN", lambda _: text("2024-01-15 08:00:00", 81) + text(f"Load {self.settings_loads}", 81)),
+            "CNFGGSIN": ("GSIN", self._settings_info),
             "CNFGGPWF": ("PWF ", lambda _: _location(PASSWORDS, 1 if (self._system / PASSWORDS).exists() else -1)),
-            "CNFGGMCD": ("MCD ", inputs.meter_definition),
-            "CNFGGMGD": ("MGD ", inputs.meter_groups),
+            "CNFGGMCD": ("MCD ", self.meters.definition),
+            "CNFGGMGD": ("MGD ", self.meters.group_list),
             "CNFGGHCD": ("HCD ", inputs.input_definitions),
-            "METRREAD": ("RED ", inputs.meter_readings),
+            "METRREAD": ("RED ", self.meters.readings),
             "CALBGCAL": ("CAL ", lambda _: self.calibration),
             "CALBSCAL": ("RET ", self._load_calibration),
             "CALBUCAL": ("UCA ", inputs.uncalibrated_reading),
@@ -108,10 +112,11 @@ class Recorder:
             "TRNDTGIX": ("TIND", trends.current_indices),
             "TRNDTGCN": ("TCHN", trends.channel_name),
             "TRNDTETF": ("RET ", lambda request: result(trends.erase(request))),
-            "CDRDGINF": ("INFO", self._continuous_info),
-            "CDRDGDAT": ("DATA", self._cut_continuous),
-            "CDRDEDAT": ("RET ", self._erase_continuous),
         }
+        if self.version >= FIRST_CONTINUOUS_VERSION:
+            table["CDRDGINF"] = ("INFO", self._continuous_info)
+            table["CDRDGDAT"] = ("DATA", self._cut_continuous)
+            table["CDRDEDAT"] = ("RET ", self._erase_continuous)
         if self.version >= 8:
             table["CNFGGRTP"] = ("RTP ", settings.combined)
             table["CNFGSRTP"] = ("RRTP", settings.store_combined)
@@ -132,10 +137,16 @@ class Recorder:
         self.clock_offset = unpack("i", request)[0] - int(time.time())
         return result()
 
-    @staticmethod
-    def _pmu_channels(_):
-        channels = [("Line 2 V1", 0), ("Spare", -1), ("Feeder I1", 1)]
-        return pack("h", len(channels)) + b"".join(text(name, 18) + pack("i16x", source) for name, source in channels)
+    def _settings_info(self, _):
+        """The date and comment of the settings in use, as their [ID] section gives them."""
+        identification = {}
+        for line in (self._system / ACTIVE_SETTINGS).read_bytes().decode("cp1252").splitlines():
+            key, equals, value = line.partition("=")
+            if equals:
+                identification.setdefault(key.strip().upper(), value.strip())
+        date = identification.get("SET_DATE", "24 Jan 15 08:00:00")
+        comment = identification.get("COMMENTS", f"Load {self.settings_loads}")
+        return text(date, 81) + text(comment, 81)
 
     def _load_settings(self, _):
         if not (self._system / NEW_SETTINGS).exists():
@@ -181,19 +192,25 @@ class Recorder:
         self.events.append("Manual trigger")
         return pack("IHh", *self.records.trigger(unpack("H", request)[0] & 3, self.now()), 1)
 
+    def _retention(self):
+        return self.continuous_period or (self.continuous_since, self.now())
+
     def _continuous_info(self, _):
-        return pack("hhII10xI10x", 3, 30, 3600, self.continuous_since, self.now())
+        first, last = self._retention()
+        return pack("hhII10xI10x", self.continuous_state, 30, self.continuous_longest, first, last)
 
     def _cut_continuous(self, request):
         start, length = unpack("II", request)
-        starts = range(max(start, self.continuous_since), min(start + length, self.now()), CONTINUOUS_FILE_SECONDS)
+        first, last = self._retention()
+        starts = range(max(start, first), min(start + length, last), CONTINUOUS_FILE_SECONDS)
         files = [(seconds, number) for number, seconds in enumerate(starts[:CONTINUOUS_FILE_LIMIT], 1)]
         for values in files:
-            content = self.records.continuous_model or pack("II", *values) * 500
+            model = self.records.continuous_model
+            content = records.restamped(model, (values[0], 0)) if model else pack("II", *values) * 500
             (self.disk / CONTINUOUS_FOLDER.strip("/") / (CONTINUOUS_PATTERN % values)).write_bytes(content)
         head = pack("h", 0) + text(CONTINUOUS_FOLDER, 51) + text(CONTINUOUS_PATTERN, 33) + pack("h", len(files))
         return (head + b"".join(pack("II", *values) for values in files)).ljust(486, b"\0")
 
     def _erase_continuous(self, _):
-        self.continuous_since = self.now()
+        self.continuous_since, self.continuous_period = self.now(), None
         return result()

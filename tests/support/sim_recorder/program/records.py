@@ -3,6 +3,7 @@
 import struct
 import time
 
+import record_events
 from wire import pack, read_text, text, unpack
 
 FOLDER = "/records"
@@ -38,10 +39,12 @@ def _has_header(content):
     return len(content) >= HEADER_END and content[4:8] == b"AIFF" and unpack("H", content, TYPE_AT + 2)[0] >= 6
 
 
-def _restamped(content, identifier):
-    """The same record as if it had been made at the identifier's time."""
+def restamped(content, identifier):
+    """The same record as if it had been made at the identifier's time, its events too."""
     seconds, fraction = identifier
     copy = bytearray(content)
+    was_seconds, was_microseconds = unpack("II", content, TIME_AT)
+    record_events.shift(copy, (seconds - was_seconds) * 10**6 + (fraction >> 6) * 1000 - was_microseconds)
     struct.pack_into("<IH", copy, IDENTIFIER_AT, seconds, fraction)
     struct.pack_into("<II", copy, TIME_AT, seconds, (fraction >> 6) * 1000)
     struct.pack_into("<I", copy, 0, _check_word(copy[4:]))
@@ -86,7 +89,7 @@ class Records:
         if identifier[0] == 0 or identifier in self._summaries:
             seconds, microseconds = unpack("II", content, TIME_AT)
             identifier = self._unused(seconds, microseconds // 1000, kind)
-            content = _restamped(content, identifier)
+            content = restamped(content, identifier)
         self._models.setdefault(kind, content)
         self.add(identifier, content)
 
@@ -113,7 +116,7 @@ class Records:
         """Makes a record, after the model of a loaded one when there is one."""
         identifier = self._unused(seconds, time.time_ns() // 10**6 % 1000, kind)
         model = self._models.get(kind) or next(iter(self._models.values()), None)
-        self.add(identifier, model and _restamped(model, identifier))
+        self.add(identifier, model and restamped(model, identifier))
         return identifier
 
     def erase(self, identifier):
@@ -130,9 +133,15 @@ class Records:
         return self._summaries.get(identifier, bytes(42) + pack("H", 1))
 
     def events(self, identifier):
+        """Those of the record file, which a real recorder keeps in step; made up for a filler."""
         if identifier not in self._summaries:
             return pack("Hh", 1, 0)
-        start = identifier[0] * 1000 + (identifier[1] >> 6)
-        events = [(62, b"Breaker 52a: Open"), (0, b"Trigger"), (17, b"Line protection: Trip")]
-        return pack("Hh", 0, len(events)) + b"".join(
-            pack("Ihh", *divmod(start + delay, 1000), len(words)) + words for delay, words in events)
+        content = self.path(identifier).read_bytes()
+        listed = record_events.events(content) if _has_header(content) else []
+        if not listed:
+            start = identifier[0] * 1000 + (identifier[1] >> 6)
+            made_up = [(62, "Breaker 52a: Open"), (0, "Trigger"), (17, "Line protection: Trip")]
+            listed = [(*divmod(start + delay, 1000), words) for delay, words in made_up]
+        encoded = [(seconds, milliseconds, words.encode("cp1252")) for seconds, milliseconds, words in listed]
+        return pack("Hh", 0, len(encoded)) + b"".join(
+            pack("Ihh", seconds, milliseconds, len(words)) + words for seconds, milliseconds, words in encoded)

@@ -43,6 +43,10 @@ class Settings:
         return (scada + pack("4I", 5, 500, 20000, 0) + port2 + pack("HHI", 1, 1, lan) + modem + pack("I", 33600) +
                 modem + pack("2I", 1, 0) + text("192.0.2.7", 16) + pack("I", 4712))
 
+    def set_sample_rate(self, rate):
+        """Samples per second of fault records."""
+        self.recording[1] = _recording(rate, 1000)
+
     def store(self, name, request):
         """Takes a block only when it has the size that this firmware uses."""
         size = len(getattr(self, name))

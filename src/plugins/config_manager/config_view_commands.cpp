@@ -1,0 +1,291 @@
+// The commands of the configuration manager's view.
+#include "plugins/config_manager/config_view.h"
+
+#include "config_model/ui/confirm_version_dlg.h"
+#include "console_framework/core/ied_def.h"
+#include "console_framework/ui/console_notice.h"
+#include "console_framework/ui/dialogs/verify_dlg.h"
+#include "console_framework/ui/plug_in_document.h"
+#include "device_comms/blocks/settings_blocks.h"
+#include "platform/core/profile.h"
+#include "platform/core/prompts.h"
+#include "plugins/config_manager/config_dialogs.h"
+#include "plugins/config_manager/core/config_files.h"
+#include "plugins/config_manager/core/config_load.h"
+
+#include <QTreeWidget>
+
+namespace zek::setkeeper {
+
+namespace {
+
+/// After the editor has been opened.
+constexpr auto closeDelay = std::chrono::milliseconds(60);
+constexpr char fileFilter[] = "Voran Config File (*.vrs)";
+
+/// The recorder and the console, as a load sees them.
+class RecorderTarget : public LoadTarget {
+public:
+    RecorderTarget(View* sender, std::shared_ptr<linkwell::cIEDconfig> service)
+        : m_sender(sender), m_service(std::move(service))
+    {
+    }
+
+    bool isConnected() override { return m_service && m_service->IsConnected(); }
+    int generation() override { return document() ? document()->GetIedGen() : 0; }
+    int systemFrequency() override { return document() ? document()->GetSystemFreq() : 0; }
+    int settingsVersion() override { return document() ? document()->GetRequiredSettingsVersion() : 1; }
+    int commVersion() override { return document() ? document()->GetCommVersion() : 0; }
+    int sampleRate() override { return m_service->GetSampleRate(); }
+    std::optional<int> continuousRecordingState() override
+    {
+        linkwell::sCdrInfo info;
+        if (m_service->GetCDRInfo(info) != linkwell::result::Ok)
+            return std::nullopt;
+        return info.state;
+    }
+    linkwell::Result putSettingsFile(const QString& path) override { return m_service->PutSettingsFile(path); }
+    void settingsSending() override
+    {
+        if (document())
+            document()->UpdateAllViews(m_sender, Hint(keelson::HintLoadingSettings));
+    }
+    void sampleRateChanged() override { keelson::postConsoleNotice(keelson::ConsoleNotice::SampleRateChanged); }
+
+private:
+    static keelson::cPlugInDocument* document() { return keelson::PaneView::GetDocument(); }
+
+    View* m_sender;
+    std::shared_ptr<linkwell::cIEDconfig> m_service;
+};
+
+} // namespace
+
+void cConfigMgrLHSView::openInEditor(const QString& path, bool fromIED)
+{
+    if (keelson::cPlugInDocument* doc = GetDocument())
+        doc->LaunchVoranConfigView(path, fromIED);
+    m_closeTimer.start(closeDelay);
+}
+
+void cConfigMgrLHSView::OnConfigmgrEdit()
+{
+    const Busy busy(*this);
+    const Selection chosen = selection();
+    if (!chosen.single())
+        return;
+    if (chosen.first == m_present) {
+        const auto service = m_link.get();
+        if (!service || !service->IsConnected())
+            return;
+        QString path;
+        if (service->GetSettingsFile(device(), path) != linkwell::result::Ok || isDestroyed())
+            return;
+        const Profile fetched = Profile::load(path).value_or(Profile());
+        if (checkEditable(fetched.integer("ID", "SETTINGS_VERS", 0)))
+            openInEditor(path, true);
+        return;
+    }
+    if (cConfigMgrLocalConfig* entry = chosen.entry) {
+        entry->refresh();
+        if (checkEditable(entry->settingsVersion()))
+            openInEditor(entry->path(), false);
+    }
+}
+
+void cConfigMgrLHSView::OnConfigmgrGetFromIED()
+{
+    const auto service = m_link.get();
+    if (!service || !service->IsConnected())
+        return UpdateButtons();
+    const Busy busy(*this);
+    DisableButtons();
+    const keelson::cIEDDef definition = device();
+    const auto path = getFromIED(definition.configsFolder,
+                                 [&](QString& target) { return service->GetSettingsFile(definition, target); });
+    if (isDestroyed())
+        return;
+    if (path) {
+        m_list.add(*path);
+        m_list.sort(int(ConfigColumn::Name));
+        showEntries();
+        SelectCfgByName(*path);
+    }
+}
+
+void cConfigMgrLHSView::OnConfigmgrLoadToIED()
+{
+    const Selection chosen = selection();
+    if (!chosen.single() || !chosen.entry)
+        return;
+    const auto service = m_link.get();
+    if (!service || !service->IsConnected())
+        return UpdateButtons();
+    const Busy busy(*this);
+    DisableButtons();
+    const QString path = chosen.entry->path();
+    chosen.entry->refresh();
+    RecorderTarget target(this, service);
+    loadToIED(*chosen.entry, target, [this](const QStringList& losses) {
+        return voran::cConfirmVersionDlg(this, losses).exec() == QDialog::Accepted;
+    });
+    if (isDestroyed())
+        return;
+    if (cConfigMgrLocalConfig* entry = m_list.find(path); entry && itemOf(path))
+        SetLocalItemStrings(*itemOf(path), *entry);
+    UpdateFromRemoteNode();
+}
+
+void cConfigMgrLHSView::sendOnStart()
+{
+    const Busy busy(*this);
+    RecorderTarget target(this, m_link.get());
+    setkeeper::sendOnStart(GetDocument()->GetCurrentConfigFilename(), target, [this](const QString& question) {
+        return keelson::cVerifyDlg(question, "Yes, save it", "No, lose it", this).exec() == QDialog::Accepted;
+    });
+}
+
+void cConfigMgrLHSView::OnConfigmgrCopy()
+{
+    const Selection chosen = selection();
+    if (!chosen.single() || !chosen.entry)
+        return;
+    const Busy busy(*this);
+    if (copyInPlace(chosen.entry->path()))
+        FillTreeCtrl();
+}
+
+void cConfigMgrLHSView::OnConfigmgrDelete()
+{
+    const Selection chosen = selection();
+    if (!chosen.entry)
+        return;
+    const Busy busy(*this);
+    const QString question =
+        chosen.count > 1
+            ? QStringLiteral("Are you sure you want to delete multiple configs from the database?")
+            : QStringLiteral("Are you sure you want to remove %1 from the database?").arg(chosen.entry->displayName());
+    if (keelson::cVerifyDlg(question, "Delete", "Keep", this).exec() != QDialog::Accepted || isDestroyed())
+        return;
+    QStringList paths;
+    for (const QTreeWidgetItem* item : m_tree->selectedItems())
+        if (const cConfigMgrLocalConfig* entry = entryOf(item))
+            paths.append(entry->path());
+    for (const QString& path : paths)
+        if (deleteConfigFile(path))
+            if (const cConfigMgrLocalConfig* entry = m_list.find(path))
+                m_list.remove(*entry);
+    if (!isDestroyed())
+        showEntries();
+}
+
+void cConfigMgrLHSView::OnConfigmgrRename()
+{
+    const Selection chosen = selection();
+    if (chosen.single() && chosen.entry)
+        m_tree->editItem(chosen.first, 0);
+}
+
+void cConfigMgrLHSView::OnItemChanged(QTreeWidgetItem* item, int column)
+{
+    cConfigMgrLocalConfig* entry = entryOf(item);
+    if (m_filling || column != 0 || !entry || item->text(0) == entry->displayName())
+        return;
+    const QString text = item->text(0);
+    m_filling = true;
+    item->setText(0, entry->displayName());
+    m_filling = false;
+    if (renameConfig(*entry, text, configsFolder()) == RenameOutcome::Renamed && !isDestroyed()) {
+        m_list.sort(int(ConfigColumn::Name));
+        showEntries();
+        SelectCfgByName(entry->path());
+    }
+}
+
+void cConfigMgrLHSView::OnConfigmgrImport()
+{
+    const Busy busy(*this);
+    const QString source =
+        prompts::askPath({.kind = prompts::FileRequest::Kind::Open, .caption = "Import", .filter = fileFilter});
+    if (source.isEmpty() || isDestroyed())
+        return;
+    const auto configuration = readConfiguration(source);
+    if (!configuration || isDestroyed())
+        return;
+    const keelson::cIEDDef definition = device();
+    cImportConfigDlg dialog(this, suggestedImportName(source), definition.configsFolder,
+                            definition.GetConfigList().value_or(QStringList()));
+    if (dialog.exec() != QDialog::Accepted || isDestroyed())
+        return;
+    writeConfiguration(*configuration, dialog.targetPath());
+    if (!isDestroyed()) {
+        FillTreeCtrl();
+        SelectCfgByName(dialog.targetPath());
+    }
+}
+
+void cConfigMgrLHSView::OnConfigmgrSaveAs()
+{
+    const Selection chosen = selection();
+    if (!chosen.single() || !chosen.entry)
+        return;
+    const Busy busy(*this);
+    const QString path = chosen.entry->path();
+    const auto configuration = readConfiguration(path);
+    if (!configuration) {
+        FillTreeCtrl();
+        return;
+    }
+    QString initial = path;
+    initial.chop(4);
+    const QString target = prompts::askPath({.kind = prompts::FileRequest::Kind::Save,
+                                             .caption = "Save As",
+                                             .initialPath = initial,
+                                             .filter = fileFilter,
+                                             .defaultExtension = "vrs"});
+    if (target.isEmpty() || isDestroyed())
+        return;
+    writeConfiguration(*configuration, target);
+    if (!isDestroyed())
+        FillTreeCtrl();
+}
+
+void cConfigMgrLHSView::OnConfigmgrDuplicateIED()
+{
+    const Busy busy(*this);
+    keelson::cPlugInDocument* doc = GetDocument();
+    cCopyConfigFromIEDDlg dialog(this, doc ? doc->GetCurrentIED() : QString(),
+                                 [this](const QString& source) { ConfigmgrCopyFrom(source); });
+    dialog.exec();
+}
+
+void cConfigMgrLHSView::ConfigmgrCopyFrom(const QString& source)
+{
+    const auto copied = copyFromOtherIED(source, configsFolder());
+    if (!copied || isDestroyed())
+        return;
+    FillTreeCtrl();
+    SelectCfgByName(*copied);
+}
+
+void cConfigMgrLHSView::OnConfigmgrNew()
+{
+    const Busy busy(*this);
+    const keelson::cIEDDef definition = device();
+    const auto path = createNewConfig(definition.configsFolder, definition.generation, definition.serialNumber);
+    if (!path || isDestroyed())
+        return;
+    m_list.add(*path);
+    m_list.sort(int(ConfigColumn::Name));
+    showEntries();
+    SelectCfgByName(*path);
+    openInEditor(*path, false);
+}
+
+void cConfigMgrLHSView::OnConfigmgrRefresh()
+{
+    const Busy busy(*this);
+    FillTreeCtrl();
+}
+
+} // namespace zek::setkeeper

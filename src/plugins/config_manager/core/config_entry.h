@@ -1,0 +1,75 @@
+// One saved configuration of the recorder, as the list shows it and as Edit and Load judge it.
+#pragma once
+
+#include "plugins/config_manager/core/settings_date.h"
+
+#include "platform/core/files.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace zek::setkeeper {
+
+/// What a conversion ends with. Every value but `Done` and `Declined` means the file could not be converted.
+enum class ConvertResult {
+    Done = 0,
+    Failed = 1,
+    Declined = 131,
+    CannotOpen = 132,
+    CannotRead = 133,
+    CannotWrite = 134,
+    BadCheckWord = 135,
+    /// The configuration cannot be written at that version at all.
+    Refused = 136,
+};
+
+/// Runs a write of the configuration model without its own reports, which a full disk can turn into a throw from
+/// the error log; the caller reports the failure once.
+bool writeUnreported(const std::function<bool()>& write);
+
+/// Shows what a conversion will lose; true to go on.
+using ConfirmLosses = std::function<bool(const QStringList& losses)>;
+
+class cConfigMgrLocalConfig {
+public:
+    /// Reads the file's [ID] section.
+    explicit cConfigMgrLocalConfig(QString path);
+
+    const QString& path() const { return m_path; }
+    QString displayName() const;
+    const cSettingsDate& settingsDate() const { return m_date; }
+    const QString& comment() const { return m_comment; }
+    int settingsVersion() const { return m_version; }
+    /// The channel-group count of the older recorders, or 3 and 4 for the 18- and 36-channel ones.
+    int generation() const { return m_generation; }
+    int systemFrequency() const { return m_frequency; }
+
+    /// Reads the [ID] section again when the file has changed since it was read; true when it had.
+    bool refresh();
+    /// False once the file is gone.
+    bool exists() const;
+    /// Points the entry at the file after a rename, which leaves the contents as they were.
+    void moved(QString path);
+
+    /// SAMPLE_RATE through the configuration model; the default rate when the file cannot be read.
+    int ReadSampleRate() const;
+    /// True when the first channel group records continuously on at least one input.
+    bool IsCDRDefined() const;
+    /// Rewrites the file for a recorder of that version and generation. The new file is written beside the old one
+    /// and renamed over it, so a failure leaves the old file whole.
+    ConvertResult ConvertToVersion(int version, int generation, const ConfirmLosses& confirm);
+
+private:
+    void read();
+
+    QString m_path;
+    FileStamp m_stamp;
+    cSettingsDate m_date;
+    QString m_comment;
+    int m_version = 0;
+    int m_generation = 0;
+    int m_frequency = 60;
+};
+
+} // namespace zek::setkeeper

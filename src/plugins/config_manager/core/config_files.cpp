@@ -1,0 +1,264 @@
+#include "plugins/config_manager/core/config_files.h"
+
+#include "config_model/config_file_name.h"
+#include "config_model/rules/settings_version.h"
+#include "config_model/rules/user_settings.h"
+#include "error_handler/bridgedeck_mishap.h"
+#include "error_handler/error_log.h"
+#include "platform/core/date_time.h"
+#include "platform/core/prompts.h"
+#include "platform/core/wait.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zek::setkeeper {
+
+namespace {
+
+/// The longest path that the configurations folder takes, in characters.
+constexpr qsizetype maxPathLength = 260;
+constexpr char managerCaption[] = "Config Manager";
+
+void raiseConfigError(std::uint8_t number)
+{
+    try {
+        mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ true, /*throws*/ false,
+                                  /*display*/ true);
+    } catch (const mishap::LogFailure&) {
+        // A full disk takes the log too; the user must still learn what failed.
+        mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ false, /*throws*/ false,
+                                  /*display*/ true);
+    }
+}
+
+std::uint8_t readErrorNumber(voran::eFilerError error)
+{
+    using voran::eFilerError;
+    switch (error) {
+    case eFilerError::CannotOpen:
+        return mishap::config_error::CannotOpen;
+    case eFilerError::BadCheckWord:
+        return mishap::config_error::InvalidFile;
+    case eFilerError::CannotWrite:
+        return mishap::config_error::CannotWrite;
+    case eFilerError::CannotRead:
+    case eFilerError::None:
+        break;
+    }
+    return mishap::config_error::CannotRead;
+}
+
+bool canBeWritten(const QString& path)
+{
+    const QFileInfo target(path);
+    if (target.exists())
+        return target.isFile() && !isReadOnly(path) && QFileInfo(target.absolutePath()).isWritable();
+    return QFileInfo(target.absolutePath()).isWritable();
+}
+
+void refuseName()
+{
+    prompts::show({.text = voran::invalidConfigNameMessage(),
+                   .caption = "Rename Configuration file",
+                   .icon = prompts::Icon::Error});
+}
+
+QString lastComponent(const QString& path)
+{
+    return path.mid(std::max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
+}
+
+} // namespace
+
+std::int64_t systemClock()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+QString timedConfigName(std::int64_t utcSeconds)
+{
+    return formatTime(utcTime(utcSeconds), "%Y-%m-%d_%H.%M.%S") + voran::configExtension;
+}
+
+QString nextFreeTimedPath(const QString& folder, const Clock& clock)
+{
+    for (;;) {
+        const std::int64_t now = clock();
+        QString path = joinPath(folder, timedConfigName(now));
+        if (!QFileInfo::exists(path))
+            return path;
+        waitUntil([&] { return clock() != now; }, 2s);
+    }
+}
+
+std::optional<QString> getFromIED(const QString& folder, const std::function<linkwell::Result(QString& path)>& fetch,
+                                  const Clock& clock)
+{
+    QString path = nextFreeTimedPath(folder, clock);
+    if (fetch(path) != linkwell::result::Ok) {
+        prompts::show({.text = "An Error occurred fetching the IED config file", .icon = prompts::Icon::None});
+        return std::nullopt;
+    }
+    return path;
+}
+
+QByteArray newConfigTemplate(int generation, const QString& serialNumber, int versionLimit)
+{
+    QByteArray text = "NoCh\r\n\r\n[ID]\r\nNEWFILE=1\r\n";
+    if (generation <= voran::generation::r2TwoGroups) {
+        text += fmt::sprintf("SETTINGS_VERS=%d\r\nNUM_BANKS=%d\r\n", voran::settings_version::lastR2, generation);
+    } else {
+        const int analogChannels = generation == voran::generation::r3With36Channels ? 36 : 18;
+        text += fmt::sprintf("SETTINGS_VERS=%d\r\nNUM_BANKS=%d\r\nNUM_A_CHANNELS=%d\r\nSAMPLE_RATE=%d\r\n",
+                             versionLimit, 1, analogChannels, 96);
+    }
+    if (!serialNumber.isEmpty())
+        text += "SERIAL_NUM=" + serialNumber.toLatin1() + "\r\n";
+    return text;
+}
+
+std::optional<QString> createNewConfig(const QString& folder, int generation, const QString& serialNumber,
+                                       const Clock& clock)
+{
+    const QString path = nextFreeTimedPath(folder, clock);
+    const QByteArray text = newConfigTemplate(generation, serialNumber, voran::SettingVersionLimit());
+    if (!replaceFile(path, text)) {
+        raiseConfigError(mishap::config_error::CannotCreate);
+        return std::nullopt;
+    }
+    return path;
+}
+
+QString suggestedImportName(const QString& source)
+{
+    QString name = lastComponent(source);
+    if (name.size() > 4 && name.endsWith(voran::configExtension, Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
+std::optional<QString> acceptImportName(const QString& folder, const QString& name)
+{
+    if (!voran::isValidConfigName(name)) {
+        refuseName();
+        return std::nullopt;
+    }
+    const QString path = joinPath(folder, name + voran::configExtension);
+    if (QFileInfo::exists(path)) {
+        const auto answer = prompts::show({.text = QStringLiteral("Replace existing file %1?").arg(name),
+                                           .icon = prompts::Icon::Question,
+                                           .buttons = prompts::Buttons::OkCancel});
+        if (answer != prompts::Answer::Ok)
+            return std::nullopt;
+    }
+    // A path too long to open is told like any other that cannot be opened for writing.
+    while (path.size() > maxPathLength || !canBeWritten(path)) {
+        const auto answer = prompts::show({.text = QStringLiteral("Unable to open %1 for writing").arg(name),
+                                           .icon = prompts::Icon::Warning,
+                                           .buttons = prompts::Buttons::RetryCancel});
+        if (answer != prompts::Answer::Retry)
+            return std::nullopt;
+    }
+    return path;
+}
+
+std::unique_ptr<voran::CVoranCfg> readConfiguration(const QString& path)
+{
+    auto configuration = std::make_unique<voran::CVoranCfg>(path, false);
+    if (configuration->readResult() != voran::eFilerError::None) {
+        raiseConfigError(readErrorNumber(configuration->readResult()));
+        return nullptr;
+    }
+    return configuration;
+}
+
+bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& target)
+{
+    const bool written = writeUnreported([&] { return configuration.WriteCfgFile(target); });
+    if (!written)
+        raiseConfigError(mishap::config_error::CannotWrite);
+    return written;
+}
+
+QString freeCopyPath(const QString& folder, const QString& name)
+{
+    QString path = joinPath(folder, name);
+    if (!QFileInfo::exists(path))
+        return path;
+    const QString stem = voran::configDisplayName(name);
+    const QString extension = name.mid(stem.size());
+    for (int copy = 1;; ++copy) {
+        const QString suffix = copy == 1 ? QStringLiteral(" - Copy") : QStringLiteral(" - Copy (%1)").arg(copy);
+        path = joinPath(folder, stem + suffix + extension);
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+std::optional<QString> copyInPlace(const QString& path)
+{
+    const QFileInfo source(path);
+    const QString target = freeCopyPath(source.absolutePath(), source.fileName());
+    if (const Status copied = copyFile(path, target, Overwrite::No); !copied) {
+        prompts::show({.text = copied.error, .caption = managerCaption, .icon = prompts::Icon::None});
+        return std::nullopt;
+    }
+    return target;
+}
+
+std::optional<QString> copyFromOtherIED(const QString& source, const QString& folder)
+{
+    const QString name = lastComponent(source);
+    const auto failed = [&](const QString& reason) -> std::optional<QString> {
+        if (!reason.isEmpty())
+            prompts::show({.text = reason, .caption = managerCaption, .icon = prompts::Icon::None});
+        prompts::show({.text = QStringLiteral("Failed to copy file %1 to the current IED").arg(name),
+                       .caption = "Copy from ...",
+                       .icon = prompts::Icon::Information});
+        return std::nullopt;
+    };
+    if (!isBareFileName(name) || folder.size() + 1 + name.size() > maxPathLength - 1)
+        return failed({});
+    const QString target = freeCopyPath(folder, name);
+    if (const Status copied = copyFile(source, target, Overwrite::No); !copied)
+        return failed(copied.error);
+    return target;
+}
+
+bool deleteConfigFile(const QString& path)
+{
+    QFile file(path);
+    if (file.remove())
+        return true;
+    prompts::show({.text = file.errorString(), .caption = managerCaption, .icon = prompts::Icon::Error});
+    return false;
+}
+
+RenameOutcome renameConfig(cConfigMgrLocalConfig& entry, const QString& text, const QString& folder)
+{
+    if (text.isEmpty())
+        return RenameOutcome::Rejected;
+    if (!voran::isValidConfigName(text)) {
+        refuseName();
+        return RenameOutcome::Rejected;
+    }
+    const QString target = joinPath(folder, text + voran::configExtension);
+    if (target.size() > maxPathLength || target.compare(entry.path(), Qt::CaseInsensitive) == 0)
+        return RenameOutcome::Rejected;
+    if (QFileInfo::exists(target)) {
+        prompts::show({.text = QStringLiteral("A configuration named %1 exists already.").arg(text),
+                       .caption = "Rename Configuration file",
+                       .icon = prompts::Icon::Error});
+        return RenameOutcome::Rejected;
+    }
+    if (const Status moved = moveFile(entry.path(), target, Overwrite::No); !moved) {
+        prompts::show({.text = moved.error, .caption = "Rename Configuration file", .icon = prompts::Icon::Error});
+        return RenameOutcome::Rejected;
+    }
+    entry.moved(target);
+    return RenameOutcome::Renamed;
+}
+
+} // namespace zek::setkeeper

@@ -1,0 +1,231 @@
+#include "plugins/config_manager/core/config_load.h"
+
+#include "config_model/rules/capacity_rules.h"
+#include "config_model/rules/settings_version.h"
+#include "config_model/rules/user_settings.h"
+#include "device_comms/blocks/settings_blocks.h"
+#include "error_handler/bridgedeck_mishap.h"
+#include "error_handler/error_log.h"
+#include "platform/core/prompts.h"
+
+namespace zek::setkeeper {
+
+namespace {
+
+using prompts::Answer;
+using prompts::Buttons;
+using prompts::Icon;
+
+/// From this communication version on, a recorder that does not tell its continuous recording may still hold some.
+constexpr int commVersionWithCDRInfo = 204;
+constexpr char incompatibleCaption[] = "Incompatible Config Version";
+constexpr char uploadFailed[] = "New settings upload failed\n";
+constexpr char inPlace[] = "New settings in place and being used\n";
+
+bool agreed(const QString& text, const QString& caption = {}, Icon icon = Icon::Question)
+{
+    return prompts::show({.text = text, .caption = caption, .icon = icon, .buttons = Buttons::OkCancel}) == Answer::Ok;
+}
+
+void tell(const QString& text, Icon icon = Icon::None, const QString& caption = {})
+{
+    prompts::show({.text = text, .caption = caption, .icon = icon});
+}
+
+/// Whether the load may go on as far as continuous recording is concerned.
+std::optional<LoadOutcome> checkContinuousRecording(const cConfigMgrLocalConfig& entry, LoadTarget& target)
+{
+    std::optional<int> state = target.continuousRecordingState();
+    if (!state && target.commVersion() < commVersionWithCDRInfo)
+        state = linkwell::sCdrInfo::NotDefined;
+    if (state && (*state == linkwell::sCdrInfo::NotDefined || *state == linkwell::sCdrInfo::NotSupported)) {
+        if (!entry.IsCDRDefined())
+            return std::nullopt;
+        tell("The Continuous Disturbance Recording (CDR) feature is not installed\non this VORAN unit. Please "
+             "contact Osgrave Customer support for the CDR feature\n",
+             Icon::Error);
+        return LoadOutcome::UploadFailed;
+    }
+    const QString warning = QStringLiteral("Existing Continuous Disturbance Recording (CDR) data may be ERASED\n"
+                                           "if any of the following changes are made to the configuration:\n"
+                                           "1. CDR sample rate\n2. CDR channels \n"
+                                           "3. Analog Input channel configuration\nDo you wish to continue");
+    if (!agreed(warning, "Warning on CDR data", Icon::Information))
+        return LoadOutcome::Cancelled;
+    return std::nullopt;
+}
+
+/// Up to the send: the checks, the questions and the conversion.
+std::optional<LoadOutcome> prepare(cConfigMgrLocalConfig& entry, LoadTarget& target, const ConfirmLosses& confirm)
+{
+    const int generation = target.generation();
+    const int frequency = target.systemFrequency();
+    const int version = target.settingsVersion();
+    const int limit = voran::SettingVersionLimit();
+    const QString name = entry.displayName();
+
+    if (entry.systemFrequency() != frequency) {
+        tell(QStringLiteral("The IED indicates it is configured for %1 Hz;\nYour Setting File \"%2\" is configured "
+                            "for %3 Hz.\nA Setting File with mismatched System Frequency cannot be loaded to your IED.")
+                 .arg(frequency)
+                 .arg(name)
+                 .arg(entry.systemFrequency()),
+             Icon::Warning);
+        return LoadOutcome::Cancelled;
+    }
+
+    bool convert = false;
+    if (entry.settingsVersion() <= 200 && entry.generation() != generation) {
+        if (!agreed(QStringLiteral("The IED indicates it contains %1 Channel Group(s);\nSetting File \"%2\" is "
+                                   "configured for %3 Channel Group(s).\nDo you wish to convert it?")
+                        .arg(generation)
+                        .arg(name)
+                        .arg(entry.generation())))
+            return LoadOutcome::Cancelled;
+        convert = true;
+    }
+    if (entry.settingsVersion() != version) {
+        if (entry.settingsVersion() > limit || version > limit)
+            return LoadOutcome::Unsupported;
+        if (!agreed(QStringLiteral("The IED requires a Settings Version of %1;\nSetting File \"%2\" has a Setting "
+                                   "Version of %3.\nDo you wish to convert it?")
+                        .arg(version)
+                        .arg(name)
+                        .arg(entry.settingsVersion())))
+            return LoadOutcome::Cancelled;
+        convert = true;
+    }
+    if (convert) {
+        if (version > limit)
+            return LoadOutcome::Unsupported;
+        switch (entry.ConvertToVersion(version, generation, confirm)) {
+        case ConvertResult::Done:
+            break;
+        case ConvertResult::Declined:
+            return LoadOutcome::Cancelled;
+        default:
+            return LoadOutcome::ConversionFailed;
+        }
+    }
+    if (entry.settingsVersion() >= voran::settings_version::withCDR)
+        return checkContinuousRecording(entry, target);
+    return std::nullopt;
+}
+
+QString uploadFailure(const cConfigMgrLocalConfig& entry, LoadTarget& target)
+{
+    if (entry.settingsVersion() <= 200)
+        return uploadFailed;
+    const int generation = target.generation();
+    if (generation == entry.generation())
+        return uploadFailed;
+    if (generation == voran::generation::r2OneGroup || generation == voran::generation::r3With36Channels)
+        return "New settings upload failed:\nSetting file is configured for 18 channel recorder\nbut the IED "
+               "indicates that it is configured as 36 channel recorder";
+    if (generation == voran::generation::r3With18Channels)
+        return "New settings upload failed:\nSetting file is configured for 36 channel recorder\nbut the IED "
+               "indicates that it is configured as 18 channel recorder";
+    return uploadFailed;
+}
+
+void report(LoadOutcome outcome, const cConfigMgrLocalConfig& entry, LoadTarget& target)
+{
+    switch (outcome) {
+    case LoadOutcome::UploadFailed:
+        tell(uploadFailure(entry, target));
+        break;
+    case LoadOutcome::Unsupported:
+        tell(QStringLiteral("Your IED requires a Setting Version of %2 and setting file\n\"%1\" requires a settings "
+                            "version of %3.  This version of\nBridgedeck cannot support one or both of the "
+                            "foregoing\nsettings versions.  Contact Tarnwick to request an update\n(Latest "
+                            "Supported %4).")
+                 .arg(entry.displayName())
+                 .arg(target.settingsVersion())
+                 .arg(entry.settingsVersion())
+                 .arg(voran::SettingVersionLimit()),
+             Icon::Error, incompatibleCaption);
+        break;
+    case LoadOutcome::ConversionFailed:
+        tell("Unable to convert Settings File", Icon::Error, "Adjusting Settings File");
+        break;
+    case LoadOutcome::Loaded:
+    case LoadOutcome::Cancelled:
+        break;
+    }
+}
+
+} // namespace
+
+bool isSupportedVersion(int version)
+{
+    return voran::settings_version::isR2(version) ||
+           (version >= voran::settings_version::firstR3 && version <= voran::SettingVersionLimit());
+}
+
+bool loadAllowed(int fileVersion, int recorderVersion)
+{
+    const int firstR3 = voran::settings_version::firstR3;
+    return (fileVersion < firstR3) == (recorderVersion < firstR3);
+}
+
+bool checkEditable(int version)
+{
+    if (isSupportedVersion(version))
+        return true;
+    tell(QStringLiteral("This version of Bridgedeck cannot edit a configuration\nfile with a settings version of %1."
+                        "  Contact Tarnwick to request\nan update (Latest Supported %2). ")
+             .arg(version)
+             .arg(voran::SettingVersionLimit()),
+         Icon::Error, incompatibleCaption);
+    return false;
+}
+
+LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const ConfirmLosses& confirm)
+{
+    if (!target.isConnected())
+        return LoadOutcome::Cancelled;
+    LoadOutcome outcome = prepare(entry, target, confirm).value_or(LoadOutcome::Loaded);
+    if (outcome == LoadOutcome::Loaded) {
+        const int oldRate = target.sampleRate();
+        target.settingsSending();
+        const linkwell::Result sent = target.putSettingsFile(entry.path());
+        if (sent == linkwell::result::Cancelled)
+            outcome = LoadOutcome::Cancelled;
+        else if (sent != linkwell::result::Ok)
+            outcome = LoadOutcome::UploadFailed;
+        else {
+            const prompts::WaitCursor waiting;
+            target.settingsSending();
+            HandleSampleRate(oldRate, entry.ReadSampleRate(), target);
+        }
+    }
+    report(outcome, entry, target);
+    return outcome;
+}
+
+void HandleSampleRate(int oldRate, int newRate, LoadTarget& target)
+{
+    if (oldRate == newRate)
+        tell(inPlace, Icon::Information);
+    else
+        target.sampleRateChanged();
+}
+
+bool sendOnStart(const QString& path, LoadTarget& target, const std::function<bool(const QString&)>& ask)
+{
+    if (target.putSettingsFile(path) == linkwell::result::Ok || target.putSettingsFile(path) == linkwell::result::Ok) {
+        tell(inPlace, Icon::Information);
+        return false;
+    }
+    try {
+        mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotSend, /*log*/ true,
+                                  /*throws*/ false, /*display*/ false);
+    } catch (const mishap::LogFailure&) {
+        // The question below says the same.
+    }
+    const QString question = "Could not send configuration to IED\nShould it be saved to the database as " + path +
+                             "\nTHIS WILL REPLACE ANY SETTING FILE WITH THE SAME NAME";
+    return ask(question);
+}
+
+} // namespace zek::setkeeper

@@ -1,0 +1,153 @@
+#include "plugins/continuous_manager/extraction.h"
+
+#include "console_framework/ui/dialogs/delay_dlg.h"
+#include "platform/core/files.h"
+#include "platform/core/prompts.h"
+#include "platform/core/text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace zek::longtape {
+
+namespace {
+
+using linkwell::sICCdrData;
+
+constexpr char getCaption[] = "Get CDR Data";
+constexpr char eraseCaption[] = "Erase CDR Data";
+constexpr char unexpectedError[] = "VORAN is reporting an unexpected error. Please wait and try again.";
+
+void warnOnGet(const QString& text)
+{
+    prompts::warn(text, getCaption);
+}
+
+/// False, after telling the user, unless the answer has files to fetch.
+bool hasFilesToFetch(const std::optional<sICCdrData>& answer, std::int16_t status)
+{
+    if (!answer && status == sICCdrData::Failed) {
+        warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
+        return false;
+    }
+    switch (answer ? answer->status : status) {
+    case sICCdrData::Made:
+        break;
+    case sICCdrData::Rebooting:
+        warnOnGet("VORAN application is rebooting. Please wait and try again.");
+        return false;
+    case sICCdrData::Busy:
+        warnOnGet("VORAN is busy. Please wait and try again.");
+        return false;
+    case sICCdrData::Failed:
+        warnOnGet("Recording has failed. Try again or check Storage Alarm conditions.");
+        return false;
+    default:
+        warnOnGet(unexpectedError);
+        return false;
+    }
+    if (!answer) {
+        warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
+        return false;
+    }
+    if (answer->files.empty()) {
+        prompts::warn("VORAN reports it has no data to fetch from this period");
+        return false;
+    }
+    // The names join local paths.
+    if (!std::ranges::all_of(answer->files, [](const sICCdrData::File& file) { return isBareFileName(file.name); })) {
+        warnOnGet(unexpectedError);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Extraction extractPeriod(linkwell::cCDR& service, const RequestFields& fields, const QString& recordsFolder)
+{
+    linkwell::sCdrInfo info;
+    if (service.GetCDRInfo(info) != linkwell::result::Ok) {
+        warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
+        return {};
+    }
+    const auto request = requestFor(fields, info);
+    if (!request) {
+        prompts::warn("The entered Start Date is outside the Retention Period; cannot create record.");
+        return {};
+    }
+
+    std::int16_t status = sICCdrData::Failed;
+    std::optional<sICCdrData> answer;
+    {
+        const prompts::WaitCursor waiting;
+        const keelson::cDelayDlg wait(managerCaption, "Creating Continuous Disturbance recording on IED.\n"
+                                                      "This may take several minutes - please wait");
+        answer = service.GetCDRData(*request, status);
+    }
+    if (!hasFilesToFetch(answer, status))
+        return {};
+    return storeRecordings(service, *answer, fields.minutes, recordsFolder);
+}
+
+Extraction storeRecordings(linkwell::cCDR& service, const sICCdrData& answer, int minutes, const QString& recordsFolder)
+{
+    // The files arrive in a private folder beside the recordings, so that none of them is touched before its
+    // replacement is whole.
+    QTemporaryDir arrivals(joinPath(recordsFolder, ".arriving-XXXXXX"));
+    if (!arrivals.isValid()) {
+        prompts::error(format("Cannot write in the folder \"%s\":\n%s", recordsFolder, arrivals.errorString()),
+                       getCaption);
+        return {};
+    }
+    QStringList names;
+    for (const sICCdrData::File& file : answer.files)
+        names << file.name;
+    const QStringList targets = localNames(answer.files, minutes);
+
+    service.GetCDRRecords(answer.folder, arrivals.path() + '/', names);
+    const linkwell::TransferReport& report = service.lastTransfer();
+
+    Extraction extraction{.fetched = true};
+    QStringList problems;
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const QString arrived = joinPath(arrivals.path(), names[index]);
+        const bool done = std::size_t(index) < report.done.size() && report.done[std::size_t(index)];
+        if (!done || !QFileInfo::exists(arrived)) {
+            if (!report.cancelled)
+                problems << format("%s did not arrive from the recorder.", names[index]);
+            continue;
+        }
+        const QString target = joinPath(recordsFolder, targets[index]);
+        if (const Status moved = moveFile(arrived, target, Overwrite::Yes); !moved) {
+            problems << format("Cannot store %s as \"%s\":\n%s", names[index], target, moved.error);
+            continue;
+        }
+        extraction.stored << target;
+    }
+    if (!problems.isEmpty())
+        prompts::error(problems.join('\n'), getCaption);
+    return extraction;
+}
+
+bool eraseRecording(linkwell::cCDR& service)
+{
+    prompts::Message question{.text = "All accumulated continuous disturbance data will be erased. Proceed?",
+                              .caption = eraseCaption,
+                              .icon = prompts::Icon::Warning,
+                              .buttons = prompts::Buttons::YesNo};
+    if (prompts::show(question) != prompts::Answer::Yes)
+        return false;
+    linkwell::Result erased = linkwell::result::Ok;
+    {
+        const prompts::WaitCursor waiting;
+        const keelson::cDelayDlg wait("Continuous Recording", "Erasing data - please wait");
+        erased = service.EraseCDRData();
+    }
+    if (erased != linkwell::result::Ok)
+        prompts::warn("VORAN is unable to erase the data.", eraseCaption);
+    return erased == linkwell::result::Ok;
+}
+
+} // namespace zek::longtape

@@ -1,0 +1,13 @@
+// Tells the user that a request to the recorder failed, and why.
+#pragma once
+
+#include "device_comms/results.h"
+
+#include <QString>
+
+namespace zek::stackroom {
+
+/// `what` says what could not be done; the reason follows it on a line of its own.
+void showDeviceFailure(const QString& what, linkwell::Result failure);
+
+} // namespace zek::stackroom

@@ -1,0 +1,101 @@
+// The configuration manager as a user works it: the real console against a simulated recorder.
+#include "support/desktop/desktop.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <QDirIterator>
+#include <QProcess>
+
+namespace zek::test {
+namespace {
+
+const QString console = "Bridgedeck";
+
+const QByteArray presentSettings = "NoCh\r\n\r\n[ID]\r\nSET_DATE=08 Aug 14 17:12:33\r\nCOMMENTS=Feeder 4 after "
+                                   "repair\r\nSETTINGS_VERS=203\r\nNUM_BANKS=1\r\nNUM_A_CHANNELS=36\r\n"
+                                   "SYSTEM_FREQUENCY=60\r\n[END]\r\n";
+
+QStringList savedConfigurations()
+{
+    QStringList paths;
+    for (QDirIterator file(QDir::homePath(), {"*.vrs"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        paths.append(file.next());
+    return paths;
+}
+
+/// With ZEK_SCREENSHOT_DIR set, keeps a picture of the screen there for a person to look at.
+void screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QProcess::execute("import", {"-window", "root", folder + "/" + name + ".png"});
+}
+
+TEST(ConfigRoad, TheRecordersConfigurationIsFetchedAndListed)
+{
+    const QString settings = sandbox().write("recorder/active.vcs", presentSettings);
+    SimRecorder recorder({.arguments = {"--settings", settings}});
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+
+    desktop.click({.name = "add"});
+    desktop.click({.text = "Network Link"});
+    desktop.fill({.name = "ipAddress"}, recorder.address());
+    desktop.click({.name = "getInformation"});
+    desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
+    desktop.fill({.name = "name"}, "North Yard");
+    desktop.choose({.name = "model"}, "VORAN R3 - 36 Channels");
+    desktop.click({.name = "ok"});
+    desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+
+    desktop.doubleClick({.type = "item", .text = "Configuration"});
+    desktop.waitFor({.type = "item", .text = "Configurations for North Yard"});
+    desktop.waitFor({.type = "item", .text = "Feeder 4 after repair"});
+    desktop.click({.type = "item", .text = "Present Settings"});
+    desktop.click({.name = "get"});
+    desktop.waitUntil("a saved configuration", [] { return savedConfigurations().size() == 1; });
+    const QString saved = savedConfigurations().front();
+    const QString savedName = QFileInfo(saved).completeBaseName();
+    EXPECT_TRUE(saved.contains("/North Yard/")) << saved.toStdString();
+    EXPECT_EQ(contentsOf(saved), presentSettings);
+    desktop.waitFor({.type = "item", .text = savedName});
+    desktop.waitForEnabled({.name = "load"});
+    screenshot("config-manager");
+
+    desktop.rightClick({.type = "item", .text = savedName});
+    desktop.waitFor({.text = "Copy From"});
+    screenshot("config-manager-menu");
+    desktop.press("Escape");
+
+    QByteArray imported = presentSettings;
+    imported.replace("Feeder 4 after repair", "From the bay computer");
+    const QString source = sandbox().write("media/CONFIG.VRS", imported);
+    desktop.click({.name = "import"});
+    desktop.fill({.name = "fileNameEdit"}, source);
+    desktop.press("Return");
+    desktop.waitFor({.name = "name", .text = "CONFIG"});
+    screenshot("config-import");
+    desktop.click({.name = "ok", .window = "VORAN Import Configuration"});
+    desktop.waitFor({.type = "item", .text = "CONFIG"});
+    desktop.waitFor({.type = "item", .text = "From the bay computer"});
+
+    desktop.click({.name = "copyFrom"});
+    desktop.click({.type = "item", .text = "North Yard", .window = "Copy Configuration file to North Yard ..."});
+    desktop.click({.type = "item", .text = "CONFIG.vrs"});
+    desktop.waitForEnabled({.name = "copy"});
+    screenshot("config-copy-from");
+    desktop.click({.name = "copy"});
+    desktop.waitFor({.type = "item", .text = "CONFIG - Copy"});
+
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.type = "item", .text = "Present Settings"});
+
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+} // namespace
+} // namespace zek::test

@@ -1,0 +1,261 @@
+#include "plugins/config_manager/config_frame.h"
+#include "plugins/config_manager/config_view.h"
+
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "console_framework/ui/console_notice.h"
+#include "device_comms/blocks/settings_blocks.h"
+#include "device_comms/services/ied_connection.h"
+#include "platform/core/profile.h"
+#include "platform/ui/workbook.h"
+#include "support/configuration/configuration_builder.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/running_skiffer.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace zek::setkeeper {
+namespace {
+
+using prompts::Answer;
+using test::contentsOf;
+using test::sandbox;
+
+struct CountingDocument : keelson::cBridgedeckDocBase {
+    void UpdateAllViews(View* sender, const Hint& hint) override
+    {
+        if (hint.id() == keelson::HintLoadingSettings)
+            ++settingsHints;
+        keelson::cBridgedeckDocBase::UpdateAllViews(sender, hint);
+    }
+
+    /// What the console's document reads of a recorder once it is connected.
+    void learnFrom(linkwell::cCommBase& link)
+    {
+        keelson::sUnitIdent unit;
+        keelson::sIED_Identification identification;
+        ASSERT_EQ(link.GetUnitID(unit), linkwell::result::Ok);
+        ASSERT_EQ(link.GetIED_Identification(identification), linkwell::result::Ok);
+        mUnitIdent = unit;
+        mIEDIdentification = identification;
+    }
+
+    int settingsHints = 0;
+};
+
+/// A version-7 recorder with two channel groups at 60 Hz, and a user who accepts every dialog.
+struct ConfigManager : testing::Test {
+    explicit ConfigManager(int commVersion = 7) : recorder({.commVersion = commVersion})
+    {
+        document.mCurrentIED.name = "Bay 4";
+        document.mCurrentIED.configsFolder = sandbox().path("Configs");
+        QDir().mkpath(document.mCurrentIED.configsFolder);
+        workbook.resize(1000, 700);
+        workbook.show();
+        user.callOnTimeout([] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        user.start(2ms);
+    }
+
+    void open()
+    {
+        ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
+        document.learnFrom(connection);
+        frame = static_cast<cConfigMgrFrame*>(cConfigMgrFrame::open(std::make_unique<cConfigMgrFrame>(),
+                                                                    keelson::viewClass<cConfigMgrLHSView>(), workbook));
+        ASSERT_TRUE(frame && frame->configView());
+    }
+    cConfigMgrLHSView& view() const { return *frame->configView(); }
+    QString file(const QString& name, const QByteArray& contents) const
+    {
+        return sandbox().write("Configs/" + name, contents);
+    }
+    void select(const QString& shown) const
+    {
+        QTreeWidgetItem* saved = view().savedItem();
+        for (int row = 0; row < saved->childCount(); ++row)
+            if (saved->child(row)->text(0) == shown) {
+                view().tree()->clearSelection();
+                view().tree()->setCurrentItem(saved->child(row));
+                return;
+            }
+        FAIL() << "no row " << shown.toStdString();
+    }
+    QStringList savedRows() const
+    {
+        QStringList rows;
+        for (int row = 0; row < view().savedItem()->childCount(); ++row)
+            rows << view().savedItem()->child(row)->text(0);
+        return rows;
+    }
+    QByteArray recorderSettings() { return contentsOf(recorder.localPath("/system/active.vcs")); }
+
+    test::RunningSkiffer skiffer;
+    test::SimRecorder recorder;
+    CountingDocument document;
+    linkwell::cIEDConnection connection{"Bay 4"};
+    Workbook workbook;
+    QPointer<cConfigMgrFrame> frame;
+    QTimer user;
+};
+
+QByteArray configurationBytes(int version, int generation, int frequency = 60,
+                              int sampleRate = voran::defaultSampleRate)
+{
+    test::ConfigurationBuilder builder(
+        {.version = version, .generation = generation, .systemFrequency = frequency, .sampleRate = sampleRate});
+    builder.threePhase("V");
+    return builder.bytes();
+}
+
+TEST_F(ConfigManager, LoadConvertsAnOlderFileAndSendsExactlyWhatItSaved)
+{
+    const QString path = file("five.vrs", configurationBytes(5, 1));
+    file("r3.vrs", configurationBytes(203, 4));
+    open();
+    select("r3");
+    EXPECT_FALSE(view().button(ConfigCommand::Load)->isEnabled());
+    select("five");
+    ASSERT_TRUE(view().button(ConfigCommand::Load)->isEnabled());
+
+    sandbox().prompts.answers = {Answer::Ok, Answer::Ok};
+    view().button(ConfigCommand::Load)->click();
+
+    const QStringList texts = sandbox().prompts.texts();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_TRUE(texts[0].startsWith("The IED indicates it contains 2 Channel Group(s);")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].startsWith("The IED requires a Settings Version of 7;")) << texts[1].toStdString();
+    const Profile saved = Profile::load(path).value();
+    EXPECT_EQ(saved.integer("ID", "SETTINGS_VERS"), 7);
+    EXPECT_EQ(saved.integer("ID", "NUM_BANKS"), 2);
+    EXPECT_EQ(recorderSettings(), contentsOf(path));
+    EXPECT_EQ(document.settingsHints, 2);
+    EXPECT_TRUE(view().button(ConfigCommand::Load)->isEnabled()) << "the buttons are back";
+}
+
+TEST_F(ConfigManager, ARefusedLoadOrAnotherFrequencyLeavesBothSidesAsTheyWere)
+{
+    const QByteArray seven = configurationBytes(7, 2);
+    const QString path = file("seven.vrs", seven);
+    file("fifty.vrs", configurationBytes(7, 2, 50));
+    open();
+    const QByteArray before = recorderSettings();
+
+    select("fifty");
+    view().button(ConfigCommand::Load)->click();
+    EXPECT_TRUE(sandbox().prompts.texts().value(0).startsWith("The IED indicates it is configured for 60 Hz;"));
+    EXPECT_EQ(recorderSettings(), before);
+
+    recorder.planFault("CNFGLDST", test::ReplyFault::Refuse);
+    select("seven");
+    view().button(ConfigCommand::Load)->click();
+    EXPECT_TRUE(sandbox().prompts.texts().contains("New settings upload failed\n"));
+    EXPECT_EQ(contentsOf(path), seven);
+    EXPECT_EQ(recorderSettings(), before);
+}
+
+TEST_F(ConfigManager, GetStoresTheRecordersFileUnderANewNameEachTime)
+{
+    open();
+    view().tree()->setCurrentItem(view().presentItem());
+    view().button(ConfigCommand::Get)->click();
+    view().tree()->setCurrentItem(view().presentItem());
+    view().button(ConfigCommand::Get)->click();
+    const QStringList rows = savedRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_NE(rows[0], rows[1]);
+    const QString fetched = document.mCurrentIED.configsFolder + "/" + rows[1] + ".vrs";
+    EXPECT_EQ(contentsOf(fetched), recorderSettings());
+    EXPECT_EQ(view().tree()->selectedItems().value(0), view().savedItem()->child(1));
+}
+
+TEST_F(ConfigManager, SortsByTheClickedHeadingAndDeletesTheSelection)
+{
+    file("a.vrs", "NoCh\r\n\r\n[ID]\r\nSET_DATE=08 Aug 14 17:12:33\r\n");
+    file("b.vrs", "NoCh\r\n\r\n[ID]\r\nSET_DATE=10 Jan 01 00:00:00\r\n");
+    file("c.vrs", "NoCh\r\n\r\n[ID]\r\n");
+    open();
+    EXPECT_EQ(savedRows(), (QStringList{"a", "b", "c"}));
+    emit view().tree()->header()->sectionClicked(1);
+    EXPECT_EQ(savedRows(), (QStringList{"b", "a", "c"}));
+
+    select("a");
+    view().savedItem()->child(2)->setSelected(true);
+    view().button(ConfigCommand::Delete)->click();
+    EXPECT_EQ(savedRows(), QStringList{"b"});
+    EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files), QStringList{"b.vrs"});
+}
+
+TEST_F(ConfigManager, RenameInTheTreeNeverReplacesAFile)
+{
+    file("a.vrs", "NoCh\r\n\r\n[ID]\r\nCOMMENTS=a\r\n");
+    file("b.vrs", "NoCh\r\n\r\n[ID]\r\nCOMMENTS=b\r\n");
+    open();
+    const auto renameFirstTo = [&](const QString& text) { view().savedItem()->child(0)->setText(0, text); };
+
+    renameFirstTo("b");
+    renameFirstTo("x/y");
+    EXPECT_EQ(savedRows(), (QStringList{"a", "b"}));
+    EXPECT_TRUE(sandbox().prompts.texts().last().startsWith("A Configuration filename cannot contain"));
+    renameFirstTo("z");
+    EXPECT_EQ(savedRows(), (QStringList{"b", "z"}));
+    EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files), (QStringList{"b.vrs", "z.vrs"}));
+    EXPECT_EQ(contentsOf(document.mCurrentIED.configsFolder + "/b.vrs"), "NoCh\r\n\r\n[ID]\r\nCOMMENTS=b\r\n");
+}
+
+/// A later recorder, 36 channels at 96 samples a cycle, whose continuous recording is running.
+struct RecordingContinuously : ConfigManager {
+    RecordingContinuously() : ConfigManager(204)
+    {
+        recorder.setContinuous(linkwell::sCdrInfo::Active, 3600);
+        workbook.installEventFilter(&notices);
+    }
+
+    struct Notices : QObject {
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            if (event->type() == keelson::ConsoleNoticeEvent::eventType)
+                received.push_back(static_cast<keelson::ConsoleNoticeEvent*>(event)->notice);
+            return false;
+        }
+        std::vector<keelson::ConsoleNotice> received;
+    } notices;
+};
+
+TEST_F(RecordingContinuously, WarnsBeforeTheDataMayGoAndTellsTheConsoleOfTheNewRate)
+{
+    const QString path = file("faster.vrs", configurationBytes(203, voran::generation::r3With36Channels, 60, 192));
+    open();
+    const QByteArray before = recorderSettings();
+    select("faster");
+    ASSERT_TRUE(view().button(ConfigCommand::Load)->isEnabled());
+
+    sandbox().prompts.answers = {Answer::Cancel};
+    view().button(ConfigCommand::Load)->click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Warning on CDR data");
+    EXPECT_EQ(recorderSettings(), before);
+    EXPECT_EQ(document.settingsHints, 0);
+
+    sandbox().prompts.answers = {Answer::Ok};
+    view().button(ConfigCommand::Load)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorderSettings(), contentsOf(path));
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2U) << "no success box after the rate changed";
+    EXPECT_FALSE(sandbox().prompts.texts().contains("New settings in place and being used\n"));
+    EXPECT_EQ(notices.received, std::vector{keelson::ConsoleNotice::SampleRateChanged});
+}
+
+} // namespace
+} // namespace zek::setkeeper

@@ -1,0 +1,186 @@
+#include "plugins/config_manager/core/config_files.h"
+#include "plugins/config_manager/core/config_load.h"
+
+#include "device_comms/blocks/settings_blocks.h"
+#include "platform/core/profile.h"
+#include "support/configuration/configuration_builder.h"
+#include "support/sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace zek::setkeeper {
+namespace {
+
+using prompts::Answer;
+using test::contentsOf;
+using test::sandbox;
+
+class FakeRecorder : public LoadTarget {
+public:
+    bool isConnected() override { return connected; }
+    int generation() override { return recorderGeneration; }
+    int systemFrequency() override { return frequency; }
+    int settingsVersion() override { return version; }
+    int commVersion() override { return communicationVersion; }
+    int sampleRate() override { return rate; }
+    std::optional<int> continuousRecordingState() override { return cdrState; }
+    linkwell::Result putSettingsFile(const QString& path) override
+    {
+        ++puts;
+        if (refusal != linkwell::result::Ok)
+            return refusal;
+        received = contentsOf(path);
+        return linkwell::result::Ok;
+    }
+    void settingsSending() override { ++hints; }
+    void sampleRateChanged() override { ++rateChanges; }
+
+    bool connected = true;
+    int recorderGeneration = 2;
+    int frequency = 60;
+    int version = 7;
+    int communicationVersion = 7;
+    int rate = voran::defaultSampleRate;
+    std::optional<int> cdrState = linkwell::sCdrInfo::NotDefined;
+    linkwell::Result refusal = linkwell::result::Ok;
+
+    QByteArray received;
+    int puts = 0;
+    int hints = 0;
+    int rateChanges = 0;
+};
+
+QString configurationFile(const QString& name, test::ConfigurationBuilder::Recorder recorder)
+{
+    test::ConfigurationBuilder builder(recorder);
+    builder.threePhase("V");
+    return sandbox().write("Configs/" + name, builder.bytes());
+}
+
+const ConfirmLosses agree = [](const QStringList&) { return true; };
+
+TEST(Load, RefusesAnotherSystemFrequencyAndSendsNothing)
+{
+    cConfigMgrLocalConfig entry(configurationFile("fifty.vrs", {.version = 7, .generation = 2, .systemFrequency = 50}));
+    FakeRecorder recorder;
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+    EXPECT_TRUE(sandbox().prompts.texts().value(0).startsWith("The IED indicates it is configured for 60 Hz;\n"
+                                                              "Your Setting File \"fifty\" is configured for 50 Hz."));
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(recorder.hints, 0);
+}
+
+TEST(Load, ConvertsAfterBothQuestionsAndSendsTheConvertedFile)
+{
+    const QString path = configurationFile("five.vrs", {.version = 5, .generation = 1});
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder;
+    sandbox().prompts.answers = {Answer::Ok, Answer::Ok};
+    ASSERT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Loaded);
+
+    const QStringList texts = sandbox().prompts.texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[0].startsWith("The IED indicates it contains 2 Channel Group(s);")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].startsWith("The IED requires a Settings Version of 7;")) << texts[1].toStdString();
+    EXPECT_EQ(texts[2], "New settings in place and being used\n");
+
+    const Profile saved = Profile::load(path).value();
+    EXPECT_EQ(saved.integer("ID", "SETTINGS_VERS"), 7);
+    EXPECT_EQ(saved.integer("ID", "NUM_BANKS"), 2);
+    EXPECT_EQ(voran::CVoranCfg(path, false).readResult(), voran::eFilerError::None);
+    EXPECT_EQ(recorder.received, contentsOf(path));
+    EXPECT_EQ(recorder.hints, 2);
+    EXPECT_EQ(entry.settingsVersion(), 7);
+}
+
+TEST(Load, GuardsContinuousRecording)
+{
+    const QString path = configurationFile("r3.vrs", {.version = 203, .generation = 4, .sampleRate = 128});
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder;
+    recorder.version = 203;
+    recorder.recorderGeneration = 4;
+    recorder.cdrState = linkwell::sCdrInfo::Active;
+
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Warning on CDR data");
+    EXPECT_EQ(recorder.puts, 0);
+
+    sandbox().prompts.answers = {Answer::Ok};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Loaded);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2u) << "no success box after a change of rate";
+    EXPECT_EQ(recorder.rateChanges, 1);
+
+    // A recorder that does not answer may still hold continuous recordings from this communication version on.
+    recorder.cdrState = std::nullopt;
+    recorder.communicationVersion = 204;
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Warning on CDR data");
+}
+
+TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
+{
+    const QString path = configurationFile("seven.vrs", {.version = 7, .generation = 2});
+    const QByteArray before = contentsOf(path);
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder;
+    recorder.refusal = linkwell::result::Refused;
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::UploadFailed);
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList{"New settings upload failed\n"});
+    EXPECT_EQ(contentsOf(path), before);
+
+    recorder.version = 205;
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Unsupported);
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Incompatible Config Version");
+    EXPECT_EQ(contentsOf(path), before);
+}
+
+TEST(Load, OffersOnlyTheRecordersFamilyAndEditsOnlySupportedVersions)
+{
+    EXPECT_TRUE(loadAllowed(5, 7));
+    EXPECT_FALSE(loadAllowed(203, 7));
+    EXPECT_TRUE(loadAllowed(203, 201));
+    for (const int version : {1, 7, 201, 203})
+        EXPECT_TRUE(checkEditable(version)) << version;
+    for (const int version : {0, 8, 200, 204})
+        EXPECT_FALSE(checkEditable(version)) << version;
+    EXPECT_TRUE(sandbox().prompts.texts().value(0).contains("settings version of 0."));
+}
+
+TEST(Load, SendOnStartTriesTwiceAndThenOffersToKeepTheFile)
+{
+    const QString path = configurationFile("edited.vrs", {.version = 7, .generation = 2});
+    FakeRecorder recorder;
+    recorder.refusal = linkwell::result::Refused;
+    QString asked;
+    EXPECT_FALSE(sendOnStart(path, recorder, [&](const QString& question) {
+        asked = question;
+        return false;
+    }));
+    EXPECT_EQ(recorder.puts, 2);
+    EXPECT_TRUE(asked.startsWith("Could not send configuration to IED\n"));
+    EXPECT_TRUE(QFileInfo::exists(path)) << "\"No, lose it\" deletes nothing";
+}
+
+TEST(Get, StoresTheRecordersFileUnderANewNameEachTime)
+{
+    const QString folder = sandbox().path("Configs");
+    QDir().mkpath(folder);
+    const QByteArray recorderFile = "the recorder's bytes\r\n";
+    const auto fetch = [&](QString& path) {
+        sandbox().write("Configs/" + QFileInfo(path).fileName(), recorderFile);
+        return linkwell::Result(linkwell::result::Ok);
+    };
+    const auto first = getFromIED(folder, fetch);
+    const auto second = getFromIED(folder, fetch);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(contentsOf(*second), recorderFile);
+
+    EXPECT_EQ(getFromIED(folder, [](QString&) { return linkwell::Result(linkwell::result::Cancelled); }), std::nullopt);
+    EXPECT_EQ(sandbox().prompts.texts().last(), "An Error occurred fetching the IED config file");
+}
+
+} // namespace
+} // namespace zek::setkeeper
