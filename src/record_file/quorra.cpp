@@ -247,6 +247,16 @@ std::optional<ChannelSamples> cQuorra::GetChan(int number, ChannelType type)
     });
 }
 
+std::optional<ChannelCodes> cQuorra::GetChanCodes(int number, ChannelType type)
+{
+    if (m_type == RecordType::LinkedTrend || m_type == RecordType::Trend ||
+        (type != ChannelType::Digital && !isSampledAnalog(type)))
+        return std::nullopt;
+    return read([&] {
+        return type == ChannelType::Digital ? reader().digitalCodes(number) : reader().analogCodes(type, number);
+    });
+}
+
 std::optional<std::vector<double>> cQuorra::GetTimeChan()
 {
     return read([&] { return reader().timeChannel(); });

@@ -85,6 +85,9 @@ public:
     std::optional<std::vector<sRcdTimeChanInfo>> GetTimeChanHdrs();
     /// Digital values are 0 or 1. The time channel gives times only.
     std::optional<ChannelSamples> GetChan(int number, ChannelType type);
+    /// The same channel as its codes, where it is stored as 16-bit codes: a sampled analog or a digital channel of a
+    /// record that is no linked trend. Otherwise nothing, with no error set.
+    std::optional<ChannelCodes> GetChanCodes(int number, ChannelType type);
     std::optional<std::vector<double>> GetTimeChan();
 
     // Events and settings.

@@ -33,16 +33,11 @@ constexpr int Mx1FrequencyNumber = 14;
 constexpr auto RelayNoData = static_cast<std::int16_t>(0xAAAA);
 constexpr auto FrequencyNoData = static_cast<std::int16_t>(0x8000);
 
-/// Seconds from the trigger.
-std::vector<double> evenTimes(std::uint32_t count, std::uint32_t pretriggerCount, int rate)
+EvenTimes evenTimes(std::uint32_t count, std::uint32_t pretriggerCount, int rate)
 {
     if (rate <= 0)
         throw RecordFailure{RecordError::CannotRead};
-    std::vector<double> times(count);
-    double position = -static_cast<double>(pretriggerCount);
-    for (double& time : times)
-        time = position++ / rate;
-    return times;
+    return {count, pretriggerCount, rate};
 }
 
 } // namespace
@@ -173,24 +168,41 @@ std::optional<std::int16_t> RecordReader::noDataMarker(ChunkId id) const
     return std::nullopt;
 }
 
-ChannelSamples RecordReader::analogChannel(ChannelType type, int number)
+std::vector<double> EvenTimes::values() const
+{
+    std::vector<double> times(count);
+    double position = -static_cast<double>(pretriggerCount);
+    for (double& time : times)
+        time = position++ / rate;
+    return times;
+}
+
+ChannelSamples ChannelCodes::decoded() &&
+{
+    ChannelSamples channel{evenTimes ? evenTimes->values() : std::move(times), std::vector<double>(codes.size())};
+    std::ranges::transform(codes, channel.values.begin(), [this](std::int16_t code) { return value(code); });
+    codes = {};
+    return channel;
+}
+
+ChannelCodes RecordReader::analogCodes(ChannelType type, int number)
 {
     if (static_cast<RecordType>(m_block.header.typeBits) == RecordType::Trend)
         throw RecordFailure{RecordError::ChannelNotFound};
 
     const Chunk& chunk = findChannel(type, number);
     const sRcdAnlgChanInfo header = decodeAnalogHeader(headerOf(chunk), version());
-    const Samples stored = uncompressAnalog(header, dataOf(chunk));
-    const std::optional<std::int16_t> noData = noDataMarker(chunk.id);
-
-    ChannelSamples channel{analogTimes(header), std::vector<double>(stored.size())};
-    std::ranges::transform(stored, channel.values.begin(), [&](std::int16_t sample) {
-        return sample == noData ? 0.0 : sample * header.scale + header.offset;
-    });
-    return channel;
+    Samples stored = uncompressAnalog(header, dataOf(chunk));
+    std::optional<EvenTimes> even = analogEvenTimes(header);
+    return {.times = even ? std::vector<double>() : analogTimes(header),
+            .evenTimes = even,
+            .codes = std::move(stored),
+            .scale = header.scale,
+            .offset = header.offset,
+            .noData = noDataMarker(chunk.id)};
 }
 
-std::vector<double> RecordReader::analogTimes(const sRcdAnlgChanInfo& header)
+std::optional<EvenTimes> RecordReader::analogEvenTimes(const sRcdAnlgChanInfo& header)
 {
     const std::uint16_t bits = m_block.header.typeBits;
     const auto type = static_cast<RecordType>(bits);
@@ -199,6 +211,16 @@ std::vector<double> RecordReader::analogTimes(const sRcdAnlgChanInfo& header)
     const bool evenlySampled = includes(type, RecordType::FaultAndSwing) || includes(type, RecordType::Continuous);
     if (isOld ? bits == old_type_bits::Disturbance : evenlySampled)
         return evenTimes(header.sampleCount, header.pretriggerCount, header.sampleRate);
+    return std::nullopt;
+}
+
+std::vector<double> RecordReader::analogTimes(const sRcdAnlgChanInfo& header)
+{
+    const std::uint16_t bits = m_block.header.typeBits;
+    const auto type = static_cast<RecordType>(bits);
+    const bool isOld = version() < record_version::TypeBits;
+    if (const std::optional<EvenTimes> even = analogEvenTimes(header))
+        return even->values();
     if (isOld ? bits != old_type_bits::TrendLog : !includes(type, RecordType::TrendLog))
         throw RecordFailure{RecordError::InappropriateCall};
 
@@ -209,19 +231,17 @@ std::vector<double> RecordReader::analogTimes(const sRcdAnlgChanInfo& header)
     return times;
 }
 
-ChannelSamples RecordReader::digitalChannel(int number)
+ChannelCodes RecordReader::digitalCodes(int number)
 {
     if (version() < record_version::OwnDigitalNumbers)
         number += static_cast<int>(chunksOf(ChannelType::Analog).size());
 
     const Chunk& chunk = findChannel(ChannelType::Digital, number);
     const sRcdDigChanInfo header = decodeDigitalHeader(headerOf(chunk), version());
-    const Samples states = uncompressDigital(header, dataOf(chunk));
-
-    ChannelSamples channel{evenTimes(header.sampleCount, header.pretriggerCount, header.sampleRate),
-                           std::vector<double>(states.size())};
-    std::ranges::transform(states, channel.values.begin(), [](std::int16_t state) { return state != 0 ? 1.0 : 0.0; });
-    return channel;
+    Samples states = uncompressDigital(header, dataOf(chunk));
+    return {.evenTimes = evenTimes(header.sampleCount, header.pretriggerCount, header.sampleRate),
+            .codes = std::move(states),
+            .isStates = true};
 }
 
 std::vector<double> RecordReader::timeChannel()

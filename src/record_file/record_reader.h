@@ -31,8 +31,10 @@ public:
     std::vector<sRcdDigChanInfo> digitalHeaders();
     std::vector<sRcdTimeChanInfo> timeHeaders();
 
-    ChannelSamples analogChannel(ChannelType type, int number);
-    ChannelSamples digitalChannel(int number);
+    ChannelSamples analogChannel(ChannelType type, int number) { return analogCodes(type, number).decoded(); }
+    ChannelSamples digitalChannel(int number) { return digitalCodes(number).decoded(); }
+    ChannelCodes analogCodes(ChannelType type, int number);
+    ChannelCodes digitalCodes(int number);
     std::vector<double> timeChannel();
 
     std::vector<sRcdEvent> events();
@@ -54,6 +56,7 @@ private:
     bool numbersFrequencyAs14(ChannelType type) const;
     const Chunk& findChannel(ChannelType type, int number);
     std::vector<double> analogTimes(const sRcdAnlgChanInfo& header);
+    std::optional<EvenTimes> analogEvenTimes(const sRcdAnlgChanInfo& header);
     std::optional<std::int16_t> noDataMarker(ChunkId id) const;
 
     cAiffIO& m_file;

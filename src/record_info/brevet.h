@@ -244,6 +244,8 @@ private:
     int inputOf(int position, ChannelType type) const;
     QStringList readNames(ChannelType type) const;
     std::optional<orsel::ChannelSamples> readChannel(int number, ChannelType type) const;
+    /// Throws `std::bad_alloc` when the memory cannot hold the channel.
+    Answer<ChannelData> readChannelData(int number, int position, ChannelType type) const;
     SampleArray sharedTimeAxis(std::vector<double> times) const;
 
     QString m_fileName;

@@ -204,7 +204,7 @@ std::optional<orsel::ChannelSamples> CBrevet::readChannel(int number, ChannelTyp
 SampleArray CBrevet::sharedTimeAxis(std::vector<double> times) const
 {
     for (const SampleArray& axis : m_cache.timeAxes) {
-        if (std::ranges::equal(axis.values(), times))
+        if (axis.holds(times))
             return axis;
     }
     return m_cache.timeAxes.emplace_back(std::move(times));
@@ -219,6 +219,33 @@ Answer<ChannelData> CBrevet::GetChannelData(int position, ChannelType type) cons
         return ChannelData{m_comtradeRecord->domain.samples, m_comtradeRecord->getTrace(position)->samples};
     if (const auto cached = m_cache.channels.find({type, position}); cached != m_cache.channels.end())
         return cached->second;
+    try {
+        return readChannelData(number, position, type);
+    } catch (const std::bad_alloc&) {
+        const auto samples = GetChannelSamples(position, type);
+        CRecordException("Record Error", format("Channel '%s' is too large for the memory that is free: %d samples",
+                                                GetChannelName(position, type).value, samples.value))
+            .ReportError();
+        return failure;
+    }
+}
+
+Answer<ChannelData> CBrevet::readChannelData(int number, int position, ChannelType type) const
+{
+    // Kept as the file has them; a failure is left to the plain read below, which reports it.
+    if (auto coded = CRecordAssert(m_record.get())->GetChanCodes(number, type)) {
+        SampleArray values = coded->isStates ? SampleArray::ofStates(coded->codes)
+                                             : SampleArray::ofCodes(std::move(coded->codes),
+                                                                    {.scale = coded->scale,
+                                                                     .offset = coded->offset,
+                                                                     .missingCode = coded->noData.value_or(1 << 16),
+                                                                     .missingValue = 0.0});
+        SampleArray times = coded->evenTimes
+                                ? SampleArray::ofSteps(int(coded->evenTimes->count), coded->evenTimes->pretriggerCount,
+                                                       coded->evenTimes->rate)
+                                : sharedTimeAxis(std::move(coded->times));
+        return m_cache.channels[{type, position}] = {std::move(times), std::move(values)};
+    }
 
     auto samples = readChannel(number, type);
     if (!samples)
@@ -240,7 +267,7 @@ QueryStatus CBrevet::GetChannelData(TraceData& times, TraceData& values, int num
     };
     if (isComtrade()) {
         const YRecord::Trace* trace = m_comtradeRecord->getTrace(number);
-        return trace ? copyFrom(m_comtradeRecord->domain.samples.values(), trace->samples.values()) : failure;
+        return trace ? copyFrom(m_comtradeRecord->domain.samples.toVector(), trace->samples.toVector()) : failure;
     }
     const auto samples = readChannel(number, type);
     return samples ? copyFrom(samples->times, samples->values) : failure;

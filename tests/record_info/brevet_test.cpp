@@ -34,8 +34,7 @@ TEST(Brevet, PositionsLeadToEachChannelsOwnHeaderAndSamples)
     EXPECT_EQ(record.GetChannelNameList(analog), QStringList({"first", "Analogchannel1 "}));
     EXPECT_EQ(record.GetChannelSamples(1, analog).value, 2);
     EXPECT_EQ(record.GetChannelData(1, analog).value.values.at(1), 5);
-    EXPECT_EQ(record.GetChannelData(1, analog).value.values.data(),
-              record.GetChannelData(1, analog).value.values.data());
+    EXPECT_TRUE(record.GetChannelData(1, analog).value.values.isSameAs(record.GetChannelData(1, analog).value.values));
     EXPECT_EQ(record.GetChannelMinMaxY(9, analog).value.low, 4);
     EXPECT_EQ(record.GetChannelFullScale(9, analog), 138);
     EXPECT_EQ(record.GetChannelFullScale(4, ChannelType(9)), std::nullopt);

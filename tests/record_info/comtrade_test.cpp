@@ -21,7 +21,7 @@ constexpr auto digital = ChannelType::Digital;
 
 std::vector<double> toVector(const SampleArray& samples)
 {
-    return {samples.values().begin(), samples.values().end()};
+    return samples.toVector();
 }
 
 /// One analog and 20 status channels, three samples. The analog channel holds primary volts of a 1000:1 transformer.

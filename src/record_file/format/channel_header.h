@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zek::orsel {
@@ -130,6 +131,40 @@ struct ChannelSamples {
     std::vector<double> times;
     /// Scaled values; NaN marks a gap in a trend channel.
     std::vector<double> values;
+};
+
+/// The times of samples taken at a constant rate: (index - pretriggerCount) / rate seconds from the trigger.
+struct EvenTimes {
+    std::uint32_t count = 0;
+    std::uint32_t pretriggerCount = 0;
+    /// Samples a second; above 0.
+    int rate = 1;
+
+    std::vector<double> values() const;
+};
+
+/// A decoded channel as it is stored, a quarter of the size of its values: the 16-bit codes of an analog channel, or
+/// the states of a digital one. There is one time for every code.
+struct ChannelCodes {
+    /// Empty when the times are even.
+    std::vector<double> times;
+    std::optional<EvenTimes> evenTimes;
+    std::vector<std::int16_t> codes;
+    /// A state is 1 for any code but 0; an analog value is code * scale + offset.
+    bool isStates = false;
+    double scale = 1;
+    double offset = 0;
+    /// The code of a sample that was not recorded, which reads as 0.
+    std::optional<std::int16_t> noData;
+
+    double value(std::int16_t code) const
+    {
+        if (isStates)
+            return code != 0 ? 1.0 : 0.0;
+        return code == noData ? 0.0 : code * scale + offset;
+    }
+    /// The values of all codes, and all times.
+    ChannelSamples decoded() &&;
 };
 
 } // namespace zek::orsel

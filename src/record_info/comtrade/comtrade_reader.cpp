@@ -108,24 +108,32 @@ void ComtradeReader::readData(const QString& path)
         bytes += QFileInfo(dataPath).size();
 
     const auto progress = prompts::startProgress({}, "Reading COMTRADE Data...");
-    ComtradeSamples samples(m_configuration, bytes, *progress);
-    for (const QString& dataPath : paths) {
-        QFile file(dataPath);
-        open(file);
-        if (m_configuration.isBinary())
-            samples.readBinary(file);
-        else
-            samples.readASCII(file);
+    std::optional<ComtradeSamples> samples;
+    try {
+        samples.emplace(m_configuration, bytes, *progress);
+        for (const QString& dataPath : paths) {
+            QFile file(dataPath);
+            open(file);
+            if (m_configuration.isBinary())
+                samples->readBinary(file);
+            else
+                samples->readASCII(file);
+        }
+    } catch (const std::bad_alloc&) {
+        samples.reset();
+        throw YException("COMTRADE Read Error",
+                         format("The record is too large for the memory that is free: %d channels in %.0f MB of data",
+                                m_configuration.channels.size(), bytes / 1e6));
     }
 
     // A configuration that ends before its last sample number would otherwise pass as an empty record.
     const int expected = std::max(1, m_configuration.expectedSamples());
-    if (samples.count() < expected) {
+    if (samples->count() < expected) {
         throw YException("COMTRADE Read Error",
-                         format("Too few samples, expected '%d', received '%d'", expected, samples.count()));
+                         format("Too few samples, expected '%d', received '%d'", expected, samples->count()));
     }
-    samples.timeByRatesIfUnstamped(m_configuration.rates);
-    samples.moveInto(m_record);
+    samples->timeByRatesIfUnstamped(m_configuration.rates);
+    samples->moveInto(m_record);
 }
 
 double ComtradeReader::getSampleRate() const

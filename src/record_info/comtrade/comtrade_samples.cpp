@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <thread>
 
 namespace zek::brevet {
 namespace {
@@ -20,8 +22,8 @@ constexpr int stampOffset = 4;
 constexpr int analogOffset = 8;
 constexpr int wordSize = 2;
 constexpr int statusesPerWord = 16;
-/// Small enough for a block to stay in the processor's cache while each channel is taken out of it.
-constexpr qsizetype blockSize = 128 * 1024;
+/// Blocks are shared out among several threads: large enough for that, small beside the samples.
+constexpr qsizetype parallelBlockSize = 4 * 1024 * 1024;
 
 /// The numbers of one text row. Empty fields are passed over.
 class Tokens {
@@ -59,15 +61,28 @@ private:
     const char* m_end;
 };
 
-/// Appends one value for each row.
-template <typename Decode>
-void appendColumn(std::vector<double>& column, const char* field, int rowCount, qsizetype rowSize, Decode decode)
+/// Runs work(part) for parts 0 to count - 1 on threads of their own, and rethrows the failure of the first part that
+/// failed: the first in the file's order. A part for which no thread can be had runs on this one.
+template <typename Work>
+void inParallel(std::size_t count, Work work)
 {
-    column.resize(column.size() + rowCount);
-    for (double& value : std::span(column).last(rowCount)) {
-        value = decode(field);
-        field += rowSize;
+    std::vector<std::future<void>> parts;
+    for (std::size_t part = 0; part < count; ++part) {
+        try {
+            parts.push_back(std::async(std::launch::async, work, part));
+        } catch (const std::system_error&) {
+            parts.push_back(std::async(std::launch::deferred, work, part));
+        }
     }
+    for (auto& part : parts)
+        part.wait();
+    for (auto& part : parts)
+        part.get();
+}
+
+std::size_t threadsFor(std::size_t items)
+{
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min<std::size_t>(8, items));
 }
 
 } // namespace
@@ -75,12 +90,20 @@ void appendColumn(std::vector<double>& column, const char* field, int rowCount, 
 ComtradeSamples::ComtradeSamples(const ComtradeConfiguration& configuration, qint64 dataBytes,
                                  prompts::Progress& progress)
     : m_progress(progress), m_secondsPerTick(configuration.timeMultiplier * 1e-6),
-      m_channels(configuration.channels.size())
+      m_analogCount(configuration.analogCount())
 {
     for (const YRecord::SampleInfo& rate : configuration.rates)
         m_lastSample = std::max(m_lastSample, rate.end);
-    for (const YRecord::Trace& channel : std::span(configuration.channels).first(configuration.analogCount()))
-        m_conversions.push_back({channel.scale, channel.offset, toSecondaryFactor(channel)});
+    for (int i = 0; i < std::ssize(configuration.channels); ++i) {
+        const YRecord::Trace& channel = configuration.channels[i];
+        const bool isStatus = i >= m_analogCount;
+        m_channels.emplace_back(isStatus, isStatus ? CodeConversion()
+                                                   : CodeConversion{.scale = channel.scale,
+                                                                    .offset = channel.offset,
+                                                                    .factor = toSecondaryFactor(channel),
+                                                                    .missingCode = missingInBinary,
+                                                                    .missingValue = missing});
+    }
 
     const qint64 shortestRow = configuration.isBinary() ? binaryRowSize() : 2 * (std::ssize(m_channels) + 2);
     const auto capacity = std::size_t(std::min<qint64>(m_lastSample, dataBytes / shortestRow + 1));
@@ -93,24 +116,54 @@ void ComtradeSamples::readASCII(QIODevice& file)
 {
     QByteArray pending;
     for (bool atEnd = false; !atEnd && count() < m_lastSample;) {
-        const QByteArray block = file.read(blockSize);
+        const QByteArray block = file.read(parallelBlockSize);
         atEnd = block.isEmpty();
         pending += atEnd && !pending.isEmpty() ? "\n" : block;
 
-        std::string_view rest(pending.constData(), pending.size());
-        for (std::size_t end; count() < m_lastSample && (end = rest.find('\n')) != rest.npos;) {
-            addTextRow(rest.substr(0, end > 0 && rest[end - 1] == '\r' ? end - 1 : end));
-            rest.remove_prefix(end + 1);
-        }
-        pending.remove(0, pending.size() - std::ssize(rest));
+        const qsizetype complete = pending.lastIndexOf('\n') + 1;
+        addTextRows(std::string_view(pending.constData(), complete));
+        pending.remove(0, complete);
         m_progress.setValue(count(), m_lastSample);
     }
 }
 
-void ComtradeSamples::addTextRow(std::string_view row)
+/// The rows are parsed by several threads, each into fields of its own, and then added in their order.
+void ComtradeSamples::addTextRows(std::string_view text)
 {
-    const auto failure = [this](const char* reason) {
-        return YException("Read Error", format("Data Count: %d -> '%s'", count(), reason));
+    std::vector<std::string_view> rows;
+    for (std::size_t end; count() + std::ssize(rows) < m_lastSample && (end = text.find('\n')) != text.npos;) {
+        rows.push_back(text.substr(0, end > 0 && text[end - 1] == '\r' ? end - 1 : end));
+        text.remove_prefix(end + 1);
+    }
+    if (rows.empty())
+        return;
+
+    // By column: the time stamp's ticks, then each channel.
+    m_fields.resize(rows.size() * (m_channels.size() + 1));
+    const std::span<double> fields = m_fields;
+    const std::size_t threadCount = threadsFor(rows.size() / 256 + 1);
+
+    const std::size_t share = (rows.size() + threadCount - 1) / threadCount;
+    inParallel(threadCount, [&](std::size_t part) {
+        for (std::size_t row = part * share; row < std::min(rows.size(), (part + 1) * share); ++row)
+            parseTextRow(rows[row], count() + int(row), fields.subspan(row), rows.size());
+    });
+    for (const double ticks : fields.first(rows.size()))
+        m_times.push_back(ticks * m_secondsPerTick);
+    // Each channel is a column of its own, so the channels are shared out too.
+    inParallel(threadCount, [&](std::size_t part) {
+        for (std::size_t i = part; i < m_channels.size(); i += threadCount) {
+            const bool isAnalog = int(i) < m_analogCount;
+            for (const double stored : fields.subspan((i + 1) * rows.size(), rows.size()))
+                m_channels[i].appendField(stored, isAnalog && stored == missingInText);
+        }
+    });
+}
+
+void ComtradeSamples::parseTextRow(std::string_view row, int index, std::span<double> fields, std::size_t stride) const
+{
+    const auto failure = [index](const char* reason) {
+        return YException("Read Error", format("Data Count: %d -> '%s'", index, reason));
     };
     Tokens tokens(row);
     const auto next = [&](const char* reasonWhenMissing) {
@@ -120,22 +173,17 @@ void ComtradeSamples::addTextRow(std::string_view row)
         return *value;
     };
 
-    if (std::trunc(next("Missing sample index token")) != count() + 1.0)
+    if (std::trunc(next("Missing sample index token")) != index + 1.0)
         throw failure("Invalid Sample index, possible alignment error");
-    const double ticks = std::trunc(next("Missing time index token"));
-    auto channel = m_channels.begin();
-    for (const Conversion& convert : m_conversions) {
-        const double stored = next("Missing analog value token");
-        (channel++)->push_back(stored == missingInText ? missing : convert(stored));
-    }
-    for (; channel != m_channels.end(); ++channel)
-        channel->push_back(next("Missing digital value token"));
-    m_times.push_back(ticks * m_secondsPerTick);
+    fields[0] = std::trunc(next("Missing time index token"));
+    for (int i = 0; i < std::ssize(m_channels); ++i)
+        fields[(i + 1) * stride] =
+            next(i < m_analogCount ? "Missing analog value token" : "Missing digital value token");
 }
 
 qsizetype ComtradeSamples::binaryRowSize() const
 {
-    const qsizetype analogCount = std::ssize(m_conversions);
+    const qsizetype analogCount = m_analogCount;
     const qsizetype statusWords = (std::ssize(m_channels) - analogCount + statusesPerWord - 1) / statusesPerWord;
     return analogOffset + wordSize * (analogCount + statusWords);
 }
@@ -143,7 +191,7 @@ qsizetype ComtradeSamples::binaryRowSize() const
 void ComtradeSamples::readBinary(QIODevice& file)
 {
     const qsizetype rowSize = binaryRowSize();
-    QByteArray block(rowSize * (blockSize / rowSize + 1), Qt::Uninitialized);
+    QByteArray block(rowSize * (parallelBlockSize / rowSize + 1), Qt::Uninitialized);
     while (count() < m_lastSample) {
         const qint64 rowCount =
             std::min<qint64>(file.read(block.data(), block.size()) / rowSize, m_lastSample - count());
@@ -164,24 +212,33 @@ void ComtradeSamples::addBinaryRows(const char* rows, int rowCount)
         }
     }
 
-    appendColumn(m_times, rows + stampOffset, rowCount, rowSize,
-                 [this](const char* field) { return qFromLittleEndian<qint32>(field) * m_secondsPerTick; });
+    for (int row = 0; row < rowCount; ++row)
+        m_times.push_back(qFromLittleEndian<qint32>(rows + row * rowSize + stampOffset) * m_secondsPerTick);
 
-    const std::size_t analogCount = m_conversions.size();
-    for (std::size_t i = 0; i < analogCount; ++i) {
-        appendColumn(m_channels[i], rows + analogOffset + wordSize * i, rowCount, rowSize,
-                     [convert = m_conversions[i]](const char* field) {
-                         const auto stored = qFromLittleEndian<qint16>(field);
-                         return stored == missingInBinary ? missing : convert(stored);
-                     });
-    }
-    for (std::size_t i = 0; i < m_channels.size() - analogCount; ++i) {
-        const char* word = rows + analogOffset + wordSize * (analogCount + i / statusesPerWord);
-        appendColumn(m_channels[analogCount + i], word, rowCount, rowSize,
-                     [bit = i % statusesPerWord](const char* field) {
-                         return double(qFromLittleEndian<quint16>(field) >> bit & 1);
-                     });
-    }
+    // Each channel is a column of its own, so the channels are shared out.
+    const std::size_t analogCount = m_analogCount;
+    const std::size_t threadCount = threadsFor(std::size_t(rowCount) * m_channels.size() / 65536 + 1);
+    inParallel(threadCount, [&](std::size_t part) {
+        for (std::size_t i = part; i < m_channels.size(); i += threadCount) {
+            if (i < analogCount) {
+                const char* field = rows + analogOffset + wordSize * i;
+                for (std::int16_t& code : m_channels[i].extendCodes(rowCount)) {
+                    code = qFromLittleEndian<qint16>(field);
+                    field += rowSize;
+                }
+                continue;
+            }
+            const char* word = rows + analogOffset + wordSize * (analogCount + (i - analogCount) / statusesPerWord);
+            const unsigned bit = (i - analogCount) % statusesPerWord;
+            for (int first = 0; first < rowCount; first += 64) {
+                const int count = std::min(64, rowCount - first);
+                std::uint64_t states = 0;
+                for (int row = 0; row < count; ++row, word += rowSize)
+                    states |= std::uint64_t(qFromLittleEndian<quint16>(word) >> bit & 1) << row;
+                m_channels[i].appendStates(states, count);
+            }
+        }
+    });
 }
 
 void ComtradeSamples::timeByRatesIfUnstamped(std::span<const YRecord::SampleInfo> rates)
@@ -205,7 +262,7 @@ void ComtradeSamples::moveInto(YRecord& record)
 {
     record.domain.samples = SampleArray(std::move(m_times));
     for (std::size_t i = 0; i < m_channels.size(); ++i)
-        record.getTrace(int(i))->samples = SampleArray(std::move(m_channels[i]));
+        record.getTrace(int(i))->samples = m_channels[i].take();
 }
 
 } // namespace zek::brevet

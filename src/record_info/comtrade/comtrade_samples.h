@@ -1,7 +1,8 @@
-// Reads the data files of a COMTRADE record, a block at a time, into one array for each channel.
+// Reads the data files of a COMTRADE record, a block at a time, into one column of codes or states for each channel.
 #pragma once
 
 #include "platform/core/prompts.h"
+#include "record_info/comtrade/comtrade_column.h"
 #include "record_info/comtrade/comtrade_configuration.h"
 
 #include <span>
@@ -27,24 +28,20 @@ public:
     void moveInto(YRecord& record);
 
 private:
-    struct Conversion {
-        double a;
-        double b;
-        double factor;
-
-        double operator()(double stored) const { return (stored * a + b) * factor; }
-    };
-
     qsizetype binaryRowSize() const;
-    void addTextRow(std::string_view row);
+    void addTextRows(std::string_view text);
+    /// The time stamp's ticks and the channels' fields after the first, `stride` apart.
+    void parseTextRow(std::string_view row, int index, std::span<double> fields, std::size_t stride) const;
     void addBinaryRows(const char* rows, int rowCount);
 
     prompts::Progress& m_progress;
     int m_lastSample = 0;
     double m_secondsPerTick;
-    std::vector<Conversion> m_conversions;
+    int m_analogCount = 0;
     std::vector<double> m_times;
-    std::vector<std::vector<double>> m_channels;
+    std::vector<ComtradeColumn> m_channels;
+    /// The fields of a block of text rows, kept for the next block.
+    std::vector<double> m_fields;
 };
 
 } // namespace zek::brevet

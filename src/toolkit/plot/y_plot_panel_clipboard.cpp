@@ -20,12 +20,12 @@ using Columns = std::vector<Column>;
 void addTrace(Columns& columns, const YCurve& curve)
 {
     if (const YRecordProducer* record = curve.getRecord())
-        columns.push_back({",", record->getTraceName(), record->getYSamples()});
+        columns.push_back({",", record->getTraceName(), record->getYData()});
 }
 
 SampleArray domainOf(const YCurve* curve)
 {
-    return curve && curve->getRecord() ? curve->getRecord()->getXSamples() : SampleArray();
+    return curve && curve->getRecord() ? curve->getRecord()->getXData() : SampleArray();
 }
 
 Columns primaryColumns(const YVector<YCurve>& curves)

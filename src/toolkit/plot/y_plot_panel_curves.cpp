@@ -228,7 +228,7 @@ YPlotPanel::MarkedPair YPlotPanel::getMarkedPair() const
 std::optional<YPlotPanel::Sample> YPlotPanel::getMarkedSample(double position) const
 {
     const auto [pair, domain] = getMarkedPair();
-    if (!pair.isComplete() || !pair.x->getXData() || !pair.y->getRecord())
+    if (!pair.isComplete() || pair.x->getXData().isEmpty() || !pair.y->getRecord())
         return std::nullopt;
 
     const double time = std::lerp(domain.low, domain.high, position);
@@ -236,7 +236,7 @@ std::optional<YPlotPanel::Sample> YPlotPanel::getMarkedSample(double position) c
     if (xIndex < 0)
         return std::nullopt;
     const Sample sample{pair.x->getRecord()->getValueAt(xIndex),
-                        pair.y->getRecord()->getValueAt(pair.y->findIndex(time)), pair.x->getXData()[xIndex]};
+                        pair.y->getRecord()->getValueAt(pair.y->findIndex(time)), pair.x->getXData().at(xIndex)};
     const bool finite = std::isfinite(sample.x) && std::isfinite(sample.y) && std::isfinite(sample.time);
     return finite ? std::optional(sample) : std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include "toolkit/plot/polar_grid.h"
 #include "toolkit/plot/y_plot_panel.h"
 
+#include <ranges>
+
 namespace zek {
 namespace {
 
@@ -24,8 +26,8 @@ YRect squareAbout(QPointF centre, int reach)
 
 /// The samples [first, end) of a pair.
 struct PairSamples {
-    const double* x = nullptr;
-    const double* y = nullptr;
+    SampleArray x;
+    SampleArray y;
     int first = 0;
     int end = 0;
 };
@@ -34,16 +36,20 @@ struct PairSamples {
 PairSamples samplesWithin(const YCurve& xCurve, const YCurve& yCurve, int from, int to, const Interval& window)
 {
     const YCurve& shorter = xCurve.getSampleCount() < yCurve.getSampleCount() ? xCurve : yCurve;
-    const double* domain = shorter.getXData();
+    const SampleArray domain = shorter.getXData();
     const int count = shorter.getSampleCount();
-    if (count < 2 || !domain || !xCurve.getYData() || !yCurve.getYData() || !window.isFinite())
+    SampleArray x = xCurve.getYData();
+    SampleArray y = yCurve.getYData();
+    if (count < 2 || domain.isEmpty() || x.isEmpty() || y.isEmpty() || !window.isFinite())
         return {};
 
     to = to < 0 ? count : std::clamp(to, 1, count);
     from = std::clamp(from, 0, to - 1);
-    const double* first = std::lower_bound(domain + from, domain + to, window.low);
-    const double* end = std::upper_bound(first, domain + to, window.high);
-    return {xCurve.getYData(), yCurve.getYData(), static_cast<int>(first - domain), static_cast<int>(end - domain)};
+    const auto indices = std::views::iota(from, to);
+    const int first = *std::ranges::lower_bound(indices, window.low, {}, [&](int i) { return domain.at(i); });
+    const int end =
+        *std::ranges::upper_bound(std::views::iota(first, to), window.high, {}, [&](int i) { return domain.at(i); });
+    return {std::move(x), std::move(y), first, end};
 }
 
 /// Remembers strokes between whole units. It may forget one, which is then merely drawn twice.
@@ -72,7 +78,7 @@ void drawDots(YGraphics& g, const PlotMapping& mapping, const PairSamples& sampl
 {
     DrawnStrokes drawn;
     for (int index = samples.first; index < samples.end; ++index) {
-        const QPointF point = mapping.toPoint(samples.x[index], samples.y[index]);
+        const QPointF point = mapping.toPoint(samples.x.at(index), samples.y.at(index));
         if (mapping.shows(point) && drawn.add(point.toPoint(), point.toPoint()))
             g.fillRect(squareAbout(point, dotReach));
     }
@@ -82,7 +88,7 @@ void drawLine(YGraphics& g, const PlotMapping& mapping, const PairSamples& sampl
 {
     ClippedLine line(g, mapping.area());
     for (int index = samples.first; index < samples.end; ++index)
-        line.lineTo(mapping.toPoint(samples.x[index], samples.y[index]));
+        line.lineTo(mapping.toPoint(samples.x.at(index), samples.y.at(index)));
 }
 
 /// A steady waveform goes round the same figure again and again; each stroke between two units is drawn only once.
@@ -93,7 +99,7 @@ void drawThinnedLine(YGraphics& g, const PlotMapping& mapping, const PairSamples
     ClippedLine line(g, mapping.area());
     QPointF previous = gap;
     for (int index = samples.first; index < samples.end; ++index) {
-        const QPointF point = mapping.toPoint(samples.x[index], samples.y[index]);
+        const QPointF point = mapping.toPoint(samples.x.at(index), samples.y.at(index));
         if (mapping.shows(previous) && mapping.shows(point)) {
             if (point.toPoint() == previous.toPoint())
                 continue;
@@ -109,8 +115,8 @@ void drawThinnedLine(YGraphics& g, const PlotMapping& mapping, const PairSamples
 void drawGlyphs(YGraphics& g, const PlotMapping& mapping, const PairSamples& samples, const YCurve& curve, int step)
 {
     for (int index = (samples.first / step + 1) * step; index < samples.end; index += step) {
-        const QPointF middle = mapping.toPoint(std::midpoint(samples.x[index - 1], samples.x[index]),
-                                               std::midpoint(samples.y[index - 1], samples.y[index]));
+        const QPointF middle = mapping.toPoint(std::midpoint(samples.x.at(index - 1), samples.x.at(index)),
+                                               std::midpoint(samples.y.at(index - 1), samples.y.at(index)));
         if (mapping.shows(middle))
             curve.drawGlyph(g, squareAbout(middle, YComponent::getUnitSize() / 4), curve.getLineColor());
     }

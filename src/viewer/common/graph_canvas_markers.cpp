@@ -135,8 +135,8 @@ void GraphCanvas::UpdateTriggerMarker()
     const ZEKRecord* channel = producerOf(trace);
     if (record && !record->isComtrade() &&
         (hasCalendarAxis() || record->isChannelTypeVORANTrend(channel->GetChannelType()))) {
-        if (const double* times = channel->getXData())
-            position = times[0];
+        if (const SampleArray times = channel->getXData(); !times.isEmpty())
+            position = times.at(0);
         toolTip = record->GetTriggerTime();
     }
 

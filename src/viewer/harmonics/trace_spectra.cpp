@@ -33,7 +33,7 @@ std::optional<Spectrum> spectrumOf(IMathHarmonics& math, const YCurve* curve, In
     if (!spectrum)
         return std::nullopt;
 
-    const double firstSampleTime = channel->getSourceRecord()->getXData()[samples->first] + channel->getXOffset();
+    const double firstSampleTime = channel->getSourceRecord()->getXData().at(samples->first) + channel->getXOffset();
     turn(*spectrum, (window.low - firstSampleTime) * trace->systemFrequency() * fullTurn - channel->skew);
     for (double& magnitude : spectrum->magnitudes)
         magnitude *= channel->getScale();

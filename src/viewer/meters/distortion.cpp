@@ -42,8 +42,8 @@ std::optional<Spectrum> measureSpectrum(IMathHarmonics& math, const MeasuredTrac
     math.setTHDLimit(noiseLimit(trace));
 
     Spectrum spectrum;
-    const short status = math.getHarmonics(trace.samples(), window.first, window.last, trace.samplesPerCycle(), count,
-                                           spectrum.magnitudes);
+    const short status = math.getHarmonics(trace.samples(window), window.first, window.last, trace.samplesPerCycle(),
+                                           count, spectrum.magnitudes);
     if (status == calcbay::refused || !std::isfinite(spectrum.magnitudes[1])) {
         return std::nullopt;
     }

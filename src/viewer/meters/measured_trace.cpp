@@ -31,13 +31,23 @@ bool MeasuredTrace::isWaveform() const
     return type == orsel::ChannelType::FaultAnalog || type == orsel::ChannelType::FaultSummation;
 }
 
-std::span<const double> MeasuredTrace::samples() const
+WindowValues::WindowValues(const SampleArray& samples, int count, SampleWindow window)
+    : m_values(new double[std::size_t(std::max(count, 0))]), m_count(std::max(count, 0))
+{
+    const int first = std::clamp(window.first, 0, int(m_count));
+    const int end = std::clamp(window.last + 1, first, int(m_count));
+    samples.read(first, std::span(m_values.get() + first, end - first));
+}
+
+WindowValues MeasuredTrace::samples(SampleWindow window) const
+{
+    return {curve.getSourceRecord()->getYData(), sampleCount(), window};
+}
+
+int MeasuredTrace::sampleCount() const
 {
     const YRecordProducer& producer = *curve.getSourceRecord();
-    if (!producer.getYData() || producer.getSampleCount() <= 0) {
-        return {};
-    }
-    return {producer.getYData(), std::size_t(producer.getSampleCount())};
+    return std::min(std::max(producer.getSampleCount(), 0), producer.getYData().size());
 }
 
 int MeasuredTrace::systemFrequency() const
@@ -72,7 +82,7 @@ std::optional<SampleWindow> MeasuredTrace::clampedWindowBetween(double markerX, 
     const int atX = curve.getSourceRecord()->findIndex(markerX - curve.getXOffset());
     const int atO = curve.getSourceRecord()->findIndex(markerO - curve.getXOffset());
     const SampleWindow window{std::min(atX, atO), std::max(atX, atO)};
-    if (window.first < 0 || window.steps() == 0 || window.last >= std::ssize(samples())) {
+    if (window.first < 0 || window.steps() == 0 || window.last >= sampleCount()) {
         return std::nullopt;
     }
     return window;
@@ -86,7 +96,7 @@ SampleWindow MeasuredTrace::widenToCycle(SampleWindow window) const
 bool MeasuredTrace::holdsCycle(SampleWindow window) const
 {
     const int cycle = samplesPerCycle();
-    return cycle >= 1 && window.steps() >= cycle && window.last < std::ssize(samples());
+    return cycle >= 1 && window.steps() >= cycle && window.last < sampleCount();
 }
 
 void ZeroFrequencyNotice::showOnce()

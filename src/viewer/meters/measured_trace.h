@@ -2,7 +2,9 @@
 #pragma once
 
 #include "record_file/format/channel_type.h"
+#include "toolkit/graph/data/sample_array.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -24,6 +26,20 @@ struct SampleWindow {
     int steps() const { return last - first; }
 };
 
+/// The samples of a trace as a readout of one window takes them: all of them in their places, of which only the
+/// window's are converted. The others are never read, so a readout costs the same on a record of any length.
+class WindowValues {
+public:
+    WindowValues() = default;
+    WindowValues(const SampleArray& samples, int count, SampleWindow window);
+
+    operator std::span<const double>() const { return {m_values.get(), m_count}; }
+
+private:
+    std::unique_ptr<double[]> m_values;
+    std::size_t m_count = 0;
+};
+
 /// Valid only during the readout for which it was made.
 class MeasuredTrace {
 public:
@@ -32,8 +48,9 @@ public:
 
     /// Whether the samples are instantaneous values, from which phasors and harmonics can be calculated.
     bool isWaveform() const;
-    /// Secondary values, without the trace's scale.
-    std::span<const double> samples() const;
+    /// Secondary values, without the trace's scale, for a readout of that window.
+    WindowValues samples(SampleWindow window) const;
+    int sampleCount() const;
     int systemFrequency() const;
     /// Without its fraction; 0 when the system frequency is not known.
     int samplesPerCycle() const;

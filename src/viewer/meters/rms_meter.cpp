@@ -29,7 +29,7 @@ std::optional<RmsValues> calculate(calcbay::IMathRMS& math, CRMSMeter::Kind kind
         kind == CRMSMeter::Kind::True ? &calcbay::IMathRMS::getTrueRMS : &calcbay::IMathRMS::getFundamentalRMS;
     RmsValues values;
     const short status =
-        (math.*method)(trace.samples(), window.first, window.last, trace.samplesPerCycle(), values.average);
+        (math.*method)(trace.samples(window), window.first, window.last, trace.samplesPerCycle(), values.average);
     if (status == calcbay::refused || !std::isfinite(values.average)) {
         return std::nullopt;
     }

@@ -22,11 +22,11 @@ struct SequenceMagnitudes {
 };
 
 /// Empty when no trace is of that phase.
-calcbay::Samples samplesOf(orsel::Phase phase, const std::vector<MeasuredTrace>& traces)
+WindowValues samplesOf(orsel::Phase phase, const std::vector<MeasuredTrace>& traces, SampleWindow window)
 {
     for (const MeasuredTrace& trace : traces) {
         if (trace.record.GetPhase(trace.number, trace.type) == phase) {
-            return trace.samples();
+            return trace.samples(window);
         }
     }
     return {};
@@ -35,9 +35,11 @@ calcbay::Samples samplesOf(orsel::Phase phase, const std::vector<MeasuredTrace>&
 std::optional<SequenceMagnitudes> calculate(IMathSymCom& math, const std::vector<MeasuredTrace>& traces,
                                             SampleWindow window)
 {
-    const short status = math.CalculateSeqComponent(
-        samplesOf(orsel::Phase::A, traces), samplesOf(orsel::Phase::B, traces), samplesOf(orsel::Phase::C, traces),
-        window.first, window.last, traces.back().samplesPerCycle());
+    const WindowValues a = samplesOf(orsel::Phase::A, traces, window);
+    const WindowValues b = samplesOf(orsel::Phase::B, traces, window);
+    const WindowValues c = samplesOf(orsel::Phase::C, traces, window);
+    const short status =
+        math.CalculateSeqComponent(a, b, c, window.first, window.last, traces.back().samplesPerCycle());
     calcbay::PhaseValues positive{};
     calcbay::PhaseValues negative{};
     calcbay::PhaseValues zero{};

@@ -5,6 +5,7 @@
 #include "viewer/common/traces.h"
 #include "viewer/shell/traces/zek_record.h"
 
+#include <ranges>
 #include <span>
 
 namespace zek::sarvex {
@@ -28,12 +29,16 @@ struct Instant {
 /// The time of the sample at or before the marker; nothing when the marker lies outside the trace.
 std::optional<double> sampleTimeAt(const YCurve& trace, const ZEKRecord& channel, double marker)
 {
-    if (!channel.getXData() || !trace.getXExtents().contains(marker))
+    const SampleArray times = channel.getXData();
+    const int count = std::min(times.size(), std::max(channel.getSampleCount(), 0));
+    if (count == 0 || !trace.getXExtents().contains(marker))
         return std::nullopt;
-    const std::span times(channel.getXData(), static_cast<std::size_t>(channel.getSampleCount()));
-    const double tolerance = onSampleTolerance * (times.back() - times.front()) / static_cast<double>(times.size());
-    const auto after = std::ranges::upper_bound(times, marker - trace.getXOffset() + tolerance);
-    const double time = after == times.begin() ? times.front() : *std::prev(after);
+    const double first = times.at(0);
+    const double tolerance = onSampleTolerance * (times.at(count - 1) - first) / static_cast<double>(count);
+    const auto indices = std::views::iota(0, count);
+    const int after = *std::ranges::upper_bound(indices, marker - trace.getXOffset() + tolerance, {},
+                                                [&](int index) { return times.at(index); });
+    const double time = after == 0 ? first : times.at(after - 1);
     return std::abs(time) < longestTime ? std::optional(time) : std::nullopt;
 }
 
@@ -48,7 +53,7 @@ std::optional<Instant> comtradeInstant(const ZEKRecord& channel, double sampleTi
         return std::nullopt;
     }
     const Ticks time = std::chrono::hours(*hours) + std::chrono::minutes(*minutes) +
-                       std::chrono::round<Ticks>(Seconds(*seconds + sampleTime - channel.getXData()[0]));
+                       std::chrono::round<Ticks>(Seconds(*seconds + sampleTime - channel.getXData().at(0)));
     return Instant{time, time % std::chrono::days(1)};
 }
 

@@ -16,7 +16,7 @@ using zek::orsel::ChannelType;
 QJsonArray toJson(const zek::SampleArray& samples)
 {
     QJsonArray array;
-    for (const double value : samples.values())
+    for (const double value : samples.toVector())
         array.append(std::isfinite(value) ? QJsonValue(value) : QJsonValue());
     return array;
 }

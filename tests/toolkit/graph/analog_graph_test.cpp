@@ -225,7 +225,7 @@ TEST_F(AnalogGraph, CopiesAndArchivesKeepTheSettings)
         EXPECT_EQ(twin->getYRange(), (Interval{0, 16}));
         EXPECT_EQ(std::pair(twin->getMarkerOPosition(), twin->getYIntercept()), std::pair(4.0, 3.0));
     }
-    EXPECT_EQ(cloneOf(*graph)->getActiveCurve()->getYData(), curve->getYData());
+    EXPECT_TRUE(cloneOf(*graph)->getActiveCurve()->getYData().isSameAs(curve->getYData()));
 }
 
 } // namespace

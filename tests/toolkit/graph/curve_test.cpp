@@ -81,7 +81,7 @@ TEST(Curve, ScalesItsOwnVersionAndOutlivesTheProducer)
     YCurve curve;
     curve.setProducer(record.get());
     EXPECT_EQ(curve.getText(), "B");
-    EXPECT_EQ(curve.getYData(), record->getYData());
+    EXPECT_TRUE(curve.getYData().isSameAs(record->getYData()));
 
     record->selectTrace(0);
     curve.setScale(2);
@@ -92,7 +92,7 @@ TEST(Curve, ScalesItsOwnVersionAndOutlivesTheProducer)
 
     EXPECT_EQ(curve.getSourceRecord(), nullptr);
     EXPECT_EQ(curve.getValueAt(2), 40);
-    EXPECT_EQ(cloneOf(curve)->getYData(), curve.getYData());
+    EXPECT_TRUE(cloneOf(curve)->getYData().isSameAs(curve.getYData()));
     curve.copyData(1, 3);
     EXPECT_EQ(YClipboard::getData(), "Domain,B\n1.000000,20.000000\n2.000000,40.000000\n3.000000,60.000000\n");
     curve.copyData(3, 1);

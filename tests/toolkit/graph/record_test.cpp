@@ -21,7 +21,7 @@ void fill(YRecord& record, Values x, Values y)
 
 Values valuesOf(const SampleArray& samples)
 {
-    return {samples.values().begin(), samples.values().end()};
+    return samples.toVector();
 }
 
 bool isSame(const Interval& a, const Interval& b)
@@ -38,11 +38,12 @@ TEST(SampleArray, ExtremesMatchAScanWhileTheArrayGrows)
             const bool missing = round == 7 || random() % 20 == 0;
             samples.append(missing ? (count % 2 ? noValue : HUGE_VAL) : static_cast<double>(random()));
         }
+        const Values all = valuesOf(samples);
         for (int query = 0; query < 100; ++query) {
             const int first = random() % samples.size();
             const int count = 1 + random() % (samples.size() - first);
             ASSERT_TRUE(isSame(samples.extremes(first, first + count),
-                               MinMaxLevels::scan(samples.values().subspan(first, count))));
+                               toInterval(ValueLevels().scan(std::span(all).subspan(first, count)))));
         }
     }
 }
@@ -51,13 +52,15 @@ TEST(SampleArray, CopiesAndScaledVersionsAreSharedUntilChanged)
 {
     SampleArray original({1, 2});
     SampleArray copy = original;
-    EXPECT_EQ(copy.data(), original.data());
+    EXPECT_TRUE(copy.isSameAs(original));
     copy.append(3);
     EXPECT_EQ(valuesOf(original), (Values{1, 2}));
 
     SampleArray scaled = original.scaled(2, 1);
-    EXPECT_EQ(original.scaled(2, 1).data(), scaled.data());
-    EXPECT_EQ(original.scaled(1, 0).data(), original.data());
+    EXPECT_TRUE(original.scaled(2, 1).isSameAs(scaled));
+    EXPECT_TRUE(original.scaled(1, 0).isSameAs(original));
+    EXPECT_EQ(scaled.storedBytes(), original.storedBytes());
+    EXPECT_EQ(valuesOf(scaled), (Values{3, 5}));
 
     original.append(3);
     scaled.append(-1);

@@ -17,7 +17,7 @@ TEST(Transforms, ScaleAddAndTurnPolar)
     ASSERT_TRUE(YTransform::Add().transform({SampleArray({1, 2}), SampleArray({10, 20})}, out, count));
     ASSERT_TRUE(PolarTransform().transform({SampleArray({0, -1}), SampleArray({1, 0})}, out, count));
     const std::vector<std::vector<double>> expected{{3, 5}, {11, 22}, {1, 1}, {90, 180}};
-    EXPECT_TRUE(std::ranges::equal(out, expected, std::ranges::equal, &SampleArray::values));
+    EXPECT_TRUE(std::ranges::equal(out, expected, std::ranges::equal, &SampleArray::toVector));
 
     EXPECT_FALSE(YTransform::Add().transform({}, out, count));
     EXPECT_FALSE(PolarTransform().transform({SampleArray({1, 2}), SampleArray({1})}, out, count));

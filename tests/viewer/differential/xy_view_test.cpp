@@ -55,8 +55,8 @@ TEST_F(DifferentialView, ATransformerRelaysRecordOpensWithItsCurrentsAndCharacte
     EXPECT_THAT(channels("X-Y"), ElementsAre(21, 18, 22, 19, 23, 20));
     const YVector<YCurve> line = characteristic("X-Y");
     ASSERT_EQ(line.size(), 2);
-    EXPECT_DOUBLE_EQ(line[0]->getYData()[199], 125.5);
-    EXPECT_DOUBLE_EQ(line[1]->getYData()[199], 10);
+    EXPECT_DOUBLE_EQ(line[0]->getYData().at(199), 125.5);
+    EXPECT_DOUBLE_EQ(line[1]->getYData().at(199), 10);
     const QString summary = "Device 87\t:  Enabled\nIOmin\t\t:  0.30 p.u.\nIRs\t\t:  5.00 p.u.\nS1\t\t: 20.00 %\n"
                             "S2\t\t: 40.00 %\nBase MVA\t: 100.00 MVA\nBase Voltage\t: 115.00 kV\n"
                             "IBase (Primary)\t: 502.04 A\nHigh Current\t: 10.00 pu\n";

@@ -113,7 +113,7 @@ TEST_F(ImpedanceCalculators, TheFaultedLoopMeasuresTheLineUpToTheFault)
 {
     ASSERT_TRUE(calculateWaves(test::faultRecord({.product = Product::Kdrv})));
 
-    const std::span<const double> times = m_loops.GetTime().values();
+    const std::vector<double> times = m_loops.GetTime().toVector();
     const int late = int(std::ranges::lower_bound(times, 0.058) - times.begin());
     EXPECT_LT(std::abs(point(Loop::AN, late) - phasor(0.4 * 14.4, 80)), 0.25) << point(Loop::AN, late);
     EXPECT_GT(std::abs(point(Loop::BC, late)), 30);

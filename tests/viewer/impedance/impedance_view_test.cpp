@@ -129,7 +129,7 @@ protected:
         const int place = int(labelsOf(curves).indexOf(name));
         if (place < 0)
             return {noValue, noValue};
-        return {curves[place]->getYData()[index], curves[place + 1]->getYData()[index]};
+        return {curves[place]->getYData().at(index), curves[place + 1]->getYData().at(index)};
     }
 
     QString scalePane() const { return view().commandState(Command::ScaleIndicator)->text.value(); }

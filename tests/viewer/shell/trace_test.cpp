@@ -14,17 +14,17 @@ TEST_F(ChannelTrace, ScalesItsSamplesAndDescribesThem)
     ZEKRecord producer(&record, 1, ChannelType::FaultAnalog);
     EXPECT_EQ(producer.getTraceCount(), 4);
     producer.selectTrace(1);
-    EXPECT_EQ(producer.getYData(), record.GetChannelData(1, ChannelType::FaultAnalog).value.values.data());
+    EXPECT_TRUE(producer.getYData().isSameAs(record.GetChannelData(1, ChannelType::FaultAnalog).value.values));
 
     CChannel trace;
     trace.sampleRateText = "1920";
     trace.setUnits("kV");
     trace.setProducer(&producer);
-    const double first = producer.getYData()[0];
+    const double first = producer.getYData().at(0);
     trace.setScale(2 * 10 / first);
     trace.setYOffset(1);
 
-    EXPECT_DOUBLE_EQ(trace.getYData()[2], 61);
+    EXPECT_DOUBLE_EQ(trace.getYData().at(2), 61);
     EXPECT_EQ(trace.getTooltipText({}), "Device\t\t: " + record.GetIEDName() +
                                             "\nRecord\t\t: C\nChannel \t: VA\nMax\t\t: +80.0kV\nMin\t\t: +20.0kV\n"
                                             "X-Offset \t: 0.000 s\nSamples\t: 4\nSample rate\t: 1920 /s\n"
@@ -42,7 +42,7 @@ TEST_F(ChannelTrace, AProducerOfAnAbsentTypeServesNothing)
     producer.selectTrace(0);
     EXPECT_EQ(producer.getTraceCount(), -1);
     EXPECT_EQ(producer.getSampleCount(), -1);
-    EXPECT_FALSE(producer.getXData());
+    EXPECT_TRUE(producer.getXData().isEmpty());
     EXPECT_EQ(messages(), QStringList());
 }
 

@@ -169,6 +169,13 @@ void YCanvasHost::OnDraw(YGraphics& g)
         m_canvas->paintAll(g);
 }
 
+void YCanvasHost::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!YComponent::bPainting)
+        m_picture.reset();
+}
+
 void YCanvasHost::paintEvent(QPaintEvent*)
 {
     const QImage& picture = getPicture();

@@ -67,6 +67,9 @@ protected:
     const QImage& getPicture();
 
     void paintEvent(QPaintEvent* event) override;
+    /// A hidden canvas gives its picture back, and draws it again when it is next needed: a window with many tabs
+    /// keeps one picture for each canvas in sight.
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

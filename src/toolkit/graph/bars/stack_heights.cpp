@@ -23,14 +23,14 @@ int findLargest(const SampleArray& values, SampleSpan span)
 
 void StackHeights::update(const std::vector<SampleArray>& layers)
 {
-    if (std::ranges::equal(layers, m_layers, {}, &SampleArray::data, &SampleArray::data))
+    if (std::ranges::equal(layers, m_layers, [](const SampleArray& a, const SampleArray& b) { return a.isSameAs(b); }))
         return;
 
     const int count = layers.empty() ? 0 : std::ranges::max(layers, {}, &SampleArray::size).size();
     std::vector<double> heights(count);
     std::vector<double> depths(count);
     for (const SampleArray& layer : layers) {
-        for (std::size_t index = 0; const double value : layer.values()) {
+        for (std::size_t index = 0; const double value : layer.toVector()) {
             if (std::isfinite(value))
                 (value < 0.0 ? depths : heights)[index] += std::abs(value);
             ++index;

@@ -47,7 +47,7 @@ struct PlotMapping {
 
 bool hasBars(const YRecordProducer* record)
 {
-    return record && record->getXData() && record->getYData() && record->getSampleCount() >= 2;
+    return record && !record->getXData().isEmpty() && !record->getYData().isEmpty() && record->getSampleCount() >= 2;
 }
 
 /// One curve of a stack.
@@ -180,8 +180,8 @@ void YBarGraphPanel::drawStackedSegments(YGraphics& g, const YVector<YCurve>& cu
         const YRecordProducer* record = getBarRecord(*curve);
         if (!hasBars(record) || !mapping.isValid())
             continue;
-        values.push_back(record->getYSamples());
-        layers.push_back({record->getXSamples(), values.back(), getBarStyle(*curve, *record)});
+        values.push_back(record->getYData());
+        layers.push_back({record->getXData(), values.back(), getBarStyle(*curve, *record)});
         if (!longest || record->getSampleCount() > longest->getSampleCount())
             longest = record;
     }

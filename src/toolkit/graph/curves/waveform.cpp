@@ -63,10 +63,10 @@ public:
 
     void addEverySample(const YRecordProducer& record, SampleSpan span)
     {
-        const double* domain = record.getXData();
-        const SampleArray values = record.getYSamples();
+        const SampleArray domain = record.getXData();
+        const SampleArray values = record.getYData();
         const auto pointAt = [&](int index) {
-            return QPointF((domain[index] - m_waveform.x.low) * m_xScale, toY(values.at(index)));
+            return QPointF((domain.at(index) - m_waveform.x.low) * m_xScale, toY(values.at(index)));
         };
         QPointF previous(noValue, noValue);
         for (int index = span.first; index < span.end; ++index) {
@@ -80,7 +80,7 @@ public:
 
     void addColumns(const YRecordProducer& record, SampleSpan span)
     {
-        const SampleArray values = record.getYSamples();
+        const SampleArray values = record.getYData();
         const auto rowOf = [this](double value) { return m_height - std::floor(m_height - toY(value) + 0.5); };
         QPointF previous(noValue, noValue);
         for (const SampleColumn& column : gatherColumns(record, span, m_waveform.x.low, m_xScale)) {

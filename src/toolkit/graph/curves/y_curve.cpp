@@ -83,12 +83,14 @@ void YCurve::recordReset()
 
 void YCurve::loadSamples()
 {
-    if (!m_producer || !m_producer->getXData() || !m_producer->getYData()) {
+    const SampleArray x = m_producer ? m_producer->getXData() : SampleArray();
+    const SampleArray y = m_producer ? m_producer->getYData() : SampleArray();
+    if (x.isEmpty() || y.isEmpty()) {
         m_scaledRecord.destroy();
         return;
     }
-    m_scaledRecord.setData(m_producer->getXSamples().scaled(1.0, m_xOffset),
-                           {m_producer->getYSamples().scaled(m_scale, m_yOffset)});
+    // Views, which apply the scale and the offsets to each value as it is read or drawn: nothing is copied.
+    m_scaledRecord.setData(x.scaled(1.0, m_xOffset), {y.scaled(m_scale, m_yOffset)});
     m_scaledRecord.selectTrace(0);
     m_scaledRecord.setTraceName(0, m_producer->getTraceName());
 }
@@ -118,14 +120,14 @@ int YCurve::getSampleCount() const
     return getRecord() ? getRecord()->getSampleCount() : 0;
 }
 
-const double* YCurve::getXData() const
+SampleArray YCurve::getXData() const
 {
-    return getRecord() ? getRecord()->getXData() : nullptr;
+    return getRecord() ? getRecord()->getXData() : SampleArray();
 }
 
-const double* YCurve::getYData() const
+SampleArray YCurve::getYData() const
 {
-    return getRecord() ? getRecord()->getYData() : nullptr;
+    return getRecord() ? getRecord()->getYData() : SampleArray();
 }
 
 int YCurve::findIndex(double x) const

@@ -59,8 +59,9 @@ public:
     int getChannel() const { return m_channel; }
     QString getDevice() const;
     int getSampleCount() const;
-    const double* getXData() const;
-    const double* getYData() const;
+    /// The samples as they are drawn, scaled and offset.
+    SampleArray getXData() const;
+    SampleArray getYData() const;
     int findIndex(double x) const;
     Interval getXExtents() const;
     /// The reading at x, between samples if the curve is analog; NaN outside its extents.

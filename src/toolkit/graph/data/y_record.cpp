@@ -38,8 +38,9 @@ double YRecord::Trace::getRMSValue(int first, int count) const
     count = std::min(count, samples.size() - first);
     if (count <= 0)
         return 0.0;
-    const auto span = samples.values().subspan(first, count);
-    return std::sqrt(std::inner_product(span.begin(), span.end(), span.begin(), 0.0) / count);
+    std::vector<double> window(count);
+    samples.read(first, window);
+    return std::sqrt(std::inner_product(window.begin(), window.end(), window.begin(), 0.0) / count);
 }
 
 void YRecord::copy(const YObject& other)
@@ -192,16 +193,10 @@ double YRecord::getTraceValue(int trace) const
     return found ? found->value : noValue;
 }
 
-const double* YRecord::getYData() const
-{
-    const SampleArray* samples = sharedYData();
-    return samples ? samples->data() : nullptr;
-}
-
-const SampleArray* YRecord::sharedYData() const
+SampleArray YRecord::getYData() const
 {
     const Trace* trace = getTrace(m_selectedTrace);
-    return trace ? &trace->samples : nullptr;
+    return trace ? trace->samples : SampleArray();
 }
 
 void YRecord::setTraceValue(int trace, double value)
@@ -228,7 +223,7 @@ void YRecord::setDomainRaw()
         return;
     std::vector<double> raw;
     raw.reserve(getDomainSize());
-    for (const double x : domain.samples.values())
+    for (const double x : domain.samples.toVector())
         raw.push_back((x - domain.offset) / domain.scale);
     domain.samples = SampleArray(std::move(raw));
 }
@@ -240,7 +235,7 @@ void YRecord::computeSamplingTable(double tolerance)
         throw YException(getClassName(), "There must be at least two samples!");
     tolerance = std::fmax(tolerance, 0.0);
 
-    const double* x = getXData();
+    const std::vector<double> x = getXData().toVector();
     clearSamplingTable();
     // A run's rate comes from its mean step as last computed, so it includes the step that ended the run; the next
     // run starts at the last sample of this one.

@@ -9,8 +9,8 @@
 
 namespace zek {
 
-/// Filling tells no observer; that is left to the filler. Every change may move the arrays of `getXData` and
-/// `getYData`. To fill in bulk, use `setData`, or assign to the `samples` of `domain` and of each trace.
+/// Filling tells no observer; that is left to the filler. An array taken from `getXData` or `getYData` keeps the
+/// samples that it had. To fill in bulk, use `setData`, or assign to the `samples` of `domain` and of each trace.
 class YRecord : public YRecordProducer, public YRecordConsumer {
     Y_OBJECT(YRecord, YRecordProducer)
 
@@ -103,10 +103,8 @@ public:
     double getDomainValue(int index) const { return domain.samples.at(index); }
     /// The value not yet committed.
     double getTraceValue(int trace) const;
-    const double* getXData() const override { return domain.samples.data(); }
-    const double* getYData() const override;
-    const SampleArray* sharedXData() const override { return &domain.samples; }
-    const SampleArray* sharedYData() const override;
+    SampleArray getXData() const override { return domain.samples; }
+    SampleArray getYData() const override;
 
     void setSource(const QString&) override {}
     void setDevice(const QString&) override {}

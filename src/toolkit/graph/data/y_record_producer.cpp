@@ -1,6 +1,5 @@
 #include "toolkit/graph/data/y_record_producer.h"
 
-#include "toolkit/graph/data/min_max_levels.h"
 #include "toolkit/graph/data/sample_text.h"
 #include "toolkit/graph/data/y_record_observer.h"
 
@@ -17,28 +16,11 @@ YRecordProducer::~YRecordProducer()
     }
 }
 
-std::span<const double> YRecordProducer::samplesAt(const double* data) const
-{
-    const int count = getSampleCount();
-    return data && count > 0 ? std::span(data, count) : std::span<const double>();
-}
-
-SampleArray YRecordProducer::getXSamples() const
-{
-    const SampleArray* shared = sharedXData();
-    return shared ? *shared : SampleArray::copyOf(samplesAt(getXData()));
-}
-
-SampleArray YRecordProducer::getYSamples() const
-{
-    const SampleArray* shared = sharedYData();
-    return shared ? *shared : SampleArray::copyOf(samplesAt(getYData()));
-}
-
 Interval YRecordProducer::getLimits() const
 {
-    const auto domain = samplesAt(getXData());
-    return domain.empty() ? Interval{} : Interval{domain.front(), domain.back()};
+    const SampleArray domain = getXData();
+    const int count = std::min(domain.size(), std::max(getSampleCount(), 0));
+    return count == 0 ? Interval{} : Interval{domain.at(0), domain.at(count - 1)};
 }
 
 Interval YRecordProducer::getValueExtents(int first, int count) const
@@ -48,40 +30,45 @@ Interval YRecordProducer::getValueExtents(int first, int count) const
     if (rest <= 0)
         return {};
     count = count > 0 ? std::min(count, rest) : rest;
-
-    if (const SampleArray* shared = sharedYData())
-        return shared->extremes(first, first + count);
-    const double* values = getYData();
-    return values ? MinMaxLevels::scan(std::span(values + first, count)) : Interval{};
+    return getYData().extremes(first, first + count);
 }
 
 Interval YRecordProducer::valueScan(int first, int count) const
 {
-    if (std::max(first, 0) >= getSampleCount() || (!sharedYData() && !getYData()))
+    if (std::max(first, 0) >= getSampleCount() || getYData().isEmpty())
         return {};
     return orScanStart(getValueExtents(first, count));
 }
 
 int YRecordProducer::findIndex(double x) const
 {
-    const auto domain = samplesAt(getXData());
-    if (!std::isfinite(x) || domain.empty())
+    const SampleArray domain = getXData();
+    const int count = std::min(domain.size(), std::max(getSampleCount(), 0));
+    if (!std::isfinite(x) || count == 0)
         return -1;
-    if (x <= domain.front())
+    if (x <= domain.at(0))
         return 0;
-    if (!(x < domain.back()))
-        return static_cast<int>(domain.size()) - 1;
-    return std::max(static_cast<int>(std::ranges::lower_bound(domain, x) - domain.begin()) - 1, 0);
+    if (!(x < domain.at(count - 1)))
+        return count - 1;
+    // The first index whose value is not below x.
+    int low = 0;
+    for (int length = count; length > 0;) {
+        const int half = length / 2;
+        if (domain.at(low + half) < x) {
+            low += half + 1;
+            length -= half + 1;
+        } else {
+            length = half;
+        }
+    }
+    return std::max(low - 1, 0);
 }
 
 double YRecordProducer::getValueAt(int index) const
 {
     if (index < 0 || index >= getSampleCount())
         return noValue;
-    if (const SampleArray* shared = sharedYData())
-        return shared->at(index);
-    const double* values = getYData();
-    return values ? values[index] : noValue;
+    return getYData().at(index);
 }
 
 double YRecordProducer::getValueAt(double x, bool interpolate) const
@@ -90,34 +77,36 @@ double YRecordProducer::getValueAt(double x, bool interpolate) const
     if (index < 0)
         return noValue;
 
-    const double* domain = getXData();
-    const double value = getValueAt(index);
-    if (x == domain[index])
+    const SampleArray domain = getXData();
+    const SampleArray values = getYData();
+    const double value = values.at(index);
+    if (x == domain.at(index))
         return value;
     if (index == getSampleCount() - 1)
         return noValue;
 
-    const double nextValue = getValueAt(index + 1);
-    if (x == domain[index + 1])
+    const double nextValue = values.at(index + 1);
+    if (x == domain.at(index + 1))
         return nextValue;
     if (!interpolate)
         return value;
-    return value + (x - domain[index]) / (domain[index + 1] - domain[index]) * (nextValue - value);
+    return value + (x - domain.at(index)) / (domain.at(index + 1) - domain.at(index)) * (nextValue - value);
 }
 
 std::optional<QString> YRecordProducer::copyData(int first, int end) const
 {
     if (end < 0 || end > getSampleCount())
         end = getSampleCount();
-    const double* domain = getXData();
-    if (first < 0 || end <= first || !domain || !getYData())
+    const SampleArray domain = getXData();
+    const SampleArray values = getYData();
+    if (first < 0 || end <= first || domain.isEmpty() || values.isEmpty())
         return std::nullopt;
 
     QString text;
     for (int index = first; index < end; ++index) {
-        appendSample(text, domain[index]);
+        appendSample(text, domain.at(index));
         text += u',';
-        appendSample(text, getValueAt(index));
+        appendSample(text, values.at(index));
         text += u'\n';
     }
     return text;

@@ -44,18 +44,11 @@ public:
     virtual QString getTraceName() const { return {}; }
 
     virtual int getSampleCount() const { return -1; }
-    virtual const double* getXData() const { return nullptr; }
-    /// The values of the selected trace.
-    virtual const double* getYData() const { return nullptr; }
-
-    /// The arrays behind `getXData` and `getYData`. Override both whenever the samples are kept in `SampleArray`s:
-    /// curves then share the samples, where otherwise each of them copies and scans them at every update.
-    virtual const SampleArray* sharedXData() const { return nullptr; }
-    virtual const SampleArray* sharedYData() const { return nullptr; }
-
-    /// The shared arrays if there are any, else copies. They stay valid when the producer changes or goes.
-    SampleArray getXSamples() const;
-    SampleArray getYSamples() const;
+    /// The domain samples; empty when there are none. Copying the array shares the samples, and the copy stays valid
+    /// when the producer changes or goes. Values are read through it: `at`, `read` for a window, `extremes`.
+    virtual SampleArray getXData() const { return {}; }
+    /// The values of the selected trace, likewise.
+    virtual SampleArray getYData() const { return {}; }
 
     /// The first and the last domain value.
     virtual Interval getLimits() const;
@@ -87,7 +80,6 @@ public:
     virtual void refreshObservers();
 
 private:
-    std::span<const double> samplesAt(const double* data) const;
     Interval valueScan(int first, int count) const;
 
     YVector<YRecordObserver> m_observers;

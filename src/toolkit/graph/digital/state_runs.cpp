@@ -17,7 +17,7 @@ double finiteOr(double value, double fallback)
 
 std::vector<StateRun> StateCutter::cut(const YRecordProducer& record, SampleSpan span) const
 {
-    const double* const values = record.getYData();
+    const SampleArray values = record.getYData();
     std::vector<StateRun> runs;
     const auto startRun = [&](double pixel, bool high) {
         runs.push_back({static_cast<int>(std::clamp(pixel, -overhang, width + overhang)), high});
@@ -28,8 +28,8 @@ std::vector<StateRun> StateCutter::cut(const YRecordProducer& record, SampleSpan
     for (const SampleColumn& column : gatherColumns(record, span, limits.low, width / limits.width())) {
         if (!column.extremes.isFinite())
             continue;
-        const double entering = finiteOr(values[column.samples.first], column.extremes.low);
-        const double leaving = finiteOr(values[column.samples.end - 1], column.extremes.low);
+        const double entering = finiteOr(values.at(column.samples.first), column.extremes.low);
+        const double leaving = finiteOr(values.at(column.samples.end - 1), column.extremes.low);
         if (runs.empty())
             startRun(column.pixel, entering > threshold);
 

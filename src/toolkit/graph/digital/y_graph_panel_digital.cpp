@@ -210,7 +210,7 @@ void YGraphPanelDigital::shadeBands(YGraphics& g) const
 void YGraphPanelDigital::drawSegments(YGraphics& g, YCurve& curve, int first, int end)
 {
     const YRecordProducer* record = curve.getRecord();
-    if (!record || !record->getXData() || !record->getYData() || record->getSampleCount() < 2 ||
+    if (!record || record->getXData().isEmpty() || record->getYData().isEmpty() || record->getSampleCount() < 2 ||
         !(getXRange().width() > 0.0))
         return;
 

@@ -30,7 +30,7 @@ bool YGraphPanel::copyData(double x1, double x2)
     QString text = "Domain";
     for (const YCurve* curve : curves) {
         if (const YRecordProducer* record = curve->getRecord()) {
-            columns.push_back(record->getYSamples());
+            columns.push_back(record->getYData());
             text += u',' + record->getTraceName();
             if (const int index = record->findIndex(x1); index >= 0)
                 first = std::min(first.value_or(index), index);
@@ -40,7 +40,7 @@ bool YGraphPanel::copyData(double x1, double x2)
     text += u'\n';
 
     const YRecordProducer* leading = curves.isEmpty() ? nullptr : curves[0]->getRecord();
-    const SampleArray domain = leading ? leading->getXSamples() : SampleArray();
+    const SampleArray domain = leading ? leading->getXData() : SampleArray();
     for (int index = first.value_or(last + 1); index <= last; ++index) {
         if (leading)
             appendCell(text, domain.at(index), xRange().isTime());

@@ -252,7 +252,7 @@ QPoint YGraphPanel::calculateCrosshair(QPoint point) const
     const double value = index >= 0 ? curve->getRecord()->getValueAt(index) : noValue;
     if (!std::isfinite(value))
         return {};
-    return m_plot.topLeft() + QPoint(toLogicalX(curve->getXData()[index]), toLogicalY(value));
+    return m_plot.topLeft() + QPoint(toLogicalX(curve->getXData().at(index)), toLogicalY(value));
 }
 
 QString YGraphPanel::getReadout(double value, const YRange& range, bool isX) const

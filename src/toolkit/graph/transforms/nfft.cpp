@@ -19,8 +19,8 @@ bool NFFT::transform(const SampleArrays& inputs, SampleArrays& outputs, int& cou
     }
 
     FourierPlan::Sequence sequence(count);
-    const auto realInput = inputs[0].values();
-    const auto imaginaryInput = inputs[1].values();
+    const auto realInput = inputs[0].toVector();
+    const auto imaginaryInput = inputs[1].toVector();
     for (int index = 0; index < count; ++index)
         sequence[index] = {realInput[index], imaginaryInput[index]};
 
@@ -69,17 +69,18 @@ bool NFFT::transform(const YVector<YCurve>& curves, RecordList& records, double 
 
 bool NFFT::transform(const YRecordProducer& source, YRecord& destination, int first, int end, bool inBins, bool perUnit)
 {
-    const double* domain = source.getXData();
-    const double* values = source.getYData();
-    if (first < 0 || end <= first || end > source.getSampleCount() || !domain || !values)
+    const SampleArray domain = source.getXData();
+    const SampleArray values = source.getYData();
+    if (first < 0 || end <= first || end > source.getSampleCount() || domain.isEmpty() || values.isEmpty())
         return false;
 
     const int windowLength = end - first;
-    const double step = windowLength > 1 ? domain[first + 1] - domain[first] : 0.0;
+    const double step = windowLength > 1 ? domain.at(first + 1) - domain.at(first) : 0.0;
     setSampleRate(inBins || step == 0.0 ? noValue : 1.0 / step);
 
-    const SampleArrays window{SampleArray::copyOf(std::span(values + first, windowLength)),
-                              SampleArray(std::vector<double>(windowLength))};
+    std::vector<double> windowValues(windowLength, noValue);
+    values.read(first, windowValues);
+    const SampleArrays window{SampleArray(std::move(windowValues)), SampleArray(std::vector<double>(windowLength))};
     int binCount = windowLength;
     SampleArrays spectrum;
     if (!transform(window, spectrum, binCount))

@@ -13,7 +13,9 @@ bool YTransform::Linear::transform(const SampleArrays& inputs, SampleArrays& out
     if (!hasSamples(inputs, 0, count))
         return false;
     for (const SampleArray& input : inputs) {
-        const SampleArray used = input.size() == count ? input : SampleArray::copyOf(input.values().first(count));
+        std::vector<double> first(input.size() == count ? 0 : count);
+        input.read(0, first);
+        const SampleArray used = input.size() == count ? input : SampleArray(std::move(first));
         outputs.push_back(used.scaled(m_scale, m_offset));
     }
     return true;
@@ -24,9 +26,9 @@ bool YTransform::Linear::doTransform(YRecordProducer& source, int trace, YRecord
     source.selectTrace(trace);
     int count = source.getSampleCount();
     SampleArrays results;
-    if (!transform({source.getYSamples()}, results, count))
+    if (!transform({source.getYData()}, results, count))
         return false;
-    destination.setData(source.getXSamples(), std::move(results));
+    destination.setData(source.getXData(), std::move(results));
     return true;
 }
 
@@ -36,7 +38,7 @@ bool YTransform::Add::transform(const SampleArrays& inputs, SampleArrays& output
         return false;
     std::vector<double> sums(count);
     for (const SampleArray& input : inputs)
-        std::ranges::transform(sums, input.values(), sums.begin(), std::plus());
+        std::ranges::transform(sums, input.toVector(), sums.begin(), std::plus());
     outputs.emplace_back(std::move(sums));
     return true;
 }
@@ -45,8 +47,8 @@ bool PolarTransform::transform(const SampleArrays& inputs, SampleArrays& outputs
 {
     if (!hasSamples(inputs, 2, count))
         return false;
-    const auto real = inputs[0].values();
-    const auto imaginary = inputs[1].values();
+    const auto real = inputs[0].toVector();
+    const auto imaginary = inputs[1].toVector();
     std::vector<double> magnitudes(count);
     std::vector<double> phases(count);
     for (int index = 0; index < count; ++index) {

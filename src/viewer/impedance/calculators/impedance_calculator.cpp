@@ -121,8 +121,11 @@ SampleArray ImpedanceCalculator::slice(const SampleArray& samples, int first, in
 {
     if (count <= 0)
         return {};
-    return first == 0 && count == samples.size() ? samples
-                                                 : SampleArray::copyOf(samples.values().subspan(first, count));
+    if (first == 0 && count == samples.size())
+        return samples;
+    std::vector<double> window(count, noValue);
+    samples.read(first, window);
+    return SampleArray(std::move(window));
 }
 
 } // namespace zek::sarvex

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "toolkit/graph/data/sample_array.h"
+
 #include "viewer/impedance/calculators/phasors.h"
+#include <vector>
 
 namespace zek::calcbay {
 class IMathHarmonics;
@@ -25,7 +27,8 @@ private:
     Phasor analyseWindow() const;
     void UpdatePhasor();
 
-    SampleArray m_samples;
+    /// Converted once: every sample is read twice as the window passes.
+    std::vector<double> m_samples;
     int m_cycle;
     calcbay::IMathHarmonics& m_server;
     /// What a sample of 1 adds to the phasor, for each place in the cycle.

@@ -87,24 +87,14 @@ int ZEKRecord::getSampleCount() const
     return current() ? std::min(current()->times.size(), current()->values.size()) : -1;
 }
 
-const double* ZEKRecord::getXData() const
+SampleArray ZEKRecord::getXData() const
 {
-    return current() ? current()->times.data() : nullptr;
+    return current() ? current()->times : SampleArray();
 }
 
-const double* ZEKRecord::getYData() const
+SampleArray ZEKRecord::getYData() const
 {
-    return current() ? current()->values.data() : nullptr;
-}
-
-const SampleArray* ZEKRecord::sharedXData() const
-{
-    return current() ? &current()->times : nullptr;
-}
-
-const SampleArray* ZEKRecord::sharedYData() const
-{
-    return current() ? &current()->values : nullptr;
+    return current() ? current()->values : SampleArray();
 }
 
 } // namespace zek::sarvex

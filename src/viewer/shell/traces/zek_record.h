@@ -31,10 +31,8 @@ public:
     QString getTraceName() const override;
 
     int getSampleCount() const override;
-    const double* getXData() const override;
-    const double* getYData() const override;
-    const SampleArray* sharedXData() const override;
-    const SampleArray* sharedYData() const override;
+    SampleArray getXData() const override;
+    SampleArray getYData() const override;
 
 private:
     struct ChannelCacheEntry {

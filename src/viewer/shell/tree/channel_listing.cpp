@@ -139,7 +139,7 @@ public:
             if (number < analogCount) {
                 addLeaf(childNamed(group, "Analog channels"), names[number], FaultAnalog, number, HighSpeed);
             } else {
-                const bool changes = changesState(m_record.GetChannelData(number, Digital).value.values.values());
+                const bool changes = changesState(m_record.GetChannelData(number, Digital).value.values.toVector());
                 addLeaf(childNamed(group, "Status channels"), names[number], Digital, number,
                         changes ? ChangingDigital : SteadyDigital);
             }

@@ -217,8 +217,7 @@ TEST_F(GraphFrame, MissingValuesDoNotShiftTheSamplesAfterThem)
     const double values[] = {1, noValue, 3, 4};
     const YCurve* curve = frame->insertCurve(values, 4, 10, 13, "raw");
     frame->appendDataToCurve(values, 3, "raw");
-    EXPECT_EQ(std::vector(curve->getXData(), curve->getXData() + curve->getSampleCount()),
-              (std::vector<double>{10, 12, 13, 14, 16}));
+    EXPECT_EQ(curve->getXData().toVector(), (std::vector<double>{10, 12, 13, 14, 16}));
 }
 
 TEST_F(GraphFrame, AxisDialogKeepsWhatWasNotEdited)
