@@ -18,7 +18,7 @@ constexpr const char* replyFaults[] = {"silent", "delay", "split",   "join_keep_
                                        "short",  "cut",   "garbage", "noise",           "stray",
                                        "refuse", "close", "reset"};
 /// By `DownloadFault`.
-constexpr const char* downloadFaults[] = {"stall", "cut", "reset", "stall_confirmed"};
+constexpr const char* downloadFaults[] = {"stall", "cut", "reset", "stall_confirmed", "refuse"};
 
 QString hex(const QByteArray& bytes)
 {
@@ -66,6 +66,59 @@ QString SimRecorder::trigger(int kind)
 QStringList SimRecorder::records()
 {
     return call({"records"}).toVariant().toStringList();
+}
+
+void SimRecorder::setClock(std::int64_t secondsSince1970)
+{
+    call({"set_clock", qint64(secondsSince1970)});
+}
+
+void SimRecorder::clearTrends()
+{
+    call({"clear_trends"});
+}
+
+void SimRecorder::addTrendFolder(std::uint32_t stamp, int number)
+{
+    call({"add_trend_folder", qint64(stamp), number});
+}
+
+namespace {
+
+QJsonArray fileIdOf(const TrendFileId& id)
+{
+    return {qint64(id.seconds), id.signature, id.index, id.folder, id.flags};
+}
+
+} // namespace
+
+void SimRecorder::addTrendFile(std::uint32_t stamp, int number, const TrendFileId& id, const QByteArray& contents,
+                               const QString& channelName, int listedSize)
+{
+    call({"add_trend_file", qint64(stamp), number, fileIdOf(id), hex(contents), channelName, listedSize});
+}
+
+QStringList SimRecorder::trendFiles()
+{
+    return call({"trend_files"}).toVariant().toStringList();
+}
+
+void SimRecorder::setCurrentTrends(const std::vector<CurrentTrend>& trends)
+{
+    QJsonArray channels;
+    for (const CurrentTrend& trend : trends)
+        channels.append(QJsonArray{trend.name, trend.option, trend.signature});
+    call({"set_current_trends", channels});
+}
+
+void SimRecorder::setTodayFile(int currentIndex, const TrendFileId& id, const QByteArray& contents)
+{
+    call({"set_today_file", currentIndex, fileIdOf(id), hex(contents)});
+}
+
+void SimRecorder::setTodayEvents(const TrendFileId& id, const QByteArray& contents)
+{
+    call({"set_today_events", fileIdOf(id), hex(contents)});
 }
 
 void SimRecorder::setCooperativeMembers(const QStringList& addresses)

@@ -44,6 +44,22 @@ enum class DownloadFault {
     Cut,
     Reset,
     StallConfirmed, ///< As on a slow line: the end is confirmed while the rest is on its way. No size is announced.
+    Refuse,         ///< The server answers that it cannot open the file.
+};
+
+/// The ten bytes that name a trend or trend-event file; an index of -1 is the events of a day.
+struct TrendFileId {
+    std::uint32_t seconds = 0;
+    std::uint16_t signature = 0;
+    std::int16_t index = 0;
+    std::uint8_t folder = 0;
+    std::uint8_t flags = 0;
+};
+
+struct CurrentTrend {
+    QString name;
+    int option = 0;
+    std::uint16_t signature = 0;
 };
 
 /// Requests are named by module and command in one text, such as "RCRDERSL". Throws when the program does not answer.
@@ -68,6 +84,20 @@ public:
     QString trigger(int kind = 1);
     /// The names, newest first.
     QStringList records();
+    /// Its clock then reads that time, as seconds since 1970.
+    void setClock(std::int64_t secondsSince1970);
+    /// Trend directories and files: without `clearTrends`, three days of three channels lie in "/trend/".
+    void clearTrends();
+    void addTrendFolder(std::uint32_t stamp, int number);
+    /// A listed size of 0 is the size of the contents.
+    void addTrendFile(std::uint32_t stamp, int number, const TrendFileId& id, const QByteArray& contents,
+                      const QString& channelName, int listedSize = 0);
+    /// The names of the trend and trend-event files in its directories, sorted.
+    QStringList trendFiles();
+    void setCurrentTrends(const std::vector<CurrentTrend>& trends);
+    /// What it makes when asked for today's file of that current trend, or of today's events.
+    void setTodayFile(int currentIndex, const TrendFileId& id, const QByteArray& contents);
+    void setTodayEvents(const TrendFileId& id, const QByteArray& contents);
     /// Makes it the master of a group with these members 2 to 4; an empty address is a member that is not there.
     void setCooperativeMembers(const QStringList& addresses);
 
