@@ -2,6 +2,7 @@
 
 #include "device_comms/services/ied_trend.h"
 #include "platform/core/prompts.h"
+#include "plugins/trend_manager/model/combined_trend.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,6 +22,8 @@ constexpr LocalSeconds LastSecondOfDay = SecondsPerDay - 1;
 constexpr int DirectoryNumbers = 90;
 constexpr int Weekdays = 7;
 constexpr auto Caption = "Trend Manager";
+/// Stands for the recorder's area of files made on demand.
+const linkwell::sTrendDirId onDemandArea{0xFFFFFFFF, 255};
 
 LocalSeconds dayOf(LocalSeconds time)
 {
@@ -368,6 +371,8 @@ void TrendModel::scanLocalFiles()
                 candidates.erase(known);
                 if (known->isLocal() && known->localPath.compare(path, Qt::CaseInsensitive) != 0)
                     continue; // a second copy of one file
+                if (known->isTemporary() || !known->isRemote())
+                    known->size = header->size; // a file made on demand grows with the day
                 known->adoptLocal(path, *header);
                 rememberName(*known);
                 if (!known->channel)
@@ -605,7 +610,6 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
         prompts::error("An error has occurred transferring Trend file(s) from the IED.", "Reading Trend Files");
         return false;
     }
-    static const linkwell::sTrendDirId onDemandArea{0xFFFFFFFF, 255};
     std::vector<linkwell::cTrendFileId> ids;
     ids.reserve(wanted.size());
     for (const TrendFile* file : wanted)
@@ -636,6 +640,47 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
     }
     scanLocalFiles();
     return complete;
+}
+
+void TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todaysTrends)
+{
+    if (!todaysTrends || !m_service || !m_service->IsConnected() || !rangeReachesToday())
+        return;
+    std::vector<std::int16_t> indices;
+    for (const TrendChannel* channel : currentChannels(selection)) {
+        if (indices.size() < std::size_t(MaxCurrentTrends))
+            indices.push_back(std::int16_t(channel->currentIndex));
+    }
+    if (indices.empty())
+        return;
+    auto wait = prompts::startProgress(Caption, "Creating Today's trend files for requested channels - please wait");
+    // The previous day's copies stay as plain local files.
+    for (auto& [key, file] : m_files) {
+        if (file->isTemporary() && file->isLocal() && !file->isEventFile())
+            file->onDemand = false;
+    }
+    QString area;
+    std::vector<linkwell::sTrendChanRcdId> made;
+    if (m_service->CreateTrendFiles(indices, area, made) != result::Ok || made.empty() || area.isEmpty())
+        return;
+    std::vector<linkwell::cTrendFileId> ids;
+    for (const auto& id : made)
+        ids.emplace_back(&onDemandArea, id);
+    std::vector<linkwell::cTrendFileId*> asked;
+    for (auto& id : ids)
+        asked.push_back(&id);
+    wait.reset();
+    std::vector<linkwell::cTrendFileId*> arrived;
+    m_service->GetRecords(asked, m_folder, arrived);
+    if (!arrived.empty())
+        scanLocalFiles();
+}
+
+std::optional<QString> TrendModel::prepareGraph(const ChannelSelection& selection, bool todaysTrends)
+{
+    fetchTodaysFiles(selection, todaysTrends);
+    transfer(selection, false);
+    return writeCombinedTrend(m_folder, selectedTrendFiles(selection), m_range);
 }
 
 bool TrendModel::verifyArrival(TrendFile& file)

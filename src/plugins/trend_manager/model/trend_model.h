@@ -125,6 +125,10 @@ public:
     /// Fetches the selected files that are only on the recorder; with `erase`, erases those that arrived whole.
     /// Gives whether every file arrived.
     bool transfer(const ChannelSelection& selection, bool erase);
+    /// Has the recorder make today's files of the selected current channels, and fetches them.
+    void fetchTodaysFiles(const ChannelSelection& selection, bool todaysTrends);
+    /// Brings the selection up to date and writes its combined trend record; gives its path.
+    std::optional<QString> prepareGraph(const ChannelSelection& selection, bool todaysTrends);
     /// Gives whether a file was erased on the recorder.
     bool remove(const ChannelSelection& selection, TrendDeletion trends, EventDeletion events);
 
