@@ -1,8 +1,10 @@
 #include "plugins/trend_manager/model/trend_model.h"
 
 #include "device_comms/services/ied_trend.h"
+#include "platform/core/date_time.h"
 #include "platform/core/prompts.h"
 #include "plugins/trend_manager/model/combined_trend.h"
+#include "record_file/generic_record.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -681,6 +683,77 @@ std::optional<QString> TrendModel::prepareGraph(const ChannelSelection& selectio
     fetchTodaysFiles(selection, todaysTrends);
     transfer(selection, false);
     return writeCombinedTrend(m_folder, selectedTrendFiles(selection), m_range);
+}
+
+void TrendModel::transferEventFiles()
+{
+    if (!m_service || !m_service->IsConnected())
+        return;
+    std::vector<TrendFile*> wanted;
+    for (const auto& [start, file] : m_events) {
+        if (file->isRemote() && !file->isLocal() && m_range.holds(file->start, file->end))
+            wanted.push_back(file);
+    }
+    QString area;
+    if (rangeReachesToday() && m_service->CreateEventsFile(area) == result::Ok && !area.isEmpty()) {
+        std::int32_t clock = 0;
+        bool synchronised = false;
+        if (m_service->GetTime(clock, synchronised) == result::Ok)
+            m_eventTime = clock;
+        std::vector<linkwell::sTrendFileId> page;
+        int cursor = 0;
+        for (;;) {
+            const int asked = cursor;
+            if (m_service->GetTrendEventFileNames(area, PageSize, page, cursor) != result::Ok)
+                break;
+            for (const linkwell::sTrendFileId& entry : page) {
+                if (!entry.id.isEventFile())
+                    continue;
+                TrendFile* file = findFile(entry.id);
+                if (!file) {
+                    auto made = std::make_unique<TrendFile>();
+                    made->id = entry.id;
+                    made->size = entry.size;
+                    made->start = localSecondsOf(entry.id.seconds);
+                    made->end = made->start + LastSecondOfDay;
+                    made->onDemand = true;
+                    file = adopt(std::move(made));
+                    placeEventFile(file);
+                    if (findFile(entry.id) != file)
+                        continue;
+                }
+                // Today's events go on after each fetch.
+                if (file->isTemporary() || !file->isLocal())
+                    wanted.push_back(file);
+            }
+            if (cursor == 0 || cursor == asked)
+                break;
+        }
+    }
+    if (!wanted.empty()) {
+        std::vector<linkwell::cTrendFileId> ids;
+        for (const TrendFile* file : wanted)
+            ids.emplace_back(file->directory ? &file->directory->id : &onDemandArea, file->id);
+        std::vector<linkwell::cTrendFileId*> asked;
+        for (auto& id : ids)
+            asked.push_back(&id);
+        std::vector<linkwell::cTrendFileId*> arrived;
+        m_service->GetRecords(asked, m_folder, arrived);
+    }
+    scanLocalEvents();
+}
+
+QStringList TrendModel::eventLines() const
+{
+    QStringList lines;
+    const OleDate from = OleDate(QDateTime::fromSecsSinceEpoch(m_range.from, Qt::UTC));
+    const OleDate to = OleDate(QDateTime::fromSecsSinceEpoch(m_range.to, Qt::UTC));
+    for (const TrendFile* file : localEventFilesInRange()) {
+        orsel::cGenericRecord record("Trend Manager", file->localPath);
+        if (const auto events = record.GetTrendEventList(from, to))
+            lines += *events;
+    }
+    return lines;
 }
 
 bool TrendModel::verifyArrival(TrendFile& file)

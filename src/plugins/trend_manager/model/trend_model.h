@@ -129,6 +129,12 @@ public:
     void fetchTodaysFiles(const ChannelSelection& selection, bool todaysTrends);
     /// Brings the selection up to date and writes its combined trend record; gives its path.
     std::optional<QString> prepareGraph(const ChannelSelection& selection, bool todaysTrends);
+    /// Fetches the event files of the range that are only on the recorder, and today's anew, then reads the folder.
+    void transferEventFiles();
+    /// The lines of the events of the range in the local event files, file by file.
+    QStringList eventLines() const;
+    /// The earlier of the recorder's clock at the last fetch of today's events and the end of the range.
+    LocalSeconds eventRefreshTime() const { return std::min(m_eventTime, m_range.to); }
     /// Gives whether a file was erased on the recorder.
     bool remove(const ChannelSelection& selection, TrendDeletion trends, EventDeletion events);
 
