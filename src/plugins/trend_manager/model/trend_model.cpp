@@ -206,15 +206,7 @@ void TrendModel::listDirectory(RemoteDirectory& directory)
         if (m_service->GetTrendEventFileNames(directory.id, PageSize, page, cursor) != result::Ok)
             break;
         for (const linkwell::sTrendFileId& entry : page) {
-            TrendFile* file = findFile(entry.id);
-            if (!file) {
-                auto made = std::make_unique<TrendFile>();
-                made->id = entry.id;
-                made->size = entry.size;
-                made->start = localSecondsOf(entry.id.seconds);
-                made->end = made->start + LastSecondOfDay;
-                file = adopt(std::move(made));
-            }
+            TrendFile* file = listedFile(entry).first;
             unlisted.erase(file);
             if (file->directory != &directory) {
                 detachFromDirectory(file);
@@ -612,21 +604,12 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
         prompts::error("An error has occurred transferring Trend file(s) from the IED.", "Reading Trend Files");
         return false;
     }
-    std::vector<linkwell::cTrendFileId> ids;
-    ids.reserve(wanted.size());
-    for (const TrendFile* file : wanted)
-        ids.emplace_back(file->directory ? &file->directory->id : &onDemandArea, file->id);
-    std::vector<linkwell::cTrendFileId*> asked;
-    for (auto& id : ids)
-        asked.push_back(&id);
-    std::vector<linkwell::cTrendFileId*> arrived;
-    const Result status = m_service->GetRecords(asked, m_folder, arrived);
-
+    std::vector<std::size_t> arrived;
+    const Result status = fetch(idsOf(wanted), arrived);
     std::vector<TrendFile*> whole;
-    for (const linkwell::cTrendFileId* id : arrived) {
-        TrendFile* file = wanted[std::size_t(id - ids.data())];
-        if (verifyArrival(*file))
-            whole.push_back(file);
+    for (const std::size_t index : arrived) {
+        if (verifyArrival(*wanted[index]))
+            whole.push_back(wanted[index]);
     }
     const bool complete = whole.size() == wanted.size();
     if (eraseAfter) {
@@ -668,12 +651,9 @@ void TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todays
     std::vector<linkwell::cTrendFileId> ids;
     for (const auto& id : made)
         ids.emplace_back(&onDemandArea, id);
-    std::vector<linkwell::cTrendFileId*> asked;
-    for (auto& id : ids)
-        asked.push_back(&id);
     wait.reset();
-    std::vector<linkwell::cTrendFileId*> arrived;
-    m_service->GetRecords(asked, m_folder, arrived);
+    std::vector<std::size_t> arrived;
+    fetch(std::move(ids), arrived);
     if (!arrived.empty())
         scanLocalFiles();
 }
@@ -709,15 +689,9 @@ void TrendModel::transferEventFiles()
             for (const linkwell::sTrendFileId& entry : page) {
                 if (!entry.id.isEventFile())
                     continue;
-                TrendFile* file = findFile(entry.id);
-                if (!file) {
-                    auto made = std::make_unique<TrendFile>();
-                    made->id = entry.id;
-                    made->size = entry.size;
-                    made->start = localSecondsOf(entry.id.seconds);
-                    made->end = made->start + LastSecondOfDay;
-                    made->onDemand = true;
-                    file = adopt(std::move(made));
+                auto [file, isNew] = listedFile(entry);
+                if (isNew) {
+                    file->onDemand = true;
                     placeEventFile(file);
                     if (findFile(entry.id) != file)
                         continue;
@@ -730,16 +704,8 @@ void TrendModel::transferEventFiles()
                 break;
         }
     }
-    if (!wanted.empty()) {
-        std::vector<linkwell::cTrendFileId> ids;
-        for (const TrendFile* file : wanted)
-            ids.emplace_back(file->directory ? &file->directory->id : &onDemandArea, file->id);
-        std::vector<linkwell::cTrendFileId*> asked;
-        for (auto& id : ids)
-            asked.push_back(&id);
-        std::vector<linkwell::cTrendFileId*> arrived;
-        m_service->GetRecords(asked, m_folder, arrived);
-    }
+    std::vector<std::size_t> arrived;
+    fetch(idsOf(wanted), arrived);
     scanLocalEvents();
 }
 
@@ -754,6 +720,42 @@ QStringList TrendModel::eventLines() const
             lines += *events;
     }
     return lines;
+}
+
+std::pair<TrendFile*, bool> TrendModel::listedFile(const linkwell::sTrendFileId& entry)
+{
+    if (TrendFile* known = findFile(entry.id))
+        return {known, false};
+    auto made = std::make_unique<TrendFile>();
+    made->id = entry.id;
+    made->size = entry.size;
+    made->start = localSecondsOf(entry.id.seconds);
+    made->end = made->start + LastSecondOfDay;
+    return {adopt(std::move(made)), true};
+}
+
+std::vector<linkwell::cTrendFileId> TrendModel::idsOf(const std::vector<TrendFile*>& files) const
+{
+    std::vector<linkwell::cTrendFileId> ids;
+    ids.reserve(files.size());
+    for (const TrendFile* file : files)
+        ids.emplace_back(file->directory ? &file->directory->id : &onDemandArea, file->id);
+    return ids;
+}
+
+linkwell::Result TrendModel::fetch(std::vector<linkwell::cTrendFileId> ids, std::vector<std::size_t>& arrived)
+{
+    arrived.clear();
+    if (ids.empty())
+        return result::Ok;
+    std::vector<linkwell::cTrendFileId*> asked;
+    for (auto& id : ids)
+        asked.push_back(&id);
+    std::vector<linkwell::cTrendFileId*> done;
+    const Result status = m_service->GetRecords(asked, m_folder, done);
+    for (const linkwell::cTrendFileId* id : done)
+        arrived.push_back(std::size_t(id - ids.data()));
+    return status;
 }
 
 bool TrendModel::verifyArrival(TrendFile& file)

@@ -166,6 +166,11 @@ private:
     void rememberName(const TrendFile& file);
     void pruneChannels();
     bool verifyArrival(TrendFile& file);
+    /// The file of a listing entry, and whether it is new.
+    std::pair<TrendFile*, bool> listedFile(const linkwell::sTrendFileId& entry);
+    std::vector<linkwell::cTrendFileId> idsOf(const std::vector<TrendFile*>& files) const;
+    /// Fetches into the device folder; `arrived` gets the positions of the files that arrived whole.
+    linkwell::Result fetch(std::vector<linkwell::cTrendFileId> ids, std::vector<std::size_t>& arrived);
 
     QString m_folder;
     linkwell::cIEDtrend* m_service = nullptr;
