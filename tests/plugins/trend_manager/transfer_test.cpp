@@ -221,6 +221,15 @@ TEST_F(TrendModelTest, OnlyACompletedScanCountsAndRefreshAsksAgain)
     model.forgetScannedRange();
     model.refresh();
     EXPECT_EQ(model.selectedTrendFiles(ChannelSelection{&channel("Feeder1:IaMag")}).size(), 2);
+
+    // A failed listing keeps what was known, and the next refresh lists again.
+    const auto listings = recorder.requestData("TRNDGTFN").size();
+    recorder.planFault("TRNDGTFN", test::ReplyFault::Refuse);
+    model.forgetScannedRange();
+    model.refresh();
+    model.refresh();
+    EXPECT_EQ(recorder.requestData("TRNDGTFN").size(), listings + 2);
+    EXPECT_EQ(model.selectedTrendFiles(ChannelSelection{&channel("Feeder1:IaMag")}).size(), 2);
 }
 
 TEST_F(TrendModelTest, ALocalScanDeletesNothingAndForgetsFilesThatAreGone)

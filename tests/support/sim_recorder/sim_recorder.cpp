@@ -98,6 +98,17 @@ void SimRecorder::addTrendFile(std::uint32_t stamp, int number, const TrendFileI
     call({"add_trend_file", qint64(stamp), number, fileIdOf(id), hex(contents), channelName, listedSize});
 }
 
+void SimRecorder::addTrendListing(std::uint32_t stamp, int number, const std::vector<ListedTrendFile>& files)
+{
+    QJsonArray entries;
+    for (const auto& [id, size] : files) {
+        QJsonArray entry = fileIdOf(id);
+        entry.append(size);
+        entries.append(entry);
+    }
+    call({"add_trend_listing", qint64(stamp), number, entries});
+}
+
 QStringList SimRecorder::trendFiles()
 {
     return call({"trend_files"}).toVariant().toStringList();

@@ -56,6 +56,11 @@ struct TrendFileId {
     std::uint8_t flags = 0;
 };
 
+struct ListedTrendFile {
+    TrendFileId id;
+    int size = 0;
+};
+
 struct CurrentTrend {
     QString name;
     int option = 0;
@@ -92,6 +97,8 @@ public:
     /// A listed size of 0 is the size of the contents.
     void addTrendFile(std::uint32_t stamp, int number, const TrendFileId& id, const QByteArray& contents,
                       const QString& channelName, int listedSize = 0);
+    /// Files that the directory lists but that cannot be fetched, for a test of the listing alone.
+    void addTrendListing(std::uint32_t stamp, int number, const std::vector<ListedTrendFile>& files);
     /// The names of the trend and trend-event files in its directories, sorted.
     QStringList trendFiles();
     void setCurrentTrends(const std::vector<CurrentTrend>& trends);

@@ -149,7 +149,8 @@ bool TrendModel::scanRemoteDirectories(LocalSeconds from, LocalSeconds to)
         m_trendDays = listing.trendDays;
         const DateRange wanted{from, to};
         std::vector<RemoteDirectory*> inRange;
-        completed = true;
+        bool whole = true;
+        bool cancelled = false;
         {
             auto progress = prompts::startProgress(Caption, "Reading names of remote trend files", true);
             const auto total = qint64(std::min<std::size_t>(listing.folders.size(), linkwell::sICTrendDir::maxFolders));
@@ -165,28 +166,27 @@ bool TrendModel::scanRemoteDirectories(LocalSeconds from, LocalSeconds to)
                 candidates.erase(slot.get());
                 progress->setValue(done + 1, total);
                 if (progress->isCancelled()) {
-                    completed = false;
+                    cancelled = true;
                     break;
                 }
                 if (wanted.holds(slot->start, slot->end)) {
                     if (!slot->listed)
                         listDirectory(*slot);
-                    completed = completed && slot->listed;
+                    whole = whole && slot->listed;
                     inRange.push_back(slot.get());
                 }
             }
         }
-        if (completed) {
+        // A directory whose listing failed stays without files, and the range counts as not scanned.
+        if (!cancelled) {
             auto progress = prompts::startProgress(Caption, "Reading information about remote trend files", true);
-            for (std::size_t done = 0; done < inRange.size(); ++done) {
+            for (std::size_t done = 0; done < inRange.size() && !cancelled; ++done) {
                 scanRemoteFiles(*inRange[done], from, to);
                 progress->setValue(qint64(done + 1), qint64(inRange.size()));
-                if (progress->isCancelled()) {
-                    completed = false;
-                    break;
-                }
+                cancelled = progress->isCancelled();
             }
         }
+        completed = whole && !cancelled;
     }
     for (RemoteDirectory* directory : candidates)
         dropDirectory(directory);

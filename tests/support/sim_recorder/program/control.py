@@ -62,6 +62,9 @@ class Control:
     def add_trend_file(self, stamp, number, file_id, content, channel_name, listed_size):
         self._recorder.trends.add_file(stamp, number, file_id, bytes.fromhex(content), channel_name, listed_size)
 
+    def add_trend_listing(self, stamp, number, entries):
+        self._recorder.trends.add_listing(stamp, number, entries)
+
     def add_trend_folder(self, stamp, number):
         self._recorder.trends.add_folder(stamp, number)
 

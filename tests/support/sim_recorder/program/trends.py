@@ -59,6 +59,13 @@ class Trends:
         self._files[folder.strip("/")][file_id] = listed_size or len(content)
         self._names[file_id] = channel_name
 
+    def add_listing(self, stamp, number, entries):
+        """Files that are only listed, each [seconds, signature, index, folder, flags, size]; none can be fetched."""
+        self.add_folder(stamp, number)
+        files = self._files[_folder_path(stamp, number).strip("/")]
+        for *file_id, size in entries:
+            files[tuple(file_id)] = size
+
     def file_names(self):
         return sorted(_file_name(*key) for files in self._files.values() for key in files)
 
