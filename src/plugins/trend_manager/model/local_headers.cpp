@@ -65,11 +65,15 @@ std::optional<LocalHeader> readLocalHeader(const QString& path)
     return read;
 }
 
-std::optional<LocalHeader> LocalHeaderCache::headerOf(const QString& path)
+std::optional<LocalHeader> LocalHeaderCache::headerOf(const QString& path, bool* reread)
 {
     const FileStamp stamp = fileStamp(path);
+    if (reread)
+        *reread = false;
     if (const auto known = m_headers.constFind(path); known != m_headers.constEnd() && known->stamp == stamp)
         return known->header;
+    if (reread)
+        *reread = true;
     auto header = readLocalHeader(path);
     m_headers.insert(path, {stamp, header});
     return header;

@@ -18,8 +18,8 @@ std::optional<LocalHeader> readLocalHeader(const QString& path);
 
 class LocalHeaderCache {
 public:
-    /// From the cache while the file's size and time are those that were read.
-    std::optional<LocalHeader> headerOf(const QString& path);
+    /// From the cache while the file's size and time are those that were read; `reread` tells which.
+    std::optional<LocalHeader> headerOf(const QString& path, bool* reread = nullptr);
     void forget(const QString& path) { m_headers.remove(path); }
 
 private:

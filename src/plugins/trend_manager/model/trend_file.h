@@ -26,7 +26,11 @@ struct FileKey {
 struct FileKeyHash {
     std::size_t operator()(const FileKey& key) const
     {
-        return std::hash<std::uint64_t>{}(key.high ^ key.low * 0x9E3779B97F4A7C15ull);
+        // A full mix: neighbouring days and channels differ in few bits.
+        std::uint64_t value = key.high ^ (std::uint64_t(key.low) << 48 | key.low);
+        value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
+        value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
+        return std::size_t(value ^ (value >> 31));
     }
 };
 
@@ -59,6 +63,8 @@ struct TrendFile {
     RemoteDirectory* directory = nullptr;
     bool onDemand = false;
     TrendChannel* channel = nullptr;
+    /// The local scan that last met its copy.
+    std::uint32_t localScan = 0;
 
     bool isEventFile() const { return id.isEventFile(); }
     bool isTemporary() const { return id.flags & file_flags::Temporary; }

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <algorithm>
@@ -24,6 +25,8 @@ constexpr LocalSeconds LastSecondOfDay = SecondsPerDay - 1;
 constexpr int DirectoryNumbers = 90;
 constexpr int Weekdays = 7;
 constexpr auto Caption = "Trend Manager";
+/// Files between two updates of a progress window.
+constexpr qint64 ProgressStep = 64;
 /// Stands for the recorder's area of files made on demand.
 const linkwell::sTrendDirId onDemandArea{0xFFFFFFFF, 255};
 
@@ -58,12 +61,14 @@ bool endsErasing(Result status)
     return status == result::SendFailed || status == result::ReceiveFailed || status == result::NotConnected;
 }
 
+/// In plain order of names, which costs far less than the locale's in a folder of a year of files.
 QStringList filesOf(const QString& folder, const char* pattern)
 {
     QStringList paths;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({pattern}, QDir::Files, QDir::Name))
-        paths << dir.filePath(name);
+    QDirIterator entries(folder, {pattern}, QDir::Files);
+    while (entries.hasNext())
+        paths << entries.next();
+    std::ranges::sort(paths);
     return paths;
 }
 
@@ -347,27 +352,27 @@ void TrendModel::placeEventFile(TrendFile* file)
 
 void TrendModel::scanLocalFiles()
 {
-    std::unordered_set<TrendFile*> candidates;
-    for (const auto& channel : m_channels) {
-        for (const auto& [start, file] : channel->files)
-            candidates.insert(file);
-    }
+    const std::uint32_t scan = ++m_localScans;
     const QStringList paths = filesOf(m_folder, "*.vrt");
     {
         auto progress = prompts::startProgress(Caption, "Reading names of local Trend files");
         qint64 done = 0;
         for (const QString& path : paths) {
-            progress->setValue(++done, paths.size());
-            const auto header = m_headers.headerOf(path);
+            if (++done % ProgressStep == 0)
+                progress->setValue(done, paths.size());
+            bool reread = false;
+            const auto header = m_headers.headerOf(path, &reread);
             if (!header || header->id.isEventFile())
                 continue;
             if (TrendFile* known = findFile(header->id)) {
-                candidates.erase(known);
+                known->localScan = scan;
+                if (!reread && known->channel && known->localPath == path)
+                    continue; // as it was
                 if (known->isLocal() && known->localPath.compare(path, Qt::CaseInsensitive) != 0)
                     continue; // a second copy of one file
                 if (known->isTemporary() || !known->isRemote())
                     known->size = header->size; // a file made on demand grows with the day
-                known->adoptLocal(path, *header);
+                adoptLocalCopy(*known, path, *header);
                 rememberName(*known);
                 if (!known->channel)
                     addToChannel(*channelFor(*known, Qt::CaseInsensitive), known);
@@ -377,15 +382,22 @@ void TrendModel::scanLocalFiles()
             made->id = header->id;
             made->size = header->size;
             made->adoptLocal(path, *header);
+            made->localScan = scan;
             TrendFile* file = adopt(std::move(made));
             rememberName(*file);
             if (!addToChannel(*channelFor(*file, Qt::CaseInsensitive), file))
                 discard(file);
         }
     }
-    for (TrendFile* file : candidates) {
-        if (!file->isLocal())
-            continue;
+    // Copies that are gone.
+    std::vector<TrendFile*> gone;
+    for (const auto& channel : m_channels) {
+        for (const auto& [start, file] : channel->files) {
+            if (file->isLocal() && file->localScan != scan)
+                gone.push_back(file);
+        }
+    }
+    for (TrendFile* file : gone) {
         file->localPath.clear();
         if (!file->isRemote())
             discard(file);
@@ -765,7 +777,7 @@ bool TrendModel::verifyArrival(TrendFile& file)
     const auto header = m_headers.headerOf(path);
     if (!header || !(header->id == file.id))
         return false;
-    file.adoptLocal(path, *header);
+    adoptLocalCopy(file, path, *header);
     return true;
 }
 
@@ -914,6 +926,19 @@ bool TrendModel::addToChannel(TrendChannel& channel, TrendFile* file)
         return false;
     file->channel = &channel;
     return true;
+}
+
+void TrendModel::adoptLocalCopy(TrendFile& file, const QString& path, const LocalHeader& header)
+{
+    TrendChannel* channel = file.channel;
+    if (!channel || !header.hasTimes || header.start == file.start) {
+        file.adoptLocal(path, header);
+        return;
+    }
+    // The channel's files are kept by start.
+    removeFromChannel(&file);
+    file.adoptLocal(path, header);
+    addToChannel(*channel, &file);
 }
 
 void TrendModel::removeFromChannel(TrendFile* file)

@@ -163,6 +163,8 @@ private:
     /// The older of two files of one day: erased on the recorder, and forgotten when no copy is left.
     void releaseOlder(TrendFile* file);
     void removeFromChannel(TrendFile* file);
+    /// Takes the local copy's data, and keeps the channel's order when that moves the start.
+    void adoptLocalCopy(TrendFile& file, const QString& path, const LocalHeader& header);
     void rememberName(const TrendFile& file);
     void pruneChannels();
     bool verifyArrival(TrendFile& file);
@@ -192,6 +194,7 @@ private:
     /// Channel signature and index to the channel name that a file of them carries.
     QHash<std::uint32_t, QString> m_namesByTrend;
     LocalHeaderCache m_headers;
+    std::uint32_t m_localScans = 0;
 };
 
 } // namespace zek::drifter
