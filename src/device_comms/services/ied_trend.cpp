@@ -153,8 +153,8 @@ Result cIEDtrend::EraseTrendRecord(const cTrendFileId& file)
 {
     if (!file.folder)
         return result::Unusable;
-    QByteArray reply;
-    return GetResponseFromIED(encode(*file.folder, sTrendChanRcdId(file)), reply, pbEraseFile);
+    // The recorder answers FALSE for a file that it did not erase.
+    return instruct(pbEraseFile, encode(*file.folder, sTrendChanRcdId(file)));
 }
 
 Result cIEDtrend::GetRecords(const std::vector<cTrendFileId*>& files, const QString& localFolder,

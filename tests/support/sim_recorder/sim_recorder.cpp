@@ -19,7 +19,7 @@ constexpr const char* replyFaults[] = {"silent", "delay", "split",   "join_keep_
                                        "short",  "cut",   "garbage", "noise",           "stray",
                                        "refuse", "close", "reset"};
 /// By `DownloadFault`.
-constexpr const char* downloadFaults[] = {"stall", "cut", "reset", "stall_confirmed"};
+constexpr const char* downloadFaults[] = {"stall", "cut", "reset", "stall_confirmed", "refuse"};
 
 QString hex(const QByteArray& bytes)
 {
@@ -82,6 +82,70 @@ void SimRecorder::setEvents(const QStringList& events, bool lastLineEnded)
 void SimRecorder::setContinuous(int state, std::uint32_t longestSeconds, std::uint32_t start, std::uint32_t end)
 {
     call({"set_continuous", state, qint64(longestSeconds), qint64(start), qint64(end)});
+}
+
+void SimRecorder::setClock(std::int64_t secondsSince1970)
+{
+    call({"set_clock", qint64(secondsSince1970)});
+}
+
+void SimRecorder::clearTrends()
+{
+    call({"clear_trends"});
+}
+
+void SimRecorder::addTrendFolder(std::uint32_t stamp, int number)
+{
+    call({"add_trend_folder", qint64(stamp), number});
+}
+
+namespace {
+
+QJsonArray fileIdOf(const TrendFileId& id)
+{
+    return {qint64(id.seconds), id.signature, id.index, id.folder, id.flags};
+}
+
+} // namespace
+
+void SimRecorder::addTrendFile(std::uint32_t stamp, int number, const TrendFileId& id, const QByteArray& contents,
+                               const QString& channelName, int listedSize)
+{
+    call({"add_trend_file", qint64(stamp), number, fileIdOf(id), hex(contents), channelName, listedSize});
+}
+
+void SimRecorder::addTrendListing(std::uint32_t stamp, int number, const std::vector<ListedTrendFile>& files)
+{
+    QJsonArray entries;
+    for (const auto& [id, size] : files) {
+        QJsonArray entry = fileIdOf(id);
+        entry.append(size);
+        entries.append(entry);
+    }
+    call({"add_trend_listing", qint64(stamp), number, entries});
+}
+
+QStringList SimRecorder::trendFiles()
+{
+    return call({"trend_files"}).toVariant().toStringList();
+}
+
+void SimRecorder::setCurrentTrends(const std::vector<CurrentTrend>& trends)
+{
+    QJsonArray channels;
+    for (const CurrentTrend& trend : trends)
+        channels.append(QJsonArray{trend.name, trend.option, trend.signature});
+    call({"set_current_trends", channels});
+}
+
+void SimRecorder::setTodayFile(int currentIndex, const TrendFileId& id, const QByteArray& contents)
+{
+    call({"set_today_file", currentIndex, fileIdOf(id), hex(contents)});
+}
+
+void SimRecorder::setTodayEvents(const TrendFileId& id, const QByteArray& contents)
+{
+    call({"set_today_events", fileIdOf(id), hex(contents)});
 }
 
 void SimRecorder::setCooperativeMembers(const QStringList& addresses)

@@ -44,6 +44,27 @@ enum class DownloadFault {
     Cut,
     Reset,
     StallConfirmed, ///< As on a slow line: the end is confirmed while the rest is on its way. No size is announced.
+    Refuse,         ///< The server answers that it cannot open the file.
+};
+
+/// The ten bytes that name a trend or trend-event file; an index of -1 is the events of a day.
+struct TrendFileId {
+    std::uint32_t seconds = 0;
+    std::uint16_t signature = 0;
+    std::int16_t index = 0;
+    std::uint8_t folder = 0;
+    std::uint8_t flags = 0;
+};
+
+struct ListedTrendFile {
+    TrendFileId id;
+    int size = 0;
+};
+
+struct CurrentTrend {
+    QString name;
+    int option = 0;
+    std::uint16_t signature = 0;
 };
 
 /// A meter that the recorder measures; its key is its place in the list given to `setMeters`.
@@ -107,6 +128,22 @@ public:
     /// From communications version 204 on. A period of two zeros is the last seven days up to now. A copy of a
     /// continuous recording among those of `recordsFolder`, restamped, is the content of each file that is cut.
     void setContinuous(int state, std::uint32_t longestSeconds, std::uint32_t start = 0, std::uint32_t end = 0);
+    /// Its clock then reads that time, as seconds since 1970.
+    void setClock(std::int64_t secondsSince1970);
+    /// Trend directories and files: without `clearTrends`, three days of three channels lie in "/trend/".
+    void clearTrends();
+    void addTrendFolder(std::uint32_t stamp, int number);
+    /// A listed size of 0 is the size of the contents.
+    void addTrendFile(std::uint32_t stamp, int number, const TrendFileId& id, const QByteArray& contents,
+                      const QString& channelName, int listedSize = 0);
+    /// Files that the directory lists but that cannot be fetched, for a test of the listing alone.
+    void addTrendListing(std::uint32_t stamp, int number, const std::vector<ListedTrendFile>& files);
+    /// The names of the trend and trend-event files in its directories, sorted.
+    QStringList trendFiles();
+    void setCurrentTrends(const std::vector<CurrentTrend>& trends);
+    /// What it makes when asked for today's file of that current trend, or of today's events.
+    void setTodayFile(int currentIndex, const TrendFileId& id, const QByteArray& contents);
+    void setTodayEvents(const TrendFileId& id, const QByteArray& contents);
     /// Makes it the master of a group with these members 2 to 4; an empty address is a member that is not there.
     void setCooperativeMembers(const QStringList& addresses);
 

@@ -1,6 +1,7 @@
 """Lets a test drive the recorder: a line is the JSON list [operation, arguments...], and gets one back."""
 
 import contextlib
+import time
 import json
 
 
@@ -77,6 +78,33 @@ class Control:
 
     def plan_fault(self, code, fault, value):
         self._devices.plan_fault(code, fault, value)
+
+    def set_clock(self, seconds):
+        self._recorder.clock_offset = seconds - int(time.time())
+
+    def clear_trends(self):
+        self._recorder.trends.clear()
+
+    def add_trend_file(self, stamp, number, file_id, content, channel_name, listed_size):
+        self._recorder.trends.add_file(stamp, number, file_id, bytes.fromhex(content), channel_name, listed_size)
+
+    def add_trend_listing(self, stamp, number, entries):
+        self._recorder.trends.add_listing(stamp, number, entries)
+
+    def add_trend_folder(self, stamp, number):
+        self._recorder.trends.add_folder(stamp, number)
+
+    def trend_files(self):
+        return self._recorder.trends.file_names()
+
+    def set_current_trends(self, channels):
+        self._recorder.trends.set_current(channels)
+
+    def set_today_file(self, channel, file_id, content):
+        self._recorder.trends.set_today_file(channel, file_id, bytes.fromhex(content))
+
+    def set_today_events(self, file_id, content):
+        self._recorder.trends.set_today_events(file_id, bytes.fromhex(content))
 
     def plan_download_fault(self, name, fault, size):
         self._files.faults[name] = (fault, size)

@@ -59,6 +59,10 @@ class Session(FTPHandler):
 
     def ftp_RETR(self, file):
         self.fault = self.server.faults.pop(os.path.basename(file), None)
+        if self.fault and self.fault[0] == "refuse":
+            self.fault = None
+            self.respond("550 Cannot open the file.")
+            return None
         announced = os.path.isfile(file) and not (self.fault and self.fault[0] == "stall_confirmed")
         self._size = os.path.getsize(file) if announced else None
         return super().ftp_RETR(file)

@@ -1,0 +1,82 @@
+#include "plugins/trend_manager/model/local_headers.h"
+
+#include "record_file/quorra.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace zek::drifter {
+
+namespace {
+
+constexpr LocalSeconds LastSecondOfDay = 86400 - 1;
+
+linkwell::sTrendChanRcdId identifierOf(const orsel::sRcdHeader& header)
+{
+    const auto& bytes = header.identification;
+    const auto u16 = [&](std::size_t at) { return std::uint16_t(bytes[at] | bytes[at + 1] << 8); };
+    linkwell::sTrendChanRcdId id;
+    id.seconds = std::uint32_t(u16(0) | std::uint32_t(u16(2)) << 16);
+    id.fraction = u16(4);
+    id.trend = std::int16_t(u16(6));
+    id.sequence = bytes[8];
+    id.flags = bytes[9];
+    return id;
+}
+
+LocalSeconds endOf(const orsel::sRcdTrendChanInfo& header)
+{
+    return localSecondsOf(header.start.seconds) + LocalSeconds(header.channel.sampleRate) * header.channel.sampleCount;
+}
+
+} // namespace
+
+LocalSeconds localSecondsOf(std::int64_t secondsSince1970)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(secondsSince1970);
+    return secondsSince1970 + local.offsetFromUtc();
+}
+
+std::optional<LocalHeader> readLocalHeader(const QString& path)
+{
+    orsel::cQuorra record("TrendMgr", path);
+    if (!record.IsRecordOpen())
+        return std::nullopt;
+    const auto header = record.GetRcdHeader();
+    if (!header)
+        return std::nullopt;
+    LocalHeader read;
+    read.id = identifierOf(*header);
+    if (read.id.isEventFile()) {
+        read.start = localSecondsOf(read.id.seconds);
+        read.end = read.start + LastSecondOfDay;
+        read.hasTimes = true;
+    } else {
+        if (read.id.seconds == 0)
+            return std::nullopt;
+        if (const auto channels = record.ReadTrendChanInfo()) {
+            read.channelName = channels->first.channel.name;
+            read.start = localSecondsOf(channels->first.start.seconds);
+            read.end = endOf(channels->last);
+            read.hasTimes = true;
+        }
+    }
+    read.size = std::uint32_t(QFileInfo(path).size());
+    return read;
+}
+
+std::optional<LocalHeader> LocalHeaderCache::headerOf(const QString& path, bool* reread)
+{
+    const FileStamp stamp = fileStamp(path);
+    if (reread)
+        *reread = false;
+    if (const auto known = m_headers.constFind(path); known != m_headers.constEnd() && known->stamp == stamp)
+        return known->header;
+    if (reread)
+        *reread = true;
+    auto header = readLocalHeader(path);
+    m_headers.insert(path, {stamp, header});
+    return header;
+}
+
+} // namespace zek::drifter

@@ -1,0 +1,970 @@
+#include "plugins/trend_manager/model/trend_model.h"
+
+#include "device_comms/services/ied_trend.h"
+#include "platform/core/date_time.h"
+#include "platform/core/prompts.h"
+#include "plugins/trend_manager/model/combined_trend.h"
+#include "record_file/generic_record.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace zek::drifter {
+
+namespace {
+
+using linkwell::Result;
+namespace result = linkwell::result;
+
+constexpr LocalSeconds LastSecondOfDay = SecondsPerDay - 1;
+constexpr int DirectoryNumbers = 90;
+constexpr int Weekdays = 7;
+constexpr auto Caption = "Trend Manager";
+/// Files between two updates of a progress window.
+constexpr qint64 ProgressStep = 64;
+/// Stands for the recorder's area of files made on demand.
+const linkwell::sTrendDirId onDemandArea{0xFFFFFFFF, 255};
+
+LocalSeconds dayOf(LocalSeconds time)
+{
+    return time - ((time % SecondsPerDay) + SecondsPerDay) % SecondsPerDay;
+}
+
+QString nameKey(const QString& originalName, std::uint16_t option)
+{
+    return originalName.toLower() + QChar(u'\x1F') + QString::number(option);
+}
+
+std::uint32_t trendKey(const linkwell::sTrendChanRcdId& id)
+{
+    return std::uint32_t(id.fraction) << 16 | std::uint16_t(id.trend);
+}
+
+int wrapped(int difference, int period)
+{
+    const int half = period / 2;
+    while (difference > half)
+        difference -= period;
+    while (difference < -half)
+        difference += period;
+    return difference;
+}
+
+/// A connection lost or a recorder that stopped answering ends a run of erasures.
+bool endsErasing(Result status)
+{
+    return status == result::SendFailed || status == result::ReceiveFailed || status == result::NotConnected;
+}
+
+/// In plain order of names, which costs far less than the locale's in a folder of a year of files.
+QStringList filesOf(const QString& folder, const char* pattern)
+{
+    QStringList paths;
+    QDirIterator entries(folder, {pattern}, QDir::Files);
+    while (entries.hasNext())
+        paths << entries.next();
+    std::ranges::sort(paths);
+    return paths;
+}
+
+} // namespace
+
+TrendModel::TrendModel(QString deviceFolder) : m_folder(std::move(deviceFolder)) {}
+
+TrendModel::~TrendModel()
+{
+    // Today's event files are only a snapshot of a day that goes on.
+    for (const auto& [start, file] : m_events) {
+        if (file->isTemporary() && file->isLocal())
+            QFile::remove(file->localPath);
+    }
+}
+
+void TrendModel::open()
+{
+    scanLocalFiles();
+    scanLocalEvents();
+    std::int32_t clock = 0;
+    bool synchronised = false;
+    if (m_service && m_service->IsConnected() && m_service->GetTime(clock, synchronised) == result::Ok) {
+        // The recorder's clock is taken as it reads, without a zone.
+        openRange(clock);
+    } else {
+        m_service = nullptr;
+        openRange(localSecondsOf(QDateTime::currentSecsSinceEpoch()));
+    }
+    m_eventTime = m_now;
+    scanCurrentTrends();
+    refresh();
+}
+
+void TrendModel::openRange(LocalSeconds now)
+{
+    m_now = now;
+    m_range.to = dayOf(now) + LastSecondOfDay;
+    m_range.from = dayOf(now) - 3 * SecondsPerDay;
+    m_scanned = {m_range.to, m_range.to};
+}
+
+void TrendModel::setFrom(LocalSeconds day)
+{
+    m_range.from = dayOf(day);
+}
+
+void TrendModel::setTo(LocalSeconds day)
+{
+    m_range.to = dayOf(day) + LastSecondOfDay;
+}
+
+void TrendModel::forgetScannedRange()
+{
+    m_scanned = {m_range.to, m_range.to};
+    for (auto& [key, directory] : m_directories)
+        directory->listed = false;
+}
+
+void TrendModel::refresh()
+{
+    if (!m_service)
+        return;
+    if (m_range.from < m_scanned.from && scanRemoteDirectories(m_range.from, m_scanned.from))
+        m_scanned.from = m_range.from;
+    if (m_range.to > m_scanned.to && scanRemoteDirectories(m_scanned.to, m_range.to))
+        m_scanned.to = m_range.to;
+}
+
+// The recorder's directories.
+
+bool TrendModel::scanRemoteDirectories(LocalSeconds from, LocalSeconds to)
+{
+    if (!m_service || !m_service->IsConnected())
+        return false;
+    std::unordered_set<RemoteDirectory*> candidates;
+    for (auto& [key, directory] : m_directories)
+        candidates.insert(directory.get());
+
+    bool completed = false;
+    linkwell::sICTrendDir listing;
+    if (m_service->GetTrendDirNames(listing) == result::Ok) {
+        m_trendDays = listing.trendDays;
+        const DateRange wanted{from, to};
+        std::vector<RemoteDirectory*> inRange;
+        bool whole = true;
+        bool cancelled = false;
+        {
+            auto progress = prompts::startProgress(Caption, "Reading names of remote trend files", true);
+            const auto total = qint64(std::min<std::size_t>(listing.folders.size(), linkwell::sICTrendDir::maxFolders));
+            for (qint64 done = 0; done < total; ++done) {
+                const linkwell::sTrendDirId& id = listing.folders[std::size_t(done)];
+                auto& slot = m_directories[{id.stamp, id.number}];
+                if (!slot) {
+                    slot = std::make_unique<RemoteDirectory>();
+                    slot->id = id;
+                    slot->start = localSecondsOf(id.stamp);
+                    slot->end = slot->start + RemoteDirectory::Span;
+                }
+                candidates.erase(slot.get());
+                progress->setValue(done + 1, total);
+                if (progress->isCancelled()) {
+                    cancelled = true;
+                    break;
+                }
+                if (wanted.holds(slot->start, slot->end)) {
+                    if (!slot->listed)
+                        listDirectory(*slot);
+                    whole = whole && slot->listed;
+                    inRange.push_back(slot.get());
+                }
+            }
+        }
+        // A directory whose listing failed stays without files, and the range counts as not scanned.
+        if (!cancelled) {
+            auto progress = prompts::startProgress(Caption, "Reading information about remote trend files", true);
+            for (std::size_t done = 0; done < inRange.size() && !cancelled; ++done) {
+                scanRemoteFiles(*inRange[done], from, to);
+                progress->setValue(qint64(done + 1), qint64(inRange.size()));
+                cancelled = progress->isCancelled();
+            }
+        }
+        completed = whole && !cancelled;
+    }
+    for (RemoteDirectory* directory : candidates)
+        dropDirectory(directory);
+    pruneChannels();
+    return completed;
+}
+
+void TrendModel::listDirectory(RemoteDirectory& directory)
+{
+    // Files that the recorder no longer lists leave the directory once a listing went through.
+    std::unordered_set<TrendFile*> unlisted(directory.files.begin(), directory.files.end());
+    std::vector<linkwell::sTrendFileId> page;
+    int cursor = 0;
+    bool whole = false;
+    for (;;) {
+        const int asked = cursor;
+        if (m_service->GetTrendEventFileNames(directory.id, PageSize, page, cursor) != result::Ok)
+            break;
+        for (const linkwell::sTrendFileId& entry : page) {
+            TrendFile* file = listedFile(entry).first;
+            unlisted.erase(file);
+            if (file->directory != &directory) {
+                detachFromDirectory(file);
+                file->directory = &directory;
+                file->onDemand = false;
+                directory.files.push_back(file);
+            }
+        }
+        if (cursor == 0) {
+            whole = true;
+            break;
+        }
+        if (cursor == asked)
+            break;
+    }
+    directory.listed = whole;
+    if (!whole)
+        return;
+    for (TrendFile* file : unlisted) {
+        detachFromDirectory(file);
+        if (!file->isLocal())
+            discard(file);
+    }
+}
+
+void TrendModel::scanRemoteFiles(RemoteDirectory& directory, LocalSeconds from, LocalSeconds to)
+{
+    const DateRange wanted{from, to};
+    // Placing one file can discard another, so each is looked up again by its identifier.
+    std::vector<linkwell::sTrendChanRcdId> ids;
+    ids.reserve(directory.files.size());
+    for (const TrendFile* file : directory.files)
+        ids.push_back(file->id);
+    for (const linkwell::sTrendChanRcdId& id : ids) {
+        TrendFile* file = findFile(id);
+        if (!file || file->directory != &directory)
+            continue;
+        if (file->isEventFile()) {
+            placeEventFile(file);
+            continue;
+        }
+        if (file->channel || !wanted.holds(file->start, file->end))
+            continue;
+        if (file->channelName.isEmpty()) {
+            if (const auto known = m_namesByTrend.constFind(trendKey(file->id)); known != m_namesByTrend.constEnd())
+                file->channelName = *known;
+        }
+        if (file->channelName.isEmpty()) {
+            linkwell::sICTrendFileDetails details;
+            if (m_service->GetTrendFileDetails(directory.id, file->id, details) != result::Ok ||
+                details.leadingWord == 0) {
+                discard(file);
+                continue;
+            }
+            file->channelName = details.channelName;
+            rememberName(*file);
+        }
+        placeRemoteFile(file);
+    }
+}
+
+void TrendModel::placeRemoteFile(TrendFile* file)
+{
+    TrendChannel* channel = channelFor(*file, Qt::CaseSensitive);
+    const auto held = channel->files.find(file->start);
+    if (held == channel->files.end()) {
+        addToChannel(*channel, file);
+        return;
+    }
+    TrendFile* other = held->second;
+    if (other->isTemporary() && other->isLocal()) {
+        // The recorder's permanent file of a day replaces the copy made on demand.
+        removeFromChannel(other);
+        dropLocalCopy(other);
+        if (!other->isRemote())
+            discard(other);
+        addToChannel(*channel, file);
+        return;
+    }
+    int difference = wrapped(int(other->id.sequence) - int(file->id.sequence), DirectoryNumbers);
+    if (other->id.sequence == file->id.sequence)
+        difference = wrapped(other->weekday() - file->weekday(), Weekdays);
+    if (difference == 0 || other->channelName != file->channelName) {
+        // Not two versions of one day: leave both alone, and show the one already listed.
+        detachFromDirectory(file);
+        discard(file);
+        return;
+    }
+    if (difference < 1) {
+        removeFromChannel(other);
+        dropLocalCopy(other);
+        releaseOlder(other);
+        addToChannel(*channel, file);
+    } else {
+        releaseOlder(file);
+    }
+}
+
+void TrendModel::releaseOlder(TrendFile* file)
+{
+    const bool keepsLocal = file->isLocal();
+    if (file->isRemote()) {
+        if (erase(file) == result::Ok) {
+            if (!keepsLocal)
+                return; // erasing discarded it
+        } else {
+            detachFromDirectory(file);
+        }
+    }
+    if (!file->isLocal())
+        discard(file);
+}
+
+void TrendModel::placeEventFile(TrendFile* file)
+{
+    const auto held = m_events.find(file->start);
+    if (held == m_events.end()) {
+        m_events.emplace(file->start, file);
+        return;
+    }
+    if (held->second == file)
+        return;
+    TrendFile* other = held->second;
+    if (other->isTemporary()) {
+        held->second = file;
+        if (other->isLocal())
+            QFile::remove(other->localPath);
+        other->localPath.clear();
+        if (!other->isRemote())
+            discard(other);
+        return;
+    }
+    detachFromDirectory(file);
+    discard(file);
+}
+
+// Local files.
+
+void TrendModel::scanLocalFiles()
+{
+    const std::uint32_t scan = ++m_localScans;
+    const QStringList paths = filesOf(m_folder, "*.vrt");
+    {
+        auto progress = prompts::startProgress(Caption, "Reading names of local Trend files");
+        qint64 done = 0;
+        for (const QString& path : paths) {
+            if (++done % ProgressStep == 0)
+                progress->setValue(done, paths.size());
+            bool reread = false;
+            const auto header = m_headers.headerOf(path, &reread);
+            if (!header || header->id.isEventFile())
+                continue;
+            if (TrendFile* known = findFile(header->id)) {
+                known->localScan = scan;
+                if (!reread && known->channel && known->localPath == path)
+                    continue; // as it was
+                if (known->isLocal() && known->localPath.compare(path, Qt::CaseInsensitive) != 0)
+                    continue; // a second copy of one file
+                if (known->isTemporary() || !known->isRemote())
+                    known->size = header->size; // a file made on demand grows with the day
+                adoptLocalCopy(*known, path, *header);
+                rememberName(*known);
+                if (!known->channel)
+                    addToChannel(*channelFor(*known, Qt::CaseInsensitive), known);
+                continue;
+            }
+            auto made = std::make_unique<TrendFile>();
+            made->id = header->id;
+            made->size = header->size;
+            made->adoptLocal(path, *header);
+            made->localScan = scan;
+            TrendFile* file = adopt(std::move(made));
+            rememberName(*file);
+            if (!addToChannel(*channelFor(*file, Qt::CaseInsensitive), file))
+                discard(file);
+        }
+    }
+    // Copies that are gone.
+    std::vector<TrendFile*> gone;
+    for (const auto& channel : m_channels) {
+        for (const auto& [start, file] : channel->files) {
+            if (file->isLocal() && file->localScan != scan)
+                gone.push_back(file);
+        }
+    }
+    for (TrendFile* file : gone) {
+        file->localPath.clear();
+        if (!file->isRemote())
+            discard(file);
+    }
+    pruneChannels();
+}
+
+void TrendModel::scanLocalEvents()
+{
+    std::unordered_set<TrendFile*> candidates;
+    for (const auto& [start, file] : m_events) {
+        if (file->isLocal())
+            candidates.insert(file);
+    }
+    for (const QString& path : filesOf(m_folder, "*.vre")) {
+        const auto header = m_headers.headerOf(path);
+        if (!header || !header->id.isEventFile())
+            continue; // unreadable files are skipped, never deleted
+        TrendFile* file = findFile(header->id);
+        if (file) {
+            candidates.erase(file);
+            if (file->isLocal() && file->localPath != path)
+                continue;
+            file->adoptLocal(path, *header);
+        } else {
+            auto made = std::make_unique<TrendFile>();
+            made->id = header->id;
+            made->size = header->size;
+            made->adoptLocal(path, *header);
+            file = adopt(std::move(made));
+        }
+        const auto held = m_events.find(file->start);
+        if (held == m_events.end()) {
+            m_events.emplace(file->start, file);
+        } else if (held->second != file) {
+            TrendFile* other = held->second;
+            if (!other->isLocal()) {
+                held->second = file;
+                file->directory = other->directory;
+                file->onDemand = other->onDemand;
+                other->directory = nullptr;
+                other->onDemand = false;
+                if (file->directory)
+                    std::replace(file->directory->files.begin(), file->directory->files.end(), other, file);
+                discard(other);
+            } else {
+                discard(file);
+            }
+        }
+    }
+    for (TrendFile* file : candidates) {
+        file->localPath.clear();
+        if (!file->isRemote())
+            discard(file);
+    }
+}
+
+void TrendModel::scanCurrentTrends()
+{
+    if (!m_service || !m_service->IsConnected() || !rangeReachesToday())
+        return;
+    std::vector<std::int16_t> indices;
+    if (m_service->GetCurrentTrendIndices(indices) != result::Ok)
+        return;
+    std::unordered_set<TrendChannel*> formerlyCurrent;
+    for (const auto& channel : m_channels) {
+        if (channel->isCurrent())
+            formerlyCurrent.insert(channel.get());
+    }
+    {
+        auto progress = prompts::startProgress(Caption, "Reading names of current trend channels");
+        qint64 done = 0;
+        for (const std::int16_t index : indices) {
+            progress->setValue(++done, qint64(indices.size()));
+            linkwell::sICTrendChannelName reply;
+            if (m_service->GetCurrentTrendChannelName(index, reply) != result::Ok || reply.name.isEmpty())
+                continue;
+            const auto option = std::uint16_t(reply.option);
+            TrendChannel* channel = nullptr;
+            for (TrendChannel* named :
+                 m_channelsByName.value(nameKey(reply.name.left(TrendChannel::MaxNameLength), option))) {
+                if (named->signature == reply.signature &&
+                    named->originalName() == reply.name.left(TrendChannel::MaxNameLength))
+                    channel = named;
+            }
+            if (!channel) {
+                auto made = std::make_unique<TrendChannel>(reply.name, option);
+                made->signature = reply.signature;
+                const auto equal =
+                    std::ranges::find_if(m_channels, [&](const auto& listed) { return listed->compare(*made) == 0; });
+                if (equal != m_channels.end())
+                    continue;
+                channel = addChannel(std::move(made));
+            }
+            formerlyCurrent.erase(channel);
+            channel->currentIndex = std::uint16_t(index);
+            channel->deviceChannel = reply.leadingWord;
+        }
+    }
+    for (TrendChannel* channel : formerlyCurrent) {
+        channel->currentIndex = TrendChannel::NotCurrent;
+        channel->deviceChannel = TrendChannel::NotCurrent;
+    }
+    pruneChannels();
+}
+
+// Reading.
+
+const TrendChannel* TrendModel::findChannel(const QString& shownName, std::uint16_t option) const
+{
+    const auto found = std::ranges::find_if(
+        m_channels, [&](const auto& channel) { return channel->name() == shownName && channel->option() == option; });
+    return found == m_channels.end() ? nullptr : found->get();
+}
+
+TrendFile* TrendModel::findFile(const linkwell::sTrendChanRcdId& id) const
+{
+    const auto found = m_files.find(FileKey::of(id));
+    return found == m_files.end() ? nullptr : found->second.get();
+}
+
+bool TrendModel::isShown(const TrendChannel& channel, bool todaysTrends) const
+{
+    if (todaysTrends && rangeReachesToday() && channel.isCurrent())
+        return true;
+    return std::ranges::any_of(
+        channel.files, [&](const auto& entry) { return m_range.holds(entry.second->start, entry.second->end); });
+}
+
+std::vector<TrendFile*> TrendModel::selectedTrendFiles(const ChannelSelection& selection) const
+{
+    std::vector<TrendFile*> files;
+    for (const TrendChannel* channel : selection) {
+        for (auto entry = channel->files.lower_bound(m_range.from - SecondsPerDay); entry != channel->files.end();
+             ++entry) {
+            if (entry->second->start >= m_range.to)
+                break;
+            if (m_range.holds(entry->second->start, entry->second->end))
+                files.push_back(entry->second);
+        }
+    }
+    return files;
+}
+
+std::vector<TrendFile*> TrendModel::selectedRemoteFiles(const ChannelSelection& selection) const
+{
+    std::vector<TrendFile*> files = selectedTrendFiles(selection);
+    std::erase_if(files, [](const TrendFile* file) { return !file->isRemote() || file->isLocal(); });
+    return files;
+}
+
+std::vector<TrendFile*> TrendModel::localEventFilesInRange() const
+{
+    std::vector<TrendFile*> files;
+    for (const auto& [start, file] : m_events) {
+        if (file->isLocal() && m_range.holds(file->start, file->end))
+            files.push_back(file);
+    }
+    return files;
+}
+
+ChannelSelection TrendModel::currentChannels(const ChannelSelection& selection) const
+{
+    ChannelSelection current;
+    std::ranges::copy_if(selection, std::back_inserter(current),
+                         [](const TrendChannel* channel) { return channel->isCurrent(); });
+    return current;
+}
+
+ByteCounts TrendModel::counts(const ChannelSelection& selection) const
+{
+    ByteCounts counts;
+    for (const TrendFile* file : selectedTrendFiles(selection)) {
+        if (file->isLocal())
+            counts.local += file->size;
+        if (file->isRemote())
+            counts.remote += file->size;
+        if (file->isRemote() && !file->isLocal())
+            counts.toTransfer += file->size;
+    }
+    return counts;
+}
+
+DeletionSummary TrendModel::deletionSummary(const ChannelSelection& selection) const
+{
+    DeletionSummary summary;
+    for (const TrendFile* file : selectedTrendFiles(selection)) {
+        if (file->isLocal()) {
+            ++summary.localFiles;
+            summary.localBytes += file->size;
+        }
+        if (file->isRemote()) {
+            ++summary.remoteFiles;
+            summary.remoteBytes += file->size;
+        }
+        if (file->isLocal() && file->isRemote()) {
+            ++summary.bothFiles;
+            summary.bothBytes += file->size;
+        }
+    }
+    for (const TrendFile* file : localEventFilesInRange()) {
+        ++summary.localEventFiles;
+        summary.localEventBytes += file->size;
+    }
+    return summary;
+}
+
+// Changes.
+
+bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
+{
+    const std::vector<TrendFile*> wanted = selectedRemoteFiles(selection);
+    if (wanted.empty())
+        return true;
+    if (!m_service || !m_service->IsConnected()) {
+        prompts::error("An error has occurred transferring Trend file(s) from the IED.", "Reading Trend Files");
+        return false;
+    }
+    std::vector<std::size_t> arrived;
+    const Result status = fetch(idsOf(wanted), arrived);
+    std::vector<TrendFile*> whole;
+    for (const std::size_t index : arrived) {
+        if (verifyArrival(*wanted[index]))
+            whole.push_back(wanted[index]);
+    }
+    const bool complete = whole.size() == wanted.size();
+    if (eraseAfter) {
+        ErasePass pass;
+        eraseAll(whole, pass);
+        if (pass.failed)
+            prompts::error("Unable to delete one or more trend files on IED.", "Transfer/Delete remote trend files");
+    }
+    if (!complete && status != result::Cancelled) {
+        prompts::error("An error has occurred transferring Trend file(s) from the IED.", "Reading Trend Files");
+        if (status != result::Ok)
+            scanRemoteDirectories(m_range.from, m_range.to);
+    }
+    scanLocalFiles();
+    return complete;
+}
+
+void TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todaysTrends)
+{
+    if (!todaysTrends || !m_service || !m_service->IsConnected() || !rangeReachesToday())
+        return;
+    std::vector<std::int16_t> indices;
+    for (const TrendChannel* channel : currentChannels(selection)) {
+        if (indices.size() < std::size_t(MaxCurrentTrends))
+            indices.push_back(std::int16_t(channel->currentIndex));
+    }
+    if (indices.empty())
+        return;
+    auto wait = prompts::startProgress(Caption, "Creating Today's trend files for requested channels - please wait");
+    // The previous day's copies stay as plain local files.
+    for (auto& [key, file] : m_files) {
+        if (file->isTemporary() && file->isLocal() && !file->isEventFile())
+            file->onDemand = false;
+    }
+    QString area;
+    std::vector<linkwell::sTrendChanRcdId> made;
+    if (m_service->CreateTrendFiles(indices, area, made) != result::Ok || made.empty() || area.isEmpty())
+        return;
+    std::vector<linkwell::cTrendFileId> ids;
+    for (const auto& id : made)
+        ids.emplace_back(&onDemandArea, id);
+    wait.reset();
+    std::vector<std::size_t> arrived;
+    fetch(std::move(ids), arrived);
+    if (!arrived.empty())
+        scanLocalFiles();
+}
+
+std::optional<QString> TrendModel::prepareGraph(const ChannelSelection& selection, bool todaysTrends)
+{
+    fetchTodaysFiles(selection, todaysTrends);
+    transfer(selection, false);
+    return writeCombinedTrend(m_folder, selectedTrendFiles(selection), m_range);
+}
+
+void TrendModel::transferEventFiles()
+{
+    if (!m_service || !m_service->IsConnected())
+        return;
+    std::vector<TrendFile*> wanted;
+    for (const auto& [start, file] : m_events) {
+        if (file->isRemote() && !file->isLocal() && m_range.holds(file->start, file->end))
+            wanted.push_back(file);
+    }
+    QString area;
+    if (rangeReachesToday() && m_service->CreateEventsFile(area) == result::Ok && !area.isEmpty()) {
+        std::int32_t clock = 0;
+        bool synchronised = false;
+        if (m_service->GetTime(clock, synchronised) == result::Ok)
+            m_eventTime = clock;
+        std::vector<linkwell::sTrendFileId> page;
+        int cursor = 0;
+        for (;;) {
+            const int asked = cursor;
+            if (m_service->GetTrendEventFileNames(area, PageSize, page, cursor) != result::Ok)
+                break;
+            for (const linkwell::sTrendFileId& entry : page) {
+                if (!entry.id.isEventFile())
+                    continue;
+                auto [file, isNew] = listedFile(entry);
+                if (isNew) {
+                    file->onDemand = true;
+                    placeEventFile(file);
+                    if (findFile(entry.id) != file)
+                        continue;
+                }
+                // Today's events go on after each fetch.
+                if (file->isTemporary() || !file->isLocal())
+                    wanted.push_back(file);
+            }
+            if (cursor == 0 || cursor == asked)
+                break;
+        }
+    }
+    std::vector<std::size_t> arrived;
+    fetch(idsOf(wanted), arrived);
+    scanLocalEvents();
+}
+
+QStringList TrendModel::eventLines() const
+{
+    QStringList lines;
+    const OleDate from = OleDate(QDateTime::fromSecsSinceEpoch(m_range.from, Qt::UTC));
+    const OleDate to = OleDate(QDateTime::fromSecsSinceEpoch(m_range.to, Qt::UTC));
+    for (const TrendFile* file : localEventFilesInRange()) {
+        orsel::cGenericRecord record("Trend Manager", file->localPath);
+        if (const auto events = record.GetTrendEventList(from, to))
+            lines += *events;
+    }
+    return lines;
+}
+
+std::pair<TrendFile*, bool> TrendModel::listedFile(const linkwell::sTrendFileId& entry)
+{
+    if (TrendFile* known = findFile(entry.id))
+        return {known, false};
+    auto made = std::make_unique<TrendFile>();
+    made->id = entry.id;
+    made->size = entry.size;
+    made->start = localSecondsOf(entry.id.seconds);
+    made->end = made->start + LastSecondOfDay;
+    return {adopt(std::move(made)), true};
+}
+
+std::vector<linkwell::cTrendFileId> TrendModel::idsOf(const std::vector<TrendFile*>& files) const
+{
+    std::vector<linkwell::cTrendFileId> ids;
+    ids.reserve(files.size());
+    for (const TrendFile* file : files)
+        ids.emplace_back(file->directory ? &file->directory->id : &onDemandArea, file->id);
+    return ids;
+}
+
+linkwell::Result TrendModel::fetch(std::vector<linkwell::cTrendFileId> ids, std::vector<std::size_t>& arrived)
+{
+    arrived.clear();
+    if (ids.empty())
+        return result::Ok;
+    std::vector<linkwell::cTrendFileId*> asked;
+    for (auto& id : ids)
+        asked.push_back(&id);
+    std::vector<linkwell::cTrendFileId*> done;
+    const Result status = m_service->GetRecords(asked, m_folder, done);
+    for (const linkwell::cTrendFileId* id : done)
+        arrived.push_back(std::size_t(id - ids.data()));
+    return status;
+}
+
+bool TrendModel::verifyArrival(TrendFile& file)
+{
+    const QString path = QDir(m_folder).filePath(file.id.localFileName());
+    m_headers.forget(path);
+    const auto header = m_headers.headerOf(path);
+    if (!header || !(header->id == file.id))
+        return false;
+    adoptLocalCopy(file, path, *header);
+    return true;
+}
+
+void TrendModel::eraseAll(const std::vector<TrendFile*>& files, ErasePass& pass)
+{
+    for (TrendFile* file : files) {
+        const Result status = erase(file);
+        if (status == result::Ok) {
+            pass.erasedAny = true;
+            continue;
+        }
+        pass.failed = true;
+        if (endsErasing(status)) {
+            pass.stopped = true;
+            return;
+        }
+    }
+}
+
+linkwell::Result TrendModel::erase(TrendFile* file)
+{
+    if (!file->directory)
+        return result::Unusable;
+    const linkwell::cTrendFileId id(&file->directory->id, file->id);
+    const Result status = m_service ? m_service->EraseTrendRecord(id) : Result(result::NotConnected);
+    if (status != result::Ok)
+        return status;
+    detachFromDirectory(file);
+    if (!file->isLocal())
+        discard(file);
+    return result::Ok;
+}
+
+bool TrendModel::remove(const ChannelSelection& selection, TrendDeletion trends, EventDeletion events)
+{
+    const std::vector<TrendFile*> files = selectedTrendFiles(selection);
+    ErasePass pass;
+    std::vector<TrendFile*> local;
+    std::vector<TrendFile*> remote;
+    for (TrendFile* file : files) {
+        const bool both = file->isLocal() && file->isRemote();
+        if ((trends == TrendDeletion::AllLocal && file->isLocal()) ||
+            (trends == TrendDeletion::LocalThatAreRemote && both))
+            local.push_back(file);
+        if ((trends == TrendDeletion::AllRemote && file->isRemote()) ||
+            (trends == TrendDeletion::RemoteThatAreLocal && both))
+            remote.push_back(file);
+    }
+    for (TrendFile* file : local) {
+        dropLocalCopy(file);
+        if (!file->isLocal() && !file->isRemote())
+            discard(file);
+    }
+    eraseAll(remote, pass);
+    if (events == EventDeletion::LocalCopies) {
+        for (TrendFile* file : localEventFilesInRange()) {
+            dropLocalCopy(file);
+            if (!file->isLocal() && !file->isRemote())
+                discard(file);
+        }
+    }
+    if (pass.failed)
+        prompts::error("Unable to delete one or more trend/event files on IED.", "Deleting remote trend/event files");
+    pruneChannels();
+    return pass.erasedAny;
+}
+
+// Bookkeeping.
+
+TrendFile* TrendModel::adopt(std::unique_ptr<TrendFile> file)
+{
+    TrendFile* kept = file.get();
+    m_files.emplace(FileKey::of(kept->id), std::move(file));
+    return kept;
+}
+
+void TrendModel::discard(TrendFile* file)
+{
+    detachFromDirectory(file);
+    removeFromChannel(file);
+    if (const auto event = m_events.find(file->start); event != m_events.end() && event->second == file)
+        m_events.erase(event);
+    m_files.erase(FileKey::of(file->id));
+}
+
+void TrendModel::detachFromDirectory(TrendFile* file)
+{
+    if (file->directory)
+        std::erase(file->directory->files, file);
+    file->directory = nullptr;
+    file->onDemand = false;
+}
+
+void TrendModel::dropDirectory(RemoteDirectory* directory)
+{
+    const std::vector<TrendFile*> files = directory->files;
+    for (TrendFile* file : files) {
+        detachFromDirectory(file);
+        if (!file->isLocal())
+            discard(file);
+    }
+    m_directories.erase({directory->id.stamp, directory->id.number});
+}
+
+void TrendModel::dropLocalCopy(TrendFile* file)
+{
+    if (!file->isLocal())
+        return;
+    if (QFile::remove(file->localPath) || !QFile::exists(file->localPath)) {
+        m_headers.forget(file->localPath);
+        file->localPath.clear();
+    }
+}
+
+TrendChannel* TrendModel::channelFor(const TrendFile& file, Qt::CaseSensitivity names)
+{
+    const QString name = file.channelName.left(TrendChannel::MaxNameLength);
+    for (TrendChannel* channel : m_channelsByName.value(nameKey(name, file.option()))) {
+        if (channel->originalName().compare(name, names) == 0)
+            return channel;
+    }
+    auto made = std::make_unique<TrendChannel>(file.channelName, file.option());
+    made->signature = file.id.fraction;
+    // A channel that sorts as one already listed is that channel.
+    const auto equal =
+        std::ranges::find_if(m_channels, [&](const auto& listed) { return listed->compare(*made) == 0; });
+    if (equal != m_channels.end())
+        return equal->get();
+    return addChannel(std::move(made));
+}
+
+TrendChannel* TrendModel::addChannel(std::unique_ptr<TrendChannel> channel)
+{
+    TrendChannel* added = channel.get();
+    const auto place = std::ranges::upper_bound(
+        m_channels, added, [](const TrendChannel* a, const auto& b) { return a->compare(*b) < 0; },
+        [](const auto& entry) { return entry.get(); });
+    m_channels.insert(place, std::move(channel));
+    m_channelsByName[nameKey(added->originalName(), added->option())].push_back(added);
+    return added;
+}
+
+bool TrendModel::addToChannel(TrendChannel& channel, TrendFile* file)
+{
+    if (!channel.files.emplace(file->start, file).second)
+        return false;
+    file->channel = &channel;
+    return true;
+}
+
+void TrendModel::adoptLocalCopy(TrendFile& file, const QString& path, const LocalHeader& header)
+{
+    TrendChannel* channel = file.channel;
+    if (!channel || !header.hasTimes || header.start == file.start) {
+        file.adoptLocal(path, header);
+        return;
+    }
+    // The channel's files are kept by start.
+    removeFromChannel(&file);
+    file.adoptLocal(path, header);
+    addToChannel(*channel, &file);
+}
+
+void TrendModel::removeFromChannel(TrendFile* file)
+{
+    if (!file->channel)
+        return;
+    if (const auto entry = file->channel->files.find(file->start);
+        entry != file->channel->files.end() && entry->second == file)
+        file->channel->files.erase(entry);
+    file->channel = nullptr;
+}
+
+void TrendModel::rememberName(const TrendFile& file)
+{
+    if (!file.channelName.isEmpty() && !file.isEventFile())
+        m_namesByTrend.insert(trendKey(file.id), file.channelName);
+}
+
+void TrendModel::pruneChannels()
+{
+    std::erase_if(m_channels, [this](const std::unique_ptr<TrendChannel>& channel) {
+        if (channel->isCurrent() || !channel->files.empty())
+            return false;
+        std::erase(m_channelsByName[nameKey(channel->originalName(), channel->option())], channel.get());
+        return true;
+    });
+}
+
+} // namespace zek::drifter

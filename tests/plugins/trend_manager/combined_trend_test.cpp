@@ -1,0 +1,89 @@
+#include "plugins/trend_manager/trend_fixture.h"
+
+#include "platform/core/files.h"
+#include "record_file/quorra.h"
+
+#include <cmath>
+
+#include <QFileInfo>
+
+namespace zek::drifter {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::uint32_t Week = Aug11 - Day;
+constexpr auto Channel = "Feeder1:Ia_mag";
+
+TrendFileId dayFile(int day, std::uint8_t flags = 0)
+{
+    const std::uint32_t seconds = Aug11 + std::uint32_t(day) * Day;
+    return {seconds, 0x1A2B, 0, 3, std::uint8_t(flags | (seconds / Day + 4) % 7)};
+}
+
+std::vector<double> samplesOf(const QString& path, const OleDate& from, const OleDate& to)
+{
+    orsel::cQuorra record("test", path);
+    orsel::TrendSeries series;
+    record.GetTrendData(from, to, orsel::ChannelType::TrendMagnitude, series);
+    return series.samples.values;
+}
+
+TEST_F(TrendModelTest, GraphMakesTodaysFileAndCombinesTheDaysInOrder)
+{
+    recorder.setCurrentTrends({{Channel, 0, 0x1A2B}});
+    const TrendFileId today = dayFile(3, 0x80);
+    recorder.setTodayFile(0, today, trendContents(today, Channel));
+    addRemote(Week, 3, dayFile(1), Channel);
+    const QString first = addLocal(dayFile(0), Channel);
+    open();
+
+    const auto path = model.prepareGraph({&channel("Feeder1:IaMag")}, true);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(QFileInfo(*path).path(), model.deviceFolder());
+    EXPECT_EQ(QFileInfo(*path).suffix(), "");
+
+    orsel::cQuorra combined("test", *path);
+    const auto header = combined.GetRcdHeader();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(combined.GetRecordType(), orsel::RecordType::LinkedTrend);
+    EXPECT_EQ(header->version, 11);
+    EXPECT_DOUBLE_EQ(header->trendPeriod().from, 39671.0);
+    EXPECT_NEAR(header->trendPeriod().to, 39674.99998843, 1e-8);
+    EXPECT_EQ(combined.GetTime()->seconds, Aug11);
+
+    const OleDate from(2008, 8, 11);
+    const OleDate to(2008, 8, 14, 23, 59, 59);
+    std::vector<double> expected;
+    for (const int day : {0, 1, 3}) {
+        linkwell::sTrendChanRcdId id{dayFile(day).seconds, 0x1A2B, 0, 3, day == 3 ? today.flags : dayFile(day).flags};
+        const auto values = samplesOf(model.deviceFolder() + '/' + id.localFileName(), from, to);
+        ASSERT_FALSE(values.empty()) << day;
+        expected.insert(expected.end(), values.begin(), values.end());
+    }
+    const auto channels = combined.GetNamedChanHdrs(orsel::ChannelType::TrendMagnitude);
+    ASSERT_TRUE(channels && channels->size() == 1);
+    auto values = combined.GetChan(channels->front().channel.number, orsel::ChannelType::TrendMagnitude)->values;
+    std::erase_if(values, [](double value) { return std::isnan(value); }); // the missing day's gap
+    EXPECT_EQ(values, expected);
+}
+
+TEST_F(TrendModelTest, GraphReportsWhatItCannotShowAndLeavesNothingBehind)
+{
+    const QString local = addLocal(dayFile(1), Channel);
+    model.open();
+    model.setFrom(Aug11 + 2 * Day);
+    EXPECT_FALSE(model.prepareGraph({&channel("Feeder1:IaMag")}, false));
+    EXPECT_THAT(messages(), ElementsAre("No trend data is available for the selected channels and period requested."));
+
+    // The first member is damaged after it was listed.
+    sandbox().prompts.messages.clear();
+    model.setFrom(Aug11);
+    ASSERT_TRUE(replaceFile(local, "no longer a record"));
+    EXPECT_FALSE(model.prepareGraph({&channel("Feeder1:IaMag")}, false));
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(QDir(model.deviceFolder()).entryList(QDir::Files).size(), 1);
+}
+
+} // namespace
+} // namespace zek::drifter

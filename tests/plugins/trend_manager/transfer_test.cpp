@@ -1,0 +1,256 @@
+#include "plugins/trend_manager/trend_fixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+
+namespace zek::drifter {
+namespace {
+
+using test::DownloadFault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::uint32_t Week = Aug11 - Day;
+constexpr auto Channel = "Feeder1:Ia_mag";
+constexpr auto TransferFailed = "An error has occurred transferring Trend file(s) from the IED.";
+
+TrendFileId dayFile(int day, std::uint8_t folder = 3)
+{
+    const std::uint32_t seconds = Aug11 + std::uint32_t(day) * Day;
+    return {seconds, 0x1A2B, 5, folder, std::uint8_t((seconds / Day + 4) % 7)};
+}
+
+QString nameOf(const TrendFileId& id)
+{
+    return linkwell::sTrendChanRcdId{id.seconds, id.signature, id.index, id.folder, id.flags}.localFileName();
+}
+
+QString remoteNameOf(const TrendFileId& id)
+{
+    return nameOf(id).chopped(4);
+}
+
+/// Three days of one channel on the recorder, of which none is local yet.
+struct ThreeDays : TrendModelTest {
+    ThreeDays()
+    {
+        for (int day = 0; day < 3; ++day) {
+            days.push_back(dayFile(day));
+            addRemote(Week, 3, days.back(), Channel);
+        }
+    }
+
+    ChannelSelection selection() const { return {&channel("Feeder1:IaMag")}; }
+    /// Rejects the download's progress window once it shows that file.
+    void cancelAt(const QString& remoteName)
+    {
+        m_user.callOnTimeout([remoteName] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(window);
+                auto* current = dialog ? dialog->findChild<QLabel*>("currentText") : nullptr;
+                if (current && dialog->isVisible() && current->text().endsWith(remoteName))
+                    dialog->reject();
+            }
+        });
+        m_user.start(5);
+    }
+
+    std::vector<TrendFileId> days;
+
+private:
+    QTimer m_user;
+};
+
+TEST_F(ThreeDays, GetAndDeleteErasesOnlyWhatArrivedWholeAndReadsBack)
+{
+    // A refused file is skipped; a cut download ends the transfer there.
+    struct Case {
+        const char* what;
+        DownloadFault fault;
+        std::vector<int> local;
+    };
+    open();
+    for (const Case& mishap : {Case{"refused", DownloadFault::Refuse, {0, 2}}, Case{"cut", DownloadFault::Cut, {0}}}) {
+        SCOPED_TRACE(mishap.what);
+        recorder.planDownloadFault(remoteNameOf(days[1]), mishap.fault, 300);
+        EXPECT_FALSE(model.transfer(selection(), true));
+        QStringList local;
+        QStringList remote;
+        for (int day = 0; day < 3; ++day) {
+            const bool arrived = std::ranges::count(mishap.local, day) != 0;
+            (arrived ? local : remote) << (arrived ? nameOf(days[std::size_t(day)])
+                                                   : remoteNameOf(days[std::size_t(day)]));
+        }
+        EXPECT_EQ(localFiles(), local);
+        EXPECT_EQ(recorder.trendFiles(), remote);
+        EXPECT_EQ(messages().last(), TransferFailed);
+        EXPECT_EQ(model.selectedTrendFiles(selection()).size(), 3);
+        EXPECT_EQ(model.counts(selection()).toTransfer, model.counts(selection()).remote);
+        // Back to the start for the next case.
+        for (const int day : mishap.local) {
+            QFile::remove(model.deviceFolder() + '/' + nameOf(days[std::size_t(day)]));
+            addRemote(Week, 3, days[std::size_t(day)], Channel);
+        }
+        sandbox().prompts.messages.clear();
+        model.forgetScannedRange();
+        model.scanLocalFiles();
+        model.refresh();
+        ASSERT_EQ(model.counts(selection()).toTransfer, model.counts(selection()).remote);
+    }
+}
+
+TEST_F(ThreeDays, AFileThatReadsBackWithAnotherIdentifierStaysOnTheRecorder)
+{
+    TrendFileId other = days[1];
+    other.signature = 0x7777;
+    recorder.addTrendFile(Week, 3, days[1], trendContents(other, Channel), Channel);
+    open();
+    EXPECT_FALSE(model.transfer(selection(), true));
+    EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[1])));
+    EXPECT_THAT(messages(), ElementsAre(TransferFailed));
+}
+
+TEST_F(ThreeDays, ACancelKeepsWhatArrivedAndErasesOnlyThat)
+{
+    recorder.planDownloadFault(remoteNameOf(days[1]), DownloadFault::Stall, 100);
+    open();
+    cancelAt(remoteNameOf(days[1]));
+    EXPECT_FALSE(model.transfer(selection(), true));
+    EXPECT_THAT(localFiles(), ElementsAre(nameOf(days[0])));
+    EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[1]), remoteNameOf(days[2])));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(ThreeDays, AFailedEraseIsReportedOnceAndALostLinkStopsTheErasing)
+{
+    open();
+    recorder.planFault("TRNDTETF", test::ReplyFault::Refuse);
+    EXPECT_TRUE(model.transfer(selection(), true));
+    EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[0])));
+    EXPECT_THAT(messages(), ElementsAre("Unable to delete one or more trend files on IED."));
+
+    sandbox().prompts.messages.clear();
+    addRemote(Week, 3, days[1], Channel);
+    model.forgetScannedRange();
+    model.refresh();
+    recorder.planFault("TRNDTETF", test::ReplyFault::Reset);
+    EXPECT_FALSE(model.remove(selection(), TrendDeletion::AllRemote, EventDeletion::None));
+    EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[0]), remoteNameOf(days[1])));
+    EXPECT_EQ(messages().count("Unable to delete one or more trend/event files on IED."), 1);
+    EXPECT_EQ(recorder.requestData("TRNDTETF").size(), 4);
+}
+
+TEST_F(ThreeDays, DeleteRemoteThatAreLocalErasesExactlyThose)
+{
+    addLocal(days[0], Channel);
+    addLocal(days[2], Channel);
+    open();
+    const DeletionSummary summary = model.deletionSummary(selection());
+    EXPECT_EQ(summary.localFiles, 2);
+    EXPECT_EQ(summary.remoteFiles, 3);
+    EXPECT_EQ(summary.bothFiles, 2);
+    EXPECT_TRUE(model.remove(selection(), TrendDeletion::RemoteThatAreLocal, EventDeletion::None));
+    EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[1])));
+    EXPECT_THAT(localFiles(), ElementsAre(nameOf(days[0]), nameOf(days[2])));
+
+    EXPECT_FALSE(model.remove(selection(), TrendDeletion::AllLocal, EventDeletion::None));
+    EXPECT_THAT(localFiles(), IsEmpty());
+    EXPECT_EQ(model.selectedTrendFiles(selection()).size(), 1);
+}
+
+TEST_F(TrendModelTest, KeepsTheNewerOfTwoFilesOfADayAcrossTheDirectoryWrap)
+{
+    for (const bool oldFirst : {true, false}) {
+        SCOPED_TRACE(oldFirst);
+        recorder.clearTrends();
+        // Directory 89 began two days before directory 0, and both hold the 12th.
+        const TrendFileId older = dayFile(1, 89);
+        const TrendFileId newer = dayFile(1, 0);
+        if (oldFirst) {
+            addRemote(Week - 2 * Day, 89, older, Channel);
+            addRemote(Week, 0, newer, Channel);
+        } else {
+            addRemote(Week, 0, newer, Channel);
+            addRemote(Week - 2 * Day, 89, older, Channel);
+        }
+        if (!service)
+            open();
+        else {
+            model.forgetScannedRange();
+            model.refresh();
+        }
+        EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(newer)));
+        const auto files = model.selectedTrendFiles({&channel("Feeder1:IaMag")});
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(files[0]->id.sequence, 0);
+    }
+}
+
+TEST_F(TrendModelTest, TheLocalCopyOfARemoteFileIsTheSameFile)
+{
+    const TrendFileId id = dayFile(1);
+    addRemote(Week, 3, id, Channel);
+    addLocal(id, Channel);
+    // The same day in another directory, with equal directory and weekday differences: neither is erased.
+    TrendFileId twin = id;
+    twin.signature = 0x2222;
+    addRemote(Week, 3, twin, Channel);
+    open();
+    EXPECT_THAT(recorder.trendFiles().size(), 2);
+    EXPECT_THAT(localFiles(), ElementsAre(nameOf(id)));
+    const auto files = model.selectedTrendFiles({&channel("Feeder1:IaMag")});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0]->isLocal() && files[0]->isRemote());
+    EXPECT_THAT(recorder.requestData("TRNDTETF"), IsEmpty());
+}
+
+TEST_F(TrendModelTest, OnlyACompletedScanCountsAndRefreshAsksAgain)
+{
+    addRemote(Week, 3, dayFile(1), Channel);
+    recorder.planFault("TRNDGTDR", test::ReplyFault::Refuse);
+    open();
+    EXPECT_TRUE(model.channels().empty());
+    model.refresh();
+    EXPECT_EQ(model.channels().size(), 1);
+
+    addRemote(Week, 3, dayFile(2), Channel);
+    model.refresh();
+    EXPECT_EQ(model.selectedTrendFiles(ChannelSelection{&channel("Feeder1:IaMag")}).size(), 1);
+    model.forgetScannedRange();
+    model.refresh();
+    EXPECT_EQ(model.selectedTrendFiles(ChannelSelection{&channel("Feeder1:IaMag")}).size(), 2);
+
+    // A failed listing keeps what was known, and the next refresh lists again.
+    const auto listings = recorder.requestData("TRNDGTFN").size();
+    recorder.planFault("TRNDGTFN", test::ReplyFault::Refuse);
+    model.forgetScannedRange();
+    model.refresh();
+    model.refresh();
+    EXPECT_EQ(recorder.requestData("TRNDGTFN").size(), listings + 2);
+    EXPECT_EQ(model.selectedTrendFiles(ChannelSelection{&channel("Feeder1:IaMag")}).size(), 2);
+}
+
+TEST_F(TrendModelTest, ALocalScanDeletesNothingAndForgetsFilesThatAreGone)
+{
+    const QString trend = addLocal(dayFile(1), Channel);
+    const QString events = addLocal({Aug11 + Day, 0, -1, 3, 2}, {});
+    sandbox().write("Records/Bay 4/broken.vre", "not a record");
+    sandbox().write("Records/Bay 4/broken.vrt", "not a record");
+    model.open();
+    EXPECT_EQ(model.eventFiles().size(), 1);
+    EXPECT_EQ(model.channels().size(), 1);
+    EXPECT_EQ(localFiles().size(), 4);
+
+    QFile::remove(trend);
+    QFile::remove(events);
+    model.scanLocalFiles();
+    model.scanLocalEvents();
+    EXPECT_TRUE(model.channels().empty());
+    EXPECT_TRUE(model.eventFiles().empty());
+    EXPECT_EQ(model.fileCount(), 0);
+}
+
+} // namespace
+} // namespace zek::drifter

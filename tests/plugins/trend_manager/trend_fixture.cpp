@@ -1,0 +1,130 @@
+#include "plugins/trend_manager/trend_fixture.h"
+
+#include "platform/core/files.h"
+#include "support/records/sample_records.h"
+
+#include <QDir>
+
+namespace zek::drifter {
+
+namespace {
+
+void nameRecord(test::RecordBuilder& record, const TrendFileId& id)
+{
+    record.header.setIdentifier({id.seconds, id.signature, id.index});
+    record.header.identification[8] = id.folder;
+    record.header.identification[9] = id.flags;
+}
+
+QByteArray saved(const test::RecordBuilder& record)
+{
+    return *readFile(record.save(sandbox().path("built.vrt")));
+}
+
+} // namespace
+
+QByteArray trendContents(const TrendFileId& id, const QString& channelName)
+{
+    auto record = test::trendFile(channelName, orsel::TrendOption((id.flags >> 4) & 7), id.seconds);
+    nameRecord(record, id);
+    return saved(record);
+}
+
+QByteArray gappedTrendContents(const TrendFileId& id, const QString& channelName, int minutes, int gapMinutes)
+{
+    auto record = test::trendFile(channelName, orsel::TrendOption((id.flags >> 4) & 7), id.seconds);
+    nameRecord(record, id);
+    test::TrendStretch first = record.trends.front();
+    record.trends.clear();
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(minutes));
+    for (int minute = 0; minute < minutes; ++minute)
+        samples[std::size_t(minute)] = std::int16_t(100 + minute);
+    record.addTrend(first.channel.header.type, channelName, id.seconds, 60, samples);
+    record.addTrend(first.channel.header.type, channelName, id.seconds + std::uint32_t(60 * (minutes + gapMinutes)), 60,
+                    samples);
+    return saved(record);
+}
+
+QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events)
+{
+    test::RecordBuilder record(orsel::Product::Voran, orsel::RecordType::Trend);
+    record.time = {.seconds = id.seconds};
+    nameRecord(record, id);
+    for (const auto& [after, text] : events)
+        record.addEvent(after, text);
+    return *readFile(record.save(sandbox().path("built.vre")));
+}
+
+TrendModelTest::TrendModelTest() : model(sandbox().path("Records/Bay 4"))
+{
+    document.mCurrentIED.name = "Bay 4";
+    document.mCurrentIED.recordsFolder = sandbox().path("Records/Bay 4");
+    QDir().mkpath(model.deviceFolder());
+    recorder.setClock(ClockSecond);
+    recorder.clearTrends();
+    recorder.setCurrentTrends({});
+}
+
+void TrendModelTest::connect()
+{
+    ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
+    keelson::sIED_Identification identification;
+    ASSERT_EQ(connection.GetIED_Identification(identification), linkwell::result::Ok);
+    document.SetIED_Identification(identification);
+}
+
+void TrendModelTest::open()
+{
+    connect();
+    service = std::make_unique<linkwell::cIEDtrend>("Bay 4");
+    model.setService(service.get());
+    model.open();
+}
+
+void TrendModelTest::addRemote(std::uint32_t folderStamp, int folder, const TrendFileId& id, const QString& name,
+                               int size)
+{
+    const QByteArray contents = id.index < 0 ? eventContents(id, {{1, "Trend full"}}) : trendContents(id, name);
+    recorder.addTrendFile(folderStamp, folder, id, contents, name, size);
+}
+
+QString TrendModelTest::addLocal(const TrendFileId& id, const QString& name)
+{
+    linkwell::sTrendChanRcdId named{id.seconds, id.signature, id.index, id.folder, id.flags};
+    const QString path = QDir(model.deviceFolder()).filePath(named.localFileName());
+    const QByteArray contents = id.index < 0 ? eventContents(id, {{1, "Trend full"}}) : trendContents(id, name);
+    if (!replaceFile(path, contents))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    return path;
+}
+
+QStringList TrendModelTest::localFiles() const
+{
+    return QDir(model.deviceFolder()).entryList(QDir::Files, QDir::Name);
+}
+
+const TrendChannel& TrendModelTest::channel(const QString& shownName, std::uint16_t option) const
+{
+    const TrendChannel* found = model.findChannel(shownName, option);
+    if (!found)
+        throw std::runtime_error("no channel " + shownName.toStdString());
+    return *found;
+}
+
+ChannelSelection TrendModelTest::all() const
+{
+    ChannelSelection selection;
+    for (const auto& listed : model.channels())
+        selection.push_back(listed.get());
+    return selection;
+}
+
+QStringList TrendModelTest::channelNames() const
+{
+    QStringList names;
+    for (const auto& listed : model.channels())
+        names << listed->itemText();
+    return names;
+}
+
+} // namespace zek::drifter

@@ -1,0 +1,56 @@
+// A trend model of a device whose recorder is simulated, and the trend files that a test lays out on both sides.
+#pragma once
+
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "device_comms/services/ied_connection.h"
+#include "device_comms/services/ied_trend.h"
+#include "plugins/trend_manager/model/trend_model.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/running_skiffer.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <gmock/gmock.h>
+
+namespace zek::drifter {
+
+using test::sandbox;
+using test::TrendFileId;
+
+/// 2008-08-14 10:00 UTC, a Thursday; the sandbox's zone is UTC.
+constexpr std::uint32_t ClockSecond = 1218708000;
+constexpr std::uint32_t Day = 86400;
+constexpr std::uint32_t Aug11 = 1218412800;
+
+/// The contents of a trend file of one day that a sample a minute fills from `id.seconds` on, named by `id`.
+QByteArray trendContents(const TrendFileId& id, const QString& channelName);
+/// The same, in two stretches: `minutes` of samples, a gap, and `minutes` again.
+QByteArray gappedTrendContents(const TrendFileId& id, const QString& channelName, int minutes, int gapMinutes);
+/// A day's trend-event file with these texts, each that many seconds after the start.
+QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events);
+
+struct TrendModelTest : testing::Test {
+    TrendModelTest();
+
+    void connect();
+    /// Connects, and opens the model on the recorder's clock.
+    void open();
+    /// On the recorder, listed with that size, and with a channel name in its details.
+    void addRemote(std::uint32_t folderStamp, int folder, const TrendFileId& id, const QString& name, int size = 0);
+    /// In the device folder under its own name.
+    QString addLocal(const TrendFileId& id, const QString& name);
+    QStringList localFiles() const;
+    const TrendChannel& channel(const QString& shownName, std::uint16_t option = 0) const;
+    ChannelSelection all() const;
+    QStringList channelNames() const;
+    QStringList messages() const { return sandbox().prompts.texts(); }
+
+    test::RunningSkiffer skiffer;
+    test::SimRecorder recorder;
+    keelson::cBridgedeckDocBase document;
+    linkwell::cIEDConnection connection{"Bay 4"};
+    /// Made once connected, since a service joins the link when it is made.
+    std::unique_ptr<linkwell::cIEDtrend> service;
+    TrendModel model;
+};
+
+} // namespace zek::drifter

@@ -1,0 +1,82 @@
+#include "plugins/trend_manager/trend_fixture.h"
+
+#include "platform/core/bytes.h"
+
+namespace zek::drifter {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::uint32_t Aug12 = Aug11 + Day;
+constexpr std::uint32_t Aug13 = Aug12 + Day;
+/// The directory that holds the days from 2008-08-10 on.
+constexpr std::uint32_t Week = Aug11 - Day;
+
+TrendFileId fileOf(std::uint32_t day, std::uint16_t signature, std::int16_t index, std::uint8_t folder, int option = 0)
+{
+    const int weekday = int((day / Day + 4) % 7);
+    return {day, signature, index, folder, std::uint8_t(option << 4 | weekday)};
+}
+
+std::vector<int> cursorsAsked(test::SimRecorder& recorder)
+{
+    std::vector<int> cursors;
+    for (const QByteArray& request : recorder.requestData("TRNDGTFN")) {
+        ByteReader reader(request);
+        reader.skip(4);
+        cursors.push_back(reader.i32());
+    }
+    return cursors;
+}
+
+TEST_F(TrendModelTest, OpensOnTheRecordersClockAndListsChannelsByFunctionAndQuantity)
+{
+    recorder.setCurrentTrends({{"Feeder1:Ia_mag", 0, 0x11}, {"Feeder1:Va_shl", 2, 0x12}, {"Feeder1:Freq", 0, 0x13}});
+    open();
+    EXPECT_EQ(model.range().from, Aug11);
+    EXPECT_EQ(model.range().to, Aug11 + 4 * Day - 1);
+    EXPECT_EQ(model.now(), ClockSecond);
+    EXPECT_THAT(channelNames(), ElementsAre("Feeder1:Freq", "VaHar[Avg]", "IaMag"));
+    EXPECT_EQ(channel("Feeder1:VaHar", 2).prefix(), "Feeder1");
+    EXPECT_TRUE(model.isShown(channel("Feeder1:Freq"), true));
+    EXPECT_FALSE(model.isShown(channel("Feeder1:Freq"), false));
+}
+
+TEST_F(TrendModelTest, ListsABigDirectoryWholeInPagesAndNamesFilesOfAChannelOnce)
+{
+    recorder.addTrendFolder(Week, 3);
+    for (int file = 0; file < 600; ++file)
+        recorder.addTrendFile(Week, 3, fileOf(Aug12, std::uint16_t(file), std::int16_t(file), 3), "x",
+                              QString("F%1:Ia_mag").arg(file), 512);
+    open();
+    EXPECT_THAT(cursorsAsked(recorder), ElementsAre(0, 500));
+    EXPECT_EQ(model.channels().size(), 600);
+    EXPECT_EQ(model.counts(all()).toTransfer, 600 * 512);
+    EXPECT_THAT(recorder.requestData("TRNDTETF"), IsEmpty());
+}
+
+TEST_F(TrendModelTest, GetStoresTheFileUnderItsIdentifierAndMovesTheBytes)
+{
+    const TrendFileId first{0x48A0D280, 0x1A2B, 5, 3, 0x22};
+    addRemote(Week, 3, first, "Feeder1:Va_shl", 512);
+    addRemote(Week, 3, fileOf(Aug13, 0x1A2B, 5, 3, 2), "Feeder1:Va_shl", 512);
+    open();
+    const ChannelSelection selected{&channel("Feeder1:VaHar", 2)};
+    auto counts = model.counts(selected);
+    EXPECT_EQ(counts.local, 0);
+    EXPECT_EQ(counts.remote, 1024);
+    EXPECT_EQ(counts.toTransfer, 1024);
+
+    EXPECT_TRUE(model.transfer(selected, false));
+    EXPECT_THAT(localFiles(), ElementsAre("48A0D2801A2B00050322.vrt", "48A224001A2B00050323.vrt"));
+    counts = model.counts({&channel("Feeder1:VaHar", 2)});
+    EXPECT_EQ(counts.local, 1024);
+    EXPECT_EQ(counts.remote, 1024);
+    EXPECT_EQ(counts.toTransfer, 0);
+    EXPECT_EQ(recorder.trendFiles().size(), 2);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+} // namespace
+} // namespace zek::drifter
