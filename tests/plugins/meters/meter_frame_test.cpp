@@ -250,13 +250,15 @@ TEST_F(MeterFrame, CloseWaitsForTheReadThatIsOut)
     open();
     waitForReads(2);
     recorder.planFault("METRREAD", test::ReplyFault::Delay, 1500);
-    // The user clicks while the page waits for its answer.
+    const int before = reads();
+    // The user clicks while the recorder holds the answer back: the page marks its request out before the request
+    // reaches the recorder, so the click also waits until the recorder has it.
     bool clicked = false;
     bool closedAtOnce = true;
     int atClose = 0;
     QTimer user;
     user.callOnTimeout([&] {
-        if (clicked || !page("Power").isRequestOut())
+        if (clicked || !page("Power").isRequestOut() || reads() == before)
             return;
         clicked = true;
         QTest::mouseClick(&control<QPushButton>("close"), Qt::LeftButton);
