@@ -44,18 +44,24 @@ void showEnd(EventLines& lines, int count)
     } while (lines.indexAt(bottom).row() != count - 1);
 }
 
+/// Shows the file's events in a window of the usual size, scrolled to their end.
+void showList(EventListModel& model, EventLines& lines, const EventFile& file, int count)
+{
+    lines.setFont(listFont());
+    lines.resize(windowSize);
+    lines.setModel(&model);
+    lines.show();
+    model.show(file, {});
+    showEnd(lines, count);
+}
+
 void openList(benchmark::State& state, int count)
 {
     const EventFile file = eventFile(count);
     for (auto _ : state) {
         EventListModel model;
         EventLines lines;
-        lines.setFont(listFont());
-        lines.resize(windowSize);
-        lines.setModel(&model);
-        lines.show();
-        model.show(file, {});
-        showEnd(lines, count);
+        showList(model, lines, file, count);
     }
 }
 
@@ -79,12 +85,7 @@ void scroll(benchmark::State& state, int count)
 {
     EventListModel model;
     EventLines lines;
-    lines.setFont(listFont());
-    lines.resize(windowSize);
-    lines.setModel(&model);
-    lines.show();
-    model.show(eventFile(count), {});
-    showEnd(lines, count);
+    showList(model, lines, eventFile(count), count);
     QScrollBar& bar = *lines.verticalScrollBar();
     int position = 0;
     for (auto _ : state) {

@@ -33,6 +33,20 @@ public:
     std::vector<int> hints;
 };
 
+/// Connects over the network, with no status pane, and gives the document the recorder's identification, as the
+/// console does when a link comes up.
+inline testing::AssertionResult connectAndIdentify(cIEDConnection& connection, keelson::cBridgedeckDocBase& document,
+                                                   const QString& address)
+{
+    if (!connection.Connect(eConnectMode::Network, nullptr, address, nullptr))
+        return testing::AssertionFailure() << "no link to " << address.toStdString();
+    sIED_Identification identification;
+    if (const Result code = connection.GetIED_Identification(identification); code != result::Ok)
+        return testing::AssertionFailure() << "identification answered " << code;
+    document.SetIED_Identification(identification);
+    return testing::AssertionSuccess();
+}
+
 struct LinkedRecorder {
     explicit LinkedRecorder(const test::RecorderOptions& options = {}) : recorder(options)
     {

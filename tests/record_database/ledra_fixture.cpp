@@ -9,24 +9,29 @@
 
 namespace zek::ledra::test {
 
+namespace {
+
+/// Notes the question and takes the next scripted answer, or `whenOut` once the script has run out.
+Answer nextAnswer(ScriptedQuestions& questions, const QString& caption, const QString& text, Answer whenOut)
+{
+    questions.asked.append(caption + ": " + text);
+    if (questions.answers.empty())
+        return whenOut;
+    const Answer answer = questions.answers.front();
+    questions.answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
 Answer ScriptedQuestions::askOverwrite(const QString& caption, const QString& text)
 {
-    asked.append(caption + ": " + text);
-    if (answers.empty())
-        return Answer::Cancel;
-    const Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return nextAnswer(*this, caption, text, Answer::Cancel);
 }
 
 Answer ScriptedQuestions::askDeleteOriginal(const QString& caption, const QString& text)
 {
-    asked.append(caption + ": " + text);
-    if (answers.empty())
-        return Answer::No;
-    const Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return nextAnswer(*this, caption, text, Answer::No);
 }
 
 zek::test::RecordBuilder smallRecord(std::uint32_t second)

@@ -1,5 +1,6 @@
 #include "console_framework/core/update_hints.h"
 #include "console_framework/ui/dialogs/modal_dialog.h"
+#include "device_comms/linked_recorder.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/bytes.h"
 #include "platform/ui/workbook.h"
@@ -63,10 +64,7 @@ struct ContinuousManager : testing::Test {
     {
         recorder.emplace(test::RecorderOptions{.commVersion = commVersion, .recordsFolder = models()});
         recorder->setContinuous(3, 3600, tenOClock + 30, tenOClock + 345);
-        ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder->address(), nullptr));
-        keelson::sIED_Identification identification;
-        ASSERT_EQ(connection.GetIED_Identification(identification), linkwell::result::Ok);
-        document.SetIED_Identification(identification);
+        ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, recorder->address()));
     }
     void open()
     {

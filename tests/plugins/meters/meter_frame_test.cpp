@@ -1,4 +1,5 @@
 #include "console_framework/ui/bridgedeck_doc_base.h"
+#include "device_comms/linked_recorder.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/bytes.h"
 #include "platform/core/wait.h"
@@ -57,14 +58,22 @@ struct MeterFrame : testing::Test {
 
     void open()
     {
-        ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
-        keelson::sIED_Identification identification;
-        ASSERT_EQ(connection.GetIED_Identification(identification), linkwell::result::Ok);
-        document.SetIED_Identification(identification);
+        ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, recorder.address()));
         recorder.forgetTraffic();
+        openFrame();
+        ASSERT_TRUE(frame);
+    }
+    /// Opens the frame on whatever connection there is.
+    void openFrame()
+    {
         frame = static_cast<cVoranMeterFrame*>(cVoranMeterFrame::open(
             std::make_unique<cVoranMeterFrame>(), keelson::viewClass<cVoranMeterRHSView>(), workbook));
-        ASSERT_TRUE(frame);
+    }
+    /// Asks the frame to close and waits until it has.
+    void closeFrame()
+    {
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
     }
 
     bool closed() const { return !frame || frame->isClosed(); }
@@ -173,10 +182,8 @@ TEST_F(MeterFrame, AnalogPairsShowAsPrimaryOrSecondary)
 
     // At 384 samples a cycle only the first quarter of the keys is shown.
     recorder.setSampleRate(384 * 60);
-    frame->IssueCloseCommand();
-    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
-    frame = static_cast<cVoranMeterFrame*>(cVoranMeterFrame::open(std::make_unique<cVoranMeterFrame>(),
-                                                                  keelson::viewClass<cVoranMeterRHSView>(), workbook));
+    ASSERT_NO_FATAL_FAILURE(closeFrame());
+    openFrame();
     show("Line1");
     waitForCell("Line1", 0, 1, "138.00");
     EXPECT_EQ(cell("Line1", 0, 5), "");
@@ -283,14 +290,12 @@ TEST_F(MeterFrame, ARestartTakesTheNamesFromTheCache)
     waitForCell("Breakers", 0, 1, "Closed");
     show("pmu");
     waitForCell("pmu", 0, 1, "66.400");
-    frame->IssueCloseCommand();
-    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    ASSERT_NO_FATAL_FAILURE(closeFrame());
     const QString cache = sandbox().path("Records/MeterGrp.cch");
     EXPECT_EQ(QFile(cache).size(), 184 + 160 * 5 + 68 * (12 + 1));
 
     recorder.forgetTraffic();
-    frame = static_cast<cVoranMeterFrame*>(cVoranMeterFrame::open(std::make_unique<cVoranMeterFrame>(),
-                                                                  keelson::viewClass<cVoranMeterRHSView>(), workbook));
+    openFrame();
     show("Line1");
     waitForCell("Line1", 0, 0, "Line1:VaMag:");
     EXPECT_THAT(recorder.requestCodes(), testing::Not(Contains("CNFGGMCD")));
@@ -330,8 +335,7 @@ TEST_F(MeterFrame, CloseWorksWithoutTabs)
         EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
     };
     // Not connected.
-    frame = static_cast<cVoranMeterFrame*>(cVoranMeterFrame::open(std::make_unique<cVoranMeterFrame>(),
-                                                                  keelson::viewClass<cVoranMeterRHSView>(), workbook));
+    openFrame();
     closeAtOnce();
     EXPECT_FALSE(QFile::exists(sandbox().path("Records/MeterGrp.cch")));
 

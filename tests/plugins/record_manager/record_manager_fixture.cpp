@@ -1,5 +1,6 @@
 #include "plugins/record_manager/record_manager_fixture.h"
 
+#include "device_comms/linked_recorder.h"
 #include "plugins/record_manager/summary_view.h"
 
 #include <QDir>
@@ -52,10 +53,7 @@ void RecordManager::answer(QDialog& dialog)
 
 void RecordManager::connect()
 {
-    ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
-    keelson::sIED_Identification identification;
-    ASSERT_EQ(connection.GetIED_Identification(identification), linkwell::result::Ok);
-    document.SetIED_Identification(identification);
+    ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, recorder.address()));
 }
 
 void RecordManager::open()

@@ -1,5 +1,6 @@
 #include "plugins/trend_manager/trend_fixture.h"
 
+#include "device_comms/linked_recorder.h"
 #include "platform/core/files.h"
 #include "support/records/sample_records.h"
 
@@ -67,10 +68,7 @@ TrendModelTest::TrendModelTest() : model(sandbox().path("Records/Bay 4"))
 
 void TrendModelTest::connect()
 {
-    ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
-    keelson::sIED_Identification identification;
-    ASSERT_EQ(connection.GetIED_Identification(identification), linkwell::result::Ok);
-    document.SetIED_Identification(identification);
+    ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, recorder.address()));
 }
 
 void TrendModelTest::open()

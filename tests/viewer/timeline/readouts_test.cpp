@@ -11,7 +11,22 @@
 namespace zek::sarvex {
 namespace {
 
-using Readouts = TimeLineTest;
+class Readouts : public TimeLineTest {
+protected:
+    /// Shows a one-channel ramp recorded in kV, whose secondary is in V at a primary scale of 0.5.
+    void openPrimaryScaledRamp()
+    {
+        test::RecordBuilder record = rampRecord(1);
+        orsel::sRcdAnlgChanInfo& header = record.analogs[0].header;
+        header.unit = orsel::Unit::Kilovolts;
+        header.alternateUnit = orsel::Unit::Volts;
+        header.flags = header.HasPrimaryScale;
+        header.primaryScale = 0.5;
+        open(record);
+        addView();
+        choose(0);
+    }
+};
 
 struct Phases {
     int rate = 1920;
@@ -67,15 +82,7 @@ TEST(TraceUnits, PrefixedUnitsBecomeBaseUnits)
 
 TEST_F(Readouts, ValuesFollowTheUnitsAndTheOffsetOfTheTrace)
 {
-    test::RecordBuilder record = rampRecord(1);
-    orsel::sRcdAnlgChanInfo& header = record.analogs[0].header;
-    header.unit = orsel::Unit::Kilovolts;
-    header.alternateUnit = orsel::Unit::Volts;
-    header.flags = header.HasPrimaryScale;
-    header.primaryScale = 0.5;
-    open(record);
-    addView();
-    choose(0);
+    openPrimaryScaledRamp();
     YCurve& trace = *canvas().GetActiveTrace();
     EXPECT_EQ(trace.getScale(), 500);
 
@@ -143,15 +150,7 @@ TEST_F(Readouts, TheTriggerMarkerComesAndGoesWithoutMovingTheTimeAxis)
 
 TEST_F(Readouts, AManualRangeFollowsTheTraceFromSecondaryToPrimaryAndBack)
 {
-    test::RecordBuilder record = rampRecord(1);
-    orsel::sRcdAnlgChanInfo& header = record.analogs[0].header;
-    header.unit = orsel::Unit::Kilovolts;
-    header.alternateUnit = orsel::Unit::Volts;
-    header.flags = header.HasPrimaryScale;
-    header.primaryScale = 0.5;
-    open(record);
-    addView();
-    choose(0);
+    openPrimaryScaledRamp();
     frame().router().run(Command::Secondary);
     canvas().SetGraphYRange(0, {-200, 200}, 10, true);
 
