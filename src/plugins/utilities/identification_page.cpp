@@ -50,6 +50,10 @@ cIEDIdentificationView::cIEDIdentificationView() : cUtilityRHSView(UtilityPage::
     m_pmuCaption = named<QLabel>("pmuCaption");
     m_pmuVersion = boldLabel("pmuVersion", {});
 
+    // Room for the longest text the recorder keeps, no wider.
+    for (QLineEdit* edit : {m_unitId, m_stationName, m_stationNumber, m_location})
+        edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * (textLength + 8));
+
     auto* frequency = new QHBoxLayout;
     frequency->addWidget(m_frequency);
     frequency->addWidget(new QLabel("Hz"));
@@ -101,8 +105,6 @@ cPageSettings<keelson::sUnitIdent>::Read cIEDIdentificationView::read()
 
 void cIEDIdentificationView::OnInitialUpdate()
 {
-    if (!m_service.get() && frame())
-        m_service.join();
     refresh();
     m_initialUpdateDone = true;
 }
@@ -146,7 +148,7 @@ bool cIEDIdentificationView::askToSave()
 
 void cIEDIdentificationView::refresh()
 {
-    if (!m_service.get() && frame())
+    if (!m_service.get() && frame() && isLinkConnected())
         m_service.join();
     if (!m_service.isConnected() || !cUtilityRHSView::refresh(m_settings, read())) {
         enableEdits(false);
