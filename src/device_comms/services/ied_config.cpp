@@ -22,7 +22,7 @@ constexpr sPBReadFromIED pbGetNewFile{"CNFG", "GNSF", "NSF ", FileLocation::wire
 constexpr sPBReadFromIED pbLoadSettings{"CNFG", "LDST", "RET ", 2, 600s, "Using Settings"};
 constexpr sPBReadFromIED pbGetPorts{"CNFG", "GSPS", "SPS ", 128, 20s, "Getting Settings"};
 constexpr sPBReadFromIED pbSetPorts{"CNFG", "SSPS", "RET ", 2, 10s, "Putting Settings"};
-constexpr sPBReadFromIED pbSetUnitID{"CNFG", "SUID", "RET ", 0, 20s, "Putting Settings"};
+constexpr sPBReadFromIED pbSetUnitID{"CNFG", "SUID", "RET ", 2, 20s, "Putting Settings"};
 constexpr sPBReadFromIED pbSetNotify{"CNFG", "SNFI", "RET ", 2, 10s, "Putting Settings"};
 constexpr sPBReadFromIED pbSetRecTrend{"CNFG", "SRTP", "RRTP", 8, 20s, "Putting Settings"};
 constexpr sPBReadFromIED pbSetRecording{"CNFG", "SPAR", "RET ", 0, 20s, "Putting Settings"};
@@ -146,8 +146,8 @@ Result cIEDconfig::writePorts(const QByteArray& block)
 Result cIEDconfig::SetUnitID(const sUnitIdent& unit)
 {
     const QByteArray request = unit.toBytes().left(sentUnitBytes).leftJustified(sUnitIdent::wireSize, '\0');
-    QByteArray reply;
-    return GetResponseFromIED(request, reply, pbSetUnitID);
+    // The recorder's answer says whether it took the texts; a refusal is no success.
+    return instruct(pbSetUnitID, request);
 }
 
 Result cIEDconfig::SetNotifyInfo(const sNotifyInfo& settings, AccessCheck access)

@@ -1,6 +1,7 @@
 #include "plugins/utilities/tab_view.h"
 
 #include "console_framework/core/ied_def.h"
+#include "plugins/utilities/identification_page.h"
 #include "plugins/utilities/utility_frame.h"
 #include "plugins/utilities/utility_page.h"
 
@@ -11,9 +12,14 @@ namespace zek::toolhall {
 namespace {
 
 /// The pages this program has; a page without one is not offered.
-keelson::ViewClass pageClass(UtilityPage /*page*/)
+keelson::ViewClass pageClass(UtilityPage page)
 {
-    return {};
+    switch (page) {
+    case UtilityPage::Identification:
+        return keelson::viewClass<cIEDIdentificationView>();
+    default:
+        return {};
+    }
 }
 
 } // namespace

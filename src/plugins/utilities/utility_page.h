@@ -117,12 +117,14 @@ protected:
 
     /// Whether the console holds the current device's connection.
     static bool isLinkConnected();
+    /// The confirmation after a successful save, for a page that sends in its own words.
+    void showSaved();
+    /// The current device's name, for messages.
+    static QString deviceName();
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showSaved();
     void showSaveFailed(const QString& group, Status status);
-    static QString deviceName();
 
     UtilityPage m_page;
     Form m_form;

@@ -76,7 +76,9 @@ TEST(UtilityTabs, RecorderCommandsFollowTheVersionAndTheGroup)
 TEST(UtilityTabs, OnlyThePagesThatExistAreOffered)
 {
     const cVersion firmware("11.2");
-    EXPECT_TRUE(cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 204, &firmware).empty());
+    EXPECT_EQ(cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 204, &firmware),
+              std::vector{UtilityPage::Identification});
+    EXPECT_TRUE(cUtilityMgrRHSView::builtPages(keelson::CooperativeGroup, 204, &firmware).empty());
 }
 
 } // namespace
