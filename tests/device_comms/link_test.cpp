@@ -180,6 +180,45 @@ TEST(Link, AnOrderlyCloseIsALossForTheConsoleAndAQuietRecorderIsTold)
     cCommBase::SetUnansweredHandler({});
 }
 
+TEST(Link, ALinkKnownLostIsNotJoinedAgainUntilTheNextConnect)
+{
+    QStringList boxes;
+    const WindowWatcher watcher([&](QDialog& window) {
+        boxes << window.windowTitle();
+        window.reject();
+    });
+    LinkedRecorder link;
+    int unanswered = 0;
+    cCommBase::SetUnansweredHandler([&] { ++unanswered; });
+    std::optional<cIEDtime> clock(std::in_place, device);
+    for (const bool inOrder : {true, false}) {
+        const auto logins = link.recorder.requestData("SYSTLGIN").size();
+        if (inOrder)
+            link.recorder.closeConnections();
+        else
+            link.recorder.resetConnections();
+        // The end reaches this object's connection a little later, or its next request finds it out.
+        waitUntil([&] { return askTime(*clock) != 0 && unanswered > 0; }, 10s);
+
+        // A service made now, as by a fetch still running, would fail to log in and say so before the question.
+        cIEDtime late(device);
+        EXPECT_FALSE(late.IsConnected()) << inOrder;
+        EXPECT_NE(askTime(late), 0) << inOrder;
+        EXPECT_NE(askTime(*clock), 0) << inOrder;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(link.recorder.requestData("SYSTLGIN").size(), logins) << inOrder;
+        EXPECT_THAT(boxes, testing::IsEmpty()) << inOrder;
+
+        EXPECT_TRUE(link.connection.Connect(eConnectMode::Network, &link.status, link.recorder.address(), nullptr));
+        const cIEDtime joined(device);
+        EXPECT_TRUE(joined.IsConnected()) << inOrder;
+        clock.emplace(device);
+        EXPECT_EQ(askTime(*clock), 0) << inOrder;
+        unanswered = 0;
+    }
+    cCommBase::SetUnansweredHandler({});
+}
+
 TEST(Exchange, StaysInStepWithTheFrames)
 {
     LinkedRecorder link;

@@ -100,10 +100,14 @@ void awaitReboot()
 } // namespace
 
 bool cCommBase::s_stopSending = false;
+bool cCommBase::s_linkGivenUp = false;
 
 cCommBase::cCommBase(const QString& deviceName, const QString& moduleName)
     : m_deviceName(deviceName), m_moduleName(moduleName)
 {
+    // A link known to be lost is not joined again: its login would fail and say so before the program's question.
+    if (s_linkGivenUp)
+        return;
     s_stopSending = false;
     CheckConnect();
 }
@@ -119,8 +123,9 @@ bool cCommBase::Connect(eConnectMode mode, QLabel* statusPane, const QString& ad
     statusLabel = statusPane;
     m_lastServerError.clear();
     m_connected = makeLink(mode, address, dialog);
+    // After the link is made: the end of the old one may be told while it is made.
     if (m_connected)
-        s_stopSending = false;
+        s_stopSending = s_linkGivenUp = false;
     SetStatusBarText();
     updateViews(m_connected ? keelson::HintConnected : keelson::HintDisconnected);
     return m_connected;
@@ -216,7 +221,9 @@ bool cCommBase::CheckConnect()
         return true;
     m_connected = false;
     closeDataConnection();
-    reportText("IED is connected but not communicating", Report::LogAndShow);
+    // A login that found the link dead has told the program, which asks about it.
+    if (!s_linkGivenUp)
+        reportText("IED is connected but not communicating", Report::LogAndShow);
     return false;
 }
 

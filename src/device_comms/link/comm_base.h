@@ -120,6 +120,9 @@ protected:
     virtual void LostConnection();
     /// Skiffer has closed the data connection in order: the recorder or the link has gone. Nothing by default.
     virtual void ClosedConnection() {}
+    /// In a program that sets an unanswered handler, the link counts as lost from now until the next `Connect`:
+    /// objects made meanwhile neither join it nor log in, and so raise no box of their own.
+    static void giveUpLink();
 
     /// The shared document's; 0 when it has no identification.
     static int commVersion();
@@ -172,6 +175,8 @@ private:
 
     /// While set, no object sends or receives: during a file transfer, and after a link has ended or failed.
     static bool s_stopSending;
+    /// Set by `giveUpLink`.
+    static bool s_linkGivenUp;
 };
 
 } // namespace zek::linkwell

@@ -39,16 +39,27 @@ void cCommBase::tellUnanswered()
     if (s_stopSending)
         return;
     ++unansweredCount;
-    if (unansweredHandler())
+    if (unansweredHandler()) {
+        giveUpLink();
         unansweredHandler()();
+    }
+}
+
+void cCommBase::giveUpLink()
+{
+    if (unansweredHandler())
+        s_linkGivenUp = true;
 }
 
 bool cCommBase::Send(const sICMessage& message, AccessCheck access)
 {
     if (s_stopSending || message.data.size() > sICMessage::maxDataSize)
         return false;
-    if (m_linkLost)
+    if (m_linkLost) {
+        if (s_linkGivenUp)
+            return false;
         CheckConnect();
+    }
     if (!m_socket)
         return false;
 

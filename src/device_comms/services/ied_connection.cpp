@@ -13,6 +13,7 @@ cIEDConnection::~cIEDConnection()
 
 void cIEDConnection::LostConnection()
 {
+    giveUpLink();
     keelson::postConsoleNotice(keelson::ConsoleNotice::LinkLost);
 }
 
