@@ -1,0 +1,39 @@
+// The facade's answers from a COMTRADE record.
+#pragma once
+
+#include "record_info/record_source.h"
+
+namespace zek {
+class YRecord;
+}
+
+namespace zek::brevet {
+
+class ComtradeReader;
+
+class ComtradeSource final : public RecordSource {
+public:
+    /// Borrows the reader and the record it fills, which the facade owns.
+    ComtradeSource(const ComtradeReader& reader, const YRecord& record) : m_reader(reader), m_record(record) {}
+
+    std::optional<orsel::sRcdIdent> recordId() const override;
+    QString modelType() const override { return {}; }
+    QString serialNumber() const override;
+    QString iedName() const override;
+    QString stationName() const override;
+
+    std::optional<orsel::sRcdTime> timeInfo() const override { return orsel::sRcdTime{}; }
+    QString triggerTime() const override;
+    QString triggerDate() const override;
+    QString firstSampleTimeOfDay() const override;
+    OleDate oleTriggerTime() const override { return {}; }
+    QString firstSampleStamp() const override;
+    std::optional<double> triggerInstant() const override;
+    QString triggerEvent() const override { return triggerTime(); }
+
+private:
+    const ComtradeReader& m_reader;
+    const YRecord& m_record;
+};
+
+} // namespace zek::brevet

@@ -1,0 +1,81 @@
+// Identity and times read from a native record.
+#include "record_info/native_source.h"
+
+#include "platform/core/text.h"
+#include "record_file/generic_record.h"
+#include "record_info/record_exception.h"
+
+namespace zek::brevet {
+namespace {
+
+std::optional<orsel::sRcdTime> startOf(orsel::cGenericRecord* record)
+{
+    return record ? record->GetStartTime() : std::nullopt;
+}
+
+QString withMicroseconds(const std::optional<orsel::sRcdTime>& time, const char* pattern)
+{
+    return time ? formatTime(localTime(time->seconds), pattern) + format(".%06d", time->microseconds) : QString();
+}
+
+} // namespace
+
+std::optional<orsel::sRcdIdent> NativeSource::recordId() const
+{
+    const CRecordAssert guard(m_record.get());
+    return reportingFailure([&] { return guard(guard->GetId()); });
+}
+
+QString NativeSource::modelType() const
+{
+    return identity().model;
+}
+
+QString NativeSource::serialNumber() const
+{
+    const QString serial = identity().serialNumber;
+    return serial.isEmpty() ? "Unknown" : serial;
+}
+
+QString NativeSource::iedName() const
+{
+    return identity().serialNumber;
+}
+
+QString NativeSource::stationName() const
+{
+    return identity().stationName;
+}
+
+std::optional<orsel::sRcdTime> NativeSource::timeInfo() const
+{
+    return m_record ? m_record->GetTime() : std::nullopt;
+}
+
+QString NativeSource::triggerTime() const
+{
+    return withMicroseconds(timeInfo(), "%Y/%b/%d %H:%M:%S");
+}
+
+QString NativeSource::triggerDate() const
+{
+    return triggerTime().section(' ', 0, 0);
+}
+
+QString NativeSource::firstSampleTimeOfDay() const
+{
+    return withMicroseconds(startOf(m_record.get()), "%H:%M:%S");
+}
+
+OleDate NativeSource::oleTriggerTime() const
+{
+    const auto time = timeInfo();
+    return time ? OleDate::fromLocalSeconds(time->seconds) : OleDate();
+}
+
+QString NativeSource::triggerEvent() const
+{
+    return m_record ? m_record->GetTriggerEvent().value_or(QStringList()).value(0) : QString();
+}
+
+} // namespace zek::brevet

@@ -1,0 +1,38 @@
+// What the facade asks of the file behind it, so that it need not know whether that is a native or a COMTRADE record.
+#pragma once
+
+#include "platform/core/date_time.h"
+#include "record_file/format/channel_header.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace zek::brevet {
+
+/// One file's answers on identity and times. Each answer keeps the meaning of the facade's method of the same role.
+class RecordSource {
+public:
+    virtual ~RecordSource() = default;
+
+    /// Throws `CRecordException` when a native record could not be opened.
+    virtual std::optional<orsel::sRcdIdent> recordId() const = 0;
+    virtual QString modelType() const = 0;
+    virtual QString serialNumber() const = 0;
+    virtual QString iedName() const = 0;
+    virtual QString stationName() const = 0;
+
+    virtual std::optional<orsel::sRcdTime> timeInfo() const = 0;
+    virtual QString triggerTime() const = 0;
+    virtual QString triggerDate() const = 0;
+    /// The time of day of the first sample.
+    virtual QString firstSampleTimeOfDay() const = 0;
+    virtual OleDate oleTriggerTime() const = 0;
+    /// Empty but for a COMTRADE record.
+    virtual QString firstSampleStamp() const = 0;
+    /// Where the trigger lies on the time axis, when the file says so.
+    virtual std::optional<double> triggerInstant() const = 0;
+    virtual QString triggerEvent() const = 0;
+};
+
+} // namespace zek::brevet
