@@ -36,7 +36,8 @@ void CBrevet::openNative(const QString& path)
     m_record = std::make_unique<orsel::cGenericRecord>("Kelpie", path);
     m_type = m_record->GetRecordType();
     m_derivedCalculated = m_record->WasRcdProcessed();
-    m_source = std::make_unique<NativeSource>(m_record);
+    m_source = std::make_unique<NativeSource>(
+        m_record, [this](int position, ChannelType type) { return analogHeader(position, type); });
 }
 
 void CBrevet::openComtrade(const QString& path)

@@ -3,10 +3,20 @@
 
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "record_file/format/units.h"
 #include "record_info/comtrade/comtrade_reader.h"
 #include "toolkit/graph/data/y_record.h"
 
 namespace zek::brevet {
+namespace {
+
+/// Null unless the position is among the first as many traces as the type has channels.
+const YRecord::Trace* traceOf(const ComtradeReader& reader, int position, orsel::ChannelType type)
+{
+    return position < reader.getChannels(type) ? reader.record().getTrace(position) : nullptr;
+}
+
+} // namespace
 
 std::optional<orsel::sRcdIdent> ComtradeSource::recordId() const
 {
@@ -73,6 +83,46 @@ std::optional<double> ComtradeSource::triggerInstant() const
     }
     return double(trigger->seconds - first->seconds) + (trigger->fraction - first->fraction) +
            m_record.getDomainValue(0);
+}
+
+int ComtradeSource::channelQuantity(int position, orsel::ChannelType type) const
+{
+    // The samples are in the base unit, also of a unit that has no code of its own.
+    const auto* trace = traceOf(m_reader, position, type);
+    return trace ? orsel::quantityOf(orsel::GetAlternateUnit(trace->units).text) : 0;
+}
+
+int ComtradeSource::altChannelQuantity(int position, orsel::ChannelType type) const
+{
+    const auto* trace = traceOf(m_reader, position, type);
+    return trace ? orsel::quantityOf(trace->units) : 0;
+}
+
+QString ComtradeSource::altChannelUnit(int position, orsel::ChannelType type) const
+{
+    return orsel::unitText(channelQuantity(position, type));
+}
+
+int ComtradeSource::domainType(int, orsel::ChannelType) const
+{
+    return int(orsel::UnitDomain::AlternateUnit);
+}
+
+double ComtradeSource::scaleFactor(int position, orsel::ChannelType) const
+{
+    return m_reader.GetPrimaryScaleFactor(position);
+}
+
+orsel::Phase ComtradeSource::phase(int position, orsel::ChannelType type) const
+{
+    if (const auto* trace = traceOf(m_reader, position, type)) {
+        for (const auto& [letter, phase] :
+             {std::pair{"A", orsel::Phase::A}, {"B", orsel::Phase::B}, {"C", orsel::Phase::C}}) {
+            if (trace->phase == letter)
+                return phase;
+        }
+    }
+    return orsel::Phase::None;
 }
 
 } // namespace zek::brevet

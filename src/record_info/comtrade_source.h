@@ -31,6 +31,13 @@ public:
     std::optional<double> triggerInstant() const override;
     QString triggerEvent() const override { return triggerTime(); }
 
+    int channelQuantity(int position, orsel::ChannelType type) const override;
+    int altChannelQuantity(int position, orsel::ChannelType type) const override;
+    QString altChannelUnit(int position, orsel::ChannelType type) const override;
+    int domainType(int position, orsel::ChannelType type) const override;
+    double scaleFactor(int position, orsel::ChannelType type) const override;
+    orsel::Phase phase(int position, orsel::ChannelType type) const override;
+
 private:
     const ComtradeReader& m_reader;
     const YRecord& m_record;

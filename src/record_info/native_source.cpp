@@ -2,7 +2,9 @@
 #include "record_info/native_source.h"
 
 #include "platform/core/text.h"
+#include "record_file/format/units.h"
 #include "record_file/generic_record.h"
+#include "record_info/brevet.h"
 #include "record_info/record_exception.h"
 
 namespace zek::brevet {
@@ -76,6 +78,54 @@ OleDate NativeSource::oleTriggerTime() const
 QString NativeSource::triggerEvent() const
 {
     return m_record ? m_record->GetTriggerEvent().value_or(QStringList()).value(0) : QString();
+}
+
+int NativeSource::channelQuantity(int position, orsel::ChannelType type) const
+{
+    const auto* header = m_analogHeader(position, type);
+    if (!header)
+        return 0;
+    const bool swapped =
+        m_record->productCode() == orsel::Product::Voran && header->domain == orsel::UnitDomain::AlternateUnit;
+    return int(swapped ? header->alternateUnit : header->unit);
+}
+
+int NativeSource::altChannelQuantity(int position, orsel::ChannelType type) const
+{
+    const auto* header = m_analogHeader(position, type);
+    if (!header)
+        return 0;
+    return int(header->domain == orsel::UnitDomain::AlternateUnit ? header->unit : header->alternateUnit);
+}
+
+QString NativeSource::altChannelUnit(int position, orsel::ChannelType type) const
+{
+    return orsel::unitText(altChannelQuantity(position, type));
+}
+
+int NativeSource::domainType(int position, orsel::ChannelType type) const
+{
+    if (const auto* header = m_analogHeader(position, type))
+        return int(header->domain);
+    return int(type == orsel::ChannelType::Digital ? orsel::UnitDomain::Unset : orsel::UnitDomain::AlternateUnit);
+}
+
+double NativeSource::scaleFactor(int position, orsel::ChannelType type) const
+{
+    // Anything larger is a field that the device never filled.
+    constexpr double largestRatio = 1e13;
+    const auto* header = m_analogHeader(position, type);
+    if (!header || header->primaryScale > largestRatio)
+        return 1;
+    const bool applies =
+        !CBrevet::isChannelRecorded(type) || (header->flags & orsel::sRcdAnlgChanInfo::HasPrimaryScale);
+    return applies ? header->primaryScale : 1;
+}
+
+orsel::Phase NativeSource::phase(int position, orsel::ChannelType type) const
+{
+    const auto* header = m_analogHeader(position, type);
+    return header ? header->phase : orsel::Phase::None;
 }
 
 } // namespace zek::brevet

@@ -3,6 +3,7 @@
 
 #include "record_info/record_source.h"
 
+#include <functional>
 #include <memory>
 
 namespace zek::orsel {
@@ -13,8 +14,14 @@ namespace zek::brevet {
 
 class NativeSource final : public RecordSource {
 public:
+    /// Null for a position that the type does not have, and after a failure, which it reports.
+    using HeaderLookup = std::function<const orsel::sRcdAnlgChanInfo*(int position, orsel::ChannelType type)>;
+
     /// Borrows the facade's owner, since the facade reopens or drops the record while this source lives.
-    explicit NativeSource(const std::unique_ptr<orsel::cGenericRecord>& record) : m_record(record) {}
+    NativeSource(const std::unique_ptr<orsel::cGenericRecord>& record, HeaderLookup analogHeader)
+        : m_record(record), m_analogHeader(std::move(analogHeader))
+    {
+    }
 
     std::optional<orsel::sRcdIdent> recordId() const override;
     QString modelType() const override;
@@ -31,10 +38,18 @@ public:
     std::optional<double> triggerInstant() const override { return std::nullopt; }
     QString triggerEvent() const override;
 
+    int channelQuantity(int position, orsel::ChannelType type) const override;
+    int altChannelQuantity(int position, orsel::ChannelType type) const override;
+    QString altChannelUnit(int position, orsel::ChannelType type) const override;
+    int domainType(int position, orsel::ChannelType type) const override;
+    double scaleFactor(int position, orsel::ChannelType type) const override;
+    orsel::Phase phase(int position, orsel::ChannelType type) const override;
+
 private:
     orsel::sRcdIdent identity() const { return recordId().value_or(orsel::sRcdIdent{}); }
 
     const std::unique_ptr<orsel::cGenericRecord>& m_record;
+    HeaderLookup m_analogHeader;
 };
 
 } // namespace zek::brevet

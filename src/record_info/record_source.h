@@ -3,6 +3,7 @@
 
 #include "platform/core/date_time.h"
 #include "record_file/format/channel_header.h"
+#include "record_file/format/channel_type.h"
 
 #include <QString>
 
@@ -33,6 +34,15 @@ public:
     /// Where the trigger lies on the time axis, when the file says so.
     virtual std::optional<double> triggerInstant() const = 0;
     virtual QString triggerEvent() const = 0;
+
+    /// The facade answers for the type `None` of these four itself. Quantities are codes of `unitText`, 0 for none.
+    virtual int channelQuantity(int position, orsel::ChannelType type) const = 0;
+    virtual int altChannelQuantity(int position, orsel::ChannelType type) const = 0;
+    virtual QString altChannelUnit(int position, orsel::ChannelType type) const = 0;
+    virtual int domainType(int position, orsel::ChannelType type) const = 0;
+    /// From secondary to primary values.
+    virtual double scaleFactor(int position, orsel::ChannelType type) const = 0;
+    virtual orsel::Phase phase(int position, orsel::ChannelType type) const = 0;
 };
 
 } // namespace zek::brevet
