@@ -5,6 +5,7 @@
 #include "record_file/generic_record.h"
 #include "record_info/comtrade/comtrade_reader.h"
 #include "record_info/record_exception.h"
+#include "record_info/record_source.h"
 
 #include <algorithm>
 
@@ -69,14 +70,12 @@ int CBrevet::GetNoOfChannels(ChannelType type) const
 {
     if (type == ChannelType::None)
         return -1;
-    if (isComtrade())
-        return m_comtradeReader->getChannels(type);
-    return CRecordAssert(m_record.get())->GetNumChans(type).value_or(-1);
+    return m_source->channelCount(type);
 }
 
 int CBrevet::firstPosition(ChannelType type) const
 {
-    return isComtrade() && type == ChannelType::Digital ? GetNoOfChannels(ChannelType::FaultAnalog) : 0;
+    return m_source->firstPosition(type);
 }
 
 int CBrevet::GetChanIdFromRecord(int position, ChannelType type) const
@@ -160,16 +159,12 @@ Answer<orsel::sRcdAnlgChanInfo> CBrevet::GetRecordHeaderInfo(ChannelType type, i
 
 std::optional<std::vector<orsel::sRcdAnlgChanInfo>> CBrevet::GetHeader() const
 {
-    if (isComtrade())
-        return std::vector<orsel::sRcdAnlgChanInfo>();
-    return CRecordAssert(m_record.get())->GetChanHdrs();
+    return m_source->analogHeaders();
 }
 
 std::optional<std::vector<orsel::sRcdDigChanInfo>> CBrevet::GetDigitalHeader() const
 {
-    if (isComtrade())
-        return std::vector<orsel::sRcdDigChanInfo>();
-    return CRecordAssert(m_record.get())->GetDigChanHdrs();
+    return m_source->digitalHeaders();
 }
 
 int CBrevet::getSampleRateInfo(int position, ChannelType type) const

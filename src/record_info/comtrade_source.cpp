@@ -85,6 +85,17 @@ std::optional<double> ComtradeSource::triggerInstant() const
            m_record.getDomainValue(0);
 }
 
+int ComtradeSource::channelCount(orsel::ChannelType type) const
+{
+    return m_reader.getChannels(type);
+}
+
+/// The status traces follow the analog ones in the one list of traces.
+int ComtradeSource::firstPosition(orsel::ChannelType type) const
+{
+    return type == orsel::ChannelType::Digital ? channelCount(orsel::ChannelType::FaultAnalog) : 0;
+}
+
 int ComtradeSource::channelQuantity(int position, orsel::ChannelType type) const
 {
     // The samples are in the base unit, also of a unit that has no code of its own.

@@ -31,6 +31,17 @@ public:
     std::optional<double> triggerInstant() const override;
     QString triggerEvent() const override { return triggerTime(); }
 
+    int channelCount(orsel::ChannelType type) const override;
+    int firstPosition(orsel::ChannelType type) const override;
+    std::optional<std::vector<orsel::sRcdAnlgChanInfo>> analogHeaders() const override
+    {
+        return std::vector<orsel::sRcdAnlgChanInfo>();
+    }
+    std::optional<std::vector<orsel::sRcdDigChanInfo>> digitalHeaders() const override
+    {
+        return std::vector<orsel::sRcdDigChanInfo>();
+    }
+
     int channelQuantity(int position, orsel::ChannelType type) const override;
     int altChannelQuantity(int position, orsel::ChannelType type) const override;
     QString altChannelUnit(int position, orsel::ChannelType type) const override;

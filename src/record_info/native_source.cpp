@@ -80,6 +80,21 @@ QString NativeSource::triggerEvent() const
     return m_record ? m_record->GetTriggerEvent().value_or(QStringList()).value(0) : QString();
 }
 
+int NativeSource::channelCount(orsel::ChannelType type) const
+{
+    return CRecordAssert(m_record.get())->GetNumChans(type).value_or(-1);
+}
+
+std::optional<std::vector<orsel::sRcdAnlgChanInfo>> NativeSource::analogHeaders() const
+{
+    return CRecordAssert(m_record.get())->GetChanHdrs();
+}
+
+std::optional<std::vector<orsel::sRcdDigChanInfo>> NativeSource::digitalHeaders() const
+{
+    return CRecordAssert(m_record.get())->GetDigChanHdrs();
+}
+
 int NativeSource::channelQuantity(int position, orsel::ChannelType type) const
 {
     const auto* header = m_analogHeader(position, type);

@@ -38,6 +38,11 @@ public:
     std::optional<double> triggerInstant() const override { return std::nullopt; }
     QString triggerEvent() const override;
 
+    int channelCount(orsel::ChannelType type) const override;
+    int firstPosition(orsel::ChannelType) const override { return 0; }
+    std::optional<std::vector<orsel::sRcdAnlgChanInfo>> analogHeaders() const override;
+    std::optional<std::vector<orsel::sRcdDigChanInfo>> digitalHeaders() const override;
+
     int channelQuantity(int position, orsel::ChannelType type) const override;
     int altChannelQuantity(int position, orsel::ChannelType type) const override;
     QString altChannelUnit(int position, orsel::ChannelType type) const override;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace zek::brevet {
 
@@ -34,6 +35,14 @@ public:
     /// Where the trigger lies on the time axis, when the file says so.
     virtual std::optional<double> triggerInstant() const = 0;
     virtual QString triggerEvent() const = 0;
+
+    /// The number of channels of a type other than `None`; -1 when the record cannot tell.
+    virtual int channelCount(orsel::ChannelType type) const = 0;
+    /// The position of a type's first channel.
+    virtual int firstPosition(orsel::ChannelType type) const = 0;
+    /// All high-speed analog headers, and all digital ones; none of a COMTRADE record.
+    virtual std::optional<std::vector<orsel::sRcdAnlgChanInfo>> analogHeaders() const = 0;
+    virtual std::optional<std::vector<orsel::sRcdDigChanInfo>> digitalHeaders() const = 0;
 
     /// The facade answers for the type `None` of these four itself. Quantities are codes of `unitText`, 0 for none.
     virtual int channelQuantity(int position, orsel::ChannelType type) const = 0;
