@@ -128,11 +128,7 @@ bool CBrevet::copyBackToOriginal()
 
 bool CBrevet::isRecordOK() const
 {
-    // The viewer reads no record of a later format, whatever its check word says.
-    constexpr int firstUnknownVersion = 12;
-    if (isComtrade())
-        return m_comtradeReader->isLoaded();
-    return m_record && m_record->IsValidCRC() && GetRecordVersion() < firstUnknownVersion;
+    return m_source->isRecordOK();
 }
 
 bool CBrevet::CalculateDerivedChannels()

@@ -18,6 +18,11 @@ const YRecord::Trace* traceOf(const ComtradeReader& reader, int position, orsel:
 
 } // namespace
 
+bool ComtradeSource::isRecordOK() const
+{
+    return m_reader.isLoaded();
+}
+
 std::optional<orsel::sRcdIdent> ComtradeSource::recordId() const
 {
     constexpr int fieldLength = 20;

@@ -16,6 +16,8 @@ public:
     /// Borrows the reader and the record it fills, which the facade owns.
     ComtradeSource(const ComtradeReader& reader, const YRecord& record) : m_reader(reader), m_record(record) {}
 
+    bool isRecordOK() const override;
+
     std::optional<orsel::sRcdIdent> recordId() const override;
     QString modelType() const override { return {}; }
     QString serialNumber() const override;

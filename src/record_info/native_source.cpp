@@ -22,6 +22,16 @@ QString withMicroseconds(const std::optional<orsel::sRcdTime>& time, const char*
 
 } // namespace
 
+bool NativeSource::isRecordOK() const
+{
+    // The viewer reads no record of a later format, whatever its check word says.
+    constexpr int firstUnknownVersion = 12;
+    if (!m_record || !m_record->IsValidCRC())
+        return false;
+    const auto header = m_record->GetRcdHeader();
+    return (header ? header->version : -1) < firstUnknownVersion;
+}
+
 std::optional<orsel::sRcdIdent> NativeSource::recordId() const
 {
     const CRecordAssert guard(m_record.get());

@@ -23,6 +23,8 @@ public:
     {
     }
 
+    bool isRecordOK() const override;
+
     std::optional<orsel::sRcdIdent> recordId() const override;
     QString modelType() const override;
     QString serialNumber() const override;

@@ -17,6 +17,9 @@ class RecordSource {
 public:
     virtual ~RecordSource() = default;
 
+    /// Whether the file was read whole and is of a format that we know.
+    virtual bool isRecordOK() const = 0;
+
     /// Throws `CRecordException` when a native record could not be opened.
     virtual std::optional<orsel::sRcdIdent> recordId() const = 0;
     virtual QString modelType() const = 0;
