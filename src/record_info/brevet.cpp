@@ -37,7 +37,8 @@ void CBrevet::openNative(const QString& path)
     m_type = m_record->GetRecordType();
     m_derivedCalculated = m_record->WasRcdProcessed();
     m_source = std::make_unique<NativeSource>(
-        m_record, [this](int position, ChannelType type) { return analogHeader(position, type); });
+        m_record, [this](int position, ChannelType type) { return analogHeader(position, type); },
+        [this](int position) { return digitalHeader(position); });
 }
 
 void CBrevet::openComtrade(const QString& path)

@@ -25,11 +25,6 @@ bool isBetween(ChannelType type, ChannelType first, ChannelType last)
     return type >= first && type <= last;
 }
 
-int saturated(double value)
-{
-    return int(std::min<double>(value, std::numeric_limits<int>::max()));
-}
-
 } // namespace
 
 const std::vector<orsel::sRcdAnlgChanInfo>& CBrevet::analogHeaders(ChannelType type) const
@@ -82,12 +77,7 @@ int CBrevet::GetChanIdFromRecord(int position, ChannelType type) const
 {
     if (type == ChannelType::None)
         return -1;
-    if (isComtrade())
-        return m_comtradeRecord->getTrace(position) ? position : -1;
-    if (type == ChannelType::Digital)
-        return digitalHeader(position) ? position : -1;
-    const auto* header = analogHeader(position, type);
-    return header ? header->number : -1;
+    return m_source->channelNumber(position, type);
 }
 
 /// A recorder numbers its channels by input and stores no unused ones, so a position can be lower than its input.
@@ -169,24 +159,14 @@ std::optional<std::vector<orsel::sRcdDigChanInfo>> CBrevet::GetDigitalHeader() c
 
 int CBrevet::getSampleRateInfo(int position, ChannelType type) const
 {
-    if (isComtrade())
-        return saturated(m_comtradeReader->getSampleRate());
-    if (type == ChannelType::Digital) {
-        const auto* header = digitalHeader(position);
-        return header ? header->sampleRate : -1;
-    }
-    const auto* header = analogHeader(position, type);
-    return header ? header->sampleRate : -1;
+    return m_source->sampleRate(position, type);
 }
 
 Answer<int> CBrevet::GetChannelSamples(int position, ChannelType type) const
 {
     if (GetChanIdFromRecord(position, type) < 0)
         return failure;
-    if (isComtrade())
-        return m_comtradeRecord->getSampleCount();
-    return saturated(type == ChannelType::Digital ? digitalHeader(position)->sampleCount
-                                                  : analogHeader(position, type)->sampleCount);
+    return m_source->sampleCount(position, type);
 }
 
 std::optional<orsel::ChannelSamples> CBrevet::readChannel(int number, ChannelType type) const

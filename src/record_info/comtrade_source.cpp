@@ -101,6 +101,21 @@ int ComtradeSource::firstPosition(orsel::ChannelType type) const
     return type == orsel::ChannelType::Digital ? channelCount(orsel::ChannelType::FaultAnalog) : 0;
 }
 
+int ComtradeSource::channelNumber(int position, orsel::ChannelType) const
+{
+    return m_record.getTrace(position) ? position : -1;
+}
+
+int ComtradeSource::sampleRate(int, orsel::ChannelType) const
+{
+    return saturated(m_reader.getSampleRate());
+}
+
+int ComtradeSource::sampleCount(int, orsel::ChannelType) const
+{
+    return m_record.getSampleCount();
+}
+
 int ComtradeSource::channelQuantity(int position, orsel::ChannelType type) const
 {
     // The samples are in the base unit, also of a unit that has no code of its own.

@@ -44,6 +44,10 @@ public:
         return std::vector<orsel::sRcdDigChanInfo>();
     }
 
+    int channelNumber(int position, orsel::ChannelType type) const override;
+    int sampleRate(int position, orsel::ChannelType type) const override;
+    int sampleCount(int position, orsel::ChannelType type) const override;
+
     int channelQuantity(int position, orsel::ChannelType type) const override;
     int altChannelQuantity(int position, orsel::ChannelType type) const override;
     QString altChannelUnit(int position, orsel::ChannelType type) const override;

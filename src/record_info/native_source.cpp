@@ -105,6 +105,30 @@ std::optional<std::vector<orsel::sRcdDigChanInfo>> NativeSource::digitalHeaders(
     return CRecordAssert(m_record.get())->GetDigChanHdrs();
 }
 
+int NativeSource::channelNumber(int position, orsel::ChannelType type) const
+{
+    if (type == orsel::ChannelType::Digital)
+        return m_digitalHeader(position) ? position : -1;
+    const auto* header = m_analogHeader(position, type);
+    return header ? header->number : -1;
+}
+
+int NativeSource::sampleRate(int position, orsel::ChannelType type) const
+{
+    if (type == orsel::ChannelType::Digital) {
+        const auto* header = m_digitalHeader(position);
+        return header ? header->sampleRate : -1;
+    }
+    const auto* header = m_analogHeader(position, type);
+    return header ? header->sampleRate : -1;
+}
+
+int NativeSource::sampleCount(int position, orsel::ChannelType type) const
+{
+    return saturated(type == orsel::ChannelType::Digital ? m_digitalHeader(position)->sampleCount
+                                                         : m_analogHeader(position, type)->sampleCount);
+}
+
 int NativeSource::channelQuantity(int position, orsel::ChannelType type) const
 {
     const auto* header = m_analogHeader(position, type);

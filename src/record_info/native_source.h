@@ -18,8 +18,11 @@ public:
     using HeaderLookup = std::function<const orsel::sRcdAnlgChanInfo*(int position, orsel::ChannelType type)>;
 
     /// Borrows the facade's owner, since the facade reopens or drops the record while this source lives.
-    NativeSource(const std::unique_ptr<orsel::cGenericRecord>& record, HeaderLookup analogHeader)
-        : m_record(record), m_analogHeader(std::move(analogHeader))
+    using DigitalHeaderLookup = std::function<const orsel::sRcdDigChanInfo*(int position)>;
+
+    NativeSource(const std::unique_ptr<orsel::cGenericRecord>& record, HeaderLookup analogHeader,
+                 DigitalHeaderLookup digitalHeader)
+        : m_record(record), m_analogHeader(std::move(analogHeader)), m_digitalHeader(std::move(digitalHeader))
     {
     }
 
@@ -45,6 +48,10 @@ public:
     std::optional<std::vector<orsel::sRcdAnlgChanInfo>> analogHeaders() const override;
     std::optional<std::vector<orsel::sRcdDigChanInfo>> digitalHeaders() const override;
 
+    int channelNumber(int position, orsel::ChannelType type) const override;
+    int sampleRate(int position, orsel::ChannelType type) const override;
+    int sampleCount(int position, orsel::ChannelType type) const override;
+
     int channelQuantity(int position, orsel::ChannelType type) const override;
     int altChannelQuantity(int position, orsel::ChannelType type) const override;
     QString altChannelUnit(int position, orsel::ChannelType type) const override;
@@ -57,6 +64,7 @@ private:
 
     const std::unique_ptr<orsel::cGenericRecord>& m_record;
     HeaderLookup m_analogHeader;
+    DigitalHeaderLookup m_digitalHeader;
 };
 
 } // namespace zek::brevet

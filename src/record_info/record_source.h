@@ -7,10 +7,18 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
 namespace zek::brevet {
+
+/// A count or a rate as an int, the largest for anything larger.
+inline int saturated(double value)
+{
+    return int(std::min<double>(value, std::numeric_limits<int>::max()));
+}
 
 /// One file's answers on identity and times. Each answer keeps the meaning of the facade's method of the same role.
 class RecordSource {
@@ -46,6 +54,13 @@ public:
     /// All high-speed analog headers, and all digital ones; none of a COMTRADE record.
     virtual std::optional<std::vector<orsel::sRcdAnlgChanInfo>> analogHeaders() const = 0;
     virtual std::optional<std::vector<orsel::sRcdDigChanInfo>> digitalHeaders() const = 0;
+
+    /// The record's own number for a channel of a type other than `None`, or -1.
+    virtual int channelNumber(int position, orsel::ChannelType type) const = 0;
+    /// Samples a second (seconds a sample in a trend), or -1.
+    virtual int sampleRate(int position, orsel::ChannelType type) const = 0;
+    /// Of a channel that `channelNumber` knows.
+    virtual int sampleCount(int position, orsel::ChannelType type) const = 0;
 
     /// The facade answers for the type `None` of these four itself. Quantities are codes of `unitText`, 0 for none.
     virtual int channelQuantity(int position, orsel::ChannelType type) const = 0;
