@@ -134,17 +134,7 @@ QStringList CBrevet::readNames(ChannelType type) const
 
 Answer<orsel::sRcdAnlgChanInfo> CBrevet::GetRecordHeaderInfo(ChannelType type, int position) const
 {
-    if (isComtrade()) {
-        if (!m_comtradeRecord->getTrace(position))
-            return failure;
-        // The field has 16 bits; getSampleRateInfo gives any rate.
-        const int rate = std::min<int>(getSampleRateInfo(position, type), std::numeric_limits<std::int16_t>::max());
-        return orsel::sRcdAnlgChanInfo{
-            .number = std::uint16_t(position), .type = type, .sampleRate = std::int16_t(rate)};
-    }
-    if (const auto* header = analogHeader(position, type))
-        return *header;
-    return type == ChannelType::Digital ? QueryStatus::NoAnalogHeader : failure;
+    return m_source->channelHeader(position, type);
 }
 
 std::optional<std::vector<orsel::sRcdAnlgChanInfo>> CBrevet::GetHeader() const

@@ -116,6 +116,15 @@ int ComtradeSource::sampleCount(int, orsel::ChannelType) const
     return m_record.getSampleCount();
 }
 
+Answer<orsel::sRcdAnlgChanInfo> ComtradeSource::channelHeader(int position, orsel::ChannelType type) const
+{
+    if (!m_record.getTrace(position))
+        return QueryStatus::Failure;
+    // The field has 16 bits; sampleRate gives any rate.
+    const int rate = std::min<int>(sampleRate(position, type), std::numeric_limits<std::int16_t>::max());
+    return orsel::sRcdAnlgChanInfo{.number = std::uint16_t(position), .type = type, .sampleRate = std::int16_t(rate)};
+}
+
 int ComtradeSource::channelQuantity(int position, orsel::ChannelType type) const
 {
     // The samples are in the base unit, also of a unit that has no code of its own.

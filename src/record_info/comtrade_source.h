@@ -48,6 +48,8 @@ public:
     int sampleRate(int position, orsel::ChannelType type) const override;
     int sampleCount(int position, orsel::ChannelType type) const override;
 
+    Answer<orsel::sRcdAnlgChanInfo> channelHeader(int position, orsel::ChannelType type) const override;
+
     int channelQuantity(int position, orsel::ChannelType type) const override;
     int altChannelQuantity(int position, orsel::ChannelType type) const override;
     QString altChannelUnit(int position, orsel::ChannelType type) const override;

@@ -129,6 +129,13 @@ int NativeSource::sampleCount(int position, orsel::ChannelType type) const
                                                          : m_analogHeader(position, type)->sampleCount);
 }
 
+Answer<orsel::sRcdAnlgChanInfo> NativeSource::channelHeader(int position, orsel::ChannelType type) const
+{
+    if (const auto* header = m_analogHeader(position, type))
+        return *header;
+    return type == orsel::ChannelType::Digital ? QueryStatus::NoAnalogHeader : QueryStatus::Failure;
+}
+
 int NativeSource::channelQuantity(int position, orsel::ChannelType type) const
 {
     const auto* header = m_analogHeader(position, type);

@@ -4,6 +4,7 @@
 #include "platform/core/date_time.h"
 #include "record_file/format/channel_header.h"
 #include "record_file/format/channel_type.h"
+#include "record_info/brevet.h"
 
 #include <QString>
 
@@ -61,6 +62,9 @@ public:
     virtual int sampleRate(int position, orsel::ChannelType type) const = 0;
     /// Of a channel that `channelNumber` knows.
     virtual int sampleCount(int position, orsel::ChannelType type) const = 0;
+
+    /// The header of an analog channel; a COMTRADE trace gives its number, type and rate.
+    virtual Answer<orsel::sRcdAnlgChanInfo> channelHeader(int position, orsel::ChannelType type) const = 0;
 
     /// The facade answers for the type `None` of these four itself. Quantities are codes of `unitText`, 0 for none.
     virtual int channelQuantity(int position, orsel::ChannelType type) const = 0;
