@@ -280,47 +280,7 @@ bool CBrevet::isChannelRecorded(ChannelType type)
 
 QString CBrevet::getChannelTypeString(ChannelType type) const
 {
-    using enum ChannelType;
-    static const std::map<ChannelType, const char*> names = {
-        {Digital, "High Speed External"},
-        {FaultAnalog, "High Speed Analog"},
-        {FaultNegativeSequence, "High Speed Neg. Seq."},
-        {FaultPositiveSequence, "High Speed Pos. Seq."},
-        {FaultZeroSequence, "High Speed Zero Seq."},
-        {FaultSingleHarmonic, "High Speed Single Harmonic"},
-        {FaultSummation, "High Speed Summation"},
-        {FaultWatts, "High Speed Watts"},
-        {FaultThd, "High Speed THD"},
-        {SwingAnalog, "Low Speed Analog"},
-        {SwingPositiveSequence, "Low Speed Pos. Seq."},
-        {SwingSummation, "Low Speed Summation"},
-        {SwingWatts, "Low Speed Watts"},
-        {SwingVars, "Low Speed VARs"},
-        {SwingFrequency, "Frequency"},
-        {SwingImpedance, "Low Speed Impedance"},
-        {Time, "Time chan"},
-        {TrendMagnitude, "Trend Analog Mag."},
-        {TrendAngle, "Trend Analog Angle"},
-        {TrendThd, "Trend Analog THD"},
-        {TrendSingleHarmonic, "Trend Analog"},
-        {TrendDc, "Trend Analog DC"},
-        {TrendSummationMagnitude, "Trend Summation Mag."},
-        {TrendSummationAngle, "Trend Summation Angle"},
-        {TrendZeroSequence, "Trend Zero Seq."},
-        {TrendPositiveSequence, "Trend Pos. Seq."},
-        {TrendNegativeSequence, "Trend Neg. Seq."},
-        {TrendWatts, "Trend Watts"},
-        {TrendVars, "Trend Vars"},
-        {TrendVoltAmperes, "Trend VA"},
-        {TrendImpedanceMagnitude, "Trend Impedance Mag."},
-        {TrendImpedanceAngle, "Trend Impedance Angle"},
-        {TrendFrequency, "Trend Frequency"},
-        {TrendLog, "Trend Analog Channel"},
-        {TrendEvents, "Trend Event"},
-    };
-    if (isComtrade())
-        return "Comtrade";
-    return names.contains(type) ? names.at(type) : "Unknown";
+    return m_source->channelTypeName(type);
 }
 
 void CBrevet::SetRefChNoChType(int number, ChannelType type)

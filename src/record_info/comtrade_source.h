@@ -50,6 +50,8 @@ public:
 
     Answer<orsel::sRcdAnlgChanInfo> channelHeader(int position, orsel::ChannelType type) const override;
 
+    QString channelTypeName(orsel::ChannelType) const override { return "Comtrade"; }
+
     int channelQuantity(int position, orsel::ChannelType type) const override;
     int altChannelQuantity(int position, orsel::ChannelType type) const override;
     QString altChannelUnit(int position, orsel::ChannelType type) const override;

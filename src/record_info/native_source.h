@@ -54,6 +54,8 @@ public:
 
     Answer<orsel::sRcdAnlgChanInfo> channelHeader(int position, orsel::ChannelType type) const override;
 
+    QString channelTypeName(orsel::ChannelType type) const override;
+
     int channelQuantity(int position, orsel::ChannelType type) const override;
     int altChannelQuantity(int position, orsel::ChannelType type) const override;
     QString altChannelUnit(int position, orsel::ChannelType type) const override;

@@ -66,6 +66,9 @@ public:
     /// The header of an analog channel; a COMTRADE trace gives its number, type and rate.
     virtual Answer<orsel::sRcdAnlgChanInfo> channelHeader(int position, orsel::ChannelType type) const = 0;
 
+    /// The name of a channel type as the user reads it.
+    virtual QString channelTypeName(orsel::ChannelType type) const = 0;
+
     /// The facade answers for the type `None` of these four itself. Quantities are codes of `unitText`, 0 for none.
     virtual int channelQuantity(int position, orsel::ChannelType type) const = 0;
     virtual int altChannelQuantity(int position, orsel::ChannelType type) const = 0;
