@@ -6,7 +6,9 @@
 #include "platform/core/wait.h"
 #include "record_file/generic_record.h"
 #include "record_info/comtrade/comtrade_reader.h"
+#include "record_info/comtrade_source.h"
 #include "record_info/event_channels.h"
+#include "record_info/native_source.h"
 #include "record_info/record_exception.h"
 #include "record_info/settings/settings_service.h"
 
@@ -34,6 +36,9 @@ void CBrevet::openNative(const QString& path)
     m_record = std::make_unique<orsel::cGenericRecord>("Kelpie", path);
     m_type = m_record->GetRecordType();
     m_derivedCalculated = m_record->WasRcdProcessed();
+    m_source = std::make_unique<NativeSource>(
+        m_record, [this](int position, ChannelType type) { return analogHeader(position, type); },
+        [this](int position) { return digitalHeader(position); });
 }
 
 void CBrevet::openComtrade(const QString& path)
@@ -41,6 +46,7 @@ void CBrevet::openComtrade(const QString& path)
     m_type = comtradeRecordType;
     m_comtradeRecord = std::make_unique<YRecord>();
     m_comtradeReader = std::make_unique<ComtradeReader>(*m_comtradeRecord);
+    m_source = std::make_unique<ComtradeSource>(*m_comtradeReader, *m_comtradeRecord);
     try {
         m_comtradeReader->load(path);
     } catch (const YException& failure) {
@@ -123,11 +129,7 @@ bool CBrevet::copyBackToOriginal()
 
 bool CBrevet::isRecordOK() const
 {
-    // The viewer reads no record of a later format, whatever its check word says.
-    constexpr int firstUnknownVersion = 12;
-    if (isComtrade())
-        return m_comtradeReader->isLoaded();
-    return m_record && m_record->IsValidCRC() && GetRecordVersion() < firstUnknownVersion;
+    return m_source->isRecordOK();
 }
 
 bool CBrevet::CalculateDerivedChannels()

@@ -26,6 +26,7 @@ namespace zek::brevet {
 
 class ComtradeReader;
 class CSettingsService;
+class RecordSource;
 
 using orsel::ChannelType;
 using orsel::Phase;
@@ -259,6 +260,8 @@ private:
     std::unique_ptr<CSettingsService> m_settings;
     std::unique_ptr<YRecord> m_comtradeRecord;
     std::unique_ptr<ComtradeReader> m_comtradeReader;
+    /// Answers for whichever of the two records is open; it borrows them.
+    std::unique_ptr<RecordSource> m_source;
     mutable Cache m_cache;
 
     RecordType m_type = RecordType::Unknown;

@@ -5,6 +5,7 @@
 #include "record_file/generic_record.h"
 #include "record_info/comtrade/comtrade_reader.h"
 #include "record_info/record_exception.h"
+#include "record_info/record_source.h"
 
 #include <algorithm>
 
@@ -22,11 +23,6 @@ const Header* at(const std::vector<Header>& headers, int position)
 bool isBetween(ChannelType type, ChannelType first, ChannelType last)
 {
     return type >= first && type <= last;
-}
-
-int saturated(double value)
-{
-    return int(std::min<double>(value, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -69,26 +65,19 @@ int CBrevet::GetNoOfChannels(ChannelType type) const
 {
     if (type == ChannelType::None)
         return -1;
-    if (isComtrade())
-        return m_comtradeReader->getChannels(type);
-    return CRecordAssert(m_record.get())->GetNumChans(type).value_or(-1);
+    return m_source->channelCount(type);
 }
 
 int CBrevet::firstPosition(ChannelType type) const
 {
-    return isComtrade() && type == ChannelType::Digital ? GetNoOfChannels(ChannelType::FaultAnalog) : 0;
+    return m_source->firstPosition(type);
 }
 
 int CBrevet::GetChanIdFromRecord(int position, ChannelType type) const
 {
     if (type == ChannelType::None)
         return -1;
-    if (isComtrade())
-        return m_comtradeRecord->getTrace(position) ? position : -1;
-    if (type == ChannelType::Digital)
-        return digitalHeader(position) ? position : -1;
-    const auto* header = analogHeader(position, type);
-    return header ? header->number : -1;
+    return m_source->channelNumber(position, type);
 }
 
 /// A recorder numbers its channels by input and stores no unused ones, so a position can be lower than its input.
@@ -145,53 +134,29 @@ QStringList CBrevet::readNames(ChannelType type) const
 
 Answer<orsel::sRcdAnlgChanInfo> CBrevet::GetRecordHeaderInfo(ChannelType type, int position) const
 {
-    if (isComtrade()) {
-        if (!m_comtradeRecord->getTrace(position))
-            return failure;
-        // The field has 16 bits; getSampleRateInfo gives any rate.
-        const int rate = std::min<int>(getSampleRateInfo(position, type), std::numeric_limits<std::int16_t>::max());
-        return orsel::sRcdAnlgChanInfo{
-            .number = std::uint16_t(position), .type = type, .sampleRate = std::int16_t(rate)};
-    }
-    if (const auto* header = analogHeader(position, type))
-        return *header;
-    return type == ChannelType::Digital ? QueryStatus::NoAnalogHeader : failure;
+    return m_source->channelHeader(position, type);
 }
 
 std::optional<std::vector<orsel::sRcdAnlgChanInfo>> CBrevet::GetHeader() const
 {
-    if (isComtrade())
-        return std::vector<orsel::sRcdAnlgChanInfo>();
-    return CRecordAssert(m_record.get())->GetChanHdrs();
+    return m_source->analogHeaders();
 }
 
 std::optional<std::vector<orsel::sRcdDigChanInfo>> CBrevet::GetDigitalHeader() const
 {
-    if (isComtrade())
-        return std::vector<orsel::sRcdDigChanInfo>();
-    return CRecordAssert(m_record.get())->GetDigChanHdrs();
+    return m_source->digitalHeaders();
 }
 
 int CBrevet::getSampleRateInfo(int position, ChannelType type) const
 {
-    if (isComtrade())
-        return saturated(m_comtradeReader->getSampleRate());
-    if (type == ChannelType::Digital) {
-        const auto* header = digitalHeader(position);
-        return header ? header->sampleRate : -1;
-    }
-    const auto* header = analogHeader(position, type);
-    return header ? header->sampleRate : -1;
+    return m_source->sampleRate(position, type);
 }
 
 Answer<int> CBrevet::GetChannelSamples(int position, ChannelType type) const
 {
     if (GetChanIdFromRecord(position, type) < 0)
         return failure;
-    if (isComtrade())
-        return m_comtradeRecord->getSampleCount();
-    return saturated(type == ChannelType::Digital ? digitalHeader(position)->sampleCount
-                                                  : analogHeader(position, type)->sampleCount);
+    return m_source->sampleCount(position, type);
 }
 
 std::optional<orsel::ChannelSamples> CBrevet::readChannel(int number, ChannelType type) const
@@ -315,47 +280,7 @@ bool CBrevet::isChannelRecorded(ChannelType type)
 
 QString CBrevet::getChannelTypeString(ChannelType type) const
 {
-    using enum ChannelType;
-    static const std::map<ChannelType, const char*> names = {
-        {Digital, "High Speed External"},
-        {FaultAnalog, "High Speed Analog"},
-        {FaultNegativeSequence, "High Speed Neg. Seq."},
-        {FaultPositiveSequence, "High Speed Pos. Seq."},
-        {FaultZeroSequence, "High Speed Zero Seq."},
-        {FaultSingleHarmonic, "High Speed Single Harmonic"},
-        {FaultSummation, "High Speed Summation"},
-        {FaultWatts, "High Speed Watts"},
-        {FaultThd, "High Speed THD"},
-        {SwingAnalog, "Low Speed Analog"},
-        {SwingPositiveSequence, "Low Speed Pos. Seq."},
-        {SwingSummation, "Low Speed Summation"},
-        {SwingWatts, "Low Speed Watts"},
-        {SwingVars, "Low Speed VARs"},
-        {SwingFrequency, "Frequency"},
-        {SwingImpedance, "Low Speed Impedance"},
-        {Time, "Time chan"},
-        {TrendMagnitude, "Trend Analog Mag."},
-        {TrendAngle, "Trend Analog Angle"},
-        {TrendThd, "Trend Analog THD"},
-        {TrendSingleHarmonic, "Trend Analog"},
-        {TrendDc, "Trend Analog DC"},
-        {TrendSummationMagnitude, "Trend Summation Mag."},
-        {TrendSummationAngle, "Trend Summation Angle"},
-        {TrendZeroSequence, "Trend Zero Seq."},
-        {TrendPositiveSequence, "Trend Pos. Seq."},
-        {TrendNegativeSequence, "Trend Neg. Seq."},
-        {TrendWatts, "Trend Watts"},
-        {TrendVars, "Trend Vars"},
-        {TrendVoltAmperes, "Trend VA"},
-        {TrendImpedanceMagnitude, "Trend Impedance Mag."},
-        {TrendImpedanceAngle, "Trend Impedance Angle"},
-        {TrendFrequency, "Trend Frequency"},
-        {TrendLog, "Trend Analog Channel"},
-        {TrendEvents, "Trend Event"},
-    };
-    if (isComtrade())
-        return "Comtrade";
-    return names.contains(type) ? names.at(type) : "Unknown";
+    return m_source->channelTypeName(type);
 }
 
 void CBrevet::SetRefChNoChType(int number, ChannelType type)

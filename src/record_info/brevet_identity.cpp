@@ -2,31 +2,13 @@
 #include "record_info/brevet.h"
 
 #include "config_model/module_table.h"
-#include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "record_file/generic_record.h"
-#include "record_info/comtrade/comtrade_reader.h"
-#include "record_info/record_exception.h"
+#include "record_info/record_source.h"
 #include "record_info/settings/settings_service.h"
 
 namespace zek::brevet {
 namespace {
-
-orsel::sRcdIdent identityOf(const ComtradeReader& reader)
-{
-    constexpr int fieldLength = 20;
-    const ComtradeConfiguration& configuration = reader.configuration();
-    const QString id = configuration.id.left(fieldLength);
-    return {.productName = "COMTRADE",
-            .model = "COMTRADE",
-            .serialNumber = "COMREADE",
-            .settingsVersion = QString::number(int(configuration.revision)),
-            .systemFrequency = reader.getSystemFrequency(),
-            .stationName = configuration.station.left(fieldLength),
-            .stationNumber = id,
-            .location = id,
-            .unitId = id};
-}
 
 orsel::sRcdIdent identityOf(const CBrevet& record)
 {
@@ -38,29 +20,11 @@ std::optional<orsel::sRcdHeader> headerOf(orsel::cGenericRecord* record)
     return record ? record->GetRcdHeader() : std::nullopt;
 }
 
-std::optional<orsel::sRcdTime> startOf(orsel::cGenericRecord* record)
-{
-    return record ? record->GetStartTime() : std::nullopt;
-}
-
-QString withMicroseconds(const std::optional<orsel::sRcdTime>& time, const char* pattern)
-{
-    return time ? formatTime(localTime(time->seconds), pattern) + format(".%06d", time->microseconds) : QString();
-}
-
-OleDate dateOf(const std::optional<orsel::sRcdTime>& time)
-{
-    return time ? OleDate::fromLocalSeconds(time->seconds) : OleDate();
-}
-
 } // namespace
 
 std::optional<orsel::sRcdIdent> CBrevet::GetRecordId() const
 {
-    if (isComtrade())
-        return identityOf(*m_comtradeReader);
-    const CRecordAssert guard(m_record.get());
-    return reportingFailure([&] { return guard(guard->GetId()); });
+    return m_source->recordId();
 }
 
 QString CBrevet::GetProductType() const
@@ -70,25 +34,22 @@ QString CBrevet::GetProductType() const
 
 QString CBrevet::getModelType() const
 {
-    return isComtrade() ? QString() : identityOf(*this).model;
+    return m_source->modelType();
 }
 
 QString CBrevet::GetSerialNo() const
 {
-    if (isComtrade())
-        return GetStationName() + '_' + m_comtradeReader->configuration().id;
-    const QString serial = identityOf(*this).serialNumber;
-    return serial.isEmpty() ? "Unknown" : serial;
+    return m_source->serialNumber();
 }
 
 QString CBrevet::GetIEDName() const
 {
-    return isComtrade() ? "COMTRADE_" + GetSerialNo() : identityOf(*this).serialNumber;
+    return m_source->iedName();
 }
 
 QString CBrevet::GetStationName() const
 {
-    return isComtrade() ? m_comtradeReader->configuration().station : identityOf(*this).stationName;
+    return m_source->stationName();
 }
 
 int CBrevet::getSystemFrequency() const
@@ -127,66 +88,48 @@ int CBrevet::GetActiveSettingsGroup() const
 
 std::optional<orsel::sRcdTime> CBrevet::GetTimeInfo() const
 {
-    if (isComtrade())
-        return orsel::sRcdTime{};
-    return m_record ? m_record->GetTime() : std::nullopt;
+    return m_source->timeInfo();
 }
 
 QString CBrevet::GetTriggerTime() const
 {
-    if (isComtrade())
-        return m_comtradeReader->configuration().triggerStamp;
-    return withMicroseconds(GetTimeInfo(), "%Y/%b/%d %H:%M:%S");
+    return m_source->triggerTime();
 }
 
 QString CBrevet::getTriggerDate() const
 {
-    return GetTriggerTime().section(isComtrade() ? ',' : ' ', 0, 0);
+    return m_source->triggerDate();
 }
 
 QString CBrevet::getTriggerHHMMSS() const
 {
-    if (isComtrade())
-        return GetCOMTRADEFirstDataPointTime().section(',', 1, 1);
-    return withMicroseconds(startOf(m_record.get()), "%H:%M:%S");
+    return m_source->firstSampleTimeOfDay();
 }
 
 OleDate CBrevet::GetOleTriggerTime() const
 {
-    return isComtrade() ? OleDate() : dateOf(GetTimeInfo());
+    return m_source->oleTriggerTime();
 }
 
 OleDate CBrevet::GetOleStartTime() const
 {
-    return dateOf(startOf(m_record.get()));
+    const auto start = m_record ? m_record->GetStartTime() : std::nullopt;
+    return start ? OleDate::fromLocalSeconds(start->seconds) : OleDate();
 }
 
 QString CBrevet::GetCOMTRADEFirstDataPointTime() const
 {
-    return isComtrade() ? m_comtradeReader->configuration().firstSampleStamp : QString();
+    return m_source->firstSampleStamp();
 }
 
 std::optional<double> CBrevet::GetTriggerInstant() const
 {
-    if (!isComtrade() || m_comtradeRecord->isEmpty())
-        return std::nullopt;
-    const ComtradeRevision revision = m_comtradeReader->configuration().revision;
-    const auto trigger = parseStamp(GetTriggerTime(), revision);
-    const auto first = parseStamp(GetCOMTRADEFirstDataPointTime(), revision);
-    if (!trigger || !first) {
-        prompts::warn(format("Invalid %s information in the COMTRADE configuration file",
-                             trigger ? "first data point" : "trigger time"));
-        return std::nullopt;
-    }
-    return double(trigger->seconds - first->seconds) + (trigger->fraction - first->fraction) +
-           m_comtradeRecord->getDomainValue(0);
+    return m_source->triggerInstant();
 }
 
 QString CBrevet::GetTriggerEvent() const
 {
-    if (isComtrade())
-        return GetTriggerTime();
-    return m_record ? m_record->GetTriggerEvent().value_or(QStringList()).value(0) : QString();
+    return m_source->triggerEvent();
 }
 
 QString CBrevet::getProperty(const QString& section, const QString& key) const

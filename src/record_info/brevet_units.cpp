@@ -4,54 +4,20 @@
 #include "platform/core/text.h"
 #include "record_file/format/units.h"
 #include "record_file/generic_record.h"
-#include "record_info/comtrade/comtrade_reader.h"
+#include "record_info/record_source.h"
 #include "record_info/settings/settings_service.h"
 
 namespace zek::brevet {
-namespace {
-
-using orsel::GetAlternateUnit;
-using orsel::quantityOf;
-using orsel::UnitDomain;
 using orsel::unitText;
-
-/// Null unless the position is among the first as many traces as the type has channels.
-const YRecord::Trace* traceOf(const ComtradeReader& reader, int position, ChannelType type)
-{
-    return position < reader.getChannels(type) ? reader.record().getTrace(position) : nullptr;
-}
-
-} // namespace
 
 int CBrevet::GetChannelQuantity(int position, ChannelType type) const
 {
-    if (type == ChannelType::None)
-        return -1;
-    if (isComtrade()) {
-        // The samples are in the base unit, also of a unit that has no code of its own.
-        const auto* trace = traceOf(*m_comtradeReader, position, type);
-        return trace ? quantityOf(GetAlternateUnit(trace->units).text) : 0;
-    }
-    const auto* header = analogHeader(position, type);
-    if (!header)
-        return 0;
-    const bool swapped =
-        m_record->productCode() == orsel::Product::Voran && header->domain == UnitDomain::AlternateUnit;
-    return int(swapped ? header->alternateUnit : header->unit);
+    return type == ChannelType::None ? -1 : m_source->channelQuantity(position, type);
 }
 
 int CBrevet::GetAltChannelQuantity(int position, ChannelType type) const
 {
-    if (type == ChannelType::None)
-        return -1;
-    if (isComtrade()) {
-        const auto* trace = traceOf(*m_comtradeReader, position, type);
-        return trace ? quantityOf(trace->units) : 0;
-    }
-    const auto* header = analogHeader(position, type);
-    if (!header)
-        return 0;
-    return int(header->domain == UnitDomain::AlternateUnit ? header->unit : header->alternateUnit);
+    return type == ChannelType::None ? -1 : m_source->altChannelQuantity(position, type);
 }
 
 QString CBrevet::GetChannelUnit(int position, ChannelType type) const
@@ -61,31 +27,17 @@ QString CBrevet::GetChannelUnit(int position, ChannelType type) const
 
 QString CBrevet::GetAltChannelUnit(int position, ChannelType type) const
 {
-    return isComtrade() ? GetChannelUnit(position, type) : unitText(GetAltChannelQuantity(position, type));
+    return type == ChannelType::None ? unitText(-1) : m_source->altChannelUnit(position, type);
 }
 
 int CBrevet::GetDomainType(int position, ChannelType type) const
 {
-    if (type == ChannelType::None)
-        return -1;
-    if (isComtrade())
-        return int(UnitDomain::AlternateUnit);
-    if (const auto* header = analogHeader(position, type))
-        return int(header->domain);
-    return int(type == ChannelType::Digital ? UnitDomain::Unset : UnitDomain::AlternateUnit);
+    return type == ChannelType::None ? -1 : m_source->domainType(position, type);
 }
 
 double CBrevet::GetChannelScaleFactor(int position, ChannelType type) const
 {
-    // Anything larger is a field that the device never filled.
-    constexpr double largestRatio = 1e13;
-    if (isComtrade())
-        return m_comtradeReader->GetPrimaryScaleFactor(position);
-    const auto* header = analogHeader(position, type);
-    if (!header || header->primaryScale > largestRatio)
-        return 1;
-    const bool applies = !isChannelRecorded(type) || (header->flags & orsel::sRcdAnlgChanInfo::HasPrimaryScale);
-    return applies ? header->primaryScale : 1;
+    return m_source->scaleFactor(position, type);
 }
 
 std::optional<double> CBrevet::GetChannelFullScale(int number, ChannelType type) const
@@ -96,17 +48,7 @@ std::optional<double> CBrevet::GetChannelFullScale(int number, ChannelType type)
 
 Phase CBrevet::GetPhase(int position, ChannelType type) const
 {
-    if (!isComtrade()) {
-        const auto* header = analogHeader(position, type);
-        return header ? header->phase : Phase::None;
-    }
-    if (const auto* trace = traceOf(*m_comtradeReader, position, type)) {
-        for (const auto& [letter, phase] : {std::pair{"A", Phase::A}, {"B", Phase::B}, {"C", Phase::C}}) {
-            if (trace->phase == letter)
-                return phase;
-        }
-    }
-    return Phase::None;
+    return m_source->phase(position, type);
 }
 
 double CBrevet::GetSkewFactor(int position, ChannelType type) const

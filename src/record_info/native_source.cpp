@@ -1,0 +1,232 @@
+// Identity and times read from a native record.
+#include "record_info/native_source.h"
+
+#include "platform/core/text.h"
+#include "record_file/format/units.h"
+#include "record_file/generic_record.h"
+#include "record_info/brevet.h"
+#include "record_info/record_exception.h"
+
+#include <map>
+
+namespace zek::brevet {
+namespace {
+
+std::optional<orsel::sRcdTime> startOf(orsel::cGenericRecord* record)
+{
+    return record ? record->GetStartTime() : std::nullopt;
+}
+
+QString withMicroseconds(const std::optional<orsel::sRcdTime>& time, const char* pattern)
+{
+    return time ? formatTime(localTime(time->seconds), pattern) + format(".%06d", time->microseconds) : QString();
+}
+
+} // namespace
+
+bool NativeSource::isRecordOK() const
+{
+    // The viewer reads no record of a later format, whatever its check word says.
+    constexpr int firstUnknownVersion = 12;
+    if (!m_record || !m_record->IsValidCRC())
+        return false;
+    const auto header = m_record->GetRcdHeader();
+    return (header ? header->version : -1) < firstUnknownVersion;
+}
+
+std::optional<orsel::sRcdIdent> NativeSource::recordId() const
+{
+    const CRecordAssert guard(m_record.get());
+    return reportingFailure([&] { return guard(guard->GetId()); });
+}
+
+QString NativeSource::modelType() const
+{
+    return identity().model;
+}
+
+QString NativeSource::serialNumber() const
+{
+    const QString serial = identity().serialNumber;
+    return serial.isEmpty() ? "Unknown" : serial;
+}
+
+QString NativeSource::iedName() const
+{
+    return identity().serialNumber;
+}
+
+QString NativeSource::stationName() const
+{
+    return identity().stationName;
+}
+
+std::optional<orsel::sRcdTime> NativeSource::timeInfo() const
+{
+    return m_record ? m_record->GetTime() : std::nullopt;
+}
+
+QString NativeSource::triggerTime() const
+{
+    return withMicroseconds(timeInfo(), "%Y/%b/%d %H:%M:%S");
+}
+
+QString NativeSource::triggerDate() const
+{
+    return triggerTime().section(' ', 0, 0);
+}
+
+QString NativeSource::firstSampleTimeOfDay() const
+{
+    return withMicroseconds(startOf(m_record.get()), "%H:%M:%S");
+}
+
+OleDate NativeSource::oleTriggerTime() const
+{
+    const auto time = timeInfo();
+    return time ? OleDate::fromLocalSeconds(time->seconds) : OleDate();
+}
+
+QString NativeSource::triggerEvent() const
+{
+    return m_record ? m_record->GetTriggerEvent().value_or(QStringList()).value(0) : QString();
+}
+
+int NativeSource::channelCount(orsel::ChannelType type) const
+{
+    return CRecordAssert(m_record.get())->GetNumChans(type).value_or(-1);
+}
+
+std::optional<std::vector<orsel::sRcdAnlgChanInfo>> NativeSource::analogHeaders() const
+{
+    return CRecordAssert(m_record.get())->GetChanHdrs();
+}
+
+std::optional<std::vector<orsel::sRcdDigChanInfo>> NativeSource::digitalHeaders() const
+{
+    return CRecordAssert(m_record.get())->GetDigChanHdrs();
+}
+
+int NativeSource::channelNumber(int position, orsel::ChannelType type) const
+{
+    if (type == orsel::ChannelType::Digital)
+        return m_digitalHeader(position) ? position : -1;
+    const auto* header = m_analogHeader(position, type);
+    return header ? header->number : -1;
+}
+
+int NativeSource::sampleRate(int position, orsel::ChannelType type) const
+{
+    if (type == orsel::ChannelType::Digital) {
+        const auto* header = m_digitalHeader(position);
+        return header ? header->sampleRate : -1;
+    }
+    const auto* header = m_analogHeader(position, type);
+    return header ? header->sampleRate : -1;
+}
+
+int NativeSource::sampleCount(int position, orsel::ChannelType type) const
+{
+    return saturated(type == orsel::ChannelType::Digital ? m_digitalHeader(position)->sampleCount
+                                                         : m_analogHeader(position, type)->sampleCount);
+}
+
+Answer<orsel::sRcdAnlgChanInfo> NativeSource::channelHeader(int position, orsel::ChannelType type) const
+{
+    if (const auto* header = m_analogHeader(position, type))
+        return *header;
+    return type == orsel::ChannelType::Digital ? QueryStatus::NoAnalogHeader : QueryStatus::Failure;
+}
+
+QString NativeSource::channelTypeName(orsel::ChannelType type) const
+{
+    using enum orsel::ChannelType;
+    static const std::map<orsel::ChannelType, const char*> names = {
+        {Digital, "High Speed External"},
+        {FaultAnalog, "High Speed Analog"},
+        {FaultNegativeSequence, "High Speed Neg. Seq."},
+        {FaultPositiveSequence, "High Speed Pos. Seq."},
+        {FaultZeroSequence, "High Speed Zero Seq."},
+        {FaultSingleHarmonic, "High Speed Single Harmonic"},
+        {FaultSummation, "High Speed Summation"},
+        {FaultWatts, "High Speed Watts"},
+        {FaultThd, "High Speed THD"},
+        {SwingAnalog, "Low Speed Analog"},
+        {SwingPositiveSequence, "Low Speed Pos. Seq."},
+        {SwingSummation, "Low Speed Summation"},
+        {SwingWatts, "Low Speed Watts"},
+        {SwingVars, "Low Speed VARs"},
+        {SwingFrequency, "Frequency"},
+        {SwingImpedance, "Low Speed Impedance"},
+        {Time, "Time chan"},
+        {TrendMagnitude, "Trend Analog Mag."},
+        {TrendAngle, "Trend Analog Angle"},
+        {TrendThd, "Trend Analog THD"},
+        {TrendSingleHarmonic, "Trend Analog"},
+        {TrendDc, "Trend Analog DC"},
+        {TrendSummationMagnitude, "Trend Summation Mag."},
+        {TrendSummationAngle, "Trend Summation Angle"},
+        {TrendZeroSequence, "Trend Zero Seq."},
+        {TrendPositiveSequence, "Trend Pos. Seq."},
+        {TrendNegativeSequence, "Trend Neg. Seq."},
+        {TrendWatts, "Trend Watts"},
+        {TrendVars, "Trend Vars"},
+        {TrendVoltAmperes, "Trend VA"},
+        {TrendImpedanceMagnitude, "Trend Impedance Mag."},
+        {TrendImpedanceAngle, "Trend Impedance Angle"},
+        {TrendFrequency, "Trend Frequency"},
+        {TrendLog, "Trend Analog Channel"},
+        {TrendEvents, "Trend Event"},
+    };
+    return names.contains(type) ? names.at(type) : "Unknown";
+}
+
+int NativeSource::channelQuantity(int position, orsel::ChannelType type) const
+{
+    const auto* header = m_analogHeader(position, type);
+    if (!header)
+        return 0;
+    const bool swapped =
+        m_record->productCode() == orsel::Product::Voran && header->domain == orsel::UnitDomain::AlternateUnit;
+    return int(swapped ? header->alternateUnit : header->unit);
+}
+
+int NativeSource::altChannelQuantity(int position, orsel::ChannelType type) const
+{
+    const auto* header = m_analogHeader(position, type);
+    if (!header)
+        return 0;
+    return int(header->domain == orsel::UnitDomain::AlternateUnit ? header->unit : header->alternateUnit);
+}
+
+QString NativeSource::altChannelUnit(int position, orsel::ChannelType type) const
+{
+    return orsel::unitText(altChannelQuantity(position, type));
+}
+
+int NativeSource::domainType(int position, orsel::ChannelType type) const
+{
+    if (const auto* header = m_analogHeader(position, type))
+        return int(header->domain);
+    return int(type == orsel::ChannelType::Digital ? orsel::UnitDomain::Unset : orsel::UnitDomain::AlternateUnit);
+}
+
+double NativeSource::scaleFactor(int position, orsel::ChannelType type) const
+{
+    // Anything larger is a field that the device never filled.
+    constexpr double largestRatio = 1e13;
+    const auto* header = m_analogHeader(position, type);
+    if (!header || header->primaryScale > largestRatio)
+        return 1;
+    const bool applies =
+        !CBrevet::isChannelRecorded(type) || (header->flags & orsel::sRcdAnlgChanInfo::HasPrimaryScale);
+    return applies ? header->primaryScale : 1;
+}
+
+orsel::Phase NativeSource::phase(int position, orsel::ChannelType type) const
+{
+    const auto* header = m_analogHeader(position, type);
+    return header ? header->phase : orsel::Phase::None;
+}
+
+} // namespace zek::brevet
