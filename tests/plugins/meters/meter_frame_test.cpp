@@ -326,6 +326,21 @@ TEST_F(MeterFrame, HintsStopAndRestartThePolling)
     EXPECT_TRUE(control<QPushButton>("close").isEnabled());
 }
 
+TEST_F(MeterFrame, NewSettingsWithoutGeneralGroupsKeepThePageInFront)
+{
+    open();
+    show("Breakers");
+    document.UpdateAllViews(nullptr, keelson::HintLoadingSettings);
+    auto [meters, groups] = steadyMeters();
+    std::erase_if(groups, [](const test::SimMeterGroup& group) { return group.type == test::SimMeterGroup::generic; });
+    recorder.setMeters(meters, groups);
+    recorder.changeSettings();
+    frame->ShowWorksheet(false);
+    frame->ShowWorksheet(true);
+    EXPECT_THAT(tabNames(), ElementsAre("Line1", "Breakers"));
+    EXPECT_EQ(tabs().activeTabIndex(), 1);
+}
+
 TEST_F(MeterFrame, CloseWorksWithoutTabs)
 {
     const auto closeAtOnce = [this] {
