@@ -72,7 +72,6 @@ void cVoranMeterRHSView::AddTabs(bool rebuild)
     if (!alive || isDestroyed())
         return;
 
-    const int before = GetTabCount();
     const int activeBefore = activeTabIndex();
     std::vector<keelson::PaneView*> added;
     for (const PlannedTab& tab : plan.tabs) {
@@ -84,10 +83,11 @@ void cVoranMeterRHSView::AddTabs(bool rebuild)
         return;
     if (!rebuild)
         ActivateTab(std::min(plan.activeTab, GetTabCount() - 1));
-    else if (activeBefore >= 2 && !added.empty())
-        ActivateTab(std::min(2, GetTabCount() - 1));
+    else if (activeBefore >= 2)
+        ActivateTab(added.empty() ? 0 : std::min(2, GetTabCount() - 1));
     else
-        ActivateTab(added.empty() || before == 0 ? 0 : std::min(activeBefore, GetTabCount() - 1));
+        // The page the user was on stays in front.
+        ActivateTab(std::max(activeBefore, 0));
 }
 
 void cVoranMeterRHSView::connectReader()

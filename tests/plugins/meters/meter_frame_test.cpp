@@ -173,12 +173,21 @@ TEST_F(MeterFrame, AnalogPairsShowAsPrimaryOrSecondary)
     EXPECT_EQ(cell("Line1", 0, 4), QString(QChar(0xB0)));
     EXPECT_EQ(cell("Line1", 0, 6), "504.00");
 
+    // A frozen page takes the new units at once, with no read.
+    auto& freeze = control<QPushButton>("freeze");
+    QTest::mouseClick(&freeze, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !page("Line1").isRequestOut(); }, patience));
+    const int frozenAt = reads();
     auto& showAs = control<QComboBox>("showAs");
     EXPECT_TRUE(showAs.isVisible());
     showAs.setCurrentText("Secondary");
     emit showAs.activated(1);
-    waitForCell("Line1", 0, 1, "69.00");
+    EXPECT_EQ(cell("Line1", 0, 1), "69.00");
     EXPECT_EQ(cell("Line1", 0, 2), "V");
+    EXPECT_EQ(reads(), frozenAt);
+    QTest::mouseClick(&freeze, Qt::LeftButton);
+    waitForReads(2);
+    EXPECT_EQ(cell("Line1", 0, 1), "69.00");
 
     // At 384 samples a cycle only the first quarter of the keys is shown.
     recorder.setSampleRate(384 * 60);
@@ -324,6 +333,21 @@ TEST_F(MeterFrame, HintsStopAndRestartThePolling)
     show("Power");
     waitForCell("Power", 0, 1, "17.500");
     EXPECT_TRUE(control<QPushButton>("close").isEnabled());
+}
+
+TEST_F(MeterFrame, NewSettingsWithoutGeneralGroupsKeepThePageInFront)
+{
+    open();
+    show("Breakers");
+    document.UpdateAllViews(nullptr, keelson::HintLoadingSettings);
+    auto [meters, groups] = steadyMeters();
+    std::erase_if(groups, [](const test::SimMeterGroup& group) { return group.type == test::SimMeterGroup::generic; });
+    recorder.setMeters(meters, groups);
+    recorder.changeSettings();
+    frame->ShowWorksheet(false);
+    frame->ShowWorksheet(true);
+    EXPECT_THAT(tabNames(), ElementsAre("Line1", "Breakers"));
+    EXPECT_EQ(tabs().activeTabIndex(), 1);
 }
 
 TEST_F(MeterFrame, CloseWorksWithoutTabs)
