@@ -2,6 +2,7 @@
 
 #include "autorun_server/auto_run_interface.h"
 #include "console_framework/core/registry_names.h"
+#include "platform/core/bytes.h"
 #include "platform/core/registry/registry.h"
 #include "plugins/record_manager/view_settings.h"
 
@@ -190,6 +191,28 @@ TEST_F(RecordManager, TriggersAndDeletesOnTheRecorder)
     EXPECT_THAT(sandbox().prompts.texts(),
                 ElementsAre("IED returned FALSE", "Unable to delete the records from the IED.\nSocket receive failed",
                             "Unable to create the Fault recording on the IED.\nSocket receive failed"));
+}
+
+TEST_F(RecordManager, ARefusedTriggerIsToldOnceAndKeepsTheLink)
+{
+    addRecords(2);
+    open();
+    const QStringList listed = rows("On IED");
+    const int connections = recorder.connectionCount();
+    // A recorder that answers but does not make the record: the identifier is empty and the result word is 0.
+    recorder.planReply("RCRDSTRT", ByteWriter().u32(0).u16(0).i16(0).take());
+    click("triggerFault");
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("Unable to create the Fault recording on the IED.\nIED returned FALSE"));
+    EXPECT_EQ(recorder.records().size(), 2);
+    EXPECT_EQ(rows("On IED"), listed);
+
+    EXPECT_TRUE(connection.IsConnected());
+    EXPECT_TRUE(control<QWidget>("triggerFault").isEnabled());
+    click("triggerFault");
+    EXPECT_EQ(label("recordCount"), "3");
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1U);
+    EXPECT_EQ(recorder.connectionCount(), connections);
 }
 
 TEST_F(RecordManager, ADisconnectAndACloseWaitForTheRunningOperation)

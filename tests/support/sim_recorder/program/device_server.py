@@ -56,7 +56,7 @@ class Connection:
             self.close(fault == "reset")
             return False
         if fault == "data":
-            self._peer.sendall(frame(self._server.recorder.answer(code, request)[0], bytes.fromhex(value)))
+            self._peer.sendall(frame(self._server.recorder.reply_code(code), bytes.fromhex(value)))
         elif fault == "refuse":
             self._peer.sendall(frame(code[:4] + "RET ", bytes(4)))
         elif fault != "silent" and (reply := self._server.recorder.answer(code, request)):

@@ -61,6 +61,10 @@ class Recorder:
         with self.lock:
             return code[:4] + command, make_reply(request)
 
+    def reply_code(self, code):
+        """The code of the reply to such a request, without carrying the request out."""
+        return code[:4] + self._answers[code][0]
+
     def _answer_table(self):
         settings, trends = self.settings, self.trends
         table = {
