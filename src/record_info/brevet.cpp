@@ -36,9 +36,9 @@ void CBrevet::openNative(const QString& path)
     m_record = std::make_unique<orsel::cGenericRecord>("Kelpie", path);
     m_type = m_record->GetRecordType();
     m_derivedCalculated = m_record->WasRcdProcessed();
-    m_source = std::make_unique<NativeSource>(
-        m_record, [this](int position, ChannelType type) { return analogHeader(position, type); },
-        [this](int position) { return digitalHeader(position); });
+    auto source = std::make_unique<NativeSource>(m_record);
+    m_native = source.get();
+    m_source = std::move(source);
 }
 
 void CBrevet::openComtrade(const QString& path)
@@ -81,7 +81,9 @@ bool CBrevet::Create(const QString& path)
     m_created = true;
     if (calculateOnCreate)
         appendDerivedChannels();
-    m_cache = {}; // a view may have asked for headers while a progress window was up
+    // a view may have asked for headers while a progress window was up
+    m_cache = {};
+    m_native->forgetHeaders();
     return true;
 }
 

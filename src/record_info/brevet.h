@@ -26,6 +26,7 @@ namespace zek::brevet {
 
 class ComtradeReader;
 class CSettingsService;
+class NativeSource;
 class RecordSource;
 
 using orsel::ChannelType;
@@ -223,8 +224,6 @@ private:
 
     /// What has been read from the native record, so that nothing is read twice.
     struct Cache {
-        std::map<ChannelType, std::vector<orsel::sRcdAnlgChanInfo>> headers;
-        std::optional<std::vector<orsel::sRcdDigChanInfo>> digitalHeaders;
         std::map<ChannelType, QStringList> names;
         std::map<ChannelKey, double> fullScales;
         std::map<ChannelKey, ChannelData> channels;
@@ -237,11 +236,6 @@ private:
     void appendDerivedChannels();
     bool copyBackToOriginal();
 
-    /// Null for a position that the type does not have, and after a failure, which they report.
-    const orsel::sRcdAnlgChanInfo* analogHeader(int position, ChannelType type) const;
-    const orsel::sRcdDigChanInfo* digitalHeader(int position) const;
-    const std::vector<orsel::sRcdAnlgChanInfo>& analogHeaders(ChannelType type) const;
-    const std::vector<orsel::sRcdDigChanInfo>& digitalHeaders() const;
     int inputOf(int position, ChannelType type) const;
     QStringList readNames(ChannelType type) const;
     std::optional<orsel::ChannelSamples> readChannel(int number, ChannelType type) const;
@@ -262,6 +256,8 @@ private:
     std::unique_ptr<ComtradeReader> m_comtradeReader;
     /// Answers for whichever of the two records is open; it borrows them.
     std::unique_ptr<RecordSource> m_source;
+    /// `m_source` when the record is native, else null.
+    NativeSource* m_native = nullptr;
     mutable Cache m_cache;
 
     RecordType m_type = RecordType::Unknown;

@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "record_file/generic_record.h"
 #include "record_info/comtrade/comtrade_reader.h"
+#include "record_info/native_source.h"
 #include "record_info/record_exception.h"
 #include "record_info/record_source.h"
 
@@ -14,52 +15,12 @@ namespace {
 
 constexpr QueryStatus failure = QueryStatus::Failure;
 
-template <typename Header>
-const Header* at(const std::vector<Header>& headers, int position)
-{
-    return position >= 0 && position < std::ssize(headers) ? &headers[position] : nullptr;
-}
-
 bool isBetween(ChannelType type, ChannelType first, ChannelType last)
 {
     return type >= first && type <= last;
 }
 
 } // namespace
-
-const std::vector<orsel::sRcdAnlgChanInfo>& CBrevet::analogHeaders(ChannelType type) const
-{
-    if (!m_cache.headers.contains(type)) {
-        const CRecordAssert guard(m_record.get());
-        const bool hasAny = GetNoOfChannels(type) > 0;
-        m_cache.headers[type] = hasAny ? guard(guard->GetChanHdrs(type)) : std::vector<orsel::sRcdAnlgChanInfo>();
-    }
-    return m_cache.headers[type];
-}
-
-const std::vector<orsel::sRcdDigChanInfo>& CBrevet::digitalHeaders() const
-{
-    if (!m_cache.digitalHeaders) {
-        const CRecordAssert guard(m_record.get());
-        const bool hasAny = GetNoOfChannels(ChannelType::Digital) > 0;
-        m_cache.digitalHeaders = hasAny ? guard(guard->GetDigChanHdrs()) : std::vector<orsel::sRcdDigChanInfo>();
-    }
-    return *m_cache.digitalHeaders;
-}
-
-const orsel::sRcdAnlgChanInfo* CBrevet::analogHeader(int position, ChannelType type) const
-{
-    const CRecordAssert recordMustExist(m_record.get());
-    if (type == ChannelType::Digital)
-        return nullptr;
-    return reportingFailure([&] { return at(analogHeaders(type), position); }).value_or(nullptr);
-}
-
-const orsel::sRcdDigChanInfo* CBrevet::digitalHeader(int position) const
-{
-    const CRecordAssert recordMustExist(m_record.get());
-    return reportingFailure([&] { return at(digitalHeaders(), position); }).value_or(nullptr);
-}
 
 int CBrevet::GetNoOfChannels(ChannelType type) const
 {
@@ -112,19 +73,19 @@ QStringList CBrevet::readNames(ChannelType type) const
         names.append(name.isEmpty() ? format(patternWhenEmpty, names.size()) : name);
     };
     if (type == ChannelType::Digital) {
-        for (const auto& header : digitalHeaders())
+        for (const auto& header : m_native->digitalHeadersOnce())
             add(header.name, "ExternalChannel %d");
         return names;
     }
 
     const CRecordAssert guard(m_record.get());
     const bool isTrend = isChannelTypeVORANTrend(type);
-    const bool hasDisplayNames = isTrend && m_type == RecordType::LinkedTrend && !analogHeaders(type).empty();
+    const bool hasDisplayNames = isTrend && m_type == RecordType::LinkedTrend && !m_native->headersOf(type).empty();
     if (hasDisplayNames) {
         for (const auto& header : guard(guard->GetNamedChanHdrs(type)))
             add(header.displayName, "%d");
     }
-    for (const auto& header : analogHeaders(type)) {
+    for (const auto& header : m_native->headersOf(type)) {
         m_cache.fullScales[{type, header.number}] = header.fullScale;
         if (!hasDisplayNames)
             add(header.name, isTrend ? "%d" : "Analogchannel%d ");

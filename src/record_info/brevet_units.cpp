@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "record_file/format/units.h"
 #include "record_file/generic_record.h"
+#include "record_info/native_source.h"
 #include "record_info/record_source.h"
 #include "record_info/settings/settings_service.h"
 
@@ -53,7 +54,8 @@ Phase CBrevet::GetPhase(int position, ChannelType type) const
 
 double CBrevet::GetSkewFactor(int position, ChannelType type) const
 {
-    const auto* header = m_record && type == ChannelType::FaultAnalog ? analogHeader(position, type) : nullptr;
+    const auto* header =
+        m_record && type == ChannelType::FaultAnalog ? m_native->analogHeader(position, type) : nullptr;
     return header ? header->skew : 0;
 }
 

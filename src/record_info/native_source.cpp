@@ -22,7 +22,53 @@ QString withMicroseconds(const std::optional<orsel::sRcdTime>& time, const char*
     return time ? formatTime(localTime(time->seconds), pattern) + format(".%06d", time->microseconds) : QString();
 }
 
+template <typename Header>
+const Header* at(const std::vector<Header>& headers, int position)
+{
+    return position >= 0 && position < std::ssize(headers) ? &headers[position] : nullptr;
+}
+
 } // namespace
+
+const std::vector<orsel::sRcdAnlgChanInfo>& NativeSource::headersOf(orsel::ChannelType type) const
+{
+    if (!m_headers.contains(type)) {
+        const CRecordAssert guard(m_record.get());
+        const bool hasAny = channelCount(type) > 0;
+        m_headers[type] = hasAny ? guard(guard->GetChanHdrs(type)) : std::vector<orsel::sRcdAnlgChanInfo>();
+    }
+    return m_headers[type];
+}
+
+const std::vector<orsel::sRcdDigChanInfo>& NativeSource::digitalHeadersOnce() const
+{
+    if (!m_digitalHeaders) {
+        const CRecordAssert guard(m_record.get());
+        const bool hasAny = channelCount(orsel::ChannelType::Digital) > 0;
+        m_digitalHeaders = hasAny ? guard(guard->GetDigChanHdrs()) : std::vector<orsel::sRcdDigChanInfo>();
+    }
+    return *m_digitalHeaders;
+}
+
+const orsel::sRcdAnlgChanInfo* NativeSource::analogHeader(int position, orsel::ChannelType type) const
+{
+    const CRecordAssert recordMustExist(m_record.get());
+    if (type == orsel::ChannelType::Digital)
+        return nullptr;
+    return reportingFailure([&] { return at(headersOf(type), position); }).value_or(nullptr);
+}
+
+const orsel::sRcdDigChanInfo* NativeSource::digitalHeader(int position) const
+{
+    const CRecordAssert recordMustExist(m_record.get());
+    return reportingFailure([&] { return at(digitalHeadersOnce(), position); }).value_or(nullptr);
+}
+
+void NativeSource::forgetHeaders()
+{
+    m_headers.clear();
+    m_digitalHeaders.reset();
+}
 
 bool NativeSource::isRecordOK() const
 {
@@ -110,30 +156,30 @@ std::optional<std::vector<orsel::sRcdDigChanInfo>> NativeSource::digitalHeaders(
 int NativeSource::channelNumber(int position, orsel::ChannelType type) const
 {
     if (type == orsel::ChannelType::Digital)
-        return m_digitalHeader(position) ? position : -1;
-    const auto* header = m_analogHeader(position, type);
+        return digitalHeader(position) ? position : -1;
+    const auto* header = analogHeader(position, type);
     return header ? header->number : -1;
 }
 
 int NativeSource::sampleRate(int position, orsel::ChannelType type) const
 {
     if (type == orsel::ChannelType::Digital) {
-        const auto* header = m_digitalHeader(position);
+        const auto* header = digitalHeader(position);
         return header ? header->sampleRate : -1;
     }
-    const auto* header = m_analogHeader(position, type);
+    const auto* header = analogHeader(position, type);
     return header ? header->sampleRate : -1;
 }
 
 int NativeSource::sampleCount(int position, orsel::ChannelType type) const
 {
-    return saturated(type == orsel::ChannelType::Digital ? m_digitalHeader(position)->sampleCount
-                                                         : m_analogHeader(position, type)->sampleCount);
+    return saturated(type == orsel::ChannelType::Digital ? digitalHeader(position)->sampleCount
+                                                         : analogHeader(position, type)->sampleCount);
 }
 
 Answer<orsel::sRcdAnlgChanInfo> NativeSource::channelHeader(int position, orsel::ChannelType type) const
 {
-    if (const auto* header = m_analogHeader(position, type))
+    if (const auto* header = analogHeader(position, type))
         return *header;
     return type == orsel::ChannelType::Digital ? QueryStatus::NoAnalogHeader : QueryStatus::Failure;
 }
@@ -183,7 +229,7 @@ QString NativeSource::channelTypeName(orsel::ChannelType type) const
 
 int NativeSource::channelQuantity(int position, orsel::ChannelType type) const
 {
-    const auto* header = m_analogHeader(position, type);
+    const auto* header = analogHeader(position, type);
     if (!header)
         return 0;
     const bool swapped =
@@ -193,7 +239,7 @@ int NativeSource::channelQuantity(int position, orsel::ChannelType type) const
 
 int NativeSource::altChannelQuantity(int position, orsel::ChannelType type) const
 {
-    const auto* header = m_analogHeader(position, type);
+    const auto* header = analogHeader(position, type);
     if (!header)
         return 0;
     return int(header->domain == orsel::UnitDomain::AlternateUnit ? header->unit : header->alternateUnit);
@@ -206,7 +252,7 @@ QString NativeSource::altChannelUnit(int position, orsel::ChannelType type) cons
 
 int NativeSource::domainType(int position, orsel::ChannelType type) const
 {
-    if (const auto* header = m_analogHeader(position, type))
+    if (const auto* header = analogHeader(position, type))
         return int(header->domain);
     return int(type == orsel::ChannelType::Digital ? orsel::UnitDomain::Unset : orsel::UnitDomain::AlternateUnit);
 }
@@ -215,7 +261,7 @@ double NativeSource::scaleFactor(int position, orsel::ChannelType type) const
 {
     // Anything larger is a field that the device never filled.
     constexpr double largestRatio = 1e13;
-    const auto* header = m_analogHeader(position, type);
+    const auto* header = analogHeader(position, type);
     if (!header || header->primaryScale > largestRatio)
         return 1;
     const bool applies =
@@ -225,7 +271,7 @@ double NativeSource::scaleFactor(int position, orsel::ChannelType type) const
 
 orsel::Phase NativeSource::phase(int position, orsel::ChannelType type) const
 {
-    const auto* header = m_analogHeader(position, type);
+    const auto* header = analogHeader(position, type);
     return header ? header->phase : orsel::Phase::None;
 }
 

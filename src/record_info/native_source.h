@@ -3,7 +3,7 @@
 
 #include "record_info/record_source.h"
 
-#include <functional>
+#include <map>
 #include <memory>
 
 namespace zek::orsel {
@@ -14,17 +14,16 @@ namespace zek::brevet {
 
 class NativeSource final : public RecordSource {
 public:
-    /// Null for a position that the type does not have, and after a failure, which it reports.
-    using HeaderLookup = std::function<const orsel::sRcdAnlgChanInfo*(int position, orsel::ChannelType type)>;
-
     /// Borrows the facade's owner, since the facade reopens or drops the record while this source lives.
-    using DigitalHeaderLookup = std::function<const orsel::sRcdDigChanInfo*(int position)>;
+    explicit NativeSource(const std::unique_ptr<orsel::cGenericRecord>& record) : m_record(record) {}
 
-    NativeSource(const std::unique_ptr<orsel::cGenericRecord>& record, HeaderLookup analogHeader,
-                 DigitalHeaderLookup digitalHeader)
-        : m_record(record), m_analogHeader(std::move(analogHeader)), m_digitalHeader(std::move(digitalHeader))
-    {
-    }
+    /// Null for a position that the type does not have, and after a failure, which they report.
+    const orsel::sRcdAnlgChanInfo* analogHeader(int position, orsel::ChannelType type) const;
+    const orsel::sRcdDigChanInfo* digitalHeader(int position) const;
+    /// Read once from the record and kept until `forgetHeaders`.
+    const std::vector<orsel::sRcdAnlgChanInfo>& headersOf(orsel::ChannelType type) const;
+    const std::vector<orsel::sRcdDigChanInfo>& digitalHeadersOnce() const;
+    void forgetHeaders();
 
     bool isRecordOK() const override;
 
@@ -67,8 +66,8 @@ private:
     orsel::sRcdIdent identity() const { return recordId().value_or(orsel::sRcdIdent{}); }
 
     const std::unique_ptr<orsel::cGenericRecord>& m_record;
-    HeaderLookup m_analogHeader;
-    DigitalHeaderLookup m_digitalHeader;
+    mutable std::map<orsel::ChannelType, std::vector<orsel::sRcdAnlgChanInfo>> m_headers;
+    mutable std::optional<std::vector<orsel::sRcdDigChanInfo>> m_digitalHeaders;
 };
 
 } // namespace zek::brevet
