@@ -32,11 +32,10 @@ CBrevet::~CBrevet()
 
 void CBrevet::openNative(const QString& path)
 {
-    m_cache = {};
     m_record = std::make_unique<orsel::cGenericRecord>("Kelpie", path);
     m_type = m_record->GetRecordType();
     m_derivedCalculated = m_record->WasRcdProcessed();
-    auto source = std::make_unique<NativeSource>(m_record);
+    auto source = std::make_unique<NativeSource>(m_record, m_type);
     m_native = source.get();
     m_source = std::move(source);
 }
@@ -82,8 +81,7 @@ bool CBrevet::Create(const QString& path)
     if (calculateOnCreate)
         appendDerivedChannels();
     // a view may have asked for headers while a progress window was up
-    m_cache = {};
-    m_native->forgetHeaders();
+    m_native->forget();
     return true;
 }
 

@@ -220,16 +220,6 @@ public:
     void SetNominalCTModuleRating(int rating) { m_nominalCtRating = rating; }
 
 private:
-    using ChannelKey = std::pair<ChannelType, int>;
-
-    /// What has been read from the native record, so that nothing is read twice.
-    struct Cache {
-        std::map<ChannelType, QStringList> names;
-        std::map<ChannelKey, double> fullScales;
-        std::map<ChannelKey, ChannelData> channels;
-        std::vector<SampleArray> timeAxes;
-    };
-
     void openNative(const QString& path);
     void openComtrade(const QString& path);
     void appendEventChannels();
@@ -237,11 +227,6 @@ private:
     bool copyBackToOriginal();
 
     int inputOf(int position, ChannelType type) const;
-    QStringList readNames(ChannelType type) const;
-    std::optional<orsel::ChannelSamples> readChannel(int number, ChannelType type) const;
-    /// Throws `std::bad_alloc` when the memory cannot hold the channel.
-    Answer<ChannelData> readChannelData(int number, int position, ChannelType type) const;
-    SampleArray sharedTimeAxis(std::vector<double> times) const;
 
     QString m_fileName;
     QString m_recordName;
@@ -258,7 +243,6 @@ private:
     std::unique_ptr<RecordSource> m_source;
     /// `m_source` when the record is native, else null.
     NativeSource* m_native = nullptr;
-    mutable Cache m_cache;
 
     RecordType m_type = RecordType::Unknown;
     bool m_created = false;

@@ -43,8 +43,7 @@ double CBrevet::GetChannelScaleFactor(int position, ChannelType type) const
 
 std::optional<double> CBrevet::GetChannelFullScale(int number, ChannelType type) const
 {
-    const auto known = m_cache.fullScales.find({type, number});
-    return known == m_cache.fullScales.end() ? std::nullopt : std::optional(known->second);
+    return m_source->fullScale(number, type);
 }
 
 Phase CBrevet::GetPhase(int position, ChannelType type) const
@@ -68,19 +67,9 @@ double CBrevet::GetPhaseError(int position, ChannelType type) const
 
 QString CBrevet::getChanInfoId(int position, ChannelType type) const
 {
-    if (isComtrade() || type == ChannelType::None)
+    if (type == ChannelType::None)
         return {};
-    const orsel::sRcdIdent id = GetRecordId().value_or(orsel::sRcdIdent{});
-    const QDateTime trigger = localTime(GetTimeInfo().value_or(orsel::sRcdTime{}).seconds);
-    return QStringList{"Make:\t\t" + id.productName,
-                       "Name:\t\t" + GetChannelName(position, type).value,
-                       "Type:\t\t" + getChannelTypeString(type),
-                       "TriggerTime:\t" + formatTime(trigger, "%Y-%b-%d  %H : %M : %S"),
-                       "Station:\t" + id.stationName,
-                       "Location:\t" + id.location,
-                       "UnitID:\t\t" + id.unitId,
-                       "File:\t\t" + m_showName}
-        .join('\n');
+    return m_source->channelDescription(position, type, m_showName);
 }
 
 } // namespace zek::brevet
