@@ -32,13 +32,12 @@ CBrevet::~CBrevet()
 
 void CBrevet::openNative(const QString& path)
 {
-    m_cache = {};
     m_record = std::make_unique<orsel::cGenericRecord>("Kelpie", path);
     m_type = m_record->GetRecordType();
     m_derivedCalculated = m_record->WasRcdProcessed();
-    m_source = std::make_unique<NativeSource>(
-        m_record, [this](int position, ChannelType type) { return analogHeader(position, type); },
-        [this](int position) { return digitalHeader(position); });
+    auto source = std::make_unique<NativeSource>(m_record, m_type);
+    m_native = source.get();
+    m_source = std::move(source);
 }
 
 void CBrevet::openComtrade(const QString& path)
@@ -81,7 +80,8 @@ bool CBrevet::Create(const QString& path)
     m_created = true;
     if (calculateOnCreate)
         appendDerivedChannels();
-    m_cache = {}; // a view may have asked for headers while a progress window was up
+    // a view may have asked for headers while a progress window was up
+    m_native->forget();
     return true;
 }
 

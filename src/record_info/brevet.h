@@ -26,6 +26,7 @@ namespace zek::brevet {
 
 class ComtradeReader;
 class CSettingsService;
+class NativeSource;
 class RecordSource;
 
 using orsel::ChannelType;
@@ -219,35 +220,13 @@ public:
     void SetNominalCTModuleRating(int rating) { m_nominalCtRating = rating; }
 
 private:
-    using ChannelKey = std::pair<ChannelType, int>;
-
-    /// What has been read from the native record, so that nothing is read twice.
-    struct Cache {
-        std::map<ChannelType, std::vector<orsel::sRcdAnlgChanInfo>> headers;
-        std::optional<std::vector<orsel::sRcdDigChanInfo>> digitalHeaders;
-        std::map<ChannelType, QStringList> names;
-        std::map<ChannelKey, double> fullScales;
-        std::map<ChannelKey, ChannelData> channels;
-        std::vector<SampleArray> timeAxes;
-    };
-
     void openNative(const QString& path);
     void openComtrade(const QString& path);
     void appendEventChannels();
     void appendDerivedChannels();
     bool copyBackToOriginal();
 
-    /// Null for a position that the type does not have, and after a failure, which they report.
-    const orsel::sRcdAnlgChanInfo* analogHeader(int position, ChannelType type) const;
-    const orsel::sRcdDigChanInfo* digitalHeader(int position) const;
-    const std::vector<orsel::sRcdAnlgChanInfo>& analogHeaders(ChannelType type) const;
-    const std::vector<orsel::sRcdDigChanInfo>& digitalHeaders() const;
     int inputOf(int position, ChannelType type) const;
-    QStringList readNames(ChannelType type) const;
-    std::optional<orsel::ChannelSamples> readChannel(int number, ChannelType type) const;
-    /// Throws `std::bad_alloc` when the memory cannot hold the channel.
-    Answer<ChannelData> readChannelData(int number, int position, ChannelType type) const;
-    SampleArray sharedTimeAxis(std::vector<double> times) const;
 
     QString m_fileName;
     QString m_recordName;
@@ -262,7 +241,8 @@ private:
     std::unique_ptr<ComtradeReader> m_comtradeReader;
     /// Answers for whichever of the two records is open; it borrows them.
     std::unique_ptr<RecordSource> m_source;
-    mutable Cache m_cache;
+    /// `m_source` when the record is native, else null.
+    NativeSource* m_native = nullptr;
 
     RecordType m_type = RecordType::Unknown;
     bool m_created = false;

@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "record_file/generic_record.h"
 #include "record_info/comtrade/comtrade_reader.h"
+#include "record_info/native_source.h"
 #include "record_info/record_exception.h"
 #include "record_info/record_source.h"
 
@@ -14,52 +15,12 @@ namespace {
 
 constexpr QueryStatus failure = QueryStatus::Failure;
 
-template <typename Header>
-const Header* at(const std::vector<Header>& headers, int position)
-{
-    return position >= 0 && position < std::ssize(headers) ? &headers[position] : nullptr;
-}
-
 bool isBetween(ChannelType type, ChannelType first, ChannelType last)
 {
     return type >= first && type <= last;
 }
 
 } // namespace
-
-const std::vector<orsel::sRcdAnlgChanInfo>& CBrevet::analogHeaders(ChannelType type) const
-{
-    if (!m_cache.headers.contains(type)) {
-        const CRecordAssert guard(m_record.get());
-        const bool hasAny = GetNoOfChannels(type) > 0;
-        m_cache.headers[type] = hasAny ? guard(guard->GetChanHdrs(type)) : std::vector<orsel::sRcdAnlgChanInfo>();
-    }
-    return m_cache.headers[type];
-}
-
-const std::vector<orsel::sRcdDigChanInfo>& CBrevet::digitalHeaders() const
-{
-    if (!m_cache.digitalHeaders) {
-        const CRecordAssert guard(m_record.get());
-        const bool hasAny = GetNoOfChannels(ChannelType::Digital) > 0;
-        m_cache.digitalHeaders = hasAny ? guard(guard->GetDigChanHdrs()) : std::vector<orsel::sRcdDigChanInfo>();
-    }
-    return *m_cache.digitalHeaders;
-}
-
-const orsel::sRcdAnlgChanInfo* CBrevet::analogHeader(int position, ChannelType type) const
-{
-    const CRecordAssert recordMustExist(m_record.get());
-    if (type == ChannelType::Digital)
-        return nullptr;
-    return reportingFailure([&] { return at(analogHeaders(type), position); }).value_or(nullptr);
-}
-
-const orsel::sRcdDigChanInfo* CBrevet::digitalHeader(int position) const
-{
-    const CRecordAssert recordMustExist(m_record.get());
-    return reportingFailure([&] { return at(digitalHeaders(), position); }).value_or(nullptr);
-}
 
 int CBrevet::GetNoOfChannels(ChannelType type) const
 {
@@ -91,45 +52,14 @@ Answer<QString> CBrevet::GetChannelName(int position, ChannelType type) const
 {
     if (GetChanIdFromRecord(position, type) < 0)
         return failure;
-    return isComtrade() ? m_comtradeRecord->getTrace(position)->name : GetChannelNameList(type).value(position);
+    return m_source->channelName(position, type);
 }
 
 QStringList CBrevet::GetChannelNameList(ChannelType type) const
 {
     if (type == ChannelType::None)
         return {};
-    if (isComtrade())
-        return m_comtradeRecord->getTraceNames();
-    if (!m_cache.names.contains(type))
-        m_cache.names[type] = readNames(type);
-    return m_cache.names[type];
-}
-
-QStringList CBrevet::readNames(ChannelType type) const
-{
-    QStringList names;
-    const auto add = [&names](const QString& name, const char* patternWhenEmpty) {
-        names.append(name.isEmpty() ? format(patternWhenEmpty, names.size()) : name);
-    };
-    if (type == ChannelType::Digital) {
-        for (const auto& header : digitalHeaders())
-            add(header.name, "ExternalChannel %d");
-        return names;
-    }
-
-    const CRecordAssert guard(m_record.get());
-    const bool isTrend = isChannelTypeVORANTrend(type);
-    const bool hasDisplayNames = isTrend && m_type == RecordType::LinkedTrend && !analogHeaders(type).empty();
-    if (hasDisplayNames) {
-        for (const auto& header : guard(guard->GetNamedChanHdrs(type)))
-            add(header.displayName, "%d");
-    }
-    for (const auto& header : analogHeaders(type)) {
-        m_cache.fullScales[{type, header.number}] = header.fullScale;
-        if (!hasDisplayNames)
-            add(header.name, isTrend ? "%d" : "Analogchannel%d ");
-    }
-    return names;
+    return m_source->channelNames(type);
 }
 
 Answer<orsel::sRcdAnlgChanInfo> CBrevet::GetRecordHeaderInfo(ChannelType type, int position) const
@@ -159,33 +89,13 @@ Answer<int> CBrevet::GetChannelSamples(int position, ChannelType type) const
     return m_source->sampleCount(position, type);
 }
 
-std::optional<orsel::ChannelSamples> CBrevet::readChannel(int number, ChannelType type) const
-{
-    const CRecordAssert guard(m_record.get());
-    return reportingFailure([&] { return guard(guard->GetChan(number, type)); });
-}
-
-/// Most channels of a record are sampled together, and one array of times serves them all.
-SampleArray CBrevet::sharedTimeAxis(std::vector<double> times) const
-{
-    for (const SampleArray& axis : m_cache.timeAxes) {
-        if (axis.holds(times))
-            return axis;
-    }
-    return m_cache.timeAxes.emplace_back(std::move(times));
-}
-
 Answer<ChannelData> CBrevet::GetChannelData(int position, ChannelType type) const
 {
     const int number = GetChanIdFromRecord(position, type);
     if (number < 0)
         return failure;
-    if (isComtrade())
-        return ChannelData{m_comtradeRecord->domain.samples, m_comtradeRecord->getTrace(position)->samples};
-    if (const auto cached = m_cache.channels.find({type, position}); cached != m_cache.channels.end())
-        return cached->second;
     try {
-        return readChannelData(number, position, type);
+        return m_source->channelData(number, position, type);
     } catch (const std::bad_alloc&) {
         const auto samples = GetChannelSamples(position, type);
         CRecordException("Record Error", format("Channel '%s' is too large for the memory that is free: %d samples",
@@ -193,32 +103,6 @@ Answer<ChannelData> CBrevet::GetChannelData(int position, ChannelType type) cons
             .ReportError();
         return failure;
     }
-}
-
-Answer<ChannelData> CBrevet::readChannelData(int number, int position, ChannelType type) const
-{
-    // Kept as the file has them; a failure is left to the plain read below, which reports it.
-    if (auto coded = CRecordAssert(m_record.get())->GetChanCodes(number, type)) {
-        SampleArray values = coded->isStates ? SampleArray::ofStates(coded->codes)
-                                             : SampleArray::ofCodes(std::move(coded->codes),
-                                                                    {.scale = coded->scale,
-                                                                     .offset = coded->offset,
-                                                                     .missingCode = coded->noData.value_or(1 << 16),
-                                                                     .missingValue = 0.0});
-        SampleArray times = coded->evenTimes
-                                ? SampleArray::ofSteps(int(coded->evenTimes->count), coded->evenTimes->pretriggerCount,
-                                                       coded->evenTimes->rate)
-                                : sharedTimeAxis(std::move(coded->times));
-        return m_cache.channels[{type, position}] = {std::move(times), std::move(values)};
-    }
-
-    auto samples = readChannel(number, type);
-    if (!samples)
-        return failure;
-    if (isChannelTypeVORANTrend(type))
-        trendDatesToSeconds(samples->times, samples->values);
-    return m_cache.channels[{type, position}] = {sharedTimeAxis(std::move(samples->times)),
-                                                 SampleArray(std::move(samples->values))};
 }
 
 QueryStatus CBrevet::GetChannelData(TraceData& times, TraceData& values, int number, ChannelType type, int count) const
@@ -230,11 +114,7 @@ QueryStatus CBrevet::GetChannelData(TraceData& times, TraceData& values, int num
         ManipulateData(sourceValues, Resampling::Pick, 1, 0, count, values.samples);
         return QueryStatus::Success;
     };
-    if (isComtrade()) {
-        const YRecord::Trace* trace = m_comtradeRecord->getTrace(number);
-        return trace ? copyFrom(m_comtradeRecord->domain.samples.toVector(), trace->samples.toVector()) : failure;
-    }
-    const auto samples = readChannel(number, type);
+    const auto samples = m_source->channelSamples(number, type);
     return samples ? copyFrom(samples->times, samples->values) : failure;
 }
 
@@ -250,26 +130,12 @@ Answer<Interval> CBrevet::GetChannelMinMaxY(int number, ChannelType type) const
 {
     if (type == ChannelType::None)
         return failure;
-    if (isComtrade()) {
-        const YRecord::Trace* trace = m_comtradeRecord->getTrace(number);
-        if (!trace)
-            return failure;
-        return trace->samples.extremes(0, trace->samples.size());
-    }
-
-    const CRecordAssert guard(m_record.get());
-    if (type == ChannelType::Digital)
-        return Interval{-100, 100};
-    const auto header = reportingFailure([&] { return guard(guard->GetChanHdrs(type, number)); });
-    if (!header)
-        return failure;
-    return Interval{header->minimum, header->maximum};
+    return m_source->valueRange(number, type);
 }
 
 bool CBrevet::isChannelTypeVORANTrend(ChannelType type) const
 {
-    return !isComtrade() && type != ChannelType::TrendLog &&
-           isBetween(type, ChannelType::TrendMagnitude, ChannelType::TrendPowerFactor);
+    return m_source->isRecorderTrend(type);
 }
 
 bool CBrevet::isChannelRecorded(ChannelType type)

@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "record_file/format/units.h"
 #include "record_file/generic_record.h"
+#include "record_info/native_source.h"
 #include "record_info/record_source.h"
 #include "record_info/settings/settings_service.h"
 
@@ -42,8 +43,7 @@ double CBrevet::GetChannelScaleFactor(int position, ChannelType type) const
 
 std::optional<double> CBrevet::GetChannelFullScale(int number, ChannelType type) const
 {
-    const auto known = m_cache.fullScales.find({type, number});
-    return known == m_cache.fullScales.end() ? std::nullopt : std::optional(known->second);
+    return m_source->fullScale(number, type);
 }
 
 Phase CBrevet::GetPhase(int position, ChannelType type) const
@@ -53,7 +53,8 @@ Phase CBrevet::GetPhase(int position, ChannelType type) const
 
 double CBrevet::GetSkewFactor(int position, ChannelType type) const
 {
-    const auto* header = m_record && type == ChannelType::FaultAnalog ? analogHeader(position, type) : nullptr;
+    const auto* header =
+        m_record && type == ChannelType::FaultAnalog ? m_native->analogHeader(position, type) : nullptr;
     return header ? header->skew : 0;
 }
 
@@ -66,19 +67,9 @@ double CBrevet::GetPhaseError(int position, ChannelType type) const
 
 QString CBrevet::getChanInfoId(int position, ChannelType type) const
 {
-    if (isComtrade() || type == ChannelType::None)
+    if (type == ChannelType::None)
         return {};
-    const orsel::sRcdIdent id = GetRecordId().value_or(orsel::sRcdIdent{});
-    const QDateTime trigger = localTime(GetTimeInfo().value_or(orsel::sRcdTime{}).seconds);
-    return QStringList{"Make:\t\t" + id.productName,
-                       "Name:\t\t" + GetChannelName(position, type).value,
-                       "Type:\t\t" + getChannelTypeString(type),
-                       "TriggerTime:\t" + formatTime(trigger, "%Y-%b-%d  %H : %M : %S"),
-                       "Station:\t" + id.stationName,
-                       "Location:\t" + id.location,
-                       "UnitID:\t\t" + id.unitId,
-                       "File:\t\t" + m_showName}
-        .join('\n');
+    return m_source->channelDescription(position, type, m_showName);
 }
 
 } // namespace zek::brevet

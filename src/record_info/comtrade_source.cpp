@@ -165,4 +165,38 @@ orsel::Phase ComtradeSource::phase(int position, orsel::ChannelType type) const
     return orsel::Phase::None;
 }
 
+QString ComtradeSource::channelName(int position, orsel::ChannelType) const
+{
+    return m_record.getTrace(position)->name;
+}
+
+QStringList ComtradeSource::channelNames(orsel::ChannelType) const
+{
+    return m_record.getTraceNames();
+}
+
+Answer<ChannelData> ComtradeSource::channelData(int, int position, orsel::ChannelType) const
+{
+    return ChannelData{m_record.domain.samples, m_record.getTrace(position)->samples};
+}
+
+std::optional<orsel::ChannelSamples> ComtradeSource::channelSamples(int number, orsel::ChannelType) const
+{
+    const YRecord::Trace* trace = m_record.getTrace(number);
+    if (!trace)
+        return std::nullopt;
+    orsel::ChannelSamples samples;
+    samples.times = m_record.domain.samples.toVector();
+    samples.values = trace->samples.toVector();
+    return samples;
+}
+
+Answer<Interval> ComtradeSource::valueRange(int number, orsel::ChannelType) const
+{
+    const YRecord::Trace* trace = m_record.getTrace(number);
+    if (!trace)
+        return QueryStatus::Failure;
+    return trace->samples.extremes(0, trace->samples.size());
+}
+
 } // namespace zek::brevet

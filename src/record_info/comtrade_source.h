@@ -59,6 +59,15 @@ public:
     double scaleFactor(int position, orsel::ChannelType type) const override;
     orsel::Phase phase(int position, orsel::ChannelType type) const override;
 
+    QString channelName(int position, orsel::ChannelType type) const override;
+    QStringList channelNames(orsel::ChannelType type) const override;
+    Answer<ChannelData> channelData(int number, int position, orsel::ChannelType type) const override;
+    std::optional<orsel::ChannelSamples> channelSamples(int number, orsel::ChannelType type) const override;
+    Answer<Interval> valueRange(int number, orsel::ChannelType type) const override;
+    std::optional<double> fullScale(int, orsel::ChannelType) const override { return std::nullopt; }
+    bool isRecorderTrend(orsel::ChannelType) const override { return false; }
+    QString channelDescription(int, orsel::ChannelType, const QString&) const override { return {}; }
+
 private:
     const ComtradeReader& m_reader;
     const YRecord& m_record;

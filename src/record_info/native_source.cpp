@@ -22,7 +22,57 @@ QString withMicroseconds(const std::optional<orsel::sRcdTime>& time, const char*
     return time ? formatTime(localTime(time->seconds), pattern) + format(".%06d", time->microseconds) : QString();
 }
 
+template <typename Header>
+const Header* at(const std::vector<Header>& headers, int position)
+{
+    return position >= 0 && position < std::ssize(headers) ? &headers[position] : nullptr;
+}
+
 } // namespace
+
+const std::vector<orsel::sRcdAnlgChanInfo>& NativeSource::headersOf(orsel::ChannelType type) const
+{
+    if (!m_headers.contains(type)) {
+        const CRecordAssert guard(m_record.get());
+        const bool hasAny = channelCount(type) > 0;
+        m_headers[type] = hasAny ? guard(guard->GetChanHdrs(type)) : std::vector<orsel::sRcdAnlgChanInfo>();
+    }
+    return m_headers[type];
+}
+
+const std::vector<orsel::sRcdDigChanInfo>& NativeSource::digitalHeadersOnce() const
+{
+    if (!m_digitalHeaders) {
+        const CRecordAssert guard(m_record.get());
+        const bool hasAny = channelCount(orsel::ChannelType::Digital) > 0;
+        m_digitalHeaders = hasAny ? guard(guard->GetDigChanHdrs()) : std::vector<orsel::sRcdDigChanInfo>();
+    }
+    return *m_digitalHeaders;
+}
+
+const orsel::sRcdAnlgChanInfo* NativeSource::analogHeader(int position, orsel::ChannelType type) const
+{
+    const CRecordAssert recordMustExist(m_record.get());
+    if (type == orsel::ChannelType::Digital)
+        return nullptr;
+    return reportingFailure([&] { return at(headersOf(type), position); }).value_or(nullptr);
+}
+
+const orsel::sRcdDigChanInfo* NativeSource::digitalHeader(int position) const
+{
+    const CRecordAssert recordMustExist(m_record.get());
+    return reportingFailure([&] { return at(digitalHeadersOnce(), position); }).value_or(nullptr);
+}
+
+void NativeSource::forget()
+{
+    m_headers.clear();
+    m_digitalHeaders.reset();
+    m_names.clear();
+    m_fullScales.clear();
+    m_channels.clear();
+    m_timeAxes.clear();
+}
 
 bool NativeSource::isRecordOK() const
 {
@@ -110,30 +160,30 @@ std::optional<std::vector<orsel::sRcdDigChanInfo>> NativeSource::digitalHeaders(
 int NativeSource::channelNumber(int position, orsel::ChannelType type) const
 {
     if (type == orsel::ChannelType::Digital)
-        return m_digitalHeader(position) ? position : -1;
-    const auto* header = m_analogHeader(position, type);
+        return digitalHeader(position) ? position : -1;
+    const auto* header = analogHeader(position, type);
     return header ? header->number : -1;
 }
 
 int NativeSource::sampleRate(int position, orsel::ChannelType type) const
 {
     if (type == orsel::ChannelType::Digital) {
-        const auto* header = m_digitalHeader(position);
+        const auto* header = digitalHeader(position);
         return header ? header->sampleRate : -1;
     }
-    const auto* header = m_analogHeader(position, type);
+    const auto* header = analogHeader(position, type);
     return header ? header->sampleRate : -1;
 }
 
 int NativeSource::sampleCount(int position, orsel::ChannelType type) const
 {
-    return saturated(type == orsel::ChannelType::Digital ? m_digitalHeader(position)->sampleCount
-                                                         : m_analogHeader(position, type)->sampleCount);
+    return saturated(type == orsel::ChannelType::Digital ? digitalHeader(position)->sampleCount
+                                                         : analogHeader(position, type)->sampleCount);
 }
 
 Answer<orsel::sRcdAnlgChanInfo> NativeSource::channelHeader(int position, orsel::ChannelType type) const
 {
-    if (const auto* header = m_analogHeader(position, type))
+    if (const auto* header = analogHeader(position, type))
         return *header;
     return type == orsel::ChannelType::Digital ? QueryStatus::NoAnalogHeader : QueryStatus::Failure;
 }
@@ -183,7 +233,7 @@ QString NativeSource::channelTypeName(orsel::ChannelType type) const
 
 int NativeSource::channelQuantity(int position, orsel::ChannelType type) const
 {
-    const auto* header = m_analogHeader(position, type);
+    const auto* header = analogHeader(position, type);
     if (!header)
         return 0;
     const bool swapped =
@@ -193,7 +243,7 @@ int NativeSource::channelQuantity(int position, orsel::ChannelType type) const
 
 int NativeSource::altChannelQuantity(int position, orsel::ChannelType type) const
 {
-    const auto* header = m_analogHeader(position, type);
+    const auto* header = analogHeader(position, type);
     if (!header)
         return 0;
     return int(header->domain == orsel::UnitDomain::AlternateUnit ? header->unit : header->alternateUnit);
@@ -206,7 +256,7 @@ QString NativeSource::altChannelUnit(int position, orsel::ChannelType type) cons
 
 int NativeSource::domainType(int position, orsel::ChannelType type) const
 {
-    if (const auto* header = m_analogHeader(position, type))
+    if (const auto* header = analogHeader(position, type))
         return int(header->domain);
     return int(type == orsel::ChannelType::Digital ? orsel::UnitDomain::Unset : orsel::UnitDomain::AlternateUnit);
 }
@@ -215,7 +265,7 @@ double NativeSource::scaleFactor(int position, orsel::ChannelType type) const
 {
     // Anything larger is a field that the device never filled.
     constexpr double largestRatio = 1e13;
-    const auto* header = m_analogHeader(position, type);
+    const auto* header = analogHeader(position, type);
     if (!header || header->primaryScale > largestRatio)
         return 1;
     const bool applies =
@@ -225,8 +275,128 @@ double NativeSource::scaleFactor(int position, orsel::ChannelType type) const
 
 orsel::Phase NativeSource::phase(int position, orsel::ChannelType type) const
 {
-    const auto* header = m_analogHeader(position, type);
+    const auto* header = analogHeader(position, type);
     return header ? header->phase : orsel::Phase::None;
+}
+
+QString NativeSource::channelName(int position, orsel::ChannelType type) const
+{
+    return channelNames(type).value(position);
+}
+
+QStringList NativeSource::channelNames(orsel::ChannelType type) const
+{
+    if (!m_names.contains(type))
+        m_names[type] = readNames(type);
+    return m_names[type];
+}
+
+QStringList NativeSource::readNames(orsel::ChannelType type) const
+{
+    QStringList names;
+    const auto add = [&names](const QString& name, const char* patternWhenEmpty) {
+        names.append(name.isEmpty() ? format(patternWhenEmpty, names.size()) : name);
+    };
+    if (type == orsel::ChannelType::Digital) {
+        for (const auto& header : digitalHeadersOnce())
+            add(header.name, "ExternalChannel %d");
+        return names;
+    }
+
+    const CRecordAssert guard(m_record.get());
+    const bool isTrend = isRecorderTrend(type);
+    const bool hasDisplayNames = isTrend && m_type == orsel::RecordType::LinkedTrend && !headersOf(type).empty();
+    if (hasDisplayNames) {
+        for (const auto& header : guard(guard->GetNamedChanHdrs(type)))
+            add(header.displayName, "%d");
+    }
+    for (const auto& header : headersOf(type)) {
+        m_fullScales[{type, header.number}] = header.fullScale;
+        if (!hasDisplayNames)
+            add(header.name, isTrend ? "%d" : "Analogchannel%d ");
+    }
+    return names;
+}
+
+std::optional<double> NativeSource::fullScale(int number, orsel::ChannelType type) const
+{
+    const auto known = m_fullScales.find({type, number});
+    return known == m_fullScales.end() ? std::nullopt : std::optional(known->second);
+}
+
+std::optional<orsel::ChannelSamples> NativeSource::channelSamples(int number, orsel::ChannelType type) const
+{
+    const CRecordAssert guard(m_record.get());
+    return reportingFailure([&] { return guard(guard->GetChan(number, type)); });
+}
+
+/// Most channels of a record are sampled together, and one array of times serves them all.
+SampleArray NativeSource::sharedTimeAxis(std::vector<double> times) const
+{
+    for (const SampleArray& axis : m_timeAxes) {
+        if (axis.holds(times))
+            return axis;
+    }
+    return m_timeAxes.emplace_back(std::move(times));
+}
+
+Answer<ChannelData> NativeSource::channelData(int number, int position, orsel::ChannelType type) const
+{
+    if (const auto cached = m_channels.find({type, position}); cached != m_channels.end())
+        return cached->second;
+
+    // Kept as the file has them; a failure is left to the plain read below, which reports it.
+    if (auto coded = CRecordAssert(m_record.get())->GetChanCodes(number, type)) {
+        SampleArray values = coded->isStates ? SampleArray::ofStates(coded->codes)
+                                             : SampleArray::ofCodes(std::move(coded->codes),
+                                                                    {.scale = coded->scale,
+                                                                     .offset = coded->offset,
+                                                                     .missingCode = coded->noData.value_or(1 << 16),
+                                                                     .missingValue = 0.0});
+        SampleArray times = coded->evenTimes
+                                ? SampleArray::ofSteps(int(coded->evenTimes->count), coded->evenTimes->pretriggerCount,
+                                                       coded->evenTimes->rate)
+                                : sharedTimeAxis(std::move(coded->times));
+        return m_channels[{type, position}] = {std::move(times), std::move(values)};
+    }
+
+    auto samples = channelSamples(number, type);
+    if (!samples)
+        return QueryStatus::Failure;
+    if (isRecorderTrend(type))
+        trendDatesToSeconds(samples->times, samples->values);
+    return m_channels[{type, position}] = {sharedTimeAxis(std::move(samples->times)),
+                                           SampleArray(std::move(samples->values))};
+}
+
+Answer<Interval> NativeSource::valueRange(int number, orsel::ChannelType type) const
+{
+    const CRecordAssert guard(m_record.get());
+    if (type == orsel::ChannelType::Digital)
+        return Interval{-100, 100};
+    const auto header = reportingFailure([&] { return guard(guard->GetChanHdrs(type, number)); });
+    if (!header)
+        return QueryStatus::Failure;
+    return Interval{header->minimum, header->maximum};
+}
+
+bool NativeSource::isRecorderTrend(orsel::ChannelType type) const
+{
+    using enum orsel::ChannelType;
+    return type != TrendLog && type >= TrendMagnitude && type <= TrendPowerFactor;
+}
+
+QString NativeSource::channelDescription(int position, orsel::ChannelType type, const QString& fileName) const
+{
+    const orsel::sRcdIdent id = identity();
+    const QDateTime trigger = localTime(timeInfo().value_or(orsel::sRcdTime{}).seconds);
+    const QString name = channelNumber(position, type) < 0 ? QString() : channelName(position, type);
+    return QStringList{
+        "Make:\t\t" + id.productName,        "Name:\t\t" + name,
+        "Type:\t\t" + channelTypeName(type), "TriggerTime:\t" + formatTime(trigger, "%Y-%b-%d  %H : %M : %S"),
+        "Station:\t" + id.stationName,       "Location:\t" + id.location,
+        "UnitID:\t\t" + id.unitId,           "File:\t\t" + fileName}
+        .join('\n');
 }
 
 } // namespace zek::brevet

@@ -3,7 +3,7 @@
 
 #include "record_info/record_source.h"
 
-#include <functional>
+#include <map>
 #include <memory>
 
 namespace zek::orsel {
@@ -14,17 +14,20 @@ namespace zek::brevet {
 
 class NativeSource final : public RecordSource {
 public:
-    /// Null for a position that the type does not have, and after a failure, which it reports.
-    using HeaderLookup = std::function<const orsel::sRcdAnlgChanInfo*(int position, orsel::ChannelType type)>;
-
     /// Borrows the facade's owner, since the facade reopens or drops the record while this source lives.
-    using DigitalHeaderLookup = std::function<const orsel::sRcdDigChanInfo*(int position)>;
-
-    NativeSource(const std::unique_ptr<orsel::cGenericRecord>& record, HeaderLookup analogHeader,
-                 DigitalHeaderLookup digitalHeader)
-        : m_record(record), m_analogHeader(std::move(analogHeader)), m_digitalHeader(std::move(digitalHeader))
+    NativeSource(const std::unique_ptr<orsel::cGenericRecord>& record, orsel::RecordType type)
+        : m_record(record), m_type(type)
     {
     }
+
+    /// Null for a position that the type does not have, and after a failure, which they report.
+    const orsel::sRcdAnlgChanInfo* analogHeader(int position, orsel::ChannelType type) const;
+    const orsel::sRcdDigChanInfo* digitalHeader(int position) const;
+    /// Read once from the record and kept until `forget`.
+    const std::vector<orsel::sRcdAnlgChanInfo>& headersOf(orsel::ChannelType type) const;
+    const std::vector<orsel::sRcdDigChanInfo>& digitalHeadersOnce() const;
+    /// Drops all that has been read.
+    void forget();
 
     bool isRecordOK() const override;
 
@@ -63,12 +66,31 @@ public:
     double scaleFactor(int position, orsel::ChannelType type) const override;
     orsel::Phase phase(int position, orsel::ChannelType type) const override;
 
+    QString channelName(int position, orsel::ChannelType type) const override;
+    QStringList channelNames(orsel::ChannelType type) const override;
+    Answer<ChannelData> channelData(int number, int position, orsel::ChannelType type) const override;
+    std::optional<orsel::ChannelSamples> channelSamples(int number, orsel::ChannelType type) const override;
+    Answer<Interval> valueRange(int number, orsel::ChannelType type) const override;
+    std::optional<double> fullScale(int number, orsel::ChannelType type) const override;
+    bool isRecorderTrend(orsel::ChannelType type) const override;
+    QString channelDescription(int position, orsel::ChannelType type, const QString& fileName) const override;
+
 private:
+    using ChannelKey = std::pair<orsel::ChannelType, int>;
+
+    QStringList readNames(orsel::ChannelType type) const;
+    SampleArray sharedTimeAxis(std::vector<double> times) const;
+
     orsel::sRcdIdent identity() const { return recordId().value_or(orsel::sRcdIdent{}); }
 
     const std::unique_ptr<orsel::cGenericRecord>& m_record;
-    HeaderLookup m_analogHeader;
-    DigitalHeaderLookup m_digitalHeader;
+    mutable std::map<orsel::ChannelType, std::vector<orsel::sRcdAnlgChanInfo>> m_headers;
+    orsel::RecordType m_type;
+    mutable std::optional<std::vector<orsel::sRcdDigChanInfo>> m_digitalHeaders;
+    mutable std::map<orsel::ChannelType, QStringList> m_names;
+    mutable std::map<ChannelKey, double> m_fullScales;
+    mutable std::map<ChannelKey, ChannelData> m_channels;
+    mutable std::vector<SampleArray> m_timeAxes;
 };
 
 } // namespace zek::brevet

@@ -7,6 +7,7 @@
 #include "record_info/brevet.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <limits>
@@ -77,6 +78,22 @@ public:
     /// From secondary to primary values.
     virtual double scaleFactor(int position, orsel::ChannelType type) const = 0;
     virtual orsel::Phase phase(int position, orsel::ChannelType type) const = 0;
+
+    /// The facade has checked that `channelNumber` knows the channel, and answers for the type `None` itself.
+    virtual QString channelName(int position, orsel::ChannelType type) const = 0;
+    virtual QStringList channelNames(orsel::ChannelType type) const = 0;
+    /// Throws `std::bad_alloc` when the memory cannot hold the channel.
+    virtual Answer<ChannelData> channelData(int number, int position, orsel::ChannelType type) const = 0;
+    /// A copy of a channel named by its number, read afresh.
+    virtual std::optional<orsel::ChannelSamples> channelSamples(int number, orsel::ChannelType type) const = 0;
+    /// The extreme values of a channel named by its number.
+    virtual Answer<Interval> valueRange(int number, orsel::ChannelType type) const = 0;
+    /// Known once the names of the channel's type have been listed.
+    virtual std::optional<double> fullScale(int number, orsel::ChannelType type) const = 0;
+    /// Whether the type's times are dates of a recorder's trend.
+    virtual bool isRecorderTrend(orsel::ChannelType type) const = 0;
+    /// The tool tip of a channel; `fileName` is the name under which the user knows the record.
+    virtual QString channelDescription(int position, orsel::ChannelType type, const QString& fileName) const = 0;
 };
 
 } // namespace zek::brevet
