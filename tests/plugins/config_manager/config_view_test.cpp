@@ -191,6 +191,11 @@ TEST_F(ConfigManager, SortsByTheClickedHeadingAndDeletesTheSelection)
     emit view().tree()->header()->sectionClicked(1);
     EXPECT_EQ(savedRows(), (QStringList{"b", "a", "c"}));
 
+    // A fixed row clicked into a selection of files is left selected alone.
+    select("a");
+    view().tree()->setCurrentItem(view().presentItem(), 0, QItemSelectionModel::Select);
+    EXPECT_EQ(view().tree()->selectedItems(), QList<QTreeWidgetItem*>{view().presentItem()});
+
     select("a");
     view().savedItem()->child(2)->setSelected(true);
     view().button(ConfigCommand::Delete)->click();
