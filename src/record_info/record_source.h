@@ -24,6 +24,7 @@ inline int saturated(double value)
 }
 
 /// One file's answers on identity and times. Each answer keeps the meaning of the facade's method of the same role.
+/// A channel is a `ChannelRef`, but where a method takes the record's own `number` of it.
 class RecordSource {
 public:
     virtual ~RecordSource() = default;
