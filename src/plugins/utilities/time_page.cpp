@@ -166,7 +166,8 @@ void cTimeControlView::leaveLink()
 void cTimeControlView::OnInitialUpdate()
 {
     m_initialUpdateDone = true;
-    refresh();
+    if (isVisible())
+        refresh();
 }
 
 void cTimeControlView::OnShowWindow(bool show)
