@@ -48,6 +48,7 @@ TEST(UtilitiesRoad, TheStationNameIsChangedAndThePagesShowTheRecordersSettings)
         const QByteArrayList sent = recorder.requestData("CNFGSUID");
         return !sent.isEmpty() && keelson::sUnitIdent::fromBytes(sent.back()).stationName == "Southgate";
     });
+    desktop.waitUntilGone({.text = "Save Settings to IED successful."});
     screenshot("utilities-identification");
 
     desktop.click({.type = "tab", .text = "Communication"});

@@ -88,10 +88,12 @@ void cCommPort2View::build()
     m_grid = new QGridLayout(box);
 
     auto* service = named<QGroupBox>("servicePortGroup", "Service Port");
-    auto* serviceRows = new QVBoxLayout(service);
+    auto* serviceRows = new QGridLayout(service);
     m_port1Baud = named<QComboBox>("port1Baud");
-    serviceRows->addWidget(m_port1Baud);
-    serviceRows->addStretch();
+    serviceRows->addWidget(new QLabel("Baud rate:"), 0, 0);
+    serviceRows->addWidget(m_port1Baud, 0, 1);
+    serviceRows->setRowStretch(1, 1);
+    serviceRows->setColumnStretch(1, 1);
 
     auto* port2 = named<QGroupBox>("port2Group", isPmuPage() ? "Port 2" : "Direct/Modem");
     auto* port2Grid = new QGridLayout(port2);

@@ -176,6 +176,8 @@ TEST(CommPmuPage, ThePmuFieldsFollowTheMode)
 {
     test_support::OpenUtilities utilities({.commVersion = 204});
     ASSERT_TRUE(utilities.show<cCommPortPMUView>());
+    EXPECT_TRUE(utilities.control<QRadioButton>("dnp3Tcp").isVisible());
+    EXPECT_TRUE(utilities.control<QRadioButton>("dnp3Udp").isVisible());
     auto& mode = utilities.control<QComboBox>("pmuMode");
     EXPECT_EQ(mode.currentText(), "Do Not Transmit");
     EXPECT_FALSE(utilities.control<QLineEdit>("pmuId").isEnabled());
