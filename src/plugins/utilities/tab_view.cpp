@@ -2,6 +2,7 @@
 
 #include "console_framework/core/ied_def.h"
 #include "plugins/utilities/identification_page.h"
+#include "plugins/utilities/recording_page.h"
 #include "plugins/utilities/utility_frame.h"
 #include "plugins/utilities/utility_page.h"
 
@@ -17,6 +18,8 @@ keelson::ViewClass pageClass(UtilityPage page)
     switch (page) {
     case UtilityPage::Identification:
         return keelson::viewClass<cIEDIdentificationView>();
+    case UtilityPage::Recording:
+        return keelson::viewClass<cRecordingSettingView>();
     default:
         return {};
     }
