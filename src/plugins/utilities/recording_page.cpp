@@ -303,7 +303,10 @@ void cRecordingSettingView::OnInitialUpdate()
     showContinuous();
     m_initialized = true;
     m_modified = false;
-    if (refresh() != Failure::None)
+    // A page behind another tab reads the recorder when it is first shown.
+    if (isVisibleTo(window()))
+        refresh();
+    else
         enableControls(false);
 }
 

@@ -1,6 +1,7 @@
 #include "plugins/utilities/tab_view.h"
 
 #include "console_framework/core/ied_def.h"
+#include "plugins/utilities/calibration_page.h"
 #include "plugins/utilities/identification_page.h"
 #include "plugins/utilities/recording_page.h"
 #include "plugins/utilities/utility_frame.h"
@@ -20,6 +21,8 @@ keelson::ViewClass pageClass(UtilityPage page)
         return keelson::viewClass<cIEDIdentificationView>();
     case UtilityPage::Recording:
         return keelson::viewClass<cRecordingSettingView>();
+    case UtilityPage::Calibration:
+        return keelson::viewClass<cCalibrationView>();
     default:
         return {};
     }

@@ -66,6 +66,8 @@ struct SettingsPage : testing::Test {
     {
         options.commVersion = commVersion;
         recorder = std::make_unique<zek::test::SimRecorder>(options);
+        if (prepare)
+            prepare(*recorder);
         ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder->address(), nullptr));
         document.mConnected = true;
         keelson::sIED_Identification identification;
@@ -123,6 +125,8 @@ struct SettingsPage : testing::Test {
 
     zek::test::RunningSkiffer skiffer;
     std::unique_ptr<zek::test::SimRecorder> recorder;
+    /// What the recorder is to hold before the utility manager opens.
+    std::function<void(zek::test::SimRecorder&)> prepare;
     keelson::cBridgedeckDocBase document;
     linkwell::cIEDConnection connection{"Bay 4"};
     Workbook workbook;

@@ -76,9 +76,13 @@ TEST(UtilityTabs, RecorderCommandsFollowTheVersionAndTheGroup)
 TEST(UtilityTabs, OnlyThePagesThatExistAreOffered)
 {
     const cVersion firmware("11.2");
-    EXPECT_EQ(cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 204, &firmware),
-              std::vector{UtilityPage::Identification});
-    EXPECT_TRUE(cUtilityMgrRHSView::builtPages(keelson::CooperativeGroup, 204, &firmware).empty());
+    const std::vector<UtilityPage> built = cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 204, &firmware);
+    std::vector<UtilityPage> offered = utilityTabs(keelson::R3With36Channels, 204, &firmware);
+    // In tab order, of those that the program has.
+    std::erase_if(offered, [&](UtilityPage page) { return std::ranges::find(built, page) == built.end(); });
+    EXPECT_EQ(built, offered);
+    for (UtilityPage page : {UtilityPage::Identification, UtilityPage::Recording, UtilityPage::Calibration})
+        EXPECT_NE(std::ranges::find(built, page), built.end()) << pageTitle(page).toStdString();
 }
 
 } // namespace

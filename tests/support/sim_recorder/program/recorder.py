@@ -130,6 +130,10 @@ class Recorder:
         if 4 <= self.version < 8:
             table["CNFGGTRS"] = ("TRS ", settings.short_trend)
             table["CNFGSTRS"] = ("RET ", settings.store_short_trend)
+        # The analog inputs and their readings, as a test of calibration sets them.
+        self.inputs, self.readings = inputs.default_inputs(), {}
+        table["CNFGGHCD"] = ("HCD ", lambda _: inputs.definitions_of(self.inputs))
+        table["CALBUCAL"] = ("UCA ", lambda request: inputs.reading_of(self.inputs, self.readings, request))
         return table
 
     def _passwords(self, _):
