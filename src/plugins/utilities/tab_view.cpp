@@ -3,6 +3,7 @@
 #include "console_framework/core/ied_def.h"
 #include "plugins/utilities/calibration_page.h"
 #include "plugins/utilities/identification_page.h"
+#include "plugins/utilities/password_page.h"
 #include "plugins/utilities/recording_page.h"
 #include "plugins/utilities/utility_frame.h"
 #include "plugins/utilities/utility_page.h"
@@ -23,6 +24,8 @@ keelson::ViewClass pageClass(UtilityPage page)
         return keelson::viewClass<cRecordingSettingView>();
     case UtilityPage::Calibration:
         return keelson::viewClass<cCalibrationView>();
+    case UtilityPage::Passwords:
+        return keelson::viewClass<cPasswordView>();
     default:
         return {};
     }

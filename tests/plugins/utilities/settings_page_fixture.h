@@ -76,6 +76,7 @@ struct SettingsPage : testing::Test {
         identification.requiredSettingsVersion = 203;
         identification.commVersion = std::int16_t(commVersion);
         document.SetIED_Identification(identification);
+        document.mIEDVersion.emplace("2.4");
         frame = static_cast<cUtilityMgrFrame*>(keelson::cBridgedeckWorksheet::open(
             std::make_unique<cUtilityMgrFrame>(), keelson::viewClass<cUtilityMgrRHSView>(), workbook));
         ASSERT_TRUE(frame);
