@@ -3,6 +3,7 @@
 #include "console_framework/core/ied_def.h"
 #include "plugins/utilities/calibration_page.h"
 #include "plugins/utilities/identification_page.h"
+#include "plugins/utilities/notify_page.h"
 #include "plugins/utilities/password_page.h"
 #include "plugins/utilities/recording_page.h"
 #include "plugins/utilities/utility_frame.h"
@@ -26,6 +27,10 @@ keelson::ViewClass pageClass(UtilityPage page)
         return keelson::viewClass<cCalibrationView>();
     case UtilityPage::Passwords:
         return keelson::viewClass<cPasswordView>();
+    case UtilityPage::Notify:
+        return keelson::viewClass<cNotifyView>();
+    case UtilityPage::Notify2:
+        return keelson::viewClass<cNotifyView2>();
     default:
         return {};
     }

@@ -3,7 +3,13 @@
 
 #include "console_framework/ui/frames/command_frame.h"
 
+#include "device_comms/results.h"
+#include "plugins/utilities/notify_settings.h"
+
 #include <QPointer>
+
+#include <memory>
+#include <optional>
 
 namespace zek::toolhall {
 
@@ -41,6 +47,14 @@ public:
     /// Presses Close.
     void IssueCloseCommand() override;
 
+    // Notification settings, shared by the notification and port pages: read the first time they are asked for,
+    // null while that fails.
+    cNotify* GetNotifySettings();
+    /// 0xFFFF when none are held.
+    linkwell::Result SetNotifySettings(linkwell::AccessCheck access = linkwell::AccessCheck::Apply);
+    /// What the recorder's ports say of how it can call out; nothing when they cannot be read.
+    std::optional<NotifyPorts> notifyPorts();
+
 protected:
     void EnableClose(bool enable) override;
     keelson::ViewClass CommandViewRTClass() const override;
@@ -50,6 +64,7 @@ private:
     bool m_saveEnabled = false;
     bool m_cancelEnabled = false;
     bool m_getFromIEDEnabled = false;
+    std::unique_ptr<cNotify> m_notify;
 };
 
 } // namespace zek::toolhall
