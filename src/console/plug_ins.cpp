@@ -10,6 +10,8 @@
 #include "plugins/meters/meter_tabs.h"
 #include "plugins/record_manager/record_frame.h"
 #include "plugins/record_manager/summary_view.h"
+#include "plugins/utilities/tab_view.h"
+#include "plugins/utilities/utility_frame.h"
 
 namespace zek::bridgedeck {
 
@@ -21,6 +23,7 @@ std::vector<PlugInTemplate> installedPlugIns()
         plugInTemplate<annalist::cEventListFrame, annalist::cEventListView>(keelson::PlugIn::EventList),
         plugInTemplate<longtape::cCDRMgrFrame, longtape::cCDRMgrRHSView>(keelson::PlugIn::CDRMgr),
         plugInTemplate<setkeeper::cConfigMgrFrame, setkeeper::cConfigMgrLHSView>(keelson::PlugIn::ConfigMgr),
+        plugInTemplate<toolhall::cUtilityMgrFrame, toolhall::cUtilityMgrRHSView>(keelson::PlugIn::UtilityMgr),
     };
 }
 

@@ -1,6 +1,7 @@
 // The frame's share of the notification settings.
 #include "console_framework/ui/plug_in_document.h"
 #include "device_comms/services/ied_config.h"
+#include "plugins/utilities/comm_port.h"
 #include "plugins/utilities/tab_view.h"
 #include "plugins/utilities/utility_frame.h"
 
@@ -37,18 +38,13 @@ linkwell::Result cUtilityMgrFrame::SetNotifySettings(linkwell::AccessCheck acces
 
 std::optional<NotifyPorts> cUtilityMgrFrame::notifyPorts()
 {
-    keelson::cPlugInDocument* document = keelson::PaneView::GetDocument();
-    if (!document)
+    const cCommPort* ports = GetCommPortSettings();
+    if (!ports)
         return std::nullopt;
-    linkwell::cIEDconfig service(document->GetCurrentIED());
-    linkwell::sCommParams ports;
-    if (!service.IsConnected() ||
-        service.GetCommSettings(ports, document->GetCommVersion(), linkwell::AccessCheck::Skip) != linkwell::result::Ok)
-        return std::nullopt;
-    return NotifyPorts{.modem = ports.port2Modem != 0,
-                       .modemInstalled = ports.modemInstalled != 0,
-                       .lanInstalled = ports.lanInstalled != 0,
-                       .pmuMode = int(ports.pmuMode)};
+    return NotifyPorts{.modem = ports->MODEM != 0,
+                       .modemInstalled = ports->MODEMINSTALLED != 0,
+                       .lanInstalled = ports->LANINSTALLED != 0,
+                       .pmuMode = ports->m_nPMUMode};
 }
 
 } // namespace zek::toolhall

@@ -112,9 +112,12 @@ TEST_F(NotifyPage, ARefusedSaveKeepsTheEditsAndCancelBringsBackTheRecordersValue
     EXPECT_EQ(control("maxAttempts").text(), "3");
     EXPECT_FALSE(button("save").isEnabled());
 
+    ASSERT_TRUE(radio("internalModem").isEnabled());
     radio("internalModem").click();
+    ASSERT_TRUE(radio("internalModem").isChecked());
     type("phoneNumber", "");
     control("phoneNumber").clear();
+    EXPECT_TRUE(button("save").isEnabled());
     button("save").click();
     ASSERT_EQ(sandbox().prompts.messages.size(), 2u);
     EXPECT_EQ(sandbox().prompts.messages[1].text,

@@ -3,6 +3,7 @@
 
 #include "plugins/utilities/tab_view.h"
 #include "plugins/utilities/utility_frame.h"
+#include "plugins/utilities/utility_page.h"
 
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
@@ -95,9 +96,12 @@ struct SettingsPage : testing::Test {
         return page;
     }
 
+    /// On the active page first, since pages may give their controls the same names; else on the command bar.
     template <typename Control = QLineEdit>
     Control& control(const char* name) const
     {
+        if (QWidget* page = frame->activePage(); page && page->findChild<Control*>(name))
+            return *page->findChild<Control*>(name);
         return zek::test::control<Control>(*frame, name);
     }
     QPushButton& button(const char* name) const { return control<QPushButton>(name); }

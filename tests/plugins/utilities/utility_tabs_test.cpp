@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace zek::toolhall {
@@ -76,13 +77,13 @@ TEST(UtilityTabs, RecorderCommandsFollowTheVersionAndTheGroup)
 TEST(UtilityTabs, OnlyThePagesThatExistAreOffered)
 {
     const cVersion firmware("11.2");
-    const std::vector<UtilityPage> built = cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 204, &firmware);
-    std::vector<UtilityPage> offered = utilityTabs(keelson::R3With36Channels, 204, &firmware);
-    // In tab order, of those that the program has.
-    std::erase_if(offered, [&](UtilityPage page) { return std::ranges::find(built, page) == built.end(); });
-    EXPECT_EQ(built, offered);
-    for (UtilityPage page : {UtilityPage::Identification, UtilityPage::Recording, UtilityPage::Calibration})
-        EXPECT_NE(std::ranges::find(built, page), built.end()) << pageTitle(page).toStdString();
+    // Every page that a recorder can have is built.
+    EXPECT_EQ(cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 204, &firmware),
+              utilityTabs(keelson::R3With36Channels, 204, &firmware));
+    EXPECT_EQ(cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 150, &firmware),
+              utilityTabs(keelson::R3With36Channels, 150, &firmware));
+    EXPECT_EQ(cUtilityMgrRHSView::builtPages(keelson::CooperativeGroup, 204, &firmware),
+              std::vector{UtilityPage::Cooperative});
 }
 
 } // namespace
