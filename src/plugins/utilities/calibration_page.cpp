@@ -7,6 +7,7 @@
 #include "plugins/utilities/page_texts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,7 +26,6 @@ constexpr const char* group = "Calibration";
 constexpr int offsetColumn = 2;
 constexpr int gainColumn = 3;
 constexpr std::uint8_t utilityModule = 7;
-constexpr float columnShares[] = {0.2f, 0.4f, 0.2f, 0.2f};
 
 QString channelLine(int channel)
 {
@@ -97,6 +97,7 @@ cCalibrationView::cCalibrationView() : cUtilityRHSView(UtilityPage::Calibration)
     auto* page = new QVBoxLayout(this);
     page->addWidget(box);
 
+    m_list->viewport()->installEventFilter(this);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &cCalibrationView::onSelectionChanged);
     connect(m_calibrate, &QPushButton::clicked, this, [this] { calibrate(Step::First); });
     connect(m_calibrate2, &QPushButton::clicked, this, [this] { calibrate(Step::Second); });
@@ -213,14 +214,30 @@ void cCalibrationView::FillChannelList()
         item->setTextAlignment(offsetColumn, Qt::AlignCenter);
         item->setTextAlignment(gainColumn, Qt::AlignCenter);
     }
-    const int width = std::max(1, m_list->viewport()->width());
+    layColumns(m_list->viewport()->width());
+    onSelectionChanged();
+}
+
+void cCalibrationView::layColumns(int width)
+{
+    width = std::max(1, width);
     int left = width;
     for (int column = 0; column < 4; ++column) {
-        const int share = column == 3 ? left : std::min(left, int(width * columnShares[column]));
+        const int share = column == 3 ? left : std::min(left, int(width * m_columnShares[std::size_t(column)]));
         m_list->setColumnWidth(column, share);
         left -= share;
     }
-    onSelectionChanged();
+    m_listWidth = width;
+}
+
+bool cCalibrationView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize && m_listWidth > 0) {
+        for (int column = 0; column < 4; ++column)
+            m_columnShares[std::size_t(column)] = double(m_list->columnWidth(column)) / m_listWidth;
+        layColumns(m_list->viewport()->width());
+    }
+    return cUtilityRHSView::eventFilter(watched, event);
 }
 
 QList<int> cCalibrationView::selectedRows() const

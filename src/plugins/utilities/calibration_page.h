@@ -6,6 +6,8 @@
 #include "plugins/utilities/calibration_rules.h"
 #include "plugins/utilities/utility_page.h"
 
+#include <array>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -68,6 +70,9 @@ private:
     /// The table and the DC points go with the link or with new settings: nothing of them can be sent.
     void dropChannels();
     QList<int> selectedRows() const;
+    /// Lays the columns over the list's width by their shares.
+    void layColumns(int width);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     keelson::cDeviceLink<linkwell::cIEDcalib> m_service;
     QStringList m_names;
@@ -81,6 +86,9 @@ private:
     float m_applied = 69.0f;
     float m_applied2 = 0;
     std::vector<DcPoints> m_points;
+    /// Of the list's width; widths that the user drags keep their proportion as the list is resized.
+    std::array<double, 4> m_columnShares{0.2, 0.4, 0.2, 0.2};
+    int m_listWidth = 0;
 
     QTreeWidget* m_list;
     QGroupBox* m_firstArea;
