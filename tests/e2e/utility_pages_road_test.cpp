@@ -78,7 +78,21 @@ TEST(UtilityPagesRoad, RecordingCalibrationNotifyAndPasswordsAreWorkedFromTheCon
     desktop.waitUntil("the table on the recorder", [&] { return !recorder.requestData("CALBSCAL").isEmpty(); });
     desktop.waitUntilGone({.text = "Save Settings to IED successful."});
 
+    // Two inputs, the first of which fails: the user goes on with the second.
+    recorder.setUncalibratedReading(0, 121.0 / 150, 0);
+    desktop.click({.type = "item", .text = "Line 1:Va"});
+    desktop.press("shift+Down");
+    desktop.click({.name = "calibrate"});
+    desktop.waitFor({.name = "calibrationErrorDialog"});
+    screenshot("utilities-calibration-error");
+    desktop.click({.name = "continue"});
+    desktop.waitFor({.type = "item", .text = "GAIN NO"});
+    desktop.click({.type = "item", .text = "Battery"});
+    desktop.waitFor({.name = "appliedSignal2", .text = "-4"});
+    screenshot("utilities-calibration-dc");
+
     desktop.click({.type = "tab", .text = "Notify"});
+    desktop.click({.text = "No"}); // the second input's new values go
     desktop.waitFor({.name = "phoneNumber", .text = "555 0100"});
     screenshot("utilities-notify");
 
