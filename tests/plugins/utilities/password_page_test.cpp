@@ -137,5 +137,22 @@ TEST_F(PasswordPage, LeavingWithChangedTextsAsksAndNoBringsBackTheRecordersPassw
     EXPECT_EQ(sent->mid(42, 5), QByteArray("deep") + '\0');
 }
 
+TEST_F(PasswordPage, ARecorderThatWithholdsItsFileTakesThePageAway)
+{
+    // Neither "there" nor "none": the recorder grants the file only on its service port.
+    prepare = [](zek::test::SimRecorder& sim) {
+        sim.planReply("CNFGGPWF", QByteArray("/system").leftJustified(101, '\0') +
+                                      QByteArray("PASSWORD").leftJustified(51, '\0') + QByteArray(2, '\0'));
+    };
+    ASSERT_TRUE(openPage());
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text,
+              "To modify passwords you must connect to your VORAN on-site through the Service Port.");
+    QApplication::processEvents();
+    for (int tab = 0; tab < frame->tabView()->GetTabCount(); ++tab)
+        EXPECT_FALSE(qobject_cast<cPasswordView*>(frame->tabView()->GetTab(tab))) << tab;
+    EXPECT_EQ(frame->tabView()->GetTabCount(), 6);
+}
+
 } // namespace
 } // namespace zek::toolhall
