@@ -76,8 +76,8 @@ cRecordingSettingView::cRecordingSettingView() : cUtilityRHSView(UtilityPage::Re
     m_highRate = boldLabel("highSpeedRate");
     m_preTrigger = named<QLineEdit>("preTrigger");
     m_lengthLabel = named<QLabel>("lengthLabel", "Normal Record Length:");
+    // No character limit: it would cut the recorder's own lengths as they are shown, and the cut value would be sent.
     m_length = named<QLineEdit>("length");
-    m_length->setMaxLength(4);
     m_maximum = named<QLineEdit>("maximumLength");
     m_preRange = named<QLabel>("preTriggerRange", "second");
     m_lengthRange = named<QLabel>("lengthRange", "0.50 - 2.00 second");
@@ -108,7 +108,7 @@ cRecordingSettingView::cRecordingSettingView() : cUtilityRHSView(UtilityPage::Re
 
     // The lengths, in seconds; their limits depend on one another, so they are checked apart from the binding.
     sICRecTrendParams& edits = m_settings.edits();
-    const auto bindLength = [this](QLineEdit* edit, double& seconds, auto range) {
+    const auto bindLength = [this](QLineEdit* edit, float& seconds, auto range) {
         form().bindNumber(edit, seconds, -1e9, 1e9);
         form().check(edit, [this, edit, range] {
             const double value = number(edit);
@@ -261,9 +261,9 @@ cRecordingSettingView::cRecordingSettingView() : cUtilityRHSView(UtilityPage::Re
         control->setEnabled(false);
 }
 
-double cRecordingSettingView::number(QLineEdit* edit) const
+float cRecordingSettingView::number(QLineEdit* edit) const
 {
-    return edit->text().trimmed().toDouble();
+    return edit->text().trimmed().toFloat();
 }
 
 RecordingLimits cRecordingSettingView::limits() const
@@ -275,7 +275,6 @@ void cRecordingSettingView::OnInitialUpdate()
 {
     m_version = GetDocument() ? GetDocument()->GetCommVersion() : 0;
     m_rate.samplesPerCycle = 96;
-    m_lowNormal->setMaxLength(m_version >= longRecordsVersion ? 4 : 3);
     m_highRate->clear();
     m_lowRate->clear();
     showRanges();
@@ -361,10 +360,8 @@ cRecordingSettingView::Failure cRecordingSettingView::refresh()
         return failure;
     }
     enableControls(true);
-    // The recorder's own lengths may lie outside what the page allows: they are put right before they are checked.
-    updateHighSpeed();
-    store();
-    updateHighSpeed();
+    // Filling marks nothing modified: a length of the recorder's that lies outside what the page allows is put right
+    // when the user leaves a length, or saves.
     return failure;
 }
 
@@ -465,12 +462,13 @@ void cRecordingSettingView::showRanges()
             std::floor(double(edits.highSpeed.preTrigger + edits.highSpeed.postTrigger) / m_rate.perSecond());
         m_maximumRange->setText(rangeText("%.2g - %.2g seconds", std::max(1.0, both), isLong ? 30 : 10));
     } else {
-        m_lengthRange->setText(rangeText("%.2g - %.2g seconds", std::max(0.2, m_seconds.preTrigger), isLong ? 15 : 5));
+        m_lengthRange->setText(
+            rangeText("%.2g - %.2g seconds", std::max<double>(0.2, m_seconds.preTrigger), isLong ? 15 : 5));
         m_maximumRange->setText(rangeText("%.2g - %.2g seconds", m_seconds.length, isLong ? 30 : 10));
     }
     const double lowTop = isLong ? 900 : 120;
     m_lowNormalRange->setText(rangeText("%.3g - %.4g seconds", 10, lowTop));
-    m_lowPreRange->setText(g("0 - %.3g seconds", std::min(m_seconds.lowNormal, lowTop)));
+    m_lowPreRange->setText(g("0 - %.3g seconds", std::min<double>(m_seconds.lowNormal, lowTop)));
     m_lowMaximumRange->setText(rangeText("%.3g - %.4g seconds", m_seconds.lowNormal, isLong ? 1800 : 180));
 }
 
@@ -507,39 +505,32 @@ void cRecordingSettingView::leaveEdit(Edit edit)
     const RecordingLimits rules = limits();
     RecordingSeconds typed{number(m_preTrigger),    number(m_length),    number(m_maximum),
                            number(m_lowPreTrigger), number(m_lowNormal), number(m_lowMaximum)};
-    const auto rewrite = [](QLineEdit* field, double value, const char* format = "%.3g") {
-        const QString text = g(format, value);
-        if (field->text() != text)
-            field->setText(text);
+    // A length is rewritten only when it had to be put right: merely passing through a field changes nothing.
+    const auto settle = [](QLineEdit* field, float& value, const Range& range, const char* format = "%.3g") {
+        const float settled = float(range.clamp(value));
+        if (settled != value)
+            field->setText(g(format, settled));
+        value = settled;
     };
     const bool high = edit == Edit::Length || edit == Edit::PreTrigger || edit == Edit::Maximum;
     if (high) {
-        typed.length = rules.length().clamp(typed.length);
-        rewrite(m_length, typed.length);
-        if (edit != Edit::Maximum) {
-            typed.preTrigger = rules.preTrigger(typed).clamp(typed.preTrigger);
-            rewrite(m_preTrigger, typed.preTrigger);
-        }
-        if (edit != Edit::PreTrigger) {
-            typed.maximum = rules.maximum(typed).clamp(typed.maximum);
-            rewrite(m_maximum, typed.maximum);
-        }
+        settle(m_length, typed.length, rules.length());
+        if (edit != Edit::Maximum)
+            settle(m_preTrigger, typed.preTrigger, rules.preTrigger(typed));
+        if (edit != Edit::PreTrigger)
+            settle(m_maximum, typed.maximum, rules.maximum(typed));
     } else {
-        typed.lowNormal = rules.lowNormal().clamp(typed.lowNormal);
-        rewrite(m_lowNormal, typed.lowNormal);
-        if (edit != Edit::LowMaximum) {
-            typed.lowPreTrigger = rules.lowPreTrigger(typed).clamp(typed.lowPreTrigger);
-            rewrite(m_lowPreTrigger, typed.lowPreTrigger);
-        }
-        if (edit != Edit::LowPreTrigger) {
-            typed.lowMaximum = rules.lowMaximum(typed).clamp(typed.lowMaximum);
-            rewrite(m_lowMaximum, typed.lowMaximum, "%.4g");
-        }
+        settle(m_lowNormal, typed.lowNormal, rules.lowNormal());
+        if (edit != Edit::LowMaximum)
+            settle(m_lowPreTrigger, typed.lowPreTrigger, rules.lowPreTrigger(typed));
+        if (edit != Edit::LowPreTrigger)
+            settle(m_lowMaximum, typed.lowMaximum, rules.lowMaximum(typed), "%.4g");
     }
 
     const sICRecTrendParams& edits = m_settings.edits();
     const bool isDuration = rules.isDuration();
-    const auto samples = [this](double seconds) { return std::uint32_t(seconds * m_rate.perSecond()); };
+    // Rounded as they would be sent, so that the recorder's own value, shown in seconds, compares equal.
+    const auto samples = [this](float seconds) { return m_rate.toSamples(seconds); };
     std::uint32_t now = 0;
     std::uint32_t before = 0;
     switch (edit) {
@@ -555,7 +546,7 @@ void cRecordingSettingView::leaveEdit(Edit edit)
         before = edits.highSpeed.preTrigger;
         if (!isDuration)
             m_lengthRange->setText(
-                rangeText("%.2g - %.2g seconds", std::max(0.2, typed.preTrigger), rules.isLong() ? 15 : 5));
+                rangeText("%.2g - %.2g seconds", std::max<double>(0.2, typed.preTrigger), rules.isLong() ? 15 : 5));
         m_maximumRange->setText(
             rangeText("%.3g - %.3g seconds", rules.maximum(typed).minimum, rules.maximum(typed).maximum));
         break;
@@ -597,12 +588,11 @@ void cRecordingSettingView::onTriggerMode(int mode)
 {
     if (!m_settings.isLoaded())
         return;
-    // The lengths typed so far belong to the old mode; the length edit then shows the new mode's.
-    store();
+    // The length edit now shows the new mode's length; the pre-trigger and maximum keep what was typed.
     m_settings.edits().highSpeed.triggerMode = std::uint16_t(mode);
-    m_seconds = secondsOf(m_settings.edits(), m_rate);
+    const RecordingSeconds seconds = secondsOf(m_settings.edits(), m_rate);
+    m_length->setText(QString::number(seconds.length, 'g', 6));
     m_lengthLabel->setText(mode == duration ? "Post-trigger Time:" : "Normal Record Length:");
-    form().fill();
     updateHighSpeed();
     store();
     updateHighSpeed();

@@ -55,7 +55,7 @@ private:
     void onTriggerMode(int mode);
     void enableControls(bool on);
     RecordingLimits limits() const;
-    double number(QLineEdit* edit) const;
+    float number(QLineEdit* edit) const;
 
     keelson::cDeviceLink<linkwell::cIEDconfig> m_service;
     cPageSettings<linkwell::sICRecTrendParams> m_settings;

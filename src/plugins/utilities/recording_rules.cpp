@@ -50,7 +50,7 @@ Range RecordingLimits::preTrigger(const RecordingSeconds& seconds) const
 {
     if (m_duration)
         return {0, 1};
-    return {0, std::min(seconds.length, 1.0)};
+    return {0, std::min<double>(seconds.length, 1.0)};
 }
 
 Range RecordingLimits::length() const
@@ -64,7 +64,7 @@ Range RecordingLimits::maximum(const RecordingSeconds& seconds) const
 {
     const double top = m_long ? 30 : 10;
     if (m_duration)
-        return {std::max(1.0, seconds.preTrigger + seconds.length), top};
+        return {std::max<double>(1.0, seconds.preTrigger + seconds.length), top};
     return {seconds.length, top};
 }
 
@@ -75,7 +75,7 @@ Range RecordingLimits::lowNormal() const
 
 Range RecordingLimits::lowPreTrigger(const RecordingSeconds& seconds) const
 {
-    return {0, std::min(seconds.lowNormal, m_long ? 900.0 : 120.0)};
+    return {0, std::min<double>(seconds.lowNormal, m_long ? 900.0 : 120.0)};
 }
 
 Range RecordingLimits::lowMaximum(const RecordingSeconds& seconds) const
@@ -86,12 +86,13 @@ Range RecordingLimits::lowMaximum(const RecordingSeconds& seconds) const
 RecordingSeconds secondsOf(const linkwell::sICRecTrendParams& block, const RecordingRate& rate)
 {
     const bool duration = block.highSpeed.triggerMode == 1;
-    return {.preTrigger = rate.toSeconds(block.highSpeed.preTrigger),
-            .length = rate.toSeconds(duration ? block.highSpeed.postTrigger : block.highSpeed.normalLength),
-            .maximum = rate.toSeconds(block.highSpeed.maximumLength),
-            .lowPreTrigger = rate.toSeconds(block.lowSpeed.preTrigger),
-            .lowNormal = rate.toSeconds(block.lowSpeed.normalLength),
-            .lowMaximum = rate.toSeconds(block.lowSpeed.maximumLength)};
+    const auto seconds = [&rate](std::uint32_t samples) { return float(rate.toSeconds(samples)); };
+    return {.preTrigger = seconds(block.highSpeed.preTrigger),
+            .length = seconds(duration ? block.highSpeed.postTrigger : block.highSpeed.normalLength),
+            .maximum = seconds(block.highSpeed.maximumLength),
+            .lowPreTrigger = seconds(block.lowSpeed.preTrigger),
+            .lowNormal = seconds(block.lowSpeed.normalLength),
+            .lowMaximum = seconds(block.lowSpeed.maximumLength)};
 }
 
 void storeSeconds(const RecordingSeconds& seconds, const RecordingRate& rate, linkwell::sICRecTrendParams& block)

@@ -22,14 +22,14 @@ struct RecordingRate {
 };
 
 /// The lengths of both groups, in seconds. In duration mode `length` is the post-trigger time, in edge mode the
-/// normal record length.
+/// normal record length. Six digits are shown, enough to give back the recorder's samples.
 struct RecordingSeconds {
-    double preTrigger = 0;
-    double length = 0;
-    double maximum = 0;
-    double lowPreTrigger = 0;
-    double lowNormal = 0;
-    double lowMaximum = 0;
+    float preTrigger = 0;
+    float length = 0;
+    float maximum = 0;
+    float lowPreTrigger = 0;
+    float lowNormal = 0;
+    float lowMaximum = 0;
 };
 
 struct Range {

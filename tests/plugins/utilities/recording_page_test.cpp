@@ -70,6 +70,8 @@ TEST_F(RecordingPage, SendsTheLengthsAsSamplesAndConfirms)
     ASSERT_TRUE(openPage());
     EXPECT_EQ(label("highSpeedRate"), "5760");
     EXPECT_EQ(label("continuousStatus"), "ACTIVE");
+    EXPECT_EQ(control("lowNormalLength").text(), "10.4167"); // 60000 samples
+    EXPECT_FALSE(button("save").isEnabled());                // filling the page changes nothing
     typeAndLeave("preTrigger", "0.5");
     typeAndLeave("lowNormalLength", "10");
     ASSERT_TRUE(button("save").isEnabled());
