@@ -55,8 +55,15 @@ TEST(UtilitiesRoad, TheStationNameIsChangedAndThePagesShowTheRecordersSettings)
     desktop.waitFor({.name = "port1Baud", .text = "38400"});
     screenshot("utilities-communication");
 
+    recorder.setSynchronised(false);
     desktop.click({.type = "tab", .text = "Time"});
-    desktop.waitFor({.name = "syncState", .text = "sync."});
+    desktop.waitFor({.name = "syncState", .text = "no sync."});
+    desktop.click({.name = "manualSet"});
+    desktop.waitFor({.name = "manualTime"});
+    screenshot("utilities-manual-time");
+    desktop.click({.name = "cancelSetting"});
+    desktop.waitUntilGone({.name = "manualTime"});
+    EXPECT_TRUE(recorder.requestData("TIMESTIM").isEmpty());
     desktop.click({.name = "displayUtc"});
     desktop.waitUntil("the display mode on the recorder", [&] { return !recorder.requestData("TIMESTCS").isEmpty(); });
     screenshot("utilities-time");

@@ -310,10 +310,11 @@ void cCoopView::ClearOldMembers(const keelson::cIEDDef& before)
     for (int index = 0; index < 3 && self; ++index) {
         if (!m_members[index].clear)
             continue;
-        setStatus(index + 1, "clearing ...");
+        // A member that had no recorder has nothing to clear, and keeps its state.
         const std::uint32_t address = before.memberAddresses[index];
         if (address == 0)
             continue;
+        setStatus(index + 1, "clearing ...");
         const bool cleared = SendCoopConfig(FormatIPAddress(address), clearingRequest());
         if (self)
             setStatus(index + 1, cleared ? "cleared" : "not cleared");

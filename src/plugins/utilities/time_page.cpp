@@ -240,6 +240,8 @@ void cTimeControlView::refresh()
             m_poll.leave();
             m_command.leave();
             enableTimeControls(false);
+            if (!isLinkConnected())
+                showClockLook(false);
             return;
         }
         EnableSave(isModified());

@@ -172,6 +172,24 @@ TEST_F(CommPage, LeavingWithEditsAsksAndNoDropsThem)
     EXPECT_FALSE(lastSent());
 }
 
+TEST_F(CommPage, OlderRecordersHaveNeitherNetworkScadaNorAnInternalModem)
+{
+    for (const int version : {6, 0}) {
+        open(version);
+        EXPECT_FALSE(radio("dnp3Tcp").isVisible()) << version;
+        EXPECT_FALSE(radio("internalModem").isVisible()) << version;
+        EXPECT_EQ(radio("externalModem").text(), "Modem") << version;
+        EXPECT_EQ(edit("masterPort").text(), "") << version;
+        EXPECT_EQ(edit("slaveAddress").isEnabled(), version >= 1) << version;
+        pick("port1Baud", "2400");
+        button("save").click();
+        ASSERT_TRUE(lastSent()) << version;
+        EXPECT_EQ(lastSent()->port1Baud, 2400u) << version;
+        EXPECT_EQ(lastSent()->port2Modem, 1u) << version;
+        utilities.reset();
+    }
+}
+
 TEST(CommPmuPage, ThePmuFieldsFollowTheMode)
 {
     test_support::OpenUtilities utilities({.commVersion = 204});

@@ -164,6 +164,33 @@ TEST_F(CoopPage, AUnitThatDoesNotAnswerShowsUpdateFailed)
     EXPECT_EQ(status("member1Status"), "update failed"); // a short reply is no acceptance
 }
 
+TEST(CoopPageLoad, AStoredMemberThatNoRecorderHasIsShownByItsAddress)
+{
+    keelson::cIEDDef::CreateDevicesKey();
+    recorderDefinition("Master", "192.168.1.10").WriteToRegistry();
+    keelson::cIEDDef group = recorderDefinition("Group A", "192.168.1.10");
+    group.generation = keelson::CooperativeGroup;
+    group.connectThrough = "Master";
+    group.cooperativeFlags = keelson::CooperativeEnabled | keelson::Member3InUse;
+    group.memberAddresses[1] = address("192.168.1.77");
+    group.WriteToRegistry();
+    keelson::cIEDDef::SetActiveIED("Group A");
+    keelson::cBridgedeckDocBase document;
+    document.mCurrentIED = group;
+    Workbook workbook;
+    workbook.show();
+    auto* frame = keelson::cBridgedeckWorksheet::open(std::make_unique<cUtilityMgrFrame>(),
+                                                      keelson::viewClass<cUtilityMgrRHSView>(), workbook);
+    ASSERT_TRUE(frame);
+    for (const char* list : {"member2List", "member3List", "member4List"})
+        EXPECT_NE(test::control<QComboBox>(*frame, list).findText("192.168.1.77"), -1) << list;
+    EXPECT_EQ(test::control<QComboBox>(*frame, "member3List").currentText(), "192.168.1.77");
+    EXPECT_EQ(test::control<QComboBox>(*frame, "member2List").currentIndex(), -1);
+    EXPECT_EQ(test::control<QLineEdit>(*frame, "member3Status").text(), "<unknown>");
+    EXPECT_EQ(test::control<QLineEdit>(*frame, "member2Status").text(), "not connected");
+    EXPECT_FALSE(test::control<QPushButton>(*frame, "member2Check").isEnabled());
+}
+
 TEST(CoopNetwork, TheMastersClassDecidesWhatIsOneNetwork)
 {
     struct Case {

@@ -1,5 +1,7 @@
 #include "plugins/utilities/time_page.h"
 
+#include "console_framework/core/update_hints.h"
+#include "platform/ui/document.h"
 #include "support/sandbox.h"
 #include "utility_fixture.h"
 
@@ -66,10 +68,20 @@ TEST_F(TimePage, ShowsTheRecordersClockAndFollowsItsIrigSignal)
 
     // A failed read at one tick, and the clock goes on at the next.
     recorder.setClock(aMondayNoon + 3600);
-    recorder.planFault("TIMEGTIM", ReplyFault::Silent);
-    QTest::qWait(1500);
+    recorder.planFault("TIMEGTIM", ReplyFault::Refuse);
+    tick();
     tick();
     EXPECT_TRUE(label("clock").startsWith("Mon 2026 Jan 05  13:0")) << label("clock").toStdString();
+}
+
+TEST_F(TimePage, WithoutTheLinkTheClockSaysSo)
+{
+    page = show<cTimeControlView>();
+    document.mConnected = false;
+    document.UpdateAllViews(nullptr, Hint(keelson::HintDisconnected));
+    EXPECT_EQ(label("clock"), "no data received");
+    EXPECT_FALSE(radio("displayUtc").isEnabled());
+    EXPECT_FALSE(button("save").isEnabled());
 }
 
 TEST_F(TimePage, TheDisplayModeGoesToTheRecorderWithoutSave)
