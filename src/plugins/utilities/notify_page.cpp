@@ -407,6 +407,8 @@ void cNotifyPage::OnOtherUpdate(View* sender, const Hint& hint)
     // The port pages have replaced the notification settings.
     if (hint.id() == keelson::HintPortSettingsChanged) {
         m_shared = nullptr;
+        if (cUtilityMgrFrame* owner = frame())
+            owner->forgetNotifySettings();
         m_loaded = false;
         m_ports.reset();
         if (isVisible())

@@ -70,6 +70,8 @@ public:
     cNotify* GetNotifySettings();
     /// 0xFFFF when none are held.
     linkwell::Result SetNotifySettings(linkwell::AccessCheck access = linkwell::AccessCheck::Apply);
+    /// The recorder's notification settings have been changed behind the shared copy: the next ask reads them again.
+    void forgetNotifySettings() { m_notify.reset(); }
     /// What the recorder's ports say of how it can call out; nothing when they cannot be read.
     std::optional<NotifyPorts> notifyPorts();
 

@@ -1,6 +1,8 @@
 #include "plugins/utilities/notify_page.h"
 #include "plugins/utilities/notify_settings.h"
 
+#include "console_framework/core/update_hints.h"
+#include "device_comms/services/ied_config.h"
 #include "platform/core/bytes.h"
 #include "settings_page_fixture.h"
 
@@ -137,6 +139,21 @@ TEST_F(NotifyPage, OlderRecordersNotifyByModemWhenTheyHaveANumber)
     ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
     EXPECT_EQ(sandbox().prompts.messages[0].text, "Please enter an integer between 5 and 600.");
     EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(NotifyPage, NewPortSettingsBringTheRecordersNotificationBack)
+{
+    auto* page = openPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(radio("lan").isChecked());
+    // As the communication page does when it saves port 2 without a modem.
+    linkwell::sNotifyInfo off;
+    off.phoneNumber = "555 0100";
+    off.connectionMode = linkwell::sNotifyInfo::DoNotConnect;
+    ASSERT_EQ(linkwell::cIEDconfig("Bay 4").SetNotifyInfo(off, linkwell::AccessCheck::Skip), 0);
+    document.UpdateAllViews(nullptr, Hint(keelson::HintPortSettingsChanged));
+    EXPECT_TRUE(radio("doNotConnect").isChecked());
+    EXPECT_FALSE(control("maxAttempts").isEnabled());
 }
 
 /// A recorder that had notified by a modem that it no longer has.
