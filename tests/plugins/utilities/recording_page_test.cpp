@@ -169,5 +169,20 @@ TEST_F(RecordingPage, OlderRecordersSendEachGroupApartAndHaveNoStorageGroup)
     EXPECT_EQ(messageTexts().join("|").toStdString(), "");
 }
 
+TEST_F(RecordingPage, TheFirstRecordersHaveNoDurationModeAndNoTrends)
+{
+    ASSERT_TRUE(openPage(3));
+    EXPECT_FALSE(control<QRadioButton>("durationMode").isEnabled());
+    EXPECT_EQ(label("trendStatus"), "UNAVAILABLE");
+    EXPECT_FALSE(control<QComboBox>("trendMode").isEnabled());
+    typeAndLeave("lowNormalLength", "12");
+    button("save").click();
+    const QByteArrayList sent = recorder->requestData("CNFGSPAR");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[1].size(), 26); // the speed, then the short block of these recorders
+    EXPECT_TRUE(recorder->requestData("CNFGSTRS").isEmpty());
+    EXPECT_EQ(messageTexts().join("|").toStdString(), "");
+}
+
 } // namespace
 } // namespace zek::toolhall
