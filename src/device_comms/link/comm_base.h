@@ -72,6 +72,8 @@ public:
 
     /// Asks for the level's password unless this or another user of the link holds it. Gives the level held.
     eSecurityLevel RequestSecurityLevel(eSecurityLevel wanted);
+    /// Whether this or another user of the link holds the level already; asks nobody for a password.
+    bool HoldsSecurityLevel(eSecurityLevel wanted);
     /// The passwords that the prompt accepts, until the next object joins a link and learns them anew.
     static void SetPasswords(const QString& view, const QString& change, const QString& service);
 

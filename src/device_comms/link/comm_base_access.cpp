@@ -68,6 +68,17 @@ bool cCommBase::logIn()
     return true;
 }
 
+bool cCommBase::HoldsSecurityLevel(eSecurityLevel wanted)
+{
+    if (m_securityLevel >= wanted)
+        return true;
+    const auto verdict =
+        cServerCommandSocket::ask({"security", m_deviceName, QString::number(int(wanted))}, securityTimeout);
+    if (verdict && verdict->startsWith("OK"))
+        m_securityLevel = wanted;
+    return m_securityLevel >= wanted;
+}
+
 eSecurityLevel cCommBase::RequestSecurityLevel(eSecurityLevel wanted)
 {
     if (m_securityLevel >= wanted)

@@ -77,6 +77,14 @@ Result cIEDcalib::GetUncalReading(int channel, float& magnitude, float& mean)
     return result::Ok;
 }
 
+Result cIEDcalib::GetChanCal(int channel, sCalValue& value) const
+{
+    if (!isChannel(channel))
+        return result::Failed;
+    value = m_calibration[m_channels[std::size_t(channel)].calibrationIndex];
+    return result::Ok;
+}
+
 Result cIEDcalib::SetChanCal(int channel, const sCalValue& value)
 {
     if (!isChannel(channel))

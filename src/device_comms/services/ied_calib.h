@@ -19,6 +19,8 @@ public:
     Result GetChanInfo(int channel, sHwAnlgChanDef& definition) const;
     /// Both readings are fractions of the channel's range.
     Result GetUncalReading(int channel, float& magnitude, float& mean);
+    /// The value that `LoadCal` would send for the channel.
+    Result GetChanCal(int channel, sCalValue& value) const;
     /// Only keeps the value for `LoadCal`.
     Result SetChanCal(int channel, const sCalValue& value);
     /// Sends the calibration of all inputs, and reports a refusal.

@@ -1,10 +1,14 @@
 #include "plugins/utilities/tab_view.h"
 
 #include "console_framework/core/ied_def.h"
+#include "plugins/utilities/calibration_page.h"
 #include "plugins/utilities/comm_port_page.h"
 #include "plugins/utilities/comm_port_pmu_page.h"
 #include "plugins/utilities/coop_page.h"
 #include "plugins/utilities/identification_page.h"
+#include "plugins/utilities/notify_page.h"
+#include "plugins/utilities/password_page.h"
+#include "plugins/utilities/recording_page.h"
 #include "plugins/utilities/time_page.h"
 #include "plugins/utilities/utility_frame.h"
 #include "plugins/utilities/utility_page.h"
@@ -29,6 +33,16 @@ keelson::ViewClass pageClass(UtilityPage page)
         return keelson::viewClass<cCommPortPMUView>();
     case UtilityPage::Cooperative:
         return keelson::viewClass<cCoopView>();
+    case UtilityPage::Recording:
+        return keelson::viewClass<cRecordingSettingView>();
+    case UtilityPage::Calibration:
+        return keelson::viewClass<cCalibrationView>();
+    case UtilityPage::Passwords:
+        return keelson::viewClass<cPasswordView>();
+    case UtilityPage::Notify:
+        return keelson::viewClass<cNotifyView>();
+    case UtilityPage::Notify2:
+        return keelson::viewClass<cNotifyView2>();
     default:
         return {};
     }

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "console_framework/ui/frames/command_frame.h"
+#include "device_comms/results.h"
+#include "plugins/utilities/notify_settings.h"
 
 #include <QPointer>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -62,6 +65,16 @@ public:
     /// Sends the shared copy; 0xFFFF when there is none.
     std::uint16_t SetCommPortSettings();
 
+    // Notification settings, shared by the notification and port pages: read the first time they are asked for,
+    // null while that fails.
+    cNotify* GetNotifySettings();
+    /// 0xFFFF when none are held.
+    linkwell::Result SetNotifySettings(linkwell::AccessCheck access = linkwell::AccessCheck::Apply);
+    /// The recorder's notification settings have been changed behind the shared copy: the next ask reads them again.
+    void forgetNotifySettings() { m_notify.reset(); }
+    /// What the recorder's ports say of how it can call out; nothing when they cannot be read.
+    std::optional<NotifyPorts> notifyPorts();
+
 protected:
     void EnableClose(bool enable) override;
     keelson::ViewClass CommandViewRTClass() const override;
@@ -72,6 +85,7 @@ private:
     bool m_saveEnabled = false;
     bool m_cancelEnabled = false;
     bool m_getFromIEDEnabled = false;
+    std::unique_ptr<cNotify> m_notify;
 };
 
 } // namespace zek::toolhall

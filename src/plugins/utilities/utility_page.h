@@ -122,8 +122,10 @@ protected:
     /// The current device's name, for messages.
     static QString deviceName();
 
-private:
+    /// Runs the checks of a field that the focus leaves; a page with filters of its own passes the rest on.
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void showSaveFailed(const QString& group, Status status);
 
     UtilityPage m_page;

@@ -77,11 +77,11 @@ TEST(UtilityTabs, RecorderCommandsFollowTheVersionAndTheGroup)
 TEST(UtilityTabs, OnlyThePagesThatExistAreOffered)
 {
     const cVersion firmware("11.2");
-    const std::vector<UtilityPage> pages = cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 204, &firmware);
-    const std::vector<UtilityPage> offered = utilityTabs(keelson::R3With36Channels, 204, &firmware);
-    EXPECT_TRUE(std::ranges::includes(offered, pages));
-    for (UtilityPage page : {UtilityPage::Identification, UtilityPage::CommunicationPmu, UtilityPage::Time})
-        EXPECT_NE(std::ranges::find(pages, page), pages.end()) << pageTitle(page).toStdString();
+    // Every page that a recorder can have is built.
+    EXPECT_EQ(cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 204, &firmware),
+              utilityTabs(keelson::R3With36Channels, 204, &firmware));
+    EXPECT_EQ(cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 150, &firmware),
+              utilityTabs(keelson::R3With36Channels, 150, &firmware));
     EXPECT_EQ(cUtilityMgrRHSView::builtPages(keelson::CooperativeGroup, 204, &firmware),
               std::vector{UtilityPage::Cooperative});
 }

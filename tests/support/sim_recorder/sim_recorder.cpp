@@ -305,6 +305,30 @@ void SimRecorder::changeSettings()
     call({"change_settings"});
 }
 
+void SimRecorder::setInputs(const std::vector<SimInput>& inputs)
+{
+    QJsonArray channels;
+    for (const SimInput& input : inputs)
+        channels.append(QJsonObject{{"name", input.name},
+                                    {"units", input.units},
+                                    {"kind", input.kind},
+                                    {"range", input.range},
+                                    {"nominal", input.nominal},
+                                    {"second", input.second},
+                                    {"base_gain", input.baseGain}});
+    call({"set_inputs", channels});
+}
+
+void SimRecorder::setUncalibratedReading(int channel, double magnitude, double mean)
+{
+    call({"set_reading", channel, magnitude, mean});
+}
+
+QByteArray SimRecorder::calibrationTable()
+{
+    return QByteArray::fromHex(call({"calibration"}).toString().toLatin1());
+}
+
 void SimRecorder::closeConnections()
 {
     call({"drop_connections", false});

@@ -99,6 +99,20 @@ struct SimMeterGroup {
 /// An analog, a digital and a generic group, one whose keys are all -1, and a last group "pmu"; values move.
 std::pair<std::vector<SimMeter>, std::vector<SimMeterGroup>> demoMeters();
 
+/// An analog input, as the calibration page sees it.
+struct SimInput {
+    static constexpr int ac = 1;
+    static constexpr int dc = 2;
+
+    QString name;
+    QString units = "V";
+    int kind = ac;
+    double range = 150;   ///< full scale
+    double nominal = 100; ///< the first default level
+    double second = 0;    ///< the second default level, of DC inputs
+    double baseGain = 1;
+};
+
 /// Requests are named by module and command in one text, such as "RCRDERSL". Throws when the program does not answer.
 class SimRecorder {
 public:
@@ -169,6 +183,14 @@ public:
     void setSampleRate(int samplesPerSecond);
     /// Gives the settings a new identity, as loading a settings file would.
     void changeSettings();
+
+    // Calibration. The table holds each input's base gain and no offset until it is loaded.
+    void setInputs(const std::vector<SimInput>& inputs);
+    /// Its next readings, as fractions of the range: the magnitude and the mean.
+    void setUncalibratedReading(int channel, double magnitude, double mean);
+    /// The loaded table: a count, then a gain and an offset each, in the order of the inputs' calibration indices,
+    /// which run the other way round from the inputs.
+    QByteArray calibrationTable();
 
     void closeConnections();
     void resetConnections();

@@ -4,6 +4,8 @@ import contextlib
 import time
 import json
 
+import inputs
+
 
 class Control:
     def __init__(self, recorder, devices, files):
@@ -53,6 +55,18 @@ class Control:
 
     def change_settings(self):
         self._recorder.settings_loads += 1
+    # Calibration: the inputs, their uncalibrated readings and the table that the recorder holds.
+    def set_inputs(self, channels):
+        self._recorder.inputs = channels
+        self._recorder.readings = {}
+        self._recorder.calibration = inputs.calibration_of(channels)
+
+    def set_reading(self, channel, magnitude, mean):
+        self._recorder.readings[channel] = (magnitude, mean)
+
+    def calibration(self):
+        return self._recorder.calibration.hex()
+
     def set_continuous(self, state, longest, first, last):
         recorder = self._recorder
         recorder.continuous_state, recorder.continuous_longest = state, longest

@@ -94,3 +94,29 @@ def uncalibrated_reading(request):
 
 def initial_calibration():
     return pack("H", len(INPUTS)) + pack("ff", 1.0, 0.0) * len(INPUTS)
+
+
+# Analog inputs that a test describes, for the calibration page.
+def default_inputs():
+    return [{"name": name, "units": units, "kind": 1, "range": scale, "nominal": nominal, "second": 0.0,
+             "base_gain": 1.0} for name, units, scale, nominal in INPUTS]
+
+
+def definitions_of(channels):
+    """As `input_definitions`, the calibration table running the other way round."""
+    count = len(channels)
+    return pack("H", count) + b"".join(
+        pack("HHHHffff", number, count - 1 - number, channel["kind"], 0, channel["range"], channel["base_gain"],
+             channel["nominal"], channel["second"]) + text(channel["name"], 34) + text(channel["units"], 12)
+        for number, channel in enumerate(channels))
+
+
+def calibration_of(channels):
+    return pack("H", len(channels)) + b"".join(pack("ff", channel["base_gain"], 0.0) for channel in reversed(channels))
+
+
+def reading_of(channels, readings, request):
+    """The reading set for the channel, or its nominal level with a small offset."""
+    number = unpack("HH", request)[1] % len(channels)
+    channel = channels[number]
+    return pack("ff", *readings.get(number, (channel["nominal"] / channel["range"], 0.001)))

@@ -133,6 +133,10 @@ class Recorder:
             table["CNFGSTRS"] = ("RET ", settings.store_short_trend)
         # The utility manager's time page: the clock follows IRIG-B or not.
         table["TIMEGTIM"] = ("TIM ", lambda _: pack("hi", 1 if self.synchronised else 0, self.now()))
+        # The analog inputs and their readings, as a test of calibration sets them.
+        self.inputs, self.readings = inputs.default_inputs(), {}
+        table["CNFGGHCD"] = ("HCD ", lambda _: inputs.definitions_of(self.inputs))
+        table["CALBUCAL"] = ("UCA ", lambda request: inputs.reading_of(self.inputs, self.readings, request))
         return table
 
     def _passwords(self, _):

@@ -1,0 +1,120 @@
+#include "plugins/utilities/notify_settings.h"
+
+#include "console_framework/ui/plug_in_document.h"
+#include "device_comms/services/ied_config.h"
+
+#include <QStringList>
+
+namespace zek::toolhall {
+
+namespace {
+
+constexpr int phoneWidth = 32;
+constexpr int addressWidth = 16;
+
+} // namespace
+
+std::uint32_t parseAddress(const QString& text)
+{
+    const QStringList parts = text.left(15).split('.');
+    if (parts.size() < 4)
+        return 0;
+    std::uint32_t address = 0;
+    for (int part = 0; part < 4; ++part)
+        address = (address << 8) | (parts[part].toUInt() & 0xFF);
+    return address;
+}
+
+QString addressText(std::uint32_t address)
+{
+    return QString("%1.%2.%3.%4")
+        .arg(address >> 24)
+        .arg((address >> 16) & 0xFF)
+        .arg((address >> 8) & 0xFF)
+        .arg(address & 0xFF);
+}
+
+cNotify& cNotify::operator=(const cNotify& other)
+{
+    if (this == &other)
+        return *this;
+    phoneNumber = other.phoneNumber;
+    ipAddress = other.ipAddress;
+    connectionMode = other.connectionMode;
+    redialInterval = other.redialInterval;
+    maxAttempts = other.maxAttempts;
+    newRecordFlag = other.newRecordFlag;
+    minPriority = other.minPriority;
+    return *this;
+}
+
+void cNotify::FromNotifyInfo(const linkwell::sNotifyInfo& info)
+{
+    phoneNumber = info.phoneNumber.left(phoneWidth);
+    ipAddress.value = parseAddress(info.ipAddress);
+    connectionMode = int(info.connectionMode);
+    redialInterval = int(info.redialInterval);
+    maxAttempts = int(info.maxAttempts);
+    newRecordFlag = int(info.notifyNewRecord);
+    minPriority = int(info.minPriority);
+}
+
+void cNotify::ToNotifyInfo(linkwell::sNotifyInfo& info) const
+{
+    info = {};
+    info.phoneNumber = phoneNumber.left(phoneWidth);
+    info.ipAddress = addressText(ipAddress.value).left(addressWidth);
+    info.connectionMode = std::uint32_t(connectionMode);
+    info.redialInterval = std::uint32_t(redialInterval);
+    info.maxAttempts = std::uint32_t(maxAttempts);
+    info.notifyNewRecord = std::uint32_t(newRecordFlag);
+    info.minPriority = std::uint32_t(minPriority);
+}
+
+bool cNotify::IsChanged(const cNotify& other) const
+{
+    return phoneNumber != other.phoneNumber || ipAddress != other.ipAddress || connectionMode != other.connectionMode ||
+           redialInterval != other.redialInterval || maxAttempts != other.maxAttempts ||
+           newRecordFlag != other.newRecordFlag || minPriority != other.minPriority;
+}
+
+voran::CFilerSection cNotify::CreateFilerSection()
+{
+    voran::CFilerSection section("NOTIFY", classNumber);
+    section.LoadCfgType(&cNotify::phoneNumber, "PHONENUMBER")
+        .LoadCfgType(&cNotify::ipAddress, "IPADDRESS")
+        .LoadCfgType(&cNotify::connectionMode, "CONNECTIONMODE")
+        .LoadCfgType(&cNotify::redialInterval, "REDIALINTERVAL")
+        .LoadCfgType(&cNotify::maxAttempts, "MAXATTEMPTS")
+        .LoadCfgType(&cNotify::newRecordFlag, "NEWRCDNOTIFYFLAG")
+        .LoadCfgType(&cNotify::minPriority, "MINPRIORITY");
+    return section;
+}
+
+linkwell::Result cNotify::ReadFromIED(keelson::cPlugInDocument* document)
+{
+    if (!document)
+        return linkwell::result::Failed;
+    linkwell::cIEDconfig service(document->GetCurrentIED());
+    if (!service.IsConnected())
+        return linkwell::result::NotConnected;
+    linkwell::sNotifyInfo info;
+    const linkwell::Result status = service.GetNotifyInfo(info);
+    if (status == linkwell::result::Ok)
+        FromNotifyInfo(info);
+    return status;
+}
+
+linkwell::Result cNotify::WriteToIED(keelson::cPlugInDocument* document, linkwell::AccessCheck access)
+{
+    if (!document)
+        return linkwell::result::Failed;
+    linkwell::cIEDconfig service(document->GetCurrentIED());
+    if (!service.IsConnected())
+        return linkwell::result::NotConnected;
+    linkwell::sNotifyInfo info;
+    ToNotifyInfo(info);
+    return service.SetNotifyInfo(info, access);
+}
+
+} // namespace zek::toolhall

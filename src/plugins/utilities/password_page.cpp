@@ -1,0 +1,361 @@
+#include "plugins/utilities/password_page.h"
+
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "platform/core/files.h"
+#include "platform/core/prompts.h"
+#include "plugins/utilities/tab_view.h"
+#include "plugins/utilities/utility_frame.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace zek::toolhall {
+
+namespace {
+
+constexpr const char* caption = "Password Utility";
+constexpr const char* levelNames[] = {"view", "change", "service"};
+constexpr const char* levelTitles[] = {"View Level", "Change Level", "Service Level"};
+
+} // namespace
+
+QByteArray PasswordFile::toBytes() const
+{
+    QByteArray bytes;
+    for (const QString& text : texts) {
+        QByteArray record = text.left(longest).toLatin1().left(longest);
+        record.append(QByteArray(textSize - record.size(), '\0'));
+        bytes += record + '\n';
+    }
+    return bytes;
+}
+
+PasswordFile PasswordFile::fromBytes(const QByteArray& bytes)
+{
+    PasswordFile file;
+    qsizetype at = 0;
+    for (QString& text : file.texts) {
+        QByteArray record;
+        while (at < bytes.size() && bytes[at] != '\n' && record.size() < textSize)
+            record += bytes[at++];
+        if (at < bytes.size() && bytes[at] == '\n')
+            ++at;
+        const qsizetype end = record.indexOf('\0');
+        text = QString::fromLatin1(record.left(end < 0 ? record.size() : end)).left(longest);
+    }
+    return file;
+}
+
+cPasswordView::cPasswordView() : cUtilityRHSView(UtilityPage::Passwords)
+{
+    setObjectName("passwordPage");
+    auto* page = new QVBoxLayout(this);
+    for (int level = View; level <= Service; ++level) {
+        auto* box = named<QGroupBox>(QString(levelNames[level]) + "Level", levelTitles[level]);
+        auto* open = named<QRadioButton>(QString(levelNames[level]) + "Open", "No Password Required");
+        auto* guarded = named<QRadioButton>(QString(levelNames[level]) + "Guarded", "Password");
+        auto* field = named<QLineEdit>(QString(levelNames[level]) + "Password");
+        field->setEchoMode(QLineEdit::Password);
+        field->setMaximumWidth(field->fontMetrics().averageCharWidth() * (PasswordFile::textSize + 8));
+        auto* choice = new QButtonGroup(this);
+        choice->addButton(open, 0);
+        choice->addButton(guarded, 1);
+        form().bindChoice(choice, m_modes[std::size_t(level)]);
+        form().bindText(field, m_edited[std::size_t(level)], PasswordFile::longest);
+        m_choices[std::size_t(level)] = choice;
+        m_fields[std::size_t(level)] = field;
+
+        auto* grid = new QGridLayout(box);
+        grid->addWidget(open, 0, 0);
+        grid->addWidget(guarded, 1, 0);
+        grid->addWidget(field, 1, 1);
+        grid->setColumnStretch(2, 1);
+        page->addWidget(box);
+
+        connect(choice, &QButtonGroup::idClicked, this, [this, field](int mode) {
+            field->setEnabled(mode == 1);
+            m_modeChanged = true;
+            EnableSave(true);
+        });
+        connect(field, &QLineEdit::textEdited, this, [this] {
+            EnableSave(true);
+            EnableCancel(true);
+        });
+    }
+    page->addStretch();
+}
+
+QString cPasswordView::localPath() const
+{
+    const QString folder = linkwell::cIEDpassword::privateFolder();
+    return folder.isEmpty() || m_fileName.isEmpty() ? QString() : joinPath(folder, m_fileName);
+}
+
+void cPasswordView::OnInitialUpdate()
+{
+    m_initialized = true;
+    EnableSave(false);
+    EnableCancel(false);
+    m_modeChanged = false;
+    EnablePasswordControls(true);
+    if (isVisibleTo(window()))
+        LoadPasswords();
+}
+
+bool cPasswordView::CreatePasswordService()
+{
+    if (!frame())
+        return false;
+    if (!m_service.get())
+        m_service.join();
+    return m_service.get() != nullptr;
+}
+
+void cPasswordView::LoadPasswords()
+{
+    EnableSave(false);
+    EnableGetFromIED(false);
+    bool ok = false;
+    {
+        const Busy busy(*this);
+        ok = CreatePasswordService() && m_service.isConnected() && (m_loaded || ReadPasswords());
+        if (isDestroyed())
+            return;
+    }
+    if (ok) {
+        m_loaded = true;
+        EnablePasswordControls(true);
+        return;
+    }
+    m_service.leave();
+    m_loaded = false;
+    EnablePasswordControls(false);
+}
+
+bool cPasswordView::ReadPasswords()
+{
+    m_device = {};
+    m_modes = {0, 0, 0};
+    const auto service = m_service.get();
+    // Whatever happens, no copy of the passwords stays on this computer.
+    const auto cleanUp = qScopeGuard([this] {
+        if (const QString path = localPath(); !path.isEmpty())
+            QFile::remove(path);
+    });
+
+    QString name;
+    QString path;
+    Status status = service->GetPasswordFileName(name, linkwell::AccessCheck::Skip);
+    m_fileName = name;
+    if (status == linkwell::result::Ok)
+        status = service->GetPasswordFile(path);
+    std::optional<ReadError> error;
+    if (status == linkwell::result::NoMoreFiles)
+        error = ReadError::NoFile;
+    else if (status == linkwell::result::NoFileAccess)
+        error = ReadError::AccessDenied;
+    else if (status != linkwell::result::Ok)
+        error = ReadError::Unreadable;
+    if (!error) {
+        const std::optional<QByteArray> bytes = readFile(path);
+        if (bytes)
+            m_device = PasswordFile::fromBytes(*bytes).texts;
+        else
+            error = ReadError::Unreadable;
+    }
+
+    if (error == ReadError::Unreadable) {
+        // Only a recorder without a file has open levels: anything else would let the next save erase them.
+        prompts::show({.text = "Unable to read password file", .caption = caption, .icon = prompts::Icon::Error});
+        EnableSave(false);
+        m_device = {};
+        return false;
+    }
+    if (error == ReadError::AccessDenied) {
+        prompts::show({.text = "To modify passwords you must connect to your VORAN on-site through the Service Port.",
+                       .caption = caption,
+                       .icon = prompts::Icon::Information});
+        QPointer<cPasswordView> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (!self)
+                    return;
+                if (cUtilityMgrFrame* owner = self->frame(); owner && owner->tabView())
+                    owner->tabView()->RemoveView(self.data());
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+    for (int level = View; level <= Service; ++level)
+        m_modes[std::size_t(level)] = m_device[std::size_t(level)].isEmpty() ? 0 : 1;
+    m_edited = m_device;
+    showValues();
+    EnableSave(false);
+    return true;
+}
+
+void cPasswordView::showValues()
+{
+    form().fill();
+    for (int level = View; level <= Service; ++level)
+        m_fields[std::size_t(level)]->setEnabled(m_choices[0]->button(0)->isEnabled() &&
+                                                 m_modes[std::size_t(level)] == 1);
+}
+
+void cPasswordView::takeControls()
+{
+    form().commit();
+    for (int level = View; level <= Service; ++level) {
+        if (m_modes[std::size_t(level)] != 1)
+            m_edited[std::size_t(level)].clear();
+    }
+}
+
+bool cPasswordView::textsDiffer() const
+{
+    return m_edited != m_device;
+}
+
+void cPasswordView::restoreDeviceTexts()
+{
+    m_edited = m_device;
+    for (int level = View; level <= Service; ++level)
+        m_modes[std::size_t(level)] = m_device[std::size_t(level)].isEmpty() ? 0 : 1;
+    m_modeChanged = false;
+    showValues();
+}
+
+void cPasswordView::EnablePasswordControls(bool on)
+{
+    for (int level = View; level <= Service; ++level) {
+        for (QAbstractButton* button : m_choices[std::size_t(level)]->buttons())
+            button->setEnabled(on);
+        m_fields[std::size_t(level)]->setEnabled(on && m_choices[std::size_t(level)]->checkedId() == 1);
+    }
+}
+
+bool cPasswordView::askToSave()
+{
+    return prompts::show({.text = QString("You have changed Password Setting(s).  Would you like to save the changes "
+                                          "to %1?")
+                                      .arg(deviceName()),
+                          .caption = "Password Settings have Changed ...",
+                          .icon = prompts::Icon::Question,
+                          .buttons = prompts::Buttons::YesNo}) == prompts::Answer::Yes;
+}
+
+void cPasswordView::OnShowWindow(bool show)
+{
+    cUtilityRHSView::OnShowWindow(show);
+    if (!m_initialized)
+        return;
+    if (show) {
+        LoadPasswords();
+        return;
+    }
+    if (!m_loaded)
+        return;
+    takeControls();
+    if (m_service.isConnected() && textsDiffer() && askToSave()) {
+        SavePasswords();
+        return;
+    }
+    // No: the recorder's passwords come back, with their levels, so that no later save sends the edits.
+    restoreDeviceTexts();
+}
+
+void cPasswordView::OnClose()
+{
+    if (m_loaded && m_initialized) {
+        takeControls();
+        if (m_service.isConnected() && textsDiffer() && askToSave())
+            SavePasswords();
+    }
+    // The passwords do not outlive the page.
+    m_device = {};
+    m_edited = {};
+    cUtilityRHSView::OnClose();
+}
+
+void cPasswordView::SaveToIED()
+{
+    SavePasswords();
+}
+
+bool cPasswordView::SavePasswords()
+{
+    Status status = linkwell::result::Failed;
+    {
+        const Busy busy(*this);
+        const auto cleanUp = qScopeGuard([this] {
+            if (const QString path = localPath(); !path.isEmpty())
+                QFile::remove(path);
+        });
+        if (CreatePasswordService() && m_service.isConnected()) {
+            const auto service = m_service.get();
+            takeControls();
+            status = linkwell::result::Ok;
+            if (m_fileName.isEmpty()) {
+                QString name;
+                status = service->GetPasswordFileName(name, linkwell::AccessCheck::Skip);
+                m_fileName = name;
+                if (status == linkwell::result::NoMoreFiles)
+                    status = linkwell::result::Ok;
+            }
+            const QString path = localPath();
+            if (status == linkwell::result::Ok) {
+                PasswordFile file;
+                file.texts = m_edited;
+                if (path.isEmpty() || !replaceFile(path, file.toBytes()) ||
+                    !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+                    status = linkwell::result::Failed;
+            }
+            if (status == linkwell::result::Ok)
+                status = service->PutPasswordFile();
+        }
+        if (isDestroyed())
+            return false;
+    }
+    if (status != linkwell::result::Ok) {
+        const bool denied = status == linkwell::result::NoFileAccess;
+        prompts::show({.text = denied ? "Access denied"
+                                      : "Unable to save, possible cause:  no connection to IED or Communication to "
+                                        "IED failure",
+                       .caption = QString("Saving Passwords to %1...").arg(deviceName()),
+                       .icon = denied ? prompts::Icon::Information : prompts::Icon::Error});
+        restoreDeviceTexts();
+        return false;
+    }
+    m_device = m_edited;
+    for (int level = View; level <= Service; ++level)
+        m_modes[std::size_t(level)] = m_device[std::size_t(level)].isEmpty() ? 0 : 1;
+    showValues();
+    m_loaded = true;
+    linkwell::cCommBase::SetPasswords(m_device[View], m_device[Change], m_device[Service]);
+    if (auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument()))
+        document->mSettingsSaved = true;
+    m_modeChanged = false;
+    EnableSave(false);
+    EnableGetFromIED(false);
+    return true;
+}
+
+void cPasswordView::OnConnectionChanged(bool connected)
+{
+    if (!connected) {
+        m_loaded = false;
+        m_device = {};
+        m_edited = {};
+    }
+    EnablePasswordControls(connected);
+}
+
+} // namespace zek::toolhall

@@ -1,0 +1,50 @@
+// The frame's share of the notification settings.
+#include "console_framework/ui/plug_in_document.h"
+#include "device_comms/services/ied_config.h"
+#include "plugins/utilities/comm_port.h"
+#include "plugins/utilities/tab_view.h"
+#include "plugins/utilities/utility_frame.h"
+
+namespace zek::toolhall {
+
+cNotify* cUtilityMgrFrame::GetNotifySettings()
+{
+    if (m_notify)
+        return m_notify.get();
+    auto notify = std::make_unique<cNotify>();
+    keelson::cPlugInDocument* document = keelson::PaneView::GetDocument();
+    if (notify->ReadFromIED(document) != linkwell::result::Ok)
+        return nullptr;
+    m_notify = std::move(notify);
+
+    // Notification by modem needs one. The correction goes to the recorder only on a link that already holds the
+    // level for it; else it goes with the next save.
+    const std::optional<NotifyPorts> ports = notifyPorts();
+    if (ports && !ports->modem && !ports->modemInstalled && m_notify->connectionMode == cNotify::Modem) {
+        m_notify->connectionMode = cNotify::DoNotConnect;
+        linkwell::cIEDconfig service(document ? document->GetCurrentIED() : QString());
+        if (service.IsConnected() && service.HoldsSecurityLevel(linkwell::eSecurityLevel::Change))
+            SetNotifySettings(linkwell::AccessCheck::Skip);
+    }
+    return m_notify.get();
+}
+
+linkwell::Result cUtilityMgrFrame::SetNotifySettings(linkwell::AccessCheck access)
+{
+    if (!m_notify)
+        return 0xFFFF;
+    return m_notify->WriteToIED(keelson::PaneView::GetDocument(), access);
+}
+
+std::optional<NotifyPorts> cUtilityMgrFrame::notifyPorts()
+{
+    const cCommPort* ports = GetCommPortSettings();
+    if (!ports)
+        return std::nullopt;
+    return NotifyPorts{.modem = ports->MODEM != 0,
+                       .modemInstalled = ports->MODEMINSTALLED != 0,
+                       .lanInstalled = ports->LANINSTALLED != 0,
+                       .pmuMode = ports->m_nPMUMode};
+}
+
+} // namespace zek::toolhall

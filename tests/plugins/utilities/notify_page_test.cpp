@@ -1,0 +1,194 @@
+#include "plugins/utilities/notify_page.h"
+#include "plugins/utilities/notify_settings.h"
+
+#include "console_framework/core/update_hints.h"
+#include "device_comms/services/ied_config.h"
+#include "platform/core/bytes.h"
+#include "settings_page_fixture.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace zek::toolhall {
+namespace {
+
+using prompts::Answer;
+using zek::test::ReplyFault;
+using zek::test::sandbox;
+
+constexpr int modeOffset = 48;
+constexpr int attemptsOffset = 56;
+constexpr int notifyOffset = 60;
+
+std::uint32_t word(const QByteArray& block, int offset)
+{
+    const QByteArray bytes = block.mid(offset, 4);
+    return ByteReader(bytes).u32();
+}
+
+/// A notification block of communication version 9 and later.
+QByteArray notifyBlock(const QByteArray& phone, std::uint32_t mode)
+{
+    ByteWriter block;
+    block.text(QString::fromLatin1(phone), 32);
+    block.text(QString("10.0.0.1"), 16);
+    for (std::uint32_t value : {mode, 60u, 3u, 1u, 2u})
+        block.u32(value);
+    return block.data();
+}
+
+TEST(NotifySettings, ConvertsTheRecordersBlock)
+{
+    linkwell::sNotifyInfo info;
+    info.phoneNumber = QString(32, '9');
+    info.ipAddress = "10.0.0";
+    cNotify notify;
+    notify.FromNotifyInfo(info);
+    EXPECT_EQ(notify.ipAddress.value, 0u); // three parts are no address
+    EXPECT_EQ(notify.phoneNumber.size(), 32);
+
+    notify.ipAddress.value = 0x0A000001;
+    notify.ToNotifyInfo(info);
+    EXPECT_EQ(info.ipAddress, "10.0.0.1");
+    cNotify copy;
+    copy = notify;
+    EXPECT_FALSE(copy.IsChanged(notify));
+    copy.phoneNumber[0] = 'x';
+    EXPECT_TRUE(copy.IsChanged(notify));
+
+    const voran::CFilerSection section = cNotify::CreateFilerSection();
+    EXPECT_EQ(section.name(), "NOTIFY");
+    EXPECT_EQ(section.GetClass(), 5);
+    QStringList keys;
+    for (const auto& entry : section.GetFilerList())
+        keys << entry.key;
+    EXPECT_EQ(keys, (QStringList{"PHONENUMBER", "IPADDRESS", "CONNECTIONMODE", "REDIALINTERVAL", "MAXATTEMPTS",
+                                 "NEWRCDNOTIFYFLAG", "MINPRIORITY"}));
+}
+
+struct NotifyPage : test::SettingsPage {
+    cNotifyPage* openPage(int commVersion = 204)
+    {
+        open(commVersion);
+        return commVersion >= 203 ? static_cast<cNotifyPage*>(show<cNotifyView2>()) : show<cNotifyView>();
+    }
+    QRadioButton& radio(const char* name) const { return control<QRadioButton>(name); }
+    QByteArrayList sent() { return recorder->requestData("CNFGSNFI"); }
+};
+
+TEST_F(NotifyPage, ShowsTheRecordersSettingsAndSendsTheEdits)
+{
+    ASSERT_TRUE(openPage());
+    EXPECT_TRUE(radio("lan").isChecked());
+    EXPECT_TRUE(radio("internalModem").isEnabled());
+    EXPECT_EQ(control("ipAddress").text(), "192.0.2.9");
+    EXPECT_EQ(control("phoneNumber").text(), "555 0100");
+    EXPECT_EQ(control<QComboBox>("priority").currentText(), "2");
+    EXPECT_FALSE(button("save").isEnabled());
+
+    type("maxAttempts", "5");
+    control<QComboBox>("priority").setCurrentText("Do Not Notify");
+    emit control<QComboBox>("priority").activated(4);
+    ASSERT_TRUE(button("save").isEnabled());
+    button("save").click();
+    ASSERT_EQ(sent().size(), 1);
+    ASSERT_EQ(sent()[0].size(), 68);
+    EXPECT_EQ(word(sent()[0], modeOffset), 2u);
+    EXPECT_EQ(word(sent()[0], attemptsOffset), 5u);
+    EXPECT_EQ(sent()[0].mid(notifyOffset), QByteArray(8, '\0'));
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
+    EXPECT_FALSE(button("save").isEnabled());
+}
+
+TEST_F(NotifyPage, ARefusedSaveKeepsTheEditsAndCancelBringsBackTheRecordersValues)
+{
+    ASSERT_TRUE(openPage());
+    type("maxAttempts", "7");
+    recorder->planFault("CNFGSNFI", ReplyFault::Refuse);
+    button("save").click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Saving Notify Settings to Bay 4...");
+    EXPECT_EQ(control("maxAttempts").text(), "7");
+    EXPECT_TRUE(button("save").isEnabled());
+    button("cancel").click();
+    EXPECT_EQ(control("maxAttempts").text(), "3");
+    EXPECT_FALSE(button("save").isEnabled());
+
+    ASSERT_TRUE(radio("internalModem").isEnabled());
+    radio("internalModem").click();
+    ASSERT_TRUE(radio("internalModem").isChecked());
+    type("phoneNumber", "");
+    control("phoneNumber").clear();
+    EXPECT_TRUE(button("save").isEnabled());
+    button("save").click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 2u);
+    EXPECT_EQ(sandbox().prompts.messages[1].text,
+              "No Phone Number provided for notification by modem:\nNotify Settings not saved");
+    EXPECT_EQ(sent().size(), 1); // the refused one
+}
+
+TEST_F(NotifyPage, OlderRecordersNotifyByModemWhenTheyHaveANumber)
+{
+    ASSERT_TRUE(openPage(8));
+    EXPECT_TRUE(radio("modem").isChecked());
+    EXPECT_FALSE(radio("modem").isEnabled());
+    EXPECT_FALSE(radio("lan").isEnabled());
+    EXPECT_TRUE(control("ipAddress").text().isEmpty());
+    type("redialInterval", "601");
+    button("save").click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Please enter an integer between 5 and 600.");
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(NotifyPage, NewPortSettingsBringTheRecordersNotificationBack)
+{
+    auto* page = openPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(radio("lan").isChecked());
+    // As the communication page does when it saves port 2 without a modem.
+    linkwell::sNotifyInfo off;
+    off.phoneNumber = "555 0100";
+    off.connectionMode = linkwell::sNotifyInfo::DoNotConnect;
+    ASSERT_EQ(linkwell::cIEDconfig("Bay 4").SetNotifyInfo(off, linkwell::AccessCheck::Skip), 0);
+    document.UpdateAllViews(nullptr, Hint(keelson::HintPortSettingsChanged));
+    EXPECT_TRUE(radio("doNotConnect").isChecked());
+    EXPECT_FALSE(control("maxAttempts").isEnabled());
+}
+
+/// A recorder that had notified by a modem that it no longer has.
+struct ModemGone : NotifyPage {
+    void check(bool guarded)
+    {
+        zek::test::RecorderOptions options;
+        if (guarded) {
+            options.changePassword = "alter";
+            options.servicePassword = "deep";
+        }
+        prepare = [](zek::test::SimRecorder& sim) {
+            sim.planReply("CNFGGSPS", QByteArray(284, '\0'));
+            sim.planReply("CNFGGNFI", notifyBlock("555 0100", cNotify::Modem));
+        };
+        open(204, options);
+        cNotify* notify = frame->GetNotifySettings();
+        ASSERT_TRUE(notify);
+        EXPECT_EQ(notify->connectionMode, cNotify::DoNotConnect);
+        EXPECT_TRUE(sandbox().prompts.messages.empty()); // nobody is asked for a password
+        ASSERT_EQ(sent().size(), guarded ? 0 : 1);
+        if (!guarded)
+            EXPECT_EQ(word(sent()[0], modeOffset), 0u);
+    }
+};
+
+TEST_F(ModemGone, TheCorrectionIsSentOnALinkThatHoldsTheLevel)
+{
+    check(false);
+}
+
+TEST_F(ModemGone, TheCorrectionWaitsForTheNextSaveOtherwise)
+{
+    check(true);
+}
+
+} // namespace
+} // namespace zek::toolhall

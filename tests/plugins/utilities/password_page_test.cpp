@@ -1,0 +1,158 @@
+#include "plugins/utilities/password_page.h"
+
+#include "device_comms/services/ied_config.h"
+#include "platform/core/files.h"
+#include "settings_page_fixture.h"
+
+#include <QDir>
+#include <QRadioButton>
+
+namespace zek::toolhall {
+namespace {
+
+using prompts::Answer;
+using zek::test::ReplyFault;
+using zek::test::sandbox;
+
+TEST(PasswordFile, HoldsThreeRecordsOfTwentyBytesAndANewline)
+{
+    PasswordFile file;
+    file.texts = {"", "A password of 19 ch", "and one that is far too long"};
+    const QByteArray bytes = file.toBytes();
+    ASSERT_EQ(bytes.size(), 63);
+    EXPECT_EQ(bytes.left(21), QByteArray(20, '\0') + '\n');
+    EXPECT_EQ(bytes.mid(21, 21), QByteArray("A password of 19 ch") + '\0' + '\n');
+    EXPECT_EQ(bytes.mid(42, 21), QByteArray("and one that is far") + '\0' + '\n');
+
+    // Records of twenty characters without a zero keep nineteen; a short file leaves the rest open.
+    const PasswordFile read = PasswordFile::fromBytes(QByteArray("12345678901234567890\nchange\0\0\n", 30));
+    EXPECT_EQ(read.texts[0], "1234567890123456789");
+    EXPECT_EQ(read.texts[1], "change");
+    EXPECT_EQ(read.texts[2], "");
+}
+
+struct PasswordPage : test::SettingsPage {
+    cPasswordView* openPage(zek::test::RecorderOptions options = {})
+    {
+        open(204, options);
+        return show<cPasswordView>();
+    }
+    QRadioButton& radio(const char* name) const { return control<QRadioButton>(name); }
+    static bool noLocalCopy() { return QDir(linkwell::cIEDpassword::privateFolder()).isEmpty(); }
+};
+
+TEST_F(PasswordPage, AllLevelsAreOpenOnARecorderWithoutAFile)
+{
+    ASSERT_TRUE(openPage());
+    for (const char* open : {"viewOpen", "changeOpen", "serviceOpen"})
+        EXPECT_TRUE(radio(open).isChecked()) << open;
+    EXPECT_FALSE(control("viewPassword").isEnabled());
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
+}
+
+TEST_F(PasswordPage, SettingOnlyTheChangePasswordSendsItInTheRecordersFormat)
+{
+    // With the SERVICE level open, every level would be; the recorder guards it.
+    ASSERT_TRUE(openPage({.servicePassword = "deep"}));
+    EXPECT_TRUE(radio("changeOpen").isChecked());
+    EXPECT_FALSE(control("changePassword").isEnabled());
+
+    radio("changeGuarded").click();
+    ASSERT_TRUE(control("changePassword").isEnabled());
+    type("changePassword", "NewChange");
+    ASSERT_TRUE(button("save").isEnabled());
+    button("save").click();
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
+
+    const std::optional<QByteArray> sent = readFile(recorder->localPath("/system/PASSWORD"));
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sent->size(), 63);
+    EXPECT_EQ(sent->left(20), QByteArray(20, '\0'));
+    for (int newline : {20, 41, 62})
+        EXPECT_EQ(sent->at(newline), '\n') << newline;
+    EXPECT_EQ(sent->mid(21, 20), QByteArray("NewChange").leftJustified(20, '\0'));
+    EXPECT_EQ(sent->mid(42, 20), QByteArray("deep").leftJustified(20, '\0'));
+    EXPECT_TRUE(noLocalCopy());
+    EXPECT_FALSE(button("save").isEnabled());
+
+    // The link's next prompt for the level takes the new password.
+    QStringList prompts;
+    zek::test::ModalVisitor typist([&prompts](QDialog& dialog) {
+        if (auto* field = dialog.findChild<QLineEdit*>("password")) {
+            prompts << dialog.findChild<QLabel*>("prompt")->text();
+            field->setText("NewChange");
+            dialog.accept();
+        }
+    });
+    linkwell::cIEDconfig service("Bay 4");
+    EXPECT_EQ(service.RequestSecurityLevel(linkwell::eSecurityLevel::Change), linkwell::eSecurityLevel::Change);
+    EXPECT_EQ(prompts, QStringList{"Enter the CHANGE level password"});
+}
+
+TEST_F(PasswordPage, AFileThatCannotBeReadLeavesThePageDisabled)
+{
+    zek::test::RecorderOptions options;
+    options.viewPassword = "look";
+    options.changePassword = "alter";
+    recorder = nullptr;
+    prepare = [](zek::test::SimRecorder& sim) { sim.planFault("CNFGGPWF", ReplyFault::Refuse); };
+    ASSERT_TRUE(openPage(options));
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Unable to read password file");
+    EXPECT_FALSE(radio("viewOpen").isEnabled());
+    EXPECT_FALSE(radio("changeGuarded").isEnabled());
+    EXPECT_FALSE(button("save").isEnabled());
+    EXPECT_TRUE(noLocalCopy());
+}
+
+TEST_F(PasswordPage, LeavingWithChangedTextsAsksAndNoBringsBackTheRecordersPasswords)
+{
+    zek::test::RecorderOptions options;
+    options.viewPassword = "look";
+    auto* page = openPage(options);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(radio("viewGuarded").isChecked());
+    EXPECT_EQ(control("viewPassword").text(), "look");
+    EXPECT_TRUE(noLocalCopy());
+
+    radio("viewOpen").click();
+    sandbox().prompts.answers = {Answer::No};
+    page->OnShowWindow(false);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Password Settings have Changed ...");
+    EXPECT_TRUE(radio("viewGuarded").isChecked());
+    EXPECT_EQ(control("viewPassword").text(), "look");
+
+    // Typing alone, then closing, asks too.
+    page->OnShowWindow(true);
+    type("servicePassword", "x");
+    radio("serviceGuarded").click();
+    type("servicePassword", "deep");
+    sandbox().prompts.answers = {Answer::Yes};
+    page->OnClose();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 2u);
+    const std::optional<QByteArray> sent = readFile(recorder->localPath("/system/PASSWORD"));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->mid(0, 5), QByteArray("look") + '\0');
+    EXPECT_EQ(sent->mid(42, 5), QByteArray("deep") + '\0');
+}
+
+TEST_F(PasswordPage, ARecorderThatWithholdsItsFileTakesThePageAway)
+{
+    // Neither "there" nor "none": the recorder grants the file only on its service port.
+    prepare = [](zek::test::SimRecorder& sim) {
+        sim.planReply("CNFGGPWF", QByteArray("/system").leftJustified(101, '\0') +
+                                      QByteArray("PASSWORD").leftJustified(51, '\0') + QByteArray(2, '\0'));
+    };
+    ASSERT_TRUE(openPage());
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text,
+              "To modify passwords you must connect to your VORAN on-site through the Service Port.");
+    QApplication::processEvents();
+    for (int tab = 0; tab < frame->tabView()->GetTabCount(); ++tab)
+        EXPECT_FALSE(qobject_cast<cPasswordView*>(frame->tabView()->GetTab(tab))) << tab;
+    EXPECT_EQ(frame->tabView()->GetTabCount(), 6);
+}
+
+} // namespace
+} // namespace zek::toolhall

@@ -1,0 +1,141 @@
+// The utility manager on a simulated recorder, for the tests of its settings pages.
+#pragma once
+
+#include "plugins/utilities/tab_view.h"
+#include "plugins/utilities/utility_frame.h"
+#include "plugins/utilities/utility_page.h"
+
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "console_framework/ui/dialogs/delay_dlg.h"
+#include "device_comms/services/ied_connection.h"
+#include "platform/ui/workbook.h"
+#include "support/modal_visitor.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/running_skiffer.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zek::toolhall::test {
+
+/// Collects the texts of the please-wait boxes that appear while it lives.
+class PassingBoxes {
+public:
+    PassingBoxes()
+    {
+        m_timer.callOnTimeout([this] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<keelson::cDelayDlg*>(window);
+                if (!box || !box->isVisible())
+                    continue;
+                for (const QLabel* label : box->findChildren<QLabel*>()) {
+                    if (!label->text().isEmpty() && !texts.contains(label->text()))
+                        texts << label->text();
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+struct SettingsPage : testing::Test {
+    SettingsPage()
+    {
+        document.mCurrentIED.name = "Bay 4";
+        document.mCurrentIED.generation = keelson::R3With36Channels;
+        workbook.resize(1100, 760);
+        workbook.show();
+    }
+
+    /// Connects to a recorder of that communication version and opens the utility manager.
+    void open(int commVersion = 204, zek::test::RecorderOptions options = {})
+    {
+        options.commVersion = commVersion;
+        recorder = std::make_unique<zek::test::SimRecorder>(options);
+        if (prepare)
+            prepare(*recorder);
+        ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder->address(), nullptr));
+        document.mConnected = true;
+        keelson::sIED_Identification identification;
+        identification.modelNumber = 3000;
+        identification.serialNumber = "VORAN-SIM-0001";
+        identification.requiredSettingsVersion = 203;
+        identification.commVersion = std::int16_t(commVersion);
+        document.SetIED_Identification(identification);
+        document.mIEDVersion.emplace("2.4");
+        frame = static_cast<cUtilityMgrFrame*>(keelson::cBridgedeckWorksheet::open(
+            std::make_unique<cUtilityMgrFrame>(), keelson::viewClass<cUtilityMgrRHSView>(), workbook));
+        ASSERT_TRUE(frame);
+        QApplication::processEvents();
+    }
+
+    /// Brings the page's tab to the front.
+    template <typename Page>
+    Page* show()
+    {
+        auto* page = frame->findChild<Page*>();
+        if (!page)
+            return nullptr;
+        frame->tabView()->ActivateTab(page);
+        QApplication::processEvents();
+        return page;
+    }
+
+    /// On the active page first, since pages may give their controls the same names; else on the command bar.
+    template <typename Control = QLineEdit>
+    Control& control(const char* name) const
+    {
+        if (QWidget* page = frame->activePage(); page && page->findChild<Control*>(name))
+            return *page->findChild<Control*>(name);
+        return zek::test::control<Control>(*frame, name);
+    }
+    QPushButton& button(const char* name) const { return control<QPushButton>(name); }
+    QString label(const char* name) const { return control<QLabel>(name).text(); }
+
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit& field = control(name);
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, text);
+    }
+    /// Types and leaves the field, as Tab would.
+    void typeAndLeave(const char* name, const QString& text)
+    {
+        type(name, text);
+        emit control(name).editingFinished();
+    }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const auto& message : zek::test::sandbox().prompts.messages)
+            texts << message.text;
+        return texts;
+    }
+
+    zek::test::RunningSkiffer skiffer;
+    std::unique_ptr<zek::test::SimRecorder> recorder;
+    /// What the recorder is to hold before the utility manager opens.
+    std::function<void(zek::test::SimRecorder&)> prepare;
+    keelson::cBridgedeckDocBase document;
+    linkwell::cIEDConnection connection{"Bay 4"};
+    Workbook workbook;
+    QPointer<cUtilityMgrFrame> frame;
+};
+
+} // namespace zek::toolhall::test
