@@ -673,8 +673,9 @@ void TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todays
 std::optional<QString> TrendModel::prepareGraph(const ChannelSelection& selection, bool todaysTrends)
 {
     fetchTodaysFiles(selection, todaysTrends);
-    transfer(selection, false);
-    return writeCombinedTrend(m_folder, selectedTrendFiles(selection), m_range);
+    // Each step reads the folder again, which may end a channel of the selection.
+    transfer(stillListed(selection), false);
+    return writeCombinedTrend(m_folder, selectedTrendFiles(stillListed(selection)), m_range);
 }
 
 void TrendModel::transferEventFiles()
@@ -732,6 +733,16 @@ QStringList TrendModel::eventLines() const
             lines += *events;
     }
     return lines;
+}
+
+ChannelSelection TrendModel::stillListed(const ChannelSelection& selection) const
+{
+    ChannelSelection listed;
+    for (const TrendChannel* channel : selection) {
+        if (std::ranges::any_of(m_channels, [&](const auto& held) { return held.get() == channel; }))
+            listed.push_back(channel);
+    }
+    return listed;
 }
 
 std::pair<TrendFile*, bool> TrendModel::listedFile(const linkwell::sTrendFileId& entry)
