@@ -77,6 +77,7 @@ cTrendMgrDelete::cTrendMgrDelete(const DeletionSummary& summary, QWidget* parent
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(trends);
     layout->addWidget(events);
     layout->addWidget(buttons);

@@ -90,8 +90,8 @@ void cTrendMgrAnalyzeMainDlg::OnInitDialog()
         auto* root = new QTreeWidgetItem(m_tree, {EventRoot});
         for (const auto& [start, file] : m_eventFiles)
             fileItem(root, file);
-        root->setExpanded(true);
     }
+    m_tree->expandAll();
     updateCommands();
 }
 

@@ -24,6 +24,7 @@ cTrendMgrAnalyzeFilePropDlg::cTrendMgrAnalyzeFilePropDlg(const TrendFile& file, 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addLayout(grid);
     layout->addWidget(buttons);
 }

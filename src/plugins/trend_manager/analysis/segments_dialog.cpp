@@ -70,6 +70,7 @@ cTrendMgrAnalyzeFileSegsDlg::cTrendMgrAnalyzeFileSegsDlg(const TrendFile& file, 
             m_segments.push_back(std::move(*header));
     }
     m_spin->setObjectName("segment");
+    m_spin->setMinimumWidth(70);
     m_spin->setRange(0, std::max(0, segmentCount() - 1));
     m_spin->setKeyboardTracking(true);
     m_spin->installEventFilter(this);
@@ -105,6 +106,7 @@ cTrendMgrAnalyzeFileSegsDlg::cTrendMgrAnalyzeFileSegsDlg(const TrendFile& file, 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addLayout(choice);
     layout->addLayout(grid);
     layout->addWidget(buttons);

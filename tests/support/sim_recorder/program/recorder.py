@@ -31,7 +31,7 @@ class Recorder:
         self.clock_offset = 0
         self.settings = Settings(options)
         self.records = records.Records(disk, options.records)
-        self.trends = Trends(disk, options.records, self.now())
+        self.trends = Trends(disk, options.records, self.now)
         self.calibration = inputs.initial_calibration()
         self.meters = inputs.Meters()
         self.events = ["Recorder started", "Clock synchronised to IRIG-B"]
