@@ -34,6 +34,19 @@ QByteArray trendContents(const TrendFileId& id, const QString& channelName)
     return contentsOf(record.save(sandbox().path("built.vrt")));
 }
 
+/// A day's trend events, each that many seconds after its start.
+QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events)
+{
+    RecordBuilder record(orsel::Product::Voran, orsel::RecordType::Trend);
+    record.time = {.seconds = id.seconds};
+    record.header.setIdentifier({id.seconds, id.signature, id.index});
+    record.header.identification[8] = id.folder;
+    record.header.identification[9] = id.flags;
+    for (const auto& [after, text] : events)
+        record.addEvent(after, text);
+    return contentsOf(record.save(sandbox().path("built.vre")));
+}
+
 QStringList fetchedTrends()
 {
     QStringList names;
@@ -48,11 +61,21 @@ struct TrendRoad : testing::Test {
     {
         recorder.setClock(clockSecond);
         recorder.clearTrends();
-        recorder.setCurrentTrends({{"Feeder1:Ia_mag", 0, 0x1A2B}});
+        recorder.setCurrentTrends({{"Feeder1:Ia_mag", 0, 0x1A2B}, {"Feeder1:Va_shl", 2, 0x1A2C}});
         for (std::uint32_t number = 0; number < 3; ++number) {
             const TrendFileId id{aug11 + number * day, 0x1A2B, 5, 3, std::uint8_t(0x00 | (1 + number))};
             recorder.addTrendFile(aug11, 3, id, trendContents(id, "Feeder1:Ia_mag"), "Feeder1:Ia_mag");
+            const TrendFileId harmonic{aug11 + number * day, 0x1A2C, 6, 3, std::uint8_t(0x20 | (1 + number))};
+            recorder.addTrendFile(aug11, 3, harmonic, trendContents(harmonic, "Feeder1:Va_shl"), "Feeder1:Va_shl");
         }
+        const TrendFileId frequency{aug11 + day, 0x1A2D, 7, 3, 2};
+        recorder.addTrendFile(aug11, 3, frequency, trendContents(frequency, "Bus:Freq"), "Bus:Freq");
+        const TrendFileId events{aug11 + day, 0, -1, 3, 2};
+        recorder.addTrendFile(aug11, 3, events,
+                              eventContents(events, {{33302.25, "Trend Ia_mag above 1.2 A"},
+                                                     {33362.5, "Trend Ia_mag back below 1.2 A"},
+                                                     {50400, "Trend storage 90% full"}}),
+                              "");
         RegistryKey::user("SOFTWARE\\ZEK\\VORAN Bridgedeck").setNumber("CanAnalyzeRecs", 1);
     }
 
@@ -84,6 +107,7 @@ TEST_F(TrendRoad, TheDaysOfAChannelAreFetchedErasedAnalysedAndDeleted)
     desktop.waitFor({.name = "from", .text = "2008-08-11"});
     desktop.waitFor({.name = "to", .text = "2008-08-14"});
     desktop.waitFor({.name = "trendStatus", .text = "ACTIVE"});
+    desktop.waitFor({.name = "events", .text = "2008-08-12 09:15:02.250 -- Trend Ia_mag above 1.2 A*"});
     desktop.click({.type = "item", .text = "IaMag"});
     desktop.waitFor({.name = "localBytes", .text = "0 bytes"});
     const QString remote = desktop.waitFor({.name = "remoteBytes"}).text;

@@ -98,6 +98,9 @@ TEST(TrendAnalysis, SegmentsFollowTheNumberTypedAndEnterKeepsTheWindow)
     EXPECT_EQ(dialog.findChild<QLabel*>("primaryOffsetCaption")->text(), "KV Base:");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
+    // Every text shows whole.
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
 }
 
 TEST(TrendAnalysis, SegmentTextsNameTheCodesAndShowTheNumberBeyondATable)

@@ -11,7 +11,6 @@ QLabel* addValueField(QGridLayout& grid, int row, int column, const QString& cap
     value->SetFontBold(true);
     value->setObjectName(objectName);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setMinimumWidth(120);
     label->setBuddy(value);
     grid.addWidget(label, row, column * 2);
     grid.addWidget(value, row, column * 2 + 1);

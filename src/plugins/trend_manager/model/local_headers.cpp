@@ -3,7 +3,16 @@
 #include "record_file/quorra.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
 
 namespace zek::drifter {
 
@@ -65,9 +74,38 @@ std::optional<LocalHeader> readLocalHeader(const QString& path)
     return read;
 }
 
+std::vector<FolderEntry> filesOf(const QString& folder, const char* suffix)
+{
+    // Straight from the file system: a folder of a year of trend files is listed at every refresh.
+    std::vector<FolderEntry> entries;
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return entries;
+    const std::size_t suffixLength = std::strlen(suffix);
+    const QString base = QDir(folder).path() + '/';
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::size_t length = std::strlen(entry->d_name);
+        if (length <= suffixLength || ::strcasecmp(entry->d_name + length - suffixLength, suffix) != 0)
+            continue;
+        struct stat info;
+        if (::fstatat(::dirfd(listing), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        entries.push_back({base + QFile::decodeName(entry->d_name),
+                           {info.st_dev, info.st_ino, info.st_size,
+                            info.st_ctim.tv_sec * 1'000'000'000 + info.st_ctim.tv_nsec}});
+    }
+    ::closedir(listing);
+    std::ranges::sort(entries, {}, &FolderEntry::path);
+    return entries;
+}
+
 std::optional<LocalHeader> LocalHeaderCache::headerOf(const QString& path, bool* reread)
 {
-    const FileStamp stamp = fileStamp(path);
+    return headerOf(path, fileStamp(path), reread);
+}
+
+std::optional<LocalHeader> LocalHeaderCache::headerOf(const QString& path, const FileStamp& stamp, bool* reread)
+{
     if (reread)
         *reread = false;
     if (const auto known = m_headers.constFind(path); known != m_headers.constEnd() && known->stamp == stamp)
