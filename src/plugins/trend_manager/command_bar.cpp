@@ -2,9 +2,9 @@
 
 #include "platform/ui/commands.h"
 #include "plugins/trend_manager/status_view.h"
+#include "plugins/trend_manager/tree_view.h"
 #include "plugins/trend_manager/trend_frame.h"
 #include "plugins/trend_manager/trend_settings.h"
-#include "plugins/trend_manager/tree_view.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

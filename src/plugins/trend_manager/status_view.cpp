@@ -7,9 +7,9 @@
 #include "plugins/trend_manager/event_print.h"
 #include "plugins/trend_manager/model/trend_events.h"
 #include "plugins/trend_manager/model/trend_model.h"
+#include "plugins/trend_manager/tree_view.h"
 #include "plugins/trend_manager/trend_commands.h"
 #include "plugins/trend_manager/trend_frame.h"
-#include "plugins/trend_manager/tree_view.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -224,8 +224,8 @@ void cTrendMgrRHSView::contextMenuEvent(QContextMenuEvent* event)
     CommandRouter* router = CommandRouter::of(this);
     if (!router || isDestroyed())
         return;
-    const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(keyboardMenuOffset)
-                                                                      : event->globalPos();
+    const QPoint at =
+        event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(keyboardMenuOffset) : event->globalPos();
     auto* menu = new QMenu(this);
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     router->populate(menu, {Command::Copy});

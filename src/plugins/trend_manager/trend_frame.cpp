@@ -3,8 +3,8 @@
 #include "console_framework/ui/frames/help_commands.h"
 #include "plugins/trend_manager/command_bar.h"
 #include "plugins/trend_manager/status_view.h"
-#include "plugins/trend_manager/trend_commands.h"
 #include "plugins/trend_manager/tree_view.h"
+#include "plugins/trend_manager/trend_commands.h"
 
 #include <QMenu>
 

@@ -130,7 +130,9 @@ TEST(TrendAnalysis, TheMainWindowListsChannelsWithTheirFilesAndEnablesWhatAFileA
     QDir().mkpath(folder);
     const QString trendPath = save(nameOf(Aug12File), trendContents(Aug12File, Channel));
     const TrendFileId eventId{Aug11, 0, -1, 3, 1};
-    const QString eventPath = save("489F8100" "0000FFFF0301.vre", eventContents(eventId, {{3661.5, "Trend full"}}));
+    const QString eventPath = save("489F8100"
+                                   "0000FFFF0301.vre",
+                                   eventContents(eventId, {{3661.5, "Trend full"}}));
     TrendModel model(folder);
     model.scanLocalFiles();
     model.scanLocalEvents();

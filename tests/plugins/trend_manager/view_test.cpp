@@ -8,10 +8,10 @@
 #include "plugins/trend_manager/command_bar.h"
 #include "plugins/trend_manager/delete_dialog.h"
 #include "plugins/trend_manager/status_view.h"
+#include "plugins/trend_manager/tree_view.h"
 #include "plugins/trend_manager/trend_commands.h"
 #include "plugins/trend_manager/trend_fixture.h"
 #include "plugins/trend_manager/trend_frame.h"
-#include "plugins/trend_manager/tree_view.h"
 #include "support/modal_visitor.h"
 
 #include <QClipboard>

@@ -42,8 +42,7 @@ QAction* command(const char* name, const char* text, QWidget* parent)
 } // namespace
 
 cTrendMgrAnalyzeMainDlg::cTrendMgrAnalyzeMainDlg(const std::vector<std::unique_ptr<TrendChannel>>& channels,
-                                                 const std::map<LocalSeconds, TrendFile*>& eventFiles,
-                                                 QWidget* parent)
+                                                 const std::map<LocalSeconds, TrendFile*>& eventFiles, QWidget* parent)
     : ModalDialog(parent), m_channels(channels), m_eventFiles(eventFiles), m_tree(new QTreeWidget(this)),
       m_properties(command("properties", "&Properties", this)), m_segments(command("segments", "Segments", this)),
       m_data(command("data", "&Data", this))

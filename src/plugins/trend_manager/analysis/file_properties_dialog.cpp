@@ -8,8 +8,7 @@
 
 namespace zek::drifter {
 
-cTrendMgrAnalyzeFilePropDlg::cTrendMgrAnalyzeFilePropDlg(const TrendFile& file, QWidget* parent)
-    : ModalDialog(parent)
+cTrendMgrAnalyzeFilePropDlg::cTrendMgrAnalyzeFilePropDlg(const TrendFile& file, QWidget* parent) : ModalDialog(parent)
 {
     setWindowTitle(propertiesCaption(file));
     auto* grid = new QGridLayout;

@@ -96,7 +96,8 @@ cTrendMgrAnalyzeFileSegsDlg::cTrendMgrAnalyzeFileSegsDlg(const TrendFile& file, 
         QLabel* value = addValueField(*grid, at % rowsPerColumn, at / rowsPerColumn, row.caption, name);
         m_fields[row.caption] = value;
         if (QString(row.caption) == "KV Base") {
-            m_offsetCaption = qobject_cast<QLabel*>(grid->itemAtPosition(at % rowsPerColumn, 2 * (at / rowsPerColumn))->widget());
+            m_offsetCaption =
+                qobject_cast<QLabel*>(grid->itemAtPosition(at % rowsPerColumn, 2 * (at / rowsPerColumn))->widget());
             m_offsetCaption->setObjectName("primaryOffsetCaption");
         }
         ++at;

@@ -90,9 +90,9 @@ std::vector<FolderEntry> filesOf(const QString& folder, const char* suffix)
         struct stat info;
         if (::fstatat(::dirfd(listing), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
             continue;
-        entries.push_back({base + QFile::decodeName(entry->d_name),
-                           {info.st_dev, info.st_ino, info.st_size,
-                            info.st_ctim.tv_sec * 1'000'000'000 + info.st_ctim.tv_nsec}});
+        entries.push_back(
+            {base + QFile::decodeName(entry->d_name),
+             {info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec * 1'000'000'000 + info.st_ctim.tv_nsec}});
     }
     ::closedir(listing);
     std::ranges::sort(entries, {}, &FolderEntry::path);

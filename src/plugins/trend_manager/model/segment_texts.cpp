@@ -11,9 +11,9 @@ namespace {
 
 constexpr int DcChannel = 2;
 
-constexpr std::array UnitNames = {" ",  "V",  "A",    "mA",   "mV",  "kV",  "MW",  "Mvar", "Hz",
-                                  "ohms", "degrees", "PU", "%", "W", "VAR", "VA", "kvar", "kW",
-                                  "kVA", "MVA", "kA", "MV", "\u00BAC", "\u00BAF", "\u00BA", "kWh", "MWh"};
+constexpr std::array UnitNames = {" ",    "V",       "A",  "mA", "mV",      "kV",      "MW",     "Mvar", "Hz",
+                                  "ohms", "degrees", "PU", "%",  "W",       "VAR",     "VA",     "kvar", "kW",
+                                  "kVA",  "MVA",     "kA", "MV", "\u00BAC", "\u00BAF", "\u00BA", "kWh",  "MWh"};
 constexpr std::array PhaseNames = {"invalid", "Phase A", "Phase B", "Phase C", "No Phase"};
 constexpr std::array ConversionNames = {"Pri, no offset", "Sec, no offset", "Per Unit", "Pri with offset",
                                         "Sec with offset"};
