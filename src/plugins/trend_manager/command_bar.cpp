@@ -117,7 +117,7 @@ void cTrendMgrCommView::EnableCommands(bool enable)
         return;
     const cTrendMgrLHSView* view = enable && frame() ? frame()->treeView() : nullptr;
     const cTrendMgrRHSView* status = enable && frame() ? frame()->statusView() : nullptr;
-    const bool remote = view && view->RemoteFilesAreSelected();
+    const bool remote = view && view->CanTransfer();
     const bool graph = view && (view->FilesAreSelected() || view->CurrentChannelsAreSelected());
     m_buttons.at(Command::Transfer)->setEnabled(remote);
     m_buttons.at(Command::TransferAndDelete)->setEnabled(remote);

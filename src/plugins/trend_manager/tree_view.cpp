@@ -107,10 +107,10 @@ void cTrendMgrLHSView::handleCommands()
 {
     const auto idle = [this] { return !isBusy() && !isDestroyed() && m_model; };
     handleIf(
-        Command::Transfer, [this] { Transfer(false); }, [=, this] { return idle() && RemoteFilesAreSelected(); });
+        Command::Transfer, [this] { Transfer(false); }, [=, this] { return idle() && CanTransfer(); });
     handleIf(
         Command::TransferAndDelete, [this] { Transfer(true); },
-        [=, this] { return idle() && RemoteFilesAreSelected(); });
+        [=, this] { return idle() && CanTransfer(); });
     handleIf(
         Command::Graph, [this] { Graph(); },
         [=, this] { return idle() && (FilesAreSelected() || CurrentChannelsAreSelected()); });

@@ -36,6 +36,8 @@ public:
     std::int16_t GetTrendDays() const;
     bool FilesAreSelected() const;
     bool RemoteFilesAreSelected() const;
+    /// Remote files are selected and the recorder is there to give them.
+    bool CanTransfer() const { return RemoteFilesAreSelected() && hasTrendService(); }
     bool EventFilesAreSelected() const;
     bool CurrentChannelsAreSelected() const;
     /// Null before the initial update.

@@ -1,4 +1,5 @@
 #include "console_framework/core/registry_names.h"
+#include "console_framework/core/update_hints.h"
 #include "device_comms/linked_recorder.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/registry/registry.h"
@@ -74,9 +75,10 @@ struct TrendWindow : testing::Test {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(trendContents(id, Channel));
     }
-    void open()
+    void open() { open(recorder.address()); }
+    void open(const QString& address)
     {
-        ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, recorder.address()));
+        ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, address));
         frame = static_cast<cTrendMgrFrame*>(keelson::cBridgedeckWorksheet::open(
             std::make_unique<cTrendMgrFrame>(), keelson::viewClass<cTrendMgrRHSView>(), workbook));
         ASSERT_TRUE(frame);
@@ -151,6 +153,7 @@ TEST_F(TrendWindow, ShowsTheChannelsAndTheBytesOfTheSelectionAndGetsThem)
     EXPECT_TRUE(QFile::exists(QDir(folder()).filePath("48A0D2801A2B00050322.vrt")));
     EXPECT_FALSE(control<QPushButton>("get").isEnabled());
     EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_FALSE(workbook.router().state(Command::Export).enabled);
 
     frame->IssueCloseCommand();
     QCoreApplication::processEvents();
@@ -234,6 +237,30 @@ TEST_F(TrendWindow, ShowsCopiesAndPrintsTheEventsOfTheRange)
     const QString printed = test::pdfText(sandbox().printouts().front());
     EXPECT_TRUE(printed.contains("Events for Sub1, from 2008-Aug-11 00:00:00 to ")) << printed.toStdString();
     EXPECT_TRUE(printed.contains(line));
+}
+
+TEST_F(TrendWindow, AnOlderRecorderGivesItsEventListAndOnlyLocalFilesAreShown)
+{
+    test::SimRecorder older({.address = "127.0.0.2", .commVersion = 3});
+    const QStringList events = {"    1  2008/08/14 09:00  Digital input 3 high", "    2  2008/08/14 09:05  Digital input 3 low"};
+    older.setEvents(events, false);
+    addLocal(dayFile(0));
+    open(older.address());
+    // Without a recorder's clock the range ends with the computer's day.
+    EXPECT_EQ(control<QDateEdit>("to").date(), QDate::currentDate());
+    EXPECT_THAT(rows(), IsEmpty());
+    control<QDateEdit>("from").setDate(QDate(2008, 8, 11));
+    EXPECT_THAT(rows(), ElementsAre("Feeder1", "IaMag[Avg]"));
+    EXPECT_EQ(control<QPlainTextEdit>("events").toPlainText(), events.join('\n'));
+    EXPECT_EQ(text("trendStatus"), "UNAVAILABLE");
+    EXPECT_FALSE(control<QLabel>("trendDays").isVisible());
+    select("IaMag[Avg]");
+    EXPECT_FALSE(control<QPushButton>("get").isEnabled());
+    EXPECT_TRUE(control<QPushButton>("graph").isEnabled());
+
+    // Without the link the status says so, and the events stay.
+    document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+    EXPECT_EQ(text("trendStatus"), "DISCONNECTED");
 }
 
 } // namespace
