@@ -109,8 +109,7 @@ void cTrendMgrLHSView::handleCommands()
     handleIf(
         Command::Transfer, [this] { Transfer(false); }, [=, this] { return idle() && CanTransfer(); });
     handleIf(
-        Command::TransferAndDelete, [this] { Transfer(true); },
-        [=, this] { return idle() && CanTransfer(); });
+        Command::TransferAndDelete, [this] { Transfer(true); }, [=, this] { return idle() && CanTransfer(); });
     handleIf(
         Command::Graph, [this] { Graph(); },
         [=, this] { return idle() && (FilesAreSelected() || CurrentChannelsAreSelected()); });

@@ -15,6 +15,7 @@
 #include "plugins/trend_manager/trend_frame.h"
 #include "support/modal_visitor.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 namespace zek::drifter {
@@ -176,6 +178,33 @@ TEST_F(TrendWindow, GetAndDeleteErasesOnlyTheFilesThatArrived)
     EXPECT_EQ(text("transferBytes"), text("remoteBytes"));
 }
 
+TEST_F(TrendWindow, AClosePutOffDuringAGetIsCarriedOutWhenItEnds)
+{
+    addRemote(dayFile(0));
+    recorder.planDownloadFault(nameOf(dayFile(0)).chopped(4), DownloadFault::Stall, 100);
+    open();
+    select("IaMag[Avg]");
+    std::optional<bool> closedEarly;
+    QTimer user;
+    user.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            if (!dialog || !dialog->isVisible() || !dialog->findChild<QLabel*>("currentText") || closedEarly)
+                continue;
+            frame->IssueCloseCommand();
+            closedEarly = frame->isClosed();
+            dialog->reject();
+        }
+    });
+    user.start(5);
+    click("get");
+    ASSERT_TRUE(closedEarly);
+    EXPECT_FALSE(*closedEarly);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!frame || frame->isClosed());
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(TrendWindow, DeleteErasesTheRemoteFilesThatHaveALocalCopy)
 {
     for (int day = 0; day < 3; ++day)
@@ -242,7 +271,8 @@ TEST_F(TrendWindow, ShowsCopiesAndPrintsTheEventsOfTheRange)
 TEST_F(TrendWindow, AnOlderRecorderGivesItsEventListAndOnlyLocalFilesAreShown)
 {
     test::SimRecorder older({.address = "127.0.0.2", .commVersion = 3});
-    const QStringList events = {"    1  2008/08/14 09:00  Digital input 3 high", "    2  2008/08/14 09:05  Digital input 3 low"};
+    const QStringList events = {"    1  2008/08/14 09:00  Digital input 3 high",
+                                "    2  2008/08/14 09:05  Digital input 3 low"};
     older.setEvents(events, false);
     addLocal(dayFile(0));
     open(older.address());
