@@ -12,6 +12,8 @@
 #include "plugins/record_manager/summary_view.h"
 #include "plugins/trend_manager/status_view.h"
 #include "plugins/trend_manager/trend_frame.h"
+#include "plugins/utilities/tab_view.h"
+#include "plugins/utilities/utility_frame.h"
 
 namespace zek::bridgedeck {
 
@@ -24,6 +26,7 @@ std::vector<PlugInTemplate> installedPlugIns()
         plugInTemplate<longtape::cCDRMgrFrame, longtape::cCDRMgrRHSView>(keelson::PlugIn::CDRMgr),
         plugInTemplate<drifter::cTrendMgrFrame, drifter::cTrendMgrRHSView>(keelson::PlugIn::TrendMgr),
         plugInTemplate<setkeeper::cConfigMgrFrame, setkeeper::cConfigMgrLHSView>(keelson::PlugIn::ConfigMgr),
+        plugInTemplate<toolhall::cUtilityMgrFrame, toolhall::cUtilityMgrRHSView>(keelson::PlugIn::UtilityMgr),
     };
 }
 

@@ -58,6 +58,7 @@ void dropKeepAlives(QByteArray& received)
 bool CTSocketC::exchange(const QString& address, const sICMessage& request, ReplyKind kind)
 {
     m_replyData.clear();
+    m_replyWhole = false;
     QByteArray received;
     const qsizetype expected = sICMessage::headerSize + int(kind);
     net::TcpConnection connection;
@@ -82,7 +83,9 @@ bool CTSocketC::exchange(const QString& address, const sICMessage& request, Repl
     if (!complete())
         return false;
     received.truncate(std::min(*sICMessage::frameSize(received), expected));
-    m_replyData = sICMessage::fromBytes(received).data.leftJustified(int(kind), '\0');
+    m_replyData = sICMessage::fromBytes(received).data;
+    m_replyWhole = m_replyData.size() >= int(kind);
+    m_replyData = m_replyData.leftJustified(int(kind), '\0');
     return true;
 }
 

@@ -25,12 +25,15 @@ public:
 
     /// As many bytes as the kind has; those that the reply lacked are zero.
     const QByteArray& replyData() const { return m_replyData; }
+    /// Whether the reply carried all the bytes of its kind.
+    bool isReplyWhole() const { return m_replyWhole; }
     std::uint16_t resultWord() const;
     QString replyText() const;
 
 private:
     FailedConnection m_onFailure;
     QByteArray m_replyData;
+    bool m_replyWhole = false;
 };
 
 } // namespace zek::linkwell

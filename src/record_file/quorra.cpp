@@ -250,8 +250,11 @@ std::optional<ChannelSamples> cQuorra::GetChan(int number, ChannelType type)
 std::optional<ChannelCodes> cQuorra::GetChanCodes(int number, ChannelType type)
 {
     if (m_type == RecordType::LinkedTrend || m_type == RecordType::Trend ||
-        (type != ChannelType::Digital && !isSampledAnalog(type)))
+        (type != ChannelType::Digital && !isSampledAnalog(type))) {
+        // Not kept as codes, which is no failure: the error word must not tell of an earlier one.
+        m_error = RecordError::None;
         return std::nullopt;
+    }
     return read([&] {
         return type == ChannelType::Digital ? reader().digitalCodes(number) : reader().analogCodes(type, number);
     });

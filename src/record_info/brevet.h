@@ -4,6 +4,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/files.h"
 #include "record_file/format/channel_header.h"
+#include "record_info/channel_ref.h"
 #include "record_info/sample_tools.h"
 #include "toolkit/graph/data/sample_array.h"
 
@@ -56,8 +57,8 @@ struct ChannelData {
     SampleArray values; ///< secondary values
 };
 
-/// A channel is named by its type and its position among the channels of that type. In a COMTRADE record a position
-/// indexes the one list of all traces, analog first, whatever the type.
+/// A channel is named by a `ChannelRef`, or by its position and type in the methods that keep their older form, but
+/// for the few methods that say that they take the record's own number of a channel.
 ///
 /// A native record is only identified by the constructor; `Create` loads its settings and adds its derived channels.
 /// After `Create` has failed, the channel and identity queries throw `CRecordException`.
@@ -117,25 +118,45 @@ public:
     /// The position of a type's first channel: 0, but for the status channels of a COMTRADE record.
     int firstPosition(ChannelType type) const;
     /// The record's own number for a channel, or -1.
-    int GetChanIdFromRecord(int position, ChannelType type) const;
-    Answer<QString> GetChannelName(int position, ChannelType type) const;
+    int GetChanIdFromRecord(ChannelRef channel) const;
+    Answer<QString> GetChannelName(ChannelRef channel) const;
     QStringList GetChannelNameList(ChannelType type) const;
-    Answer<orsel::sRcdAnlgChanInfo> GetRecordHeaderInfo(ChannelType type, int position) const;
+    Answer<orsel::sRcdAnlgChanInfo> GetRecordHeaderInfo(ChannelRef channel) const;
     /// All high-speed analog headers, and all digital ones; none of a COMTRADE record.
     std::optional<std::vector<orsel::sRcdAnlgChanInfo>> GetHeader() const;
     std::optional<std::vector<orsel::sRcdDigChanInfo>> GetDigitalHeader() const;
     /// Samples a second (seconds a sample in a trend), or -1.
-    int getSampleRateInfo(int position, ChannelType type) const;
+    int getSampleRateInfo(ChannelRef channel) const;
     /// The number of samples.
-    Answer<int> GetChannelSamples(int position, ChannelType type) const;
+    Answer<int> GetChannelSamples(ChannelRef channel) const;
     /// Reads a channel from the file once.
-    Answer<ChannelData> GetChannelData(int position, ChannelType type) const;
+    Answer<ChannelData> GetChannelData(ChannelRef channel) const;
     /// Copies the first samples of a channel, named by its number, without keeping them.
     QueryStatus GetChannelData(TraceData& times, TraceData& values, int number, ChannelType type, int count) const;
     /// The earliest and the latest time.
-    Answer<Interval> GetChannelMinMaxX(int position, ChannelType type) const;
-    /// The extreme values of a channel, named by its number; -100 to 100 for a native digital channel.
+    Answer<Interval> GetChannelMinMaxX(ChannelRef channel) const;
+    /// The extreme values of a channel; -100 to 100 for a native digital channel.
+    Answer<Interval> GetChannelMinMaxY(ChannelRef channel) const;
+    /// The same of a channel named by its number.
     Answer<Interval> GetChannelMinMaxY(int number, ChannelType type) const;
+
+    // The same, of a channel named by its position and type.
+    int GetChanIdFromRecord(int position, ChannelType type) const { return GetChanIdFromRecord({type, position}); }
+    Answer<QString> GetChannelName(int position, ChannelType type) const { return GetChannelName({type, position}); }
+    Answer<orsel::sRcdAnlgChanInfo> GetRecordHeaderInfo(ChannelType type, int position) const
+    {
+        return GetRecordHeaderInfo({type, position});
+    }
+    int getSampleRateInfo(int position, ChannelType type) const { return getSampleRateInfo({type, position}); }
+    Answer<int> GetChannelSamples(int position, ChannelType type) const { return GetChannelSamples({type, position}); }
+    Answer<ChannelData> GetChannelData(int position, ChannelType type) const
+    {
+        return GetChannelData({type, position});
+    }
+    Answer<Interval> GetChannelMinMaxX(int position, ChannelType type) const
+    {
+        return GetChannelMinMaxX({type, position});
+    }
 
     bool isChannelTypeVORANTrend(ChannelType type) const;
     static bool isChannelRecorded(ChannelType type);
@@ -155,22 +176,37 @@ public:
     // Units and scaling.
 
     /// A code of `unitText`; 0 for none, -1 for no channel type.
-    int GetChannelQuantity(int position, ChannelType type) const;
-    int GetAltChannelQuantity(int position, ChannelType type) const;
-    QString GetChannelUnit(int position, ChannelType type) const;
-    QString GetAltChannelUnit(int position, ChannelType type) const;
-    int GetDomainType(int position, ChannelType type) const;
+    int GetChannelQuantity(ChannelRef channel) const;
+    int GetAltChannelQuantity(ChannelRef channel) const;
+    QString GetChannelUnit(ChannelRef channel) const;
+    QString GetAltChannelUnit(ChannelRef channel) const;
+    int GetDomainType(ChannelRef channel) const;
     /// From secondary to primary values.
-    double GetChannelScaleFactor(int position, ChannelType type) const;
+    double GetChannelScaleFactor(ChannelRef channel) const;
     /// Of a channel named by its number; known once the names of its type have been listed.
     std::optional<double> GetChannelFullScale(int number, ChannelType type) const;
-    Phase GetPhase(int position, ChannelType type) const;
+    Phase GetPhase(ChannelRef channel) const;
     /// In microseconds.
-    double GetSkewFactor(int position, ChannelType type) const;
+    double GetSkewFactor(ChannelRef channel) const;
     /// In degrees; only a recorder's configuration gives one.
-    double GetPhaseError(int position, ChannelType type) const;
+    double GetPhaseError(ChannelRef channel) const;
     /// The tool tip of a native channel.
-    QString getChanInfoId(int position, ChannelType type) const;
+    QString getChanInfoId(ChannelRef channel) const;
+
+    // The same, of a channel named by its position and type.
+    int GetChannelQuantity(int position, ChannelType type) const { return GetChannelQuantity({type, position}); }
+    int GetAltChannelQuantity(int position, ChannelType type) const { return GetAltChannelQuantity({type, position}); }
+    QString GetChannelUnit(int position, ChannelType type) const { return GetChannelUnit({type, position}); }
+    QString GetAltChannelUnit(int position, ChannelType type) const { return GetAltChannelUnit({type, position}); }
+    int GetDomainType(int position, ChannelType type) const { return GetDomainType({type, position}); }
+    double GetChannelScaleFactor(int position, ChannelType type) const
+    {
+        return GetChannelScaleFactor({type, position});
+    }
+    Phase GetPhase(int position, ChannelType type) const { return GetPhase({type, position}); }
+    double GetSkewFactor(int position, ChannelType type) const { return GetSkewFactor({type, position}); }
+    double GetPhaseError(int position, ChannelType type) const { return GetPhaseError({type, position}); }
+    QString getChanInfoId(int position, ChannelType type) const { return getChanInfoId({type, position}); }
 
     // Identity.
 
@@ -216,7 +252,11 @@ public:
     /// 0 for ABC, 1 for ACB.
     int GetPhaseRotation() const;
     /// In amperes.
-    int GetNominalCTModuleRating(int position, ChannelType type) const;
+    int GetNominalCTModuleRating(ChannelRef channel) const;
+    int GetNominalCTModuleRating(int position, ChannelType type) const
+    {
+        return GetNominalCTModuleRating({type, position});
+    }
     void SetNominalCTModuleRating(int rating) { m_nominalCtRating = rating; }
 
 private:
@@ -226,7 +266,7 @@ private:
     void appendDerivedChannels();
     bool copyBackToOriginal();
 
-    int inputOf(int position, ChannelType type) const;
+    int inputOf(ChannelRef channel) const;
 
     QString m_fileName;
     QString m_recordName;

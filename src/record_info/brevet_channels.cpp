@@ -34,25 +34,25 @@ int CBrevet::firstPosition(ChannelType type) const
     return m_source->firstPosition(type);
 }
 
-int CBrevet::GetChanIdFromRecord(int position, ChannelType type) const
+int CBrevet::GetChanIdFromRecord(ChannelRef channel) const
 {
-    if (type == ChannelType::None)
+    if (channel.type == ChannelType::None)
         return -1;
-    return m_source->channelNumber(position, type);
+    return m_source->channelNumber(channel);
 }
 
 /// A recorder numbers its channels by input and stores no unused ones, so a position can be lower than its input.
-int CBrevet::inputOf(int position, ChannelType type) const
+int CBrevet::inputOf(ChannelRef channel) const
 {
-    const int number = GetChanIdFromRecord(position, type);
-    return number < 0 ? position : number;
+    const int number = GetChanIdFromRecord(channel);
+    return number < 0 ? channel.position : number;
 }
 
-Answer<QString> CBrevet::GetChannelName(int position, ChannelType type) const
+Answer<QString> CBrevet::GetChannelName(ChannelRef channel) const
 {
-    if (GetChanIdFromRecord(position, type) < 0)
+    if (GetChanIdFromRecord(channel) < 0)
         return failure;
-    return m_source->channelName(position, type);
+    return m_source->channelName(channel);
 }
 
 QStringList CBrevet::GetChannelNameList(ChannelType type) const
@@ -62,9 +62,9 @@ QStringList CBrevet::GetChannelNameList(ChannelType type) const
     return m_source->channelNames(type);
 }
 
-Answer<orsel::sRcdAnlgChanInfo> CBrevet::GetRecordHeaderInfo(ChannelType type, int position) const
+Answer<orsel::sRcdAnlgChanInfo> CBrevet::GetRecordHeaderInfo(ChannelRef channel) const
 {
-    return m_source->channelHeader(position, type);
+    return m_source->channelHeader(channel);
 }
 
 std::optional<std::vector<orsel::sRcdAnlgChanInfo>> CBrevet::GetHeader() const
@@ -77,29 +77,28 @@ std::optional<std::vector<orsel::sRcdDigChanInfo>> CBrevet::GetDigitalHeader() c
     return m_source->digitalHeaders();
 }
 
-int CBrevet::getSampleRateInfo(int position, ChannelType type) const
+int CBrevet::getSampleRateInfo(ChannelRef channel) const
 {
-    return m_source->sampleRate(position, type);
+    return m_source->sampleRate(channel);
 }
 
-Answer<int> CBrevet::GetChannelSamples(int position, ChannelType type) const
+Answer<int> CBrevet::GetChannelSamples(ChannelRef channel) const
 {
-    if (GetChanIdFromRecord(position, type) < 0)
+    if (GetChanIdFromRecord(channel) < 0)
         return failure;
-    return m_source->sampleCount(position, type);
+    return m_source->sampleCount(channel);
 }
 
-Answer<ChannelData> CBrevet::GetChannelData(int position, ChannelType type) const
+Answer<ChannelData> CBrevet::GetChannelData(ChannelRef channel) const
 {
-    const int number = GetChanIdFromRecord(position, type);
-    if (number < 0)
+    if (GetChanIdFromRecord(channel) < 0)
         return failure;
     try {
-        return m_source->channelData(number, position, type);
+        return m_source->channelData(channel);
     } catch (const std::bad_alloc&) {
-        const auto samples = GetChannelSamples(position, type);
+        const auto samples = GetChannelSamples(channel);
         CRecordException("Record Error", format("Channel '%s' is too large for the memory that is free: %d samples",
-                                                GetChannelName(position, type).value, samples.value))
+                                                GetChannelName(channel).value, samples.value))
             .ReportError();
         return failure;
     }
@@ -118,9 +117,9 @@ QueryStatus CBrevet::GetChannelData(TraceData& times, TraceData& values, int num
     return samples ? copyFrom(samples->times, samples->values) : failure;
 }
 
-Answer<Interval> CBrevet::GetChannelMinMaxX(int position, ChannelType type) const
+Answer<Interval> CBrevet::GetChannelMinMaxX(ChannelRef channel) const
 {
-    const auto data = GetChannelData(position, type);
+    const auto data = GetChannelData(channel);
     if (!data)
         return failure;
     return data.value.times.extremes(0, data.value.times.size());
@@ -131,6 +130,12 @@ Answer<Interval> CBrevet::GetChannelMinMaxY(int number, ChannelType type) const
     if (type == ChannelType::None)
         return failure;
     return m_source->valueRange(number, type);
+}
+
+Answer<Interval> CBrevet::GetChannelMinMaxY(ChannelRef channel) const
+{
+    const int number = GetChanIdFromRecord(channel);
+    return number < 0 ? failure : GetChannelMinMaxY(number, channel.type);
 }
 
 bool CBrevet::isChannelTypeVORANTrend(ChannelType type) const

@@ -142,7 +142,7 @@ int CBrevet::GetPhaseRotation() const
     return m_settings ? leadingInt(getProperty(GetProductType() + "SYS", "PHASE_ROTATION")) : 0;
 }
 
-int CBrevet::GetNominalCTModuleRating(int position, ChannelType type) const
+int CBrevet::GetNominalCTModuleRating(ChannelRef channel) const
 {
     constexpr int usualRating = 5;
     constexpr int oneAmpereCtFormat = 3;
@@ -150,9 +150,9 @@ int CBrevet::GetNominalCTModuleRating(int position, ChannelType type) const
         return leadingInt(getProperty("ID", "CT_FORMAT")) == oneAmpereCtFormat ? 1 : usualRating;
     if (!isRecorder())
         return 1;
-    if (type != ChannelType::FaultAnalog || !m_settings)
+    if (channel.type != ChannelType::FaultAnalog || !m_settings)
         return usualRating;
-    return voran::currentModuleRating(m_settings->voranService().GetAnalogCTModuleRating(inputOf(position, type)))
+    return voran::currentModuleRating(m_settings->voranService().GetAnalogCTModuleRating(inputOf(channel)))
         .value_or(usualRating);
 }
 

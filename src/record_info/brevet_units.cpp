@@ -11,34 +11,34 @@
 namespace zek::brevet {
 using orsel::unitText;
 
-int CBrevet::GetChannelQuantity(int position, ChannelType type) const
+int CBrevet::GetChannelQuantity(ChannelRef channel) const
 {
-    return type == ChannelType::None ? -1 : m_source->channelQuantity(position, type);
+    return channel.type == ChannelType::None ? -1 : m_source->channelQuantity(channel);
 }
 
-int CBrevet::GetAltChannelQuantity(int position, ChannelType type) const
+int CBrevet::GetAltChannelQuantity(ChannelRef channel) const
 {
-    return type == ChannelType::None ? -1 : m_source->altChannelQuantity(position, type);
+    return channel.type == ChannelType::None ? -1 : m_source->altChannelQuantity(channel);
 }
 
-QString CBrevet::GetChannelUnit(int position, ChannelType type) const
+QString CBrevet::GetChannelUnit(ChannelRef channel) const
 {
-    return unitText(GetChannelQuantity(position, type));
+    return unitText(GetChannelQuantity(channel));
 }
 
-QString CBrevet::GetAltChannelUnit(int position, ChannelType type) const
+QString CBrevet::GetAltChannelUnit(ChannelRef channel) const
 {
-    return type == ChannelType::None ? unitText(-1) : m_source->altChannelUnit(position, type);
+    return channel.type == ChannelType::None ? unitText(-1) : m_source->altChannelUnit(channel);
 }
 
-int CBrevet::GetDomainType(int position, ChannelType type) const
+int CBrevet::GetDomainType(ChannelRef channel) const
 {
-    return type == ChannelType::None ? -1 : m_source->domainType(position, type);
+    return channel.type == ChannelType::None ? -1 : m_source->domainType(channel);
 }
 
-double CBrevet::GetChannelScaleFactor(int position, ChannelType type) const
+double CBrevet::GetChannelScaleFactor(ChannelRef channel) const
 {
-    return m_source->scaleFactor(position, type);
+    return m_source->scaleFactor(channel);
 }
 
 std::optional<double> CBrevet::GetChannelFullScale(int number, ChannelType type) const
@@ -46,30 +46,30 @@ std::optional<double> CBrevet::GetChannelFullScale(int number, ChannelType type)
     return m_source->fullScale(number, type);
 }
 
-Phase CBrevet::GetPhase(int position, ChannelType type) const
+Phase CBrevet::GetPhase(ChannelRef channel) const
 {
-    return m_source->phase(position, type);
+    return m_source->phase(channel);
 }
 
-double CBrevet::GetSkewFactor(int position, ChannelType type) const
+double CBrevet::GetSkewFactor(ChannelRef channel) const
 {
     const auto* header =
-        m_record && type == ChannelType::FaultAnalog ? m_native->analogHeader(position, type) : nullptr;
+        m_record && channel.type == ChannelType::FaultAnalog ? m_native->analogHeader(channel) : nullptr;
     return header ? header->skew : 0;
 }
 
-double CBrevet::GetPhaseError(int position, ChannelType type) const
+double CBrevet::GetPhaseError(ChannelRef channel) const
 {
     if (!m_record || !m_settings || !isRecorder())
         return 0;
-    return m_settings->voranService().GetPhaseError(inputOf(position, type), type);
+    return m_settings->voranService().GetPhaseError(inputOf(channel), channel.type);
 }
 
-QString CBrevet::getChanInfoId(int position, ChannelType type) const
+QString CBrevet::getChanInfoId(ChannelRef channel) const
 {
-    if (type == ChannelType::None)
+    if (channel.type == ChannelType::None)
         return {};
-    return m_source->channelDescription(position, type, m_showName);
+    return m_source->channelDescription(channel, m_showName);
 }
 
 } // namespace zek::brevet

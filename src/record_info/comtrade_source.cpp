@@ -101,61 +101,62 @@ int ComtradeSource::firstPosition(orsel::ChannelType type) const
     return type == orsel::ChannelType::Digital ? channelCount(orsel::ChannelType::FaultAnalog) : 0;
 }
 
-int ComtradeSource::channelNumber(int position, orsel::ChannelType) const
+int ComtradeSource::channelNumber(ChannelRef channel) const
 {
-    return m_record.getTrace(position) ? position : -1;
+    return m_record.getTrace(channel.position) ? channel.position : -1;
 }
 
-int ComtradeSource::sampleRate(int, orsel::ChannelType) const
+int ComtradeSource::sampleRate(ChannelRef) const
 {
     return saturated(m_reader.getSampleRate());
 }
 
-int ComtradeSource::sampleCount(int, orsel::ChannelType) const
+int ComtradeSource::sampleCount(ChannelRef) const
 {
     return m_record.getSampleCount();
 }
 
-Answer<orsel::sRcdAnlgChanInfo> ComtradeSource::channelHeader(int position, orsel::ChannelType type) const
+Answer<orsel::sRcdAnlgChanInfo> ComtradeSource::channelHeader(ChannelRef channel) const
 {
-    if (!m_record.getTrace(position))
+    if (!m_record.getTrace(channel.position))
         return QueryStatus::Failure;
     // The field has 16 bits; sampleRate gives any rate.
-    const int rate = std::min<int>(sampleRate(position, type), std::numeric_limits<std::int16_t>::max());
-    return orsel::sRcdAnlgChanInfo{.number = std::uint16_t(position), .type = type, .sampleRate = std::int16_t(rate)};
+    const int rate = std::min<int>(sampleRate(channel), std::numeric_limits<std::int16_t>::max());
+    return orsel::sRcdAnlgChanInfo{
+        .number = std::uint16_t(channel.position), .type = channel.type, .sampleRate = std::int16_t(rate)};
 }
 
-int ComtradeSource::channelQuantity(int position, orsel::ChannelType type) const
+int ComtradeSource::channelQuantity(ChannelRef channel) const
 {
     // The samples are in the base unit, also of a unit that has no code of its own.
-    const auto* trace = traceOf(m_reader, position, type);
+    const auto* trace = traceOf(m_reader, channel.position, channel.type);
     return trace ? orsel::quantityOf(orsel::GetAlternateUnit(trace->units).text) : 0;
 }
 
-int ComtradeSource::altChannelQuantity(int position, orsel::ChannelType type) const
+int ComtradeSource::altChannelQuantity(ChannelRef channel) const
 {
-    const auto* trace = traceOf(m_reader, position, type);
+    const auto* trace = traceOf(m_reader, channel.position, channel.type);
     return trace ? orsel::quantityOf(trace->units) : 0;
 }
 
-QString ComtradeSource::altChannelUnit(int position, orsel::ChannelType type) const
+QString ComtradeSource::altChannelUnit(ChannelRef channel) const
 {
-    return orsel::unitText(channelQuantity(position, type));
+    return orsel::unitText(channelQuantity(channel));
 }
 
-int ComtradeSource::domainType(int, orsel::ChannelType) const
+int ComtradeSource::domainType(ChannelRef) const
 {
     return int(orsel::UnitDomain::AlternateUnit);
 }
 
-double ComtradeSource::scaleFactor(int position, orsel::ChannelType) const
+double ComtradeSource::scaleFactor(ChannelRef channel) const
 {
-    return m_reader.GetPrimaryScaleFactor(position);
+    return m_reader.GetPrimaryScaleFactor(channel.position);
 }
 
-orsel::Phase ComtradeSource::phase(int position, orsel::ChannelType type) const
+orsel::Phase ComtradeSource::phase(ChannelRef channel) const
 {
-    if (const auto* trace = traceOf(m_reader, position, type)) {
+    if (const auto* trace = traceOf(m_reader, channel.position, channel.type)) {
         for (const auto& [letter, phase] :
              {std::pair{"A", orsel::Phase::A}, {"B", orsel::Phase::B}, {"C", orsel::Phase::C}}) {
             if (trace->phase == letter)
@@ -165,9 +166,9 @@ orsel::Phase ComtradeSource::phase(int position, orsel::ChannelType type) const
     return orsel::Phase::None;
 }
 
-QString ComtradeSource::channelName(int position, orsel::ChannelType) const
+QString ComtradeSource::channelName(ChannelRef channel) const
 {
-    return m_record.getTrace(position)->name;
+    return m_record.getTrace(channel.position)->name;
 }
 
 QStringList ComtradeSource::channelNames(orsel::ChannelType) const
@@ -175,9 +176,9 @@ QStringList ComtradeSource::channelNames(orsel::ChannelType) const
     return m_record.getTraceNames();
 }
 
-Answer<ChannelData> ComtradeSource::channelData(int, int position, orsel::ChannelType) const
+Answer<ChannelData> ComtradeSource::channelData(ChannelRef channel) const
 {
-    return ChannelData{m_record.domain.samples, m_record.getTrace(position)->samples};
+    return ChannelData{m_record.domain.samples, m_record.getTrace(channel.position)->samples};
 }
 
 std::optional<orsel::ChannelSamples> ComtradeSource::channelSamples(int number, orsel::ChannelType) const

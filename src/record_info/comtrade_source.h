@@ -44,29 +44,29 @@ public:
         return std::vector<orsel::sRcdDigChanInfo>();
     }
 
-    int channelNumber(int position, orsel::ChannelType type) const override;
-    int sampleRate(int position, orsel::ChannelType type) const override;
-    int sampleCount(int position, orsel::ChannelType type) const override;
+    int channelNumber(ChannelRef channel) const override;
+    int sampleRate(ChannelRef channel) const override;
+    int sampleCount(ChannelRef channel) const override;
 
-    Answer<orsel::sRcdAnlgChanInfo> channelHeader(int position, orsel::ChannelType type) const override;
+    Answer<orsel::sRcdAnlgChanInfo> channelHeader(ChannelRef channel) const override;
 
     QString channelTypeName(orsel::ChannelType) const override { return "Comtrade"; }
 
-    int channelQuantity(int position, orsel::ChannelType type) const override;
-    int altChannelQuantity(int position, orsel::ChannelType type) const override;
-    QString altChannelUnit(int position, orsel::ChannelType type) const override;
-    int domainType(int position, orsel::ChannelType type) const override;
-    double scaleFactor(int position, orsel::ChannelType type) const override;
-    orsel::Phase phase(int position, orsel::ChannelType type) const override;
+    int channelQuantity(ChannelRef channel) const override;
+    int altChannelQuantity(ChannelRef channel) const override;
+    QString altChannelUnit(ChannelRef channel) const override;
+    int domainType(ChannelRef channel) const override;
+    double scaleFactor(ChannelRef channel) const override;
+    orsel::Phase phase(ChannelRef channel) const override;
 
-    QString channelName(int position, orsel::ChannelType type) const override;
+    QString channelName(ChannelRef channel) const override;
     QStringList channelNames(orsel::ChannelType type) const override;
-    Answer<ChannelData> channelData(int number, int position, orsel::ChannelType type) const override;
+    Answer<ChannelData> channelData(ChannelRef channel) const override;
     std::optional<orsel::ChannelSamples> channelSamples(int number, orsel::ChannelType type) const override;
     Answer<Interval> valueRange(int number, orsel::ChannelType type) const override;
     std::optional<double> fullScale(int, orsel::ChannelType) const override { return std::nullopt; }
     bool isRecorderTrend(orsel::ChannelType) const override { return false; }
-    QString channelDescription(int, orsel::ChannelType, const QString&) const override { return {}; }
+    QString channelDescription(ChannelRef, const QString&) const override { return {}; }
 
 private:
     const ComtradeReader& m_reader;

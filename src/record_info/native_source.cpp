@@ -4,10 +4,12 @@
 #include "platform/core/text.h"
 #include "record_file/format/units.h"
 #include "record_file/generic_record.h"
+#include "record_file/record_error.h"
 #include "record_info/brevet.h"
 #include "record_info/record_exception.h"
 
 #include <map>
+#include <new>
 
 namespace zek::brevet {
 namespace {
@@ -50,12 +52,12 @@ const std::vector<orsel::sRcdDigChanInfo>& NativeSource::digitalHeadersOnce() co
     return *m_digitalHeaders;
 }
 
-const orsel::sRcdAnlgChanInfo* NativeSource::analogHeader(int position, orsel::ChannelType type) const
+const orsel::sRcdAnlgChanInfo* NativeSource::analogHeader(ChannelRef channel) const
 {
     const CRecordAssert recordMustExist(m_record.get());
-    if (type == orsel::ChannelType::Digital)
+    if (channel.type == orsel::ChannelType::Digital)
         return nullptr;
-    return reportingFailure([&] { return at(headersOf(type), position); }).value_or(nullptr);
+    return reportingFailure([&] { return at(headersOf(channel.type), channel.position); }).value_or(nullptr);
 }
 
 const orsel::sRcdDigChanInfo* NativeSource::digitalHeader(int position) const
@@ -157,35 +159,35 @@ std::optional<std::vector<orsel::sRcdDigChanInfo>> NativeSource::digitalHeaders(
     return CRecordAssert(m_record.get())->GetDigChanHdrs();
 }
 
-int NativeSource::channelNumber(int position, orsel::ChannelType type) const
+int NativeSource::channelNumber(ChannelRef channel) const
 {
-    if (type == orsel::ChannelType::Digital)
-        return digitalHeader(position) ? position : -1;
-    const auto* header = analogHeader(position, type);
+    if (channel.type == orsel::ChannelType::Digital)
+        return digitalHeader(channel.position) ? channel.position : -1;
+    const auto* header = analogHeader(channel);
     return header ? header->number : -1;
 }
 
-int NativeSource::sampleRate(int position, orsel::ChannelType type) const
+int NativeSource::sampleRate(ChannelRef channel) const
 {
-    if (type == orsel::ChannelType::Digital) {
-        const auto* header = digitalHeader(position);
+    if (channel.type == orsel::ChannelType::Digital) {
+        const auto* header = digitalHeader(channel.position);
         return header ? header->sampleRate : -1;
     }
-    const auto* header = analogHeader(position, type);
+    const auto* header = analogHeader(channel);
     return header ? header->sampleRate : -1;
 }
 
-int NativeSource::sampleCount(int position, orsel::ChannelType type) const
+int NativeSource::sampleCount(ChannelRef channel) const
 {
-    return saturated(type == orsel::ChannelType::Digital ? digitalHeader(position)->sampleCount
-                                                         : analogHeader(position, type)->sampleCount);
+    return saturated(channel.type == orsel::ChannelType::Digital ? digitalHeader(channel.position)->sampleCount
+                                                                 : analogHeader(channel)->sampleCount);
 }
 
-Answer<orsel::sRcdAnlgChanInfo> NativeSource::channelHeader(int position, orsel::ChannelType type) const
+Answer<orsel::sRcdAnlgChanInfo> NativeSource::channelHeader(ChannelRef channel) const
 {
-    if (const auto* header = analogHeader(position, type))
+    if (const auto* header = analogHeader(channel))
         return *header;
-    return type == orsel::ChannelType::Digital ? QueryStatus::NoAnalogHeader : QueryStatus::Failure;
+    return channel.type == orsel::ChannelType::Digital ? QueryStatus::NoAnalogHeader : QueryStatus::Failure;
 }
 
 QString NativeSource::channelTypeName(orsel::ChannelType type) const
@@ -231,9 +233,9 @@ QString NativeSource::channelTypeName(orsel::ChannelType type) const
     return names.contains(type) ? names.at(type) : "Unknown";
 }
 
-int NativeSource::channelQuantity(int position, orsel::ChannelType type) const
+int NativeSource::channelQuantity(ChannelRef channel) const
 {
-    const auto* header = analogHeader(position, type);
+    const auto* header = analogHeader(channel);
     if (!header)
         return 0;
     const bool swapped =
@@ -241,47 +243,48 @@ int NativeSource::channelQuantity(int position, orsel::ChannelType type) const
     return int(swapped ? header->alternateUnit : header->unit);
 }
 
-int NativeSource::altChannelQuantity(int position, orsel::ChannelType type) const
+int NativeSource::altChannelQuantity(ChannelRef channel) const
 {
-    const auto* header = analogHeader(position, type);
+    const auto* header = analogHeader(channel);
     if (!header)
         return 0;
     return int(header->domain == orsel::UnitDomain::AlternateUnit ? header->unit : header->alternateUnit);
 }
 
-QString NativeSource::altChannelUnit(int position, orsel::ChannelType type) const
+QString NativeSource::altChannelUnit(ChannelRef channel) const
 {
-    return orsel::unitText(altChannelQuantity(position, type));
+    return orsel::unitText(altChannelQuantity(channel));
 }
 
-int NativeSource::domainType(int position, orsel::ChannelType type) const
+int NativeSource::domainType(ChannelRef channel) const
 {
-    if (const auto* header = analogHeader(position, type))
+    if (const auto* header = analogHeader(channel))
         return int(header->domain);
-    return int(type == orsel::ChannelType::Digital ? orsel::UnitDomain::Unset : orsel::UnitDomain::AlternateUnit);
+    return int(channel.type == orsel::ChannelType::Digital ? orsel::UnitDomain::Unset
+                                                           : orsel::UnitDomain::AlternateUnit);
 }
 
-double NativeSource::scaleFactor(int position, orsel::ChannelType type) const
+double NativeSource::scaleFactor(ChannelRef channel) const
 {
     // Anything larger is a field that the device never filled.
     constexpr double largestRatio = 1e13;
-    const auto* header = analogHeader(position, type);
+    const auto* header = analogHeader(channel);
     if (!header || header->primaryScale > largestRatio)
         return 1;
     const bool applies =
-        !CBrevet::isChannelRecorded(type) || (header->flags & orsel::sRcdAnlgChanInfo::HasPrimaryScale);
+        !CBrevet::isChannelRecorded(channel.type) || (header->flags & orsel::sRcdAnlgChanInfo::HasPrimaryScale);
     return applies ? header->primaryScale : 1;
 }
 
-orsel::Phase NativeSource::phase(int position, orsel::ChannelType type) const
+orsel::Phase NativeSource::phase(ChannelRef channel) const
 {
-    const auto* header = analogHeader(position, type);
+    const auto* header = analogHeader(channel);
     return header ? header->phase : orsel::Phase::None;
 }
 
-QString NativeSource::channelName(int position, orsel::ChannelType type) const
+QString NativeSource::channelName(ChannelRef channel) const
 {
-    return channelNames(type).value(position);
+    return channelNames(channel.type).value(channel.position);
 }
 
 QStringList NativeSource::channelNames(orsel::ChannelType type) const
@@ -340,13 +343,19 @@ SampleArray NativeSource::sharedTimeAxis(std::vector<double> times) const
     return m_timeAxes.emplace_back(std::move(times));
 }
 
-Answer<ChannelData> NativeSource::channelData(int number, int position, orsel::ChannelType type) const
+Answer<ChannelData> NativeSource::channelData(ChannelRef channel) const
 {
-    if (const auto cached = m_channels.find({type, position}); cached != m_channels.end())
+    if (const auto cached = m_channels.find(channel); cached != m_channels.end())
         return cached->second;
+    const int number = channelNumber(channel);
 
-    // Kept as the file has them; a failure is left to the plain read below, which reports it.
-    if (auto coded = CRecordAssert(m_record.get())->GetChanCodes(number, type)) {
+    // Kept as the file has them; a failure is left to the plain read below, which reports it. A channel that the
+    // memory cannot hold as codes cannot be held as values either, and the facade tells the user so.
+    const CRecordAssert record(m_record.get());
+    auto coded = record->GetChanCodes(number, channel.type);
+    if (!coded && record->errorCode() == orsel::RecordError::OutOfMemory)
+        throw std::bad_alloc();
+    if (coded) {
         SampleArray values = coded->isStates ? SampleArray::ofStates(coded->codes)
                                              : SampleArray::ofCodes(std::move(coded->codes),
                                                                     {.scale = coded->scale,
@@ -357,16 +366,15 @@ Answer<ChannelData> NativeSource::channelData(int number, int position, orsel::C
                                 ? SampleArray::ofSteps(int(coded->evenTimes->count), coded->evenTimes->pretriggerCount,
                                                        coded->evenTimes->rate)
                                 : sharedTimeAxis(std::move(coded->times));
-        return m_channels[{type, position}] = {std::move(times), std::move(values)};
+        return m_channels[channel] = {std::move(times), std::move(values)};
     }
 
-    auto samples = channelSamples(number, type);
+    auto samples = channelSamples(number, channel.type);
     if (!samples)
         return QueryStatus::Failure;
-    if (isRecorderTrend(type))
+    if (isRecorderTrend(channel.type))
         trendDatesToSeconds(samples->times, samples->values);
-    return m_channels[{type, position}] = {sharedTimeAxis(std::move(samples->times)),
-                                           SampleArray(std::move(samples->values))};
+    return m_channels[channel] = {sharedTimeAxis(std::move(samples->times)), SampleArray(std::move(samples->values))};
 }
 
 Answer<Interval> NativeSource::valueRange(int number, orsel::ChannelType type) const
@@ -386,16 +394,19 @@ bool NativeSource::isRecorderTrend(orsel::ChannelType type) const
     return type != TrendLog && type >= TrendMagnitude && type <= TrendPowerFactor;
 }
 
-QString NativeSource::channelDescription(int position, orsel::ChannelType type, const QString& fileName) const
+QString NativeSource::channelDescription(ChannelRef channel, const QString& fileName) const
 {
     const orsel::sRcdIdent id = identity();
     const QDateTime trigger = localTime(timeInfo().value_or(orsel::sRcdTime{}).seconds);
-    const QString name = channelNumber(position, type) < 0 ? QString() : channelName(position, type);
-    return QStringList{
-        "Make:\t\t" + id.productName,        "Name:\t\t" + name,
-        "Type:\t\t" + channelTypeName(type), "TriggerTime:\t" + formatTime(trigger, "%Y-%b-%d  %H : %M : %S"),
-        "Station:\t" + id.stationName,       "Location:\t" + id.location,
-        "UnitID:\t\t" + id.unitId,           "File:\t\t" + fileName}
+    const QString name = channelNumber(channel) < 0 ? QString() : channelName(channel);
+    return QStringList{"Make:\t\t" + id.productName,
+                       "Name:\t\t" + name,
+                       "Type:\t\t" + channelTypeName(channel.type),
+                       "TriggerTime:\t" + formatTime(trigger, "%Y-%b-%d  %H : %M : %S"),
+                       "Station:\t" + id.stationName,
+                       "Location:\t" + id.location,
+                       "UnitID:\t\t" + id.unitId,
+                       "File:\t\t" + fileName}
         .join('\n');
 }
 

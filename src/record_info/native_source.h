@@ -21,7 +21,7 @@ public:
     }
 
     /// Null for a position that the type does not have, and after a failure, which they report.
-    const orsel::sRcdAnlgChanInfo* analogHeader(int position, orsel::ChannelType type) const;
+    const orsel::sRcdAnlgChanInfo* analogHeader(ChannelRef channel) const;
     const orsel::sRcdDigChanInfo* digitalHeader(int position) const;
     /// Read once from the record and kept until `forget`.
     const std::vector<orsel::sRcdAnlgChanInfo>& headersOf(orsel::ChannelType type) const;
@@ -51,29 +51,29 @@ public:
     std::optional<std::vector<orsel::sRcdAnlgChanInfo>> analogHeaders() const override;
     std::optional<std::vector<orsel::sRcdDigChanInfo>> digitalHeaders() const override;
 
-    int channelNumber(int position, orsel::ChannelType type) const override;
-    int sampleRate(int position, orsel::ChannelType type) const override;
-    int sampleCount(int position, orsel::ChannelType type) const override;
+    int channelNumber(ChannelRef channel) const override;
+    int sampleRate(ChannelRef channel) const override;
+    int sampleCount(ChannelRef channel) const override;
 
-    Answer<orsel::sRcdAnlgChanInfo> channelHeader(int position, orsel::ChannelType type) const override;
+    Answer<orsel::sRcdAnlgChanInfo> channelHeader(ChannelRef channel) const override;
 
     QString channelTypeName(orsel::ChannelType type) const override;
 
-    int channelQuantity(int position, orsel::ChannelType type) const override;
-    int altChannelQuantity(int position, orsel::ChannelType type) const override;
-    QString altChannelUnit(int position, orsel::ChannelType type) const override;
-    int domainType(int position, orsel::ChannelType type) const override;
-    double scaleFactor(int position, orsel::ChannelType type) const override;
-    orsel::Phase phase(int position, orsel::ChannelType type) const override;
+    int channelQuantity(ChannelRef channel) const override;
+    int altChannelQuantity(ChannelRef channel) const override;
+    QString altChannelUnit(ChannelRef channel) const override;
+    int domainType(ChannelRef channel) const override;
+    double scaleFactor(ChannelRef channel) const override;
+    orsel::Phase phase(ChannelRef channel) const override;
 
-    QString channelName(int position, orsel::ChannelType type) const override;
+    QString channelName(ChannelRef channel) const override;
     QStringList channelNames(orsel::ChannelType type) const override;
-    Answer<ChannelData> channelData(int number, int position, orsel::ChannelType type) const override;
+    Answer<ChannelData> channelData(ChannelRef channel) const override;
     std::optional<orsel::ChannelSamples> channelSamples(int number, orsel::ChannelType type) const override;
     Answer<Interval> valueRange(int number, orsel::ChannelType type) const override;
     std::optional<double> fullScale(int number, orsel::ChannelType type) const override;
     bool isRecorderTrend(orsel::ChannelType type) const override;
-    QString channelDescription(int position, orsel::ChannelType type, const QString& fileName) const override;
+    QString channelDescription(ChannelRef channel, const QString& fileName) const override;
 
 private:
     using ChannelKey = std::pair<orsel::ChannelType, int>;
@@ -89,7 +89,7 @@ private:
     mutable std::optional<std::vector<orsel::sRcdDigChanInfo>> m_digitalHeaders;
     mutable std::map<orsel::ChannelType, QStringList> m_names;
     mutable std::map<ChannelKey, double> m_fullScales;
-    mutable std::map<ChannelKey, ChannelData> m_channels;
+    mutable std::map<ChannelRef, ChannelData> m_channels;
     mutable std::vector<SampleArray> m_timeAxes;
 };
 

@@ -5,6 +5,7 @@
 #include "record_file/format/channel_header.h"
 #include "record_file/format/channel_type.h"
 #include "record_info/brevet.h"
+#include "record_info/channel_ref.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@ inline int saturated(double value)
 }
 
 /// One file's answers on identity and times. Each answer keeps the meaning of the facade's method of the same role.
+/// A channel is a `ChannelRef`, but where a method takes the record's own `number` of it.
 class RecordSource {
 public:
     virtual ~RecordSource() = default;
@@ -58,32 +60,32 @@ public:
     virtual std::optional<std::vector<orsel::sRcdDigChanInfo>> digitalHeaders() const = 0;
 
     /// The record's own number for a channel of a type other than `None`, or -1.
-    virtual int channelNumber(int position, orsel::ChannelType type) const = 0;
+    virtual int channelNumber(ChannelRef channel) const = 0;
     /// Samples a second (seconds a sample in a trend), or -1.
-    virtual int sampleRate(int position, orsel::ChannelType type) const = 0;
+    virtual int sampleRate(ChannelRef channel) const = 0;
     /// Of a channel that `channelNumber` knows.
-    virtual int sampleCount(int position, orsel::ChannelType type) const = 0;
+    virtual int sampleCount(ChannelRef channel) const = 0;
 
     /// The header of an analog channel; a COMTRADE trace gives its number, type and rate.
-    virtual Answer<orsel::sRcdAnlgChanInfo> channelHeader(int position, orsel::ChannelType type) const = 0;
+    virtual Answer<orsel::sRcdAnlgChanInfo> channelHeader(ChannelRef channel) const = 0;
 
     /// The name of a channel type as the user reads it.
     virtual QString channelTypeName(orsel::ChannelType type) const = 0;
 
     /// The facade answers for the type `None` of these four itself. Quantities are codes of `unitText`, 0 for none.
-    virtual int channelQuantity(int position, orsel::ChannelType type) const = 0;
-    virtual int altChannelQuantity(int position, orsel::ChannelType type) const = 0;
-    virtual QString altChannelUnit(int position, orsel::ChannelType type) const = 0;
-    virtual int domainType(int position, orsel::ChannelType type) const = 0;
+    virtual int channelQuantity(ChannelRef channel) const = 0;
+    virtual int altChannelQuantity(ChannelRef channel) const = 0;
+    virtual QString altChannelUnit(ChannelRef channel) const = 0;
+    virtual int domainType(ChannelRef channel) const = 0;
     /// From secondary to primary values.
-    virtual double scaleFactor(int position, orsel::ChannelType type) const = 0;
-    virtual orsel::Phase phase(int position, orsel::ChannelType type) const = 0;
+    virtual double scaleFactor(ChannelRef channel) const = 0;
+    virtual orsel::Phase phase(ChannelRef channel) const = 0;
 
     /// The facade has checked that `channelNumber` knows the channel, and answers for the type `None` itself.
-    virtual QString channelName(int position, orsel::ChannelType type) const = 0;
+    virtual QString channelName(ChannelRef channel) const = 0;
     virtual QStringList channelNames(orsel::ChannelType type) const = 0;
     /// Throws `std::bad_alloc` when the memory cannot hold the channel.
-    virtual Answer<ChannelData> channelData(int number, int position, orsel::ChannelType type) const = 0;
+    virtual Answer<ChannelData> channelData(ChannelRef channel) const = 0;
     /// A copy of a channel named by its number, read afresh.
     virtual std::optional<orsel::ChannelSamples> channelSamples(int number, orsel::ChannelType type) const = 0;
     /// The extreme values of a channel named by its number.
@@ -93,7 +95,7 @@ public:
     /// Whether the type's times are dates of a recorder's trend.
     virtual bool isRecorderTrend(orsel::ChannelType type) const = 0;
     /// The tool tip of a channel; `fileName` is the name under which the user knows the record.
-    virtual QString channelDescription(int position, orsel::ChannelType type, const QString& fileName) const = 0;
+    virtual QString channelDescription(ChannelRef channel, const QString& fileName) const = 0;
 };
 
 } // namespace zek::brevet

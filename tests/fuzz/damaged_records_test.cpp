@@ -89,7 +89,7 @@ void readChannel(const CBrevet& record, int position, ChannelType type)
     record.getChanInfoId(position, type);
     record.getSampleRateInfo(position, type);
     record.GetChannelMinMaxX(position, type);
-    record.GetChannelMinMaxY(record.GetChanIdFromRecord(position, type), type);
+    record.GetChannelMinMaxY(brevet::ChannelRef{type, position});
     const auto data = record.GetChannelData(position, type);
     if (data && type != ChannelType::Time) {
         EXPECT_EQ(data.value.times.size(), data.value.values.size());

@@ -236,6 +236,20 @@ TEST(RecordTimes, DoNotNeedChannelZero)
     }
 }
 
+TEST(MakeRecords, TakesNoOptionForAFolder)
+{
+    const struct {
+        const char* argument;
+        int exitCode;
+    } cases[] = {{"--help", 0}, {"-h", 0}, {"-o", 2}, {"--out=x", 2}};
+    for (const auto& [argument, exitCode] : cases) {
+        const auto run = runProgram("make_records", {argument});
+        EXPECT_EQ(run.exitCode, exitCode) << argument;
+        EXPECT_TRUE((run.output + run.errors).startsWith("usage: make_records DIR")) << argument;
+        EXPECT_FALSE(QDir::current().exists(argument)) << argument;
+    }
+}
+
 TEST(MakeRecords, WritesRecordsThatOpenAndAFaultWhereItsEventSaysItIs)
 {
     const QDir folder(sandbox().path("samples"));

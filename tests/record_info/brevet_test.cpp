@@ -38,6 +38,12 @@ TEST(Brevet, PositionsLeadToEachChannelsOwnHeaderAndSamples)
     EXPECT_EQ(record.GetChannelMinMaxY(9, analog).value.low, 4);
     EXPECT_EQ(record.GetChannelFullScale(9, analog), 138);
     EXPECT_EQ(record.GetChannelFullScale(4, ChannelType(9)), std::nullopt);
+    // A reference names a channel by position, and the facade finds its number where the record wants one.
+    const ChannelRef second{analog, 1};
+    EXPECT_EQ(record.GetChanIdFromRecord(second), 9);
+    EXPECT_EQ(record.GetChannelMinMaxY(second).value.low, 4);
+    EXPECT_FALSE(record.GetChannelMinMaxY(ChannelRef{analog, 2}));
+    EXPECT_EQ(record.GetChannelName(second).value, record.GetChannelName(1, analog).value);
     EXPECT_EQ(record.GetChannelUnit(1, analog) + '/' + record.GetAltChannelUnit(1, analog), "kV/V");
     EXPECT_EQ(record.GetChannelScaleFactor(1, analog), 1);
     EXPECT_EQ(record.GetTriggerTime().left(20), "2024/Mar/04 10:15:20");

@@ -51,10 +51,27 @@ void TcpConnection::adopt(int descriptor)
     watch(descriptor, false);
 }
 
+namespace {
+
+TcpConnection::AddressMap& addressMap()
+{
+    static TcpConnection::AddressMap map;
+    return map;
+}
+
+} // namespace
+
+void TcpConnection::setAddressMap(AddressMap map)
+{
+    addressMap() = std::move(map);
+}
+
 bool TcpConnection::open(const QString& address, quint16 port)
 {
     close();
-    const auto host = parseAddress(address);
+    auto host = parseAddress(address);
+    if (host && addressMap())
+        host = addressMap()(*host);
     if (!host || *host == INADDR_ANY) {
         m_error = std::make_error_code(std::errc::address_not_available);
         return false;

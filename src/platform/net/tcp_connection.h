@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <system_error>
 
@@ -28,6 +30,11 @@ public:
     bool open(const QString& address, quint16 port);
     /// Opens and waits in the event loop. `error` is empty when the time has merely run out.
     bool openAndWait(const QString& address, quint16 port, Milliseconds timeout);
+
+    /// Where a connection to an address really goes (first octet most significant), so that a test can stand a
+    /// network of recorders on this computer's own addresses. An empty map connects to the address itself.
+    using AddressMap = std::function<std::uint32_t(std::uint32_t address)>;
+    static void setAddressMap(AddressMap map);
 
     bool isOpen() const { return m_descriptor >= 0; }
     bool isConnected() const { return isOpen() && !m_connecting; }

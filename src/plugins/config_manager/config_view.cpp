@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -231,6 +232,11 @@ void cConfigMgrLHSView::UpdateButtons()
             delete chosen.first;
             showEntries();
             return UpdateButtons();
+        }
+        // The row and Load follow the file as it is on disk.
+        if (chosen.single() && chosen.entry->refresh()) {
+            const QScopedValueRollback filling(m_filling, true);
+            SetLocalItemStrings(*chosen.first, *chosen.entry);
         }
         on[Edit] = on[Copy] = on[Rename] = on[SaveAs] = chosen.single();
         on[Delete] = on[Import] = on[CopyFrom] = on[New] = true;

@@ -39,9 +39,11 @@ QTreeWidgetItem* cConfigMgrLHSView::itemOf(const QString& path) const
 {
     if (!m_saved)
         return nullptr;
-    for (int index = 0; index < m_saved->childCount(); ++index)
-        if (m_saved->child(index)->data(0, pathRole).toString().compare(path, Qt::CaseInsensitive) == 0)
-            return m_saved->child(index);
+    // Exactly first, as the list finds its entries.
+    for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive})
+        for (int index = 0; index < m_saved->childCount(); ++index)
+            if (m_saved->child(index)->data(0, pathRole).toString().compare(path, sensitivity) == 0)
+                return m_saved->child(index);
     return nullptr;
 }
 
@@ -63,21 +65,20 @@ void cConfigMgrLHSView::FillTreeCtrl()
 void cConfigMgrLHSView::showEntries()
 {
     m_filling = true;
+    // By exact path: files whose names differ in letter case only are separate configurations.
     std::set<QString> selected;
     for (const QTreeWidgetItem* item : m_tree->selectedItems())
         if (item->parent() == m_saved)
-            selected.insert(item->data(0, pathRole).toString().toLower());
-    const QString current =
-        m_tree->currentItem() ? m_tree->currentItem()->data(0, pathRole).toString().toLower() : QString();
+            selected.insert(item->data(0, pathRole).toString());
+    const QString current = m_tree->currentItem() ? m_tree->currentItem()->data(0, pathRole).toString() : QString();
 
     // Items of files that are still listed stay; the rest go, and new files get new items, all in the list's order.
     std::vector<QTreeWidgetItem*> kept;
     while (m_saved->childCount() > 0)
         kept.push_back(m_saved->takeChild(0));
     for (const auto& entry : m_list.entries()) {
-        auto found = std::ranges::find_if(kept, [&](QTreeWidgetItem* item) {
-            return item && item->data(0, pathRole).toString().compare(entry->path(), Qt::CaseInsensitive) == 0;
-        });
+        auto found = std::ranges::find_if(
+            kept, [&](QTreeWidgetItem* item) { return item && item->data(0, pathRole).toString() == entry->path(); });
         QTreeWidgetItem* item = nullptr;
         if (found != kept.end()) {
             item = *found;
@@ -87,9 +88,8 @@ void cConfigMgrLHSView::showEntries()
         }
         m_saved->addChild(item);
         SetLocalItemStrings(*item, *entry);
-        const QString key = entry->path().toLower();
-        item->setSelected(selected.contains(key));
-        if (key == current)
+        item->setSelected(selected.contains(entry->path()));
+        if (entry->path() == current)
             m_tree->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
     }
     for (QTreeWidgetItem* item : kept)

@@ -1,7 +1,11 @@
 #include "plugins/utilities/tab_view.h"
 
 #include "console_framework/core/ied_def.h"
+#include "plugins/utilities/comm_port_page.h"
+#include "plugins/utilities/comm_port_pmu_page.h"
+#include "plugins/utilities/coop_page.h"
 #include "plugins/utilities/identification_page.h"
+#include "plugins/utilities/time_page.h"
 #include "plugins/utilities/utility_frame.h"
 #include "plugins/utilities/utility_page.h"
 
@@ -17,6 +21,14 @@ keelson::ViewClass pageClass(UtilityPage page)
     switch (page) {
     case UtilityPage::Identification:
         return keelson::viewClass<cIEDIdentificationView>();
+    case UtilityPage::Time:
+        return keelson::viewClass<cTimeControlView>();
+    case UtilityPage::Communication:
+        return keelson::viewClass<cCommPort2View>();
+    case UtilityPage::CommunicationPmu:
+        return keelson::viewClass<cCommPortPMUView>();
+    case UtilityPage::Cooperative:
+        return keelson::viewClass<cCoopView>();
     default:
         return {};
     }

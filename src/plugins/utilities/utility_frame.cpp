@@ -1,5 +1,6 @@
 #include "plugins/utilities/utility_frame.h"
 
+#include "plugins/utilities/comm_port.h"
 #include "plugins/utilities/command_bar.h"
 #include "plugins/utilities/tab_view.h"
 #include "plugins/utilities/utility_page.h"
@@ -13,6 +14,28 @@ cUtilityMgrFrame::cUtilityMgrFrame()
     setWindowTitle("Utilities");
     // The identification page's own Cancel, which has no button.
     new QShortcut(Qt::Key_Escape, this, this, &cUtilityMgrFrame::OnSettingsCancel, Qt::WidgetWithChildrenShortcut);
+}
+
+cUtilityMgrFrame::~cUtilityMgrFrame() = default;
+
+cCommPort* cUtilityMgrFrame::GetCommPortSettings()
+{
+    if (!m_commPort) {
+        keelson::cPlugInDocument* document = keelson::PaneView::GetDocument();
+        auto ports = std::make_unique<cCommPort>();
+        if (!document || ports->ReadFromIED(*document) != linkwell::result::Ok)
+            return nullptr;
+        m_commPort = std::move(ports);
+    }
+    return m_commPort.get();
+}
+
+std::uint16_t cUtilityMgrFrame::SetCommPortSettings()
+{
+    keelson::cPlugInDocument* document = keelson::PaneView::GetDocument();
+    if (!m_commPort || !document)
+        return 0xFFFF;
+    return m_commPort->WriteToIED(*document);
 }
 
 cUtilityMgrRHSView* cUtilityMgrFrame::tabView() const

@@ -5,8 +5,18 @@
 
 #include <QPointer>
 
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+
+namespace zek::keelson {
+class cPlugInDocument;
+}
+
 namespace zek::toolhall {
 
+class cCommPort;
 class cUtilityCommView;
 class cUtilityMgrRHSView;
 class cUtilityRHSView;
@@ -17,6 +27,7 @@ class cUtilityMgrFrame : public keelson::cCommandFrame {
 
 public:
     cUtilityMgrFrame();
+    ~cUtilityMgrFrame() override;
 
     // Null once the frame has closed.
     cUtilityMgrRHSView* tabView() const;
@@ -41,12 +52,23 @@ public:
     /// Presses Close.
     void IssueCloseCommand() override;
 
+    /// Back up the current recorder's utility settings into its "Utilities.vru", and send them back from it. Each
+    /// tells the user of a failure itself; true when it did all it set out to do.
+    static bool SaveUtilities(QWidget* parent, keelson::cPlugInDocument* document);
+    static bool RestoreUtilities(QWidget* parent, keelson::cPlugInDocument* document);
+
+    /// The recorder's port settings, shared by the pages: read on first use, null when that read failed.
+    cCommPort* GetCommPortSettings();
+    /// Sends the shared copy; 0xFFFF when there is none.
+    std::uint16_t SetCommPortSettings();
+
 protected:
     void EnableClose(bool enable) override;
     keelson::ViewClass CommandViewRTClass() const override;
 
 private:
     QPointer<cUtilityRHSView> m_activePage;
+    std::unique_ptr<cCommPort> m_commPort;
     bool m_saveEnabled = false;
     bool m_cancelEnabled = false;
     bool m_getFromIEDEnabled = false;

@@ -303,7 +303,7 @@ QString GraphCanvas::GetActiveChannelInfoId()
     focusActiveGraph();
     const CBrevet* record = GetActiveRecord();
     const ZEKRecord* channel = producerOf(GetActiveTrace());
-    return record ? record->getChanInfoId(channel->GetChannelNumber(), channel->GetChannelType()) : QString();
+    return record ? record->getChanInfoId(channel->channelRef()) : QString();
 }
 
 // Units, colours and precision

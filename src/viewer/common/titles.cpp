@@ -50,7 +50,7 @@ QString sampleRateText(const ZEKRecord& channel)
 {
     using enum orsel::RecordType;
     const CBrevet& record = *channel.GetBrevet();
-    const int rate = record.getSampleRateInfo(channel.GetChannelNumber(), channel.GetChannelType());
+    const int rate = record.getSampleRateInfo(channel.channelRef());
     if (rate < 0)
         return {};
     // The type word of a COMTRADE record has trend bits too, although its rate is in samples a second.

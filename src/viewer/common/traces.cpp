@@ -51,17 +51,16 @@ void nameStates(CChannel& trace, const CBrevet& record, int number, ChannelType 
 void applyUnitsOf(const ZEKRecord& producer, YCurve& trace, UnitMode mode)
 {
     const CBrevet& record = *producer.GetBrevet();
-    const int number = producer.GetChannelNumber();
-    const ChannelType type = producer.GetChannelType();
+    const brevet::ChannelRef channel = producer.channelRef();
 
     double scale = 1;
     QString unit;
     if (mode == UnitMode::Primary) {
-        scale = record.GetChannelScaleFactor(number, type);
-        unit = record.GetChannelUnit(number, type);
+        scale = record.GetChannelScaleFactor(channel);
+        unit = record.GetChannelUnit(channel);
         NormaliseUnit(scale, unit);
     } else {
-        unit = record.GetAltChannelUnit(number, type);
+        unit = record.GetAltChannelUnit(channel);
     }
     trace.setUnits(unit);
     trace.setScale(scale);

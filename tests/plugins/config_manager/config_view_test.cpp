@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
@@ -190,6 +191,11 @@ TEST_F(ConfigManager, SortsByTheClickedHeadingAndDeletesTheSelection)
     emit view().tree()->header()->sectionClicked(1);
     EXPECT_EQ(savedRows(), (QStringList{"b", "a", "c"}));
 
+    // A fixed row clicked into a selection of files is left selected alone.
+    select("a");
+    view().tree()->setCurrentItem(view().presentItem(), 0, QItemSelectionModel::Select);
+    EXPECT_EQ(view().tree()->selectedItems(), QList<QTreeWidgetItem*>{view().presentItem()});
+
     select("a");
     view().savedItem()->child(2)->setSelected(true);
     view().button(ConfigCommand::Delete)->click();
@@ -212,6 +218,28 @@ TEST_F(ConfigManager, RenameInTheTreeNeverReplacesAFile)
     EXPECT_EQ(savedRows(), (QStringList{"b", "z"}));
     EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files), (QStringList{"b.vrs", "z.vrs"}));
     EXPECT_EQ(contentsOf(document.mCurrentIED.configsFolder + "/b.vrs"), "NoCh\r\n\r\n[ID]\r\nCOMMENTS=b\r\n");
+}
+
+TEST_F(ConfigManager, ARowFollowsItsFileAndActsOnThatFileOnly)
+{
+    const QString upper = file("CONFIG.vrs", configurationBytes(5, 2));
+    const QString lower = file("config.vrs", configurationBytes(5, 2));
+    open();
+    ASSERT_EQ(savedRows().size(), 2);
+
+    // Changed on disk since it was listed: the row and Load judge the file as it is now.
+    test::ConfigurationBuilder r3({.version = 203, .generation = 4});
+    r3.threePhase("V");
+    r3.configuration().identification.comments = "now for a later recorder";
+    file("config.vrs", r3.bytes());
+    select("config");
+    EXPECT_EQ(view().tree()->currentItem()->text(2), "now for a later recorder");
+    EXPECT_FALSE(view().button(ConfigCommand::Load)->isEnabled());
+
+    view().button(ConfigCommand::Delete)->click();
+    EXPECT_EQ(savedRows(), QStringList{"CONFIG"});
+    EXPECT_TRUE(QFileInfo::exists(upper));
+    EXPECT_FALSE(QFileInfo::exists(lower));
 }
 
 /// A later recorder, 36 channels at 96 samples a cycle, whose continuous recording is running.

@@ -88,7 +88,7 @@ struct IdentificationPage : testing::Test {
 TEST_F(IdentificationPage, ShowsWhatTheRecorderReportsAndReadsItOncePerShowing)
 {
     open();
-    EXPECT_EQ(frame->findChild<cUtilityMgrRHSView*>()->GetTabCount(), 1);
+    EXPECT_EQ(frame->findChild<cUtilityMgrRHSView*>()->GetTab(0), page);
     EXPECT_EQ(label("model"), "3000-SIM");
     EXPECT_EQ(label("serialNumber"), "VORAN-SIM-0001");
     EXPECT_EQ(edit("unitId").text(), "Recorder 1");

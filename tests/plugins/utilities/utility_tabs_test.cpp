@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace zek::toolhall {
@@ -76,9 +77,13 @@ TEST(UtilityTabs, RecorderCommandsFollowTheVersionAndTheGroup)
 TEST(UtilityTabs, OnlyThePagesThatExistAreOffered)
 {
     const cVersion firmware("11.2");
-    EXPECT_EQ(cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 204, &firmware),
-              std::vector{UtilityPage::Identification});
-    EXPECT_TRUE(cUtilityMgrRHSView::builtPages(keelson::CooperativeGroup, 204, &firmware).empty());
+    const std::vector<UtilityPage> pages = cUtilityMgrRHSView::builtPages(keelson::R3With36Channels, 204, &firmware);
+    const std::vector<UtilityPage> offered = utilityTabs(keelson::R3With36Channels, 204, &firmware);
+    EXPECT_TRUE(std::ranges::includes(offered, pages));
+    for (UtilityPage page : {UtilityPage::Identification, UtilityPage::CommunicationPmu, UtilityPage::Time})
+        EXPECT_NE(std::ranges::find(pages, page), pages.end()) << pageTitle(page).toStdString();
+    EXPECT_EQ(cUtilityMgrRHSView::builtPages(keelson::CooperativeGroup, 204, &firmware),
+              std::vector{UtilityPage::Cooperative});
 }
 
 } // namespace

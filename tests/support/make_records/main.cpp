@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 using namespace zek;
 using namespace zek::orsel;
@@ -55,12 +56,21 @@ void writeTrends(const QDir& folder)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+constexpr const char* Usage = "usage: make_records DIR\n"
+                              "Writes a small set of sample records into DIR, which is made if need be.\n";
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: make_records DIR\n", stderr);
+    const std::string_view argument = argc == 2 ? argv[1] : "";
+    if (argument == "-h" || argument == "--help") {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    // A folder is never named after an option: "--help" once became one.
+    if (argc != 2 || argument.empty() || argument.starts_with('-')) {
+        std::fputs(Usage, stderr);
         return 2;
     }
     try {

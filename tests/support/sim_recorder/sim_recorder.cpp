@@ -330,4 +330,11 @@ QJsonValue SimRecorder::call(const QJsonArray& request)
     return QJsonDocument::fromJson(readLine())[0];
 }
 
+// For the utility manager's pages.
+
+void SimRecorder::setSynchronised(bool synchronised)
+{
+    call({"set_synchronised", synchronised});
+}
+
 } // namespace zek::test

@@ -173,6 +173,10 @@ public:
     void closeConnections();
     void resetConnections();
 
+    // For the utility manager's pages.
+    /// Whether its clock follows an IRIG-B signal; at first it does.
+    void setSynchronised(bool synchronised);
+
 private:
     QByteArray readLine();
     QJsonValue call(const QJsonArray& request);

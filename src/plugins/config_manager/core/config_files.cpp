@@ -145,8 +145,10 @@ std::optional<QString> acceptImportName(const QString& folder, const QString& na
         refuseName();
         return std::nullopt;
     }
-    const QString path = joinPath(folder, name + voran::configExtension);
-    if (QFileInfo::exists(path)) {
+    QString path = joinPath(folder, name + voran::configExtension);
+    // A name that differs from an existing one in letter case only names that file, as the list sees it.
+    if (const auto existing = findIgnoringCase(path)) {
+        path = *existing;
         const auto answer = prompts::show({.text = QStringLiteral("Replace existing file %1?").arg(name),
                                            .icon = prompts::Icon::Question,
                                            .buttons = prompts::Buttons::OkCancel});
@@ -247,7 +249,7 @@ RenameOutcome renameConfig(cConfigMgrLocalConfig& entry, const QString& text, co
     const QString target = joinPath(folder, text + voran::configExtension);
     if (target.size() > maxPathLength || target.compare(entry.path(), Qt::CaseInsensitive) == 0)
         return RenameOutcome::Rejected;
-    if (QFileInfo::exists(target)) {
+    if (QFileInfo::exists(target) || findIgnoringCase(target)) {
         prompts::show({.text = QStringLiteral("A configuration named %1 exists already.").arg(text),
                        .caption = "Rename Configuration file",
                        .icon = prompts::Icon::Error});

@@ -11,6 +11,17 @@ bool samePath(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+/// The entry of exactly that path first: two files whose names differ only in letter case are two configurations
+/// here, and a command on one must never reach the other.
+template <typename Entries>
+auto findPath(Entries& entries, const QString& path)
+{
+    const auto exact = std::ranges::find_if(entries, [&](const auto& entry) { return entry && entry->path() == path; });
+    if (exact != entries.end())
+        return exact;
+    return std::ranges::find_if(entries, [&](const auto& entry) { return entry && samePath(entry->path(), path); });
+}
+
 } // namespace
 
 void ConfigList::refresh(const QStringList& paths)
@@ -18,8 +29,9 @@ void ConfigList::refresh(const QStringList& paths)
     Entries aside = std::move(m_entries);
     m_entries.clear();
     for (const QString& path : paths) {
+        // Exactly: a file renamed in letter case only is another path, which the old entry must not keep.
         const auto kept =
-            std::ranges::find_if(aside, [&](const auto& entry) { return entry && samePath(entry->path(), path); });
+            std::ranges::find_if(aside, [&](const auto& entry) { return entry && entry->path() == path; });
         if (kept != aside.end()) {
             (*kept)->refresh();
             m_entries.push_back(std::move(*kept));
@@ -49,8 +61,7 @@ void ConfigList::sort(int column)
 
 cConfigMgrLocalConfig* ConfigList::find(const QString& path) const
 {
-    const auto found =
-        std::ranges::find_if(m_entries, [&](const auto& entry) { return samePath(entry->path(), path); });
+    const auto found = findPath(m_entries, path);
     return found == m_entries.end() ? nullptr : found->get();
 }
 

@@ -16,7 +16,7 @@ class ConfigList {
 public:
     using Entries = std::vector<std::unique_ptr<cConfigMgrLocalConfig>>;
 
-    /// Takes the listing of the folder, in its order. An entry whose file is still listed stays the same object,
+    /// Takes the listing of the folder, in its order. An entry whose path is still listed stays the same object,
     /// and reads its file again when it has changed; entries of files that are gone are dropped, and new files
     /// get new entries. Then the entries are put in order of name.
     void refresh(const QStringList& paths);
@@ -24,7 +24,7 @@ public:
     void sort(int column);
 
     const Entries& entries() const { return m_entries; }
-    /// Ignores letter case; null when there is none.
+    /// The entry of exactly that path, else one that differs in letter case only; null when there is none.
     cConfigMgrLocalConfig* find(const QString& path) const;
     /// Appends an entry for the file, or gives the one that lists it already.
     cConfigMgrLocalConfig& add(const QString& path);

@@ -1,6 +1,7 @@
 // Serves one channel of an open record to the curves of the graph toolkit.
 #pragma once
 
+#include "record_info/channel_ref.h"
 #include "toolkit/graph/data/y_record_producer.h"
 #include "viewer/shell/traces/channel_rec_info.h"
 
@@ -17,8 +18,11 @@ public:
     ZEKRecord(CBrevet* record, int channelNumber, ChannelType channelType);
 
     CBrevet* GetBrevet() const { return m_record; }
+    /// The channel's position among those of its type, which is not the record's own number of it.
     int GetChannelNumber() const { return m_channelNumber; }
     ChannelType GetChannelType() const { return m_channelType; }
+    /// The channel as the facade names it.
+    brevet::ChannelRef channelRef() const { return {m_channelType, m_channelNumber}; }
 
     QString getSource() const override;
     QString getDevice() const override;

@@ -289,6 +289,29 @@ TEST_F(ConfigFolder, CopiesTakeAFreeNameAndRenameNeverReplaces)
     EXPECT_EQ(sandbox().prompts.messages.back().caption, "Config Manager");
 }
 
+TEST_F(ConfigFolder, NamesThatDifferInLetterCaseOnlyAreTwoFilesAndNoCommandMakesSuch)
+{
+    const QString upper = file("CONFIG.vrs", idOnly("COMMENTS=upper\r\n"));
+    const QString lower = file("config.vrs", idOnly("COMMENTS=lower\r\n"));
+    list.refresh(listing());
+    ASSERT_EQ(list.entries().size(), 2u);
+    EXPECT_EQ(list.find(upper)->comment(), "upper");
+    EXPECT_EQ(list.find(lower)->comment(), "lower");
+    list.refresh(listing());
+    EXPECT_EQ(list.find(upper)->path(), upper);
+    EXPECT_EQ(list.find(lower)->path(), lower);
+    QFile::remove(lower);
+
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    EXPECT_EQ(acceptImportName(folder, "Config"), upper);
+    EXPECT_EQ(sandbox().prompts.texts().last(), "Replace existing file Config?");
+
+    const QString other = file("other.vrs", idOnly("COMMENTS=other\r\n"));
+    cConfigMgrLocalConfig entry(other);
+    EXPECT_EQ(renameConfig(entry, "Config", folder), RenameOutcome::Rejected);
+    EXPECT_EQ(listing(), (QStringList{upper, other}));
+}
+
 TEST_F(ConfigFolder, NewFilesFollowTheRecorderAndTakeTheNextFreeSecond)
 {
     EXPECT_EQ(newConfigTemplate(1, "123", 203),

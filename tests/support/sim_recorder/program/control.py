@@ -108,3 +108,7 @@ class Control:
 
     def plan_download_fault(self, name, fault, size):
         self._files.faults[name] = (fault, size)
+
+    # The utility manager's pages.
+    def set_synchronised(self, synchronised):
+        self._recorder.synchronised = synchronised

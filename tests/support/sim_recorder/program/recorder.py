@@ -29,6 +29,7 @@ class Recorder:
         self.lock = threading.RLock()
         self.version = options.comm_version
         self.clock_offset = 0
+        self.synchronised = True
         self.settings = Settings(options)
         self.records = records.Records(disk, options.records)
         self.trends = Trends(disk, options.records, self.now)
@@ -130,6 +131,8 @@ class Recorder:
         if 4 <= self.version < 8:
             table["CNFGGTRS"] = ("TRS ", settings.short_trend)
             table["CNFGSTRS"] = ("RET ", settings.store_short_trend)
+        # The utility manager's time page: the clock follows IRIG-B or not.
+        table["TIMEGTIM"] = ("TIM ", lambda _: pack("hi", 1 if self.synchronised else 0, self.now()))
         return table
 
     def _passwords(self, _):

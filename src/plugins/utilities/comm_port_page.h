@@ -1,0 +1,97 @@
+// The Communication page: the service port, port 2 with its modem, and the SCADA port or network SCADA.
+#pragma once
+
+#include "device_comms/blocks/settings_blocks.h"
+#include "plugins/utilities/comm_port.h"
+#include "plugins/utilities/utility_page.h"
+
+#include <optional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace zek::toolhall {
+
+class cCommPort2View : public cUtilityRHSView {
+    Q_OBJECT
+
+public:
+    cCommPort2View();
+
+    void SaveToIED() override;
+    void RestoreFromIED() override;
+    void OnConnectionChanged(bool connected) override;
+    void OnInitialUpdate() override;
+    void OnShowWindow(bool show) override;
+    void OnClose() override;
+
+    /// The baud rates that the lists offer.
+    static const QStringList& baudRates();
+
+protected:
+    explicit cCommPort2View(UtilityPage page);
+
+    // The page's parts, for the PMU page to add to.
+    virtual void showExtras() {}
+    /// False after telling the user of a bad field.
+    virtual bool storeExtras() { return true; }
+    virtual void enableExtras(bool /*connected*/) {}
+    virtual void loadedExtras() {}
+    bool isPmuPage() const { return page() == UtilityPage::CommunicationPmu; }
+
+    /// Fills a list with the rates, and follows the value; a rate that is not listed is shown and kept.
+    static void showBaud(QComboBox* list, int value);
+    static void storeBaud(QComboBox* list, int& value);
+    /// Changes made by the user mark the page modified.
+    void edited();
+    /// Takes the controls into the working copy; false, after telling the user, at the first bad field.
+    bool store();
+    void show();
+
+    QGridLayout* grid() const { return m_grid; }
+    cCommPort m_working;
+    cCommPort* m_device = nullptr; ///< the frame's
+    int m_commVersion = 0;
+    bool m_loaded = false;
+    bool m_controlsReady = false;
+    bool m_filling = false;
+
+private:
+    void build();
+    bool loadSettings();
+    bool refreshControls();
+    void showSettings();
+    bool saveSettings();
+    bool askToSave();
+    void onDirectSerial();
+    void applyRules();
+    int scadaIndex() const;
+    bool notifiesByModem() const;
+
+    std::optional<linkwell::sNotifyInfo> m_notification;
+
+    QGridLayout* m_grid;
+    QComboBox* m_port1Baud;
+    QComboBox* m_port2Baud;
+    QComboBox* m_scadaBaud;
+    QButtonGroup* m_port2Use;
+    QRadioButton* m_direct;
+    QRadioButton* m_externalModem;
+    QRadioButton* m_internalModem;
+    QLineEdit* m_modemInit;
+    QButtonGroup* m_scada;
+    QLabel* m_networkHeading;
+    QLineEdit* m_slaveAddress;
+    QLineEdit* m_timeout;
+    QButtonGroup* m_parity;
+    QLineEdit* m_masterAddress;
+    QLineEdit* m_masterPort;
+};
+
+} // namespace zek::toolhall

@@ -1,0 +1,413 @@
+#include "plugins/utilities/coop_page.h"
+
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "platform/core/prompts.h"
+#include "platform/core/wait.h"
+#include "plugins/utilities/coop_frames.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <thread>
+
+namespace zek::toolhall {
+
+namespace {
+
+constexpr std::uint32_t memberBits[] = {keelson::Member2InUse, keelson::Member3InUse, keelson::Member4InUse};
+constexpr auto settlingTime = std::chrono::milliseconds(3000);
+
+QLineEdit* statusField(const QString& name)
+{
+    auto* field = named<QLineEdit>(name);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance("updating 4 ...  ") + 16);
+    return field;
+}
+
+int sortedIndexOf(const QComboBox* list, const QString& text)
+{
+    return list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
+void addSorted(QComboBox* list, const QString& text)
+{
+    if (text.isEmpty() || sortedIndexOf(list, text) >= 0)
+        return;
+    int position = 0;
+    while (position < list->count() && QString::compare(list->itemText(position), text, Qt::CaseInsensitive) < 0)
+        ++position;
+    list->insertItem(position, text);
+}
+
+} // namespace
+
+cCoopView::cCoopView() : cUtilityRHSView(UtilityPage::Cooperative)
+{
+    setObjectName("coopPage");
+    auto* box = named<QGroupBox>("coopGroup", "Cooperative Mode Setup");
+    auto* grid = new QGridLayout(box);
+    m_enable = named<QCheckBox>("enableCoop", "Enable Cooperative Mode");
+    grid->addWidget(m_enable, 0, 0, 1, 2);
+    grid->addWidget(new QLabel("Status"), 0, 3, Qt::AlignCenter);
+
+    auto* master = named<QCheckBox>("member1", "Member 1:");
+    master->setChecked(true);
+    master->setEnabled(false);
+    m_master = named<QComboBox>("masterList");
+    m_master->setEnabled(false);
+    m_masterStatus = statusField("member1Status");
+    auto* masterName = new QHBoxLayout;
+    masterName->addWidget(m_master, 1);
+    auto* masterLabel = named<QLabel>("masterLabel", "(Master)");
+    masterLabel->setEnabled(false);
+    masterName->addWidget(masterLabel);
+    grid->addWidget(master, 1, 0);
+    grid->addLayout(masterName, 1, 1);
+    grid->addWidget(m_masterStatus, 1, 3);
+
+    for (int index = 0; index < 3; ++index) {
+        Member& member = m_members[index];
+        const int number = index + 2;
+        member.box = named<QCheckBox>(QString("member%1").arg(number), QString("Member %1:").arg(number));
+        member.list = named<QComboBox>(QString("member%1List").arg(number));
+        member.list->setMinimumContentsLength(24);
+        member.check = named<QPushButton>(QString("member%1Check").arg(number), "Check:");
+        member.status = statusField(QString("member%1Status").arg(number));
+        grid->addWidget(member.box, number, 0);
+        grid->addWidget(member.list, number, 1);
+        grid->addWidget(member.check, number, 2);
+        grid->addWidget(member.status, number, 3);
+        connect(member.box, &QCheckBox::clicked, this, [this, index] { onMemberBox(index); });
+        connect(member.list, &QComboBox::activated, this, [this, index] { onMemberList(index); });
+        connect(member.check, &QPushButton::clicked, this, [this, number] { OnCheckMember(number); });
+    }
+    grid->setColumnStretch(1, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(box);
+    page->addStretch();
+    connect(m_enable, &QCheckBox::clicked, this, &cCoopView::OnEnableCoop);
+}
+
+keelson::cIEDDef cCoopView::groupDefinition() const
+{
+    const keelson::cPlugInDocument* document = GetDocument();
+    keelson::cIEDDef definition = document ? document->GetcIEDDef() : keelson::cIEDDef();
+    if (const auto active = keelson::cIEDDef::GetActiveIED())
+        definition.ReadFromRegistry(*active);
+    return definition;
+}
+
+void cCoopView::OnInitialUpdate()
+{
+    m_loading = true;
+    m_modified = false;
+    for (Member& member : m_members) {
+        member.unchanged = true;
+        member.clear = false;
+    }
+    const keelson::cIEDDef group = groupDefinition();
+    m_master->clear();
+    for (Member& member : m_members)
+        member.list->clear();
+    QStringList names;
+    keelson::cIEDDef::GetDevicesFromRegistry(names);
+    for (const QString& name : names) {
+        keelson::cIEDDef device;
+        if (!device.ReadFromRegistry(name) ||
+            (device.generation != keelson::R3With18Channels && device.generation != keelson::R3With36Channels))
+            continue;
+        addSorted(m_master, name);
+        if (device.linkType != keelson::SerialLink && device.linkType != keelson::ModemLink && name != group.name)
+            for (Member& member : m_members)
+                addSorted(member.list, name);
+    }
+    setStatus(0, "connected");
+    m_enable->setChecked(group.cooperativeFlags & keelson::CooperativeEnabled);
+    for (int index = 0; index < 3; ++index) {
+        Member& member = m_members[index];
+        member.box->setChecked(group.cooperativeFlags & memberBits[index]);
+        setStatus(index + 1, member.box->isChecked() ? "<unknown>" : "not connected");
+        member.check->setEnabled(member.box->isChecked());
+    }
+    m_master->setCurrentIndex(sortedIndexOf(m_master, group.connectThrough));
+    for (int index = 0; index < 3; ++index) {
+        Member& member = m_members[index];
+        const std::uint32_t address = group.memberAddresses[index];
+        QString name;
+        for (const QString& each : names) {
+            keelson::cIEDDef device;
+            if (address != 0 && device.ReadFromRegistry(each) && device.GetIPAddress() == address) {
+                name = each;
+                break;
+            }
+        }
+        if (!name.isEmpty() && sortedIndexOf(member.list, name) >= 0) {
+            member.list->setCurrentIndex(sortedIndexOf(member.list, name));
+            continue;
+        }
+        // A member that no known recorder has the address of is shown by its address.
+        const QString text = FormatIPAddress(address);
+        for (Member& each : m_members)
+            addSorted(each.list, text);
+        member.list->setCurrentIndex(text.isEmpty() ? -1 : sortedIndexOf(member.list, text));
+    }
+    OnEnableCoop();
+    m_loading = false;
+    EnableSave(false);
+}
+
+void cCoopView::setStatus(int unit, const QString& text)
+{
+    (unit == 0 ? m_masterStatus : m_members[unit - 1].status)->setText(text);
+}
+
+void cCoopView::OnEnableCoop()
+{
+    const bool on = m_enable->isChecked();
+    for (int index = 0; index < 3; ++index) {
+        Member& member = m_members[index];
+        member.box->setEnabled(on);
+        member.list->setEnabled(on && member.box->isChecked());
+    }
+    if (m_loading)
+        return;
+    markModified();
+    for (Member& member : m_members) {
+        member.check->setEnabled(false);
+        member.unchanged = !member.box->isChecked();
+        if (on)
+            member.clear = true;
+    }
+}
+
+void cCoopView::onMemberBox(int index)
+{
+    Member& member = m_members[index];
+    member.list->setEnabled(member.box->isChecked());
+    if (m_loading)
+        return;
+    markModified();
+    member.check->setEnabled(false);
+    member.unchanged = false;
+    member.clear = true;
+}
+
+void cCoopView::onMemberList(int index)
+{
+    Member& member = m_members[index];
+    markModified();
+    member.check->setEnabled(false);
+    member.clear = true;
+    member.unchanged = false;
+}
+
+void cCoopView::markModified()
+{
+    m_modified = true;
+    EnableSave(true);
+}
+
+void cCoopView::OnCheckMember(int number)
+{
+    const int index = number - 2;
+    setStatus(number - 1, "checking ...");
+    const QPointer<cCoopView> self(this);
+    const keelson::cIEDDef group = groupDefinition();
+    const auto words = whileBusy([&] { return GetCoopStatus(FormatIPAddress(group.memberAddresses[index])); });
+    if (!self)
+        return;
+    if (!words) {
+        setStatus(number - 1, "not connected");
+        return;
+    }
+    // Members 2, 3 and 4 answer in the last, middle and first word.
+    const std::int16_t word = std::int16_t((*words)[2 - index]);
+    if (word >= 1 && word <= 3)
+        setStatus(number - 1, "not connected");
+    else if (word == 4)
+        setStatus(number - 1, "connected");
+    else if (word != 5)
+        setStatus(number - 1, "<unknown>");
+    if (std::ranges::find(*words, 5) != words->end()) {
+        setStatus(number - 1, "incompatible");
+        prompts::show({.text = QString("Member %1 is reporting an incompatible firmware version.").arg(number),
+                       .icon = prompts::Icon::Warning});
+    }
+}
+
+std::optional<std::uint32_t> cCoopView::selectedAddress(const Member& member) const
+{
+    const QString text = member.list->currentIndex() >= 0 ? member.list->currentText() : QString();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (text.front().isDigit())
+        return ParseIPAddress(text);
+    keelson::cIEDDef device;
+    return device.ReadFromRegistry(text) ? device.GetIPAddress() : 0;
+}
+
+bool cCoopView::ValidateMembers()
+{
+    const std::uint32_t master = groupDefinition().GetIPAddress();
+    for (const Member& member : m_members) {
+        if (!member.box->isChecked())
+            continue;
+        // A member that is in use needs a recorder.
+        const auto address = selectedAddress(member);
+        if (!address || !IsSameNetwork(master, *address))
+            return false;
+    }
+    return true;
+}
+
+void cCoopView::SaveToIED()
+{
+    ApplyConfiguration();
+}
+
+void cCoopView::ApplyConfiguration()
+{
+    if (m_enable->isChecked() && !ValidateMembers()) {
+        prompts::show({.text = "Invalid configuration. All members must be on the same network as Member 1.",
+                       .icon = prompts::Icon::Warning});
+        return;
+    }
+    const QPointer<cCoopView> self(this);
+    QWidget* main = window();
+    main->setEnabled(false);
+    {
+        const Busy busy(*this);
+        m_modified = false;
+        EnableSave(false);
+        EnableGetFromIED(false);
+        const keelson::cIEDDef before = groupDefinition();
+        ClearOldMembers(before);
+        if (self) {
+            StoreMembers();
+            UpdateMembers();
+        }
+    }
+    if (!self)
+        return;
+    for (Member& member : m_members)
+        member.check->setEnabled(m_enable->isChecked() && (member.box->isChecked() || member.check->isEnabled()));
+    main->setEnabled(true);
+}
+
+void cCoopView::ClearOldMembers(const keelson::cIEDDef& before)
+{
+    const QPointer<cCoopView> self(this);
+    for (int index = 0; index < 3 && self; ++index) {
+        if (!m_members[index].clear)
+            continue;
+        // A member that had no recorder has nothing to clear, and keeps its state.
+        const std::uint32_t address = before.memberAddresses[index];
+        if (address == 0)
+            continue;
+        setStatus(index + 1, "clearing ...");
+        const bool cleared = SendCoopConfig(FormatIPAddress(address), clearingRequest());
+        if (self)
+            setStatus(index + 1, cleared ? "cleared" : "not cleared");
+    }
+}
+
+void cCoopView::StoreMembers()
+{
+    auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument());
+    keelson::cIEDDef definition = document ? document->GetcIEDDef() : groupDefinition();
+    std::uint32_t flags = definition.cooperativeFlags & ~(keelson::CooperativeEnabled | keelson::Member2InUse |
+                                                          keelson::Member3InUse | keelson::Member4InUse);
+    if (m_enable->isChecked())
+        flags |= keelson::CooperativeEnabled;
+    for (int index = 0; index < 3; ++index) {
+        if (m_members[index].box->isChecked())
+            flags |= memberBits[index];
+        definition.memberAddresses[index] = selectedAddress(m_members[index]).value_or(0);
+    }
+    definition.cooperativeFlags = flags;
+    definition.WriteToRegistry();
+    if (document)
+        document->mCurrentIED.ReadFromRegistry(definition.name);
+}
+
+void cCoopView::UpdateMembers()
+{
+    const QPointer<cCoopView> self(this);
+    const keelson::cIEDDef group = groupDefinition();
+    keelson::cIEDDef master;
+    master.ReadFromRegistry(group.connectThrough);
+    std::array<CoopUnit, 4> units{CoopUnit{true, group.GetIPAddress()}};
+    for (int index = 0; index < 3; ++index)
+        units[index + 1] = {m_members[index].box->isChecked(), group.memberAddresses[index]};
+    const bool coopOn = m_enable->isChecked();
+
+    if (master.linkType != keelson::NetworkLink) {
+        for (int index = 0; index < 3 && self; ++index) {
+            if (units[index + 1].address == 0 || m_members[index].unchanged)
+                continue;
+            setStatus(0, QString("updating %1 ...").arg(index + 2));
+            const QString host = GetMasterRouteAddress(master, FormatIPAddress(units[index + 1].address));
+            SendMemberRoute(host, routeRequest(units[index + 1].enabled, units[index + 1].address));
+        }
+    }
+    if (!self)
+        return;
+    setStatus(0, "updating ...");
+    const bool masterUpdated = SendCoopConfig(FormatIPAddress(group.GetIPAddress()), configRequest(coopOn, units, 0));
+    if (!self)
+        return;
+    setStatus(0, masterUpdated ? "checking ..." : "update failed");
+
+    std::array<bool, 3> updated{};
+    for (int index = 0; index < 3 && self; ++index) {
+        if (units[index + 1].address == 0 || (!units[index + 1].enabled && m_members[index].unchanged))
+            continue;
+        setStatus(index + 1, "updating ...");
+        updated[index] =
+            SendCoopConfig(FormatIPAddress(units[index + 1].address), configRequest(coopOn, units, index + 1));
+        if (self)
+            setStatus(index + 1, updated[index] ? "checking ..." : "update failed");
+    }
+    if (!self)
+        return;
+    // The units take a moment to settle into the group.
+    std::this_thread::sleep_for(scaled(settlingTime));
+    if (masterUpdated)
+        setStatus(0, "connected");
+    for (int index = 0; index < 3 && self; ++index) {
+        if (updated[index])
+            OnCheckMember(index + 2);
+    }
+    if (!self)
+        return;
+    for (Member& member : m_members) {
+        member.unchanged = true;
+        member.clear = false;
+    }
+}
+
+void cCoopView::OnClose()
+{
+    if (m_modified &&
+        prompts::show(
+            {.text = QString("You have changed Cooperative Mode Settings.  Would you like to save the changes "
+                             "to %1?")
+                         .arg(deviceName()),
+             .caption = "Cooperative Mode Settings have Changed ...",
+             .icon = prompts::Icon::Question,
+             .buttons = prompts::Buttons::YesNo}) == prompts::Answer::Yes)
+        ApplyConfiguration();
+    cUtilityRHSView::OnClose();
+}
+
+} // namespace zek::toolhall

@@ -1,0 +1,511 @@
+#include "plugins/utilities/time_page.h"
+
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "console_framework/ui/controls/label.h"
+#include "platform/core/prompts.h"
+#include "plugins/utilities/manual_time_dlg.h"
+#include "plugins/utilities/page_texts.h"
+#include "plugins/utilities/utility_frame.h"
+
+#include <QButtonGroup>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace zek::toolhall {
+
+namespace {
+
+constexpr auto tickPeriod = std::chrono::milliseconds(500);
+constexpr double offsetLimit = 12.0; // hours
+constexpr int clockHeight = 24;      // pixels: about 18 points
+constexpr int quietClockHeight = 19; // about 14 points
+constexpr const char* settingsGroup = "Manual Time Setting";
+
+QButtonGroup* radioGroup(QWidget* owner, QLayout* layout, const QStringList& names, const QStringList& texts)
+{
+    auto* group = new QButtonGroup(owner);
+    for (int index = 0; index < texts.size(); ++index) {
+        auto* button = named<QRadioButton>(names[index], texts[index]);
+        group->addButton(button, index);
+        layout->addWidget(button);
+    }
+    return group;
+}
+
+void check(QButtonGroup* group, int id)
+{
+    if (QAbstractButton* button = group->button(id))
+        button->setChecked(true);
+}
+
+} // namespace
+
+cTimeControlView::cTimeControlView() : cUtilityRHSView(UtilityPage::Time)
+{
+    setObjectName("timePage");
+
+    m_clock = named<keelson::CLabel>("clock");
+    m_clock->setAlignment(Qt::AlignCenter);
+    m_clock->setMinimumWidth(m_clock->fontMetrics().averageCharWidth() * 40);
+    m_sync = named<keelson::CLabel>("syncState");
+    m_sync->SetFontBold(true);
+    showClockLook(true);
+
+    auto* displayBox = named<QGroupBox>("displayGroup", "IED Time is displayed as");
+    auto* displayRows = new QVBoxLayout(displayBox);
+    m_display = radioGroup(this, displayRows, {"displayUtc", "displayLocal", "displayLocalDst"},
+                           {"UTC", "Local Time", "Local Time with DST"});
+    auto* clockRow = new QHBoxLayout;
+    clockRow->addWidget(m_clock, 1);
+    clockRow->addWidget(m_sync);
+    displayRows->addLayout(clockRow);
+
+    auto* irigBox = named<QGroupBox>("irigGroup", "Incoming IRIG Time Signal Properties");
+    auto* irigRows = new QVBoxLayout(irigBox);
+    m_ieee1344 =
+        radioGroup(this, irigRows, {"use1344", "ignore1344"}, {"Use IEEE 1344 If Present", "Do not use IEEE 1344"});
+    auto* sourceBox = named<QGroupBox>("irigSourceGroup", "IRIG Source is:");
+    auto* sourceRows = new QVBoxLayout(sourceBox);
+    m_irigSource = radioGroup(this, sourceRows, {"irigUtc", "irigLocal", "irigLocalDst"},
+                              {"UTC", "Local Time", "Local Time with DST"});
+    irigRows->addWidget(sourceBox);
+
+    auto* manualBox = named<QGroupBox>("manualGroup", "Manually Set IED Time (enabled when IRIG is not present)");
+    auto* manualRow = new QHBoxLayout(manualBox);
+    m_manual = named<QPushButton>("manualSet", "Manually Set IED Time");
+    manualRow->addWidget(m_manual);
+    manualRow->addStretch();
+
+    auto* zoneBox = named<QGroupBox>("zoneGroup", "Recorder Time Zone Setting");
+    auto* zoneRows = new QVBoxLayout(zoneBox);
+    m_offset = named<QDoubleSpinBox>("utcOffset");
+    m_offset->setRange(-offsetLimit, offsetLimit);
+    m_offset->setSingleStep(0.5);
+    m_offset->setDecimals(1);
+    m_offset->setSuffix(" hrs");
+    // Half hours, by the arrows only.
+    if (auto* text = m_offset->findChild<QLineEdit*>())
+        text->setReadOnly(true);
+    auto* zoneRow = new QHBoxLayout;
+    zoneRow->addWidget(m_offset);
+    zoneRow->addStretch();
+    zoneRows->addLayout(zoneRow);
+    auto* note = named<QLabel>("zoneNote", "Offsets west of Greenwich are negative,\n"
+                                           "offsets east of Greenwich are positive.");
+    zoneRows->addWidget(note);
+
+    auto* box = named<QGroupBox>("timeGroup", "Time");
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(displayBox, 0, 0);
+    grid->addWidget(irigBox, 0, 1);
+    grid->addWidget(manualBox, 1, 0);
+    grid->addWidget(zoneBox, 1, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(box);
+    page->addStretch();
+
+    connect(m_display, &QButtonGroup::idClicked, this, &cTimeControlView::requestDisplayMode);
+    for (QButtonGroup* group : {m_irigSource, m_ieee1344})
+        connect(group, &QButtonGroup::idClicked, this, [this] {
+            if (m_initialUpdateDone && !m_filling)
+                storeSettings();
+        });
+    connect(m_offset, &QDoubleSpinBox::valueChanged, this, &cTimeControlView::onSpin);
+    connect(m_manual, &QPushButton::clicked, this, [this] {
+        cManualTimeDlg dialog(*this, deviceName(), this);
+        dialog.exec();
+    });
+    m_clockTimer.setInterval(tickPeriod);
+    connect(&m_clockTimer, &QTimer::timeout, this, &cTimeControlView::onTick);
+    enableTimeControls(false);
+}
+
+cTimeControlView::TimeKind cTimeControlView::kindOf(std::int16_t local, std::int16_t dst)
+{
+    if (local == 0)
+        return Utc;
+    return dst != 0 ? LocalWithDst : Local;
+}
+
+void cTimeControlView::setKind(TimeKind kind, std::int16_t& local, std::int16_t& dst)
+{
+    local = kind == Local || kind == LocalWithDst;
+    dst = kind == LocalWithDst;
+}
+
+QString cTimeControlView::clockText(std::int32_t seconds)
+{
+    return QLocale::c().toString(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC), "ddd yyyy MMM dd  HH:mm:ss");
+}
+
+void cTimeControlView::joinLink()
+{
+    createServices();
+}
+
+void cTimeControlView::leaveLink()
+{
+    m_clockTimer.stop();
+    m_poll.leave();
+    m_command.leave();
+    m_read = false;
+    m_device.reset();
+    m_displayPending = false;
+}
+
+void cTimeControlView::OnInitialUpdate()
+{
+    m_initialUpdateDone = true;
+    if (isVisible())
+        refresh();
+}
+
+void cTimeControlView::OnShowWindow(bool show)
+{
+    cUtilityRHSView::OnShowWindow(show);
+    if (!m_initialUpdateDone)
+        return;
+    if (show) {
+        refresh();
+        return;
+    }
+    m_clockTimer.stop();
+    if (m_read && isModified() && m_poll.isConnected()) {
+        if (askToSave())
+            saveTimeSettings();
+    }
+    // What was not saved is dropped: the next showing reads the recorder.
+    if (m_device)
+        m_edits = *m_device;
+    m_read = false;
+}
+
+void cTimeControlView::OnClose()
+{
+    m_clockTimer.stop();
+    if (m_read && isModified() && m_poll.isConnected() && askToSave())
+        saveTimeSettings();
+    m_read = false;
+    cUtilityRHSView::OnClose();
+}
+
+bool cTimeControlView::askToSave()
+{
+    return prompts::show({.text = QString("You have changed Time Setting(s).  Would you like to save the changes to "
+                                          "%1?")
+                                      .arg(deviceName()),
+                          .caption = "Time Settings have Changed ...",
+                          .icon = prompts::Icon::Question,
+                          .buttons = prompts::Buttons::YesNo}) == prompts::Answer::Yes;
+}
+
+bool cTimeControlView::createServices()
+{
+    if (m_poll.get())
+        return true;
+    if (!frame() || !isLinkConnected())
+        return false;
+    m_poll.join();
+    m_command.join();
+    return true;
+}
+
+void cTimeControlView::refresh()
+{
+    const QPointer<cTimeControlView> self(this);
+    {
+        const Busy busy(*this);
+        EnableSave(false);
+        bool ready = createServices() && m_poll.isConnected() && m_command.isConnected();
+        if (ready) {
+            enableTimeControls(true);
+            if (!m_read) {
+                ready = readTimeSettings();
+                if (!self)
+                    return;
+                m_read = ready;
+            }
+        }
+        if (!ready) {
+            m_poll.leave();
+            m_command.leave();
+            enableTimeControls(false);
+            if (!isLinkConnected())
+                showClockLook(false);
+            return;
+        }
+        EnableSave(isModified());
+    }
+    if (self && !m_clockTimer.isActive())
+        m_clockTimer.start();
+}
+
+bool cTimeControlView::readTimeSettings()
+{
+    const auto poll = m_poll.get();
+    std::int32_t seconds = 0;
+    bool synchronised = false;
+    if (!poll || poll->GetTime(seconds, synchronised) != linkwell::result::Ok) {
+        prompts::show({.text = "Unable to retrieve time from IED",
+                       .caption = "Reading the time from IED",
+                       .icon = prompts::Icon::Error});
+        return false;
+    }
+    linkwell::sTimeCoord coord;
+    if (poll->GetTimeCoord(coord) != linkwell::result::Ok) {
+        m_device.reset();
+        return false;
+    }
+    m_device = coord;
+    m_edits = coord;
+    m_synchronised = synchronised;
+    m_clock->setText(clockText(seconds));
+    m_manual->setEnabled(!synchronised && m_poll.isConnected());
+    m_sync->setText(synchronised ? "sync." : "no sync.");
+    showSettings();
+    return true;
+}
+
+void cTimeControlView::showSettings()
+{
+    m_filling = true;
+    check(m_display, kindOf(m_edits.showLocal, m_edits.showDst));
+    check(m_irigSource, kindOf(m_edits.hasLocal, m_edits.hasDst));
+    check(m_ieee1344, m_edits.override1344 != 0 ? 0 : 1);
+    m_offset->setValue(std::clamp(double(m_edits.utcOffset), -offsetLimit, offsetLimit));
+    m_filling = false;
+}
+
+void cTimeControlView::storeSettings()
+{
+    if (const int source = m_irigSource->checkedId(); source >= 0)
+        setKind(TimeKind(source), m_edits.hasLocal, m_edits.hasDst);
+    if (const int ieee = m_ieee1344->checkedId(); ieee >= 0)
+        m_edits.override1344 = ieee == 0 ? 1 : 0;
+    m_edits.utcOffset = float(m_offset->value());
+    EnableSave(isModified() && m_poll.isConnected());
+}
+
+bool cTimeControlView::isModified() const
+{
+    return m_device && !(m_edits == *m_device);
+}
+
+void cTimeControlView::enableTimeControls(bool on)
+{
+    for (QButtonGroup* group : {m_display, m_irigSource, m_ieee1344})
+        for (QAbstractButton* button : group->buttons())
+            button->setEnabled(on);
+    m_offset->setEnabled(on);
+    m_manual->setEnabled(on && !m_synchronised);
+    if (!on)
+        EnableSave(false);
+}
+
+void cTimeControlView::OnConnectionChanged(bool connected)
+{
+    enableTimeControls(connected);
+    showClockLook(connected);
+    if (connected)
+        createServices();
+}
+
+void cTimeControlView::showClockLook(bool connected)
+{
+    if (connected) {
+        m_clock->SetFontBold(true).SetFontSize(clockHeight).SetTextColor(Qt::white).SetBkColor(Qt::black);
+        return;
+    }
+    m_clock->SetText("no data received");
+    m_clock->SetFontBold(false)
+        .SetFontSize(quietClockHeight)
+        .SetBkColor(palette().color(QPalette::Button))
+        .SetTextColor(palette().color(QPalette::Disabled, QPalette::WindowText));
+}
+
+void cTimeControlView::onTick()
+{
+    if (m_tickRunning)
+        return;
+    const QPointer<cTimeControlView> self(this);
+    m_tickRunning = true;
+    const auto poll = m_poll.get();
+    [&] {
+        if (!poll || !poll->IsConnected())
+            return;
+        if (m_displayPending && !applyDisplayMode())
+            return;
+        std::int32_t seconds = 0;
+        bool synchronised = false;
+        if (poll->GetTime(seconds, synchronised) != linkwell::result::Ok || !self)
+            return;
+        m_clock->setText(clockText(seconds));
+        if (synchronised != m_synchronised)
+            setSynchronised(synchronised);
+    }();
+    if (self)
+        m_tickRunning = false;
+}
+
+void cTimeControlView::setSynchronised(bool synchronised)
+{
+    m_synchronised = synchronised;
+    if (!synchronised) {
+        m_manual->setEnabled(m_poll.isConnected());
+        m_sync->setText("no sync.");
+        return;
+    }
+    m_manual->setEnabled(false);
+    const auto poll = m_poll.get();
+    linkwell::sTimeCoord coord;
+    if (poll && poll->GetTimeCoord(coord) == linkwell::result::Ok) {
+        m_sync->setText("sync.");
+        m_filling = true;
+        check(m_ieee1344, coord.override1344 != 0 ? 0 : 1);
+        m_filling = false;
+        m_edits.override1344 = coord.override1344;
+        if (m_device)
+            m_device->override1344 = coord.override1344;
+    }
+}
+
+void cTimeControlView::requestDisplayMode(int kind)
+{
+    if (!m_initialUpdateDone || m_filling || !m_device)
+        return;
+    if (kindOf(m_device->showLocal, m_device->showDst) == kind)
+        return; // the recorder shows its time so already
+    if (!m_command.get())
+        createServices();
+    const auto command = m_command.get();
+    if (!command || !m_poll.isConnected()) {
+        prompts::show({.text = "Unable to Connect to Device", .caption = "Time Utility", .icon = prompts::Icon::Error});
+        showSettings();
+        return;
+    }
+    if (command->RequestSecurityLevel(linkwell::eSecurityLevel::View) < linkwell::eSecurityLevel::View) {
+        showSettings();
+        return;
+    }
+    setKind(TimeKind(kind), m_edits.showLocal, m_edits.showDst);
+    m_displayPending = true;
+}
+
+bool cTimeControlView::applyDisplayMode()
+{
+    m_displayPending = false;
+    const auto poll = m_poll.get();
+    if (!poll || !m_device)
+        return false;
+    linkwell::sTimeCoord sent = *m_device;
+    sent.showLocal = m_edits.showLocal;
+    sent.showDst = m_edits.showDst;
+    if (poll->SetTimeCoord(sent) != linkwell::result::Ok) {
+        m_edits.showLocal = m_device->showLocal;
+        m_edits.showDst = m_device->showDst;
+        showSettings();
+        return false;
+    }
+    m_device = sent;
+    if (!isModified() && frame())
+        frame()->CmdEnableSave(false);
+    return true;
+}
+
+void cTimeControlView::onSpin(double hours)
+{
+    if (m_filling || !m_initialUpdateDone)
+        return;
+    m_edits.utcOffset = float(std::clamp(std::round(hours * 2) / 2, -offsetLimit, offsetLimit));
+    EnableSave(isModified() && m_poll.isConnected());
+}
+
+void cTimeControlView::SaveToIED()
+{
+    saveTimeSettings();
+}
+
+bool cTimeControlView::saveTimeSettings()
+{
+    const QPointer<cTimeControlView> self(this);
+    const QString device = deviceName();
+    const auto command = m_command.get();
+    if (!command || !command->IsConnected()) {
+        prompts::show({.text = QString("Save IRIG Time Signal Properties failed because communication link with IED %1 "
+                                       "does not exist")
+                                   .arg(device),
+                       .caption = "Save IRIG Time Signal Properties failed ...",
+                       .icon = prompts::Icon::Error});
+        return false;
+    }
+    storeSettings();
+    m_clockTimer.stop();
+    const linkwell::sTimeCoord sent = m_edits;
+    const Status status = whileBusy([&] { return command->SetTimeCoord(sent); });
+    if (!self)
+        return false;
+    if (status != linkwell::result::Ok) {
+        // The edits stay, with Save, and the recorder's copy is still what it holds.
+        prompts::show({.text = QString("Save IRIG Time Signal Properties to %1 failed.").arg(device),
+                       .caption = "Save IRIG Time Signal Properties failed ...",
+                       .icon = prompts::Icon::Error});
+        if (self && isVisible())
+            QTimer::singleShot(tickPeriod, this, [this] {
+                if (isVisible() && !m_clockTimer.isActive())
+                    m_clockTimer.start();
+            });
+        EnableSave(true);
+        return false;
+    }
+    m_device = sent;
+    showSaved();
+    if (!self)
+        return false;
+    if (auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument()))
+        document->mSettingsSaved = true;
+    EnableSave(false);
+    linkwell::sTimeCoord coord;
+    if (whileBusy([&] { return command->GetTimeCoord(coord); }) == linkwell::result::Ok && self) {
+        m_device = coord;
+        m_edits = coord;
+        showSettings();
+    }
+    if (self && isVisible() && !m_clockTimer.isActive())
+        m_clockTimer.start();
+    return true;
+}
+
+bool cTimeControlView::ManualSetTime(const QDateTime& time)
+{
+    const QString device = deviceName();
+    const auto command = m_command.get();
+    // The fields are the recorder's UTC, whatever the host's zone and its daylight saving time.
+    const QDateTime utc(time.date(), time.time(), Qt::UTC);
+    Status status = linkwell::result::NotConnected;
+    if (command && command->IsConnected()) {
+        const QPointer<cTimeControlView> self(this);
+        status = whileBusy([&] { return command->SetTime(std::int32_t(utc.toSecsSinceEpoch())); });
+        if (!self)
+            return false;
+    }
+    if (status != linkwell::result::Ok) {
+        prompts::show({.text = saveFailedText(status),
+                       .caption = saveFailedCaption(settingsGroup, device),
+                       .icon = prompts::Icon::Error});
+        return false;
+    }
+    showSaved();
+    return true;
+}
+
+} // namespace zek::toolhall

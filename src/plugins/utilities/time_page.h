@@ -1,0 +1,90 @@
+// The Time page: the recorder's clock twice a second, how it shows its time (sent at once), the incoming IRIG-B
+// signal and its time zone (sent with Save), and setting the clock by hand when no IRIG-B signal comes in.
+#pragma once
+
+#include "device_comms/services/ied_time.h"
+#include "plugins/utilities/utility_page.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <optional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QDoubleSpinBox;
+class QPushButton;
+
+namespace zek::keelson {
+class CLabel;
+}
+
+namespace zek::toolhall {
+
+class cTimeControlView : public cUtilityRHSView {
+    Q_OBJECT
+
+public:
+    /// How a pair of words says which time: UTC, local, or local with daylight saving time.
+    enum TimeKind { Utc = 0, Local = 1, LocalWithDst = 2 };
+
+    cTimeControlView();
+
+    void SaveToIED() override;
+    void OnConnectionChanged(bool connected) override;
+    void OnInitialUpdate() override;
+    void OnShowWindow(bool show) override;
+    void OnClose() override;
+
+    /// Sets the recorder's clock to these date and time fields, taken as UTC. True on success; tells of a failure.
+    bool ManualSetTime(const QDateTime& time);
+    bool isTickRunning() const { return m_tickRunning; }
+
+    static TimeKind kindOf(std::int16_t local, std::int16_t dst);
+    static void setKind(TimeKind kind, std::int16_t& local, std::int16_t& dst);
+    /// The clock's text for a time in seconds since 1970: its UTC breakdown.
+    static QString clockText(std::int32_t seconds);
+
+protected:
+    void joinLink() override;
+    void leaveLink() override;
+
+private:
+    void refresh();
+    bool createServices();
+    bool readTimeSettings();
+    void enableTimeControls(bool on);
+    void showSettings();
+    void storeSettings();
+    void onTick();
+    bool applyDisplayMode();
+    void requestDisplayMode(int kind);
+    void onSpin(double hours);
+    bool saveTimeSettings();
+    bool askToSave();
+    void showClockLook(bool connected);
+    void setSynchronised(bool synchronised);
+    bool isModified() const;
+
+    keelson::cDeviceLink<linkwell::cIEDtime> m_poll;
+    keelson::cDeviceLink<linkwell::cIEDtime> m_command;
+    std::optional<linkwell::sTimeCoord> m_device;
+    linkwell::sTimeCoord m_edits{};
+    bool m_read = false;
+    bool m_displayPending = false;
+    bool m_tickRunning = false;
+    bool m_synchronised = false;
+    bool m_filling = false;
+    bool m_initialUpdateDone = false;
+    QTimer m_clockTimer;
+
+    keelson::CLabel* m_clock;
+    keelson::CLabel* m_sync;
+    QButtonGroup* m_display;
+    QButtonGroup* m_irigSource;
+    QButtonGroup* m_ieee1344;
+    QDoubleSpinBox* m_offset;
+    QPushButton* m_manual;
+};
+
+} // namespace zek::toolhall

@@ -1,0 +1,233 @@
+#include "plugins/utilities/utilities_file.h"
+
+#include "config_model/filer/filer_section.h"
+#include "console_framework/core/ied_def_data.h"
+#include "console_framework/ui/dialogs/dly_can_dlg.h"
+#include "console_framework/ui/plug_in_document.h"
+#include "device_comms/services/ied_config.h"
+#include "platform/core/prompts.h"
+
+#include <QDir>
+
+namespace zek::toolhall {
+
+namespace {
+
+using linkwell::eSecurityLevel;
+using linkwell::result::Ok;
+
+/// What the recorder holds of the port fields that the file does not keep stays as it is.
+void takeKeptPortFields(cCommPort& ports, const cCommPort& file)
+{
+    ports.PORT1BAUD = file.PORT1BAUD;
+    ports.SCADA_MODE = file.SCADA_MODE;
+    ports.SCADA_BAUD = file.SCADA_BAUD;
+    ports.SCADA_PARITY = file.SCADA_PARITY;
+    ports.SCADA_SLAVEADDR = file.SCADA_SLAVEADDR;
+    ports.SCADA_TIMEOUT = file.SCADA_TIMEOUT;
+    ports.SCADA_TCPIPPORT = file.SCADA_TCPIPPORT;
+    ports.SCADA_MASTERIPADDR = file.SCADA_MASTERIPADDR;
+    ports.PORT2BAUD = file.PORT2BAUD;
+    ports.MODEM = file.MODEM;
+    ports.MODEMINIT = file.MODEMINIT;
+    // The recorder reports its modem, network port and address; they are not the user's to restore.
+}
+
+template <typename Object>
+void takeFirst(voran::FilerList& list, std::unique_ptr<Object>& current)
+{
+    if (list.empty())
+        return;
+    current = voran::takeAs<Object>(std::move(list.front()));
+    list.erase(list.begin());
+}
+
+template <typename Object>
+void putBack(voran::FilerList& list, const std::unique_ptr<Object>& current)
+{
+    list.clear();
+    if (current) {
+        auto copy = std::make_unique<Object>(*current);
+        list.push_back(std::move(copy));
+    }
+}
+
+} // namespace
+
+cUtilitiesFile::cUtilitiesFile()
+{
+    AddFilerSection(cIdent::CreateFilerSection());
+    AddFilerSection(cRecTrend::CreateFilerSection());
+    AddFilerSection(cCommPort::CreateFilerSection());
+    AddFilerSection(cTimeSettings::CreateFilerSection());
+    AddFilerSection(cNotifyBackup::CreateFilerSection());
+    AddFilerSection(voran::CFilerSection::end());
+}
+
+QString cUtilitiesFile::path(const keelson::cPlugInDocument& document)
+{
+    return QDir(document.GetcIEDDef().configsFolder).filePath(fileName);
+}
+
+std::unique_ptr<voran::CFiler> cUtilitiesFile::ConstructChild(int classNumber)
+{
+    switch (classNumber) {
+    case IdentClass:
+        return std::make_unique<cIdent>(this);
+    case RecTrendClass:
+        return std::make_unique<cRecTrend>(this);
+    case CommPortClass:
+        return std::make_unique<cCommPort>(this);
+    case TimeClass:
+        return std::make_unique<cTimeSettings>(this);
+    case NotifyClass:
+        return std::make_unique<cNotifyBackup>(this);
+    default:
+        return nullptr;
+    }
+}
+
+voran::eFilerError cUtilitiesFile::LoadFromFile(const QString& path, bool noCheck)
+{
+    return sections().ReadCfgFile(path, noCheck);
+}
+
+void cUtilitiesFile::TakeLoadedObjects()
+{
+    takeFirst(instances(IdentClass), ident);
+    takeFirst(instances(RecTrendClass), recTrend);
+    takeFirst(instances(CommPortClass), commPort);
+    takeFirst(instances(TimeClass), time);
+    takeFirst(instances(NotifyClass), notify);
+}
+
+void cUtilitiesFile::PrepareForSave()
+{
+    putBack(instances(IdentClass), ident);
+    putBack(instances(RecTrendClass), recTrend);
+    putBack(instances(CommPortClass), commPort);
+    putBack(instances(TimeClass), time);
+    putBack(instances(NotifyClass), notify);
+}
+
+bool cUtilitiesFile::SaveToFile(const QString& path)
+{
+    PrepareForSave();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return sections().WriteCfgFile(path, 0, 0) == voran::eFilerError::None;
+}
+
+bool cUtilitiesFile::GetUtilityData(QWidget* parent, keelson::cPlugInDocument& document)
+{
+    const keelson::cDlyCanDlg progress("Save Utilities", "Getting Utility Data from IED, please wait");
+    try {
+        readAll(document);
+        return true;
+    } catch (eStep) {
+        prompts::show({.text = "Unable to Save", .caption = "Save Utilities", .icon = prompts::Icon::Error});
+        (void)parent;
+        return false;
+    }
+}
+
+void cUtilitiesFile::readAll(keelson::cPlugInDocument& document)
+{
+    const int version = document.GetCommVersion();
+    const QString device = document.GetCurrentIED();
+    if (device.isEmpty())
+        throw NoConnection;
+    linkwell::cIEDconfig service(device);
+    if (!service.IsConnected())
+        throw NoConnection;
+    if (service.RequestSecurityLevel(eSecurityLevel::View) < eSecurityLevel::View)
+        throw AccessLevel;
+
+    keelson::sUnitIdent unit;
+    if (service.GetUnitID(unit) != Ok)
+        throw Identification;
+    ident = std::make_unique<cIdent>(this);
+    ident->FromUnitIdent(unit);
+
+    linkwell::sICRecTrendParams recording;
+    if (service.GetRecTrendSettings(recording) != Ok)
+        throw RecTrend;
+    recTrend = std::make_unique<cRecTrend>(this);
+    recTrend->FromRecTrendParams(recording);
+
+    linkwell::sCommParams ports;
+    if (service.GetCommSettings(ports, version) != Ok)
+        throw CommPorts;
+    commPort = std::make_unique<cCommPort>(this);
+    commPort->FromCommParams(ports);
+
+    linkwell::sTimeCoord timeCoord;
+    if (service.GetTimeCoord(timeCoord) != Ok)
+        throw Time;
+    time = std::make_unique<cTimeSettings>(this);
+    time->FromTimeCoord(timeCoord);
+
+    linkwell::sNotifyInfo notification;
+    if (service.GetNotifyInfo(notification) != Ok)
+        throw Notify;
+    notify = std::make_unique<cNotifyBackup>(this);
+    notify->FromNotifyInfo(notification);
+}
+
+bool cUtilitiesFile::SendUtilityData(QWidget* parent, keelson::cPlugInDocument& document)
+{
+    const keelson::cDlyCanDlg progress("Restore Utilities", "Sending Utility Data to IED, please wait");
+    try {
+        sendAll(document);
+        return true;
+    } catch (eStep) {
+        prompts::show({.text = "Unable to Restore", .caption = "Restore Utilities", .icon = prompts::Icon::Error});
+        (void)parent;
+        return false;
+    }
+}
+
+void cUtilitiesFile::sendAll(keelson::cPlugInDocument& document)
+{
+    const int version = document.GetCommVersion();
+    const QString device = document.GetCurrentIED();
+    if (device.isEmpty())
+        throw NoConnection;
+    linkwell::cIEDconfig service(device);
+    if (!service.IsConnected())
+        throw NoConnection;
+    if (service.RequestSecurityLevel(eSecurityLevel::Change) < eSecurityLevel::Change)
+        throw AccessLevel;
+
+    if (ident && service.SetUnitID(ident->ToUnitIdent()) != Ok)
+        throw Identification;
+    if (commPort) {
+        // The file's fields are laid over what the recorder holds, so that nothing it lacks goes as zero.
+        linkwell::sCommParams block;
+        if (service.GetCommSettings(block, version) != Ok)
+            throw CommPorts;
+        cCommPort ports;
+        ports.FromCommParams(block);
+        takeKeptPortFields(ports, *commPort);
+        if (service.SetCommSettings(ports.ToCommDef()) != Ok)
+            throw CommPorts;
+    }
+    if (recTrend) {
+        linkwell::sICRecTrendParams recorder;
+        if (service.GetRecTrendSettings(recorder) != Ok)
+            throw RecTrend;
+        linkwell::sICRecTrendParams block = recTrend->ToRecTrendParams(recorder);
+        if (service.SetRecTrendSettings(block) != Ok)
+            throw RecTrend;
+        for (const linkwell::Result part :
+             {block.storageResult, block.highSpeedResult, block.lowSpeedResult, block.trendResult}) {
+            if (part != Ok && part != linkwell::result::NotSupported)
+                throw RecTrend;
+        }
+    }
+    if (time && service.SetTimeCoord(time->ToTimeCoord()) != Ok)
+        throw Time;
+    if (notify && service.SetNotifyInfo(notify->ToNotifyInfo()) != Ok)
+        throw Notify;
+}
+
+} // namespace zek::toolhall

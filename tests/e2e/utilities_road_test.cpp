@@ -1,0 +1,82 @@
+// The utility manager as a user works it: the real console against a simulated recorder.
+#include "support/desktop/desktop.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include "console_framework/core/unit_ident.h"
+
+#include <QProcess>
+
+namespace zek::test {
+namespace {
+
+const QString console = "Bridgedeck";
+
+/// With ZEK_SCREENSHOT_DIR set, keeps a picture of the screen there for a person to look at.
+void screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QProcess::execute("import", {"-window", "root", folder + "/" + name + ".png"});
+}
+
+TEST(UtilitiesRoad, TheStationNameIsChangedAndThePagesShowTheRecordersSettings)
+{
+    SimRecorder recorder;
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+
+    desktop.click({.name = "add"});
+    desktop.click({.text = "Network Link"});
+    desktop.fill({.name = "ipAddress"}, recorder.address());
+    desktop.click({.name = "getInformation"});
+    desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
+    desktop.fill({.name = "name"}, "North Yard");
+    desktop.choose({.name = "model"}, "VORAN R3 - 36 Channels");
+    desktop.click({.name = "ok"});
+    desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+
+    desktop.doubleClick({.type = "item", .text = "Utilities"});
+    desktop.waitFor({.type = "tab", .text = "Unit Identification"});
+    desktop.waitFor({.name = "stationName", .text = "Northfield"});
+    desktop.waitFor({.name = "safeShutdown"});
+    desktop.fill({.name = "stationName"}, "Southgate");
+    desktop.click({.name = "save"});
+    desktop.waitUntil("the new station name on the recorder", [&] {
+        const QByteArrayList sent = recorder.requestData("CNFGSUID");
+        return !sent.isEmpty() && keelson::sUnitIdent::fromBytes(sent.back()).stationName == "Southgate";
+    });
+    desktop.waitUntilGone({.text = "Save Settings to IED successful."});
+    screenshot("utilities-identification");
+
+    desktop.click({.type = "tab", .text = "Communication"});
+    desktop.waitFor({.name = "port1Baud", .text = "38400"});
+    screenshot("utilities-communication");
+
+    recorder.setSynchronised(false);
+    desktop.click({.type = "tab", .text = "Time"});
+    desktop.waitFor({.name = "syncState", .text = "no sync."});
+    desktop.click({.name = "manualSet"});
+    desktop.waitFor({.name = "manualTime"});
+    screenshot("utilities-manual-time");
+    desktop.click({.name = "cancelSetting"});
+    desktop.waitUntilGone({.name = "manualTime"});
+    EXPECT_TRUE(recorder.requestData("TIMESTIM").isEmpty());
+    desktop.click({.name = "displayUtc"});
+    desktop.waitUntil("the display mode on the recorder", [&] { return !recorder.requestData("TIMESTCS").isEmpty(); });
+    screenshot("utilities-time");
+
+    desktop.click({.name = "saveToBaseMemory"});
+    desktop.click({.text = "No"});
+
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.type = "tab", .text = "Unit Identification"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+} // namespace
+} // namespace zek::test

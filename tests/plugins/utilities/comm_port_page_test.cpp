@@ -1,0 +1,220 @@
+#include "plugins/utilities/comm_port_page.h"
+#include "plugins/utilities/comm_port_pmu_page.h"
+
+#include "device_comms/services/ied_config.h"
+#include "support/sandbox.h"
+#include "utility_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zek::toolhall {
+namespace {
+
+using prompts::Answer;
+using test::ReplyFault;
+using test::sandbox;
+
+/// Recorders below communication version 203 get the older page.
+struct CommPage : testing::Test {
+    void open(int commVersion, const std::function<void(linkwell::sCommDef&)>& change = {})
+    {
+        utilities.emplace(test::RecorderOptions{.commVersion = commVersion});
+        if (change) {
+            linkwell::cIEDconfig service("Bay 4");
+            linkwell::sCommParams ports;
+            ASSERT_EQ(service.GetCommSettings(ports, commVersion), 0);
+            change(ports);
+            ASSERT_EQ(service.SetCommSettings(ports), 0);
+        }
+        utilities->recorder.forgetTraffic();
+        ASSERT_TRUE(utilities->show<cCommPort2View>());
+    }
+    QComboBox& list(const char* name) { return utilities->control<QComboBox>(name); }
+    QLineEdit& edit(const char* name) { return utilities->control<QLineEdit>(name); }
+    QRadioButton& radio(const char* name) { return utilities->control<QRadioButton>(name); }
+    QPushButton& button(const char* name) { return utilities->button(name); }
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit& field = edit(name);
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, text);
+    }
+    void pick(const char* name, const QString& text)
+    {
+        QComboBox& box = list(name);
+        box.setCurrentIndex(box.findText(text));
+        emit box.activated(box.currentIndex());
+    }
+    std::optional<linkwell::sCommDef> lastSent()
+    {
+        const QByteArrayList sent = utilities->recorder.requestData("CNFGSSPS");
+        if (sent.isEmpty())
+            return std::nullopt;
+        linkwell::sCommParams ports;
+        linkwell::cIEDconfig service("Bay 4");
+        service.GetCommSettings(ports, utilities->commVersion);
+        return ports;
+    }
+
+    std::optional<test_support::OpenUtilities> utilities;
+};
+
+TEST_F(CommPage, SavesTheEditsAndARefusalKeepsThemWithCancelShowingTheRecorders)
+{
+    open(202);
+    EXPECT_EQ(list("port1Baud").currentText(), "38400");
+    EXPECT_EQ(list("port1Baud").findText("115200"), -1); // long limits from 201
+    EXPECT_TRUE(radio("internalModem").isChecked());
+    EXPECT_FALSE(radio("directSerial").isEnabled());
+    EXPECT_FALSE(button("save").isEnabled());
+
+    pick("port1Baud", "9600");
+    EXPECT_TRUE(button("save").isEnabled());
+    utilities->recorder.planFault("CNFGSSPS", ReplyFault::Refuse);
+    button("save").click();
+    ASSERT_FALSE(sandbox().prompts.messages.empty());
+    EXPECT_EQ(sandbox().prompts.messages.back().text,
+              "Unable to save, possible cause:  no connection to IED or Communication to IED failure");
+    EXPECT_EQ(list("port1Baud").currentText(), "9600");
+    EXPECT_TRUE(button("save").isEnabled());
+
+    button("cancel").click();
+    EXPECT_EQ(list("port1Baud").currentText(), "38400");
+    EXPECT_FALSE(button("save").isEnabled());
+
+    pick("port1Baud", "9600");
+    button("save").click();
+    ASSERT_TRUE(lastSent());
+    EXPECT_EQ(lastSent()->port1Baud, 9600u);
+    EXPECT_EQ(lastSent()->pmuId, 1u); // what the page does not edit goes back as it was
+    EXPECT_FALSE(button("save").isEnabled());
+    EXPECT_TRUE(utilities->document.mSettingsSaved);
+}
+
+TEST_F(CommPage, AnUnlistedRateIsKeptUntilAnotherIsPicked)
+{
+    open(202, [](linkwell::sCommDef& ports) { ports.port2Baud = 115200; });
+    EXPECT_EQ(list("port2Baud").currentIndex(), -1);
+    pick("port1Baud", "9600");
+    button("save").click();
+    ASSERT_TRUE(lastSent());
+    EXPECT_EQ(lastSent()->port2Baud, 115200u);
+    EXPECT_EQ(lastSent()->port1Baud, 9600u);
+}
+
+TEST_F(CommPage, FieldsAreCheckedInOrderAndABadOneStopsTheSave)
+{
+    open(202, [](linkwell::sCommDef& ports) { ports.scadaMode = 3; });
+    EXPECT_TRUE(edit("datalinkTimeout").isEnabled());
+    type("slaveAddress", "300"); // a DNP3 address
+    radio("modbusRtu").click();
+    ASSERT_FALSE(sandbox().prompts.messages.empty());
+    EXPECT_EQ(sandbox().prompts.messages.back().text, "Please enter an integer between 1 and 247.");
+    EXPECT_FALSE(edit("datalinkTimeout").isEnabled());
+    button("save").click();
+    EXPECT_FALSE(lastSent());
+
+    // The master's port of network SCADA is checked on Save too.
+    type("slaveAddress", "12");
+    radio("dnp3Tcp").click();
+    EXPECT_FALSE(list("scadaBaud").isEnabled());
+    EXPECT_TRUE(edit("masterPort").isEnabled());
+    edit("masterPort").setText("80");
+    sandbox().prompts.messages.clear();
+    button("save").click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Please enter an integer between 1025 and 32767.");
+    EXPECT_FALSE(lastSent());
+
+    edit("masterPort").setText("20001");
+    edit("masterAddress").setText("192.168.1.2");
+    button("save").click();
+    ASSERT_TRUE(lastSent());
+    EXPECT_EQ(lastSent()->scadaMode, 4u);
+    EXPECT_EQ(lastSent()->scadaSlaveAddress, 12u);
+    EXPECT_EQ(lastSent()->scadaTimeout, 0u); // only DNP3 on port 3 has one
+    EXPECT_EQ(lastSent()->scadaPort, 20001u);
+    EXPECT_EQ(lastSent()->scadaBaud, 19200u); // kept while network SCADA is chosen
+}
+
+TEST_F(CommPage, SavingWithoutAModemSwitchesModemNotificationOff)
+{
+    open(8, [](linkwell::sCommDef& ports) { ports.modemInstalled = 0; });
+    radio("directSerial").click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Selecting Direct Serial for Port 2");
+    button("save").click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 2u);
+    EXPECT_EQ(sandbox().prompts.messages[1].text, "No modem defined, disabling Notify on Bay 4.");
+    const QByteArrayList notification = utilities->recorder.requestData("CNFGSNFI");
+    EXPECT_EQ(notification.size(), 1);
+    ASSERT_TRUE(lastSent());
+    EXPECT_EQ(lastSent()->port2Modem, 0u);
+}
+
+TEST_F(CommPage, LeavingWithEditsAsksAndNoDropsThem)
+{
+    open(202);
+    pick("port1Baud", "2400");
+    sandbox().prompts.answers = {Answer::No};
+    auto* page = utilities->frame->findChild<cCommPort2View*>();
+    page->OnShowWindow(false);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Communications Settings have Changed ...");
+    page->OnShowWindow(true);
+    EXPECT_EQ(list("port1Baud").currentText(), "38400");
+    EXPECT_FALSE(lastSent());
+}
+
+TEST_F(CommPage, OlderRecordersHaveNeitherNetworkScadaNorAnInternalModem)
+{
+    for (const int version : {6, 0}) {
+        open(version);
+        EXPECT_FALSE(radio("dnp3Tcp").isVisible()) << version;
+        EXPECT_FALSE(radio("internalModem").isVisible()) << version;
+        EXPECT_EQ(radio("externalModem").text(), "Modem") << version;
+        EXPECT_EQ(edit("masterPort").text(), "") << version;
+        EXPECT_EQ(edit("slaveAddress").isEnabled(), version >= 1) << version;
+        pick("port1Baud", "2400");
+        button("save").click();
+        ASSERT_TRUE(lastSent()) << version;
+        EXPECT_EQ(lastSent()->port1Baud, 2400u) << version;
+        EXPECT_EQ(lastSent()->port2Modem, 1u) << version;
+        utilities.reset();
+    }
+}
+
+TEST(CommPmuPage, ThePmuFieldsFollowTheMode)
+{
+    test_support::OpenUtilities utilities({.commVersion = 204});
+    ASSERT_TRUE(utilities.show<cCommPortPMUView>());
+    EXPECT_TRUE(utilities.control<QRadioButton>("dnp3Tcp").isVisible());
+    EXPECT_TRUE(utilities.control<QRadioButton>("dnp3Udp").isVisible());
+    auto& mode = utilities.control<QComboBox>("pmuMode");
+    EXPECT_EQ(mode.currentText(), "Do Not Transmit");
+    EXPECT_FALSE(utilities.control<QLineEdit>("pmuId").isEnabled());
+    EXPECT_FALSE(utilities.control<QLineEdit>("concentratorPort").isEnabled());
+    EXPECT_NE(utilities.control<QComboBox>("internalModemBaud").findText("115200"), -1);
+    EXPECT_EQ(utilities.control<QLineEdit>("concentratorAddress").text(), "192.0.2.7");
+
+    mode.setCurrentIndex(cCommPortPMUView::NetworkTcp);
+    emit mode.activated(mode.currentIndex());
+    EXPECT_TRUE(utilities.control<QLineEdit>("concentratorPort").isEnabled());
+    EXPECT_TRUE(utilities.control<QLineEdit>("pmuId").isEnabled());
+    utilities.control<QLineEdit>("concentratorPort").setText("5000");
+    utilities.button("save").click();
+    const QByteArrayList sent = utilities.recorder.requestData("CNFGSSPS");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].size(), 284);
+    EXPECT_EQ(sent[0].mid(260, 4), QByteArray::fromHex("03000000"));
+    EXPECT_EQ(sent[0].mid(280, 4), QByteArray::fromHex("88130000"));
+}
+
+} // namespace
+} // namespace zek::toolhall

@@ -1,0 +1,179 @@
+#include "plugins/utilities/time_page.h"
+
+#include "console_framework/core/update_hints.h"
+#include "platform/ui/document.h"
+#include "support/sandbox.h"
+#include "utility_fixture.h"
+
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace zek::toolhall {
+namespace {
+
+using prompts::Answer;
+using test::ReplyFault;
+using test::sandbox;
+
+constexpr std::int64_t aMondayNoon = 1767614400; // Mon 2026 Jan 05 12:00:00 UTC
+
+struct TimePage : testing::Test, test_support::OpenUtilities {
+    TimePage() { recorder.setClock(aMondayNoon); }
+
+    void open()
+    {
+        page = show<cTimeControlView>();
+        ASSERT_TRUE(page);
+    }
+    void tick() { QTest::qWait(700); }
+    QString label(const char* name) const { return control<QLabel>(name).text(); }
+    QRadioButton& radio(const char* name) const { return control<QRadioButton>(name); }
+    QDoubleSpinBox& offset() const { return control<QDoubleSpinBox>("utcOffset"); }
+    linkwell::sTimeCoord lastSent()
+    {
+        const QByteArray sent = recorder.requestData("TIMESTCS").value(0);
+        linkwell::sTimeCoord coord;
+        std::memcpy(&coord.utcOffset, sent.constData(), 4);
+        std::memcpy(&coord.override1344, sent.constData() + 4, 10);
+        return coord;
+    }
+
+    cTimeControlView* page = nullptr;
+};
+
+TEST_F(TimePage, ShowsTheRecordersClockAndFollowsItsIrigSignal)
+{
+    open();
+    EXPECT_TRUE(label("clock").startsWith("Mon 2026 Jan 05  12:00:0")) << label("clock").toStdString();
+    EXPECT_EQ(label("syncState"), "sync.");
+    EXPECT_FALSE(button("manualSet").isEnabled());
+    EXPECT_TRUE(radio("displayLocal").isChecked());
+    EXPECT_TRUE(radio("irigLocal").isChecked());
+    EXPECT_TRUE(radio("ignore1344").isChecked());
+    EXPECT_EQ(offset().value(), -6.0);
+    EXPECT_FALSE(button("save").isEnabled());
+
+    recorder.setSynchronised(false);
+    tick();
+    EXPECT_EQ(label("syncState"), "no sync.");
+    EXPECT_TRUE(button("manualSet").isEnabled());
+
+    // A failed read at one tick, and the clock goes on at the next.
+    recorder.setClock(aMondayNoon + 3600);
+    recorder.planFault("TIMEGTIM", ReplyFault::Refuse);
+    tick();
+    tick();
+    EXPECT_TRUE(label("clock").startsWith("Mon 2026 Jan 05  13:0")) << label("clock").toStdString();
+}
+
+TEST_F(TimePage, WithoutTheLinkTheClockSaysSo)
+{
+    page = show<cTimeControlView>();
+    document.mConnected = false;
+    document.UpdateAllViews(nullptr, Hint(keelson::HintDisconnected));
+    EXPECT_EQ(label("clock"), "no data received");
+    EXPECT_FALSE(radio("displayUtc").isEnabled());
+    EXPECT_FALSE(button("save").isEnabled());
+}
+
+TEST_F(TimePage, TheDisplayModeGoesToTheRecorderWithoutSave)
+{
+    open();
+    radio("displayLocal").click(); // already so: nothing is sent
+    tick();
+    EXPECT_TRUE(recorder.requestData("TIMESTCS").isEmpty());
+
+    radio("displayUtc").click();
+    tick();
+    ASSERT_EQ(recorder.requestData("TIMESTCS").size(), 1);
+    EXPECT_EQ(lastSent().showLocal, 0);
+    EXPECT_EQ(lastSent().hasLocal, 1); // the rest as the recorder holds it
+    EXPECT_FALSE(button("save").isEnabled());
+}
+
+TEST_F(TimePage, TheZoneMovesByHalfHoursUpToTwelve)
+{
+    open();
+    offset().setValue(11.5);
+    offset().stepUp();
+    EXPECT_EQ(offset().value(), 12.0);
+    offset().stepUp();
+    EXPECT_EQ(offset().value(), 12.0);
+    offset().setValue(-12.0);
+    offset().stepDown();
+    EXPECT_EQ(offset().value(), -12.0);
+    EXPECT_TRUE(button("save").isEnabled());
+}
+
+TEST_F(TimePage, ARefusedSaveKeepsTheEditsAndNoOnLeavingDropsThem)
+{
+    open();
+    offset().stepUp();
+    radio("use1344").click();
+    recorder.planFault("TIMESTCS", ReplyFault::Refuse);
+    button("save").click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Save IRIG Time Signal Properties to Bay 4 failed.");
+    EXPECT_EQ(offset().value(), -5.5);
+    EXPECT_TRUE(button("save").isEnabled());
+
+    sandbox().prompts.answers = {Answer::No};
+    page->OnShowWindow(false);
+    page->OnShowWindow(true);
+    EXPECT_EQ(offset().value(), -6.0);
+    EXPECT_TRUE(radio("ignore1344").isChecked());
+    EXPECT_FALSE(button("save").isEnabled());
+    EXPECT_EQ(recorder.requestData("TIMESTCS").size(), 1); // only the refused one
+
+    offset().stepUp();
+    button("save").click();
+    ASSERT_EQ(recorder.requestData("TIMESTCS").size(), 2);
+    EXPECT_EQ(lastSent().utcOffset, -5.5f);
+    EXPECT_FALSE(button("save").isEnabled());
+}
+
+TEST_F(TimePage, TheManualTimeIsTakenAsUtcWhateverTheHostsZone)
+{
+    // A host zone that springs forward on that very day.
+    setenv("TZ", "America/New_York", 1);
+    tzset();
+    recorder.setSynchronised(false);
+    open();
+    sandbox().prompts.answers = {Answer::Ok};
+    const test::ModalVisitor visitor([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Manual Time Setting for Bay 4 ...");
+        test::control<QDateTimeEdit>(dialog, "manualTime")
+            .setDateTime(QDateTime(QDate(2026, 3, 8), QTime(2, 30), Qt::UTC));
+        test::control<QPushButton>(dialog, "saveSetting").click();
+    });
+    button("manualSet").click();
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const QByteArrayList sent = recorder.requestData("TIMESTIM");
+    ASSERT_EQ(sent.size(), 1);
+    std::int32_t seconds = 0;
+    std::memcpy(&seconds, sent[0].constData(), 4);
+    EXPECT_EQ(seconds, QDateTime(QDate(2026, 3, 8), QTime(2, 30), Qt::UTC).toSecsSinceEpoch());
+}
+
+TEST_F(TimePage, CancellingTheQuestionSendsNoTime)
+{
+    recorder.setSynchronised(false);
+    open();
+    sandbox().prompts.answers = {Answer::Cancel};
+    const test::ModalVisitor visitor(
+        [](QDialog& dialog) { test::control<QPushButton>(dialog, "saveSetting").click(); });
+    button("manualSet").click();
+    EXPECT_TRUE(recorder.requestData("TIMESTIM").isEmpty());
+}
+
+} // namespace
+} // namespace zek::toolhall

@@ -1,0 +1,128 @@
+#include "plugins/utilities/utilities_file.h"
+#include "plugins/utilities/utility_frame.h"
+
+#include "device_comms/services/ied_config.h"
+#include "support/sandbox.h"
+#include "utility_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace zek::toolhall {
+namespace {
+
+using test::ReplyFault;
+using test::sandbox;
+
+struct UtilitiesBackup : testing::TestWithParam<int>, test_support::ConnectedRecorder {
+    UtilitiesBackup() : ConnectedRecorder({.commVersion = GetParam()}) {}
+
+    QString path() const { return cUtilitiesFile::path(document); }
+    QString fileText() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+    linkwell::cIEDconfig service{"Bay 4"};
+};
+
+TEST_P(UtilitiesBackup, RestoresWhatWasSavedAndLeavesWhatTheFileDoesNotKeep)
+{
+    ASSERT_TRUE(cUtilityMgrFrame::SaveUtilities(nullptr, &document));
+    const QString text = fileText();
+    QStringList headers;
+    for (const QString& line : text.split('\n'))
+        if (line.trimmed().startsWith('['))
+            headers << line.trimmed();
+    EXPECT_EQ(headers, QStringList({"[IDENTIFICATION]", "[RECTREND]", "[COMMPORT]", "[TIME]", "[NOTIFY]", "[END]"}));
+    EXPECT_TRUE(text.contains("STNNAME=Northfield"));
+
+    // Someone changes the recorder meanwhile.
+    keelson::sUnitIdent unit;
+    ASSERT_EQ(service.GetUnitID(unit), 0);
+    unit.stationName = "Southgate";
+    ASSERT_EQ(service.SetUnitID(unit), 0);
+    linkwell::sCommParams ports;
+    ASSERT_EQ(service.GetCommSettings(ports, GetParam()), 0);
+    const std::uint32_t savedBaud = ports.port1Baud;
+    ports.port1Baud = 1200;
+    ports.pmuId = 77;
+    ASSERT_EQ(service.SetCommSettings(ports), 0);
+    linkwell::sICRecTrendParams recording;
+    ASSERT_EQ(service.GetRecTrendSettings(recording), 0);
+    recording.trend.reserved = 15; // the trend sample interval
+    ASSERT_EQ(service.SetRecTrendSettings(recording), 0);
+    recorder.forgetTraffic();
+
+    ASSERT_TRUE(cUtilityMgrFrame::RestoreUtilities(nullptr, &document));
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
+    ASSERT_EQ(service.GetUnitID(unit), 0);
+    EXPECT_EQ(unit.stationName, "Northfield");
+    ASSERT_EQ(service.GetCommSettings(ports, GetParam()), 0);
+    EXPECT_EQ(ports.port1Baud, savedBaud);
+    if (GetParam() >= 7)
+        EXPECT_EQ(ports.pmuId, 77u);
+    ASSERT_EQ(service.GetRecTrendSettings(recording), 0);
+    if (GetParam() >= 8)
+        EXPECT_EQ(recording.trend.reserved, 15);
+    EXPECT_EQ(recording.highSpeed.normalLength, 1000u);
+}
+
+TEST_P(UtilitiesBackup, AGroupThatCannotBeReadWritesNoFile)
+{
+    recorder.planFault("CNFGGNFI", ReplyFault::Refuse);
+    EXPECT_FALSE(cUtilityMgrFrame::SaveUtilities(nullptr, &document));
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Unable to Save");
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Save Utilities");
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_P(UtilitiesBackup, AMissingOrAlteredFileRestoresNothing)
+{
+    EXPECT_FALSE(cUtilityMgrFrame::RestoreUtilities(nullptr, &document));
+    ASSERT_TRUE(cUtilityMgrFrame::SaveUtilities(nullptr, &document));
+    QString text = fileText();
+    text.replace("Northfield", "Eastfield"); // the check word no longer matches
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toLatin1());
+    file.close();
+    recorder.forgetTraffic();
+    sandbox().prompts.messages.clear();
+
+    EXPECT_FALSE(cUtilityMgrFrame::RestoreUtilities(nullptr, &document));
+    ASSERT_FALSE(sandbox().prompts.messages.empty());
+    EXPECT_EQ(sandbox().prompts.messages.back().text, "Unable to Restore");
+    for (const QString& code : recorder.requestCodes())
+        EXPECT_FALSE(code.startsWith("CNFGS") || code.startsWith("TIMES")) << code.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CommVersions, UtilitiesBackup, testing::Values(204, 9, 7, 6));
+
+TEST(UtilitiesFile, AFileOfOnlyTheIdentificationSendsOnlyIt)
+{
+    test_support::ConnectedRecorder connected;
+    const QString path = cUtilitiesFile::path(connected.document);
+    {
+        cUtilitiesFile file;
+        file.ident = std::make_unique<cIdent>(&file);
+        file.ident->STNNAME = "A name of twenty-one!";
+        file.ident->UNITID = "Recorder 9";
+        ASSERT_TRUE(file.SaveToFile(path));
+    }
+    connected.recorder.forgetTraffic();
+    ASSERT_TRUE(cUtilityMgrFrame::RestoreUtilities(nullptr, &connected.document));
+    QStringList sets;
+    for (const QString& code : connected.recorder.requestCodes())
+        if (code.startsWith("CNFGS") || code.startsWith("TIMES"))
+            sets << code;
+    EXPECT_EQ(sets, QStringList{"CNFGSUID"});
+    const QByteArray sent = connected.recorder.requestData("CNFGSUID").value(0);
+    EXPECT_EQ(sent.mid(21, 21), QByteArray("A name of twenty-one") + '\0');
+}
+
+} // namespace
+} // namespace zek::toolhall
