@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <dirent.h>
 #include <strings.h>
@@ -77,12 +78,11 @@ std::optional<LocalHeader> readLocalHeader(const QString& path)
 std::vector<FolderEntry> filesOf(const QString& folder, const char* suffix)
 {
     // Straight from the file system: a folder of a year of trend files is listed at every refresh.
-    std::vector<FolderEntry> entries;
+    std::vector<std::pair<std::string, FileStamp>> found;
     DIR* listing = ::opendir(QFile::encodeName(folder).constData());
     if (!listing)
-        return entries;
+        return {};
     const std::size_t suffixLength = std::strlen(suffix);
-    const QString base = QDir(folder).path() + '/';
     while (const dirent* entry = ::readdir(listing)) {
         const std::size_t length = std::strlen(entry->d_name);
         if (length <= suffixLength || ::strcasecmp(entry->d_name + length - suffixLength, suffix) != 0)
@@ -90,12 +90,17 @@ std::vector<FolderEntry> filesOf(const QString& folder, const char* suffix)
         struct stat info;
         if (::fstatat(::dirfd(listing), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
             continue;
-        entries.push_back(
-            {base + QFile::decodeName(entry->d_name),
-             {info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec * 1'000'000'000 + info.st_ctim.tv_nsec}});
+        found.emplace_back(entry->d_name, FileStamp{info.st_dev, info.st_ino, info.st_size,
+                                                    info.st_ctim.tv_sec * 1'000'000'000 + info.st_ctim.tv_nsec});
     }
     ::closedir(listing);
-    std::ranges::sort(entries, {}, &FolderEntry::path);
+    // By the names alone, which is far quicker than by the paths that all begin alike.
+    std::ranges::sort(found, {}, &std::pair<std::string, FileStamp>::first);
+    const QString base = QDir(folder).path() + '/';
+    std::vector<FolderEntry> entries;
+    entries.reserve(found.size());
+    for (const auto& [name, stamp] : found)
+        entries.push_back({base + QFile::decodeName(QByteArray::fromStdString(name)), stamp});
     return entries;
 }
 
