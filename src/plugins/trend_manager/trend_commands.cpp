@@ -19,6 +19,7 @@ void addTrendCommands(CommandRouter& router)
         {Command::Refresh, "Refres&h", "Refresh the file list", "record-refresh", "F5"},
         {Command::PrintEvents, "&Print Events...", "Print Events", "", "Ctrl+P"},
         {Command::PrintPreview, "Print Pre&view", "Display full pages"},
+        {Command::PrintSetup, "P&rint Setup...", "Change the paper and its margins"},
         {Command::Copy, "&Copy", "Copy Events to Clipboard", "", "Ctrl+C"},
         {Command::Properties, "&Properties", "Display file properties"},
         {Command::Segments, "Segments", "Display file segment information"},

@@ -18,6 +18,7 @@ enum class Command {
     TodaysTrends = 32873,
     PrintEvents = 32855,
     PrintPreview = 57609,
+    PrintSetup = 57606,
     Copy = 57634,
     // The analysis window's own.
     Segments = 32878,

@@ -1,6 +1,7 @@
 #include "plugins/trend_manager/trend_frame.h"
 
 #include "console_framework/ui/frames/help_commands.h"
+#include "platform/ui/printing.h"
 #include "plugins/trend_manager/command_bar.h"
 #include "plugins/trend_manager/status_view.h"
 #include "plugins/trend_manager/tree_view.h"
@@ -13,6 +14,7 @@ namespace zek::drifter {
 cTrendMgrFrame::cTrendMgrFrame()
 {
     setWindowTitle("Trends");
+    handle(Command::PrintSetup, [this] { printing::showPageSetup(window()); });
 }
 
 cTrendMgrLHSView* cTrendMgrFrame::treeView() const
@@ -64,7 +66,7 @@ void cTrendMgrFrame::createMenus(CommandRouter& router)
     constexpr CommandId separator = CommandRouter::separator;
     addTrendCommands(router);
     router.populate(addMenu("&Trends"), {Transfer, TransferAndDelete, separator, Graph, Export, separator, Delete,
-                                         separator, PrintEvents, PrintPreview});
+                                         separator, PrintEvents, PrintPreview, PrintSetup});
     router.populate(addMenu("&Edit"), {Copy});
     router.populate(addMenu("&View"), {TodaysTrends, FetchEvents, separator, Refresh});
     keelson::populateHelpMenu(router, addMenu("&Help"));

@@ -121,7 +121,9 @@ TEST_F(ThreeDays, AFileThatReadsBackWithAnotherIdentifierStaysOnTheRecorder)
 TEST_F(ThreeDays, ACancelKeepsWhatArrivedAndErasesOnlyThat)
 {
     open();
-    for (std::size_t at = 0; at < 3; ++at) {
+    // From the last file back: a cancel that comes before its file was asked for leaves that file's stall planned,
+    // and no later case asks for it.
+    for (std::size_t at = 3; at-- > 0;) {
         SCOPED_TRACE(at);
         recorder.planDownloadFault(remoteNameOf(days[at]), DownloadFault::Stall, 100);
         cancelAt(remoteNameOf(days[at]));
