@@ -78,9 +78,11 @@ struct TrendWindow : testing::Test {
         file.write(trendContents(id, Channel));
     }
     void open() { open(recorder.address()); }
+    /// Without an address, offline.
     void open(const QString& address)
     {
-        ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, address));
+        if (!address.isEmpty())
+            ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, address));
         frame = static_cast<cTrendMgrFrame*>(keelson::cBridgedeckWorksheet::open(
             std::make_unique<cTrendMgrFrame>(), keelson::viewClass<cTrendMgrRHSView>(), workbook));
         ASSERT_TRUE(frame);
@@ -266,6 +268,27 @@ TEST_F(TrendWindow, ShowsCopiesAndPrintsTheEventsOfTheRange)
     const QString printed = test::pdfText(sandbox().printouts().front());
     EXPECT_TRUE(printed.contains("Events for Sub1, from 2008-Aug-11 00:00:00 to ")) << printed.toStdString();
     EXPECT_TRUE(printed.contains(line));
+}
+
+TEST_F(TrendWindow, AConnectionMadeLaterListsTheRecordersFilesOfTheRange)
+{
+    addRemote(dayFile(1), 512);
+    open({});
+    control<QDateEdit>("from").setDate(QDate(2008, 8, 11));
+    EXPECT_THAT(rows(), IsEmpty());
+    EXPECT_EQ(text("trendStatus"), "DISCONNECTED");
+
+    ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, recorder.address()));
+    document.UpdateAllViews(nullptr, keelson::HintConnected);
+    EXPECT_THAT(rows(), ElementsAre("Feeder1", "IaMag[Avg]"));
+    EXPECT_EQ(text("trendStatus"), "ACTIVE");
+    select("IaMag[Avg]");
+    EXPECT_EQ(text("transferBytes"), "512 bytes");
+    EXPECT_TRUE(control<QPushButton>("get").isEnabled());
+
+    document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+    EXPECT_EQ(text("trendStatus"), "DISCONNECTED");
+    EXPECT_FALSE(control<QPushButton>("get").isEnabled());
 }
 
 TEST_F(TrendWindow, AnOlderRecorderGivesItsEventListAndOnlyLocalFilesAreShown)
