@@ -10,6 +10,8 @@
 #include "plugins/meters/meter_tabs.h"
 #include "plugins/record_manager/record_frame.h"
 #include "plugins/record_manager/summary_view.h"
+#include "plugins/trend_manager/status_view.h"
+#include "plugins/trend_manager/trend_frame.h"
 #include "plugins/utilities/tab_view.h"
 #include "plugins/utilities/utility_frame.h"
 
@@ -22,6 +24,7 @@ std::vector<PlugInTemplate> installedPlugIns()
         plugInTemplate<meters::cVoranMeterFrame, meters::cVoranMeterRHSView>(keelson::PlugIn::MeterView),
         plugInTemplate<annalist::cEventListFrame, annalist::cEventListView>(keelson::PlugIn::EventList),
         plugInTemplate<longtape::cCDRMgrFrame, longtape::cCDRMgrRHSView>(keelson::PlugIn::CDRMgr),
+        plugInTemplate<drifter::cTrendMgrFrame, drifter::cTrendMgrRHSView>(keelson::PlugIn::TrendMgr),
         plugInTemplate<setkeeper::cConfigMgrFrame, setkeeper::cConfigMgrLHSView>(keelson::PlugIn::ConfigMgr),
         plugInTemplate<toolhall::cUtilityMgrFrame, toolhall::cUtilityMgrRHSView>(keelson::PlugIn::UtilityMgr),
     };

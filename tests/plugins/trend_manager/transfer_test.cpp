@@ -46,6 +46,7 @@ struct ThreeDays : TrendModelTest {
     /// Rejects the download's progress window once it shows that file.
     void cancelAt(const QString& remoteName)
     {
+        QObject::disconnect(&m_user, &QTimer::timeout, nullptr, nullptr);
         m_user.callOnTimeout([remoteName] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<QDialog*>(window);
@@ -69,12 +70,17 @@ TEST_F(ThreeDays, GetAndDeleteErasesOnlyWhatArrivedWholeAndReadsBack)
     struct Case {
         const char* what;
         DownloadFault fault;
+        int at;
         std::vector<int> local;
     };
     open();
-    for (const Case& mishap : {Case{"refused", DownloadFault::Refuse, {0, 2}}, Case{"cut", DownloadFault::Cut, {0}}}) {
+    for (const Case& mishap :
+         {Case{"refused first", DownloadFault::Refuse, 0, {1, 2}},
+          Case{"refused second", DownloadFault::Refuse, 1, {0, 2}},
+          Case{"refused last", DownloadFault::Refuse, 2, {0, 1}}, Case{"cut first", DownloadFault::Cut, 0, {}},
+          Case{"cut second", DownloadFault::Cut, 1, {0}}, Case{"cut last", DownloadFault::Cut, 2, {0, 1}}}) {
         SCOPED_TRACE(mishap.what);
-        recorder.planDownloadFault(remoteNameOf(days[1]), mishap.fault, 300);
+        recorder.planDownloadFault(remoteNameOf(days[std::size_t(mishap.at)]), mishap.fault, 300);
         EXPECT_FALSE(model.transfer(selection(), true));
         QStringList local;
         QStringList remote;
@@ -114,13 +120,31 @@ TEST_F(ThreeDays, AFileThatReadsBackWithAnotherIdentifierStaysOnTheRecorder)
 
 TEST_F(ThreeDays, ACancelKeepsWhatArrivedAndErasesOnlyThat)
 {
-    recorder.planDownloadFault(remoteNameOf(days[1]), DownloadFault::Stall, 100);
     open();
-    cancelAt(remoteNameOf(days[1]));
-    EXPECT_FALSE(model.transfer(selection(), true));
-    EXPECT_THAT(localFiles(), ElementsAre(nameOf(days[0])));
-    EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[1]), remoteNameOf(days[2])));
-    EXPECT_THAT(messages(), IsEmpty());
+    // From the last file back: a cancel that comes before its file was asked for leaves that file's stall planned,
+    // and no later case asks for it.
+    for (std::size_t at = 3; at-- > 0;) {
+        SCOPED_TRACE(at);
+        recorder.planDownloadFault(remoteNameOf(days[at]), DownloadFault::Stall, 100);
+        cancelAt(remoteNameOf(days[at]));
+        EXPECT_FALSE(model.transfer(selection(), true));
+        QStringList local;
+        QStringList remote;
+        for (std::size_t day = 0; day < 3; ++day)
+            (day < at ? local : remote) << (day < at ? nameOf(days[day]) : remoteNameOf(days[day]));
+        EXPECT_EQ(localFiles(), local);
+        EXPECT_EQ(recorder.trendFiles(), remote);
+        EXPECT_THAT(messages(), IsEmpty());
+        // Back to the start for the next case.
+        for (std::size_t day = 0; day < at; ++day) {
+            QFile::remove(model.deviceFolder() + '/' + nameOf(days[day]));
+            addRemote(Week, 3, days[day], Channel);
+        }
+        model.forgetScannedRange();
+        model.scanLocalFiles();
+        model.refresh();
+        ASSERT_EQ(model.counts(selection()).toTransfer, model.counts(selection()).remote);
+    }
 }
 
 TEST_F(ThreeDays, AFailedEraseIsReportedOnceAndALostLinkStopsTheErasing)

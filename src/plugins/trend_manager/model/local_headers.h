@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <optional>
+#include <vector>
 
 namespace zek::drifter {
 
@@ -16,10 +17,20 @@ LocalSeconds localSecondsOf(std::int64_t secondsSince1970);
 /// Nothing when the file is no readable trend or trend-event file.
 std::optional<LocalHeader> readLocalHeader(const QString& path);
 
+/// A file of a folder, with what the file system says of it.
+struct FolderEntry {
+    QString path;
+    FileStamp stamp;
+};
+
+/// The files of `folder` whose names end in `suffix`, in any case, in plain order of names.
+std::vector<FolderEntry> filesOf(const QString& folder, const char* suffix);
+
 class LocalHeaderCache {
 public:
     /// From the cache while the file's size and time are those that were read; `reread` tells which.
     std::optional<LocalHeader> headerOf(const QString& path, bool* reread = nullptr);
+    std::optional<LocalHeader> headerOf(const QString& path, const FileStamp& stamp, bool* reread = nullptr);
     void forget(const QString& path) { m_headers.remove(path); }
 
 private:

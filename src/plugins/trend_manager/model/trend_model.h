@@ -167,6 +167,8 @@ private:
     void adoptLocalCopy(TrendFile& file, const QString& path, const LocalHeader& header);
     void rememberName(const TrendFile& file);
     void pruneChannels();
+    /// The channels of the selection that the model still holds.
+    ChannelSelection stillListed(const ChannelSelection& selection) const;
     bool verifyArrival(TrendFile& file);
     /// The file of a listing entry, and whether it is new.
     std::pair<TrendFile*, bool> listedFile(const linkwell::sTrendFileId& entry);

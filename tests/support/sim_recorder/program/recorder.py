@@ -32,7 +32,7 @@ class Recorder:
         self.synchronised = True
         self.settings = Settings(options)
         self.records = records.Records(disk, options.records)
-        self.trends = Trends(disk, options.records, self.now())
+        self.trends = Trends(disk, options.records, self.now)
         self.calibration = inputs.initial_calibration()
         self.meters = inputs.Meters()
         self.events = ["Recorder started", "Clock synchronised to IRIG-B"]

@@ -22,9 +22,10 @@ def _folder_path(stamp, number):
 
 
 class Trends:
-    def __init__(self, disk, source, now):
+    def __init__(self, disk, source, clock):
+        """`clock` gives the recorder's time, which the files made on request follow."""
         self._disk = disk
-        self._today = now - now % DAY
+        self._clock = clock
         self._models = {}
         for suffix in (".vrt", ".vre"):
             self._models[suffix] = [path.read_bytes() for path in sorted(source.glob("*" + suffix))] if source else []
@@ -38,6 +39,11 @@ class Trends:
         for stamp, number in self._days:
             for channel in [*range(len(CHANNELS)), EVENTS]:
                 self._make(_folder_path(stamp, number), (stamp, 0x1A00 + channel, channel, number, 0))
+
+    @property
+    def _today(self):
+        now = self._clock()
+        return now - now % DAY
 
     def clear(self):
         """Forgets every directory and file, for a test that lays out its own."""

@@ -1,0 +1,285 @@
+// The trend model's transfers, erasures and deletions.
+#include "plugins/trend_manager/model/trend_model.h"
+
+#include "device_comms/services/ied_trend.h"
+#include "platform/core/date_time.h"
+#include "platform/core/prompts.h"
+#include "plugins/trend_manager/model/combined_trend.h"
+#include "record_file/generic_record.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+namespace zek::drifter {
+
+namespace {
+
+using linkwell::Result;
+namespace result = linkwell::result;
+
+constexpr LocalSeconds LastSecondOfDay = SecondsPerDay - 1;
+constexpr auto Caption = "Trend Manager";
+/// Stands for the recorder's area of files made on demand.
+const linkwell::sTrendDirId onDemandArea{0xFFFFFFFF, 255};
+
+/// A connection lost or a recorder that stopped answering ends a run of erasures.
+bool endsErasing(Result status)
+{
+    return status == result::SendFailed || status == result::ReceiveFailed || status == result::NotConnected;
+}
+
+} // namespace
+
+bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
+{
+    const std::vector<TrendFile*> wanted = selectedRemoteFiles(selection);
+    if (wanted.empty())
+        return true;
+    if (!m_service || !m_service->IsConnected()) {
+        prompts::error("An error has occurred transferring Trend file(s) from the IED.", "Reading Trend Files");
+        return false;
+    }
+    std::vector<std::size_t> arrived;
+    const Result status = fetch(idsOf(wanted), arrived);
+    std::vector<TrendFile*> whole;
+    for (const std::size_t index : arrived) {
+        if (verifyArrival(*wanted[index]))
+            whole.push_back(wanted[index]);
+    }
+    const bool complete = whole.size() == wanted.size();
+    if (eraseAfter) {
+        ErasePass pass;
+        eraseAll(whole, pass);
+        if (pass.failed)
+            prompts::error("Unable to delete one or more trend files on IED.", "Transfer/Delete remote trend files");
+    }
+    if (!complete && status != result::Cancelled) {
+        prompts::error("An error has occurred transferring Trend file(s) from the IED.", "Reading Trend Files");
+        if (status != result::Ok)
+            scanRemoteDirectories(m_range.from, m_range.to);
+    }
+    scanLocalFiles();
+    return complete;
+}
+
+void TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todaysTrends)
+{
+    if (!todaysTrends || !m_service || !m_service->IsConnected() || !rangeReachesToday())
+        return;
+    std::vector<std::int16_t> indices;
+    for (const TrendChannel* channel : currentChannels(selection)) {
+        if (indices.size() < std::size_t(MaxCurrentTrends))
+            indices.push_back(std::int16_t(channel->currentIndex));
+    }
+    if (indices.empty())
+        return;
+    auto wait = prompts::startProgress(Caption, "Creating Today's trend files for requested channels - please wait");
+    // The previous day's copies stay as plain local files.
+    for (auto& [key, file] : m_files) {
+        if (file->isTemporary() && file->isLocal() && !file->isEventFile())
+            file->onDemand = false;
+    }
+    QString area;
+    std::vector<linkwell::sTrendChanRcdId> made;
+    if (m_service->CreateTrendFiles(indices, area, made) != result::Ok || made.empty() || area.isEmpty())
+        return;
+    std::vector<linkwell::cTrendFileId> ids;
+    for (const auto& id : made)
+        ids.emplace_back(&onDemandArea, id);
+    wait.reset();
+    std::vector<std::size_t> arrived;
+    fetch(std::move(ids), arrived);
+    if (!arrived.empty())
+        scanLocalFiles();
+}
+
+std::optional<QString> TrendModel::prepareGraph(const ChannelSelection& selection, bool todaysTrends)
+{
+    fetchTodaysFiles(selection, todaysTrends);
+    // Each step reads the folder again, which may end a channel of the selection.
+    transfer(stillListed(selection), false);
+    return writeCombinedTrend(m_folder, selectedTrendFiles(stillListed(selection)), m_range);
+}
+
+void TrendModel::transferEventFiles()
+{
+    if (!m_service || !m_service->IsConnected())
+        return;
+    std::vector<TrendFile*> wanted;
+    for (const auto& [start, file] : m_events) {
+        if (file->isRemote() && !file->isLocal() && m_range.holds(file->start, file->end))
+            wanted.push_back(file);
+    }
+    QString area;
+    if (rangeReachesToday() && m_service->CreateEventsFile(area) == result::Ok && !area.isEmpty()) {
+        std::int32_t clock = 0;
+        bool synchronised = false;
+        if (m_service->GetTime(clock, synchronised) == result::Ok)
+            m_eventTime = clock;
+        std::vector<linkwell::sTrendFileId> page;
+        int cursor = 0;
+        for (;;) {
+            const int asked = cursor;
+            if (m_service->GetTrendEventFileNames(area, PageSize, page, cursor) != result::Ok)
+                break;
+            for (const linkwell::sTrendFileId& entry : page) {
+                if (!entry.id.isEventFile())
+                    continue;
+                auto [file, isNew] = listedFile(entry);
+                if (isNew) {
+                    file->onDemand = true;
+                    placeEventFile(file);
+                    if (findFile(entry.id) != file)
+                        continue;
+                }
+                // Today's events go on after each fetch.
+                if (file->isTemporary() || !file->isLocal())
+                    wanted.push_back(file);
+            }
+            if (cursor == 0 || cursor == asked)
+                break;
+        }
+    }
+    std::vector<std::size_t> arrived;
+    fetch(idsOf(wanted), arrived);
+    scanLocalEvents();
+}
+
+QStringList TrendModel::eventLines() const
+{
+    QStringList lines;
+    const OleDate from = OleDate(QDateTime::fromSecsSinceEpoch(m_range.from, Qt::UTC));
+    const OleDate to = OleDate(QDateTime::fromSecsSinceEpoch(m_range.to, Qt::UTC));
+    for (const TrendFile* file : localEventFilesInRange()) {
+        orsel::cGenericRecord record("Trend Manager", file->localPath);
+        if (const auto events = record.GetTrendEventList(from, to))
+            lines += *events;
+    }
+    return lines;
+}
+
+ChannelSelection TrendModel::stillListed(const ChannelSelection& selection) const
+{
+    ChannelSelection listed;
+    for (const TrendChannel* channel : selection) {
+        if (std::ranges::any_of(m_channels, [&](const auto& held) { return held.get() == channel; }))
+            listed.push_back(channel);
+    }
+    return listed;
+}
+
+std::pair<TrendFile*, bool> TrendModel::listedFile(const linkwell::sTrendFileId& entry)
+{
+    if (TrendFile* known = findFile(entry.id))
+        return {known, false};
+    auto made = std::make_unique<TrendFile>();
+    made->id = entry.id;
+    made->size = entry.size;
+    made->start = localSecondsOf(entry.id.seconds);
+    made->end = made->start + LastSecondOfDay;
+    return {adopt(std::move(made)), true};
+}
+
+std::vector<linkwell::cTrendFileId> TrendModel::idsOf(const std::vector<TrendFile*>& files) const
+{
+    std::vector<linkwell::cTrendFileId> ids;
+    ids.reserve(files.size());
+    for (const TrendFile* file : files)
+        ids.emplace_back(file->directory ? &file->directory->id : &onDemandArea, file->id);
+    return ids;
+}
+
+linkwell::Result TrendModel::fetch(std::vector<linkwell::cTrendFileId> ids, std::vector<std::size_t>& arrived)
+{
+    arrived.clear();
+    if (ids.empty())
+        return result::Ok;
+    std::vector<linkwell::cTrendFileId*> asked;
+    for (auto& id : ids)
+        asked.push_back(&id);
+    std::vector<linkwell::cTrendFileId*> done;
+    const Result status = m_service->GetRecords(asked, m_folder, done);
+    for (const linkwell::cTrendFileId* id : done)
+        arrived.push_back(std::size_t(id - ids.data()));
+    return status;
+}
+
+bool TrendModel::verifyArrival(TrendFile& file)
+{
+    const QString path = QDir(m_folder).filePath(file.id.localFileName());
+    m_headers.forget(path);
+    const auto header = m_headers.headerOf(path);
+    if (!header || !(header->id == file.id))
+        return false;
+    adoptLocalCopy(file, path, *header);
+    return true;
+}
+
+void TrendModel::eraseAll(const std::vector<TrendFile*>& files, ErasePass& pass)
+{
+    for (TrendFile* file : files) {
+        const Result status = erase(file);
+        if (status == result::Ok) {
+            pass.erasedAny = true;
+            continue;
+        }
+        pass.failed = true;
+        if (endsErasing(status)) {
+            pass.stopped = true;
+            return;
+        }
+    }
+}
+
+linkwell::Result TrendModel::erase(TrendFile* file)
+{
+    if (!file->directory)
+        return result::Unusable;
+    const linkwell::cTrendFileId id(&file->directory->id, file->id);
+    const Result status = m_service ? m_service->EraseTrendRecord(id) : Result(result::NotConnected);
+    if (status != result::Ok)
+        return status;
+    detachFromDirectory(file);
+    if (!file->isLocal())
+        discard(file);
+    return result::Ok;
+}
+
+bool TrendModel::remove(const ChannelSelection& selection, TrendDeletion trends, EventDeletion events)
+{
+    const std::vector<TrendFile*> files = selectedTrendFiles(selection);
+    ErasePass pass;
+    std::vector<TrendFile*> local;
+    std::vector<TrendFile*> remote;
+    for (TrendFile* file : files) {
+        const bool both = file->isLocal() && file->isRemote();
+        if ((trends == TrendDeletion::AllLocal && file->isLocal()) ||
+            (trends == TrendDeletion::LocalThatAreRemote && both))
+            local.push_back(file);
+        if ((trends == TrendDeletion::AllRemote && file->isRemote()) ||
+            (trends == TrendDeletion::RemoteThatAreLocal && both))
+            remote.push_back(file);
+    }
+    for (TrendFile* file : local) {
+        dropLocalCopy(file);
+        if (!file->isLocal() && !file->isRemote())
+            discard(file);
+    }
+    eraseAll(remote, pass);
+    if (events == EventDeletion::LocalCopies) {
+        for (TrendFile* file : localEventFilesInRange()) {
+            dropLocalCopy(file);
+            if (!file->isLocal() && !file->isRemote())
+                discard(file);
+        }
+    }
+    if (pass.failed)
+        prompts::error("Unable to delete one or more trend/event files on IED.", "Deleting remote trend/event files");
+    pruneChannels();
+    return pass.erasedAny;
+}
+
+} // namespace zek::drifter

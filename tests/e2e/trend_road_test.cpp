@@ -1,0 +1,170 @@
+// The trend manager as a user works it: the real console on a simulated recorder, with mouse and keyboard.
+#include "platform/core/registry/registry.h"
+#include "support/desktop/desktop.h"
+#include "support/records/sample_records.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <QDirIterator>
+#include <QStandardPaths>
+
+namespace zek::test {
+namespace {
+
+const QString console = "Bridgedeck";
+/// 2008-08-14 10:00 UTC; the first day of the range is the 11th.
+constexpr std::uint32_t clockSecond = 1218708000;
+constexpr std::uint32_t aug11 = 1218412800;
+constexpr std::uint32_t day = 86400;
+
+void screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOTS");
+    if (!folder.isEmpty())
+        runProgram(QStandardPaths::findExecutable("import"), {"-window", "root", folder + '/' + name + ".png"});
+}
+
+/// A day of one channel's trend, a sample a minute, named by its identifier.
+QByteArray trendContents(const TrendFileId& id, const QString& channelName)
+{
+    auto record = trendFile(channelName, orsel::TrendOption((id.flags >> 4) & 7), id.seconds);
+    record.header.setIdentifier({id.seconds, id.signature, id.index});
+    record.header.identification[8] = id.folder;
+    record.header.identification[9] = id.flags;
+    return contentsOf(record.save(sandbox().path("built.vrt")));
+}
+
+/// A day's trend events, each that many seconds after its start.
+QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events)
+{
+    RecordBuilder record(orsel::Product::Voran, orsel::RecordType::Trend);
+    record.time = {.seconds = id.seconds};
+    record.header.setIdentifier({id.seconds, id.signature, id.index});
+    record.header.identification[8] = id.folder;
+    record.header.identification[9] = id.flags;
+    for (const auto& [after, text] : events)
+        record.addEvent(after, text);
+    return contentsOf(record.save(sandbox().path("built.vre")));
+}
+
+QStringList fetchedTrends()
+{
+    QStringList names;
+    for (QDirIterator file(QDir::homePath(), {"*.vrt"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        names.append(QFileInfo(file.next()).fileName());
+    names.sort();
+    return names;
+}
+
+struct TrendRoad : testing::Test {
+    TrendRoad()
+    {
+        recorder.setClock(clockSecond);
+        recorder.clearTrends();
+        recorder.setCurrentTrends({{"Feeder1:Ia_mag", 0, 0x1A2B}, {"Feeder1:Va_shl", 2, 0x1A2C}});
+        for (std::uint32_t number = 0; number < 3; ++number) {
+            const TrendFileId id{aug11 + number * day, 0x1A2B, 5, 3, std::uint8_t(0x00 | (1 + number))};
+            recorder.addTrendFile(aug11, 3, id, trendContents(id, "Feeder1:Ia_mag"), "Feeder1:Ia_mag");
+            const TrendFileId harmonic{aug11 + number * day, 0x1A2C, 6, 3, std::uint8_t(0x20 | (1 + number))};
+            recorder.addTrendFile(aug11, 3, harmonic, trendContents(harmonic, "Feeder1:Va_shl"), "Feeder1:Va_shl");
+        }
+        const TrendFileId frequency{aug11 + day, 0x1A2D, 7, 3, 2};
+        recorder.addTrendFile(aug11, 3, frequency, trendContents(frequency, "Bus:Freq"), "Bus:Freq");
+        const TrendFileId events{aug11 + day, 0, -1, 3, 2};
+        recorder.addTrendFile(aug11, 3, events,
+                              eventContents(events, {{33302.25, "Trend Ia_mag above 1.2 A"},
+                                                     {33362.5, "Trend Ia_mag back below 1.2 A"},
+                                                     {50400, "Trend storage 90% full"}}),
+                              "");
+        RegistryKey::user("SOFTWARE\\ZEK\\VORAN Bridgedeck").setNumber("CanAnalyzeRecs", 1);
+    }
+
+    void openTrends()
+    {
+        desktop.click({.name = "add"});
+        desktop.click({.text = "Network Link"});
+        desktop.fill({.name = "ipAddress"}, recorder.address());
+        desktop.click({.name = "getInformation"});
+        desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
+        desktop.fill({.name = "name"}, "North Yard");
+        desktop.choose({.name = "model"}, "VORAN R3 - 18 Channels");
+        desktop.click({.name = "ok"});
+        desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
+        desktop.click({.name = "connect"});
+        desktop.waitForEnabled({.text = "Disconnect"});
+        desktop.doubleClick({.type = "item", .text = "Trends"});
+        desktop.waitFor({.type = "item", .text = "IaMag"});
+    }
+
+    SimRecorder recorder;
+    Desktop desktop;
+};
+
+TEST_F(TrendRoad, TheDaysOfAChannelAreFetchedErasedAnalysedAndDeleted)
+{
+    QProcess& program = desktop.start(console);
+    openTrends();
+    desktop.waitFor({.name = "from", .text = "2008-08-11"});
+    desktop.waitFor({.name = "to", .text = "2008-08-14"});
+    desktop.waitFor({.name = "trendStatus", .text = "ACTIVE"});
+    desktop.waitFor({.name = "events", .text = "2008-08-12 09:15:02.250 -- Trend Ia_mag above 1.2 A*"});
+    desktop.click({.type = "item", .text = "IaMag"});
+    desktop.waitFor({.name = "localBytes", .text = "0 bytes"});
+    const QString remote = desktop.waitFor({.name = "remoteBytes"}).text;
+    EXPECT_EQ(desktop.waitFor({.name = "transferBytes"}).text, remote);
+    screenshot("trends-opened");
+
+    desktop.click({.name = "getAndDelete"});
+    desktop.waitFor({.name = "transferBytes", .text = "0 bytes"});
+    desktop.waitFor({.name = "localBytes", .text = remote});
+    const QStringList fetched = {"489F81001A2B00050301.vrt", "48A0D2801A2B00050302.vrt", "48A224001A2B00050303.vrt"};
+    EXPECT_EQ(fetchedTrends(), fetched) << fetchedTrends().join(' ').toStdString();
+    // Only the day's events, which the recorder makes anew, are left there.
+    EXPECT_FALSE(recorder.trendFiles().join(' ').contains("1A2B0005")) << recorder.trendFiles().join(' ').toStdString();
+
+    // The analysis: the samples of the first day.
+    desktop.click({.name = "analyze"});
+    desktop.waitFor({.text = "Trend Channels", .window = "Trend Information"});
+    desktop.rightClick({.type = "item", .text = "*489F81001A2B00050301.vrt"});
+    desktop.click({.type = "menu item", .text = "Data"});
+    desktop.waitFor({.type = "item", .text = "2008-08-11-00:00:00"});
+    screenshot("trends-data");
+    desktop.press("Escape");
+    desktop.waitUntilGone({.window = "Trend Data"});
+    desktop.rightClick({.type = "item", .text = "*489F81001A2B00050301.vrt"});
+    desktop.click({.type = "menu item", .text = "Properties"});
+    desktop.waitFor({.name = "RecordType", .text = "*trend*"});
+    screenshot("trends-properties");
+    desktop.press("Escape");
+    desktop.waitUntilGone({.window = "Trend File Properties"});
+    desktop.rightClick({.type = "item", .text = "*489F81001A2B00050301.vrt"});
+    desktop.click({.type = "menu item", .text = "Segments"});
+    desktop.waitFor({.name = "Name", .text = "Feeder1:Ia_mag"});
+    screenshot("trends-segments");
+    desktop.press("Escape");
+    desktop.waitUntilGone({.window = "Trend File Segments"});
+    desktop.rightClick({.type = "item", .text = "*48A0D2800000FFFF0302.vre"});
+    desktop.click({.type = "menu item", .text = "Data"});
+    desktop.waitFor({.name = "events", .text = "*Trend storage 90% full*", .window = "Event File Contents"});
+    screenshot("trends-event-data");
+    desktop.press("Escape");
+    desktop.click({.text = "OK", .window = "Trend Information"});
+    desktop.waitUntilGone({.window = "Trend Information"});
+
+    desktop.click({.name = "delete"});
+    desktop.waitFor({.window = "Deleting Trend and/or Event Files"});
+    screenshot("trends-delete");
+    desktop.click({.name = "deleteLocal"});
+    desktop.click({.name = "proceed"});
+    desktop.waitUntilGone({.type = "item", .text = "IaMag"});
+    EXPECT_TRUE(fetchedTrends().isEmpty());
+
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.name = "getAndDelete"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+} // namespace
+} // namespace zek::test

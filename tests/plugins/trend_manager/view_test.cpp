@@ -1,0 +1,320 @@
+#include "console_framework/core/registry_names.h"
+#include "console_framework/core/update_hints.h"
+#include "device_comms/linked_recorder.h"
+#include "device_comms/services/ied_connection.h"
+#include "platform/core/registry/registry.h"
+#include "platform/ui/workbook.h"
+#include "plugins/record_list/graphing_document.h"
+#include "plugins/trend_manager/channel_tree.h"
+#include "plugins/trend_manager/command_bar.h"
+#include "plugins/trend_manager/delete_dialog.h"
+#include "plugins/trend_manager/status_view.h"
+#include "plugins/trend_manager/tree_view.h"
+#include "plugins/trend_manager/trend_commands.h"
+#include "plugins/trend_manager/trend_fixture.h"
+#include "plugins/trend_manager/trend_frame.h"
+#include "support/modal_visitor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+namespace zek::drifter {
+namespace {
+
+using test::DownloadFault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::uint32_t Week = Aug11 - Day;
+constexpr auto Channel = "Feeder1:Ia_mag";
+namespace names = keelson::registry_names;
+
+/// A day's file of "Feeder1:Ia_mag" with the option Avg, in directory 3.
+TrendFileId dayFile(int day)
+{
+    const std::uint32_t seconds = Aug11 + std::uint32_t(day) * Day;
+    return {seconds, 0x1A2B, 5, 3, std::uint8_t(0x20 | (seconds / Day + 4) % 7)};
+}
+
+QString nameOf(const TrendFileId& id)
+{
+    return linkwell::sTrendChanRcdId{id.seconds, id.signature, id.index, id.folder, id.flags}.localFileName();
+}
+
+/// The trend manager's window on a simulated recorder whose clock reads 2008-08-14 10:00.
+struct TrendWindow : testing::Test {
+    TrendWindow()
+    {
+        document.mCurrentIED.name = "Sub1";
+        document.mCurrentIED.recordsFolder = sandbox().path("Records/Sub1");
+        QDir().mkpath(folder());
+        RegistryKey::user(names::settingsKey).create();
+        recorder.setClock(ClockSecond);
+        recorder.clearTrends();
+        recorder.setCurrentTrends({});
+        workbook.resize(1000, 700);
+        workbook.show();
+    }
+
+    QString folder() const { return document.deviceFolder(); }
+    void addRemote(const TrendFileId& id, int size = 0, const QString& name = Channel)
+    {
+        recorder.addTrendFile(Week, 3, id, trendContents(id, name), name, size);
+    }
+    void addLocal(const TrendFileId& id)
+    {
+        QFile file(QDir(folder()).filePath(nameOf(id)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(trendContents(id, Channel));
+    }
+    void open() { open(recorder.address()); }
+    /// Without an address, offline.
+    void open(const QString& address)
+    {
+        if (!address.isEmpty())
+            ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, address));
+        frame = static_cast<cTrendMgrFrame*>(keelson::cBridgedeckWorksheet::open(
+            std::make_unique<cTrendMgrFrame>(), keelson::viewClass<cTrendMgrRHSView>(), workbook));
+        ASSERT_TRUE(frame);
+        QCoreApplication::processEvents();
+    }
+
+    template <typename Control>
+    Control& control(const char* name) const
+    {
+        return test::control<Control>(*frame, name);
+    }
+    QString text(const char* name) const { return control<QLabel>(name).text(); }
+    QStringList bytes() const { return {text("localBytes"), text("remoteBytes"), text("transferBytes")}; }
+    ChannelTree& tree() const { return frame->treeView()->tree(); }
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (QTreeWidgetItemIterator item(&tree()); *item; ++item)
+            texts << (*item)->text(0);
+        return texts;
+    }
+    void select(const QString& itemText) const
+    {
+        const auto items = tree().findItems(itemText, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1) << itemText.toStdString();
+        tree().setCurrentItem(items.front());
+        QCoreApplication::processEvents();
+    }
+    void click(const char* button) const
+    {
+        ASSERT_TRUE(control<QPushButton>(button).isEnabled()) << button;
+        control<QPushButton>(button).click();
+        QCoreApplication::processEvents();
+    }
+    QStringList messages() const { return sandbox().prompts.texts(); }
+    /// On the recorder, without the day's events that it makes on request.
+    QStringList remoteTrends()
+    {
+        QStringList names = recorder.trendFiles();
+        names.removeIf([](const QString& name) { return name.mid(12, 4) == "FFFF"; });
+        return names;
+    }
+
+    test::RunningSkiffer skiffer;
+    test::SimRecorder recorder;
+    stackroom::GraphingDocument document;
+    linkwell::cIEDConnection connection{"Sub1"};
+    Workbook workbook;
+    QPointer<cTrendMgrFrame> frame;
+};
+
+TEST_F(TrendWindow, ShowsTheChannelsAndTheBytesOfTheSelectionAndGetsThem)
+{
+    recorder.setCurrentTrends({{"Feeder1:Ia_mag", 0, 0x11}, {"Feeder1:Va_shl", 2, 0x12}, {"Feeder1:Freq", 0, 0x13}});
+    addRemote(dayFile(1), 512);
+    addRemote(dayFile(2), 512);
+    open();
+    EXPECT_EQ(control<QDateEdit>("from").text(), "2008-08-11");
+    EXPECT_EQ(control<QDateEdit>("to").text(), "2008-08-14");
+    // Without stored settings Get Events is on and Today's Trends off, which leaves out channels without files.
+    EXPECT_TRUE(control<QPushButton>("fetchEvents").isChecked());
+    EXPECT_FALSE(control<QPushButton>("todaysTrends").isChecked());
+    EXPECT_THAT(rows(), ElementsAre("Feeder1", "IaMag[Avg]"));
+    click("todaysTrends");
+    EXPECT_THAT(rows(), ElementsAre("Feeder1:Freq", "Feeder1", "VaHar[Avg]", "IaMag", "IaMag[Avg]"));
+    EXPECT_FALSE(control<QPushButton>("get").isEnabled());
+
+    select("IaMag[Avg]");
+    EXPECT_THAT(bytes(), ElementsAre("0 bytes", "1024 bytes", "1024 bytes"));
+    click("get");
+    EXPECT_THAT(bytes(), ElementsAre("1024 bytes", "1024 bytes", "0 bytes"));
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath("48A0D2801A2B00050322.vrt")));
+    EXPECT_FALSE(control<QPushButton>("get").isEnabled());
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_FALSE(workbook.router().state(Command::Export).enabled);
+
+    frame->IssueCloseCommand();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(RegistryKey::user(names::settingsKey).number(names::fetchTMEvents), 1u);
+    EXPECT_EQ(RegistryKey::user(names::settingsKey).number(names::trendToday), 1u);
+}
+
+TEST_F(TrendWindow, GetAndDeleteErasesOnlyTheFilesThatArrived)
+{
+    for (int day = 0; day < 3; ++day)
+        addRemote(dayFile(day));
+    recorder.planDownloadFault(nameOf(dayFile(1)).chopped(4), DownloadFault::Refuse, 0);
+    open();
+    select("IaMag[Avg]");
+    click("getAndDelete");
+    EXPECT_THAT(messages(), ElementsAre("An error has occurred transferring Trend file(s) from the IED."));
+    EXPECT_THAT(remoteTrends(), ElementsAre(nameOf(dayFile(1)).chopped(4)));
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(nameOf(dayFile(0)))));
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(nameOf(dayFile(2)))));
+    EXPECT_EQ(text("transferBytes"), text("remoteBytes"));
+}
+
+TEST_F(TrendWindow, AClosePutOffDuringAGetIsCarriedOutWhenItEnds)
+{
+    addRemote(dayFile(0));
+    recorder.planDownloadFault(nameOf(dayFile(0)).chopped(4), DownloadFault::Stall, 100);
+    open();
+    select("IaMag[Avg]");
+    std::optional<bool> closedEarly;
+    QTimer user;
+    user.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            if (!dialog || !dialog->isVisible() || !dialog->findChild<QLabel*>("currentText") || closedEarly)
+                continue;
+            frame->IssueCloseCommand();
+            closedEarly = frame->isClosed();
+            dialog->reject();
+        }
+    });
+    user.start(5);
+    click("get");
+    ASSERT_TRUE(closedEarly);
+    EXPECT_FALSE(*closedEarly);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!frame || frame->isClosed());
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(TrendWindow, DeleteErasesTheRemoteFilesThatHaveALocalCopy)
+{
+    for (int day = 0; day < 3; ++day)
+        addRemote(dayFile(day));
+    addLocal(dayFile(0));
+    addLocal(dayFile(2));
+    open();
+    select("IaMag[Avg]");
+    QStringList enabled;
+    const test::ModalVisitor user([&](QDialog& dialog) {
+        auto* question = qobject_cast<cTrendMgrDelete*>(&dialog);
+        if (!question)
+            return;
+        for (QRadioButton* choice : question->findChildren<QRadioButton*>()) {
+            if (choice->isEnabled())
+                enabled << choice->objectName();
+        }
+        question->choose(TrendDeletion::RemoteThatAreLocal, EventDeletion::None);
+        question->accept();
+    });
+    click("delete");
+    EXPECT_THAT(enabled, ElementsAre("deleteLocal", "deleteRemote", "deleteLocalThatAreRemote",
+                                     "deleteRemoteThatAreLocal", "keepTrends", "keepEvents"));
+    EXPECT_THAT(remoteTrends(), ElementsAre(nameOf(dayFile(1)).chopped(4)));
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(nameOf(dayFile(0)))));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(TrendWindow, GraphHasTodaysFileMadeAndOpensTheCombinedRecord)
+{
+    recorder.setCurrentTrends({{Channel, 0, 0x1A2B}});
+    TrendFileId today{Aug11 + 3 * Day, 0x1A2B, 0, 3, 0x80 | 4};
+    recorder.setTodayFile(0, today, trendContents(today, Channel));
+    RegistryKey::user(names::settingsKey).setNumber(names::fetchTMEvents, 1);
+    RegistryKey::user(names::settingsKey).setNumber(names::trendToday, 1);
+    open();
+    EXPECT_THAT(rows(), ElementsAre("Feeder1", "IaMag"));
+    select("IaMag");
+    click("graph");
+    ASSERT_EQ(document.graphed.size(), 1);
+    EXPECT_TRUE(QFile::exists(document.graphed.front()));
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(nameOf(today))));
+    EXPECT_EQ(text("localBytes"), QString("%1 bytes").arg(QFileInfo(QDir(folder()).filePath(nameOf(today))).size()));
+}
+
+TEST_F(TrendWindow, ShowsCopiesAndPrintsTheEventsOfTheRange)
+{
+    const TrendFileId events{Aug11 + Day, 0, -1, 3, 2};
+    recorder.addTrendFile(Week, 3, events, eventContents(events, {{9 * 3600 + 15 * 60 + 2.25, "Trend full"}}), "");
+    open();
+    const QString line = "2008-08-12 09:15:02.250 -- Trend full";
+    EXPECT_EQ(control<QPlainTextEdit>("events").toPlainText(), line);
+    // A single event can be copied and printed.
+    ASSERT_TRUE(control<QPushButton>("printEvents").isEnabled());
+    ASSERT_TRUE(workbook.router().run(Command::Copy));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), line + "\r\n");
+    click("printEvents");
+    ASSERT_EQ(sandbox().printouts().size(), 1);
+    const QString printed = test::pdfText(sandbox().printouts().front());
+    EXPECT_TRUE(printed.contains("Events for Sub1, from 2008-Aug-11 00:00:00 to ")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(line));
+}
+
+TEST_F(TrendWindow, AConnectionMadeLaterListsTheRecordersFilesOfTheRange)
+{
+    addRemote(dayFile(1), 512);
+    open({});
+    control<QDateEdit>("from").setDate(QDate(2008, 8, 11));
+    EXPECT_THAT(rows(), IsEmpty());
+    EXPECT_EQ(text("trendStatus"), "DISCONNECTED");
+
+    ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, recorder.address()));
+    document.UpdateAllViews(nullptr, keelson::HintConnected);
+    EXPECT_THAT(rows(), ElementsAre("Feeder1", "IaMag[Avg]"));
+    EXPECT_EQ(text("trendStatus"), "ACTIVE");
+    select("IaMag[Avg]");
+    EXPECT_EQ(text("transferBytes"), "512 bytes");
+    EXPECT_TRUE(control<QPushButton>("get").isEnabled());
+
+    document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+    EXPECT_EQ(text("trendStatus"), "DISCONNECTED");
+    EXPECT_FALSE(control<QPushButton>("get").isEnabled());
+}
+
+TEST_F(TrendWindow, AnOlderRecorderGivesItsEventListAndOnlyLocalFilesAreShown)
+{
+    test::SimRecorder older({.address = "127.0.0.2", .commVersion = 3});
+    const QStringList events = {"    1  2008/08/14 09:00  Digital input 3 high",
+                                "    2  2008/08/14 09:05  Digital input 3 low"};
+    older.setEvents(events, false);
+    addLocal(dayFile(0));
+    open(older.address());
+    // Without a recorder's clock the range ends with the computer's day.
+    EXPECT_EQ(control<QDateEdit>("to").date(), QDate::currentDate());
+    EXPECT_THAT(rows(), IsEmpty());
+    control<QDateEdit>("from").setDate(QDate(2008, 8, 11));
+    EXPECT_THAT(rows(), ElementsAre("Feeder1", "IaMag[Avg]"));
+    EXPECT_EQ(control<QPlainTextEdit>("events").toPlainText(), events.join('\n'));
+    EXPECT_EQ(text("trendStatus"), "UNAVAILABLE");
+    EXPECT_FALSE(control<QLabel>("trendDays").isVisible());
+    select("IaMag[Avg]");
+    EXPECT_FALSE(control<QPushButton>("get").isEnabled());
+    EXPECT_TRUE(control<QPushButton>("graph").isEnabled());
+
+    // Without the link the status says so, and the events stay.
+    document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+    EXPECT_EQ(text("trendStatus"), "DISCONNECTED");
+}
+
+} // namespace
+} // namespace zek::drifter
