@@ -1,0 +1,3 @@
+// The configuration editor plug-in: one recorder configuration edited in trees, forms and grids.
+namespace voran::editor {
+}
