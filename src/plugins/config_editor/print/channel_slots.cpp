@@ -1,6 +1,8 @@
 #include "plugins/config_editor/print/channel_slots.h"
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 
 std::vector<ChannelSlot> channelSlots(const CVoranCfg& configuration, eVoranCfgClass functionClass)
 {
@@ -26,4 +28,4 @@ QString pointName(const CVoranCfg& configuration, eVoranCfgClass functionClass, 
     return singular + ' ' + QString::number(perGroup * slot.group->GetDspIndex() + slot.index + 1);
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

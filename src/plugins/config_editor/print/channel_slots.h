@@ -5,19 +5,19 @@
 
 #include <vector>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 struct ChannelSlot {
-    const cVoranDspCfg* group;
-    int index;               ///< From 0 within the group.
-    const CPhasor* function; ///< Null for a free slot.
+    const voran::cVoranDspCfg* group;
+    int index;                      ///< From 0 within the group.
+    const voran::CPhasor* function; ///< Null for a free slot.
 };
 
 /// Every slot of the class in each channel group in use, in group order and then slot order.
-std::vector<ChannelSlot> channelSlots(const CVoranCfg& configuration, eVoranCfgClass functionClass);
+std::vector<ChannelSlot> channelSlots(const voran::CVoranCfg& configuration, voran::eVoranCfgClass functionClass);
 
 /// The function's name; for a free slot the class's name in the singular and the user channel number
 /// ("Analog Input 3"), or "Group 1 Frequency" for a free frequency slot.
-QString pointName(const CVoranCfg& configuration, eVoranCfgClass functionClass, const ChannelSlot& slot);
+QString pointName(const voran::CVoranCfg& configuration, voran::eVoranCfgClass functionClass, const ChannelSlot& slot);
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -2,7 +2,9 @@
 
 #include "plugins/config_editor/print/channel_slots.h"
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 
 namespace {
 
@@ -200,4 +202,4 @@ QList<keelson::TextTable> dnpListing(const CVoranCfg& configuration, const CIdCf
     return DnpListing(configuration, identification).tables();
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

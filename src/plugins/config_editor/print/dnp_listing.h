@@ -8,9 +8,9 @@ class CIdCfg;
 class CVoranCfg;
 } // namespace zek::voran
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 /// `identification` decides the settings version; it may be an edited copy of the configuration's own.
-QList<keelson::TextTable> dnpListing(const CVoranCfg& configuration, const CIdCfg& identification);
+QList<keelson::TextTable> dnpListing(const voran::CVoranCfg& configuration, const voran::CIdCfg& identification);
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

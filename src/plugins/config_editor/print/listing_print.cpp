@@ -2,7 +2,7 @@
 
 #include "platform/core/text.h"
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 cListingPrint::cListingPrint(const QWidget* view, PrintKind kind, const QString& recorderName, const QString& fileName,
                              const QList<keelson::TextTable>& tables)
@@ -25,4 +25,4 @@ QString cListingPrint::headerText(PrintKind kind, const QString& recorderName, c
     return format("Configuration Listing for %s, file \"%s\"", recorderName, fileName);
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -3,7 +3,7 @@
 
 #include "console_framework/ui/printing/bridgedeck_print.h"
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 /// The three listings, numbered as the print commands choose them.
 enum class PrintKind { Configuration = 1, Modbus = 2, Dnp = 3 };
@@ -23,4 +23,4 @@ private:
     QString m_header;
 };
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -3,7 +3,9 @@
 #include "platform/core/text.h"
 #include "plugins/config_editor/print/channel_slots.h"
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 
 namespace {
 
@@ -245,4 +247,4 @@ QList<keelson::TextTable> modbusListing(const CVoranCfg& configuration, const CI
     return ModbusListing(configuration, identification).tables();
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

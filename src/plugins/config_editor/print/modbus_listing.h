@@ -8,9 +8,9 @@ class CIdCfg;
 class CVoranCfg;
 } // namespace zek::voran
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 /// `identification` decides the settings version and the banks; it may be an edited copy of the configuration's own.
-QList<keelson::TextTable> modbusListing(const CVoranCfg& configuration, const CIdCfg& identification);
+QList<keelson::TextTable> modbusListing(const voran::CVoranCfg& configuration, const voran::CIdCfg& identification);
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -6,7 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+using namespace voran;
 namespace {
 
 using keelson::TextTable;
@@ -196,4 +197,4 @@ TEST(PointListings, TheIdentificationGivenDecidesTheVersion)
 }
 
 } // namespace
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit
