@@ -4,22 +4,22 @@
 
 namespace zek::cfgedit {
 
-cListingPrint::cListingPrint(const QWidget* view, PrintKind kind, const QString& recorderName, const QString& fileName,
-                             const QList<keelson::TextTable>& tables)
+cListingPrint::cListingPrint(const QWidget* view, ListingKind kind, const QString& recorderName,
+                             const QString& fileName, const QList<keelson::TextTable>& tables)
     : cBridgedeckPrint(view), m_header(view ? headerText(kind, recorderName, fileName) : QString())
 {
     for (const keelson::TextTable& table : tables)
         addTable(table);
 }
 
-QString cListingPrint::headerText(PrintKind kind, const QString& recorderName, const QString& fileName)
+QString cListingPrint::headerText(ListingKind kind, const QString& recorderName, const QString& fileName)
 {
     switch (kind) {
-    case PrintKind::Modbus:
+    case ListingKind::Modbus:
         return format("MODBUS Listing for %s, configuration file \"%s\"", recorderName, fileName);
-    case PrintKind::Dnp:
+    case ListingKind::DNP3:
         return format("DNP Listing for %s, configuration file \"%s\"", recorderName, fileName);
-    case PrintKind::Configuration:
+    case ListingKind::Configuration:
         break;
     }
     return format("Configuration Listing for %s, file \"%s\"", recorderName, fileName);
