@@ -1,6 +1,7 @@
 #include "plugins/config_editor/print/listing_job.h"
 
 #include "plugins/config_editor/frame/editor_host.h"
+#include "plugins/config_editor/print/configuration_listing.h"
 #include "plugins/config_editor/print/dnp_listing.h"
 #include "plugins/config_editor/print/listing_print.h"
 #include "plugins/config_editor/print/modbus_listing.h"
@@ -52,13 +53,15 @@ QList<keelson::TextTable> listingTables(ListingKind kind, const CVoranCfg& confi
     case ListingKind::Configuration:
         break;
     }
-    return {};
+    return configurationListing(configuration, [host](eVoranCfgClass cfgClass) {
+        return host ? host->FindGridSectionByClass(cfgClass) : nullptr;
+    });
 }
 
 void printListingOf(ListingKind kind, bool preview, cFilerView& view)
 {
     EditorHost* host = view.editor();
-    const CVoranCfg* configuration = host ? host->GetpVoranCfg() : nullptr;
+    CVoranCfg* configuration = host ? host->GetpVoranCfg() : nullptr;
     if (!configuration)
         return;
     const keelson::cPlugInDocument* document = keelson::PaneView::GetDocument();

@@ -13,7 +13,7 @@ class CVoranCfg;
 namespace zek::cfgedit {
 
 /// The tables of one listing. `identification` is the one whose settings version the point listings follow.
-QList<keelson::TextTable> listingTables(ListingKind kind, const voran::CVoranCfg& configuration,
+QList<keelson::TextTable> listingTables(ListingKind kind, voran::CVoranCfg& configuration,
                                         const voran::CIdCfg& identification, const EditorHost* host);
 
 /// Prints the listing of the editor that `view` lies in, through the print dialog, or shows its preview.
