@@ -42,8 +42,8 @@ const bool registered = (registerListingPrinter(printListingOf), true);
 
 } // namespace
 
-QList<keelson::TextTable> listingTables(ListingKind kind, const CVoranCfg& configuration, const CIdCfg& identification,
-                                        const EditorHost* /*host*/)
+QList<keelson::TextTable> listingTables(ListingKind kind, CVoranCfg& configuration, const CIdCfg& identification,
+                                        const EditorHost* host)
 {
     switch (kind) {
     case ListingKind::Modbus:
