@@ -5,6 +5,7 @@
 #include "plugins/config_editor/print/dnp_listing.h"
 #include "plugins/config_editor/print/listing_print.h"
 #include "plugins/config_editor/print/modbus_listing.h"
+#include "plugins/config_editor/views/sections/id_view.h"
 
 #include "config_model/voran_cfg.h"
 #include "console_framework/ui/plug_in_document.h"
@@ -35,6 +36,8 @@ QString documentName(ListingKind kind)
 /// The identification that the listings follow: the identification view's working copy while it is shown.
 const CIdCfg& identificationFor(const EditorHost& host, const CVoranCfg& configuration)
 {
+    if (const auto* view = dynamic_cast<const cIdView*>(host.rhsView()))
+        return view->replica();
     return configuration.identification;
 }
 

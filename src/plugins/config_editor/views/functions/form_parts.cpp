@@ -8,19 +8,6 @@
 
 namespace zek::cfgedit::form_parts {
 
-template <typename Control>
-Control* identified(Control* control, int id)
-{
-    control->setProperty(cVoranRHSView::controlIdProperty, id);
-    control->setObjectName(QString("control%1").arg(id));
-    return control;
-}
-
-template QLabel* identified(QLabel*, int);
-template QLineEdit* identified(QLineEdit*, int);
-template QComboBox* identified(QComboBox*, int);
-template QWidget* identified(QWidget*, int);
-
 QLabel* title(const QString& text, int id)
 {
     auto* label = identified(new QLabel(text), id);

@@ -1,6 +1,8 @@
 // The pieces that the editor's forms are built from: controls known by their numbers and wired to the view.
 #pragma once
 
+#include "plugins/config_editor/views/base/voran_rhs_view.h"
+
 #include <QString>
 
 class QComboBox;
@@ -9,8 +11,6 @@ class QLineEdit;
 class QWidget;
 
 namespace zek::cfgedit {
-
-class cVoranRHSView;
 
 namespace form_parts {
 
@@ -21,7 +21,12 @@ inline constexpr int commitButton = 1367;
 
 /// Makes the control findable by `id` through `cVoranRHSView::controlById`, and gives it back.
 template <typename Control>
-Control* identified(Control* control, int id);
+Control* identified(Control* control, int id)
+{
+    control->setProperty(cVoranRHSView::controlIdProperty, id);
+    control->setObjectName(QString("control%1").arg(id));
+    return control;
+}
 
 /// The form's title, bold and centred.
 QLabel* title(const QString& text, int id = titleControl);
