@@ -52,12 +52,21 @@ bool cPhasorView::DiscardIncomplete()
     // A new function that the user never placed under an element: nothing of it is worth keeping.
     if (auto* box = qobject_cast<QComboBox*>(controlById(elementControl)))
         box->setCurrentText({});
+    destroyShownFunction();
+    return false;
+}
+
+void cPhasorView::destroyShownFunction()
+{
+    CPhasor* shown = function();
+    if (!shown)
+        return;
+    EditorHost* host = editor();
     if (host && host->tree())
         host->tree()->RemoveFunction(*shown);
     setObject(nullptr);
     if (cVoranDspCfg* group = shown->GetParent())
         group->Remove(*shown);
-    return false;
 }
 
 QString cPhasorView::refusalText(const CPhasor& function, bool typeToo)

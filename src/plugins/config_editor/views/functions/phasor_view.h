@@ -40,6 +40,8 @@ public:
     static QString refusalText(const voran::CPhasor& function, bool typeToo);
 
 protected:
+    /// Takes the shown function out of the trees and destroys it; the view shows nothing afterwards.
+    void destroyShownFunction();
     /// The shown object when it is a function; null otherwise.
     voran::CPhasor* function() const;
     /// The text of a combo box, edit or label; empty for none.
