@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <map>
+
 namespace zek::cfgedit::test {
 
 class StubEditor : public QWidget, public EditorHost {
@@ -14,7 +16,11 @@ public:
     explicit StubEditor(voran::CVoranCfg& configuration) : m_configuration(&configuration) {}
 
     voran::CVoranCfg* GetpVoranCfg() override { return m_configuration; }
-    cGridSection* FindGridSectionByClass(voran::eVoranCfgClass) const override { return nullptr; }
+    cGridSection* FindGridSectionByClass(voran::eVoranCfgClass cfgClass) const override
+    {
+        const auto found = sections.find(cfgClass);
+        return found == sections.end() ? nullptr : found->second;
+    }
     cGridSection* FindGridSectionFor(const voran::CFiler&) const override { return nullptr; }
     int systemFrequency() const override { return 60; }
     void InitGridSections(int) override {}
@@ -35,6 +41,7 @@ public:
     void Set(bool) override {}
     void requestClose() override {}
 
+    std::map<voran::eVoranCfgClass, cGridSection*> sections;
     ChangeFlags changed = 0;
     bool saveEnabled = false;
     bool showUnits = false;
