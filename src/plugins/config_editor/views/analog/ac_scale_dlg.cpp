@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 
 namespace {
 
@@ -162,4 +164,4 @@ void cACScaleDlg::accept()
     QDialog::accept();
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -10,7 +10,7 @@
 class QComboBox;
 class QLabel;
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 /// The scale is borrowed and holds the edited values only after `exec` returned `Accepted`.
 class cACScaleDlg : public QDialog {
@@ -18,7 +18,7 @@ class cACScaleDlg : public QDialog {
 
 public:
     /// Fills what the scale lacks from the function's module.
-    cACScaleDlg(QWidget* parent, const CAnalogCfg& function, cScale& scale);
+    cACScaleDlg(QWidget* parent, const voran::CAnalogCfg& function, voran::cScale& scale);
 
     void accept() override;
 
@@ -31,10 +31,10 @@ private:
     void leavePrimary();
     void leaveSecondary();
 
-    const CAnalogCfg& m_function;
-    cScale& m_scale;
-    cScale m_edited;
-    cModuleType m_module;
+    const voran::CAnalogCfg& m_function;
+    voran::cScale& m_scale;
+    voran::cScale m_edited;
+    voran::cModuleType m_module;
 
     QLabel* m_moduleName = nullptr;
     ScaleField* m_fullScale = nullptr;
@@ -47,4 +47,4 @@ private:
     std::vector<std::unique_ptr<ScaleField>> m_fields;
 };
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

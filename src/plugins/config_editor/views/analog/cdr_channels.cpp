@@ -1,6 +1,6 @@
 #include "plugins/config_editor/views/analog/cdr_channels.h"
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 int retentionDays(int activeChannels, int recordsPerSecond)
 {
@@ -30,4 +30,4 @@ QStringList cdrRateChoices(int systemFrequency)
     return {"5", "10", "25", "50"};
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

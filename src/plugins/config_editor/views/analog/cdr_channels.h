@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 /// The recorder's storage for continuous recording, in bytes.
 inline constexpr long long cdrStorageBytes = 2975379000;
@@ -16,4 +16,4 @@ int cdrRowLimit(int analogChannels, int samplesPerCycle);
 /// The records a second a CDR channel may keep at a system frequency.
 QStringList cdrRateChoices(int systemFrequency);
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 
 namespace {
 
@@ -269,4 +271,4 @@ void cDCScaleDlg::accept()
     QDialog::accept();
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -10,7 +10,7 @@
 class QComboBox;
 class QLabel;
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 /// The scale is borrowed and holds the edited values only after `exec` returned `Accepted`. Accepting also adds the
 /// primary unit to the stored DC units.
@@ -19,7 +19,7 @@ class cDCScaleDlg : public QDialog {
 
 public:
     /// Fills what the scale lacks from the function's module.
-    cDCScaleDlg(QWidget* parent, const CAnalogCfg& function, cScale& scale);
+    cDCScaleDlg(QWidget* parent, const voran::CAnalogCfg& function, voran::cScale& scale);
 
     void accept() override;
 
@@ -34,10 +34,10 @@ private:
     void editPrimaryUnit(const QString& text);
     void enablePoints(bool enable);
 
-    const CAnalogCfg& m_function;
-    cScale& m_scale;
-    cScale m_edited;
-    cModuleType m_module;
+    const voran::CAnalogCfg& m_function;
+    voran::cScale& m_scale;
+    voran::cScale m_edited;
+    voran::cModuleType m_module;
 
     std::vector<std::unique_ptr<ScaleField>> m_fields;
     ScaleField* m_fullScale = nullptr;
@@ -56,4 +56,4 @@ private:
     QLabel* m_moduleNote = nullptr;
 };
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 
 QLabel* boldLabel(const QString& objectName, const QString& text)
 {
@@ -52,4 +54,4 @@ bool checkRange(QLineEdit& edit, double value, const std::optional<ValueRange>& 
     return false;
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

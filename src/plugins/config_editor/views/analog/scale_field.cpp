@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 void ScaleField::show(float value)
 {
@@ -28,4 +28,4 @@ bool ScaleField::isTyped() const
     return m_edit->text() != m_shown;
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -5,7 +5,7 @@
 
 class QLineEdit;
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 class ScaleField {
 public:
@@ -26,4 +26,4 @@ private:
     QString m_shown;
 };
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 
 namespace {
 
@@ -115,4 +117,4 @@ double scaleNumberFrom(const QString& text)
     return valueFromText<double>(text.trimmed());
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 struct ValueRange {
     double minimum;
@@ -26,16 +26,16 @@ inline constexpr char acStandInModule[] = "*,*,0,10,*,100,0,0";
 inline constexpr char dcStandInModule[] = "*,*,0,10,mA,100,0,0";
 
 /// The module named by the function's module text, or the stand-in decoded.
-cModuleType scalingModule(const CAnalogCfg& function, const QString& standIn);
+voran::cModuleType scalingModule(const voran::CAnalogCfg& function, const QString& standIn);
 
-bool isCurrentInput(const CAnalogCfg& function);
-bool isACInput(const CAnalogCfg& function);
+bool isCurrentInput(const voran::CAnalogCfg& function);
+bool isACInput(const voran::CAnalogCfg& function);
 
 /// Fills what an AC scale still lacks from the module and the function.
-void applyACDefaults(cScale& scale, const CAnalogCfg& function, const cModuleType& module);
+void applyACDefaults(voran::cScale& scale, const voran::CAnalogCfg& function, const voran::cModuleType& module);
 /// The same for a DC scale. The module's limits replace the secondary points only when both are 0, so a valid scale
 /// with one point at 0 stays as it is.
-void applyDCDefaults(cScale& scale, const CAnalogCfg& function, const cModuleType& module);
+void applyDCDefaults(voran::cScale& scale, const voran::CAnalogCfg& function, const voran::cModuleType& module);
 
 /// What OK accepts for an AC full scale; nothing for units without a limit.
 std::optional<ValueRange> acFullScaleCheck(const QString& secondaryUnit);
@@ -54,4 +54,4 @@ QString scaleNumberText(double value, int shortDigits);
 /// The number in a field: text that is no number reads as 0.
 double scaleNumberFrom(const QString& text);
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -6,7 +6,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 namespace {
 
@@ -102,4 +102,4 @@ bool cChoicePopupDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

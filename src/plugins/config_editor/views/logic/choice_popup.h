@@ -7,7 +7,7 @@
 
 class QListWidget;
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 /// The lines of a choice text: each ends with CR LF, and a last line without one counts when it is not empty.
 QStringList choiceLines(const QString& choiceText);
@@ -34,4 +34,4 @@ private:
     QString m_selected;
 };
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

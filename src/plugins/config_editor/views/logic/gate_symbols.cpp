@@ -8,7 +8,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 
 namespace {
 
@@ -205,4 +207,4 @@ void drawInverter(QPainter& painter, const QRect& button, bool inverted)
     polyline(painter, {{f.left, input.y()}, input});
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

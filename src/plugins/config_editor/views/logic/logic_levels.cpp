@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 int LogicLevels::gateValue(const QString& operation, int a, int b)
 {
@@ -57,4 +57,4 @@ std::vector<int> LogicLevels::evaluate(const std::array<QString, inputs>& invers
     return changed;
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

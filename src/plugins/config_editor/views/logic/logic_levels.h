@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 /// Wires 0 to 4 are the inputs, 5 to 12 the gates' inputs after the inverters and the chain, 13 the last gate's
 /// output and 14 the delay's output. The levels live only here and are never stored.
@@ -31,4 +31,4 @@ private:
     std::array<int, wires + 1> m_levels{};
 };
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

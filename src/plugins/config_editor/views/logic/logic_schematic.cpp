@@ -13,7 +13,9 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 
 namespace {
 
@@ -310,4 +312,4 @@ void LogicSchematic::paintWire(QPainter& painter, const QRect& rect, int wire) c
     painter.fillRect(rect, m_levels.level(wire) ? QColor(255, 0, 0) : palette().windowText().color());
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

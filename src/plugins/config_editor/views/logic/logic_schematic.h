@@ -14,7 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 /// The controls carry their form ids as object names ("1387"), so that the logic section can bind them. The
 /// inversion and operation texts are the bound fields; the buttons only show and choose them.
@@ -78,4 +78,4 @@ private:
     ChoiceSource m_choices;
 };
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 SchematicButton::SchematicButton(QWidget* parent, Painter painter)
     : QAbstractButton(parent), m_painter(std::move(painter))
@@ -16,4 +16,4 @@ void SchematicButton::paintEvent(QPaintEvent*)
     m_painter(painter, rect());
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

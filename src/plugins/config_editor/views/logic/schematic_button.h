@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 class SchematicButton : public QAbstractButton {
     Q_OBJECT
@@ -22,4 +22,4 @@ private:
     Painter m_painter;
 };
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 using enum LogicBox;
 
@@ -82,4 +82,4 @@ QRect clickArea(const QRect& segment)
     return QRect(area.topLeft(), area.size() + QSize(1, 1));
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
 
 /// The boxes that wires join.
 enum class LogicBox {
@@ -48,4 +48,4 @@ std::vector<WireSegment> routeWires(const std::array<QRect, static_cast<int>(Log
 /// The area that picks up clicks on a segment: 2 pixels either side of its run, and 1 more right and below.
 QRect clickArea(const QRect& segment);
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

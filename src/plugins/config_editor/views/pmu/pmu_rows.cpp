@@ -1,6 +1,8 @@
 #include "plugins/config_editor/views/pmu/pmu_rows.h"
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 
 namespace {
 
@@ -111,4 +113,4 @@ bool assignPhasor(CPMU& row, const CPhasor& function, const QString& rowText)
     return true;
 }
 
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

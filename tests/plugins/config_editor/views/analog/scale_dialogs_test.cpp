@@ -14,7 +14,9 @@
 
 #include <gmock/gmock.h>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 namespace {
 
 using test::control;
@@ -196,4 +198,4 @@ TEST(CDRChannels, RetentionAndRows)
 }
 
 } // namespace
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

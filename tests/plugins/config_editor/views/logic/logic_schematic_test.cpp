@@ -13,7 +13,9 @@
 
 #include <gmock/gmock.h>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 namespace {
 
 using Inversions = std::array<QString, LogicLevels::inputs>;
@@ -172,4 +174,4 @@ TEST_F(Schematic, ACancelledChoiceKeepsTheText)
 }
 
 } // namespace
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit

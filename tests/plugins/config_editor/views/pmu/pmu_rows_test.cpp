@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
-namespace zek::voran::editor {
+namespace zek::cfgedit {
+
+using namespace voran;
 namespace {
 
 struct PmuRows : testing::Test {
@@ -83,4 +85,4 @@ TEST(PmuRates, FollowTheSystemFrequency)
 }
 
 } // namespace
-} // namespace zek::voran::editor
+} // namespace zek::cfgedit
