@@ -6,6 +6,8 @@
 #include "plugins/config_editor/cells/grid_entry.h"
 #include "plugins/config_editor/cells/section_layout.h"
 
+#include <QMetaObject>
+
 #include <map>
 #include <memory>
 #include <utility>
@@ -96,6 +98,8 @@ private:
     std::vector<std::unique_ptr<cGridEntry>> m_entries;
     /// By grid, then by cell.
     std::map<const GridModel*, std::map<std::pair<int, int>, std::unique_ptr<cGridElement>>> m_temporaries;
+    /// Drops a grid's item pairs when the grid goes away.
+    std::map<const GridModel*, QMetaObject::Connection> m_watches;
 };
 
 } // namespace zek::cfgedit
