@@ -15,7 +15,6 @@
 
 namespace zek::cfgedit {
 
-using namespace voran;
 namespace {
 
 using Inversions = std::array<QString, LogicLevels::inputs>;
