@@ -70,8 +70,8 @@ void buildChannelTree(ChannelDragTree& tree, const CVoranCfg& configuration, con
             if (function->functionClass() == SequenceClass && content.sequenceComponents) {
                 for (const sMeterChoice& meter : function->schema().meters()) {
                     const int component = componentOf(meter.name);
-                    const QString label = component < 0 ? function->GetTypeDescText()
-                                                        : sequenceComponentLabel(*function, component);
+                    const QString label =
+                        component < 0 ? function->GetTypeDescText() : sequenceComponentLabel(*function, component);
                     tree.addItem(parent, label, ChannelDragTree::ChannelImage,
                                  function->GetElementName() + ':' + label);
                 }

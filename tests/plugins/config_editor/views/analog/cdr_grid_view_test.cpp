@@ -1,10 +1,10 @@
 #include "plugins/config_editor/views/analog/cdr_grid_view.h"
 #include "plugins/config_editor/views/analog/channel_drag_tree.h"
 
+#include "../pmu/fake_editor.h"
 #include "platform/ui/grid.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
-#include "../pmu/fake_editor.h"
 
 #include <QComboBox>
 #include <QMimeData>
@@ -111,8 +111,8 @@ TEST_F(FastCDRView, ThirtySixChannelsAt384SamplesKeepNineRowsAndNoDCInput)
     configuration().channelGroup(0).cdrChannels[12].inputIndex = 1;
     builder.element("Line1").analog("DC");
     cCDRGridView& view = open();
-    EXPECT_THAT(leaves(view.tree()), testing::ElementsAre("Line1:Va", "Line1:Vb", "Line1:Vc", "Line2:Va", "Line2:Vb",
-                                                          "Line2:Vc"));
+    EXPECT_THAT(leaves(view.tree()),
+                testing::ElementsAre("Line1:Va", "Line1:Vb", "Line1:Vc", "Line2:Va", "Line2:Vb", "Line2:Vc"));
     EXPECT_EQ(view.grid().cells().rowCount(), 10);
     EXPECT_EQ(configuration().channelGroup(0).cdrChannels[12].inputIndex, CCDR::noInput);
 }
