@@ -16,6 +16,7 @@
 #include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
@@ -267,6 +268,29 @@ TEST_F(EditorFrame, RenamingAnElementToANameItsGroupHasIsRefused)
     line2->setText("Feeder 12345");
     EXPECT_EQ(frame->GetpVoranCfg()->channelGroup(0).elements().back()->GetName(), "Feeder 123");
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "2: Feeder 123:Vb"}));
+}
+
+struct NewerRecorder : EditorFrame {
+    NewerRecorder() { builder = zek::test::ConfigurationBuilder({.version = 203}); }
+};
+
+TEST_F(NewerRecorder, AVersionThatTheConfigurationCannotBeConvertedToIsRefused)
+{
+    builder.element("Line1");
+    builder.analog("Va");
+    openBuilt();
+    auto* view = frame->rhsView();
+    ASSERT_TRUE(view);
+    auto* version = qobject_cast<QComboBox*>(view->controlById(1490));
+    ASSERT_TRUE(version);
+    version->setCurrentText("7");
+    view->OnFieldKillFocus(1490);
+    EXPECT_THAT(sandbox().prompts.texts(),
+                Contains("This version of Bridgedeck does not support setting file conversion\nfrom VORAN R3 to older "
+                         "VORAN R2 setting file due to incompatible\nhardware configuration"));
+    EXPECT_EQ(version->currentText(), "203");
+    EXPECT_EQ(frame->GetpVoranCfg()->GetSettingVersion(), 203);
+    EXPECT_EQ(frame->GetSettingVersion(), 203);
 }
 
 struct EditorOnRecorder : EditorFrame {
