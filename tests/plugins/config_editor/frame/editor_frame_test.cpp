@@ -77,6 +77,24 @@ public:
     }
 };
 
+/// A view that destroys a function it is made to give up, as a function view does with one never placed under an
+/// element, and still reports that it moved.
+class DestroyingView : public cVoranRHSView {
+public:
+    bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override
+    {
+        changed = 0;
+        previous = this->object();
+        if (auto* function = dynamic_cast<voran::CPhasor*>(previous); function && !object) {
+            editor()->tree()->RemoveFunction(*function);
+            function->GetParent()->Remove(*function);
+            changed = change::channel;
+        }
+        setObject(object);
+        return true;
+    }
+};
+
 struct EditorFrame : testing::Test {
     EditorFrame()
     {
@@ -268,6 +286,27 @@ TEST_F(EditorFrame, RenamingAnElementToANameItsGroupHasIsRefused)
     line2->setText("Feeder 12345");
     EXPECT_EQ(frame->GetpVoranCfg()->channelGroup(0).elements().back()->GetName(), "Feeder 123");
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "2: Feeder 123:Vb"}));
+}
+
+TEST_F(EditorFrame, AFreeChannelMakesAFunctionThatTheViewMayDestroyAgain)
+{
+    const ViewEntry* analogs = viewFor(voran::AnalogInputClass);
+    const ViewEntry before = analogs ? *analogs : ViewEntry{};
+    registerView(voran::AnalogInputClass, viewEntry<DestroyingView>());
+    openBuilt();
+    frame->SelectTree();
+    select(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    ASSERT_EQ(group.functions().size(), 2U);
+    EXPECT_EQ(frame->rhsView()->object(), group.functions().back().get());
+    EXPECT_EQ(group.GetIndexedPhasorAddress(voran::AnalogInputClass, 2), group.functions().back().get());
+
+    // The view destroys it as the selection moves on; the tree must not file it again.
+    select(Which::Channel, {"Identification"});
+    EXPECT_EQ(group.functions().size(), 1U);
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"}));
+    EXPECT_EQ(tree().selectedNode()->text(), "Identification");
+    registerView(voran::AnalogInputClass, before);
 }
 
 struct NewerRecorder : EditorFrame {
