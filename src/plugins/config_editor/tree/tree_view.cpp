@@ -217,6 +217,12 @@ void cVoranTreeView::ReselectCurrent()
     showNode(selectedNode());
 }
 
+void cVoranTreeView::refreshView()
+{
+    commitPending();
+    giveToView(node::datum(selectedNode()));
+}
+
 bool cVoranTreeView::ReleaseCurrent()
 {
     cVoranCfgFrame* editor = frame();
@@ -240,8 +246,21 @@ NodeObject cVoranTreeView::createForEmptyNode(QStandardItem* item)
         auto* group = dynamic_cast<voran::cVoranDspCfg*>(node::objectOf(grandparent));
         const auto cfgClass = voran::eVoranCfgClass(parent->data(node::SlotClassRole).toInt());
         const int slot = item->data(node::SlotIndexRole).toInt();
-        if (!group || !m_cfg->IsClassSupported(cfgClass) || cfgClass == voran::FrequencyClass)
+        if (!group || !m_cfg->IsClassSupported(cfgClass))
             return {};
+        if (cfgClass == voran::FrequencyClass) {
+            if (group->GetIndexedPhasorAddress(voran::FrequencyClass, slot))
+                return {};
+            auto frequency = std::make_unique<voran::CFrequencyCfg>(group);
+            frequency->SetParent_Element_Flags(group, nullptr, voran::type_mask::frequency);
+            frequency->SetChannelNumber(slot + 1);
+            voran::CPhasor& placed = group->Add(std::move(frequency));
+            m_labelling = true;
+            addFunction(placed, nullptr);
+            m_labelling = false;
+            frame()->SetItemChanged(change::value);
+            return NodeObject::of(&placed);
+        }
         std::unique_ptr<voran::CFiler> made = voran::classTable[std::size_t(cfgClass)].create();
         auto* function = dynamic_cast<voran::CPhasor*>(made.get());
         if (!function)

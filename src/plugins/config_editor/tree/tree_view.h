@@ -53,6 +53,8 @@ public:
     void EnableTrees(bool enable) override;
     bool showingElementTree() const override { return m_current == Which::Element; }
 
+    /// Shows the selected node's object again, making none for a free node.
+    void refreshView();
     /// Shows the other tree; true when the channel tree is now shown.
     bool SwitchTrees();
 

@@ -7,6 +7,7 @@
 #include "plugins/config_editor/views/base/view_table.h"
 
 #include "../close/scripted_close_ui.h"
+#include "config_model/group/phasor_scan.h"
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/wait.h"
@@ -308,6 +309,58 @@ TEST_F(EditorFrame, AFreeChannelMakesAFunctionThatTheViewMayDestroyAgain)
     EXPECT_EQ(tree().selectedNode()->text(), "Identification");
     registerView(voran::AnalogInputClass, before);
 }
+
+TEST_F(EditorFrame, ThreePhasesLeaveOutAPhaseTheElementAlreadyHas)
+{
+    builder.analog("Vb");
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewAnalogVabc));
+    QStringList analogs;
+    for (voran::CPhasor* function :
+         voran::cPhasorScan(frame->GetpVoranCfg()->channelGroup(0), voran::type_mask::analog))
+        analogs << function->GetTypeDescText();
+    analogs.sort();
+    EXPECT_EQ(analogs.join(','), "Va,Va:Bus,Vb,Vc");
+}
+
+TEST_F(EditorFrame, AFrequencyIsMadeInItsFreeChannelAndDeletedAgain)
+{
+    openBuilt();
+    frame->SelectTree();
+    select(Which::Channel, {"Channel Group 1", "Frequency", "1"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    ASSERT_TRUE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+
+    tree().currentTreeWidget()->setFocus();
+    ASSERT_TRUE(frame->runCommand(EditorCommand::DeleteFrequency));
+    EXPECT_FALSE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
+    EXPECT_FALSE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Frequency", "1"}));
+}
+
+struct OlderVersions : EditorFrame, testing::WithParamInterface<int> {
+    OlderVersions() { builder = zek::test::ConfigurationBuilder({.version = GetParam()}); }
+};
+
+TEST_P(OlderVersions, TheConfigMenuOffersWhatTheSettingsVersionHas)
+{
+    builder.element("Line1");
+    builder.analog("Va");
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    const int version = GetParam();
+    EXPECT_TRUE(frame->commandState(EditorCommand::NewAnalogVa)->enabled);
+    EXPECT_EQ(frame->commandState(EditorCommand::NewAnalogDc)->enabled, version >= 5);
+    const int limit = version < 4 ? 8 : 10;
+    for (int group = 0; group < limit; ++group)
+        ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup)) << group;
+    EXPECT_FALSE(frame->commandState(EditorCommand::NewMeterGroup)->enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorFrame, OlderVersions, testing::Values(3, 4, 5));
 
 struct NewerRecorder : EditorFrame {
     NewerRecorder() { builder = zek::test::ConfigurationBuilder({.version = 203}); }
