@@ -161,15 +161,34 @@ bool cVoranTreeView::beforeSelectionChange(Which /*tree*/)
     voran::CFiler* previous = nullptr;
     if (!view->SetFiler(changed, previous, nullptr))
         return false;
-    m_changed |= changed;
-    if (previous)
-        m_previous = previous;
+    noteRelease(changed, previous);
     return true;
+}
+
+void cVoranTreeView::noteRelease(ChangeFlags changed, voran::CFiler* previous)
+{
+    // Only a stored function that moved needs its nodes again; a view may have destroyed what it gave up.
+    m_changed |= changed;
+    if (previous && (changed & change::refiling))
+        m_previous = previous;
+}
+
+voran::CPhasor* cVoranTreeView::livingFunction(const voran::CFiler* object) const
+{
+    if (!object || !m_cfg)
+        return nullptr;
+    for (int index = 0; index < voran::maxChannelGroups; ++index) {
+        for (const auto& function : m_cfg->channelGroup(index).functions()) {
+            if (function.get() == object)
+                return function.get();
+        }
+    }
+    return nullptr;
 }
 
 void cVoranTreeView::commitPending()
 {
-    auto* function = dynamic_cast<voran::CPhasor*>(m_previous);
+    voran::CPhasor* function = livingFunction(m_previous);
     const bool moved = function && (m_changed & change::refiling);
     m_changed = 0;
     m_previous = nullptr;
@@ -208,9 +227,7 @@ bool cVoranTreeView::ReleaseCurrent()
     voran::CFiler* previous = nullptr;
     if (!view->SetFiler(changed, previous, nullptr))
         return false;
-    m_changed |= changed;
-    if (previous)
-        m_previous = previous;
+    noteRelease(changed, previous);
     return true;
 }
 

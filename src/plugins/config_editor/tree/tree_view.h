@@ -132,6 +132,9 @@ private:
     // Selection.
     bool beforeSelectionChange(Which tree);
     void afterSelectionChange(Which tree, const QModelIndex& index);
+    void noteRelease(ChangeFlags changed, voran::CFiler* previous);
+    /// The function when the configuration still holds it; null for one that has been destroyed.
+    voran::CPhasor* livingFunction(const voran::CFiler* object) const;
     void commitPending();
     void showNode(QStandardItem* item);
     NodeObject createForEmptyNode(QStandardItem* item);

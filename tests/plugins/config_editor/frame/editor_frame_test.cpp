@@ -16,6 +16,7 @@
 #include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
@@ -71,6 +72,24 @@ public:
         previous = this->object();
         if (refuse)
             return false;
+        setObject(object);
+        return true;
+    }
+};
+
+/// A view that destroys a function it is made to give up, as a function view does with one never placed under an
+/// element, and still reports that it moved.
+class DestroyingView : public cVoranRHSView {
+public:
+    bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override
+    {
+        changed = 0;
+        previous = this->object();
+        if (auto* function = dynamic_cast<voran::CPhasor*>(previous); function && !object) {
+            editor()->tree()->RemoveFunction(*function);
+            function->GetParent()->Remove(*function);
+            changed = change::channel;
+        }
         setObject(object);
         return true;
     }
@@ -194,6 +213,8 @@ TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
 
 TEST_F(EditorFrame, ASelectionChangeThatTheViewRefusesKeepsTheNode)
 {
+    const ViewEntry* limits = viewFor(voran::LimitsClass);
+    const ViewEntry before = limits ? *limits : ViewEntry{};
     registerView(voran::LimitsClass, viewEntry<RefusingView>());
     openBuilt();
     select(Which::Element, {"Identification", "Limits"});
@@ -207,7 +228,7 @@ TEST_F(EditorFrame, ASelectionChangeThatTheViewRefusesKeepsTheNode)
     RefusingView::refuse = false;
     select(Which::Element, {"Identification"});
     EXPECT_EQ(tree().selectedNode()->text(), "Identification");
-    registerView(voran::LimitsClass, {});
+    registerView(voran::LimitsClass, before);
 }
 
 TEST_F(EditorFrame, CloseWhileTheEditorIsLockedRunsOnceItIsUnlocked)
@@ -265,6 +286,50 @@ TEST_F(EditorFrame, RenamingAnElementToANameItsGroupHasIsRefused)
     line2->setText("Feeder 12345");
     EXPECT_EQ(frame->GetpVoranCfg()->channelGroup(0).elements().back()->GetName(), "Feeder 123");
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "2: Feeder 123:Vb"}));
+}
+
+TEST_F(EditorFrame, AFreeChannelMakesAFunctionThatTheViewMayDestroyAgain)
+{
+    const ViewEntry* analogs = viewFor(voran::AnalogInputClass);
+    const ViewEntry before = analogs ? *analogs : ViewEntry{};
+    registerView(voran::AnalogInputClass, viewEntry<DestroyingView>());
+    openBuilt();
+    frame->SelectTree();
+    select(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    ASSERT_EQ(group.functions().size(), 2U);
+    EXPECT_EQ(frame->rhsView()->object(), group.functions().back().get());
+    EXPECT_EQ(group.GetIndexedPhasorAddress(voran::AnalogInputClass, 2), group.functions().back().get());
+
+    // The view destroys it as the selection moves on; the tree must not file it again.
+    select(Which::Channel, {"Identification"});
+    EXPECT_EQ(group.functions().size(), 1U);
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"}));
+    EXPECT_EQ(tree().selectedNode()->text(), "Identification");
+    registerView(voran::AnalogInputClass, before);
+}
+
+struct NewerRecorder : EditorFrame {
+    NewerRecorder() { builder = zek::test::ConfigurationBuilder({.version = 203}); }
+};
+
+TEST_F(NewerRecorder, AVersionThatTheConfigurationCannotBeConvertedToIsRefused)
+{
+    builder.element("Line1");
+    builder.analog("Va");
+    openBuilt();
+    auto* view = frame->rhsView();
+    ASSERT_TRUE(view);
+    auto* version = qobject_cast<QComboBox*>(view->controlById(1490));
+    ASSERT_TRUE(version);
+    version->setCurrentText("7");
+    view->OnFieldKillFocus(1490);
+    EXPECT_THAT(sandbox().prompts.texts(),
+                Contains("This version of Bridgedeck does not support setting file conversion\nfrom VORAN R3 to older "
+                         "VORAN R2 setting file due to incompatible\nhardware configuration"));
+    EXPECT_EQ(version->currentText(), "203");
+    EXPECT_EQ(frame->GetpVoranCfg()->GetSettingVersion(), 203);
+    EXPECT_EQ(frame->GetSettingVersion(), 203);
 }
 
 struct EditorOnRecorder : EditorFrame {
