@@ -155,6 +155,8 @@ bool cVoranFormGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
             RefreshControls();
         updateShowUnits();
     }
+    if (isInitialised())
+        layoutElementAndChannel();
     if (EditorHost* host = editor())
         host->CmdEnableSave(false);
     return true;
@@ -205,6 +207,32 @@ bool cVoranFormGridView::SaveData(ChangeFlags& changed)
         host->SetItemChanged(changed);
         host->CmdEnableSave(false);
     }
+    return true;
+}
+
+bool cVoranFormGridView::ElementSave(ChangeFlags& changed)
+{
+    changed = 0;
+    const bool channelTree = showingChannelTree();
+    if (channelTree && !CheckElement())
+        return false;
+    if (!cVoranFormGridView::SaveData(changed))
+        return false;
+    if (channelTree)
+        AfterSave();
+    return true;
+}
+
+bool cVoranFormGridView::ElementAndTypeSave(ChangeFlags& changed, int typeControl)
+{
+    changed = 0;
+    const bool channelTree = showingChannelTree();
+    if (channelTree && !CheckElementAndType(typeControl))
+        return false;
+    if (!cVoranFormGridView::SaveData(changed))
+        return false;
+    if (channelTree)
+        AfterSave();
     return true;
 }
 
