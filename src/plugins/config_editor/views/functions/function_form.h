@@ -14,7 +14,8 @@ class cVoranRHSView;
 
 struct FormRow {
     /// `Switched` is the element or channel box, which a label replaces while the tree gives its value.
-    enum Kind { Edit, List, EditableList, Label, BoldLabel, Check, Switched };
+    /// `Fixed` shows `unit` as its text, in the control's place.
+    enum Kind { Edit, List, EditableList, Label, BoldLabel, Check, Switched, Fixed };
 
     QString caption;
     Kind kind;
