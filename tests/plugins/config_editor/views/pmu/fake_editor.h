@@ -1,0 +1,65 @@
+// An editor frame that holds one configuration and records what its views tell it, for testing views alone.
+#pragma once
+
+#include "plugins/config_editor/frame/editor_host.h"
+
+#include "config_model/voran_cfg.h"
+
+#include <QHBoxLayout>
+#include <QWidget>
+
+namespace zek::cfgedit::fake {
+
+class FakeEditor : public QWidget, public EditorHost {
+public:
+    explicit FakeEditor(voran::CVoranCfg& configuration) : m_configuration(configuration)
+    {
+        new QHBoxLayout(this);
+        resize(1100, 700);
+    }
+
+    /// Places the view in the window, as the frame's right-hand pane.
+    template <typename View>
+    View& place(std::unique_ptr<View> view)
+    {
+        View& placed = *view;
+        layout()->addWidget(view.release());
+        placed.Create();
+        placed.OnInitialUpdate();
+        return placed;
+    }
+
+    voran::CVoranCfg* GetpVoranCfg() override { return &m_configuration; }
+    // The views under test bind no cells of their own.
+    cGridSection* FindGridSectionByClass(voran::eVoranCfgClass) const override { return nullptr; }
+    cGridSection* FindGridSectionFor(const voran::CFiler&) const override { return nullptr; }
+    int systemFrequency() const override { return m_configuration.identification.systemFrequency; }
+    void InitGridSections(int) override {}
+    void SetItemChanged(ChangeFlags bits) override { changed |= bits; }
+    ChangeFlags GetItemChanged() const override { return changed; }
+    void CmdEnableSave(bool enable) override { saveEnabled = enable; }
+    bool CmdIsSaveEnabled() const override { return saveEnabled; }
+    void CmdEnableShowUnits(bool enable) override { showUnitsEnabled = enable; }
+    bool IsShowUnitsEnabled() const override { return showUnitsEnabled; }
+    void CmdForcePrimaryUnits() override { ++primaryForced; }
+    void CmdForceSecondaryUnits() override { ++secondaryForced; }
+    void SetSettingVersion(int version) override { m_configuration.identification.settingsVersion = version; }
+    int GetSettingVersion() const override { return m_configuration.identification.settingsVersion; }
+    EditorTree* tree() const override { return nullptr; }
+    cVoranRHSView* rhsView() const override { return nullptr; }
+    voran::CElementName& DummyElement() override { return *m_configuration.channelGroup(0).elements().front(); }
+    void EnableViews(bool) override {}
+    void Set(bool) override {}
+    void requestClose() override {}
+
+    ChangeFlags changed = 0;
+    bool saveEnabled = false;
+    bool showUnitsEnabled = false;
+    int primaryForced = 0;
+    int secondaryForced = 0;
+
+private:
+    voran::CVoranCfg& m_configuration;
+};
+
+} // namespace zek::cfgedit::fake
