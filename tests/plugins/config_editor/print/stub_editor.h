@@ -4,6 +4,7 @@
 #include "plugins/config_editor/frame/editor_host.h"
 
 #include "config_model/voran_cfg.h"
+#include "platform/ui/grid_styles.h"
 
 #include <QWidget>
 
@@ -24,6 +25,7 @@ public:
     cGridSection* FindGridSectionFor(const voran::CFiler&) const override { return nullptr; }
     int systemFrequency() const override { return 60; }
     void InitGridSections(int) override {}
+    GridStyles& styles() override { return gridStyles; }
     void SetItemChanged(ChangeFlags bits) override { changed |= bits; }
     ChangeFlags GetItemChanged() const override { return changed; }
     void CmdEnableSave(bool enable) override { saveEnabled = enable; }
@@ -42,6 +44,7 @@ public:
     void requestClose() override {}
 
     std::map<voran::eVoranCfgClass, cGridSection*> sections;
+    GridStyles gridStyles;
     ChangeFlags changed = 0;
     bool saveEnabled = false;
     bool showUnits = false;

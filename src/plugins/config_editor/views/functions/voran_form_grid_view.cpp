@@ -259,7 +259,7 @@ void cVoranFormGridView::EnableControls(bool enable)
         return;
     if (m_grid) {
         section()->EnableFormControls(*this, enable);
-        // PENDING-STYLES style::enableBase(m_grid->cells().styles(), enable);
+        style::enableBase(m_grid->cells().styles(), enable);
         m_grid->viewport()->update();
     } else {
         section()->EnableControls(*this, enable);
