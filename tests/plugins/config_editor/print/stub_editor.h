@@ -40,11 +40,13 @@ public:
     cVoranRHSView* rhsView() const override { return rhs; }
     voran::CElementName& DummyElement() override { return m_dummy; }
     void EnableViews(bool) override {}
-    void Set(bool) override {}
-    void requestClose() override {}
+    void Set(bool canContinue) override { mayContinue = canContinue; }
+    void requestClose() override { ++closeRequests; }
 
     std::map<voran::eVoranCfgClass, cGridSection*> sections;
     GridStyles gridStyles;
+    bool mayContinue = true;
+    int closeRequests = 0;
     ChangeFlags changed = 0;
     bool saveEnabled = false;
     bool showUnits = false;

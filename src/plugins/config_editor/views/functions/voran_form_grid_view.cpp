@@ -7,6 +7,7 @@
 #include "plugins/config_editor/cells/voran_grid_wnd.h"
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/frame/editor_tree.h"
+#include "plugins/config_editor/views/functions/field_update.h"
 #include "plugins/config_editor/views/sections/grid_styling.h"
 
 #include "config_model/voran_cfg.h"
@@ -48,6 +49,17 @@ void cVoranFormGridView::itemChanged(unsigned bits)
 {
     if (EditorHost* host = editor())
         host->SetItemChanged(bits);
+}
+
+void cVoranFormGridView::OnFieldKillFocus(int controlId)
+{
+    CFiler* replica = object() ? GetpReplicaCfg() : nullptr;
+    if (!replica || !section())
+        return;
+    const ChangeFlags bits =
+        updateField(*this, *this, *section(), *replica, controlId, m_grid ? &m_grid->cells() : nullptr);
+    if (bits & change::value)
+        updateShowUnits();
 }
 
 void cVoranFormGridView::OnGridCellChanged(const cGridElement* /*link*/, const QString& /*text*/)

@@ -51,6 +51,9 @@ public:
     voran::CFiler* cellContext() const override;
     void itemChanged(unsigned bits) override;
 
+    /// The control's text goes into the working copy.
+    void OnFieldKillFocus(int controlId) override;
+
     /// A stored or typed cell means there is something to save.
     void OnGridCellChanged(const cGridElement* link, const QString& text) override;
     void OnGridCellChanged(const cGridElement& cell, const QString& text) override { OnGridCellChanged(&cell, text); }
