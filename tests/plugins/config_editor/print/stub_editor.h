@@ -25,7 +25,7 @@ public:
     cGridSection* FindGridSectionFor(const voran::CFiler&) const override { return nullptr; }
     int systemFrequency() const override { return 60; }
     void InitGridSections(int) override {}
-    GridStyles& styles() override { return gridStyles; }
+    GridStyles* gridStyles() override { return &styles; }
     void SetItemChanged(ChangeFlags bits) override { changed |= bits; }
     ChangeFlags GetItemChanged() const override { return changed; }
     void CmdEnableSave(bool enable) override { saveEnabled = enable; }
@@ -44,7 +44,7 @@ public:
     void requestClose() override { ++closeRequests; }
 
     std::map<voran::eVoranCfgClass, cGridSection*> sections;
-    GridStyles gridStyles;
+    GridStyles styles;
     bool mayContinue = true;
     int closeRequests = 0;
     ChangeFlags changed = 0;

@@ -1,19 +1,13 @@
 #include "plugins/config_editor/views/sections/id_view.h"
 
-#include "plugins/config_editor/cells/control_text.h"
-#include "plugins/config_editor/cells/grid_section.h"
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/frame/editor_tree.h"
 #include "plugins/config_editor/views/base/view_table.h"
-#include "plugins/config_editor/views/functions/field_update.h"
 #include "plugins/config_editor/views/functions/form_parts.h"
 
-#include "config_model/rules/settings_version.h"
-#include "config_model/ui/confirm_version_dlg.h"
 #include "config_model/voran_cfg.h"
 #include "console_framework/core/registry_names.h"
 #include "console_framework/ui/plug_in_document.h"
-#include "platform/core/prompts.h"
 #include "platform/core/registry/registry.h"
 
 #include <QComboBox>
@@ -31,36 +25,8 @@ const ViewRegistration registration(IdentificationClass, viewEntry<cIdView>());
 
 /// The rate that every recorder can sample at: the third entry of the rate box.
 constexpr int fixedRateEntry = 2;
-/// Rates above this leave out channels.
-constexpr int ratesWithAllChannels = 128;
-constexpr int digitalInputsAtHighRates = 32;
 
 } // namespace
-
-cIdView::Confirmation cIdView::confirmConversion = [](QWidget* parent, const QStringList& warnings) {
-    cConfirmVersionDlg dialog(parent, warnings);
-    return dialog.exec() == QDialog::Accepted;
-};
-
-QStringList cIdView::sampleRateWarnings(int rate, int analogChannels)
-{
-    const QStringList closing{"and their associated configuration (derived channels, triggers, recordings etc.)",
-                              "will be omitted.", "Do you want to continue?"};
-    if (rate == highSampleRate && analogChannels == analogChannelsPerBank)
-        return QStringList{
-                   QString("Only %1 digital inputs are allowed for this sample rate.").arg(digitalInputsAtHighRates),
-                   QString("All digital inputs which are assigned to channels %1 and above")
-                       .arg(digitalInputsAtHighRates + 1)} +
-               closing;
-    const int analogs = rate == highSampleRate ? analogChannelsPerBank : CVoranCfg::NO_ANALOG_FOR_384;
-    return QStringList{QString("Only %1 analog and %2 digital inputs are allowed for this sample rate.")
-                           .arg(analogs)
-                           .arg(digitalInputsAtHighRates),
-                       QString("All analog inputs which are assigned to channels %1 and above").arg(analogs + 1),
-                       QString("and digital inputs which are assigned to channels %1 and above")
-                           .arg(digitalInputsAtHighRates + 1)} +
-           closing;
-}
 
 bool cIdView::canEditSystemFrequency()
 {
@@ -127,89 +93,6 @@ void cIdView::RefreshControls()
         version->setEnabled(!(document && document->IsConfigFromIED()));
     const EditorHost* host = editor();
     fixSampleRate(host && host->GetSettingVersion() <= lastFixedRateVersion);
-}
-
-void cIdView::OnFieldKillFocus(int controlId)
-{
-    EditorHost* host = editor();
-    const auto* identification = dynamic_cast<const CIdCfg*>(object());
-    CVoranCfg* configuration = host ? host->GetpVoranCfg() : nullptr;
-    if (!identification || !section() || !configuration)
-        return;
-    ChangeFlags bits = updateField(*this, *this, *section(), m_replica, controlId, nullptr);
-    const bool isRate = controlId == sampleRateControl;
-    // Choosing 96 always counts, so that it can be written even where the file said so already.
-    if (isRate && settings_version::isR3(host->GetSettingVersion()) && controlText(controlById(controlId)) == "96") {
-        bits |= change::value;
-        host->CmdEnableSave(true);
-    }
-    if (!(bits & change::versionOrRate))
-        return;
-
-    QStringList warnings;
-    bool channelsLeftOut = false;
-    if (isRate) {
-        if (m_replica.sampleRate > ratesWithAllChannels) {
-            warnings = sampleRateWarnings(m_replica.sampleRate, configuration->GetMaxChannelSupported());
-            channelsLeftOut = true;
-        }
-    } else {
-        warnings = configuration->PreDumpScan(m_replica.settingsVersion);
-    }
-
-    bool accepted = true;
-    bool closeEditor = false;
-    if (!warnings.isEmpty() && warnings.first() == CVoranCfg::downwardConversionError) {
-        prompts::warn("This version of Bridgedeck does not support setting file conversion\nfrom VORAN R3 to older "
-                      "VORAN R2 setting file due to incompatible\nhardware configuration",
-                      "Invalid setting conversion");
-        accepted = false;
-    } else if (!warnings.isEmpty()) {
-        accepted = confirmConversion(this, warnings);
-        if (accepted) {
-            // Version 201 has no PMU inputs in the first channel group.
-            if (m_replica.settingsVersion == settings_version::firstR3 &&
-                configuration->ownSettingsVersion() > settings_version::firstR3) {
-                for (CPMU& pmu : configuration->channelGroup(0).pmuPhasors)
-                    pmu.inputIndex = CPMU::noInput;
-            }
-            if (settings_version::isR3(m_replica.settingsVersion)) {
-                if (QWidget* rate = controlById(sampleRateControl))
-                    rate->setEnabled(true);
-                closeEditor = !isRate || channelsLeftOut;
-            }
-        }
-    }
-    if (!accepted) {
-        // Both the field and the version or rate that the editor works with go back.
-        restoreField(controlId);
-        return;
-    }
-    if (!isRate) {
-        const int version = m_replica.settingsVersion;
-        if (host->tree())
-            host->tree()->RefreshSupport(version);
-        host->SetSettingVersion(version);
-        fixSampleRate(!settings_version::isR3(version));
-    }
-    if (closeEditor) {
-        host->Set(false);
-        host->requestClose();
-    }
-}
-
-void cIdView::restoreField(int controlId)
-{
-    const auto* identification = dynamic_cast<const CIdCfg*>(object());
-    cGridEntry* entry = section() ? section()->FindByControl(controlId) : nullptr;
-    if (!identification || !entry)
-        return;
-    m_replica.settingsVersion = identification->settingsVersion;
-    m_replica.sampleRate = identification->sampleRate;
-    QString text;
-    unsigned state = 0;
-    entry->GetText(m_replica, text, state);
-    setControlText(controlById(controlId), text);
 }
 
 void cIdView::fixSampleRate(bool fixed)

@@ -6,8 +6,6 @@
 
 #include "config_model/sections/id_cfg.h"
 
-#include <functional>
-
 namespace zek::cfgedit {
 
 class cIdView : public cSectionFormView {
@@ -31,22 +29,10 @@ public:
     voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
     const voran::CIdCfg& replica() const { return m_replica; }
 
-    /// Besides storing the field, a new settings version or sample rate is checked against what the recorder
-    /// can hold; a change that the user confirms above version 200 closes the editor, to open it on the written file.
-    void OnFieldKillFocus(int controlId) override;
-
     /// Whether the user may change the system frequency (the registry's permission).
     static bool canEditSystemFrequency();
-    /// The warnings of a sample rate above 128 samples a cycle on a recorder of that many analog channels.
-    static QStringList sampleRateWarnings(int rate, int analogChannels);
-
-    /// Asks the user to accept the warnings of a conversion; tests replace it.
-    using Confirmation = std::function<bool(QWidget* parent, const QStringList& warnings)>;
-    static Confirmation confirmConversion;
 
 private:
-    /// Gives the field its value in the identification back.
-    void restoreField(int controlId);
     /// At a version without a choice of rates, the rate box shows 96 and is greyed.
     void fixSampleRate(bool fixed);
 

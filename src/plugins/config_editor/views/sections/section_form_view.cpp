@@ -2,7 +2,6 @@
 
 #include "plugins/config_editor/cells/grid_section.h"
 #include "plugins/config_editor/frame/editor_host.h"
-#include "plugins/config_editor/views/functions/field_update.h"
 
 namespace zek::cfgedit {
 
@@ -61,12 +60,6 @@ void cSectionFormView::RefreshControls()
         section()->LoadForm(*GetpReplicaCfg(), *this);
     if (EditorHost* host = editor())
         host->CmdEnableSave(false);
-}
-
-void cSectionFormView::OnFieldKillFocus(int controlId)
-{
-    if (object() && section() && GetpReplicaCfg())
-        updateField(*this, *this, *section(), *GetpReplicaCfg(), controlId, nullptr);
 }
 
 void cSectionFormView::itemChanged(unsigned bits)

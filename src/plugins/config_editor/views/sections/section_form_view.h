@@ -21,9 +21,6 @@ public:
     /// Makes the working copy a copy of the object.
     virtual void CopyFilerToReplica() = 0;
 
-    /// The control's text goes into the working copy.
-    void OnFieldKillFocus(int controlId) override;
-
     QWidget* control(int id) const override { return controlById(id); }
     void itemChanged(unsigned bits) override;
 

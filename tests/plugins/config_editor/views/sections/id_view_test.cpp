@@ -4,9 +4,11 @@
 #include "plugins/config_editor/print/stub_editor.h"
 #include "plugins/config_editor/views/sections/id_view.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/modal_visitor.h"
 #include "support/sandbox.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,16 +31,10 @@ struct IdView : testing::Test {
                                      cIdView::sampleRateControl, 0);
         editor.sections[IdentificationClass] = &section;
         editor.settingVersion = 203;
-        dialog = std::move(cIdView::confirmConversion);
-        cIdView::confirmConversion = [this](QWidget*, const QStringList& warnings) {
-            confirmed.push_back(warnings);
-            return accept;
-        };
         view = new cIdView;
         view->setParent(&editor);
         view->OnInitialUpdate();
     }
-    ~IdView() override { cIdView::confirmConversion = std::move(dialog); }
 
     void choose(int control, const QString& text)
     {
@@ -54,8 +50,13 @@ struct IdView : testing::Test {
     zek::test::ConfigurationBuilder builder{{.version = 203, .generation = generation::r3With18Channels}};
     cGridSection section;
     test::StubEditor editor{builder.configuration()};
-    cIdView::Confirmation dialog;
     std::vector<QStringList> confirmed;
+    /// Reads the conversion warnings, and accepts or cancels them.
+    zek::test::ModalVisitor visitor{[this](QDialog& dialog) {
+        confirmed.push_back(zek::test::control<QPlainTextEdit>(dialog, "warnings").toPlainText().split('\n'));
+        if (accept)
+            dialog.accept();
+    }};
     bool accept = false;
     cIdView* view;
 };
@@ -101,15 +102,6 @@ TEST_F(IdView, Choosing96AlwaysOffersToSave)
     choose(cIdView::sampleRateControl, "96");
     EXPECT_TRUE(editor.saveEnabled);
     EXPECT_THAT(confirmed, IsEmpty());
-}
-
-TEST(IdViewWarnings, NameTheChannelsThatTheRateLeavesOut)
-{
-    EXPECT_EQ(cIdView::sampleRateWarnings(256, 36).mid(0, 3),
-              (QStringList{"Only 18 analog and 32 digital inputs are allowed for this sample rate.",
-                           "All analog inputs which are assigned to channels 19 and above",
-                           "and digital inputs which are assigned to channels 33 and above"}));
-    EXPECT_EQ(cIdView::sampleRateWarnings(256, 18).last(), "Do you want to continue?");
 }
 
 } // namespace
