@@ -74,8 +74,13 @@ void buildFunctionForm(cVoranRHSView& view, const QString& title, const std::vec
         if (entry.kind != FormRow::Check)
             fields->addWidget(parts::caption(entry.caption), row, column);
         fields->addWidget(control, row, column + 1);
-        if (!entry.unit.isEmpty() && entry.kind != FormRow::Fixed)
+        if (entry.unitId != 0) {
+            auto* unit = parts::valueLabel(entry.unitId, false);
+            unit->setText(entry.unit);
+            fields->addWidget(unit, row, column + 2);
+        } else if (!entry.unit.isEmpty() && entry.kind != FormRow::Fixed) {
             fields->addWidget(parts::caption(entry.unit), row, column + 2);
+        }
         ++row;
     }
     fields->setColumnStretch(1, 1);

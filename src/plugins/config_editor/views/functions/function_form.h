@@ -24,6 +24,8 @@ struct FormRow {
     int maximumLength = 0;
     /// Starts the second column of the form.
     bool nextColumn = false;
+    /// The number of a label in the unit's place, which a binding fills.
+    int unitId = 0;
 };
 
 /// Builds the rows into the view, under its title; with a grid, the grid takes the space below them.

@@ -42,7 +42,6 @@ cSummationGridView::cSummationGridView()
         QFont font = label->font();
         font.setUnderline(true);
         label->setFont(font);
-        label->setText("/ ");
     }
 }
 

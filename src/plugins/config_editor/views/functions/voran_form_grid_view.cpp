@@ -28,8 +28,11 @@ constexpr char elementMember[] = "ELEMENT";
 
 cVoranFormGridView::cVoranFormGridView(bool withGrid)
 {
-    if (withGrid)
+    if (withGrid) {
         m_grid = new cVoranGridWnd(this);
+        // The section writes its own captions into the grid.
+        m_grid->setHeadersShown(false, false);
+    }
 }
 
 cVoranFormGridView::~cVoranFormGridView() = default;
@@ -161,6 +164,8 @@ bool cVoranFormGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
 
     setObject(newObject);
     if (newObject) {
+        if (EditorHost* host = editor())
+            setSection(host->FindGridSectionByClass(eVoranCfgClass(newObject->GetClass())));
         SyncUnits();
         CopyFilerToReplica();
         if (isInitialised())

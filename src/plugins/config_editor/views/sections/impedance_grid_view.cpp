@@ -21,12 +21,9 @@ cImpedanceGridView::cImpedanceGridView()
                {"Current Input", FormRow::List, 1035},
                {"Scale:", FormRow::BoldLabel, 1011},
                {"Rate of Change Interval", FormRow::List, 1231, "Cycle(s)", 0, true},
-               {"Circle Radius", FormRow::Edit, 1014},
-               {"", FormRow::Label, 1427},
-               {"Minimum Change", FormRow::Edit, 1015},
-               {"", FormRow::Label, 1428},
-               {"Maximum Change", FormRow::Edit, 1016},
-               {"", FormRow::Label, 1429},
+               {"Circle Radius", FormRow::Edit, 1014, {}, 0, false, 1427},
+               {"Minimum Change", FormRow::Edit, 1015, {}, 0, false, 1428},
+               {"Maximum Change", FormRow::Edit, 1016, {}, 0, false, 1429},
                {"Definite Delay", FormRow::Edit, 1020, "sec"}},
               "Detector Actions:");
 }
