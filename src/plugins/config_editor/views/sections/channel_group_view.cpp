@@ -108,6 +108,7 @@ void cChannelGroupView::fillElementTable()
     GridCellLook look;
     look.readOnly = true;
     look.backColor = QApplication::palette().color(QPalette::Button);
+    look.alignment = Qt::AlignCenter;
     int column = firstSectionColumn;
     for (const auto& entry : elements->entries()) {
         if (!entry->isShown())
@@ -118,9 +119,10 @@ void cChannelGroupView::fillElementTable()
         cells.setCellLook(row, column, look);
         ++column;
     }
-    grid().setColumnWidth(0, 0);
-    grid().setColumnWidth(1, 15);
     grid().fitColumnsToContents();
+    // The first two columns belong to the view: nothing, then the row captions.
+    grid().setColumnWidth(0, 0);
+    grid().setColumnWidth(1, std::max(15, grid().columnWidth(1)));
 }
 
 } // namespace zek::cfgedit
