@@ -1,5 +1,7 @@
 #include "console/plug_ins.h"
 
+#include "plugins/config_editor/frame/config_frame.h"
+#include "plugins/config_editor/views/base/start_view.h"
 #include "plugins/config_manager/config_frame.h"
 #include "plugins/config_manager/config_view.h"
 #include "plugins/continuous_manager/cdr_frame.h"
@@ -21,6 +23,7 @@ std::vector<PlugInTemplate> installedPlugIns()
         plugInTemplate<annalist::cEventListFrame, annalist::cEventListView>(keelson::PlugIn::EventList),
         plugInTemplate<longtape::cCDRMgrFrame, longtape::cCDRMgrRHSView>(keelson::PlugIn::CDRMgr),
         plugInTemplate<setkeeper::cConfigMgrFrame, setkeeper::cConfigMgrLHSView>(keelson::PlugIn::ConfigMgr),
+        plugInTemplate<cfgedit::cVoranCfgFrame, cfgedit::cVoranStartView>(keelson::PlugIn::ConfigView),
     };
 }
 

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace zek {
+class GridStyles;
+}
+
 namespace zek::voran {
 class CElementName;
 class CFiler;
@@ -39,6 +43,8 @@ public:
     virtual int systemFrequency() const = 0;
     /// Tells every section a new system frequency; nothing when it is the one they have.
     virtual void InitGridSections(int hertz) = 0;
+    /// The named cell styles that every grid of the editor shares.
+    virtual GridStyles& styles() = 0;
 
     // Modified state. Only the user's own edits mark the configuration; filling a form or grid never does.
     /// ORs the bits in; `change::value` means "must be saved" and relabels Close as "Save/Close".

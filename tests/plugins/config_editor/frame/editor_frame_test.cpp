@@ -1,0 +1,299 @@
+#include "plugins/config_editor/frame/command_view.h"
+#include "plugins/config_editor/frame/config_frame.h"
+#include "plugins/config_editor/frame/editor_commands.h"
+#include "plugins/config_editor/tree/tree_nodes.h"
+#include "plugins/config_editor/tree/tree_view.h"
+#include "plugins/config_editor/views/base/start_view.h"
+#include "plugins/config_editor/views/base/view_table.h"
+
+#include "../close/scripted_close_ui.h"
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "device_comms/services/ied_connection.h"
+#include "platform/core/wait.h"
+#include "platform/ui/workbook.h"
+#include "support/configuration/configuration_builder.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/running_skiffer.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <gmock/gmock.h>
+
+namespace zek::cfgedit {
+namespace {
+
+using test::sandbox;
+using testing::Contains;
+using testing::IsEmpty;
+using Which = cVoranTreeView::Which;
+
+constexpr auto patience = 20s;
+
+struct CountingDocument : keelson::cBridgedeckDocBase {
+    void UpdateAllViews(View* sender, const Hint& hint) override
+    {
+        if (hint.id() == keelson::HintLoadingSettings)
+            ++settingsHints;
+        keelson::cBridgedeckDocBase::UpdateAllViews(sender, hint);
+    }
+    int settingsHints = 0;
+};
+
+/// Hands the frame's close sequence to a script that the test keeps.
+class ForwardingUi : public CloseUi {
+public:
+    explicit ForwardingUi(CloseUi& script) : m_script(script) {}
+    bool confirmFunctions(const QString& text, const QStringList& list) override
+    {
+        return m_script.confirmFunctions(text, list);
+    }
+    SendChoice askSendOrSave(bool canContinue) override { return m_script.askSendOrSave(canContinue); }
+    SendFailedChoice askAfterFailedSend() override { return m_script.askAfterFailedSend(); }
+    bool confirmDiscard() override { return m_script.confirmDiscard(); }
+    SaveResult askSaveName(const SaveRequest& request) override { return m_script.askSaveName(request); }
+
+private:
+    CloseUi& m_script;
+};
+
+/// A view that keeps its object while told to.
+class RefusingView : public cVoranRHSView {
+public:
+    static inline bool refuse = false;
+    bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override
+    {
+        changed = 0;
+        previous = this->object();
+        if (refuse)
+            return false;
+        setObject(object);
+        return true;
+    }
+};
+
+struct EditorFrame : testing::Test {
+    EditorFrame()
+    {
+        document.mCurrentIED.name = "Bay 4";
+        document.mCurrentIED.configsFolder = sandbox().path("Configs");
+        QDir().mkpath(document.mCurrentIED.configsFolder);
+        builder.element("Line1");
+        builder.analog("Va", "Bus");
+        workbook.resize(1000, 700);
+        workbook.show();
+        cVoranCfgFrame::setCloseUiFactory([this](QWidget*) { return std::make_unique<ForwardingUi>(ui); });
+    }
+    ~EditorFrame() override
+    {
+        cVoranCfgFrame::setCloseUiFactory({});
+        cVoranCfgFrame::setSendServiceFactory({});
+    }
+
+    void open(const QString& path, bool fromRecorder = false)
+    {
+        document.mConfigFilename = path;
+        document.mConfigFromIED = fromRecorder;
+        frame = static_cast<cVoranCfgFrame*>(
+            cVoranCfgFrame::open(std::make_unique<cVoranCfgFrame>(), keelson::viewClass<cVoranStartView>(), workbook));
+    }
+    void openBuilt(const QString& name = "Station.vrs", bool fromRecorder = false)
+    {
+        open(sandbox().write("Configs/" + name, builder.bytes()), fromRecorder);
+        ASSERT_TRUE(frame && frame->treeView());
+    }
+
+    cVoranTreeView& tree() const { return *frame->treeView(); }
+    QStandardItemModel& model(Which which) const
+    {
+        return *static_cast<QStandardItemModel*>(tree().treeWidget(which)->model());
+    }
+    /// The node at a path of labels, or null.
+    QStandardItem* find(Which which, const QStringList& path) const
+    {
+        QStandardItem* item = model(which).invisibleRootItem();
+        for (const QString& label : path) {
+            QStandardItem* next = nullptr;
+            for (int row = 0; item && row < item->rowCount(); ++row) {
+                if (item->child(row)->text() == label)
+                    next = item->child(row);
+            }
+            item = next;
+        }
+        return item;
+    }
+    void select(Which which, const QStringList& path) const
+    {
+        QStandardItem* item = find(which, path);
+        ASSERT_TRUE(item) << path.join('/').toStdString();
+        tree().treeWidget(which)->setCurrentIndex(item->index());
+    }
+    QPushButton& closeButton() const { return *frame->findChild<QPushButton*>("close"); }
+    void pressClose() const { closeButton().click(); }
+    bool closed() const { return !frame || frame->isClosed(); }
+
+    test::ConfigurationBuilder builder{{.version = 7}};
+    CountingDocument document;
+    Workbook workbook;
+    QPointer<cVoranCfgFrame> frame;
+    scripted::ScriptedCloseUi ui;
+};
+
+TEST_F(EditorFrame, ShowsTheConfigurationInBothTreesAndClosesAnUnchangedOneAtOnce)
+{
+    openBuilt();
+    EXPECT_EQ(frame->windowTitle(), "Config Edit");
+    EXPECT_TRUE(find(Which::Element, {"Identification", "Limits"}));
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs", "Va:Bus"}));
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "1: Line1:Va:Bus"}));
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "2"}));
+    EXPECT_FALSE(find(Which::Element, {"Channel Group 2"}));
+    EXPECT_EQ(frame->GetpVoranCfg()->identification.source, "Station");
+    EXPECT_EQ(closeButton().text(), "Close");
+
+    pressClose();
+    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_THAT(ui.saveRequests, IsEmpty());
+}
+
+TEST_F(EditorFrame, AFileThatCannotBeReadIsReportedAndTheEditorClosesItself)
+{
+    open(sandbox().path("Configs/missing.vrs"));
+    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("Cannot open VORAN configuration file"));
+    EXPECT_THAT(ui.saveRequests, IsEmpty());
+}
+
+TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
+{
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewAnalogVb));
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs", "Vb"}));
+
+    // It has no channel yet, so the close lists it; Cancel goes back to editing with everything unlocked.
+    ui.functionAnswers = {false};
+    pressClose();
+    ASSERT_FALSE(closed());
+    ASSERT_EQ(ui.functionLists.size(), 1U);
+    EXPECT_EQ(ui.functionLists[0].join(','), "Line1:Vb");
+    EXPECT_TRUE(closeButton().isEnabled());
+    EXPECT_TRUE(tree().currentTreeWidget()->isEnabled());
+
+    ui.names = {{"Edited"}};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_EQ(document.GetCurrentConfigFilename(), sandbox().path("Configs/Edited.vrs"));
+    EXPECT_TRUE(QFile::exists(sandbox().path("Configs/Edited.vrs")));
+}
+
+TEST_F(EditorFrame, ASelectionChangeThatTheViewRefusesKeepsTheNode)
+{
+    registerView(voran::LimitsClass, viewEntry<RefusingView>());
+    openBuilt();
+    select(Which::Element, {"Identification", "Limits"});
+    ASSERT_TRUE(dynamic_cast<RefusingView*>(frame->rhsView()));
+    RefusingView::refuse = true;
+    select(Which::Element, {"Identification"});
+    EXPECT_EQ(tree().selectedNode()->text(), "Limits");
+    // Close asks the view first, so nothing is closed either.
+    pressClose();
+    EXPECT_FALSE(closed());
+    RefusingView::refuse = false;
+    select(Which::Element, {"Identification"});
+    EXPECT_EQ(tree().selectedNode()->text(), "Identification");
+    registerView(voran::LimitsClass, {});
+}
+
+TEST_F(EditorFrame, CloseWhileTheEditorIsLockedRunsOnceItIsUnlocked)
+{
+    openBuilt();
+    frame->EnableViews(false);
+    pressClose();
+    frame->IssueCloseCommand();
+    EXPECT_FALSE(closed());
+    frame->EnableViews(true);
+    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+}
+
+TEST_F(EditorFrame, SwitchingTreesCarriesTheSelectionOver)
+{
+    openBuilt();
+    select(Which::Element, {"Identification", "Limits"});
+    auto& switchButton = *frame->findChild<QPushButton*>("treeSwitch");
+    switchButton.click();
+    EXPECT_FALSE(tree().showingElementTree());
+    EXPECT_EQ(switchButton.text(), "Sh&ow Element Tree");
+    EXPECT_EQ(tree().selectedNode()->text(), "Limits");
+
+    select(Which::Channel, {"Channel Group 1", "Analog Inputs", "1: Line1:Va:Bus"});
+    switchButton.click();
+    EXPECT_EQ(tree().selectedNode()->text(), "Va:Bus");
+}
+
+TEST_F(EditorFrame, DeletingTheOnlyElementLeavesTheClassNodesOnTheEmptyElement)
+{
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    tree().currentTreeWidget()->setFocus();
+    ASSERT_TRUE(frame->runCommand(EditorCommand::DeleteElement));
+    EXPECT_FALSE(find(Which::Element, {"Channel Group 1", "Line1"}));
+    QStandardItem* analogs = find(Which::Channel, {"Channel Group 1", "Analog Inputs"});
+    ASSERT_TRUE(analogs);
+    EXPECT_EQ(node::datum(analogs).classList->element, &frame->DummyElement());
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "1"}));
+    EXPECT_TRUE(frame->GetpVoranCfg()->channelGroup(0).elements().empty());
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+}
+
+TEST_F(EditorFrame, RenamingAnElementToANameItsGroupHasIsRefused)
+{
+    builder.element("Line2");
+    builder.analog("Vb");
+    openBuilt();
+    QStandardItem* line2 = find(Which::Element, {"Channel Group 1", "Line2"});
+    ASSERT_TRUE(line2);
+    line2->setText("LINE1");
+    EXPECT_EQ(line2->text(), "Line2");
+    EXPECT_THAT(sandbox().prompts.texts(),
+                Contains("An element named\"LINE1\" already exists; please choose another name."));
+    line2->setText("Feeder 12345");
+    EXPECT_EQ(frame->GetpVoranCfg()->channelGroup(0).elements().back()->GetName(), "Feeder 123");
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "2: Feeder 123:Vb"}));
+}
+
+struct EditorOnRecorder : EditorFrame {
+    EditorOnRecorder() : recorder({.commVersion = 7})
+    {
+        EXPECT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
+        document.mConnected = true;
+    }
+
+    test::RunningSkiffer skiffer;
+    test::SimRecorder recorder;
+    linkwell::cIEDConnection connection{"Bay 4"};
+};
+
+TEST_F(EditorOnRecorder, SendsTheEditedConfigurationToTheRecorder)
+{
+    openBuilt("fetched.vrs", true);
+    EXPECT_EQ(frame->GetpVoranCfg()->identification.source, "Direct from IED");
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+    ui.sendChoices = {SendChoice::SendNow};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    const QByteArray sent = test::contentsOf(recorder.localPath("/system/active.vcs"));
+    EXPECT_TRUE(sent.contains("New Meter Group"));
+    EXPECT_EQ(sent, test::contentsOf(sandbox().path("Configs/fetched.vrs")));
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("New settings loaded\n"));
+    EXPECT_EQ(document.settingsHints, 2);
+}
+
+} // namespace
+} // namespace zek::cfgedit
