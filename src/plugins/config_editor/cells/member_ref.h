@@ -33,6 +33,20 @@ public:
         return ref;
     }
 
+    /// The same with a locator that gives a pointer, null where the object lacks the member.
+    template <typename Object, typename Locate>
+    static MemberRef ofPointer(QString key, Locate locate)
+    {
+        using Member = std::remove_pointer_t<std::invoke_result_t<Locate, Object&>>;
+        MemberRef ref(std::move(key));
+        ref.m_type = typeid(Member);
+        ref.m_locate = [locate](voran::CFiler& model) -> void* {
+            auto* object = dynamic_cast<Object*>(&model);
+            return object ? static_cast<void*>(locate(*object)) : nullptr;
+        };
+        return ref;
+    }
+
     template <typename Object, typename Member>
     static MemberRef field(QString key, Member Object::*member)
     {

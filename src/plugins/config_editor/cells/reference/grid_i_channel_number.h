@@ -20,7 +20,7 @@ public:
     std::optional<QStringList> GetChoiceList(voran::CFiler& model, voran::CFiler* context) override;
 
 private:
-    /// The slots a summation of the first channel group may take, between its inputs and what it feeds.
+    /// The span a summation of the first channel group may take, between its inputs and what it feeds.
     static std::pair<int, int> summationSlots(const voran::CPhasor& function, bool& related);
 };
 

@@ -1,7 +1,8 @@
 // A phasor that the recorder reports as a PMU: an analog input, a summation or a sequence component.
 #pragma once
 
-#include "config_model/fields/meter_reference.h"
+#include "config_model/group/cdr.h"
+#include "config_model/group/pmu.h"
 #include "plugins/config_editor/cells/grid_entry.h"
 
 #include <cstdint>
@@ -32,7 +33,14 @@ protected:
     virtual std::vector<Candidate> candidates(voran::CFiler& model) const;
 
 private:
-    voran::CrefMeter* referenceIn(voran::CFiler& model) const;
+    struct Selection {
+        voran::CPhasor* function = nullptr;
+        QString name;
+    };
+    /// What the PMU phasor or continuous-recording channel in the model now records.
+    Selection selected(voran::CFiler& model) const;
+    /// False when the model holds neither.
+    bool select(voran::CFiler& model, const Candidate* candidate) const;
     voran::CPhasor* m_shown = nullptr;
     std::uint8_t m_flag = 0;
 };
