@@ -28,6 +28,20 @@ QWidget* makeControl(cVoranRHSView& view, const FormRow& row)
         return parts::valueLabel(row.id, false);
     case FormRow::BoldLabel:
         return parts::valueLabel(row.id, true);
+    case FormRow::Switched: {
+        // The box and its stand-in; the view gives the control's number to the one it shows.
+        auto* holder = new QWidget;
+        holder->setObjectName(QString("slot%1").arg(row.id));
+        auto* layout = new QHBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* box = parts::comboBox(view, row.id, true);
+        box->setObjectName(QString("box%1").arg(row.id));
+        auto* label = parts::valueLabel(0, false);
+        label->setObjectName(QString("label%1").arg(row.id));
+        layout->addWidget(box);
+        layout->addWidget(label);
+        return holder;
+    }
     case FormRow::Check:
         break;
     }

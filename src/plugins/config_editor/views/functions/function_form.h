@@ -13,7 +13,8 @@ namespace zek::cfgedit {
 class cVoranRHSView;
 
 struct FormRow {
-    enum Kind { Edit, List, EditableList, Label, BoldLabel, Check };
+    /// `Switched` is the element or channel box, which a label replaces while the tree gives its value.
+    enum Kind { Edit, List, EditableList, Label, BoldLabel, Check, Switched };
 
     QString caption;
     Kind kind;
