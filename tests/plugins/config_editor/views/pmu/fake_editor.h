@@ -4,6 +4,7 @@
 #include "plugins/config_editor/frame/editor_host.h"
 
 #include "config_model/voran_cfg.h"
+#include "platform/ui/grid_styles.h"
 
 #include <QHBoxLayout>
 #include <QWidget>
@@ -35,6 +36,7 @@ public:
     cGridSection* FindGridSectionFor(const voran::CFiler&) const override { return nullptr; }
     int systemFrequency() const override { return m_configuration.identification.systemFrequency; }
     void InitGridSections(int) override {}
+    GridStyles& styles() override { return m_styles; }
     void SetItemChanged(ChangeFlags bits) override { changed |= bits; }
     ChangeFlags GetItemChanged() const override { return changed; }
     void CmdEnableSave(bool enable) override { saveEnabled = enable; }
@@ -60,6 +62,7 @@ public:
 
 private:
     voran::CVoranCfg& m_configuration;
+    GridStyles m_styles;
 };
 
 } // namespace zek::cfgedit::fake
