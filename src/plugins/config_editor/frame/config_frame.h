@@ -40,7 +40,7 @@ public:
     cGridSection* FindGridSectionFor(const voran::CFiler& object) const override;
     int systemFrequency() const override { return m_sysFreq; }
     void InitGridSections(int hertz) override;
-    GridStyles& styles() override { return m_styles; }
+    GridStyles* gridStyles() override { return &m_styles; }
     void SetItemChanged(ChangeFlags bits) override;
     ChangeFlags GetItemChanged() const override { return m_itemChanged; }
     void CmdEnableSave(bool enable) override { m_saveEnabled = enable; }
@@ -65,7 +65,7 @@ public:
     cVoranTreeView* treeView() const;
     cVoranCfgCommand* commandBar() const;
     const QString& openedFile() const { return m_openedFile; }
-    bool openedFromRecorder() const { return m_openedFromRecorder; }
+    bool openedFromRecorder() const override { return m_openedFromRecorder; }
 
     // The tree and the units.
     bool treeVisible() const;

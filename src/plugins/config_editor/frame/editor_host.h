@@ -35,6 +35,8 @@ public:
 
     /// Null, or a configuration whose `readResult()` is not `None`, when the file could not be read.
     virtual voran::CVoranCfg* GetpVoranCfg() = 0;
+    /// Whether the configuration was fetched from the recorder, as it was when the editor opened.
+    virtual bool openedFromRecorder() const { return false; }
 
     // One grid section per model class; null for a class that has none.
     virtual cGridSection* FindGridSectionByClass(voran::eVoranCfgClass cfgClass) const = 0;
@@ -43,8 +45,8 @@ public:
     virtual int systemFrequency() const = 0;
     /// Tells every section a new system frequency; nothing when it is the one they have.
     virtual void InitGridSections(int hertz) = 0;
-    /// The named cell styles that every grid of the editor shares.
-    virtual GridStyles& styles() = 0;
+    /// The named cell styles that every grid of the editor shares; null where there are none.
+    virtual GridStyles* gridStyles() { return nullptr; }
 
     // Modified state. Only the user's own edits mark the configuration; filling a form or grid never does.
     /// ORs the bits in; `change::value` means "must be saved" and relabels Close as "Save/Close".

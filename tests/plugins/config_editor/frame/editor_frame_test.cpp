@@ -194,6 +194,8 @@ TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
 
 TEST_F(EditorFrame, ASelectionChangeThatTheViewRefusesKeepsTheNode)
 {
+    const ViewEntry* limits = viewFor(voran::LimitsClass);
+    const ViewEntry before = limits ? *limits : ViewEntry{};
     registerView(voran::LimitsClass, viewEntry<RefusingView>());
     openBuilt();
     select(Which::Element, {"Identification", "Limits"});
@@ -207,7 +209,7 @@ TEST_F(EditorFrame, ASelectionChangeThatTheViewRefusesKeepsTheNode)
     RefusingView::refuse = false;
     select(Which::Element, {"Identification"});
     EXPECT_EQ(tree().selectedNode()->text(), "Identification");
-    registerView(voran::LimitsClass, {});
+    registerView(voran::LimitsClass, before);
 }
 
 TEST_F(EditorFrame, CloseWhileTheEditorIsLockedRunsOnceItIsUnlocked)

@@ -20,8 +20,14 @@ Table& table()
 
 void registerView(voran::eVoranCfgClass cfgClass, ViewEntry entry)
 {
-    if (cfgClass >= 0 && cfgClass < voran::classCount)
-        table().byClass[std::size_t(cfgClass)] = std::move(entry);
+    if (cfgClass < 0 || cfgClass >= voran::classCount)
+        return;
+    auto& slot = table().byClass[std::size_t(cfgClass)];
+    // An entry that makes nothing takes the class out of the table.
+    if (entry.make && entry.isInstance)
+        slot = std::move(entry);
+    else
+        slot.reset();
 }
 
 const ViewEntry* viewFor(voran::eVoranCfgClass cfgClass)
