@@ -36,7 +36,7 @@ public:
     cGridSection* FindGridSectionFor(const voran::CFiler&) const override { return nullptr; }
     int systemFrequency() const override { return m_configuration.identification.systemFrequency; }
     void InitGridSections(int) override {}
-    GridStyles& styles() override { return m_styles; }
+    GridStyles* gridStyles() override { return &m_styles; }
     void SetItemChanged(ChangeFlags bits) override { changed |= bits; }
     ChangeFlags GetItemChanged() const override { return changed; }
     void CmdEnableSave(bool enable) override { saveEnabled = enable; }
