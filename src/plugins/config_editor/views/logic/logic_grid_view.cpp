@@ -93,7 +93,7 @@ QString cLogicGridView::choicesOf(int textId)
         const bool inversion = textId >= LogicSchematic::firstInversionTextId &&
                                textId < LogicSchematic::firstInversionTextId + LogicLevels::inputs;
         if (inversion)
-            return "INV\r\nNOINV\r\n";
+            return "NOINV\r\nINV\r\n";
         QString text;
         for (const char* name : cLogicCfg::OperStrings)
             text += QString(name) + "\r\n";

@@ -1,6 +1,8 @@
 #include "plugins/config_editor/views/analog/analog_grid_view.h"
 
 #include "../pmu/fake_editor.h"
+#include "plugins/config_editor/cells/control_text.h"
+#include "plugins/config_editor/cells/voran_grid_wnd.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/modal_visitor.h"
 #include "support/sandbox.h"
@@ -65,10 +67,13 @@ TEST_F(AnalogView, ACancelledDialogChangesNothing)
     EXPECT_FALSE(editor.saveEnabled);
 }
 
-TEST_F(AnalogView, AnInputWithoutAModuleCannotBeScaled)
+TEST_F(AnalogView, AnInputWithoutATypeCannotBeScaled)
 {
-    volts.moduleType.Initialize();
-    cAnalogGridView& view = open(volts);
+    cVoranDspCfg& group = builder.configuration().channelGroup(0);
+    auto& bare = static_cast<CAnalogCfg&>(group.Add(std::make_unique<CAnalogCfg>()));
+    bare.SetChannelNumber(2);
+    group.ModifyChannelNumber(bare);
+    cAnalogGridView& view = open(bare);
     bool opened = false;
     zek::test::ModalVisitor visit([&](QDialog&) { opened = true; });
     view.setScaleButton().click();
@@ -76,6 +81,50 @@ TEST_F(AnalogView, AnInputWithoutAModuleCannotBeScaled)
     ASSERT_EQ(sandbox().prompts.messages.size(), 1);
     EXPECT_EQ(sandbox().prompts.messages[0].text, "You must assign a Type and a Module before setting the Scale.");
     EXPECT_EQ(sandbox().prompts.messages[0].caption, "Set Scale");
+}
+
+} // namespace
+} // namespace zek::cfgedit
+
+namespace zek::cfgedit {
+namespace {
+
+/// The cell of the grid that shows the text; (-1, -1) for none.
+std::pair<int, int> cellShowing(const GridModel& cells, const QString& text)
+{
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        for (int column = 0; column < cells.columnCount(); ++column) {
+            if (cells.value(row, column) == text)
+                return {row, column};
+        }
+    }
+    return {-1, -1};
+}
+
+TEST_F(AnalogView, TheScaleShowsItsRatioAndALimitReadsInPrimaryUnitsButIsStoredSecondary)
+{
+    volts.levels.high.threshold = 75;
+    cAnalogGridView& view = open(volts);
+    zek::test::ModalVisitor visit([](QDialog& dialog) {
+        control<QLineEdit>(dialog, "primary").setText("13.8");
+        control<QLineEdit>(dialog, "nominalSecondary").setText("69");
+        control<QComboBox>(dialog, "primaryUnit").setCurrentText("kV");
+        dialog.accept();
+    });
+    view.setScaleButton().click();
+    EXPECT_EQ(zek::cfgedit::controlText(view.controlById(cAnalogGridView::scaleControl)), "0.2 kV/V");
+
+    const auto [row, column] = cellShowing(view.grid().cells(), "75");
+    ASSERT_GE(row, 0);
+    view.ShowUnits(true);
+    EXPECT_EQ(view.grid().cells().value(row, column), "15");
+    view.ShowUnits(false);
+
+    ChangeFlags changed = 0;
+    ASSERT_TRUE(view.SaveData(changed));
+    EXPECT_EQ(volts.levels.high.threshold, 75);
+    EXPECT_FLOAT_EQ(volts.scale.pri1, 13.8f);
+    EXPECT_TRUE(editor.changed & change::value);
 }
 
 } // namespace

@@ -33,30 +33,46 @@ struct LogicView : testing::Test {
     fake::FakeEditor editor{builder.configuration()};
 };
 
-TEST_F(LogicView, TheSchematicTestsTheFunctionAndAChoiceOffersToSave)
+/// Picks the choice of that text from the popup that the next button opens.
+void choose(QAbstractButton& button, const QString& choice)
 {
+    zek::test::ModalVisitor pick([&](QDialog& dialog) {
+        auto& list = *dialog.findChild<QListWidget*>();
+        list.setCurrentItem(list.findItems(choice, Qt::MatchExactly).value(0));
+    });
+    button.click();
+}
+
+TEST_F(LogicView, FiveClickedInputsOpenFourAndGatesAndTheChoicesAreSaved)
+{
+    logic.operations.fill(cLogicCfg::And);
     cLogicGridView& view = open(logic);
     LogicSchematic& schematic = view.schematic();
-    for (int input = 0; input < 5; ++input)
-        schematic.inversionText(input)->setText("NOINV");
-    for (int gate = 0; gate < 4; ++gate)
-        schematic.operationText(gate)->setText("AND");
-    view.RefreshControls();
+    EXPECT_EQ(schematic.operationText(0)->text(), "AND");
+    EXPECT_EQ(schematic.inversionText(2)->text(), "NOINV");
     EXPECT_EQ(view.controlById(LogicSchematic::firstGateId), schematic.gateButton(0));
 
     for (int k = 0; k < std::ssize(schematic.segments()); ++k) {
-        if (schematic.segments()[k].wire < 5 &&
-            (k == 0 || schematic.segments()[k - 1].wire != schematic.segments()[k].wire))
+        const int wire = schematic.segments()[k].wire;
+        if (wire < 5 && (k == 0 || schematic.segments()[k - 1].wire != wire))
             schematic.wireButton(k)->click();
     }
     EXPECT_EQ(schematic.levels().level(14), 1);
-    EXPECT_FALSE(editor.saveEnabled);
+    EXPECT_FALSE(editor.saveEnabled) << "the levels are only a test";
 
-    zek::test::ModalVisitor pick([](QDialog& dialog) { dialog.findChild<QListWidget*>()->setCurrentRow(0); });
-    schematic.inverterButton(2)->click();
+    choose(*schematic.inverterButton(2), "INV");
     EXPECT_EQ(schematic.inversionText(2)->text(), "INV");
     EXPECT_EQ(schematic.levels().level(14), 0);
     EXPECT_TRUE(editor.saveEnabled);
+    choose(*schematic.gateButton(1), "OR");
+
+    ChangeFlags changed = 0;
+    ASSERT_TRUE(view.SaveData(changed));
+    EXPECT_TRUE(logic.inputs[2].inverted);
+    EXPECT_EQ(logic.operations[1], cLogicCfg::Or);
+    const QString file = QString::fromLatin1(builder.bytes());
+    EXPECT_TRUE(file.contains("NOTINP3=1")) << file.toStdString();
+    EXPECT_TRUE(file.contains("OPER2=2"));
 }
 
 TEST_F(LogicView, AnUntouchedFunctionWithoutAnElementIsDroppedOnLeaving)
@@ -66,7 +82,11 @@ TEST_F(LogicView, AnUntouchedFunctionWithoutAnElementIsDroppedOnLeaving)
     orphan.SetChannelNumber(2);
     group.ModifyChannelNumber(orphan);
     ASSERT_EQ(group.function<cLogicCfg>(2), &orphan);
-    cLogicGridView& view = open(orphan);
+    fake::FakeEditor bare(builder.configuration(), false);
+    cLogicGridView& view = bare.place(std::make_unique<cLogicGridView>());
+    ChangeFlags shown = 0;
+    CFiler* previous = nullptr;
+    view.SetFiler(shown, previous, &orphan);
 
     ChangeFlags changed = 0;
     EXPECT_TRUE(view.SaveData(changed));
