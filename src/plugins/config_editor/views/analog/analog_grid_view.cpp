@@ -69,6 +69,12 @@ cAnalogGridView::cAnalogGridView()
     }
 }
 
+cAnalogGridView::~cAnalogGridView()
+{
+    for (QWidget* child : findChildren<QWidget*>())
+        child->disconnect(this);
+}
+
 void cAnalogGridView::OnInitialUpdate()
 {
     if (EditorHost* host = editor())

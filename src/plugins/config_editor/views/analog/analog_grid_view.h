@@ -20,6 +20,8 @@ public:
     static constexpr int secondaryUnitControl = 1536;
 
     cAnalogGridView();
+    /// The controls let go of the view first: a field that loses the focus while the view closes must not reach it.
+    ~cAnalogGridView() override;
 
     void OnInitialUpdate() override;
     voran::CFiler* GetpReplicaCfg() override { return &m_replica; }

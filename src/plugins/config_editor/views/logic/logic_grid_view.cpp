@@ -69,6 +69,12 @@ cLogicGridView::cLogicGridView()
         layout->insertWidget(2, m_schematic, 0, Qt::AlignHCenter);
 }
 
+cLogicGridView::~cLogicGridView()
+{
+    for (QWidget* child : findChildren<QWidget*>())
+        child->disconnect(this);
+}
+
 void cLogicGridView::OnInitialUpdate()
 {
     if (EditorHost* host = editor())

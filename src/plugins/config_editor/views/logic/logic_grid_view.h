@@ -15,6 +15,8 @@ class cLogicGridView : public cVoranFormGridView {
 
 public:
     cLogicGridView();
+    /// The controls let go of the view first: a field that loses the focus while the view closes must not reach it.
+    ~cLogicGridView() override;
 
     void OnInitialUpdate() override;
     voran::CFiler* GetpReplicaCfg() override { return &m_replica; }

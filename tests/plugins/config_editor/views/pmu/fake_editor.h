@@ -25,6 +25,13 @@ public:
         resize(1100, 700);
     }
 
+    /// The views go first: a field that loses the focus as they close still reaches the sections.
+    ~FakeEditor() override
+    {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            delete child;
+    }
+
     /// Places the view in the window, as the frame's right-hand pane.
     template <typename View>
     View& place(std::unique_ptr<View> view)
