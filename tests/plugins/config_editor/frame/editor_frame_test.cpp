@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -339,6 +340,27 @@ TEST_F(EditorFrame, AFrequencyIsMadeInItsFreeChannelAndDeletedAgain)
     EXPECT_FALSE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
     EXPECT_FALSE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Frequency", "1"}));
+}
+
+TEST_F(EditorFrame, PrintingStoresWhatWasTypedAndGivesTheViewItsObjectBack)
+{
+    openBuilt();
+    select(Which::Element, {"Identification", "Limits"});
+    cVoranRHSView* view = frame->rhsView();
+    ASSERT_TRUE(view && view->object());
+    auto* window = qobject_cast<QLineEdit*>(view->controlById(1140));
+    ASSERT_TRUE(window);
+    window->setText("2");
+    view->OnFieldKillFocus(1140);
+    // Updating the menu takes nothing from the view.
+    ASSERT_TRUE(view->commandState(EditorCommand::PrintSettings)->enabled);
+    EXPECT_FALSE(frame->isModified());
+
+    ASSERT_TRUE(view->runCommand(EditorCommand::PrintSettings));
+    EXPECT_EQ(sandbox().printouts().size(), 1);
+    EXPECT_EQ(frame->rhsView()->object(), &frame->GetpVoranCfg()->limits);
+    EXPECT_FLOAT_EQ(frame->GetpVoranCfg()->limits.inputChatterWindow.seconds, 2);
+    EXPECT_TRUE(frame->isModified());
 }
 
 struct OlderVersions : EditorFrame, testing::WithParamInterface<int> {
