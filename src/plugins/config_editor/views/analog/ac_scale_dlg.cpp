@@ -33,6 +33,12 @@ cACScaleDlg::cACScaleDlg(QWidget* parent, const CAnalogCfg& function, cScale& sc
     fill();
 }
 
+cACScaleDlg::~cACScaleDlg()
+{
+    for (const auto& field : m_fields)
+        field->edit()->disconnect(this);
+}
+
 void cACScaleDlg::buildControls()
 {
     auto* grid = new QGridLayout;

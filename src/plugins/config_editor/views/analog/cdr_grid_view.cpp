@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
 
@@ -51,6 +52,7 @@ void cCDRGridView::buildControls()
     m_grid = new Grid(this);
     identify(m_grid, gridControl, "cdrGrid");
     m_grid->setHeadersShown(false, false);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setAcceptsTextDrops(true);
     m_grid->cells().setSize(cdrGridRows + 1, 2);
     m_grid->cells().defineStyle(headerStyle, {.backColor = palette().button().color(), .bold = true, .readOnly = true});

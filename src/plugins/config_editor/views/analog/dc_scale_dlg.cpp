@@ -55,6 +55,12 @@ cDCScaleDlg::cDCScaleDlg(QWidget* parent, const CAnalogCfg& function, cScale& sc
     fill();
 }
 
+cDCScaleDlg::~cDCScaleDlg()
+{
+    for (const auto& field : m_fields)
+        field->edit()->disconnect(this);
+}
+
 void cDCScaleDlg::buildControls()
 {
     const auto field = [this](const QString& name) {

@@ -21,6 +21,9 @@ public:
     /// Fills what the scale lacks from the function's module.
     cDCScaleDlg(QWidget* parent, const voran::CAnalogCfg& function, voran::cScale& scale);
 
+    /// The fields leave the edits first: losing the focus at the end must not reach them.
+    ~cDCScaleDlg() override;
+
     void accept() override;
 
 private:

@@ -69,7 +69,7 @@ std::optional<bool> inversionOf(const QString& text)
 QString defaultChoices(int textId)
 {
     if (textId >= LogicSchematic::firstInversionTextId && textId < LogicSchematic::firstInversionTextId + 5)
-        return "INV\r\nNOINV\r\n";
+        return "NOINV\r\nINV\r\n";
     QString text;
     for (const char* name : cLogicCfg::OperStrings)
         text += QString(name) + "\r\n";

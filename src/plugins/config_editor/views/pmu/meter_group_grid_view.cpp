@@ -9,6 +9,7 @@
 
 #include "config_model/voran_cfg.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +34,7 @@ cMeterGroupGridView::cMeterGroupGridView()
     m_grid->setObjectName("meterGrid");
     m_grid->setAcceptsTextDrops(true);
     m_grid->setHeadersShown(false, false);
+    m_grid->viewport()->installEventFilter(this);
 
     m_tree = new ChannelDragTree(ChannelDragTree::QuantityImage, this);
     m_tree->setProperty(controlIdProperty, treeControl);
@@ -101,15 +103,20 @@ void cMeterGroupGridView::showMeterGroup()
 
 void cMeterGroupGridView::fitColumns()
 {
-    const std::array<int, 3> widths = meterColumnWidths(m_grid->viewport()->width());
+    constexpr int cellMargins = 12;
+    int labels = 0;
+    for (int row = 0; row < m_grid->cells().rowCount(); ++row)
+        labels = std::max(labels, m_grid->fontMetrics().horizontalAdvance(m_grid->cells().value(row, 0)) + cellMargins);
+    const std::array<int, 3> widths = meterColumnWidths(m_grid->viewport()->width(), labels);
     for (int column = 0; column < std::min(3, m_grid->cells().columnCount()); ++column)
         m_grid->setColumnWidth(column, widths[column]);
 }
 
-void cMeterGroupGridView::resizeEvent(QResizeEvent* event)
+bool cMeterGroupGridView::eventFilter(QObject* watched, QEvent* event)
 {
-    cVoranRHSView::resizeEvent(event);
-    fitColumns();
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return cVoranRHSView::eventFilter(watched, event);
 }
 
 bool cMeterGroupGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFiler* object)

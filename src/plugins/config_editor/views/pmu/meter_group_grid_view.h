@@ -43,7 +43,8 @@ public:
     ChannelDragTree& tree() const { return *m_tree; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    /// The columns follow the grid's width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showMeterGroup();

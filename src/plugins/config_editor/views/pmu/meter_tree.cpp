@@ -78,9 +78,9 @@ void buildMeterTree(ChannelDragTree& tree, const CVoranCfg& configuration)
     tree.expandToDepth(1);
 }
 
-std::array<int, 3> meterColumnWidths(int clientWidth)
+std::array<int, 3> meterColumnWidths(int clientWidth, int labelWidth)
 {
-    const int first = std::min(clientWidth / 10, 45);
+    const int first = std::max(std::min(clientWidth / 10, 45), labelWidth);
     const int second = std::max((clientWidth - first) / 2, 20);
     const int third = std::max(clientWidth - first - second - 1, 20);
     return {first, second, third};

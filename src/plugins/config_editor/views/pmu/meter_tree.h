@@ -13,7 +13,8 @@ class ChannelDragTree;
 /// function with one node per meter of its type. A quantity node drags the meter's name.
 void buildMeterTree(ChannelDragTree& tree, const voran::CVoranCfg& configuration);
 
-/// The widths of the meter group grid's three columns for a client width in pixels.
-std::array<int, 3> meterColumnWidths(int clientWidth);
+/// The widths of the meter group grid's three columns for a client width in pixels; the first is at most 45 pixels
+/// unless its labels need more.
+std::array<int, 3> meterColumnWidths(int clientWidth, int labelWidth = 0);
 
 } // namespace zek::cfgedit

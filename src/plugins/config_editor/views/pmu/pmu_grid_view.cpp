@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -35,6 +36,7 @@ void prepareGrid(Grid& grid, const QString& title, const QColor& headerColour)
 {
     GridModel& cells = grid.cells();
     grid.setHeadersShown(false, false);
+    grid.horizontalHeader()->setStretchLastSection(true);
     cells.defineStyle(headerStyle, {.backColor = headerColour, .bold = true, .readOnly = true});
     cells.setSize(pmuRows + 1, 2);
     cells.setValue(0, 0, "Phasor:");

@@ -186,6 +186,24 @@ TEST_F(ScaleDialogs, DCPrimaryUnitLosesACharacterItCannotHold)
     EXPECT_EQ(control<QLabel>(dialog, "primaryUnit2").text(), "pasi");
 }
 
+TEST_F(ScaleDialogs, ClosingWhileAFieldHasTheFocusIsSafe)
+{
+    cScale acScale = volts.scale;
+    cScale dcScale = dc.scale;
+    {
+        cDCScaleDlg dcDialog(nullptr, dc, dcScale);
+        dcDialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dcDialog));
+        control<QLineEdit>(dcDialog, "primary1").setFocus();
+        cACScaleDlg ac(nullptr, volts, acScale);
+        ac.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ac));
+        control<QLineEdit>(ac, "primary").setFocus();
+        ASSERT_TRUE(control<QLineEdit>(ac, "primary").hasFocus());
+    }
+    EXPECT_EQ(acScale.pri1, volts.scale.pri1);
+}
+
 TEST(CDRChannels, RetentionAndRows)
 {
     EXPECT_EQ(retentionDays(18, 10), 44);

@@ -157,7 +157,7 @@ TEST_F(Schematic, ClickedInputsTurnTheOutputOnAndAnInverterOff)
     QObject::connect(&schematic, &LogicSchematic::textChosen, [&](int id) { chosen.push_back(id); });
     test::ModalVisitor pick([](QDialog& dialog) {
         auto& list = *dialog.findChild<QListWidget*>();
-        list.setCurrentRow(0); // "INV"
+        list.setCurrentItem(list.findItems("INV", Qt::MatchExactly).value(0));
     });
     schematic.inverterButton(2)->click();
     EXPECT_EQ(schematic.inversionText(2)->text(), "INV");

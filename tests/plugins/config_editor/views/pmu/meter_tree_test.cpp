@@ -18,6 +18,7 @@ TEST(MeterGroupColumns, ShareTheWidth)
     EXPECT_THAT(meterColumnWidths(500), testing::ElementsAre(45, 227, 227));
     EXPECT_THAT(meterColumnWidths(100), testing::ElementsAre(10, 45, 44));
     EXPECT_THAT(meterColumnWidths(20), testing::ElementsAre(2, 20, 20));
+    EXPECT_THAT(meterColumnWidths(500, 52), testing::ElementsAre(52, 224, 223)) << "labels are not clipped";
 }
 
 TEST(MeterTree, ListsEveryMeterOfTheFunctionsTypeAndDragsItsName)
@@ -49,6 +50,41 @@ TEST(MeterTree, ListsEveryMeterOfTheFunctionsTypeAndDragsItsName)
     QTreeWidgetItem* channel = tree.findItems("Va", Qt::MatchRecursive).value(0);
     ASSERT_NE(channel, nullptr);
     EXPECT_FALSE(channel->flags() & Qt::ItemIsDragEnabled);
+}
+
+} // namespace
+} // namespace zek::cfgedit
+
+#include "plugins/config_editor/cells/voran_grid_wnd.h"
+#include "plugins/config_editor/views/pmu/meter_group_grid_view.h"
+
+#include "fake_editor.h"
+
+namespace zek::cfgedit {
+namespace {
+
+TEST(MeterGroupView, ADroppedMeterIsStoredIntoTheGroupOnSave)
+{
+    zek::test::ConfigurationBuilder builder{{.version = 203, .generation = generation::r3With18Channels}};
+    CAnalogCfg& volts = builder.analog("Va");
+    CMeterGroup& group = builder.meterGroup("Bus");
+    fake::FakeEditor editor(builder.configuration());
+    cMeterGroupGridView& view = editor.place(std::make_unique<cMeterGroupGridView>());
+    ChangeFlags changed = 0;
+    CFiler* previous = nullptr;
+    ASSERT_TRUE(view.SetFiler(changed, previous, &group));
+    EXPECT_FALSE(editor.saveEnabled);
+
+    ASSERT_TRUE(view.grid().cells().storeText(1, 1, "Line1:VaMag", GridModel::Origin::Dropped));
+    EXPECT_TRUE(editor.saveEnabled);
+    EXPECT_EQ(group.meters[0].function, nullptr) << "the group changes only when the view saves";
+    ASSERT_TRUE(view.SaveData(changed));
+    EXPECT_EQ(group.meters[0].function, &volts);
+    EXPECT_FALSE(editor.saveEnabled);
+
+    ASSERT_TRUE(view.SetFiler(changed, previous, nullptr));
+    ChangeFlags none = 0;
+    EXPECT_FALSE(view.SaveData(none)) << "without a group nothing is kept";
 }
 
 } // namespace
