@@ -1,3 +1,6 @@
+#include "console_framework/core/registry_names.h"
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "platform/core/registry/registry.h"
 #include "plugins/config_editor/cells/choice/grid_i_setting_version.h"
 #include "plugins/config_editor/cells/choice/grid_sample_rate.h"
 #include "plugins/config_editor/cells/grid_section.h"
@@ -8,6 +11,7 @@
 #include "support/sandbox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include <gmock/gmock.h>
@@ -102,6 +106,27 @@ TEST_F(IdView, Choosing96AlwaysOffersToSave)
     choose(cIdView::sampleRateControl, "96");
     EXPECT_TRUE(editor.saveEnabled);
     EXPECT_THAT(confirmed, IsEmpty());
+}
+
+TEST(IdViewPermissions, TheFrequencyIsChangedOnlyWithThePermissionAndTheVersionNotForAFileFromTheRecorder)
+{
+    keelson::cBridgedeckDocBase document;
+    document.mConfigFromIED = true;
+    zek::test::ConfigurationBuilder builder({.version = 203, .generation = generation::r3With18Channels});
+    test::StubEditor editor(builder.configuration());
+    editor.settingVersion = 203;
+    const auto open = [&] {
+        auto* view = new cIdView;
+        view->setParent(&editor);
+        view->OnInitialUpdate();
+        return view;
+    };
+    const cIdView* withoutPermission = open();
+    EXPECT_TRUE(qobject_cast<QLabel*>(withoutPermission->controlById(cIdView::systemFrequencyControl)));
+    EXPECT_FALSE(withoutPermission->controlById(cIdView::settingsVersionControl)->isEnabled());
+
+    RegistryKey::user(keelson::registry_names::settingsKey).setNumber(keelson::registry_names::canEditSysFreq, 1);
+    EXPECT_TRUE(qobject_cast<QComboBox*>(open()->controlById(cIdView::systemFrequencyControl)));
 }
 
 } // namespace
