@@ -17,6 +17,7 @@ public:
     explicit StubEditor(voran::CVoranCfg& configuration) : m_configuration(&configuration) {}
 
     voran::CVoranCfg* GetpVoranCfg() override { return m_configuration; }
+    bool openedFromRecorder() const override { return fromRecorder; }
     cGridSection* FindGridSectionByClass(voran::eVoranCfgClass cfgClass) const override
     {
         const auto found = sections.find(cfgClass);
@@ -46,6 +47,7 @@ public:
     std::map<voran::eVoranCfgClass, cGridSection*> sections;
     GridStyles styles;
     bool mayContinue = true;
+    bool fromRecorder = false;
     int closeRequests = 0;
     ChangeFlags changed = 0;
     bool saveEnabled = false;

@@ -7,7 +7,6 @@
 
 #include "config_model/voran_cfg.h"
 #include "console_framework/core/registry_names.h"
-#include "console_framework/ui/plug_in_document.h"
 #include "platform/core/registry/registry.h"
 
 #include <QComboBox>
@@ -88,10 +87,10 @@ void cIdView::CopyFilerToReplica()
 void cIdView::RefreshControls()
 {
     cSectionFormView::RefreshControls();
-    const keelson::cPlugInDocument* document = GetDocument();
-    if (QWidget* version = controlById(settingsVersionControl))
-        version->setEnabled(!(document && document->IsConfigFromIED()));
     const EditorHost* host = editor();
+    // As the editor was opened: a later launch may have changed the document's flag.
+    if (QWidget* version = controlById(settingsVersionControl))
+        version->setEnabled(!(host && host->openedFromRecorder()));
     fixSampleRate(host && host->GetSettingVersion() <= lastFixedRateVersion);
 }
 

@@ -1,5 +1,4 @@
 #include "console_framework/core/registry_names.h"
-#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "platform/core/registry/registry.h"
 #include "plugins/config_editor/cells/choice/grid_i_setting_version.h"
 #include "plugins/config_editor/cells/choice/grid_sample_rate.h"
@@ -110,10 +109,9 @@ TEST_F(IdView, Choosing96AlwaysOffersToSave)
 
 TEST(IdViewPermissions, TheFrequencyIsChangedOnlyWithThePermissionAndTheVersionNotForAFileFromTheRecorder)
 {
-    keelson::cBridgedeckDocBase document;
-    document.mConfigFromIED = true;
     zek::test::ConfigurationBuilder builder({.version = 203, .generation = generation::r3With18Channels});
     test::StubEditor editor(builder.configuration());
+    editor.fromRecorder = true;
     editor.settingVersion = 203;
     const auto open = [&] {
         auto* view = new cIdView;
