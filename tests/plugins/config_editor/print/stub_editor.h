@@ -24,8 +24,8 @@ public:
         return found == sections.end() ? nullptr : found->second;
     }
     cGridSection* FindGridSectionFor(const voran::CFiler&) const override { return nullptr; }
-    int systemFrequency() const override { return 60; }
-    void InitGridSections(int) override {}
+    int systemFrequency() const override { return sectionsFrequency; }
+    void InitGridSections(int hertz) override { sectionsFrequency = hertz; }
     GridStyles* gridStyles() override { return &styles; }
     void SetItemChanged(ChangeFlags bits) override { changed |= bits; }
     ChangeFlags GetItemChanged() const override { return changed; }
@@ -46,6 +46,7 @@ public:
 
     std::map<voran::eVoranCfgClass, cGridSection*> sections;
     GridStyles styles;
+    int sectionsFrequency = 60;
     bool mayContinue = true;
     bool fromRecorder = false;
     int closeRequests = 0;

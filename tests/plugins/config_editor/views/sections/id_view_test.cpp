@@ -4,6 +4,7 @@
 #include "plugins/config_editor/cells/choice/grid_sample_rate.h"
 #include "plugins/config_editor/cells/grid_section.h"
 #include "plugins/config_editor/print/stub_editor.h"
+#include "plugins/config_editor/tables/binding_tables.h"
 #include "plugins/config_editor/views/sections/id_view.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/modal_visitor.h"
@@ -125,6 +126,28 @@ TEST(IdViewPermissions, TheFrequencyIsChangedOnlyWithThePermissionAndTheVersionN
 
     RegistryKey::user(keelson::registry_names::settingsKey).setNumber(keelson::registry_names::canEditSysFreq, 1);
     EXPECT_TRUE(qobject_cast<QComboBox*>(open()->controlById(cIdView::systemFrequencyControl)));
+}
+
+TEST(IdViewSave, ANewSystemFrequencyReachesTheSections)
+{
+    RegistryKey::user(keelson::registry_names::settingsKey).setNumber(keelson::registry_names::canEditSysFreq, 1);
+    zek::test::ConfigurationBuilder builder({.version = 7});
+    GridSections sections;
+    fillGridSections(sections, 60);
+    test::StubEditor editor(builder.configuration());
+    editor.sections[IdentificationClass] = sections[IdentificationClass].get();
+    editor.settingVersion = 7;
+    auto* view = new cIdView;
+    view->setParent(&editor);
+    view->OnInitialUpdate();
+    auto* frequency = qobject_cast<QComboBox*>(view->controlById(cIdView::systemFrequencyControl));
+    ASSERT_TRUE(frequency);
+    frequency->setCurrentIndex(frequency->findText("50"));
+    view->OnFieldSelChange(cIdView::systemFrequencyControl);
+    ChangeFlags changed = 0;
+    ASSERT_TRUE(view->SaveData(changed));
+    EXPECT_EQ(builder.configuration().identification.systemFrequency, 50);
+    EXPECT_EQ(editor.sectionsFrequency, 50);
 }
 
 } // namespace
