@@ -65,9 +65,8 @@ TEST(ConfigEditorRoad, TheRecordersConfigurationIsEditedAndSentBack)
     desktop.click({.name = "sendNow"});
     desktop.waitFor({.text = "New settings loaded*"});
     desktop.press("Return");
-    desktop.waitUntil("the recorder has the edited configuration", [&] {
-        return contentsOf(recorder.localPath("/system/active.vcs")).contains("New Meter Group");
-    });
+    desktop.waitUntil("the recorder has the edited configuration",
+                      [&] { return contentsOf(recorder.localPath("/system/active.vcs")).contains("New Meter Group"); });
     // The configuration manager comes back once the editor has closed.
     desktop.waitFor({.type = "item", .text = "Present Settings"});
     desktop.waitUntilGone({.type = "item", .text = "Identification"});

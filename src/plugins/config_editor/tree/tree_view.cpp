@@ -537,6 +537,11 @@ void cVoranTreeView::labelEdited(QStandardItem* item)
         item->setText(oldName);
         m_labelling = false;
     };
+    // The model also reports changes of a node's look; only a new label is a rename.
+    if (auto* element = dynamic_cast<voran::CElementName*>(object); element && item->text() == element->GetName())
+        return;
+    if (auto* group = dynamic_cast<voran::CMeterGroup*>(object); group && item->text() == group->name)
+        return;
     if (auto* element = dynamic_cast<voran::CElementName*>(object)) {
         const QString candidate = typed.isEmpty() ? element->GetName() : typed;
         if (!typed.isEmpty())

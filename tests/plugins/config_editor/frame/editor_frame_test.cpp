@@ -366,6 +366,31 @@ struct NewerRecorder : EditorFrame {
     NewerRecorder() { builder = zek::test::ConfigurationBuilder({.version = 203}); }
 };
 
+TEST_F(NewerRecorder, AFreeAnalogSlotGivenAnElementAndATypeIsNamedInTheChannelTree)
+{
+    builder.element("Line1");
+    builder.analog("Va", "Bus");
+    builder.analog("Vb", "Bus");
+    openBuilt();
+    frame->SelectTree();
+    select(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"});
+    cVoranRHSView* view = frame->rhsView();
+    ASSERT_TRUE(view && view->object());
+    auto* element = qobject_cast<QComboBox*>(view->controlById(1009));
+    auto* type = qobject_cast<QComboBox*>(view->controlById(1168));
+    ASSERT_TRUE(element && type);
+    element->setEditText("Line1");
+    view->OnFieldKillFocus(1009);
+    type->setCurrentText("Va");
+    view->OnFieldKillFocus(1168);
+
+    select(Which::Channel, {"Identification"});
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "3: Line1:Va"}));
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs", "Va"}));
+    EXPECT_EQ(tree().selectedNode()->text(), "Identification");
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+}
+
 TEST_F(NewerRecorder, AVersionThatTheConfigurationCannotBeConvertedToIsRefused)
 {
     builder.element("Line1");
