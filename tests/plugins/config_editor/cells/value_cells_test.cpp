@@ -81,6 +81,10 @@ TEST(ValueCells, TheBaseConversionParsesWithoutErrorsAndShowsTheStoredValue)
         EXPECT_TRUE(result.bits & Accepted) << c.typed;
         EXPECT_EQ(textOf(*c.cell, input), c.shown) << c.typed;
     }
+    // A value that seven digits do not give back is kept while its text is left as shown.
+    input.levels.high.threshold = 1.23456789f;
+    EXPECT_EQ(typeInto(level, input, textOf(level, input)).bits, unsigned(Accepted));
+    EXPECT_EQ(input.levels.high.threshold, 1.23456789f);
 }
 
 TEST(ValueCells, RangeFlagsMakeACellEmptyAndDeafForOtherInputs)
