@@ -101,9 +101,22 @@ void cVoranGridWnd::refreshLinkedCells(const cGridElement& edited, int row, int 
     }
 }
 
+int cVoranGridWnd::refreshesOf(int row, int column) const
+{
+    const auto found = m_refreshesByCell.find({row, column});
+    return found != m_refreshesByCell.end() ? found->second : 0;
+}
+
+void cVoranGridWnd::resetRefreshedCells()
+{
+    m_refreshes = 0;
+    m_refreshesByCell.clear();
+}
+
 void cVoranGridWnd::refreshCell(int row, int column, const cGridElement& link)
 {
     ++m_refreshes;
+    ++m_refreshesByCell[{row, column}];
     QString text = cells().value(row, column);
     unsigned state = 0;
     link.entry->Refresh(*link.model, text, state);

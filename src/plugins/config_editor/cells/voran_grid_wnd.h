@@ -4,6 +4,7 @@
 #include "platform/ui/grid.h"
 #include "plugins/config_editor/cells/grid_host.h"
 
+#include <map>
 #include <set>
 
 namespace zek::cfgedit {
@@ -24,7 +25,9 @@ public:
     void setHost(GridHost* host) { m_host = host; }
     /// Cells refreshed since the last reset, counted for each refresh.
     int refreshedCells() const { return m_refreshes; }
-    void resetRefreshedCells() { m_refreshes = 0; }
+    /// The same for one cell.
+    int refreshesOf(int row, int column) const;
+    void resetRefreshedCells();
 
 protected:
     /// The value the cell keeps of a typed or dropped text.
@@ -45,6 +48,7 @@ protected:
 private:
     GridHost* m_host;
     int m_refreshes = 0;
+    std::map<std::pair<int, int>, int> m_refreshesByCell;
 };
 
 } // namespace zek::cfgedit

@@ -17,7 +17,7 @@ const std::array commands{
     CommandSpec{ToggleUnits, "Switch Units", ""},
     CommandSpec{SwitchTrees, "Switch Trees", ""},
     CommandSpec{ToggleTree, "Show or Hide Tree", ""},
-    CommandSpec{RenameTreeItem, "Rename tree item", "Rename the selected element or meter group", "", "F2"},
+    CommandSpec{RenameTreeItem, "Rename tree item", "Rename the selected element or meter group"},
     CommandSpec{InsertElement, "Insert Element", "Insert an element before the selected one"},
     CommandSpec{AddElement, "Add Element", "Add an element to the channel group"},
     CommandSpec{NewAnalogVabc, "New Va, Vb, Vc"},

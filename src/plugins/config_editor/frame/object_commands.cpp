@@ -175,7 +175,7 @@ void cVoranCfgFrame::OnDeletephasor(eVoranCfgClass cfgClass)
     view->RemoveFunctionAndSelect(*function);
     std::unique_ptr<voran::CPhasor> removed = function->GetParent()->Remove(*function);
     SetItemChanged(change::value);
-    view->ReselectCurrent();
+    view->refreshView();
 }
 
 void cVoranCfgFrame::addElement(bool insert)
@@ -223,7 +223,7 @@ void cVoranCfgFrame::deleteElement()
     view->refreshClassLists(*group);
     view->SelectNodes(next, nullptr);
     SetItemChanged(change::value);
-    view->ReselectCurrent();
+    view->refreshView();
 }
 
 void cVoranCfgFrame::newFrequency(int number)
@@ -258,7 +258,7 @@ void cVoranCfgFrame::deleteFrequency()
     CmdEnableSave(false);
     std::unique_ptr<voran::CPhasor> removed = frequency->GetParent()->Remove(*frequency);
     SetItemChanged(change::value);
-    view->ReselectCurrent();
+    view->refreshView();
 }
 
 void cVoranCfgFrame::newMeterGroup()

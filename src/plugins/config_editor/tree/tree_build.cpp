@@ -8,7 +8,9 @@
 #include "config_model/voran_cfg.h"
 
 #include <QStandardItemModel>
+
 #include <QTreeView>
+#include <limits>
 
 namespace zek::cfgedit {
 
@@ -145,7 +147,9 @@ void cVoranTreeView::buildChannelGroup(int index)
         block.classNodes[std::size_t(cfgClass)] = classNode;
         auto& slotNodes = block.slotNodes[std::size_t(cfgClass)];
         slotNodes.clear();
-        const int count = cfgClass == voran::FrequencyClass ? 0 : group.GetDspFunctionCount(cfgClass);
+        const int count = std::min(group.GetDspFunctionCount(cfgClass), cfgClass == voran::FrequencyClass
+                                                                            ? voran::cVoranDspCfg::frequencySlots
+                                                                            : std::numeric_limits<int>::max());
         for (int slot = 0; slot < count; ++slot) {
             QStandardItem* slotNode = node::makeItem(slotLabel(group, cfgClass, slot));
             slotNode->setData(slot, node::SlotIndexRole);
@@ -153,8 +157,6 @@ void cVoranTreeView::buildChannelGroup(int index)
             classNode->appendRow(slotNode);
             slotNodes.push_back(slotNode);
         }
-        if (cfgClass == voran::FrequencyClass)
-            slotNodes.resize(voran::cVoranDspCfg::frequencySlots, nullptr);
     }
     if (!block.elementNode) {
         block.elementNode = node::makeItem(label, NodeObject::of(&group));
@@ -311,6 +313,12 @@ QStandardItem* cVoranTreeView::addFunction(voran::CPhasor& function, QStandardIt
             node::setDatum(frequencyNode, NodeObject::of(&function));
             elementTreeNode = frequencyNode;
         }
+        // The slot keeps its number as its label.
+        if (QStandardItem* slot = slotOf(function, function.GetChannelNumber())) {
+            node::setDatum(slot, NodeObject::of(&function));
+            if (channelNode)
+                *channelNode = slot;
+        }
         m_labelling = false;
         return elementTreeNode;
     }
@@ -365,6 +373,13 @@ QStandardItem* cVoranTreeView::removeFunction(voran::CPhasor& function, QStandar
                 elementTreeNode = frequency->parent();
                 deleteNode(frequency);
                 frequency = nullptr;
+            }
+        }
+        for (QStandardItem* slot : block.slotNodes[std::size_t(voran::FrequencyClass)]) {
+            if (node::objectOf(slot) == &function) {
+                node::setDatum(slot, {});
+                if (channelNode)
+                    *channelNode = slot;
             }
         }
         m_labelling = false;

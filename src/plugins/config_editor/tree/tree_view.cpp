@@ -161,15 +161,34 @@ bool cVoranTreeView::beforeSelectionChange(Which /*tree*/)
     voran::CFiler* previous = nullptr;
     if (!view->SetFiler(changed, previous, nullptr))
         return false;
-    m_changed |= changed;
-    if (previous)
-        m_previous = previous;
+    noteRelease(changed, previous);
     return true;
+}
+
+void cVoranTreeView::noteRelease(ChangeFlags changed, voran::CFiler* previous)
+{
+    // Only a stored function that moved needs its nodes again; a view may have destroyed what it gave up.
+    m_changed |= changed;
+    if (previous && (changed & change::refiling))
+        m_previous = previous;
+}
+
+voran::CPhasor* cVoranTreeView::livingFunction(const voran::CFiler* object) const
+{
+    if (!object || !m_cfg)
+        return nullptr;
+    for (int index = 0; index < voran::maxChannelGroups; ++index) {
+        for (const auto& function : m_cfg->channelGroup(index).functions()) {
+            if (function.get() == object)
+                return function.get();
+        }
+    }
+    return nullptr;
 }
 
 void cVoranTreeView::commitPending()
 {
-    auto* function = dynamic_cast<voran::CPhasor*>(m_previous);
+    voran::CPhasor* function = livingFunction(m_previous);
     const bool moved = function && (m_changed & change::refiling);
     m_changed = 0;
     m_previous = nullptr;
@@ -198,6 +217,12 @@ void cVoranTreeView::ReselectCurrent()
     showNode(selectedNode());
 }
 
+void cVoranTreeView::refreshView()
+{
+    commitPending();
+    giveToView(node::datum(selectedNode()));
+}
+
 bool cVoranTreeView::ReleaseCurrent()
 {
     cVoranCfgFrame* editor = frame();
@@ -208,9 +233,7 @@ bool cVoranTreeView::ReleaseCurrent()
     voran::CFiler* previous = nullptr;
     if (!view->SetFiler(changed, previous, nullptr))
         return false;
-    m_changed |= changed;
-    if (previous)
-        m_previous = previous;
+    noteRelease(changed, previous);
     return true;
 }
 
@@ -223,8 +246,21 @@ NodeObject cVoranTreeView::createForEmptyNode(QStandardItem* item)
         auto* group = dynamic_cast<voran::cVoranDspCfg*>(node::objectOf(grandparent));
         const auto cfgClass = voran::eVoranCfgClass(parent->data(node::SlotClassRole).toInt());
         const int slot = item->data(node::SlotIndexRole).toInt();
-        if (!group || !m_cfg->IsClassSupported(cfgClass) || cfgClass == voran::FrequencyClass)
+        if (!group || !m_cfg->IsClassSupported(cfgClass))
             return {};
+        if (cfgClass == voran::FrequencyClass) {
+            if (group->GetIndexedPhasorAddress(voran::FrequencyClass, slot))
+                return {};
+            auto frequency = std::make_unique<voran::CFrequencyCfg>(group);
+            frequency->SetParent_Element_Flags(group, nullptr, voran::type_mask::frequency);
+            frequency->SetChannelNumber(slot + 1);
+            voran::CPhasor& placed = group->Add(std::move(frequency));
+            m_labelling = true;
+            addFunction(placed, nullptr);
+            m_labelling = false;
+            frame()->SetItemChanged(change::value);
+            return NodeObject::of(&placed);
+        }
         std::unique_ptr<voran::CFiler> made = voran::classTable[std::size_t(cfgClass)].create();
         auto* function = dynamic_cast<voran::CPhasor*>(made.get());
         if (!function)

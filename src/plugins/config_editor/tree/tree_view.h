@@ -53,6 +53,8 @@ public:
     void EnableTrees(bool enable) override;
     bool showingElementTree() const override { return m_current == Which::Element; }
 
+    /// Shows the selected node's object again, making none for a free node.
+    void refreshView();
     /// Shows the other tree; true when the channel tree is now shown.
     bool SwitchTrees();
 
@@ -132,6 +134,9 @@ private:
     // Selection.
     bool beforeSelectionChange(Which tree);
     void afterSelectionChange(Which tree, const QModelIndex& index);
+    void noteRelease(ChangeFlags changed, voran::CFiler* previous);
+    /// The function when the configuration still holds it; null for one that has been destroyed.
+    voran::CPhasor* livingFunction(const voran::CFiler* object) const;
     void commitPending();
     void showNode(QStandardItem* item);
     NodeObject createForEmptyNode(QStandardItem* item);

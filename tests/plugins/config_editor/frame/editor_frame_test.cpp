@@ -7,6 +7,7 @@
 #include "plugins/config_editor/views/base/view_table.h"
 
 #include "../close/scripted_close_ui.h"
+#include "config_model/group/phasor_scan.h"
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/wait.h"
@@ -16,6 +17,7 @@
 #include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
@@ -71,6 +73,24 @@ public:
         previous = this->object();
         if (refuse)
             return false;
+        setObject(object);
+        return true;
+    }
+};
+
+/// A view that destroys a function it is made to give up, as a function view does with one never placed under an
+/// element, and still reports that it moved.
+class DestroyingView : public cVoranRHSView {
+public:
+    bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override
+    {
+        changed = 0;
+        previous = this->object();
+        if (auto* function = dynamic_cast<voran::CPhasor*>(previous); function && !object) {
+            editor()->tree()->RemoveFunction(*function);
+            function->GetParent()->Remove(*function);
+            changed = change::channel;
+        }
         setObject(object);
         return true;
     }
@@ -267,6 +287,102 @@ TEST_F(EditorFrame, RenamingAnElementToANameItsGroupHasIsRefused)
     line2->setText("Feeder 12345");
     EXPECT_EQ(frame->GetpVoranCfg()->channelGroup(0).elements().back()->GetName(), "Feeder 123");
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "2: Feeder 123:Vb"}));
+}
+
+TEST_F(EditorFrame, AFreeChannelMakesAFunctionThatTheViewMayDestroyAgain)
+{
+    const ViewEntry* analogs = viewFor(voran::AnalogInputClass);
+    const ViewEntry before = analogs ? *analogs : ViewEntry{};
+    registerView(voran::AnalogInputClass, viewEntry<DestroyingView>());
+    openBuilt();
+    frame->SelectTree();
+    select(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    ASSERT_EQ(group.functions().size(), 2U);
+    EXPECT_EQ(frame->rhsView()->object(), group.functions().back().get());
+    EXPECT_EQ(group.GetIndexedPhasorAddress(voran::AnalogInputClass, 2), group.functions().back().get());
+
+    // The view destroys it as the selection moves on; the tree must not file it again.
+    select(Which::Channel, {"Identification"});
+    EXPECT_EQ(group.functions().size(), 1U);
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"}));
+    EXPECT_EQ(tree().selectedNode()->text(), "Identification");
+    registerView(voran::AnalogInputClass, before);
+}
+
+TEST_F(EditorFrame, ThreePhasesLeaveOutAPhaseTheElementAlreadyHas)
+{
+    builder.analog("Vb");
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewAnalogVabc));
+    QStringList analogs;
+    for (voran::CPhasor* function :
+         voran::cPhasorScan(frame->GetpVoranCfg()->channelGroup(0), voran::type_mask::analog))
+        analogs << function->GetTypeDescText();
+    analogs.sort();
+    EXPECT_EQ(analogs.join(','), "Va,Va:Bus,Vb,Vc");
+}
+
+TEST_F(EditorFrame, AFrequencyIsMadeInItsFreeChannelAndDeletedAgain)
+{
+    openBuilt();
+    frame->SelectTree();
+    select(Which::Channel, {"Channel Group 1", "Frequency", "1"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    ASSERT_TRUE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+
+    tree().currentTreeWidget()->setFocus();
+    ASSERT_TRUE(frame->runCommand(EditorCommand::DeleteFrequency));
+    EXPECT_FALSE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
+    EXPECT_FALSE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Frequency", "1"}));
+}
+
+struct OlderVersions : EditorFrame, testing::WithParamInterface<int> {
+    OlderVersions() { builder = zek::test::ConfigurationBuilder({.version = GetParam()}); }
+};
+
+TEST_P(OlderVersions, TheConfigMenuOffersWhatTheSettingsVersionHas)
+{
+    builder.element("Line1");
+    builder.analog("Va");
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    const int version = GetParam();
+    EXPECT_TRUE(frame->commandState(EditorCommand::NewAnalogVa)->enabled);
+    EXPECT_EQ(frame->commandState(EditorCommand::NewAnalogDc)->enabled, version >= 5);
+    const int limit = version < 4 ? 8 : 10;
+    for (int group = 0; group < limit; ++group)
+        ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup)) << group;
+    EXPECT_FALSE(frame->commandState(EditorCommand::NewMeterGroup)->enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorFrame, OlderVersions, testing::Values(3, 4, 5));
+
+struct NewerRecorder : EditorFrame {
+    NewerRecorder() { builder = zek::test::ConfigurationBuilder({.version = 203}); }
+};
+
+TEST_F(NewerRecorder, AVersionThatTheConfigurationCannotBeConvertedToIsRefused)
+{
+    builder.element("Line1");
+    builder.analog("Va");
+    openBuilt();
+    auto* view = frame->rhsView();
+    ASSERT_TRUE(view);
+    auto* version = qobject_cast<QComboBox*>(view->controlById(1490));
+    ASSERT_TRUE(version);
+    version->setCurrentText("7");
+    view->OnFieldKillFocus(1490);
+    EXPECT_THAT(sandbox().prompts.texts(),
+                Contains("This version of Bridgedeck does not support setting file conversion\nfrom VORAN R3 to older "
+                         "VORAN R2 setting file due to incompatible\nhardware configuration"));
+    EXPECT_EQ(version->currentText(), "203");
+    EXPECT_EQ(frame->GetpVoranCfg()->GetSettingVersion(), 203);
+    EXPECT_EQ(frame->GetSettingVersion(), 203);
 }
 
 struct EditorOnRecorder : EditorFrame {

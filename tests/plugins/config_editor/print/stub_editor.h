@@ -4,6 +4,7 @@
 #include "plugins/config_editor/frame/editor_host.h"
 
 #include "config_model/voran_cfg.h"
+#include "platform/ui/grid_styles.h"
 
 #include <QWidget>
 
@@ -24,6 +25,7 @@ public:
     cGridSection* FindGridSectionFor(const voran::CFiler&) const override { return nullptr; }
     int systemFrequency() const override { return 60; }
     void InitGridSections(int) override {}
+    GridStyles* gridStyles() override { return &styles; }
     void SetItemChanged(ChangeFlags bits) override { changed |= bits; }
     ChangeFlags GetItemChanged() const override { return changed; }
     void CmdEnableSave(bool enable) override { saveEnabled = enable; }
@@ -38,10 +40,13 @@ public:
     cVoranRHSView* rhsView() const override { return rhs; }
     voran::CElementName& DummyElement() override { return m_dummy; }
     void EnableViews(bool) override {}
-    void Set(bool) override {}
-    void requestClose() override {}
+    void Set(bool canContinue) override { mayContinue = canContinue; }
+    void requestClose() override { ++closeRequests; }
 
     std::map<voran::eVoranCfgClass, cGridSection*> sections;
+    GridStyles styles;
+    bool mayContinue = true;
+    int closeRequests = 0;
     ChangeFlags changed = 0;
     bool saveEnabled = false;
     bool showUnits = false;

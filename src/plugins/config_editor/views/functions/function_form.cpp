@@ -28,6 +28,8 @@ QWidget* makeControl(cVoranRHSView& view, const FormRow& row)
         return parts::valueLabel(row.id, false);
     case FormRow::BoldLabel:
         return parts::valueLabel(row.id, true);
+    case FormRow::Fixed:
+        return parts::caption(row.unit);
     case FormRow::Switched: {
         // The box and its stand-in; the view gives the control's number to the one it shows.
         auto* holder = new QWidget;
@@ -72,8 +74,13 @@ void buildFunctionForm(cVoranRHSView& view, const QString& title, const std::vec
         if (entry.kind != FormRow::Check)
             fields->addWidget(parts::caption(entry.caption), row, column);
         fields->addWidget(control, row, column + 1);
-        if (!entry.unit.isEmpty())
+        if (entry.unitId != 0) {
+            auto* unit = parts::valueLabel(entry.unitId, false);
+            unit->setText(entry.unit);
+            fields->addWidget(unit, row, column + 2);
+        } else if (!entry.unit.isEmpty() && entry.kind != FormRow::Fixed) {
             fields->addWidget(parts::caption(entry.unit), row, column + 2);
+        }
         ++row;
     }
     fields->setColumnStretch(1, 1);

@@ -14,7 +14,8 @@ class cVoranRHSView;
 
 struct FormRow {
     /// `Switched` is the element or channel box, which a label replaces while the tree gives its value.
-    enum Kind { Edit, List, EditableList, Label, BoldLabel, Check, Switched };
+    /// `Fixed` shows `unit` as its text, in the control's place.
+    enum Kind { Edit, List, EditableList, Label, BoldLabel, Check, Switched, Fixed };
 
     QString caption;
     Kind kind;
@@ -23,6 +24,8 @@ struct FormRow {
     int maximumLength = 0;
     /// Starts the second column of the form.
     bool nextColumn = false;
+    /// The number of a label in the unit's place, which a binding fills.
+    int unitId = 0;
 };
 
 /// Builds the rows into the view, under its title; with a grid, the grid takes the space below them.

@@ -7,6 +7,7 @@
 #include "plugins/config_editor/cells/voran_grid_wnd.h"
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/frame/editor_tree.h"
+#include "plugins/config_editor/views/functions/field_update.h"
 #include "plugins/config_editor/views/sections/grid_styling.h"
 
 #include "config_model/voran_cfg.h"
@@ -27,8 +28,11 @@ constexpr char elementMember[] = "ELEMENT";
 
 cVoranFormGridView::cVoranFormGridView(bool withGrid)
 {
-    if (withGrid)
+    if (withGrid) {
         m_grid = new cVoranGridWnd(this);
+        // The section writes its own captions into the grid.
+        m_grid->setHeadersShown(false, false);
+    }
 }
 
 cVoranFormGridView::~cVoranFormGridView() = default;
@@ -48,6 +52,17 @@ void cVoranFormGridView::itemChanged(unsigned bits)
 {
     if (EditorHost* host = editor())
         host->SetItemChanged(bits);
+}
+
+void cVoranFormGridView::OnFieldKillFocus(int controlId)
+{
+    CFiler* replica = object() ? GetpReplicaCfg() : nullptr;
+    if (!replica || !section())
+        return;
+    const ChangeFlags bits =
+        updateField(*this, *this, *section(), *replica, controlId, m_grid ? &m_grid->cells() : nullptr);
+    if (bits & change::value)
+        updateShowUnits();
 }
 
 void cVoranFormGridView::OnGridCellChanged(const cGridElement* /*link*/, const QString& /*text*/)
@@ -149,12 +164,16 @@ bool cVoranFormGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
 
     setObject(newObject);
     if (newObject) {
+        if (EditorHost* host = editor())
+            setSection(host->FindGridSectionByClass(eVoranCfgClass(newObject->GetClass())));
         SyncUnits();
         CopyFilerToReplica();
         if (isInitialised())
             RefreshControls();
         updateShowUnits();
     }
+    if (isInitialised())
+        layoutElementAndChannel();
     if (EditorHost* host = editor())
         host->CmdEnableSave(false);
     return true;
@@ -208,6 +227,32 @@ bool cVoranFormGridView::SaveData(ChangeFlags& changed)
     return true;
 }
 
+bool cVoranFormGridView::ElementSave(ChangeFlags& changed)
+{
+    changed = 0;
+    const bool channelTree = showingChannelTree();
+    if (channelTree && !CheckElement())
+        return false;
+    if (!cVoranFormGridView::SaveData(changed))
+        return false;
+    if (channelTree)
+        AfterSave();
+    return true;
+}
+
+bool cVoranFormGridView::ElementAndTypeSave(ChangeFlags& changed, int typeControl)
+{
+    changed = 0;
+    const bool channelTree = showingChannelTree();
+    if (channelTree && !CheckElementAndType(typeControl))
+        return false;
+    if (!cVoranFormGridView::SaveData(changed))
+        return false;
+    if (channelTree)
+        AfterSave();
+    return true;
+}
+
 void cVoranFormGridView::ShowUnits(bool primary)
 {
     if (!section())
@@ -231,7 +276,7 @@ void cVoranFormGridView::EnableControls(bool enable)
         return;
     if (m_grid) {
         section()->EnableFormControls(*this, enable);
-        // PENDING-STYLES style::enableBase(m_grid->cells().styles(), enable);
+        style::enableBase(m_grid->cells().styles(), enable);
         m_grid->viewport()->update();
     } else {
         section()->EnableControls(*this, enable);

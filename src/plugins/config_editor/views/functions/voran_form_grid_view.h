@@ -51,11 +51,20 @@ public:
     voran::CFiler* cellContext() const override;
     void itemChanged(unsigned bits) override;
 
+    /// The control's text goes into the working copy.
+    void OnFieldKillFocus(int controlId) override;
+
     /// A stored or typed cell means there is something to save.
     void OnGridCellChanged(const cGridElement* link, const QString& text) override;
     void OnGridCellChanged(const cGridElement& cell, const QString& text) override { OnGridCellChanged(&cell, text); }
 
 protected:
+    // The saves of the function views, which in the channel tree first make sure that the function can be placed.
+    /// The element box must not be empty.
+    bool ElementSave(ChangeFlags& changed);
+    /// Neither the element box nor the type control may be empty.
+    bool ElementAndTypeSave(ChangeFlags& changed, int typeControl);
+
     /// Builds the form: the title, the rows of controls and the grid below.
     void buildForm(const QString& title, const std::vector<FormRow>& rows, const QString& gridCaption = {});
     /// After the units of the grid changed.

@@ -36,6 +36,7 @@ cFrequencyGridView::cFrequencyGridView() : m_grid(new cVoranGridWnd(this))
     layout->addWidget(parts::identified<QWidget>(m_grid, parts::gridControl), 3, 0, 1, 3);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(3, 1);
+    m_grid->setHeadersShown(false, false);
 }
 
 void cFrequencyGridView::OnInitialUpdate()

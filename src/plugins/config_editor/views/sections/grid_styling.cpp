@@ -7,10 +7,12 @@
 
 namespace zek::cfgedit {
 
-void shareEditorStyles(Grid& grid, const EditorHost& host)
+void shareEditorStyles(Grid& grid, EditorHost& host)
 {
-    (void)grid;
-    (void)host; // PENDING-STYLES
+    if (GridStyles* styles = host.gridStyles())
+        grid.cells().shareStyles(styles);
+    else
+        style::registerCellStyles(grid.cells().styles(), host.GetSettingVersion());
 }
 
 } // namespace zek::cfgedit

@@ -9,7 +9,7 @@ namespace zek::cfgedit {
 
 class EditorHost;
 
-/// The styles follow the editor's settings version.
-void shareEditorStyles(Grid& grid, const EditorHost& host);
+/// The editor's map, which follows its settings version and its locking.
+void shareEditorStyles(Grid& grid, EditorHost& host);
 
 } // namespace zek::cfgedit

@@ -92,8 +92,7 @@ void cIdView::RefreshControls()
     if (QWidget* version = controlById(settingsVersionControl))
         version->setEnabled(!(document && document->IsConfigFromIED()));
     const EditorHost* host = editor();
-    const CVoranCfg* configuration = host ? const_cast<EditorHost*>(host)->GetpVoranCfg() : nullptr;
-    fixSampleRate(configuration && configuration->GetSettingVersion() <= lastFixedRateVersion);
+    fixSampleRate(host && host->GetSettingVersion() <= lastFixedRateVersion);
 }
 
 void cIdView::fixSampleRate(bool fixed)

@@ -57,6 +57,7 @@ cTrendView::cTrendView() : m_tree(new QuantityTree), m_grid(new cVoranGridWnd(th
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
     m_grid->setAcceptsTextDrops(true);
+    m_grid->setHeadersShown(false, false);
 }
 
 void cTrendView::OnInitialUpdate()
@@ -170,7 +171,9 @@ void cTrendView::fitColumns()
 {
     if (m_grid->cells().columnCount() < 5)
         return;
-    const std::array<int, 5> widths = trendColumnWidths(m_grid->viewport()->width());
+    std::array<int, 5> widths = trendColumnWidths(m_grid->viewport()->width());
+    // The row captions must show whole in the font of the screen.
+    widths[0] = std::max(widths[0], m_grid->fontMetrics().horizontalAdvance("Row 30") + 8);
     for (int column = 0; column < 5; ++column)
         m_grid->setColumnWidth(column, widths[column]);
 }
