@@ -24,6 +24,7 @@ public:
     QTreeWidgetItem* findOrAdd(QTreeWidgetItem* parent, const QString& label, Image image);
     /// The drag text of an item that may be dragged; empty otherwise.
     QString dragTextOf(const QTreeWidgetItem& item) const;
+    QModelIndex indexOf(const QTreeWidgetItem* item) const { return indexFromItem(item); }
 
 protected:
     QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;

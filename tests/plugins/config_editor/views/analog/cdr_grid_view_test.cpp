@@ -129,3 +129,26 @@ TEST_F(CDRView, FiftyHertzOffersItsOwnRates)
 
 } // namespace
 } // namespace zek::cfgedit
+
+namespace zek::cfgedit {
+namespace {
+
+TEST_F(CDRView, OnlyChannelNodesDragTheirNamesIntoARow)
+{
+    cCDRGridView& view = open();
+    ChannelDragTree& tree = view.tree();
+    const QList<QTreeWidgetItem*> found = tree.findItems("Vb", Qt::MatchRecursive | Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    QTreeWidgetItem* channel = found.front();
+    std::unique_ptr<QMimeData> dragged(tree.model()->mimeData({tree.indexOf(channel)}));
+    ASSERT_TRUE(dragged);
+    EXPECT_EQ(dragged->text(), "Line1:Vb");
+    EXPECT_EQ(tree.model()->mimeData({tree.indexOf(channel->parent())}), nullptr) << "a class node";
+
+    // The grid stores a dropped text as the user's own.
+    ASSERT_TRUE(view.grid().cells().storeText(5, 1, dragged->text(), GridModel::Origin::Dropped));
+    EXPECT_EQ(configuration().channelGroup(0).cdrChannels[4].inputIndex, 1);
+}
+
+} // namespace
+} // namespace zek::cfgedit
