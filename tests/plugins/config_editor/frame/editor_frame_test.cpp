@@ -189,6 +189,30 @@ TEST_F(EditorFrame, AFileThatCannotBeReadIsReportedAndTheEditorClosesItself)
     EXPECT_THAT(ui.saveRequests, IsEmpty());
 }
 
+TEST_F(EditorFrame, ADamagedFileIsReportedAndLeftAsItWas)
+{
+    QByteArray contents = builder.bytes();
+    contents.replace(0, 4, "1234");
+    const QString path = sandbox().write("Configs/damaged.vrs", contents);
+    open(path);
+    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("VORAN configuration file invalid or incomplete"));
+    EXPECT_EQ(test::contentsOf(path), contents);
+    EXPECT_THAT(ui.saveRequests, IsEmpty());
+}
+
+TEST_F(EditorFrame, AFileOfAnUnknownVersionOpensAndIsNotWrittenUnasked)
+{
+    const QByteArray contents = "NoCh\r\n\r\n[ID]\r\nSETTINGS_VERS=9999\r\n[END]\r\n";
+    const QString path = sandbox().write("Configs/future.vrs", contents);
+    open(path);
+    ASSERT_TRUE(frame && frame->treeView());
+    EXPECT_TRUE(find(Which::Element, {"Identification"}));
+    pressClose();
+    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_EQ(test::contentsOf(path), contents);
+}
+
 TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
 {
     openBuilt();
