@@ -78,6 +78,23 @@ TEST(ConfigEditorRoad, TheRecordersConfigurationIsEditedAndSentBack)
     desktop.waitFor({.type = "item", .text = "Present Settings"});
     desktop.waitUntilGone({.type = "item", .text = "Identification"});
 
+    // Edited again, it is saved under a name in the recorder's configurations folder instead.
+    desktop.click({.type = "item", .text = "Present Settings"});
+    desktop.waitForEnabled({.name = "edit"});
+    desktop.click({.name = "edit"});
+    desktop.waitFor({.type = "item", .text = "Identification"});
+    desktop.click({.type = "item", .text = "Meter Groups"});
+    desktop.chooseMenu({"Config", "New Meter Group"});
+    desktop.waitFor({.name = "close", .text = "Save/Close"});
+    desktop.click({.name = "close", .text = "Save/Close"});
+    desktop.click({.name = "saveInFile"});
+    desktop.waitFor({.name = "existing"});
+    screenshot("config-editor-save");
+    desktop.fill({.name = "name"}, "Feeder 4 edited");
+    desktop.click({.name = "ok", .window = "VORAN Close Configuration"});
+    desktop.waitFor({.type = "item", .text = "Feeder 4 edited"});
+    desktop.waitUntilGone({.type = "item", .text = "Identification"});
+
     desktop.click({.type = "tab", .text = "Main Menu"});
     desktop.click({.name = "exit"});
     EXPECT_EQ(desktop.waitForExit(program), 0);
