@@ -387,6 +387,28 @@ TEST_F(EditorFrame, PrintingStoresWhatWasTypedAndGivesTheViewItsObjectBack)
     EXPECT_TRUE(frame->isModified());
 }
 
+TEST_F(EditorFrame, TheEditMenusDeleteNamesWhatIsSelectedInTheTree)
+{
+    builder.meterGroup("Feeders");
+    openBuilt();
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewTrend));
+    const std::vector<std::pair<QStringList, QString>> cases{
+        {{"Meter Groups", "Feeders"}, "Delete Meter Group\tdel"},
+        {{"Trend"}, "Delete Trend\tdel"},
+        {{"Channel Group 1", "Line1", "Analog Inputs", "Va:Bus"}, "Delete Analog Input\tdel"},
+        {{"Channel Group 1", "Line1"}, "Delete Element\tdel"},
+        {{"Identification"}, "&Delete\tdel"},
+    };
+    for (const auto& [path, text] : cases) {
+        select(Which::Element, path);
+        tree().currentTreeWidget()->setFocus();
+        const std::optional<CommandState> state = frame->commandState(EditorCommand::EditDelete);
+        ASSERT_TRUE(state && state->text);
+        EXPECT_EQ(*state->text, text) << path.join('/').toStdString();
+        EXPECT_EQ(state->enabled, path.first() != "Identification") << path.join('/').toStdString();
+    }
+}
+
 struct OlderVersions : EditorFrame, testing::WithParamInterface<int> {
     OlderVersions() { builder = zek::test::ConfigurationBuilder({.version = GetParam()}); }
 };
