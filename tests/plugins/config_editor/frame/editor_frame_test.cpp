@@ -409,6 +409,26 @@ TEST_F(EditorFrame, TheEditMenusDeleteNamesWhatIsSelectedInTheTree)
     }
 }
 
+TEST_F(EditorFrame, ASecondChannelGroupComesAndGoesWithTheGeneration)
+{
+    openBuilt();
+    voran::CVoranCfg& cfg = *frame->GetpVoranCfg();
+    cfg.UpdateIedGen(voran::generation::r2TwoGroups);
+    tree().ShowChannelGroupCount(voran::generation::r2TwoGroups);
+    QStandardItem* second = find(Which::Channel, {"Channel Group 2"});
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->row(), find(Which::Channel, {"Channel Group 1"})->row() + 1);
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 2"}));
+    // An older recorder numbers the second group's analog inputs on from the first's.
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 2", "Analog Inputs", "19"}));
+
+    cfg.UpdateIedGen(voran::generation::r2OneGroup);
+    tree().ShowChannelGroupCount(voran::generation::r2OneGroup);
+    EXPECT_TRUE(tree().treeWidget(Which::Channel)->isRowHidden(second->row(), {}));
+    tree().ShowChannelGroupCount(voran::generation::r2TwoGroups);
+    EXPECT_FALSE(tree().treeWidget(Which::Channel)->isRowHidden(second->row(), {}));
+}
+
 struct OlderVersions : EditorFrame, testing::WithParamInterface<int> {
     OlderVersions() { builder = zek::test::ConfigurationBuilder({.version = GetParam()}); }
 };
