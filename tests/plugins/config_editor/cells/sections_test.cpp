@@ -82,6 +82,22 @@ TEST(GridSections, HeadersMergeUngroupedColumnsAndSpanGroups)
     EXPECT_EQ(grid.merges(), (std::vector<GridMerge>{{0, 2, 2, 1}, {0, 3, 1, 3}}));
 }
 
+TEST(GridSections, LinksReachEveryOtherBindingOfTheTargetBeforeOrAfterTheSource)
+{
+    cGridSection section(SummationClass, {}, {}, {});
+    cGridEntry& type = section.add<cGridEntry>(0, 1, QString(), MemberRef("TYPE"), 1, 0u);
+    cGridEntry& unit = section.add<cGridEntry>(0, 1, QString(), MemberRef("PRI_UNIT"), 1, 0u);
+    cGridEntry& input = section.add<cGridEntry>(0, 1, QString(), MemberRef("INPUT1_INDEX"), 1, 0u);
+    cGridEntry& laterUnit = section.add<cGridEntry>(0, 1, QString(), MemberRef("PRI_UNIT"), 1, 0u);
+    section.LinkEntries("INPUT1_INDEX", "TYPE");
+    section.LinkEntries("PRI_UNIT", "PRI_UNIT");
+    section.LinkEntries("PRI_UNIT", "PRI_UNIT");
+    section.LinkEntries("NOTHING", "TYPE");
+    EXPECT_EQ(input.linkedEntries(), std::vector<cGridEntry*>{&type});
+    EXPECT_EQ(unit.linkedEntries(), std::vector<cGridEntry*>{&laterUnit});
+    EXPECT_TRUE(laterUnit.linkedEntries().empty());
+}
+
 TEST(GridSections, TheAnalogBlockHoldsEightDetectorRowsOfTwelveCells)
 {
     ConfigurationBuilder builder;
