@@ -6,7 +6,11 @@
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
 
+#include "platform/ui/grid_styles.h"
+#include "plugins/config_editor/cells/cell_styles.h"
+
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +226,53 @@ TEST(GridSections, TheNameGridPutsBackARemovedName)
     EXPECT_EQ(test::sandbox().prompts.texts(), QStringList{"Phasor Name To Report must not be empty"});
     names.cells().storeText(3, 1, "A name longer than sixteen");
     EXPECT_EQ(names.cells().value(3, 1), "A name longer th");
+}
+
+TEST(GridSections, AFormControlShowsTheClampedValueOrGetsThePreviousOneBack)
+{
+    ConfigurationBuilder builder({.version = 203, .generation = generation::r3With18Channels});
+    CAnalogCfg& input = builder.analog("Va");
+    Controls form;
+    QLineEdit angle;
+    form.widgets = {{1297, &angle}};
+    const std::unique_ptr<cGridSection> analog = CreateAnalogGridSection(60);
+    angle.setText("200");
+    EXPECT_TRUE(analog->FindByControl(1297)->UpdateFromControl(form, input) & Changed);
+    EXPECT_EQ(angle.text(), "180");
+
+    CIdCfg& id = builder.configuration().identification;
+    QComboBox rate;
+    rate.setEditable(true);
+    form.widgets = {{1550, &rate}};
+    const std::unique_ptr<cGridSection> identification = CreateIdGridSection();
+    identification->LoadForm(id, form);
+    const QString before = rate.currentText();
+    rate.setEditText("100");
+    EXPECT_EQ(identification->FindByControl(1550)->UpdateFromControl(form, id) & Accepted, 0u);
+    EXPECT_EQ(rate.currentText(), before);
+}
+
+TEST(GridSections, TheStylesFollowTheSettingsVersionAndTheEditorsLock)
+{
+    GridStyles styles;
+    style::registerCellStyles(styles, 2);
+    EXPECT_TRUE(styles.resolve(style::Notify).readOnly);
+    EXPECT_TRUE(styles.resolve(style::Notify).checkBox);
+    EXPECT_TRUE(styles.resolve(style::SumOAngle).readOnly);
+    style::applySettingsVersion(styles, 3);
+    EXPECT_FALSE(styles.resolve(style::Notify).readOnly);
+    EXPECT_TRUE(styles.resolve(style::TrendComboBox).readOnly);
+    style::applySettingsVersion(styles, 203);
+    EXPECT_FALSE(styles.resolve(style::SumOAngle).readOnly);
+    EXPECT_FALSE(styles.resolve(style::TrendComboBox).readOnly);
+    EXPECT_EQ(styles.resolve(style::HarmChoices).choices.front(), "2");
+
+    style::enableBase(styles, false);
+    EXPECT_TRUE(styles.resolve(style::GridDefault).readOnly);
+    EXPECT_TRUE(styles.resolve(style::TrueFalse).readOnly);
+    style::enableBase(styles, true);
+    EXPECT_FALSE(styles.resolve(style::GridDefault).readOnly);
+    EXPECT_TRUE(styles.resolve(style::ReadOnly).readOnly);
 }
 
 TEST(GridSections, EveryTableIsBuiltOnceAndFoundByItsClass)
