@@ -59,6 +59,13 @@ TEST(ConfigEditorRoad, TheRecordersConfigurationIsEditedAndSentBack)
     desktop.waitFor({.name = "close", .text = "Save/Close"});
     screenshot("config-editor-edited");
 
+    // The channel tree lists every channel of the group, free or taken.
+    desktop.click({.name = "treeSwitch"});
+    desktop.waitFor({.name = "channelCaption", .text = "Channel Tree"});
+    desktop.waitFor({.type = "item", .text = "Analog Inputs"});
+    desktop.waitFor({.name = "treeSwitch", .text = "Show Element Tree"});
+    screenshot("config-editor-channels");
+
     desktop.click({.name = "close", .text = "Save/Close"});
     desktop.waitFor({.name = "sendNow"});
     screenshot("config-editor-send");

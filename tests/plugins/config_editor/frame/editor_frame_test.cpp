@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -188,6 +189,30 @@ TEST_F(EditorFrame, AFileThatCannotBeReadIsReportedAndTheEditorClosesItself)
     EXPECT_THAT(ui.saveRequests, IsEmpty());
 }
 
+TEST_F(EditorFrame, ADamagedFileIsReportedAndLeftAsItWas)
+{
+    QByteArray contents = builder.bytes();
+    contents.replace(0, 4, "1234");
+    const QString path = sandbox().write("Configs/damaged.vrs", contents);
+    open(path);
+    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("VORAN configuration file invalid or incomplete"));
+    EXPECT_EQ(test::contentsOf(path), contents);
+    EXPECT_THAT(ui.saveRequests, IsEmpty());
+}
+
+TEST_F(EditorFrame, AFileOfAnUnknownVersionOpensAndIsNotWrittenUnasked)
+{
+    const QByteArray contents = "NoCh\r\n\r\n[ID]\r\nSETTINGS_VERS=9999\r\n[END]\r\n";
+    const QString path = sandbox().write("Configs/future.vrs", contents);
+    open(path);
+    ASSERT_TRUE(frame && frame->treeView());
+    EXPECT_TRUE(find(Which::Element, {"Identification"}));
+    pressClose();
+    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_EQ(test::contentsOf(path), contents);
+}
+
 TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
 {
     openBuilt();
@@ -339,6 +364,27 @@ TEST_F(EditorFrame, AFrequencyIsMadeInItsFreeChannelAndDeletedAgain)
     EXPECT_FALSE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
     EXPECT_FALSE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Frequency", "1"}));
+}
+
+TEST_F(EditorFrame, PrintingStoresWhatWasTypedAndGivesTheViewItsObjectBack)
+{
+    openBuilt();
+    select(Which::Element, {"Identification", "Limits"});
+    cVoranRHSView* view = frame->rhsView();
+    ASSERT_TRUE(view && view->object());
+    auto* window = qobject_cast<QLineEdit*>(view->controlById(1140));
+    ASSERT_TRUE(window);
+    window->setText("2");
+    view->OnFieldKillFocus(1140);
+    // Updating the menu takes nothing from the view.
+    ASSERT_TRUE(view->commandState(EditorCommand::PrintSettings)->enabled);
+    EXPECT_FALSE(frame->isModified());
+
+    ASSERT_TRUE(view->runCommand(EditorCommand::PrintSettings));
+    EXPECT_EQ(sandbox().printouts().size(), 1);
+    EXPECT_EQ(frame->rhsView()->object(), &frame->GetpVoranCfg()->limits);
+    EXPECT_FLOAT_EQ(frame->GetpVoranCfg()->limits.inputChatterWindow.seconds, 2);
+    EXPECT_TRUE(frame->isModified());
 }
 
 struct OlderVersions : EditorFrame, testing::WithParamInterface<int> {
