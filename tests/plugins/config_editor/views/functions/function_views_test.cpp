@@ -180,5 +180,24 @@ TEST_F(FunctionViews, TheElementIsChosenInTheChannelTreeAndTheChannelInTheElemen
     EXPECT_EQ(qobject_cast<QLabel*>(view.controlById(cPhasorView::channelControl))->text(), "1");
 }
 
+TEST_F(FunctionViews, ANewElementNameFilesTheFunctionUnderANewElementOnSave)
+{
+    CDigitalCfg& input = builder.digital("Breaker");
+    auto& view = open<cDigitalGridView>(&input);
+    auto* element = qobject_cast<QComboBox*>(view.controlById(cPhasorView::elementControl));
+    ASSERT_TRUE(element);
+    element->setCurrentText("Bus");
+    editor.saveEnabled = true;
+    view.OnFieldKillFocus(cPhasorView::elementControl);
+    // Nothing is filed before the save.
+    EXPECT_EQ(input.GetElementName(), "Line1");
+
+    ASSERT_TRUE(show(view, nullptr));
+    EXPECT_EQ(input.GetElementName(), "Bus");
+    const cVoranDspCfg& group = builder.configuration().channelGroup(0);
+    EXPECT_TRUE(group.VerifyElementNamed("Bus"));
+    EXPECT_TRUE(editor.changed & change::element);
+}
+
 } // namespace
 } // namespace zek::cfgedit
