@@ -168,6 +168,9 @@ bool cVoranFormGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
     previous = object();
 
     setObject(newObject);
+    // Laid out first, so that the element box is filled with its choices.
+    if (isInitialised())
+        layoutElementAndChannel();
     if (newObject) {
         if (EditorHost* host = editor())
             setSection(host->FindGridSectionByClass(eVoranCfgClass(newObject->GetClass())));
@@ -177,8 +180,6 @@ bool cVoranFormGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
             RefreshControls();
         updateShowUnits();
     }
-    if (isInitialised())
-        layoutElementAndChannel();
     if (EditorHost* host = editor())
         host->CmdEnableSave(false);
     return true;
