@@ -4,12 +4,15 @@
 #include "plugins/config_editor/views/functions/digital_grid_view.h"
 #include "plugins/config_editor/views/functions/fault_loc_view.h"
 #include "plugins/config_editor/views/functions/pf_det_view.h"
+#include "plugins/config_editor/views/functions/recording_tree.h"
 #include "plugins/config_editor/views/functions/sequence_grid_view.h"
 #include "plugins/config_editor/views/functions/summation_grid_view.h"
 #include "plugins/config_editor/views/sections/watts_vars_grid_view.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gmock/gmock.h>
@@ -155,6 +158,45 @@ TEST_F(FunctionViews, APowerFactorDetectorWithNothingToWatchSaysSoOncePerObject)
     EXPECT_TRUE(sandbox().prompts.texts().first().startsWith("No Watts/Vars channels are defined yet."));
     show(view, &detector);
     EXPECT_EQ(sandbox().prompts.texts().size(), 1);
+}
+
+TEST_F(FunctionViews, TheElementIsChosenInTheChannelTreeAndTheChannelInTheElementTree)
+{
+    test::RecordingTree tree;
+    tree.elementTree = true;
+    editor.editorTree = &tree;
+    CDigitalCfg& input = builder.digital("Breaker");
+    auto& view = open<cDigitalGridView>(&input);
+    EXPECT_TRUE(qobject_cast<QLabel*>(view.controlById(cPhasorView::elementControl)));
+    EXPECT_TRUE(qobject_cast<QComboBox*>(view.controlById(cPhasorView::channelControl)));
+
+    // The other tree shows the same input.
+    tree.elementTree = false;
+    EXPECT_TRUE(show(view, &input));
+    auto* element = qobject_cast<QComboBox*>(view.controlById(cPhasorView::elementControl));
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->currentText(), "Line1");
+    EXPECT_TRUE(qobject_cast<QLabel*>(view.controlById(cPhasorView::channelControl)));
+    EXPECT_EQ(qobject_cast<QLabel*>(view.controlById(cPhasorView::channelControl))->text(), "1");
+}
+
+TEST_F(FunctionViews, ANewElementNameFilesTheFunctionUnderANewElementOnSave)
+{
+    CDigitalCfg& input = builder.digital("Breaker");
+    auto& view = open<cDigitalGridView>(&input);
+    auto* element = qobject_cast<QComboBox*>(view.controlById(cPhasorView::elementControl));
+    ASSERT_TRUE(element);
+    element->setCurrentText("Bus");
+    editor.saveEnabled = true;
+    view.OnFieldKillFocus(cPhasorView::elementControl);
+    // Nothing is filed before the save.
+    EXPECT_EQ(input.GetElementName(), "Line1");
+
+    ASSERT_TRUE(show(view, nullptr));
+    EXPECT_EQ(input.GetElementName(), "Bus");
+    const cVoranDspCfg& group = builder.configuration().channelGroup(0);
+    EXPECT_TRUE(group.VerifyElementNamed("Bus"));
+    EXPECT_TRUE(editor.changed & change::element);
 }
 
 } // namespace

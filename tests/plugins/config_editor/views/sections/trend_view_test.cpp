@@ -67,5 +67,20 @@ TEST_F(TrendView, AQuantityDroppedIntoTheGridIsTrendedOnceTheViewSaves)
     EXPECT_TRUE(changed & change::value);
 }
 
+TEST_F(TrendView, AMeterWhoseOptionsAreAllTakenCannotBeDragged)
+{
+    QTreeWidgetItem* meter = draggable();
+    ASSERT_TRUE(meter);
+    const QString name = QuantityTree::dragText(*meter);
+    // Every option of that meter goes into the trend, one slot each.
+    for (int option = 0; option < ceTrendOption::optionCount; ++option) {
+        const int row = 1 + option / 2;
+        const int column = option % 2 ? 3 : 1;
+        ASSERT_TRUE(view->grid().cells().storeText(row, column, name, GridModel::Origin::Dropped)) << option;
+        view->grid().cells().storeText(row, column + 1, *ceTrendOption::GetChoice(option));
+    }
+    EXPECT_TRUE(QuantityTree::dragText(*meter).isEmpty());
+}
+
 } // namespace
 } // namespace zek::cfgedit
