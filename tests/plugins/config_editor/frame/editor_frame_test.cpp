@@ -516,6 +516,9 @@ TEST_F(EditorOnRecorder, SendsTheEditedConfigurationToTheRecorder)
     EXPECT_EQ(frame->GetpVoranCfg()->identification.source, "Direct from IED");
     select(Which::Element, {"Channel Group 1", "Line1"});
     ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+    // A later launch changes what the console holds; the editor keeps what it was opened with.
+    document.mConfigFromIED = false;
+    document.mConfigFilename = sandbox().path("Configs/other.vrs");
     ui.sendChoices = {SendChoice::SendNow};
     pressClose();
     ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
