@@ -13,6 +13,7 @@
 #include "platform/core/wait.h"
 #include "platform/ui/workbook.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/modal_visitor.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -477,6 +479,35 @@ TEST_F(NewerRecorder, AFreeAnalogSlotGivenAnElementAndATypeIsNamedInTheChannelTr
     EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs", "Va"}));
     EXPECT_EQ(tree().selectedNode()->text(), "Identification");
     EXPECT_EQ(closeButton().text(), "Save/Close");
+}
+
+TEST_F(NewerRecorder, AHighSampleRateWarnsOfWhatItDropsAndCancelKeepsTheRate)
+{
+    builder = zek::test::ConfigurationBuilder({.version = 203, .generation = voran::generation::r3With18Channels});
+    builder.element("Line1");
+    builder.analog("Va");
+    openBuilt();
+    cVoranRHSView* view = frame->rhsView();
+    auto* rate = qobject_cast<QComboBox*>(view->controlById(1550));
+    ASSERT_TRUE(rate);
+    const std::vector<std::pair<QString, QString>> cases{
+        {"256", "Only 32 digital inputs are allowed for this sample rate."},
+        {"384", "Only 9 analog and 32 digital inputs are allowed for this sample rate."},
+    };
+    for (const auto& [chosen, warning] : cases) {
+        QStringList shown;
+        const zek::test::ModalVisitor user([&](QDialog& dialog) {
+            for (const QPlainTextEdit* list : dialog.findChildren<QPlainTextEdit*>())
+                shown << list->toPlainText().split('\n');
+            dialog.reject();
+        });
+        rate->setCurrentText(chosen);
+        view->OnFieldKillFocus(1550);
+        EXPECT_THAT(shown, Contains(warning)) << chosen.toStdString();
+        EXPECT_EQ(rate->currentText(), "96");
+        EXPECT_EQ(frame->GetpVoranCfg()->sampleRateAtLoad(), 96);
+        EXPECT_FALSE(closed());
+    }
 }
 
 TEST_F(NewerRecorder, AVersionThatTheConfigurationCannotBeConvertedToIsRefused)
