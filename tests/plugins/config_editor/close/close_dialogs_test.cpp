@@ -1,4 +1,6 @@
-#include "plugins/config_editor/close/close_dialogs.h"
+#include "plugins/config_editor/close/save_config_dlg.h"
+#include "plugins/config_editor/close/send_failed_dlg.h"
+#include "plugins/config_editor/close/send_or_save_dlg.h"
 
 #include "support/sandbox.h"
 
