@@ -213,8 +213,8 @@ void cVoranTreeView::afterSelectionChange(Which tree, const QModelIndex& index)
 
 void cVoranTreeView::ReselectCurrent()
 {
-    commitPending();
-    showNode(selectedNode());
+    // Giving the view its object back makes nothing: only the user's own choice of a free slot does.
+    refreshView();
 }
 
 void cVoranTreeView::refreshView()
@@ -354,7 +354,8 @@ bool cVoranTreeView::SwitchTrees()
     m_channelCaption->setVisible(coming == Which::Channel);
     parts(coming).view->show();
     parts(leaving).view->hide();
-    showNode(selectedNode());
+    // Showing a tree makes nothing: a free slot that it had selected stays free.
+    refreshView();
     return coming == Which::Channel;
 }
 

@@ -337,6 +337,21 @@ TEST_F(EditorFrame, AFreeChannelMakesAFunctionThatTheViewMayDestroyAgain)
     registerView(voran::AnalogInputClass, before);
 }
 
+TEST_F(EditorFrame, SwitchingBackToAFreeSlotMakesNoFunction)
+{
+    openBuilt();
+    frame->SelectTree();
+    select(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    ASSERT_EQ(group.functions().size(), 2U);
+    // The new input never got an element, so its view drops it as the tree is left.
+    frame->SelectTree();
+    EXPECT_EQ(group.functions().size(), 1U);
+    frame->SelectTree();
+    EXPECT_EQ(group.functions().size(), 1U);
+    EXPECT_FALSE(frame->isModified());
+}
+
 TEST_F(EditorFrame, ThreePhasesLeaveOutAPhaseTheElementAlreadyHas)
 {
     builder.analog("Vb");
