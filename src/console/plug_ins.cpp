@@ -1,5 +1,7 @@
 #include "console/plug_ins.h"
 
+#include "plugins/config_editor/frame/config_frame.h"
+#include "plugins/config_editor/views/base/start_view.h"
 #include "plugins/config_manager/config_frame.h"
 #include "plugins/config_manager/config_view.h"
 #include "plugins/continuous_manager/cdr_frame.h"
@@ -27,6 +29,7 @@ std::vector<PlugInTemplate> installedPlugIns()
         plugInTemplate<drifter::cTrendMgrFrame, drifter::cTrendMgrRHSView>(keelson::PlugIn::TrendMgr),
         plugInTemplate<setkeeper::cConfigMgrFrame, setkeeper::cConfigMgrLHSView>(keelson::PlugIn::ConfigMgr),
         plugInTemplate<toolhall::cUtilityMgrFrame, toolhall::cUtilityMgrRHSView>(keelson::PlugIn::UtilityMgr),
+        plugInTemplate<cfgedit::cVoranCfgFrame, cfgedit::cVoranStartView>(keelson::PlugIn::ConfigView),
     };
 }
 

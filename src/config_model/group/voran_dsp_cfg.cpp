@@ -162,6 +162,13 @@ CElementName& cVoranDspCfg::Add(std::unique_ptr<CElementName> element)
     return *m_elements.emplace_back(std::move(element));
 }
 
+CElementName& cVoranDspCfg::Insert(std::unique_ptr<CElementName> element, const CElementName* before)
+{
+    element->setOwner(this);
+    const auto place = std::ranges::find(m_elements, before, &std::unique_ptr<CElementName>::get);
+    return **m_elements.insert(place, std::move(element));
+}
+
 void cVoranDspCfg::ModifyChannelNumber(CPhasor& function)
 {
     const eVoranCfgClass functionClass = function.functionClass();

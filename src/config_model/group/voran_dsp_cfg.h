@@ -55,6 +55,8 @@ public:
     /// The same for a function that the group already owns.
     void Add(CPhasor& function);
     CElementName& Add(std::unique_ptr<CElementName> element);
+    /// Lists the element before `before`, or last when `before` is not in the group.
+    CElementName& Insert(std::unique_ptr<CElementName> element, const CElementName* before);
     /// Moves the function to the place of its new number. An occupant loses its place but is kept.
     void ModifyChannelNumber(CPhasor& function);
     /// Clears every reference to the function in the configuration and gives it up.

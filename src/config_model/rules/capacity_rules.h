@@ -44,6 +44,9 @@ public:
     int iedGeneration() const { return m_iIedGen; }
     int analogChannelCount() const { return m_nAChan; }
     int sampleRateAtLoad() const { return m_nSRate; }
+    /// While the user changes the identification: what the rules follow until the next read or write.
+    void setWorkingVersion(int version) { m_nSetVer = version; }
+    void setWorkingSampleRate(int samplesPerCycle) { m_nSRate = samplesPerCycle; }
 
     /// Places for the class in one channel group; high sample rates take some away.
     int FunctionsPerDsp(eVoranCfgClass cfgClass) const;

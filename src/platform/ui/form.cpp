@@ -88,6 +88,29 @@ void Form::check(QWidget* control, std::function<QString()> complaint)
     m_bindings.push_back({.control = control, .complaint = std::move(complaint)});
 }
 
+void Form::checkRange(QLineEdit* edit, double minimum, double maximum, const QString& complaint)
+{
+    check(edit, [edit, minimum, maximum, complaint] {
+        const auto value = parseDouble(edit->text());
+        return value && *value >= minimum && *value <= maximum ? QString() : complaint;
+    });
+}
+
+QWidget* Form::control(int id) const
+{
+    const auto found = m_controls.find(id);
+    return found != m_controls.end() ? found->second.data() : nullptr;
+}
+
+int Form::idOf(const QWidget* control) const
+{
+    for (const auto& [id, widget] : m_controls) {
+        if (widget == control)
+            return id;
+    }
+    return 0;
+}
+
 void Form::fill()
 {
     const QScopedValueRollback filling(m_filling, true);

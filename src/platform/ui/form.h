@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <concepts>
 #include <functional>
 #include <limits>
+#include <map>
 #include <vector>
 
 class QAbstractButton;
@@ -61,6 +64,20 @@ public:
     }
     /// A check of the caller's own, which reads the controls and gives a complaint, or an empty text when all is well.
     void check(QWidget* control, std::function<QString()> complaint);
+    /// A check, in its turn among the others, that the number in the edit lies from `minimum` to `maximum`; outside,
+    /// or when it is no number, the complaint is the caller's text.
+    void checkRange(QLineEdit* edit, double minimum, double maximum, const QString& complaint);
+
+    /// Gives the control a number by which code that knows the form's layout finds it; gives the control back.
+    template <typename Control>
+    Control* identify(int id, Control* control)
+    {
+        m_controls[id] = control;
+        return control;
+    }
+    /// Null when no control has the number, or it has gone.
+    QWidget* control(int id) const;
+    int idOf(const QWidget* control) const;
 
     /// Fields to controls. The form is then not modified.
     void fill();
@@ -114,6 +131,7 @@ private:
     void complain(const Binding& binding, const QString& complaint);
 
     std::vector<Binding> m_bindings;
+    std::map<int, QPointer<QWidget>> m_controls;
     bool m_filling = false;
     bool m_complaining = false;
     bool m_modified = false;

@@ -1,7 +1,12 @@
 #include "platform/ui/grid.h"
 
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace zek {
@@ -18,9 +23,17 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const QStringList choices = m_grid.cells().styleAt(index.row(), index.column()).choices;
-        if (choices.isEmpty())
-            return QStyledItemDelegate::createEditor(parent, option, index);
+        const QStringList choices = m_grid.cells().choicesAt(index.row(), index.column());
+        if (choices.isEmpty()) {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+                connect(edit, &QLineEdit::textEdited, edit,
+                        [this, row = index.row(), column = index.column()](const QString& text) {
+                            m_grid.tellKeystroke(row, column, text);
+                        });
+            }
+            return editor;
+        }
 
         auto* list = new QComboBox(parent);
         list->addItems(choices);
@@ -104,6 +117,10 @@ void Grid::setZoom(int percent)
 void Grid::applyZoom()
 {
     verticalHeader()->setDefaultSectionSize(QFontMetrics(zoomedFont()).height() + rowPadding);
+    for (QTableView* pane : m_frozenPanes) {
+        if (pane)
+            pane->setFont(zoomedFont());
+    }
     if (m_fitted) {
         resizeColumnsToContents();
         for (const auto& [column, pixels] : m_widened)
@@ -141,9 +158,153 @@ void Grid::setHeadersShown(bool columnTitles, bool rowNumbers)
 
 void Grid::applyMerges()
 {
-    clearSpans();
-    for (const GridMerge& merge : m_cells->merges())
-        setSpan(merge.row, merge.column, merge.rows, merge.columns);
+    const auto apply = [this](QTableView& view) {
+        view.clearSpans();
+        for (const GridMerge& merge : m_cells->merges())
+            view.setSpan(merge.row, merge.column, merge.rows, merge.columns);
+    };
+    apply(*this);
+    for (QTableView* pane : m_frozenPanes) {
+        if (pane)
+            apply(*pane);
+    }
+}
+
+void Grid::tellKeystroke(int row, int column, const QString& text) const
+{
+    if (m_keystrokeHook)
+        m_keystrokeHook(row, column, text);
+}
+
+void Grid::setAcceptsTextDrops(bool accepts)
+{
+    setAcceptDrops(accepts);
+    viewport()->setAcceptDrops(accepts);
+    setDropIndicatorShown(accepts);
+}
+
+void Grid::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+    else
+        QTableView::dragEnterEvent(event);
+}
+
+void Grid::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QModelIndex target = indexAt(event->position().toPoint());
+    if (event->mimeData()->hasText() && target.isValid() && target.flags().testFlag(Qt::ItemIsDropEnabled))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Grid::dropEvent(QDropEvent* event)
+{
+    const QModelIndex target = indexAt(event->position().toPoint());
+    if (!event->mimeData()->hasText() || !target.isValid()) {
+        event->ignore();
+        return;
+    }
+    m_cells->storeText(target.row(), target.column(), event->mimeData()->text(), GridModel::Origin::Dropped);
+    event->acceptProposedAction();
+}
+
+/// Shows the grid's own cells over a corner or an edge of it; editing works there as in the grid.
+class Grid::FrozenPane : public QTableView {
+public:
+    FrozenPane(Grid& grid) : QTableView(&grid)
+    {
+        setModel(grid.model());
+        setSelectionModel(grid.selectionModel());
+        setItemDelegate(new CellDelegate(grid));
+        setEditTriggers(grid.editTriggers());
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        setFrameShape(NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollMode(ScrollPerPixel);
+        setVerticalScrollMode(ScrollPerPixel);
+        setStyleSheet("QTableView { border: none; }");
+    }
+};
+
+void Grid::setFrozen(int rows, int columns)
+{
+    m_frozenRows = std::max(rows, 0);
+    m_frozenColumns = std::max(columns, 0);
+    if ((m_frozenRows > 0 || m_frozenColumns > 0) && !m_frozenPanes[0]) {
+        setHorizontalScrollMode(ScrollPerPixel);
+        setVerticalScrollMode(ScrollPerPixel);
+        for (QTableView*& pane : m_frozenPanes)
+            pane = new FrozenPane(*this);
+        QTableView* top = m_frozenPanes[0];
+        QTableView* left = m_frozenPanes[1];
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, top->horizontalScrollBar(), &QScrollBar::setValue);
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, left->verticalScrollBar(), &QScrollBar::setValue);
+        const auto sizeColumn = [this](int column, int, int width) {
+            for (QTableView* pane : m_frozenPanes)
+                pane->setColumnWidth(column, width);
+            placeFrozenPanes();
+        };
+        const auto sizeRow = [this](int row, int, int height) {
+            for (QTableView* pane : m_frozenPanes)
+                pane->setRowHeight(row, height);
+            placeFrozenPanes();
+        };
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, sizeColumn);
+        connect(verticalHeader(), &QHeaderView::sectionResized, this, sizeRow);
+        applyMerges();
+    }
+    placeFrozenPanes();
+}
+
+void Grid::placeFrozenPanes()
+{
+    if (!m_frozenPanes[0])
+        return;
+    const int rows = std::min(m_frozenRows, m_cells->rowCount());
+    const int columns = std::min(m_frozenColumns, m_cells->columnCount());
+    int height = 0;
+    for (int row = 0; row < rows; ++row)
+        height += rowHeight(row);
+    int width = 0;
+    for (int column = 0; column < columns; ++column)
+        width += columnWidth(column);
+    const QRect area = viewport()->geometry();
+    const std::array<QRect, 3> places{QRect(area.left(), area.top(), area.width(), height),
+                                      QRect(area.left(), area.top(), width, area.height()),
+                                      QRect(area.left(), area.top(), width, height)};
+    for (std::size_t which = 0; which < m_frozenPanes.size(); ++which) {
+        QTableView* pane = m_frozenPanes[which];
+        const bool shown = places[which].width() > 0 && places[which].height() > 0;
+        pane->setVisible(shown);
+        if (!shown)
+            continue;
+        pane->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+        for (int column = 0; column < m_cells->columnCount(); ++column)
+            pane->setColumnWidth(column, columnWidth(column));
+        for (int row = 0; row < m_cells->rowCount(); ++row)
+            pane->setRowHeight(row, rowHeight(row));
+        pane->setGeometry(places[which]);
+        pane->horizontalScrollBar()->setValue(which == 0 ? horizontalScrollBar()->value() : 0);
+        pane->verticalScrollBar()->setValue(which == 1 ? verticalScrollBar()->value() : 0);
+        pane->raise();
+    }
+}
+
+void Grid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    placeFrozenPanes();
+}
+
+void Grid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeFrozenPanes();
 }
 
 } // namespace zek

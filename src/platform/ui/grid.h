@@ -5,6 +5,8 @@
 
 #include <QTableView>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 namespace zek {
@@ -32,6 +34,18 @@ public:
     void widenColumn(int column, int pixels);
     void setHeadersShown(bool columnTitles, bool rowNumbers);
 
+    /// Keeps the leading rows and columns in view while the rest scrolls.
+    void setFrozen(int rows, int columns);
+    int frozenRows() const { return m_frozenRows; }
+    int frozenColumns() const { return m_frozenColumns; }
+
+    /// Told of every change that the user makes to the text of the cell being edited, before it is stored.
+    using KeystrokeHook = std::function<void(int row, int column, const QString& text)>;
+    void setKeystrokeHook(KeystrokeHook hook) { m_keystrokeHook = std::move(hook); }
+    void tellKeystroke(int row, int column, const QString& text) const;
+    /// Text dropped onto an editable cell is stored there as if typed, through the model's store hook.
+    void setAcceptsTextDrops(bool accepts);
+
     /// Cells drawn since the last reset: what a change of values costs on screen.
     int paintedCells() const { return m_paintedCells; }
     void resetPaintedCells() { m_paintedCells = 0; }
@@ -40,7 +54,17 @@ public:
 signals:
     void zoomChanged(int percent);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void updateGeometries() override;
+
 private:
+    class FrozenPane;
+
+    void placeFrozenPanes();
     void applyMerges();
     void applyZoom();
     QFont zoomedFont() const;
@@ -50,6 +74,11 @@ private:
     bool m_fitted = false;
     int m_paintedCells = 0;
     std::vector<std::pair<int, int>> m_widened; ///< Column and pixels.
+    int m_frozenRows = 0;
+    int m_frozenColumns = 0;
+    /// Top rows, left columns and the corner where they meet; created when first needed.
+    std::array<QTableView*, 3> m_frozenPanes{};
+    KeystrokeHook m_keystrokeHook;
 };
 
 } // namespace zek

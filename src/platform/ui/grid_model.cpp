@@ -28,6 +28,12 @@ QColor reversedColor(const QColor& color, QPalette::ColorRole fallback)
     return color.isValid() ? color : QGuiApplication::palette().color(fallback);
 }
 
+/// The reading of a check box's value.
+bool isSet(const QString& value)
+{
+    return !value.isEmpty() && !value.startsWith('0');
+}
+
 } // namespace
 
 const GridModel::Cell& GridModel::cellAt(int row, int column) const
@@ -86,9 +92,75 @@ void GridModel::setColumnTitles(const QStringList& titles)
 
 void GridModel::defineStyle(const QString& name, const GridStyle& style)
 {
-    m_styles.insert(name, style);
+    styles().define(name, style);
+    if (!m_sharedStyles)
+        restyleAll();
+}
+
+void GridModel::deriveStyle(const QString& name, const QString& base, GridStyles::Change change)
+{
+    styles().derive(name, base, std::move(change));
+    if (!m_sharedStyles)
+        restyleAll();
+}
+
+void GridModel::shareStyles(GridStyles* shared)
+{
+    if (m_sharedStyles)
+        disconnect(m_sharedStyles, nullptr, this, nullptr);
+    m_sharedStyles = shared;
+    if (shared)
+        connect(shared, &GridStyles::changed, this, &GridModel::restyleAll);
+    restyleAll();
+}
+
+void GridModel::restyleAll()
+{
     if (hasIndex(0, 0))
         emit dataChanged(index(0, 0), index(rowCount() - 1, m_columnCount - 1));
+}
+
+QString GridModel::cellStyle(int row, int column) const
+{
+    return cellAt(row, column).style;
+}
+
+void GridModel::setCellLook(int row, int column, const GridCellLook& look)
+{
+    change(row, column, &Cell::look, look);
+}
+
+GridCellLook GridModel::cellLook(int row, int column) const
+{
+    return cellAt(row, column).look;
+}
+
+QStringList GridModel::choicesAt(int row, int column) const
+{
+    if (m_choicesHook) {
+        if (auto choices = m_choicesHook(row, column))
+            return *choices;
+    }
+    return styleAt(row, column).choices;
+}
+
+bool GridModel::storeText(int row, int column, const QString& text, Origin origin)
+{
+    if (!hasIndex(row, column) || (origin != Origin::Program && styleAt(row, column).readOnly))
+        return false;
+    const QString before = value(row, column);
+    QString kept = text;
+    if (m_storeHook) {
+        const std::optional<QString> decided = m_storeHook(row, column, text, origin);
+        if (!decided)
+            return false;
+        kept = *decided;
+    }
+    // The hook may already have shown the kept text, so the edit is judged against the value before it.
+    setValue(row, column, kept);
+    if (kept != before)
+        emit cellEdited(row, column);
+    return true;
 }
 
 void GridModel::setCellStyle(int row, int column, const QString& name)
@@ -98,8 +170,10 @@ void GridModel::setCellStyle(int row, int column, const QString& name)
 
 GridStyle GridModel::styleAt(int row, int column) const
 {
-    const auto named = m_styles.constFind(cellAt(row, column).style);
-    return named != m_styles.constEnd() ? *named : m_styles.value(QString());
+    const Cell& cell = cellAt(row, column);
+    GridStyle style = styles().resolve(cell.style);
+    cell.look.applyTo(style);
+    return style;
 }
 
 QString GridModel::value(int row, int column) const
@@ -137,7 +211,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     const GridStyle style = styleAt(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return shownText(value(index.row(), index.column()), style);
+        return style.checkBox ? QVariant() : QVariant(shownText(value(index.row(), index.column()), style));
+    case Qt::CheckStateRole:
+        if (!style.checkBox)
+            return {};
+        return isSet(value(index.row(), index.column())) ? Qt::Checked : Qt::Unchecked;
     case Qt::EditRole:
         return value(index.row(), index.column());
     case Qt::ForegroundRole:
@@ -162,12 +240,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& newValue, int role)
 {
+    if (role == Qt::CheckStateRole && styleAt(index.row(), index.column()).checkBox) {
+        const bool checked = newValue.value<Qt::CheckState>() == Qt::Checked;
+        return storeText(index.row(), index.column(), checked ? "1" : "0");
+    }
     if (role != Qt::EditRole || !flags(index).testFlag(Qt::ItemIsEditable))
         return false;
-    if (newValue.toString() != value(index.row(), index.column())) {
-        setValue(index.row(), index.column(), newValue.toString());
-        emit cellEdited(index.row(), index.column());
-    }
+    // A refused text is no failure of the editor: the cell simply keeps its value.
+    storeText(index.row(), index.column(), newValue.toString());
     return true;
 }
 
@@ -181,7 +261,11 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags result = QAbstractTableModel::flags(index);
-    result.setFlag(Qt::ItemIsEditable, index.isValid() && !styleAt(index.row(), index.column()).readOnly);
+    const GridStyle style = styleAt(index.row(), index.column());
+    const bool editable = index.isValid() && !style.readOnly;
+    result.setFlag(Qt::ItemIsEditable, editable && !style.checkBox);
+    result.setFlag(Qt::ItemIsUserCheckable, editable && style.checkBox);
+    result.setFlag(Qt::ItemIsDropEnabled, editable);
     return result;
 }
 

@@ -1,27 +1,16 @@
 // The cells of a grid and the named styles that give them their look and their editor.
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QColor>
-#include <QHash>
-#include <QStringList>
+#include "platform/ui/grid_styles.h"
 
+#include <QAbstractTableModel>
+#include <QPointer>
+
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace zek {
-
-struct GridStyle {
-    QColor textColor{}; ///< Invalid for the palette's colour, like `backColor`.
-    QColor backColor{};
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    bool bold = false;
-    bool readOnly = false;
-    QStringList choices{};         ///< When not empty, the cell is edited with a drop list.
-    std::optional<int> decimals{}; ///< A number is shown with this many decimals.
-    /// Text in the background colour on the text colour, as a set state or a selection stands out.
-    bool reversed = false;
-};
 
 /// Cells shown as one, such as a header over several columns; the value and style are those of the first cell.
 struct GridMerge {
@@ -49,10 +38,33 @@ public:
     void clearMerges();
     const std::vector<GridMerge>& merges() const { return m_merges; }
 
+    /// Where a stored text comes from.
+    enum class Origin { Typed, Dropped, Program };
+    /// Decides what a cell keeps of a text that the user typed or dropped: the text to keep, or nothing to refuse it.
+    using StoreHook = std::function<std::optional<QString>(int row, int column, const QString& text, Origin origin)>;
+    /// The choices of a cell's drop list, asked for only when the cell is edited; nothing leaves them to the style.
+    using ChoicesHook = std::function<std::optional<QStringList>(int row, int column)>;
+
     /// The style with the empty name is that of cells which name none, or an unknown one.
     void defineStyle(const QString& name, const GridStyle& style);
+    /// Based on another style, which may change later.
+    void deriveStyle(const QString& name, const QString& base, GridStyles::Change change);
+    /// Uses another's styles, such as a window's that all of its grids share, instead of its own; null for its own.
+    void shareStyles(GridStyles* styles);
+    GridStyles& styles() { return m_sharedStyles ? *m_sharedStyles : m_ownStyles; }
+    const GridStyles& styles() const { return m_sharedStyles ? *m_sharedStyles : m_ownStyles; }
     void setCellStyle(int row, int column, const QString& name);
+    QString cellStyle(int row, int column) const;
+    /// What the cell changes of its named style.
+    void setCellLook(int row, int column, const GridCellLook& look);
+    GridCellLook cellLook(int row, int column) const;
     virtual GridStyle styleAt(int row, int column) const;
+
+    void setStoreHook(StoreHook hook) { m_storeHook = std::move(hook); }
+    void setChoicesHook(ChoicesHook hook) { m_choicesHook = std::move(hook); }
+    QStringList choicesAt(int row, int column) const;
+    /// Stores as the user's edit does, through the store hook; false when the cell is read-only or the hook refuses.
+    bool storeText(int row, int column, const QString& text, Origin origin = Origin::Typed);
 
     QString value(int row, int column) const;
     void setValue(int row, int column, const QString& value);
@@ -73,10 +85,13 @@ signals:
     void mergesChanged();
 
 private:
+    void restyleAll();
+
     struct Cell {
         QString value;
         QString style;
         QVariant data;
+        GridCellLook look;
     };
 
     const Cell& cellAt(int row, int column) const;
@@ -86,7 +101,10 @@ private:
     std::vector<std::vector<Cell>> m_rows;
     int m_columnCount = 0;
     QStringList m_columnTitles;
-    QHash<QString, GridStyle> m_styles;
+    GridStyles m_ownStyles;
+    QPointer<GridStyles> m_sharedStyles;
+    StoreHook m_storeHook;
+    ChoicesHook m_choicesHook;
     std::vector<GridMerge> m_merges;
 };
 

@@ -1,0 +1,72 @@
+#include "plugins/config_editor/cells/bound_grid_wnd.h"
+
+#include "plugins/config_editor/cells/grid_entry.h"
+#include "plugins/config_editor/cells/grid_section.h"
+
+namespace zek::cfgedit {
+
+cBoundGridWnd::cBoundGridWnd(GridHost* host, QWidget* parent) : cVoranGridWnd(host, parent)
+{
+    setAcceptsTextDrops(true);
+}
+
+std::optional<QString> cBoundGridWnd::storeCell(int row, int column, const QString& typed, GridModel::Origin origin)
+{
+    if (origin == GridModel::Origin::Dropped)
+        m_dropped = true;
+    const cGridElement* found = cGridSection::elementAt(cells(), row, column);
+    if (!found) {
+        // Only cells that show a binding take part in editing.
+        m_dropped = false;
+        return std::nullopt;
+    }
+    const cGridElement link = *found;
+    QString previous;
+    unsigned state = 0;
+    link.entry->GetText(*link.model, previous, state);
+    QString text = typed;
+    unsigned bits = link.entry->SetText(*link.model, text, link.model);
+    const QString kept = !(bits & Accepted) ? previous : (bits & Normalised) ? text : typed;
+    if (bits & Changed) {
+        cells().setValue(row, column, kept);
+        refreshLinkedCells(link, row, column);
+        if (host()) {
+            host()->OnGridCellChanged(&link, kept);
+            // The view may have changed the object; the binding takes the text once more.
+            QString again = kept;
+            unsigned ignored = 0;
+            link.entry->GetText(*link.model, previous, ignored);
+            bits = link.entry->SetText(*link.model, again, link.model) | (bits & Changed);
+        }
+        if (m_dropped && host() && host()->storesItsGrid()) {
+            host()->storeGrid(row, column, kept);
+            host()->updateData();
+        }
+    }
+    m_dropped = false;
+    refile(link, bits);
+    if ((bits & Changed) && host())
+        host()->itemChanged(bits);
+    return kept;
+}
+
+void cBoundGridWnd::cellTextEdited(int row, int column, const QString& text)
+{
+    const cGridElement* found = cGridSection::elementAt(cells(), row, column);
+    if (!found)
+        return;
+    const cGridElement link = *found;
+    if (host())
+        host()->OnGridCellChanged(&link, text);
+    QString previous;
+    unsigned state = 0;
+    link.entry->GetText(*link.model, previous, state);
+    QString typed = text;
+    const unsigned bits = link.entry->SetText(*link.model, typed, link.model);
+    if ((bits & Changed) && host() && host()->storesItsGrid()) {
+        host()->storeGrid(row, column, text);
+        host()->updateData();
+    }
+}
+
+} // namespace zek::cfgedit

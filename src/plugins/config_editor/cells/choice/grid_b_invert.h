@@ -1,0 +1,21 @@
+// Whether a logic function inverts one of its inputs.
+#pragma once
+
+#include "plugins/config_editor/cells/grid_entry.h"
+
+namespace zek::cfgedit {
+
+class cGridbInvert : public cGridEntry {
+public:
+    cGridbInvert(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
+                 unsigned flags)
+        : cGridEntry(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
+    {
+    }
+
+    int GetText(voran::CFiler& model, QString& text, unsigned& state) override;
+    unsigned SetText(voran::CFiler& model, QString& text, voran::CFiler* context) override;
+    std::optional<QStringList> GetChoiceList(voran::CFiler& model, voran::CFiler* context) override;
+};
+
+} // namespace zek::cfgedit

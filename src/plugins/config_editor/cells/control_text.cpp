@@ -1,0 +1,80 @@
+#include "plugins/config_editor/cells/control_text.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+namespace zek::cfgedit {
+
+QString controlText(const QWidget* control)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->isCheckable() ? QString(button->isChecked() ? "1" : "0") : button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return text->toPlainText();
+    return {};
+}
+
+void setControlText(QWidget* control, const QString& text)
+{
+    // Filling a control is not an edit of the user's.
+    const QSignalBlocker quiet(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (edit->text() != text)
+            edit->setText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        const int line = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (line >= 0)
+            combo->setCurrentIndex(line);
+        if (combo->isEditable() || line < 0)
+            combo->setEditText(text);
+        if (!combo->isEditable() && line < 0)
+            combo->setCurrentIndex(-1);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        if (button->isCheckable())
+            button->setChecked(!text.isEmpty() && !text.startsWith('0'));
+        else
+            button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        if (plain->toPlainText() != text)
+            plain->setPlainText(text);
+    }
+}
+
+bool fillChoices(QWidget* control, const QStringList& choices, const QString& text)
+{
+    auto* combo = qobject_cast<QComboBox*>(control);
+    if (!combo)
+        return false;
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItems(choices);
+    const int line = choices.indexOf(text);
+    combo->setCurrentIndex(line);
+    if (combo->isEditable())
+        combo->setEditText(text);
+    return line >= 0;
+}
+
+void limitLength(QWidget* control, int maximum)
+{
+    if (maximum <= 0)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setMaxLength(maximum);
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->setMaxLength(maximum);
+}
+
+} // namespace zek::cfgedit

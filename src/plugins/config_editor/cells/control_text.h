@@ -1,0 +1,17 @@
+// Reading and setting the text of the controls that form views bind to cells.
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace zek::cfgedit {
+
+/// A check box reads "1" or "0"; a combo box its edit text, or its current item's.
+QString controlText(const QWidget* control);
+void setControlText(QWidget* control, const QString& text);
+/// Refills a combo box and selects the line equal to `text`; false when no line is.
+bool fillChoices(QWidget* control, const QStringList& choices, const QString& text);
+void limitLength(QWidget* control, int maximum);
+
+} // namespace zek::cfgedit

@@ -1,0 +1,20 @@
+// An analog input that a continuous-recording channel records.
+#pragma once
+
+#include "plugins/config_editor/cells/reference/grid_ref_pmu.h"
+
+namespace zek::cfgedit {
+
+class cGridrefCDR : public cGridrefPMU {
+public:
+    cGridrefCDR(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
+                unsigned flags)
+        : cGridrefPMU(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
+    {
+    }
+
+protected:
+    std::vector<Candidate> candidates(voran::CFiler& model) const override;
+};
+
+} // namespace zek::cfgedit

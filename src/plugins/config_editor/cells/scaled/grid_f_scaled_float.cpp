@@ -1,0 +1,72 @@
+#include "plugins/config_editor/cells/scaled/grid_f_scaled_float.h"
+
+#include "config_model/functions/base/scale.h"
+#include "plugins/config_editor/cells/cell_numbers.h"
+
+namespace zek::cfgedit {
+
+using namespace voran;
+
+int cGridfScaledFloat::GetText(CFiler& model, QString& text, unsigned& state)
+{
+    const unsigned range = rangeTest(model, flags() & AcVoltagesOnly);
+    if (range & NotApplicable) {
+        text.clear();
+        state = NotApplicable;
+        return 0;
+    }
+    state |= range;
+    const float* value = memberIn<float>(model);
+    text = value ? formatG(*value) : QString();
+    return 1;
+}
+
+unsigned cGridfScaledFloat::SetText(CFiler& model, QString& text, CFiler* /*context*/)
+{
+    const unsigned range = rangeTest(model, flags() & AcVoltagesOnly);
+    if (range & NotApplicable)
+        return NotApplicable | Accepted;
+    float* value = memberIn<float>(model);
+    if (!value)
+        return 0;
+    // Seven digits do not always give a float back exactly; a text left as shown keeps the value.
+    if (text == formatG(*value))
+        return range | Accepted;
+    const float typed = storedValue(static_cast<float>(leadingFloat(text)));
+    unsigned bits = range | Accepted | Normalised;
+    if (typed != *value) {
+        *value = typed;
+        bits |= Changed;
+    }
+    text = formatG(*value);
+    return bits;
+}
+
+int cGridfScaledFloat::Refresh(CFiler& model, QString& text, unsigned& state)
+{
+    if (!(flags() & AcVoltagesOnly))
+        return cGridEntry::Refresh(model, text, state);
+    const int alignment = GetText(model, text, state);
+    if (!(state & NotApplicable))
+        state |= SetText(model, text, &model) & Changed;
+    return alignment;
+}
+
+unsigned cGridfScaledFloat::ConvertUnits(CFiler& /*model*/, const cScale& scale, QString& text, int mode)
+{
+    m_unitsMode = mode;
+    if (text.isEmpty())
+        return 0;
+    const QString converted = convertedText(scale, text, mode == PrimaryUnits);
+    if (converted == text)
+        return 0;
+    text = converted;
+    return Changed;
+}
+
+QString cGridfScaledFloat::convertedText(const cScale& scale, const QString& text, bool toPrimary) const
+{
+    return scale.UpdateMagDlgItem(text, toPrimary);
+}
+
+} // namespace zek::cfgedit

@@ -1,0 +1,20 @@
+// The ratio of a function's scale, brought in line with its module or its inputs first.
+#pragma once
+
+#include "plugins/config_editor/cells/grid_entry.h"
+
+namespace zek::cfgedit {
+
+class cGridScale : public cGridEntry {
+public:
+    cGridScale(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId, unsigned flags)
+        : cGridEntry(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
+    {
+    }
+
+    int GetText(voran::CFiler& model, QString& text, unsigned& state) override;
+    unsigned SetText(voran::CFiler& model, QString& text, voran::CFiler* context) override;
+    int Refresh(voran::CFiler& model, QString& text, unsigned& state) override;
+};
+
+} // namespace zek::cfgedit

@@ -1,0 +1,20 @@
+// The points of an analog input's scale, spelt out.
+#pragma once
+
+#include "plugins/config_editor/cells/grid_entry.h"
+
+namespace zek::cfgedit {
+
+class cGridScaleDetails : public cGridEntry {
+public:
+    cGridScaleDetails(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
+                      unsigned flags)
+        : cGridEntry(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
+    {
+    }
+
+    int GetText(voran::CFiler& model, QString& text, unsigned& state) override;
+    unsigned SetText(voran::CFiler& model, QString& text, voran::CFiler* context) override;
+};
+
+} // namespace zek::cfgedit

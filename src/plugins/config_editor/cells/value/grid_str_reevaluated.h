@@ -1,0 +1,20 @@
+// A text member shown centred and never stored.
+#pragma once
+
+#include "plugins/config_editor/cells/grid_entry.h"
+
+namespace zek::cfgedit {
+
+class cGridstrReevaluated : public cGridEntry {
+public:
+    cGridstrReevaluated(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
+                        unsigned flags)
+        : cGridEntry(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
+    {
+    }
+
+    int GetText(voran::CFiler& model, QString& text, unsigned& state) override;
+    unsigned SetText(voran::CFiler& model, QString& text, voran::CFiler* context) override;
+};
+
+} // namespace zek::cfgedit

@@ -1,0 +1,167 @@
+#include "plugins/config_editor/cells/voran_grid_wnd.h"
+
+#include "config_model/group/element_name.h"
+#include "config_model/group/voran_dsp_cfg.h"
+#include "plugins/config_editor/cells/grid_entry.h"
+#include "plugins/config_editor/cells/grid_section.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace zek::cfgedit {
+
+using namespace voran;
+
+namespace {
+
+/// Value types whose cells get their choice list from the binding.
+bool offersChoices(int valueType)
+{
+    return valueType == GE_TYPE_NONE || valueType == GE_TYPE_BYTE || valueType == GE_TYPE_UINT ||
+           valueType > GE_TYPE_UINT;
+}
+
+} // namespace
+
+cVoranGridWnd::cVoranGridWnd(GridHost* host, QWidget* parent) : Grid(parent), m_host(host)
+{
+    cells().setStoreHook([this](int row, int column, const QString& text, GridModel::Origin origin) {
+        return storeCell(row, column, text, origin);
+    });
+    cells().setChoicesHook([this](int row, int column) { return choicesOf(row, column); });
+    setKeystrokeHook([this](int row, int column, const QString& text) { cellTextEdited(row, column, text); });
+}
+
+std::optional<QStringList> cVoranGridWnd::choicesOf(int row, int column) const
+{
+    const cGridElement* link = cGridSection::elementAt(cells(), row, column);
+    if (!link || !offersChoices(link->entry->valueType()))
+        return std::nullopt;
+    return link->entry->GetChoiceList(*link->model, link->model);
+}
+
+std::optional<QString> cVoranGridWnd::storeCell(int row, int column, const QString& typed, GridModel::Origin /*origin*/)
+{
+    const cGridElement* found = cGridSection::elementAt(cells(), row, column);
+    if (!found)
+        return typed;
+    const cGridElement link = *found;
+    QString previous;
+    unsigned state = 0;
+    link.entry->GetText(*link.model, previous, state);
+    QString text = typed;
+    const unsigned bits = link.entry->SetText(*link.model, text, link.model);
+    const QString kept = !(bits & Accepted) ? previous : (bits & Normalised) ? text : typed;
+    if (bits & Changed) {
+        // The cell shows its new value before the cells linked to it are worked out.
+        cells().setValue(row, column, kept);
+        refreshLinkedCells(link, row, column);
+        if (m_host)
+            m_host->OnGridCellChanged(&link, kept);
+    }
+    refile(link, bits);
+    if ((bits & Changed) && m_host)
+        m_host->itemChanged(bits);
+    return kept;
+}
+
+void cVoranGridWnd::cellTextEdited(int row, int column, const QString& text)
+{
+    const cGridElement* link = cGridSection::elementAt(cells(), row, column);
+    if (link && m_host)
+        m_host->OnGridCellChanged(link, text);
+}
+
+void cVoranGridWnd::refreshLinkedCells(const cGridElement& edited, int row, int column)
+{
+    // Each cell is worked out once an edit, however many links lead to it.
+    std::set<std::pair<int, int>> refreshed{{row, column}};
+    std::vector<const cGridEntry*> pending{edited.entry};
+    while (!pending.empty()) {
+        const cGridEntry* source = pending.back();
+        pending.pop_back();
+        for (const cGridEntry* linked : source->linkedEntries()) {
+            for (int r = 0; r < cells().rowCount(); ++r) {
+                for (int c = 0; c < cells().columnCount(); ++c) {
+                    const cGridElement* other = cGridSection::elementAt(cells(), r, c);
+                    if (!other || other->entry != linked || other->model != edited.model)
+                        continue;
+                    if (!refreshed.insert({r, c}).second)
+                        continue;
+                    QString before = cells().value(r, c);
+                    refreshCell(r, c, *other);
+                    if (cells().value(r, c) != before)
+                        pending.push_back(linked);
+                }
+            }
+        }
+    }
+}
+
+int cVoranGridWnd::refreshesOf(int row, int column) const
+{
+    const auto found = m_refreshesByCell.find({row, column});
+    return found != m_refreshesByCell.end() ? found->second : 0;
+}
+
+void cVoranGridWnd::resetRefreshedCells()
+{
+    m_refreshes = 0;
+    m_refreshesByCell.clear();
+}
+
+void cVoranGridWnd::refreshCell(int row, int column, const cGridElement& link)
+{
+    ++m_refreshes;
+    ++m_refreshesByCell[{row, column}];
+    QString text = cells().value(row, column);
+    unsigned state = 0;
+    link.entry->Refresh(*link.model, text, state);
+    cells().setValue(row, column, text);
+    GridCellLook look = cells().cellLook(row, column);
+    if (state & NotApplicable) {
+        look.readOnly = true;
+        look.backColor = QGuiApplication::palette().color(QPalette::Button);
+    } else if (state & Applicable) {
+        look.readOnly = false;
+        look.backColor = QGuiApplication::palette().color(QPalette::Base);
+    }
+    cells().setCellLook(row, column, look);
+}
+
+void cVoranGridWnd::refile(const cGridElement& link, unsigned bits)
+{
+    if (!(bits & (ChannelChanged | NameChanged | ElementChanged)))
+        return;
+    auto* function = dynamic_cast<CPhasor*>(link.model);
+    cVoranDspCfg* group = function ? function->GetParent() : nullptr;
+    // A working copy is listed nowhere; its view files the function when it saves it.
+    if (!group ||
+        std::ranges::none_of(group->functions(), [function](const auto& owned) { return owned.get() == function; }))
+        return;
+    function->UpdateType();
+    if (bits & ChannelChanged)
+        group->ModifyChannelNumber(*function);
+}
+
+void cVoranGridWnd::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && parentWidget() && state() != EditingState) {
+        const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+        QWidget* next = forward ? nextInFocusChain() : previousInFocusChain();
+        while (
+            next && next != this &&
+            (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled() || isAncestorOf(next)))
+            next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+        if (next && next != this)
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        event->accept();
+        return;
+    }
+    Grid::keyPressEvent(event);
+}
+
+} // namespace zek::cfgedit

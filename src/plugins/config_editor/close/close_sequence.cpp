@@ -1,0 +1,271 @@
+#include "plugins/config_editor/close/close_sequence.h"
+
+#include "plugins/config_editor/close/function_checks.h"
+
+#include "config_model/voran_cfg.h"
+#include "device_comms/blocks/settings_blocks.h"
+#include "platform/core/prompts.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace zek::cfgedit {
+
+namespace {
+
+constexpr int maxPathLength = 251;
+constexpr int firstPmuVersion = 202;
+constexpr int firstCdrVersion = 203;
+
+const QString incompatibleVersion = "Incompatible Config Version";
+
+CloseResult keepEditing()
+{
+    return {CloseOutcome::KeepEditing, {}};
+}
+
+CloseResult close()
+{
+    return {CloseOutcome::Close, {}};
+}
+
+/// The generations whose recorders cannot go back to editing from the close dialogs.
+bool isNewGeneration(const voran::CVoranCfg& cfg)
+{
+    return cfg.identification.numBanks > voran::generation::r2TwoGroups;
+}
+
+QString withoutExtension(const QString& name)
+{
+    if (name.size() > 4 && name.endsWith(".vrs", Qt::CaseInsensitive))
+        return name.left(name.size() - 4);
+    return name;
+}
+
+/// Why a send cannot go ahead.
+enum class Refusal { None, QueryFailed, CloseEditor };
+
+Refusal checkPmu(const voran::CVoranCfg& cfg, SendService& service)
+{
+    if (!service.isConnected() || cfg.GetSettingVersion() < firstPmuVersion || !cfg.channelGroup(0).IsPMUDefValid())
+        return Refusal::None;
+    const std::optional<bool> installed = service.pmuInstalled();
+    if (!installed)
+        return Refusal::QueryFailed;
+    if (*installed)
+        return Refusal::None;
+    prompts::show({.text = "The Phasor Measurement Unit (PMU) feature is not installed on this recorder.\nCustomer "
+                           "support can tell you how to obtain it.",
+                   .caption = incompatibleVersion,
+                   .icon = prompts::Icon::Error});
+    return Refusal::CloseEditor;
+}
+
+Refusal checkContinuousRecording(const voran::CVoranCfg& cfg, SendService& service)
+{
+    if (!service.isConnected() || cfg.GetSettingVersion() < firstCdrVersion || !cfg.channelGroup(0).IsCDRValid())
+        return Refusal::None;
+    const std::optional<int> state = service.continuousRecordingState();
+    if (!state)
+        return Refusal::QueryFailed;
+    using enum linkwell::sCdrInfo::State;
+    if (*state == Disabled || *state == Active || *state == Alarm) {
+        const prompts::Answer answer =
+            prompts::show({.text = "Existing Continuous Disturbance Recording (CDR) data may be ERASED\n"
+                                   "if any of the following changes are made to the configuration:\n"
+                                   "1. CDR sample rate\n2. CDR channels \n3. Analog Input channel configuration\n"
+                                   "Do you wish to continue",
+                           .caption = "Warning on CDR data",
+                           .icon = prompts::Icon::Information,
+                           .buttons = prompts::Buttons::OkCancel});
+        return answer == prompts::Answer::Ok ? Refusal::None : Refusal::CloseEditor;
+    }
+    prompts::show({.text = "The Continuous Disturbance Recording (CDR) feature is not installed on this recorder.\n"
+                           "Customer support can provide it.",
+                   .caption = incompatibleVersion,
+                   .icon = prompts::Icon::Error});
+    return Refusal::CloseEditor;
+}
+
+class RecorderForm {
+public:
+    RecorderForm(const CloseInputs& inputs, CloseUi& ui) : m_in(inputs), m_ui(ui), m_cfg(*inputs.cfg) {}
+
+    CloseResult run()
+    {
+        const SendChoice choice = m_ui.askSendOrSave(!isNewGeneration(m_cfg));
+        if (choice == SendChoice::ContinueEditing)
+            return keepEditing();
+        if (choice == SendChoice::Abandon) {
+            if (isNewGeneration(m_cfg) || m_ui.confirmDiscard())
+                return close();
+            return keepEditing();
+        }
+        const int rateAtLoad = m_cfg.sampleRateAtLoad();
+        // Nothing may be sent or copied but what this write produced.
+        if (!m_cfg.WriteCfgFile(m_in.path, m_cfg.identification.settingsVersion))
+            return keepEditing();
+        m_rateChanged = m_cfg.sampleRateAtWrite() != rateAtLoad;
+        if (choice == SendChoice::SendNow)
+            return send();
+        return saveInFile();
+    }
+
+private:
+    CloseResult send()
+    {
+        for (;;) {
+            const std::unique_ptr<SendService> service = m_in.makeService();
+            Refusal refusal = checkPmu(m_cfg, *service);
+            if (refusal == Refusal::None)
+                refusal = checkContinuousRecording(m_cfg, *m_in.makeService());
+            if (refusal == Refusal::CloseEditor)
+                return close();
+            if (refusal == Refusal::None && trySend(*service))
+                return close();
+            switch (askAfterFailure()) {
+            case SendFailedChoice::Retry:
+                continue;
+            case SendFailedChoice::SaveInFile:
+                return saveInFile();
+            case SendFailedChoice::Abandon:
+                removeTemporary();
+                return close();
+            }
+        }
+    }
+
+    bool trySend(SendService& service)
+    {
+        notifySending();
+        if (!service.isConnected() || !service.putSettingsFile(m_in.path))
+            return false;
+        notifySending();
+        const prompts::WaitCursor wait;
+        if (m_rateChanged) {
+            if (m_in.sampleRateChanged)
+                m_in.sampleRateChanged();
+        } else {
+            prompts::show({.text = "New settings loaded\n", .icon = prompts::Icon::Information});
+        }
+        return true;
+    }
+
+    /// Abandon only once the user has confirmed it.
+    SendFailedChoice askAfterFailure()
+    {
+        for (;;) {
+            const SendFailedChoice choice = m_ui.askAfterFailedSend();
+            if (choice != SendFailedChoice::Abandon || m_ui.confirmDiscard())
+                return choice;
+        }
+    }
+
+    CloseResult saveInFile()
+    {
+        const SaveRequest request{.initialName = {},
+                                  .settingsVersion = m_cfg.identification.settingsVersion,
+                                  .folder = m_in.configFolder,
+                                  .maxLength = maxPathLength - int(m_in.configFolder.size()),
+                                  .fromFile = false,
+                                  .canContinue = false,
+                                  .cfg = &m_cfg};
+        for (;;) {
+            const SaveResult saved = m_ui.askSaveName(request);
+            if (saved.code != SaveCode::Saved) {
+                if (m_ui.confirmDiscard()) {
+                    removeTemporary();
+                    return close();
+                }
+                continue;
+            }
+            // The temporary file may itself have been chosen: then it is the saved file.
+            if (QFileInfo(saved.path).absoluteFilePath() == QFileInfo(m_in.path).absoluteFilePath())
+                return close();
+            if (copyOver(m_in.path, saved.path)) {
+                removeTemporary();
+                return close();
+            }
+            prompts::show(
+                {.text = "Failed to create file", .caption = "Config File Save", .icon = prompts::Icon::Error});
+        }
+    }
+
+    /// Replaces the target only by a complete copy.
+    static bool copyOver(const QString& from, const QString& to)
+    {
+        const QString partial = to + ".part";
+        QFile::remove(partial);
+        if (!QFile::copy(from, partial))
+            return false;
+        QFile::remove(to);
+        if (!QFile::rename(partial, to)) {
+            QFile::remove(partial);
+            return false;
+        }
+        return true;
+    }
+
+    void removeTemporary() const { QFile::remove(m_in.path); }
+
+    void notifySending() const
+    {
+        if (m_in.settingsSending)
+            m_in.settingsSending();
+    }
+
+    const CloseInputs& m_in;
+    CloseUi& m_ui;
+    voran::CVoranCfg& m_cfg;
+    bool m_rateChanged = false;
+};
+
+CloseResult fileForm(const CloseInputs& in, CloseUi& ui)
+{
+    voran::CVoranCfg& cfg = *in.cfg;
+    const QFileInfo file(in.path);
+    const QString folder = file.path();
+    const bool canContinue = in.canContinue && !isNewGeneration(cfg);
+    const SaveRequest request{.initialName = withoutExtension(file.fileName()),
+                              .settingsVersion = cfg.identification.settingsVersion,
+                              .folder = folder,
+                              .maxLength = maxPathLength - int(folder.size()),
+                              .fromFile = true,
+                              .canContinue = canContinue,
+                              .cfg = &cfg};
+    const SaveResult saved = ui.askSaveName(request);
+    if (saved.code == SaveCode::ContinueEditing)
+        return keepEditing();
+    if (saved.code == SaveCode::Saved) {
+        if (saved.path.isEmpty())
+            return close();
+        const int version = cfg.identification.settingsVersion;
+        if (!cfg.WriteCfgFile(saved.path, version)) {
+            cfg.identification.settingsVersion = version;
+            return keepEditing();
+        }
+        return {CloseOutcome::Close, saved.path};
+    }
+    if (canContinue && !ui.confirmDiscard())
+        return keepEditing();
+    return close();
+}
+
+} // namespace
+
+CloseResult runCloseSequence(const CloseInputs& inputs, CloseUi& ui)
+{
+    if (!inputs.cfg)
+        return close();
+    for (const FunctionCheck& check : checkFunctions(*inputs.cfg)) {
+        if (!ui.confirmFunctions(check.explanation, check.functions))
+            return keepEditing();
+    }
+    if (!inputs.modified)
+        return close();
+    if (inputs.fromRecorder)
+        return RecorderForm(inputs, ui).run();
+    return fileForm(inputs, ui);
+}
+
+} // namespace zek::cfgedit

@@ -1,0 +1,593 @@
+#include "plugins/config_editor/tree/tree_view.h"
+
+#include "plugins/config_editor/frame/config_frame.h"
+#include "plugins/config_editor/frame/editor_commands.h"
+#include "plugins/config_editor/tree/asking_selection_model.h"
+#include "plugins/config_editor/tree/tree_nodes.h"
+#include "plugins/config_editor/views/base/view_table.h"
+#include "plugins/config_editor/views/base/voran_rhs_view.h"
+
+#include "config_model/functions/all_functions.h"
+#include "config_model/rules/user_settings.h"
+#include "config_model/voran_cfg.h"
+#include "console_framework/ui/dialogs/delay_dlg.h"
+#include "platform/core/prompts.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace zek::cfgedit {
+
+namespace {
+
+constexpr int maxLabelLength = 10;
+
+/// Labels are edited in a box that takes at most ten characters.
+class LabelDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setObjectName("labelEditor");
+            line->setMaxLength(maxLabelLength);
+        }
+        return editor;
+    }
+};
+
+} // namespace
+
+cVoranTreeView::cVoranTreeView()
+    : m_elementCaption(new QLabel("Element Tree", this)), m_channelCaption(new QLabel("Channel Tree", this)),
+      m_settingsVersion(voran::SettingVersionLimit())
+{
+    setObjectName("configurationTree");
+    m_elementCaption->setObjectName("elementCaption");
+    m_channelCaption->setObjectName("channelCaption");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(m_elementCaption);
+    layout->addWidget(m_channelCaption);
+    makeTree(m_channel, "channelTree");
+    makeTree(m_element, "elementTree");
+    layout->addWidget(m_channel.view, 1);
+    layout->addWidget(m_element.view, 1);
+    m_channel.view->hide();
+    m_channelCaption->hide();
+}
+
+cVoranTreeView::~cVoranTreeView() = default;
+
+void cVoranTreeView::makeTree(Parts& tree, const QString& objectName)
+{
+    const Which which = &tree == &m_element ? Which::Element : Which::Channel;
+    tree.view = new QTreeView(this);
+    tree.view->setObjectName(objectName);
+    tree.view->setHeaderHidden(true);
+    tree.view->setUniformRowHeights(true);
+    tree.view->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    tree.view->setItemDelegate(new LabelDelegate(tree.view));
+    tree.view->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree.model = new QStandardItemModel(this);
+    tree.view->setModel(tree.model);
+    tree.selection = new AskingSelectionModel(
+        tree.model, [this, which](const QModelIndex&) { return beforeSelectionChange(which); });
+    tree.view->setSelectionModel(tree.selection);
+    tree.view->installEventFilter(this);
+    connect(tree.selection, &QItemSelectionModel::currentChanged, this,
+            [this, which](const QModelIndex& index) { afterSelectionChange(which, index); });
+    connect(tree.model, &QStandardItemModel::itemChanged, this, &cVoranTreeView::labelEdited);
+    connect(tree.view, &QWidget::customContextMenuRequested, this, &cVoranTreeView::showContextMenu);
+}
+
+cVoranCfgFrame* cVoranTreeView::frame() const
+{
+    return qobject_cast<cVoranCfgFrame*>(GetParentFrame());
+}
+
+void cVoranTreeView::OnInitialUpdate()
+{
+    cVoranCfgFrame* editor = frame();
+    if (!editor)
+        return;
+    keelson::cDelayDlg wait("Voran Configuration Edit", "Reading Configuration File ...", this);
+    voran::CVoranCfg* cfg = editor->GetpVoranCfg();
+    if (!cfg || cfg->readResult() != voran::eFilerError::None)
+        return;
+    m_cfg = cfg;
+    RefreshSupport(cfg->identification.settingsVersion);
+    buildTrees();
+    wait.EndDialog();
+    if (m_element.identification)
+        m_element.view->setCurrentIndex(m_element.identification->index());
+}
+
+QStandardItem* cVoranTreeView::selectedNode(Which tree) const
+{
+    const Parts& chosen = parts(tree);
+    return chosen.model->itemFromIndex(chosen.selection->currentIndex());
+}
+
+QStandardItem* cVoranTreeView::selectedNode() const
+{
+    return selectedNode(m_current);
+}
+
+voran::cVoranDspCfg* cVoranTreeView::GetSelectedChannelGroup() const
+{
+    if (!showingElementTree())
+        return nullptr;
+    for (QStandardItem* item = selectedNode(); item; item = item->parent()) {
+        if (auto* group = dynamic_cast<voran::cVoranDspCfg*>(node::objectOf(item)))
+            return group;
+    }
+    return nullptr;
+}
+
+voran::CElementName* cVoranTreeView::GetSelectedElement() const
+{
+    if (!showingElementTree())
+        return nullptr;
+    for (QStandardItem* item = selectedNode(); item; item = item->parent()) {
+        auto* element = dynamic_cast<voran::CElementName*>(node::objectOf(item));
+        if (element && element != &frame()->DummyElement() && element->GetParent())
+            return element;
+    }
+    return nullptr;
+}
+
+// Selection: before the node changes, the view gives up its object, storing its edits; it may refuse.
+
+bool cVoranTreeView::beforeSelectionChange(Which /*tree*/)
+{
+    if (m_reselecting || m_labelling)
+        return true;
+    cVoranCfgFrame* editor = frame();
+    auto* view = editor ? qobject_cast<cFilerView*>(editor->GetRHSView()) : nullptr;
+    if (!view)
+        return true;
+    ChangeFlags changed = 0;
+    voran::CFiler* previous = nullptr;
+    if (!view->SetFiler(changed, previous, nullptr))
+        return false;
+    noteRelease(changed, previous);
+    return true;
+}
+
+void cVoranTreeView::noteRelease(ChangeFlags changed, voran::CFiler* previous)
+{
+    // Only a stored function that moved needs its nodes again; a view may have destroyed what it gave up.
+    m_changed |= changed;
+    if (previous && (changed & change::refiling))
+        m_previous = previous;
+}
+
+voran::CPhasor* cVoranTreeView::livingFunction(const voran::CFiler* object) const
+{
+    if (!object || !m_cfg)
+        return nullptr;
+    for (int index = 0; index < voran::maxChannelGroups; ++index) {
+        for (const auto& function : m_cfg->channelGroup(index).functions()) {
+            if (function.get() == object)
+                return function.get();
+        }
+    }
+    return nullptr;
+}
+
+void cVoranTreeView::commitPending()
+{
+    voran::CPhasor* function = livingFunction(m_previous);
+    const bool moved = function && (m_changed & change::refiling);
+    m_changed = 0;
+    m_previous = nullptr;
+    if (!moved)
+        return;
+    m_reselecting = true;
+    removeFunction(*function, nullptr, nullptr);
+    QStandardItem* channelNode = nullptr;
+    QStandardItem* elementTreeNode = addFunction(*function, &channelNode);
+    m_reselecting = false;
+    if (QStandardItem* item = m_current == Which::Element ? elementTreeNode : channelNode)
+        current().view->scrollTo(item->index());
+}
+
+void cVoranTreeView::afterSelectionChange(Which tree, const QModelIndex& index)
+{
+    if (tree != m_current || m_labelling)
+        return;
+    commitPending();
+    showNode(current().model->itemFromIndex(index));
+}
+
+void cVoranTreeView::ReselectCurrent()
+{
+    // Giving the view its object back makes nothing: only the user's own choice of a free slot does.
+    refreshView();
+}
+
+void cVoranTreeView::refreshView()
+{
+    commitPending();
+    giveToView(node::datum(selectedNode()));
+}
+
+bool cVoranTreeView::ReleaseCurrent()
+{
+    cVoranCfgFrame* editor = frame();
+    auto* view = editor ? qobject_cast<cFilerView*>(editor->GetRHSView()) : nullptr;
+    if (!view)
+        return true;
+    ChangeFlags changed = 0;
+    voran::CFiler* previous = nullptr;
+    if (!view->SetFiler(changed, previous, nullptr))
+        return false;
+    noteRelease(changed, previous);
+    return true;
+}
+
+NodeObject cVoranTreeView::createForEmptyNode(QStandardItem* item)
+{
+    QStandardItem* parent = item->parent();
+    QStandardItem* grandparent = parent ? parent->parent() : nullptr;
+    // A free channel slot of the channel tree makes a function of its class in that place.
+    if (m_current == Which::Channel && parent && grandparent && parent->data(node::SlotClassRole).isValid()) {
+        auto* group = dynamic_cast<voran::cVoranDspCfg*>(node::objectOf(grandparent));
+        const auto cfgClass = voran::eVoranCfgClass(parent->data(node::SlotClassRole).toInt());
+        const int slot = item->data(node::SlotIndexRole).toInt();
+        if (!group || !m_cfg->IsClassSupported(cfgClass))
+            return {};
+        if (cfgClass == voran::FrequencyClass) {
+            if (group->GetIndexedPhasorAddress(voran::FrequencyClass, slot))
+                return {};
+            auto frequency = std::make_unique<voran::CFrequencyCfg>(group);
+            frequency->SetParent_Element_Flags(group, nullptr, voran::type_mask::frequency);
+            frequency->SetChannelNumber(slot + 1);
+            voran::CPhasor& placed = group->Add(std::move(frequency));
+            m_labelling = true;
+            addFunction(placed, nullptr);
+            m_labelling = false;
+            frame()->SetItemChanged(change::value);
+            return NodeObject::of(&placed);
+        }
+        std::unique_ptr<voran::CFiler> made = voran::classTable[std::size_t(cfgClass)].create();
+        auto* function = dynamic_cast<voran::CPhasor*>(made.get());
+        if (!function)
+            return {};
+        made.release();
+        std::unique_ptr<voran::CPhasor> owned(function);
+        owned->SetParent_Element_Flags(group, nullptr, 0);
+        owned->SetChannelNumber(slot + 1);
+        if (cfgClass != voran::AnalogInputClass && cfgClass != voran::SummationClass &&
+            cfgClass != voran::SequenceClass)
+            owned->SetTypesEntry(voran::CapacityRules::LookupType(owned->GetTypeMask()));
+        voran::CPhasor& placed = group->Add(std::move(owned));
+        m_labelling = true;
+        addFunction(placed, nullptr);
+        m_labelling = false;
+        return NodeObject::of(&placed);
+    }
+    // The channel tree's Trend stands for a trend that the configuration does not have yet.
+    if (!parent && item == m_channel.trend && m_cfg->IsClassSupported(voran::TrendClass)) {
+        m_cfg->trend.emplace();
+        node::setDatum(m_channel.trend, NodeObject::of(&*m_cfg->trend));
+        if (!m_element.trend) {
+            m_element.trend = node::makeItem("Trend");
+            m_element.model->appendRow(m_element.trend);
+        }
+        node::setDatum(m_element.trend, NodeObject::of(&*m_cfg->trend));
+        frame()->SetItemChanged(change::value);
+        return NodeObject::of(&*m_cfg->trend);
+    }
+    return {};
+}
+
+void cVoranTreeView::showNode(QStandardItem* item)
+{
+    cVoranCfgFrame* editor = frame();
+    if (!item || !editor || !m_cfg)
+        return;
+    NodeObject object = node::datum(item);
+    if (object.empty())
+        object = createForEmptyNode(item);
+    giveToView(object);
+}
+
+void cVoranTreeView::giveToView(const NodeObject& object)
+{
+    cVoranCfgFrame* editor = frame();
+    const ViewEntry* entry = nullptr;
+    bool table = true;
+    if (object.object && object.object->GetClass() != voran::ElementClass) {
+        entry = viewFor(voran::eVoranCfgClass(object.object->GetClass()));
+        table = entry == nullptr;
+    }
+    if (table)
+        entry = tableView();
+    if (!entry) {
+        return;
+    }
+    keelson::PaneView* present = editor->GetRHSView();
+    if (!present || !entry->isInstance(*present) || table) {
+        if (!present || !entry->isInstance(*present))
+            editor->ReplaceRHSView(entry->make);
+    }
+    auto* view = qobject_cast<cFilerView*>(editor->GetRHSView());
+    if (!view) {
+        prompts::show({.text = table ? "Windows failed to display VoranGridView" : "Windows failed to display View",
+                       .icon = prompts::Icon::Error});
+        return;
+    }
+    ChangeFlags changed = 0;
+    voran::CFiler* previous = nullptr;
+    view->SetNode(changed, previous, object);
+    m_changed |= changed;
+}
+
+bool cVoranTreeView::SwitchTrees()
+{
+    // The node of the same object, or of the same role, is selected in the tree that comes to the front.
+    QStandardItem* item = selectedNode();
+    const Which leaving = m_current;
+    const Which coming = leaving == Which::Element ? Which::Channel : Which::Element;
+    m_current = coming;
+    QStandardItem* partner = counterpartIn(coming, item);
+    m_current = leaving;
+    if (partner) {
+        m_reselecting = true;
+        parts(coming).view->setCurrentIndex(partner->index());
+        m_reselecting = false;
+    }
+    m_current = coming;
+    m_elementCaption->setVisible(coming == Which::Element);
+    m_channelCaption->setVisible(coming == Which::Channel);
+    parts(coming).view->show();
+    parts(leaving).view->hide();
+    // Showing a tree makes nothing: a free slot that it had selected stays free.
+    refreshView();
+    return coming == Which::Channel;
+}
+
+QStandardItem* cVoranTreeView::counterpartIn(Which tree, QStandardItem* item)
+{
+    const Parts& from = parts(tree == Which::Element ? Which::Channel : Which::Element);
+    const Parts& to = parts(tree);
+    for (; item; item = item->parent()) {
+        if (item == from.identification)
+            return to.identification;
+        if (item == from.limits)
+            return to.limits;
+        if (item == from.storageAlarms)
+            return to.storageAlarms;
+        if (item == from.meterGroups)
+            return to.meterGroups;
+        if (item == from.trend)
+            return to.trend;
+        if (item == from.pmu || item == from.cdr)
+            return nullptr;
+        for (std::size_t index = 0; index < m_groups.size(); ++index) {
+            const GroupBlock& block = m_groups[index];
+            if (item == block.elementNode || item == block.channelNode)
+                return tree == Which::Element ? block.elementNode : block.channelNode;
+        }
+        voran::CFiler* object = node::objectOf(item);
+        if (auto* group = dynamic_cast<voran::CMeterGroup*>(object))
+            return node::childWith(to.meterGroups, group);
+        if (auto* function = dynamic_cast<voran::CPhasor*>(object); function && function->IsValidChannel()) {
+            if (tree == Which::Element)
+                return functionNode(*function);
+            return slotOf(*function, function->GetChannelNumber());
+        }
+    }
+    return nullptr;
+}
+
+void cVoranTreeView::SelectNodes(QStandardItem* elementTreeNode, QStandardItem* channelNode)
+{
+    QStandardItem* item = m_current == Which::Element ? elementTreeNode : channelNode;
+    if (!item)
+        return;
+    current().view->scrollTo(item->index());
+    current().view->setCurrentIndex(item->index());
+}
+
+void cVoranTreeView::EnableTrees(bool enable)
+{
+    m_element.view->setEnabled(enable);
+    m_channel.view->setEnabled(enable);
+}
+
+// Keys, context menu and renaming.
+
+bool cVoranTreeView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != m_element.view && watched != m_channel.view))
+        return cFilerView::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Minus) {
+        if (QStandardItem* item = selectedNode(); item && item->parent())
+            current().view->setCurrentIndex(item->parent()->index());
+        return true;
+    }
+    if (key->key() == Qt::Key_Delete) {
+        deletePressed();
+        return true;
+    }
+    return cFilerView::eventFilter(watched, event);
+}
+
+void cVoranTreeView::deletePressed()
+{
+    cVoranCfgFrame* editor = frame();
+    QStandardItem* item = selectedNode();
+    if (!editor || !item)
+        return;
+    voran::CFiler* object = node::objectOf(item);
+    if (auto* function = dynamic_cast<voran::CPhasor*>(object)) {
+        if (function->functionClass() == voran::FrequencyClass)
+            editor->runCommand(EditorCommand::DeleteFrequency);
+        else
+            editor->OnDeletephasor(function->functionClass());
+        return;
+    }
+    if (dynamic_cast<voran::CElementName*>(object))
+        editor->runCommand(EditorCommand::DeleteElement);
+    else if (dynamic_cast<voran::CMeterGroup*>(object))
+        editor->runCommand(EditorCommand::DeleteMeterGroup);
+    else if (dynamic_cast<voran::cTrend*>(object))
+        editor->runCommand(EditorCommand::DeleteTrend);
+    else
+        prompts::beep();
+}
+
+void cVoranTreeView::showContextMenu(const QPoint& position)
+{
+    CommandRouter* router = CommandRouter::of(this);
+    if (!router)
+        return;
+    using enum EditorCommand;
+    constexpr CommandId separator = CommandRouter::separator;
+    QMenu menu(this);
+    router->populate(&menu, {RenameTreeItem, InsertElement, AddElement, separator});
+    router->populate(menu.addMenu("New Analog Input ..."),
+                     {NewAnalogVabc, NewAnalogVa, NewAnalogVb, NewAnalogVc, separator, NewAnalogIabc, NewAnalogIa,
+                      NewAnalogIb, NewAnalogIc, NewAnalogIn, separator, NewAnalogAcVoltage, NewAnalogAcCurrent,
+                      separator, NewAnalogDc, NewExternalInput});
+    router->populate(menu.addMenu("New Summation ..."),
+                     {NewSummationVabc, NewSummationVa, NewSummationVb, NewSummationVc, separator, NewSummationIabc,
+                      NewSummationIa, NewSummationIb, NewSummationIc, separator, NewSummationIn, separator,
+                      NewSummationAcVoltage, NewSummationAcCurrent});
+    router->populate(menu.addMenu("New Sequence ..."), {NewSequenceVoltage, NewSequenceCurrent});
+    router->populate(&menu, {NewImpedance, NewWattsVars});
+    router->populate(menu.addMenu("New Frequency..."), {NewFrequency1, NewFrequency2});
+    router->populate(&menu, {NewLogic,
+                             NewFaultLocator,
+                             NewPfDetector,
+                             NewMeterGroup,
+                             NewTrend,
+                             NewPmu,
+                             NewCdr,
+                             separator,
+                             DeleteElement,
+                             DeleteAnalogInput,
+                             DeleteExternalInput,
+                             DeleteSummation,
+                             DeleteSequence,
+                             DeleteImpedance,
+                             DeleteWattsVars,
+                             DeleteFrequency,
+                             DeleteLogic,
+                             DeleteFaultLocator,
+                             DeletePfDetector,
+                             DeleteMeterGroup,
+                             DeleteTrend,
+                             DeletePmu,
+                             DeleteCdr});
+    router->updateActions();
+    QTreeView* tree = current().view;
+    const QPoint at = position.isNull() ? QPoint(5, 5) : position;
+    menu.exec(tree->viewport()->mapToGlobal(at));
+}
+
+bool cVoranTreeView::isEditingLabel() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus->objectName() == "labelEditor" && parts(m_current).view->isAncestorOf(focus);
+}
+
+void cVoranTreeView::renameInPlace()
+{
+    QStandardItem* item = selectedNode();
+    if (!item)
+        return;
+    voran::CFiler* object = node::objectOf(item);
+    auto* element = dynamic_cast<voran::CElementName*>(object);
+    auto* group = dynamic_cast<voran::CMeterGroup*>(object);
+    if (element && element->GetName().compare("Frequency", Qt::CaseInsensitive) == 0)
+        return;
+    if (!element && !group)
+        return;
+    m_labelling = true;
+    item->setEditable(true);
+    if (group)
+        item->setText(group->name);
+    m_labelling = false;
+    current().view->edit(item->index());
+}
+
+void cVoranTreeView::labelEdited(QStandardItem* item)
+{
+    if (m_labelling || !item || !frame())
+        return;
+    voran::CFiler* object = node::objectOf(item);
+    const QString typed = item->text().left(maxLabelLength);
+    const auto refuse = [&](const QString& message, const QString& oldName) {
+        prompts::show({.text = message, .icon = prompts::Icon::Warning});
+        m_labelling = true;
+        item->setText(oldName);
+        m_labelling = false;
+    };
+    // The model also reports changes of a node's look; only a new label is a rename.
+    if (auto* element = dynamic_cast<voran::CElementName*>(object); element && item->text() == element->GetName())
+        return;
+    if (auto* group = dynamic_cast<voran::CMeterGroup*>(object); group && item->text() == group->name)
+        return;
+    if (auto* element = dynamic_cast<voran::CElementName*>(object)) {
+        const QString candidate = typed.isEmpty() ? element->GetName() : typed;
+        if (!typed.isEmpty())
+            frame()->SetItemChanged(change::value);
+        voran::cVoranDspCfg* group = element->GetParent();
+        if (group && group->VerifyElementNamed(candidate, element)) {
+            refuse(QString("An element named\"%1\" already exists; please choose another name.").arg(candidate),
+                   element->GetName());
+            return;
+        }
+        element->SetName(candidate);
+        m_labelling = true;
+        item->setText(candidate);
+        m_labelling = false;
+        // The functions' labels carry the element's name.
+        if (group) {
+            for (const auto& function : group->functions()) {
+                if (function->element() == element)
+                    UpdateChannelLabel(*function, *function);
+            }
+        }
+    } else if (auto* meterGroup = dynamic_cast<voran::CMeterGroup*>(object)) {
+        const QString candidate = typed.isEmpty() ? meterGroup->name : typed;
+        if (!typed.isEmpty())
+            frame()->SetItemChanged(change::value);
+        if (m_cfg->VerifyMeterGroupNamed(candidate, meterGroup)) {
+            refuse(QString("A Meter Group named\"%1\" already exists; please choose another name.").arg(candidate),
+                   meterGroup->name);
+            return;
+        }
+        meterGroup->name = candidate;
+        m_labelling = true;
+        for (Parts* tree : {&m_element, &m_channel}) {
+            if (QStandardItem* other = node::childWith(tree->meterGroups, meterGroup))
+                other->setText(candidate);
+        }
+        m_labelling = false;
+    }
+}
+
+void cVoranTreeView::resizeEvent(QResizeEvent* event)
+{
+    cFilerView::resizeEvent(event);
+    if (cVoranCfgFrame* editor = frame())
+        editor->SetLHSSize(width());
+}
+
+} // namespace zek::cfgedit

@@ -1,0 +1,331 @@
+#include "plugins/config_editor/views/analog/cdr_grid_view.h"
+
+#include "plugins/config_editor/frame/editor_host.h"
+#include "plugins/config_editor/views/analog/cdr_channels.h"
+#include "plugins/config_editor/views/analog/channel_drag_tree.h"
+#include "plugins/config_editor/views/analog/channel_tree_builder.h"
+#include "plugins/config_editor/views/base/view_table.h"
+#include "plugins/config_editor/views/pmu/pmu_rows.h"
+
+#include "config_model/voran_cfg.h"
+#include "platform/ui/grid.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+
+namespace zek::cfgedit {
+
+using namespace voran;
+
+namespace {
+
+const ViewRegistration registration(CDRClass, viewEntry<cCDRGridView>());
+const ViewRegistration idRegistration(CDRIdClass, viewEntry<cCDRGridView>());
+
+constexpr int channelColumn = 1;
+constexpr char headerStyle[] = "cdrHeader";
+/// The rate a missing choice stands for.
+constexpr int defaultRate = 6;
+
+} // namespace
+
+cCDRGridView::cCDRGridView()
+{
+    setObjectName("cdrView");
+    buildControls();
+}
+
+cCDRGridView::~cCDRGridView() = default;
+
+void cCDRGridView::buildControls()
+{
+    const auto identify = [](QWidget* control, int id, const QString& name) {
+        control->setProperty(controlIdProperty, id);
+        control->setObjectName(name);
+    };
+
+    m_grid = new Grid(this);
+    identify(m_grid, gridControl, "cdrGrid");
+    m_grid->setHeadersShown(false, false);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setAcceptsTextDrops(true);
+    m_grid->cells().setSize(cdrGridRows + 1, 2);
+    m_grid->cells().defineStyle(headerStyle, {.backColor = palette().button().color(), .bold = true, .readOnly = true});
+    m_grid->cells().setStoreHook([this](int row, int column, const QString& text, GridModel::Origin) {
+        return column == channelColumn && row >= 1 && (text == unassignedText || candidates().contains(text))
+                   ? std::optional(text)
+                   : std::nullopt;
+    });
+    m_grid->cells().setChoicesHook([this](int, int column) -> std::optional<QStringList> {
+        if (column != channelColumn)
+            return std::nullopt;
+        QStringList names;
+        for (const auto& [name, index] : candidates())
+            names << name;
+        return names << unassignedText;
+    });
+    connect(&m_grid->cells(), &GridModel::cellEdited, this,
+            [this](int row, int column) { storeGrid(row, column, m_grid->cells().value(row, column)); });
+
+    m_tree = new ChannelDragTree(ChannelDragTree::ChannelImage, this);
+    identify(m_tree, treeControl, "cdrTree");
+
+    m_rate = new QComboBox;
+    identify(m_rate, rateControl, "cdrRate");
+    connect(m_rate, &QComboBox::currentIndexChanged, this, [this] { updateData(); });
+    m_retention = new QLabel("0");
+    identify(m_retention, retentionControl, "cdrRetention");
+    QFont bold = m_retention->font();
+    bold.setBold(true);
+    m_retention->setFont(bold);
+
+    auto* box = new QGroupBox("Continuous Disturbance Recording (CDR)");
+    box->setProperty(controlIdProperty, 1366);
+    auto* boxLayout = new QGridLayout(box);
+    boxLayout->addWidget(m_rate, 0, 0);
+    boxLayout->addWidget(new QLabel(" Records / second / channel\n(RMS samples / second / channel)"), 0, 1);
+    boxLayout->addWidget(new QLabel("Estimated Retention Period (days) :"), 1, 0, 1, 1, Qt::AlignRight);
+    boxLayout->addWidget(m_retention, 1, 1);
+    boxLayout->setColumnStretch(2, 1);
+
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(box);
+    rightLayout->addWidget(m_tree, 1);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_grid);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(splitter);
+}
+
+void cCDRGridView::OnInitialUpdate()
+{
+    cVoranRHSView::OnInitialUpdate();
+    EditorHost* host = editor();
+    m_configuration = host ? host->GetpVoranCfg() : nullptr;
+    if (!m_configuration)
+        return;
+
+    {
+        const QSignalBlocker blocker(m_rate);
+        m_rate->clear();
+        m_rate->addItems(cdrRateChoices(m_configuration->identification.systemFrequency));
+    }
+    if (!m_configuration->channelGroup(0).cdrChannels.empty())
+        showDefinition();
+    buildChannelTree(*m_tree, *m_configuration,
+                     {.classes = {AnalogInputClass}, .analogTypes = type_mask::acAnalog, .sequenceComponents = false});
+    m_setUp = true;
+    setInitialised();
+    host->CmdEnableSave(false);
+}
+
+int cCDRGridView::rowLimit() const
+{
+    return m_configuration ? cdrRowLimit(m_configuration->analogChannelCount(), m_configuration->sampleRateAtLoad())
+                           : cdrGridRows;
+}
+
+CCDR* cCDRGridView::definitionOfRow(int row) const
+{
+    if (!m_configuration)
+        return nullptr;
+    for (CCDR& definition : m_configuration->channelGroup(0).cdrChannels) {
+        if (definition.number + 1 == row)
+            return &definition;
+    }
+    return nullptr;
+}
+
+std::map<QString, int> cCDRGridView::candidates() const
+{
+    std::map<QString, int> names;
+    if (!m_configuration)
+        return names;
+    for (const CPhasor* input : m_configuration->channelGroup(0).placedFunctions(AnalogInputClass)) {
+        if (input->element() && input->hasType(type_mask::acAnalog))
+            names.emplace(input->GetName(), input->GetChannelIndex());
+    }
+    return names;
+}
+
+void cCDRGridView::showDefinition()
+{
+    const QSignalBlocker blocker(&m_grid->cells());
+    GridModel& cells = m_grid->cells();
+    const int limit = rowLimit();
+    if (limit < cdrGridRows)
+        m_configuration->channelGroup(0).MarkCDRChanDirty(limit);
+    cells.setSize(limit + 1, 2);
+    cells.setValue(0, 0, "Phasor:");
+    cells.setValue(0, channelColumn, "Selected Channels              ");
+    cells.setCellStyle(0, 0, headerStyle);
+    cells.setCellStyle(0, channelColumn, headerStyle);
+    for (int row = 1; row <= limit; ++row) {
+        cells.setValue(row, 0, QString::number(row));
+        cells.setCellStyle(row, 0, headerStyle);
+    }
+    loadGrid();
+    m_grid->fitColumnsToContents();
+    updateRetention();
+}
+
+void cCDRGridView::loadGrid()
+{
+    m_dropped.clear();
+    GridModel& cells = m_grid->cells();
+    for (int row = 1; row < cells.rowCount(); ++row)
+        cells.setValue(row, channelColumn, unassignedText);
+    for (const CCDR& definition : m_configuration->channelGroup(0).cdrChannels) {
+        const int row = definition.number + 1;
+        if (!definition.hasInput() || row >= cells.rowCount())
+            continue;
+        const QString name = rowInputName(*m_configuration, definition.inputIndex, CPMU::AnalogInput);
+        cells.setValue(row, channelColumn, name.isEmpty() ? QString(unassignedText) : name);
+    }
+
+    const QSignalBlocker blocker(m_rate);
+    const int rate = m_configuration->cdrIds.empty() ? -1 : m_configuration->cdrIds.front().reportingRate;
+    m_rate->setCurrentIndex(std::max(m_rate->findText(QString::asprintf("%d", rate)), 0));
+}
+
+void cCDRGridView::storeGrid(int row, int column, const QString& text)
+{
+    if (column == channelColumn && row >= 1) {
+        const std::map<QString, int> inputs = candidates();
+        const auto found = inputs.find(text);
+        if (found != inputs.end())
+            m_dropped[row] = found->second;
+        else
+            m_dropped.erase(row);
+    }
+    storeGridRows();
+    updateData();
+}
+
+void cCDRGridView::storeGridRows()
+{
+    if (!m_configuration)
+        return;
+    const GridModel& cells = m_grid->cells();
+    for (int row = 1; row <= cdrGridRows && row < cells.rowCount(); ++row) {
+        CCDR* definition = definitionOfRow(row);
+        if (!definition)
+            continue;
+        if (cells.value(row, channelColumn) == unassignedText)
+            definition->inputIndex = CCDR::noInput;
+        else if (const auto dropped = m_dropped.find(row); dropped != m_dropped.end())
+            definition->inputIndex = dropped->second;
+    }
+    storeRate();
+    reportChange();
+    const int limit = rowLimit();
+    if (limit < cdrGridRows)
+        m_configuration->channelGroup(0).MarkCDRChanDirty(limit);
+}
+
+void cCDRGridView::storeRate()
+{
+    // Without the shared CDR settings there is nowhere to keep the rate.
+    if (!m_configuration->cdrIds.empty() && m_rate->currentIndex() >= 0)
+        m_configuration->cdrIds.front().reportingRate = m_rate->currentText().toInt();
+}
+
+void cCDRGridView::reportChange()
+{
+    EditorHost* host = editor();
+    if (!host)
+        return;
+    const bool defined = !m_configuration->channelGroup(0).cdrChannels.empty();
+    host->SetItemChanged(defined && host->CmdIsSaveEnabled() ? change::value : 0);
+}
+
+void cCDRGridView::updateData()
+{
+    if (!m_setUp || !m_configuration || m_configuration->channelGroup(0).cdrChannels.empty())
+        return;
+    if (EditorHost* host = editor())
+        host->SetItemChanged(change::value);
+    updateRetention();
+}
+
+void cCDRGridView::updateRetention()
+{
+    const int active = m_configuration->channelGroup(0).GetActiveCDRChannels();
+    const int rate = m_rate->count() > 0 ? m_rate->currentText().toInt() : defaultRate;
+    m_retention->setText(QString::asprintf("%d", retentionDays(active, rate)));
+}
+
+QString cCDRGridView::retentionText() const
+{
+    return m_retention->text();
+}
+
+bool cCDRGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFiler* object)
+{
+    changed = 0;
+    previous = const_cast<CFiler*>(m_shown);
+    if (object && object == m_shown)
+        return true;
+    EditorHost* host = editor();
+    if (host && host->CmdIsSaveEnabled() && !SaveData(changed))
+        return false;
+
+    const CFiler* before = m_shown;
+    m_shown = object;
+    if (auto* definition = dynamic_cast<CCDR*>(object)) {
+        m_replica = *definition;
+    } else if (!object) {
+        if (!before) {
+            if (host)
+                host->CmdEnableSave(false);
+            return true;
+        }
+        if (m_configuration) {
+            storeRate();
+            if (host)
+                host->SetItemChanged(changed);
+        }
+    }
+    if (m_setUp && m_configuration && !m_configuration->channelGroup(0).cdrChannels.empty())
+        showDefinition();
+    if (host)
+        host->CmdEnableSave(false);
+    return true;
+}
+
+bool cCDRGridView::SaveData(ChangeFlags& changed)
+{
+    if (!m_shown) {
+        storeGridRows();
+        return false;
+    }
+    changed = 0;
+    if (EditorHost* host = editor())
+        host->CmdEnableSave(false);
+    storeGridRows();
+    return true;
+}
+
+bool cCDRGridView::IsModified() const
+{
+    const EditorHost* host = editor();
+    return host && host->CmdIsSaveEnabled();
+}
+
+void cCDRGridView::EnableControls(bool /*enable*/)
+{
+    m_grid->viewport()->update();
+}
+
+} // namespace zek::cfgedit

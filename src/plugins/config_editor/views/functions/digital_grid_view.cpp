@@ -1,0 +1,32 @@
+#include "plugins/config_editor/views/functions/digital_grid_view.h"
+
+#include "plugins/config_editor/views/base/view_table.h"
+
+namespace zek::cfgedit {
+
+using namespace voran;
+
+namespace {
+const ViewRegistration registration(ExternalInputClass, viewEntry<cDigitalGridView>());
+} // namespace
+
+cDigitalGridView::cDigitalGridView()
+{
+    buildForm("VORAN External Input Configuration", {{"Element", FormRow::Switched, elementControl},
+                                                     {"Description", FormRow::Edit, descriptionControl},
+                                                     {"Channel", FormRow::Switched, channelControl},
+                                                     {"Delay", FormRow::Edit, 1040, "ms"}});
+}
+
+void cDigitalGridView::CopyFilerToReplica()
+{
+    if (const auto* input = dynamic_cast<const CDigitalCfg*>(object()))
+        m_replica = *input;
+}
+
+bool cDigitalGridView::SaveData(ChangeFlags& changed)
+{
+    return ElementSave(changed);
+}
+
+} // namespace zek::cfgedit

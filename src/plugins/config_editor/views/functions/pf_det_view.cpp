@@ -1,0 +1,59 @@
+#include "plugins/config_editor/views/functions/pf_det_view.h"
+
+#include "plugins/config_editor/frame/editor_host.h"
+#include "plugins/config_editor/views/base/view_table.h"
+
+#include "platform/core/prompts.h"
+
+#include <QComboBox>
+
+namespace zek::cfgedit {
+
+using namespace voran;
+
+namespace {
+const ViewRegistration registration(PowerFactorClass, viewEntry<cPFDetView>());
+constexpr int inputControl = 1510;
+} // namespace
+
+cPFDetView::cPFDetView()
+{
+    buildForm("VORAN Power Factor Detector Configuration", {{"Element", FormRow::Switched, elementControl},
+                                                            {"Description", FormRow::Edit, descriptionControl},
+                                                            {"Channel", FormRow::Switched, channelControl},
+                                                            {"Input", FormRow::List, inputControl},
+                                                            {"Scale:", FormRow::BoldLabel, 1011},
+                                                            {"Min MVA", FormRow::Edit, 1509, {}, 0, false, 1511}});
+}
+
+void cPFDetView::CopyFilerToReplica()
+{
+    if (const auto* detector = dynamic_cast<const cPFDetCfg*>(object()))
+        m_replica = *detector;
+}
+
+void cPFDetView::SyncUnits()
+{
+    if (EditorHost* host = editor())
+        host->CmdForceSecondaryUnits();
+}
+
+bool cPFDetView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFiler* newObject)
+{
+    const CFiler* before = object();
+    if (!cVoranFormGridView::SetFiler(changed, previous, newObject))
+        return false;
+    const auto* input = qobject_cast<QComboBox*>(controlById(inputControl));
+    if (newObject && newObject != before && input && input->count() < 2)
+        prompts::inform("No Watts/Vars channels are defined yet.  Once you have\ndefined the channel you wish to use "
+                        "as an input to the Power\nFactor function, its name will appear in the selection list.",
+                        "Power Factor Configuration");
+    return true;
+}
+
+bool cPFDetView::SaveData(ChangeFlags& changed)
+{
+    return ElementSave(changed);
+}
+
+} // namespace zek::cfgedit

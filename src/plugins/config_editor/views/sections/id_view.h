@@ -1,0 +1,42 @@
+// The view of the configuration's identification: the recorder, the file, the settings version, the comments, the
+// system frequency and the sample rate.
+#pragma once
+
+#include "plugins/config_editor/views/sections/section_form_view.h"
+
+#include "config_model/sections/id_cfg.h"
+
+namespace zek::cfgedit {
+
+class cIdView : public cSectionFormView {
+    Q_OBJECT
+
+public:
+    static constexpr int settingsVersionControl = 1490;
+    static constexpr int commentsControl = 1368;
+    static constexpr int systemFrequencyControl = 1429;
+    static constexpr int sampleRateControl = 1550;
+    /// Below this version the recorder samples 96 times a cycle.
+    static constexpr int lastFixedRateVersion = 200;
+
+    cIdView();
+
+    void OnInitialUpdate() override;
+    bool SaveData(ChangeFlags& changed) override;
+    void EnableControls(bool enable) override;
+    void RefreshControls() override;
+    void CopyFilerToReplica() override;
+    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
+    const voran::CIdCfg& replica() const { return m_replica; }
+
+    /// Whether the user may change the system frequency (the registry's permission).
+    static bool canEditSystemFrequency();
+
+private:
+    /// At a version without a choice of rates, the rate box shows 96 and is greyed.
+    void fixSampleRate(bool fixed);
+
+    voran::CIdCfg m_replica;
+};
+
+} // namespace zek::cfgedit

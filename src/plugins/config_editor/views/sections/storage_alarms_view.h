@@ -1,0 +1,29 @@
+// The view of the storage alarms: the output contacts that the recorder closes when its recording space or its
+// trend days run short.
+#pragma once
+
+#include "plugins/config_editor/views/sections/section_form_view.h"
+
+#include "config_model/sections/storage_alarms.h"
+
+namespace zek::cfgedit {
+
+class cStorageAlarmsView : public cSectionFormView {
+    Q_OBJECT
+
+public:
+    static constexpr int recordingContact = 1542;
+    static constexpr int trendContact = 1544;
+
+    cStorageAlarmsView();
+
+    void OnInitialUpdate() override;
+    void RefreshControls() override;
+    void CopyFilerToReplica() override;
+    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
+
+private:
+    voran::cStorageAlarms m_replica;
+};
+
+} // namespace zek::cfgedit

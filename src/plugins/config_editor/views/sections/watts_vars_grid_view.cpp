@@ -1,0 +1,57 @@
+#include "plugins/config_editor/views/sections/watts_vars_grid_view.h"
+
+#include "plugins/config_editor/cells/voran_grid_wnd.h"
+#include "plugins/config_editor/views/base/view_table.h"
+#include "plugins/config_editor/views/sections/section_rules.h"
+
+namespace zek::cfgedit {
+
+using namespace voran;
+
+namespace {
+const ViewRegistration registration(WattsVarsClass, viewEntry<cWattsVarsGridView>());
+} // namespace
+
+cWattsVarsGridView::cWattsVarsGridView()
+{
+    buildForm("VORAN Watts/Vars Function Configuration",
+              {{"Element", FormRow::Switched, elementControl},
+               {"Description", FormRow::Edit, descriptionControl},
+               {"Watts/Vars Index", FormRow::Switched, channelControl},
+               {"Scale", FormRow::BoldLabel, 1011},
+               {"Voltage Input", FormRow::List, 1058},
+               {"Current Input", FormRow::List, 1059},
+               {"Rate of Change Intervals (Cycles)", FormRow::Heading, 0, {}, 0, true},
+               {" Watts 1", FormRow::List, 1380},
+               {" Watts 2", FormRow::List, 1259},
+               {"Vars", FormRow::List, 1260}});
+}
+
+void cWattsVarsGridView::CopyFilerToReplica()
+{
+    if (const auto* function = dynamic_cast<const CWattsVarsCfg*>(object()))
+        m_replica = *function;
+}
+
+void cWattsVarsGridView::RefreshControls()
+{
+    cVoranFormGridView::RefreshControls();
+    labelUnits();
+}
+
+void cWattsVarsGridView::afterUnitsShown(bool primary)
+{
+    m_primary = primary;
+    labelUnits();
+}
+
+void cWattsVarsGridView::labelUnits()
+{
+    GridModel& cells = grid().cells();
+    for (int row = 1; row <= detectorRows && row < cells.rowCount(); ++row)
+        if (unitColumn < cells.columnCount())
+            cells.setValue(row, unitColumn, wattsVarsUnit(row, m_primary));
+    grid().fitColumnsToContents();
+}
+
+} // namespace zek::cfgedit

@@ -1,0 +1,104 @@
+// The configuration editor as a user works it: opened from the configuration manager of the real console, an edit
+// made, and the configuration sent back to a simulated recorder.
+#include "support/desktop/desktop.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <QProcess>
+
+namespace zek::test {
+namespace {
+
+const QString console = "Bridgedeck";
+
+const QByteArray presentSettings = "NoCh\r\n\r\n[ID]\r\nSET_DATE=08 Aug 14 17:12:33\r\nCOMMENTS=Feeder 4 after "
+                                   "repair\r\nSETTINGS_VERS=203\r\nNUM_BANKS=1\r\nNUM_A_CHANNELS=36\r\n"
+                                   "SYSTEM_FREQUENCY=60\r\n[END]\r\n";
+
+/// With ZEK_SCREENSHOT_DIR set, keeps a picture of the screen there for a person to look at.
+void screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QProcess::execute("import", {"-window", "root", folder + "/" + name + ".png"});
+}
+
+TEST(ConfigEditorRoad, TheRecordersConfigurationIsEditedAndSentBack)
+{
+    const QString settings = sandbox().write("recorder/active.vcs", presentSettings);
+    SimRecorder recorder({.arguments = {"--settings", settings}});
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+
+    desktop.click({.name = "add"});
+    desktop.click({.text = "Network Link"});
+    desktop.fill({.name = "ipAddress"}, recorder.address());
+    desktop.click({.name = "getInformation"});
+    desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
+    desktop.fill({.name = "name"}, "North Yard");
+    desktop.choose({.name = "model"}, "VORAN R3 - 36 Channels");
+    desktop.click({.name = "ok"});
+    desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+
+    desktop.doubleClick({.type = "item", .text = "Configuration"});
+    desktop.click({.type = "item", .text = "Present Settings"});
+    desktop.waitForEnabled({.name = "edit"});
+    desktop.click({.name = "edit"});
+
+    // The editor opens on the recorder's configuration, and the configuration manager makes way for it.
+    desktop.waitFor({.type = "item", .text = "Identification"});
+    desktop.waitFor({.type = "item", .text = "Channel Group 1"});
+    desktop.waitFor({.name = "close", .text = "Close"});
+    screenshot("config-editor");
+
+    desktop.click({.type = "item", .text = "Meter Groups"});
+    desktop.chooseMenu({"Config", "New Meter Group"});
+    desktop.waitFor({.type = "item", .text = "New Meter Group"});
+    desktop.waitFor({.name = "close", .text = "Save/Close"});
+    screenshot("config-editor-edited");
+
+    // The channel tree lists every channel of the group, free or taken.
+    desktop.click({.name = "treeSwitch"});
+    desktop.waitFor({.name = "channelCaption", .text = "Channel Tree"});
+    desktop.waitFor({.type = "item", .text = "Analog Inputs"});
+    desktop.waitFor({.name = "treeSwitch", .text = "Show Element Tree"});
+    screenshot("config-editor-channels");
+
+    desktop.click({.name = "close", .text = "Save/Close"});
+    desktop.waitFor({.name = "sendNow"});
+    screenshot("config-editor-send");
+    desktop.click({.name = "sendNow"});
+    desktop.waitFor({.text = "New settings loaded*"});
+    desktop.press("Return");
+    desktop.waitUntil("the recorder has the edited configuration",
+                      [&] { return contentsOf(recorder.localPath("/system/active.vcs")).contains("New Meter Group"); });
+    // The configuration manager comes back once the editor has closed.
+    desktop.waitFor({.type = "item", .text = "Present Settings"});
+    desktop.waitUntilGone({.type = "item", .text = "Identification"});
+
+    // Edited again, it is saved under a name in the recorder's configurations folder instead.
+    desktop.click({.type = "item", .text = "Present Settings"});
+    desktop.waitForEnabled({.name = "edit"});
+    desktop.click({.name = "edit"});
+    desktop.waitFor({.type = "item", .text = "Identification"});
+    desktop.click({.type = "item", .text = "Meter Groups"});
+    desktop.chooseMenu({"Config", "New Meter Group"});
+    desktop.waitFor({.name = "close", .text = "Save/Close"});
+    desktop.click({.name = "close", .text = "Save/Close"});
+    desktop.click({.name = "saveInFile"});
+    desktop.waitFor({.name = "existing"});
+    screenshot("config-editor-save");
+    desktop.fill({.name = "name"}, "Feeder 4 edited");
+    desktop.click({.name = "ok", .window = "VORAN Close Configuration"});
+    desktop.waitFor({.type = "item", .text = "Feeder 4 edited"});
+    desktop.waitUntilGone({.type = "item", .text = "Identification"});
+
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+} // namespace
+} // namespace zek::test

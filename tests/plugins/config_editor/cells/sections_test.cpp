@@ -1,0 +1,295 @@
+#include "platform/ui/grid_model.h"
+#include "plugins/config_editor/cells/bound_grid_wnd.h"
+#include "plugins/config_editor/cells/cell_form.h"
+#include "plugins/config_editor/cells/name_grid_wnd.h"
+#include "plugins/config_editor/tables/binding_tables.h"
+#include "support/configuration/configuration_builder.h"
+#include "support/sandbox.h"
+
+#include "platform/ui/grid_styles.h"
+#include "plugins/config_editor/cells/cell_styles.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace zek::cfgedit {
+namespace {
+
+using namespace voran;
+using test::ConfigurationBuilder;
+
+struct Controls : CellForm {
+    QWidget* control(int id) const override
+    {
+        const auto found = widgets.find(id);
+        return found != widgets.end() ? found->second : nullptr;
+    }
+    void itemChanged(unsigned bits) override { changes.push_back(bits); }
+
+    std::map<int, QWidget*> widgets;
+    std::vector<unsigned> changes;
+};
+
+struct Host : GridHost {
+    void OnGridCellChanged(const cGridElement*, const QString& text) override { told.append(text); }
+    void itemChanged(unsigned bits) override { changes.push_back(bits); }
+    bool storesItsGrid() const override { return keepsGrid; }
+    void storeGrid(int row, int column, const QString& text) override { stored.push_back({row, column, text}); }
+    QString previousName(int) const override { return "Bus A"; }
+
+    struct Stored {
+        int row;
+        int column;
+        QString text;
+    };
+    bool keepsGrid = false;
+    QStringList told;
+    std::vector<unsigned> changes;
+    std::vector<Stored> stored;
+};
+
+int columnOf(const cGridSection& section, const QString& member)
+{
+    int column = 2;
+    for (const auto& entry : section.entries()) {
+        if (!entry->isShown())
+            continue;
+        if (entry->member().key() == member)
+            return column;
+        ++column;
+    }
+    return -1;
+}
+
+TEST(GridSections, HeadersMergeUngroupedColumnsAndSpanGroups)
+{
+    cGridSection section(AnalogInputClass, {}, {}, {});
+    section.add<cGridEntry>(0, 12001, QString(), MemberRef("A"), 1, 0u);
+    section.add<cGridEntry>(12009, 12010, QString(), MemberRef("B"), 1, 0u);
+    section.add<cGridEntry>(0, 12011, QString(), MemberRef("C"), 1, 0u);
+    section.add<cGridEntry>(0, 12005, QString(), MemberRef("D"), 1, 0u);
+    section.add<cGridEntry>(0, -12006, QString(), MemberRef("HIDDEN"), 1, 0u);
+    section.add<cGridEntry>(0, 12003, QString(), MemberRef("NO_CONTROL"), 0, 0u);
+    GridModel grid;
+    int next = 0;
+    section.BuildColumnHeaders(grid, next);
+    EXPECT_EQ(next, 2);
+    EXPECT_EQ(grid.columnCount(), 6);
+    EXPECT_EQ(grid.value(0, 2), "Element");
+    EXPECT_EQ(grid.value(0, 3), "High Magnitude");
+    EXPECT_EQ(grid.value(1, 4), "Delay");
+    EXPECT_EQ(grid.merges(), (std::vector<GridMerge>{{0, 2, 2, 1}, {0, 3, 1, 3}}));
+}
+
+TEST(GridSections, LinksReachEveryOtherBindingOfTheTargetBeforeOrAfterTheSource)
+{
+    cGridSection section(SummationClass, {}, {}, {});
+    cGridEntry& type = section.add<cGridEntry>(0, 1, QString(), MemberRef("TYPE"), 1, 0u);
+    cGridEntry& unit = section.add<cGridEntry>(0, 1, QString(), MemberRef("PRI_UNIT"), 1, 0u);
+    cGridEntry& input = section.add<cGridEntry>(0, 1, QString(), MemberRef("INPUT1_INDEX"), 1, 0u);
+    cGridEntry& laterUnit = section.add<cGridEntry>(0, 1, QString(), MemberRef("PRI_UNIT"), 1, 0u);
+    section.LinkEntries("INPUT1_INDEX", "TYPE");
+    section.LinkEntries("PRI_UNIT", "PRI_UNIT");
+    section.LinkEntries("PRI_UNIT", "PRI_UNIT");
+    section.LinkEntries("NOTHING", "TYPE");
+    EXPECT_EQ(input.linkedEntries(), std::vector<cGridEntry*>{&type});
+    EXPECT_EQ(unit.linkedEntries(), std::vector<cGridEntry*>{&laterUnit});
+    EXPECT_TRUE(laterUnit.linkedEntries().empty());
+}
+
+TEST(GridSections, TheAnalogBlockHoldsEightDetectorRowsOfTwelveCells)
+{
+    ConfigurationBuilder builder;
+    CAnalogCfg& input = builder.analog("Va");
+    const std::unique_ptr<cGridSection> section = CreateAnalogGridSection(60);
+    Controls form;
+    GridModel grid;
+    section->LoadFormGrid(input, form, grid);
+    EXPECT_EQ(grid.value(0, 1), "Limit");
+    EXPECT_EQ(grid.value(1, 0), "High Magnitude");
+    EXPECT_EQ(grid.value(8, 0), "Swell");
+    EXPECT_EQ(grid.value(1, 4), "sec");
+    EXPECT_EQ(grid.value(7, 3), " ");
+    EXPECT_EQ(grid.value(7, 4), " ");
+    EXPECT_EQ(grid.value(5, 2), "%");
+    // Every cell of the block carries its binding; filling it again replaces the pairs instead of adding to them.
+    const std::size_t pairs = section->temporariesOf(grid);
+    EXPECT_EQ(pairs, 8u * 12u);
+    section->LoadFormGrid(input, form, grid);
+    EXPECT_EQ(section->temporariesOf(grid), pairs);
+    EXPECT_TRUE(form.changes.empty());
+}
+
+TEST(GridSections, ABackwardLinkRefreshesTheOtherAlarmInTheForm)
+{
+    ConfigurationBuilder builder({.version = 7, .generation = generation::r2TwoGroups});
+    cStorageAlarms& alarms = builder.configuration().storageAlarms;
+    const std::unique_ptr<cGridSection> section = CreateStorageAlarmsGridSection();
+    QComboBox record;
+    QComboBox trend;
+    Controls form;
+    form.widgets = {{1542, &record}, {1544, &trend}};
+    section->LoadForm(alarms, form);
+    ASSERT_GE(record.findText("2"), 0);
+
+    trend.setCurrentIndex(trend.findText("2"));
+    const unsigned bits = section->FindByControl(1544)->UpdateFromControl(form, alarms);
+    EXPECT_TRUE(bits & Changed);
+    EXPECT_EQ(alarms.trendAlarm, 1u);
+    EXPECT_EQ(record.findText("2"), -1);
+    EXPECT_EQ(record.currentText(), "--");
+}
+
+TEST(GridSections, OneEditRefreshesEachLinkedCellOnceAndOnlyUserEditsCount)
+{
+    ConfigurationBuilder builder;
+    CAnalogCfg& input = builder.analog("Va");
+    builder.analog("Vb");
+    const std::unique_ptr<cGridSection> section = CreateAnalogGridSection(60);
+    Host host;
+    cVoranGridWnd window(&host);
+    int next = 0;
+    section->BuildColumnHeaders(window.cells(), next);
+    section->FillRow(input, window.cells(), next);
+    section->FillRow(*builder.configuration().channelGroup(0).function<CAnalogCfg>(2), window.cells(), next + 1);
+    EXPECT_TRUE(host.changes.empty());
+
+    const int type = columnOf(*section, "TYPE");
+    ASSERT_GT(type, 0);
+    EXPECT_TRUE(window.cells().storeText(next, type, "Vb"));
+    EXPECT_EQ(input.GetTypeString(), "Vb");
+    ASSERT_EQ(host.changes.size(), 1u);
+    EXPECT_TRUE(host.changes.front() & Changed);
+
+    // The type's links reach every cell of its row that depends on it, and no cell of the other row.
+    std::set<const cGridEntry*> reachable;
+    std::vector<const cGridEntry*> pending{section->FindByMember("TYPE")};
+    while (!pending.empty()) {
+        const cGridEntry* entry = pending.back();
+        pending.pop_back();
+        for (const cGridEntry* linked : entry->linkedEntries()) {
+            if (reachable.insert(linked).second)
+                pending.push_back(linked);
+        }
+    }
+    int shownDependents = 0;
+    for (const auto& entry : section->entries())
+        shownDependents += entry->isShown() && reachable.contains(entry.get()) && entry->member().key() != "TYPE";
+    EXPECT_GT(window.refreshedCells(), 0);
+    EXPECT_LE(window.refreshedCells(), shownDependents);
+    for (int column = 0; column < window.cells().columnCount(); ++column) {
+        EXPECT_LE(window.refreshesOf(next, column), 1) << column;
+        EXPECT_EQ(window.refreshesOf(next + 1, column), 0) << column;
+    }
+    EXPECT_EQ(window.refreshesOf(next, columnOf(*section, "INPUT_MODULE")), 1);
+}
+
+TEST(GridSections, ABoundGridHandsADroppedValueToItsView)
+{
+    ConfigurationBuilder builder;
+    builder.configuration().channelGroup(0).AddPMU(12);
+    CAnalogCfg& input = builder.analog("Va");
+    const std::unique_ptr<cGridSection> section = CreatePMUGridSection();
+    Host host;
+    host.keepsGrid = true;
+    cBoundGridWnd window(&host);
+    CPMU& first = builder.configuration().channelGroup(0).pmuPhasors.front();
+    Controls form;
+    section->LoadFormGrid(first, form, window.cells());
+    EXPECT_EQ(window.cells().value(1, 1), cell_text::unassigned);
+
+    EXPECT_TRUE(window.cells().storeText(1, 1, input.GetName(), GridModel::Origin::Dropped));
+    EXPECT_EQ(first.inputIndex, input.GetChannelIndex());
+    ASSERT_EQ(host.stored.size(), 1u);
+    EXPECT_EQ(host.stored.front().text, input.GetName());
+    EXPECT_FALSE(window.droppedValue());
+
+    // A name that is no candidate is refused and the cell keeps its text.
+    EXPECT_TRUE(window.cells().storeText(1, 1, "Nowhere"));
+    EXPECT_EQ(window.cells().value(1, 1), input.GetName());
+}
+
+TEST(GridSections, TheNameGridPutsBackARemovedName)
+{
+    Host host;
+    host.keepsGrid = true;
+    cNameGridWnd names(&host);
+    names.cells().setSize(13, 2);
+    names.cells().setValue(3, 1, "Bus A");
+    names.cells().storeText(3, 1, "");
+    EXPECT_EQ(names.cells().value(3, 1), "Bus A");
+    EXPECT_EQ(test::sandbox().prompts.texts(), QStringList{"Phasor Name To Report must not be empty"});
+    names.cells().storeText(3, 1, "A name longer than sixteen");
+    EXPECT_EQ(names.cells().value(3, 1), "A name longer th");
+}
+
+TEST(GridSections, AFormControlShowsTheClampedValueOrGetsThePreviousOneBack)
+{
+    ConfigurationBuilder builder({.version = 203, .generation = generation::r3With18Channels});
+    CAnalogCfg& input = builder.analog("Va");
+    Controls form;
+    QLineEdit angle;
+    form.widgets = {{1297, &angle}};
+    const std::unique_ptr<cGridSection> analog = CreateAnalogGridSection(60);
+    angle.setText("200");
+    EXPECT_TRUE(analog->FindByControl(1297)->UpdateFromControl(form, input) & Changed);
+    EXPECT_EQ(angle.text(), "180");
+
+    CIdCfg& id = builder.configuration().identification;
+    QComboBox rate;
+    rate.setEditable(true);
+    form.widgets = {{1550, &rate}};
+    const std::unique_ptr<cGridSection> identification = CreateIdGridSection();
+    identification->LoadForm(id, form);
+    const QString before = rate.currentText();
+    rate.setEditText("100");
+    EXPECT_EQ(identification->FindByControl(1550)->UpdateFromControl(form, id) & Accepted, 0u);
+    EXPECT_EQ(rate.currentText(), before);
+}
+
+TEST(GridSections, TheStylesFollowTheSettingsVersionAndTheEditorsLock)
+{
+    GridStyles styles;
+    style::registerCellStyles(styles, 2);
+    EXPECT_TRUE(styles.resolve(style::Notify).readOnly);
+    EXPECT_TRUE(styles.resolve(style::Notify).checkBox);
+    EXPECT_TRUE(styles.resolve(style::SumOAngle).readOnly);
+    style::applySettingsVersion(styles, 3);
+    EXPECT_FALSE(styles.resolve(style::Notify).readOnly);
+    EXPECT_TRUE(styles.resolve(style::TrendComboBox).readOnly);
+    style::applySettingsVersion(styles, 203);
+    EXPECT_FALSE(styles.resolve(style::SumOAngle).readOnly);
+    EXPECT_FALSE(styles.resolve(style::TrendComboBox).readOnly);
+    EXPECT_EQ(styles.resolve(style::HarmChoices).choices.front(), "2");
+
+    style::enableBase(styles, false);
+    EXPECT_TRUE(styles.resolve(style::GridDefault).readOnly);
+    EXPECT_TRUE(styles.resolve(style::TrueFalse).readOnly);
+    style::enableBase(styles, true);
+    EXPECT_FALSE(styles.resolve(style::GridDefault).readOnly);
+    EXPECT_TRUE(styles.resolve(style::ReadOnly).readOnly);
+}
+
+TEST(GridSections, EveryTableIsBuiltOnceAndFoundByItsClass)
+{
+    GridSections sections;
+    fillGridSections(sections, 50);
+    cGridSection* analog = findGridSection(sections, AnalogInputClass);
+    ASSERT_NE(analog, nullptr);
+    fillGridSections(sections, 60);
+    EXPECT_EQ(findGridSection(sections, AnalogInputClass), analog);
+    for (eVoranCfgClass empty : {RecorderClass, PMUIdClass, CDRIdClass})
+        EXPECT_EQ(sections[empty], nullptr);
+    int built = 0;
+    for (const auto& section : sections)
+        built += section != nullptr;
+    EXPECT_EQ(built, 19);
+}
+
+} // namespace
+} // namespace zek::cfgedit

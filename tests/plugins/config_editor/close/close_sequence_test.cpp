@@ -1,0 +1,327 @@
+#include "plugins/config_editor/close/close_sequence.h"
+
+#include "scripted_close_ui.h"
+#include "support/configuration/configuration_builder.h"
+#include "support/sandbox.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+namespace zek::cfgedit {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using zek::test::sandbox;
+
+constexpr char edited[] = "Edited in the editor";
+
+struct CloseSequence : testing::Test {
+    explicit CloseSequence(int version = 7) : builder({.version = version})
+    {
+        builder.element("Line1");
+        builder.analog("Va", "Bus");
+        QDir().mkpath(folder);
+    }
+
+    /// Opens the built configuration as the editor would, and edits it.
+    void open(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(builder.bytes());
+        file.close();
+        cfg = std::make_unique<voran::CVoranCfg>(path, false);
+        ASSERT_EQ(cfg->readResult(), voran::eFilerError::None);
+        cfg->identification.comments = edited;
+        openedPath = path;
+    }
+    void openFile(const QString& name = "Station.vrs") { open(folder + '/' + name); }
+    void openFromRecorder() { open(sandbox().path("fetched.vrs")); }
+
+    CloseResult close(bool modified = true)
+    {
+        CloseInputs inputs{.cfg = cfg.get(),
+                           .fromRecorder = fromRecorder,
+                           .path = openedPath,
+                           .modified = modified,
+                           .canContinue = true,
+                           .configFolder = folder,
+                           .makeService = recorder.factory(),
+                           .confirmConversion = ui.confirmConversion(),
+                           .settingsSending = [this] { ++recorder.hints; },
+                           .sampleRateChanged = [this] { ++recorder.sampleRateNotices; }};
+        return runCloseSequence(inputs, ui);
+    }
+
+    static QString comments(const QString& path)
+    {
+        const voran::CVoranCfg reread(path, false);
+        return reread.readResult() == voran::eFilerError::None ? reread.identification.comments : "<unreadable>";
+    }
+
+    zek::test::ConfigurationBuilder builder;
+    std::unique_ptr<voran::CVoranCfg> cfg;
+    QString folder = sandbox().path("Configs");
+    QString openedPath;
+    bool fromRecorder = false;
+    scripted::ScriptedCloseUi ui;
+    scripted::FakeRecorder recorder;
+};
+
+struct FromRecorder : CloseSequence {
+    FromRecorder() : CloseSequence(203)
+    {
+        fromRecorder = true;
+        openFromRecorder();
+    }
+};
+
+TEST_F(CloseSequence, ClosesAnUnmodifiedConfigurationWithoutAsking)
+{
+    openFile();
+    EXPECT_EQ(close(false).outcome, CloseOutcome::Close);
+    EXPECT_THAT(ui.saveRequests, IsEmpty());
+    EXPECT_THAT(ui.sendContinueOffered, IsEmpty());
+}
+
+TEST_F(CloseSequence, ListsFunctionsThatSavingWouldDropAndCancelGoesBackToEditing)
+{
+    builder.analog("Vb", "NoScale");
+    openFile();
+    static_cast<voran::CAnalogCfg*>(cfg->channelGroup(0).placedFunctions(voran::AnalogInputClass).at(1))->scale =
+        voran::cScale();
+    ui.functionAnswers = {false};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    ASSERT_EQ(ui.functionLists.size(), 1U);
+    EXPECT_THAT(ui.functionLists[0], ElementsAre("Line1:Vb:NoScale"));
+    EXPECT_THAT(ui.saveRequests, IsEmpty());
+}
+
+TEST_F(CloseSequence, SavesAFileUnderItsNameAndAsksBeforeReplacingAnother)
+{
+    openFile();
+    QFile::copy(openedPath, folder + "/Other.vrs");
+    ui.names = {{"Other"}, {"Station"}};
+    sandbox().prompts.answers = {prompts::Answer::Cancel, prompts::Answer::Ok};
+
+    const CloseResult result = close();
+
+    ASSERT_EQ(ui.saveRequests.size(), 1U);
+    EXPECT_EQ(ui.saveRequests[0].initialName, "Station");
+    EXPECT_TRUE(ui.saveRequests[0].canContinue);
+    EXPECT_EQ(result.outcome, CloseOutcome::Close);
+    EXPECT_EQ(result.writtenPath, folder + "/Station.vrs");
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("Replace existing file Other?", "Replace existing file Station?"));
+    EXPECT_EQ(comments(folder + "/Station.vrs"), edited);
+    EXPECT_NE(comments(folder + "/Other.vrs"), edited);
+}
+
+TEST_F(CloseSequence, RefusesANameThatLeavesTheFolder)
+{
+    openFile();
+    ui.names = {{"../Elsewhere"}, {"sub\\name"}, {"Safe"}};
+    EXPECT_EQ(close().writtenPath, folder + "/Safe.vrs");
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2U);
+    EXPECT_FALSE(QFile::exists(sandbox().path("Elsewhere.vrs")));
+}
+
+TEST_F(CloseSequence, ContinueEditingAndExitWithoutSavingFromTheNameDialog)
+{
+    openFile();
+    ui.names = {{"", SaveCode::ContinueEditing}};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+
+    // Leaving without saving asks first; "Continue" goes back to editing, "Discard" closes.
+    ui.names = {{"", SaveCode::ExitWithoutSaving}};
+    ui.discards = {false};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    ui.names = {{"", SaveCode::ExitWithoutSaving}};
+    ui.discards = {true};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(ui.discardQuestions, 2);
+    EXPECT_NE(comments(openedPath), edited);
+}
+
+TEST_F(CloseSequence, AConfigurationOfANewerRecorderCannotGoBackToEditing)
+{
+    openFile();
+    cfg->identification.numBanks = voran::generation::r3With18Channels;
+    ui.names = {{"", SaveCode::ExitWithoutSaving}};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_FALSE(ui.saveRequests[0].canContinue);
+    EXPECT_EQ(ui.discardQuestions, 0);
+}
+
+TEST_F(CloseSequence, AFailedWriteGoesBackToEditingWithTheEditsInPlace)
+{
+    openFile();
+    ui.names = {{"Station"}};
+    // The name passed its checks, but the folder has gone by the time the file is written.
+    ui.saveRequests.clear();
+    CloseInputs inputs{.cfg = cfg.get(), .path = openedPath, .modified = true, .configFolder = folder};
+    struct VanishingFolder : scripted::ScriptedCloseUi {
+        SaveResult askSaveName(const SaveRequest&) override { return {SaveCode::Saved, "/nonexistent/folder/x.vrs"}; }
+    } vanishing;
+    EXPECT_EQ(runCloseSequence(inputs, vanishing).outcome, CloseOutcome::KeepEditing);
+    EXPECT_EQ(cfg->identification.comments, edited);
+    EXPECT_EQ(cfg->channelGroup(0).placedFunctions(voran::AnalogInputClass).size(), 1U);
+}
+
+struct AtVersion203 : CloseSequence {
+    AtVersion203() : CloseSequence(203) {}
+};
+
+TEST_F(AtVersion203, AnImpossibleConversionIsRefusedAndTheDialogStaysOpen)
+{
+    openFile();
+    cfg->identification.settingsVersion = 7;
+    ui.names = {{"Station"}, {"", SaveCode::ContinueEditing}};
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 2U);
+    EXPECT_EQ(sandbox().prompts.messages[1].caption, "Invalid setting conversion");
+    EXPECT_NE(comments(openedPath), edited);
+}
+
+TEST_F(FromRecorder, SendsTheEditedFileAndSaysSo)
+{
+    ui.sendChoices = {SendChoice::SendNow};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    ASSERT_EQ(recorder.sentFiles.size(), 1);
+    EXPECT_THAT(recorder.sentFiles[0].toStdString(), HasSubstr(edited));
+    EXPECT_EQ(recorder.hints, 2);
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("New settings loaded\n"));
+    EXPECT_EQ(recorder.sampleRateNotices, 0);
+    // A recorder of this generation cannot go back to editing from here.
+    EXPECT_THAT(ui.sendContinueOffered, ElementsAre(false));
+}
+
+TEST_F(FromRecorder, AChangedSampleRateIsToldToTheConsoleInsteadOfAMessage)
+{
+    cfg->identification.sampleRate = 128;
+    ui.sendChoices = {SendChoice::SendNow};
+    close();
+    EXPECT_EQ(recorder.sampleRateNotices, 1);
+    EXPECT_THAT(sandbox().prompts.texts(), Not(Contains("New settings loaded\n")));
+}
+
+TEST_F(FromRecorder, AFailedSendIsRetriedOnANewServiceThenSavedInAFile)
+{
+    recorder.putResults = {false, false};
+    ui.sendChoices = {SendChoice::SendNow};
+    ui.failedChoices = {SendFailedChoice::Retry, SendFailedChoice::SaveInFile};
+    ui.names = {{"Kept"}};
+
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+
+    EXPECT_EQ(recorder.sentFiles.size(), 2);
+    EXPECT_EQ(ui.failedSendDialogs, 2);
+    EXPECT_GE(recorder.services, 2);
+    EXPECT_EQ(comments(folder + "/Kept.vrs"), edited);
+    EXPECT_FALSE(QFile::exists(openedPath));
+}
+
+TEST_F(FromRecorder, AbandonAfterAFailedSendAsksAndThenDeletesTheTemporaryFile)
+{
+    recorder.connected = false;
+    ui.sendChoices = {SendChoice::SendNow};
+    ui.failedChoices = {SendFailedChoice::Abandon, SendFailedChoice::Abandon};
+    ui.discards = {false, true};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(ui.failedSendDialogs, 2);
+    EXPECT_THAT(recorder.sentFiles, IsEmpty());
+    EXPECT_FALSE(QFile::exists(openedPath));
+}
+
+TEST_F(FromRecorder, AFailedWriteSendsNothing)
+{
+    openedPath = "/nonexistent/folder/fetched.vrs";
+    ui.sendChoices = {SendChoice::SendNow};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    EXPECT_THAT(recorder.sentFiles, IsEmpty());
+    EXPECT_THAT(sandbox().prompts.texts(), Not(Contains("New settings loaded\n")));
+    EXPECT_EQ(cfg->identification.comments, edited);
+}
+
+TEST_F(FromRecorder, SavingOverTheTemporaryFileKeepsIt)
+{
+    folder = QFileInfo(openedPath).path();
+    ui.sendChoices = {SendChoice::SaveInFile};
+    ui.names = {{"fetched"}};
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(comments(openedPath), edited);
+}
+
+struct FromOlderRecorder : CloseSequence {
+    FromOlderRecorder()
+    {
+        fromRecorder = true;
+        openFromRecorder();
+    }
+};
+
+TEST_F(FromOlderRecorder, ContinueAndAbandonFromTheSendDialog)
+{
+    ui.sendChoices = {SendChoice::ContinueEditing};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    ui.sendChoices = {SendChoice::Abandon};
+    ui.discards = {false};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    ui.sendChoices = {SendChoice::Abandon};
+    ui.discards = {true};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_THAT(recorder.sentFiles, IsEmpty());
+    EXPECT_THAT(ui.sendContinueOffered, ElementsAre(true, true, true));
+}
+
+TEST_F(FromRecorder, ContinuousRecordingOnTheRecorderIsWarnedOfOrRefused)
+{
+    cfg->channelGroup(0).AddCDR(2);
+    cfg->channelGroup(0).cdrChannels[0].inputIndex = 1;
+    ASSERT_TRUE(cfg->channelGroup(0).IsCDRValid());
+
+    // Active: the user is warned and may go on.
+    ui.sendChoices = {SendChoice::SendNow};
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(recorder.sentFiles.size(), 1);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Warning on CDR data");
+
+    // Not supported: nothing is sent and the editor closes.
+    recorder.cdrState = 1;
+    ui.sendChoices = {SendChoice::SendNow};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(recorder.sentFiles.size(), 1);
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Incompatible Config Version");
+
+    // A recorder that does not answer is a failed send, not a missing option.
+    recorder.cdrState = std::nullopt;
+    ui.sendChoices = {SendChoice::SendNow};
+    ui.failedChoices = {SendFailedChoice::Abandon};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(ui.failedSendDialogs, 1);
+    EXPECT_EQ(recorder.sentFiles.size(), 1);
+}
+
+TEST_F(FromRecorder, SavingInAFileAsksNothingOfTheRecorder)
+{
+    cfg->channelGroup(0).AddCDR(2);
+    cfg->channelGroup(0).cdrChannels[0].inputIndex = 1;
+    recorder.cdrState = 1;
+    ui.sendChoices = {SendChoice::SaveInFile};
+    ui.names = {{"Saved"}};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(comments(folder + "/Saved.vrs"), edited);
+    EXPECT_THAT(sandbox().prompts.messages, IsEmpty());
+}
+
+} // namespace
+} // namespace zek::cfgedit
