@@ -106,7 +106,10 @@ void cSystemDoc::launch(PlugIn kind)
 void cSystemDoc::openFrame(const PlugInTemplate& plugIn, Workbook& workbook)
 {
     std::unique_ptr<cBridgedeckWorksheet> frame = plugIn.makeFrame();
-    if (const auto manager = std::ranges::find(managers(), plugIn.kind, &Manager::plugIn); manager != managers().end())
+    // The configuration editor, opened from the configuration manager, has no entry of its own and shows its icon.
+    const keelson::PlugIn iconOf =
+        plugIn.kind == keelson::PlugIn::ConfigView ? keelson::PlugIn::ConfigMgr : plugIn.kind;
+    if (const auto manager = std::ranges::find(managers(), iconOf, &Manager::plugIn); manager != managers().end())
         frame->setWindowIcon(suiteIcon(manager->command.icon));
 
     // The one place of a plug-in's registration: it runs until its frame closes, and its frame stays registered

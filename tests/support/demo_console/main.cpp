@@ -5,9 +5,11 @@
 #include "platform/core/wait.h"
 #include "platform/net/ports.h"
 #include "platform/net/routes.h"
+#include "support/configuration/configuration_builder.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -86,12 +88,28 @@ void defineRecorder()
         throw std::runtime_error("the recorder could not be put in the device list");
 }
 
-int runConsole(const QString& recordsFolder)
+/// The settings in use on the recorder: one line of three-phase voltages and currents, with what is made of them.
+QString writeSettings(const QString& path)
+{
+    test::ConfigurationBuilder builder({.version = 203, .generation = voran::generation::r3With36Channels});
+    builder.element("Line1");
+    auto& volts = builder.sequence(builder.threePhase("V"));
+    auto& amps = builder.sequence(builder.threePhase("I"));
+    builder.wattsVars(volts, amps);
+    builder.frequency(volts);
+    builder.digital("Breaker 52a");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(builder.bytes()) != builder.bytes().size())
+        throw std::runtime_error("the recorder's settings could not be written");
+    return path;
+}
+
+int runConsole(const QString& recordsFolder, const QString& settings)
 {
     // Under --control the recorder ends with its standard input, and so never outlives this program.
     QProcess recorder;
     recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    recorder.start(siblingProgram("sim_recorder"), {"--records", recordsFolder, "--control"});
+    recorder.start(siblingProgram("sim_recorder"), {"--records", recordsFolder, "--settings", settings, "--control"});
     while (!recorder.canReadLine()) {
         if (!recorder.waitForReadyRead())
             throw std::runtime_error("the simulated recorder did not start");
@@ -130,7 +148,7 @@ int main(int argc, char** argv)
         useFreePorts();
         makeRecords(scratch.filePath("recorder"));
         defineRecorder();
-        return runConsole(scratch.filePath("recorder"));
+        return runConsole(scratch.filePath("recorder"), writeSettings(scratch.filePath("settings.vcs")));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "demo_console: %s\n", error.what());
         return 1;
