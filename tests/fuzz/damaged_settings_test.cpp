@@ -61,6 +61,18 @@ TEST(Damaged, ConfigurationList)
                 entry->IsCDRDefined();
             }
         }
+        // What a conversion writes reads back at the version it was written for.
+        if (list.entries().empty())
+            return;
+        setkeeper::cConfigMgrLocalConfig& entry = *list.entries().front();
+        static constexpr int versions[] = {1, 3, 5, 7, 201, 202, 203, 204};
+        const int version = mutator.pick(versions);
+        const int generation = version > 200 ? 3 + int(mutator.below(2)) : 1 + int(mutator.below(2));
+        if (entry.ConvertToVersion(version, generation, [](const QStringList&) { return true; }) ==
+            setkeeper::ConvertResult::Done) {
+            EXPECT_EQ(voran::CVoranCfg(entry.path(), false).readResult(), voran::eFilerError::None);
+            EXPECT_EQ(entry.settingsVersion(), version);
+        }
     });
 }
 
