@@ -60,7 +60,8 @@ public:
     int DisplaySettings2(const QString& record, const QString& name);
     int SaveSettingsAs(const QString& record, const QString& name);
 
-    /// The viewer product's database; empty when the registry can give none.
+    /// The viewer product's database: the one that the machine's settings name, else the default, which is stored
+    /// there when the machine's settings can be written.
     QString GetViewDatabasePath();
     /// Hands at most ten copies to the viewer.
     bool LaunchViewer(const QStringList& copies);

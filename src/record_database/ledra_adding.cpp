@@ -59,8 +59,10 @@ QString cLedra::GetViewDatabasePath()
 {
     if (const auto stored = viewerProduct().text(viewerDatabaseValue))
         return *stored;
+    // The default lies among the user's own files, so a user who may not write the machine's settings has it too.
     const QString fallback = defaultViewerDatabase();
-    return viewerProduct().setText(viewerDatabaseValue, fallback) ? fallback : QString();
+    static_cast<void>(viewerProduct().setText(viewerDatabaseValue, fallback));
+    return fallback;
 }
 
 int cLedra::runAdd(const QString& database, bool readOptions, bool handToViewer, QStringList* copies)

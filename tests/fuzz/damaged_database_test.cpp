@@ -44,7 +44,11 @@ void damageRows(const QString& path, Mutator& mutator)
         {"tblIED", "SerialNum"},
         {"tblIED", "unittype_id"},
         {"tblIED", "UnitName"},
+        {"tblIED", "stn_id"},
         {"tblIEDType", "Make"},
+        {"tblStation", "StnName"},
+        {"tblRcdType", "TypeName"},
+        {"tblSavedQueries", "Name"},
         {"tblDatabaseVersion", "Version"},
         {"tblDatabaseVersion", "Latest"},
         {"tblSavedQueries", "SQL"},
@@ -85,6 +89,7 @@ TEST(Damaged, RecordDatabase)
                       ledra::Success);
     }
     const QString again = relayRecord(SampleRecordSecond, "again.kqr");
+    const QString later = relayRecord(SampleRecordSecond + 60, "later.kqr");
     const QString work = sandbox().path("work");
     fuzz([&](Mutator& mutator) {
         QDir(work).removeRecursively();
@@ -99,7 +104,9 @@ TEST(Damaged, RecordDatabase)
 
         Agreeable yes;
         ledra::cDBBase2 engine(&yes);
+        // One that the database holds already, and one that it does not.
         engine.AddRecord(database, again, nullptr, ledra::KeepSource);
+        engine.AddRecord(database, later, nullptr, ledra::KeepSource);
         QString name;
         QString stored;
         for (qint64 id = 0; id <= 4; ++id)
@@ -107,7 +114,7 @@ TEST(Damaged, RecordDatabase)
         QString error;
         ledra::cDBBase2::CopyComments(database, other, error);
         engine.InitServerDatabase(database, "v1.0", error);
-        EXPECT_TRUE(QFileInfo::exists(again));
+        EXPECT_TRUE(QFileInfo::exists(again) && QFileInfo::exists(later));
         // Whatever the rows say, files go into the stores and nowhere else.
         const QStringList beside = {"QR.mdb", "QR.mdb-journal", "Records", "other"};
         for (const QString& folder : {work, work + "/other"}) {

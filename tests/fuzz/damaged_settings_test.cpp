@@ -2,7 +2,9 @@
 #include "error_handler/error_log.h"
 #include "fuzz/driver.h"
 #include "fuzz/samples.h"
+#include "platform/core/files.h"
 #include "platform/core/registry/registry.h"
+#include "plugins/config_manager/core/config_list.h"
 #include "relay_settings/documents/setting_group_doc_base.h"
 #include "relay_settings/kdrv_doc.h"
 #include "support/relay_settings/relay_settings_builder.h"
@@ -25,6 +27,52 @@ TEST(Damaged, Configuration)
         const int version = 1 + int(mutator.below(newestSettingsVersion));
         configuration.PreDumpScan(version);
         configuration.fileContents(version);
+    });
+}
+
+/// As the configuration manager lists a folder: the [ID] values of each file, and again when a file changes.
+TEST(Damaged, ConfigurationList)
+{
+    const QByteArrayList files = sampleConfigurations();
+    const QString folder = sandbox().path("Configurations");
+    const auto damageOne = [&](Mutator& mutator) {
+        const QString path = folder + QString("/%1.vrs").arg(mutator.below(3));
+        EXPECT_TRUE(replaceFile(path, mutator.damageText(mutator.pick(files))));
+    };
+    fuzz([&](Mutator& mutator) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (int count = 0; count < 3; ++count)
+            damageOne(mutator);
+        setkeeper::ConfigList list;
+        for (const bool again : {false, true}) {
+            if (again)
+                damageOne(mutator);
+            QStringList paths;
+            for (const QString& name : QDir(folder).entryList({"*.vrs"}, QDir::Files))
+                paths << folder + '/' + name;
+            list.refresh(paths);
+            for (int column = 0; column <= 3; ++column)
+                list.sort(column);
+            for (const auto& entry : list.entries()) {
+                entry->displayName();
+                entry->settingsDate().text();
+                EXPECT_GT(entry->ReadSampleRate(), 0);
+                entry->IsCDRDefined();
+            }
+        }
+        // What a conversion writes reads back at the version it was written for.
+        if (list.entries().empty())
+            return;
+        setkeeper::cConfigMgrLocalConfig& entry = *list.entries().front();
+        static constexpr int versions[] = {1, 3, 5, 7, 201, 202, 203, 204};
+        const int version = mutator.pick(versions);
+        const int generation = version > 200 ? 3 + int(mutator.below(2)) : 1 + int(mutator.below(2));
+        if (entry.ConvertToVersion(version, generation, [](const QStringList&) { return true; }) ==
+            setkeeper::ConvertResult::Done) {
+            EXPECT_EQ(voran::CVoranCfg(entry.path(), false).readResult(), voran::eFilerError::None);
+            EXPECT_EQ(entry.settingsVersion(), version);
+        }
     });
 }
 

@@ -201,6 +201,24 @@ TEST_F(Ledra, AFileListNeedsALineFeedAfterEachPath)
     EXPECT_EQ(watcher.runs.size(), 1) << "a list that starts with a line feed queues nothing";
 }
 
+TEST_F(Ledra, AUserWhoMayNotWriteTheMachineSettingsFilesIntoTheDefaultDatabase)
+{
+    const QByteArray machineFolders = qgetenv("XDG_CONFIG_DIRS");
+    sandbox().write("not a folder", "");
+    qputenv("XDG_CONFIG_DIRS", sandbox().path("not a folder/machine").toLocal8Bit());
+    const QString record = test::smallRecord().save(test::at("in/a.kqr"));
+    RunWatcher watcher;
+    const Reply reply = call("ManualAddRecord3", {record + '\n'});
+    const bool stored = RegistryKey::machine(viewerProductKey).text(viewerDatabaseValue).has_value();
+    qputenv("XDG_CONFIG_DIRS", machineFolders);
+
+    EXPECT_FALSE(stored);
+    ASSERT_EQ(watcher.runs.size(), 1);
+    const QString store = QFileInfo(defaultViewerDatabase()).path() + "/Records/KDRV/KDRV-L1-240115-01/a.kqr";
+    EXPECT_EQ(reply.outputs, QVariantList{store + '\n'});
+    EXPECT_TRUE(QFileInfo::exists(store));
+}
+
 TEST_F(Ledra, PickedFilesAreFiledAndTheirFolderRemembered)
 {
     const QString database = test::newDatabase();

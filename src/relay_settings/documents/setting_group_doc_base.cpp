@@ -105,42 +105,11 @@ CSettingGroupDocBase::CSettingGroupDocBase(int version) : SettingsDocument(versi
 
 std::vector<Section> CSettingGroupDocBase::sections() const
 {
-    using enum Section;
-    std::vector<Section> sections{Identification,
-                                  SettingGroupName,
-                                  GroupComment,
-                                  AnalogInputs,
-                                  ExternalInputs,
-                                  OutputContacts,
-                                  VirtualInputNames,
-                                  SystemParam,
-                                  LineParam,
-                                  SchemeSelect,
-                                  Dev50N67,
-                                  Dev21P,
-                                  Dev21N,
-                                  LoadImpedance,
-                                  Dev25C,
-                                  Dev27,
-                                  Dev50BF,
-                                  Dev50LS,
-                                  Dev5051,
-                                  Dev50N51N,
-                                  Dev465051,
-                                  Dev59,
-                                  Dev60,
-                                  Dev68,
-                                  Dev79,
-                                  Dev81,
-                                  DeadLinePickup,
-                                  ZCircle,
-                                  WeakInfeed,
-                                  Recorder,
-                                  DrvLogic,
-                                  GroupLogic,
-                                  OutputMatrix};
+    std::vector<Section> sections;
+    for (int code = 0; code < SectionCount; ++code)
+        sections.push_back(static_cast<Section>(code));
     if (version() < CurrentVersion)
-        std::erase(sections, Dev50N67);
+        std::erase(sections, Section::Dev50N67);
     return sections;
 }
 

@@ -3,7 +3,8 @@
 
 namespace zek::kdrv {
 
-/// Named after the device numbers of the elements. Some stand for several INI sections, such as the four zones.
+/// Named after the device numbers of the elements. Some stand for several INI sections, such as the four zones. A
+/// document of setting groups has them all, in this order.
 enum class Section {
     Identification,
     SettingGroupName,
@@ -39,5 +40,7 @@ enum class Section {
     GroupLogic,
     OutputMatrix,
 };
+
+inline constexpr int SectionCount = static_cast<int>(Section::OutputMatrix) + 1;
 
 } // namespace zek::kdrv

@@ -30,27 +30,22 @@ void CHarmMeter::create()
 
 void CHarmMeter::processData(const YVector<YCurve>& curves, double markerX, double markerO)
 {
-    const auto trace = MeasuredTrace::of(findCheckedCurve(curves));
-    if (!m_math || !trace) {
+    if (!m_math) {
         return;
     }
-    if (!trace->isWaveform()) {
-        giveWayToTimeLineMeter(trace->curve);
+    const auto measured = measuredWindow(curves, markerX, markerO);
+    if (!measured) {
         return;
     }
-    const QColor color = trace->curve.getLineColor();
-    const auto window = trace->windowBetween(markerX, markerO);
-    if (!window) {
-        showFailure(color);
-        return;
-    }
+    const auto& [trace, window] = *measured;
+    const QColor color = trace.curve.getLineColor();
 
-    if (const auto distortion = measureDistortion(*m_math, *trace, *window)) {
+    if (const auto distortion = measureDistortion(*m_math, trace, window)) {
         showTexts(readoutTexts(*distortion), color);
     } else {
         showFailure(color);
     }
-    zeroFrequencyNotice.check(trace->systemFrequency());
+    zeroFrequencyNotice.check(trace.systemFrequency());
 }
 
 } // namespace zek::sarvex

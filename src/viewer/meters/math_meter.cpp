@@ -49,4 +49,23 @@ void CMathMeter::giveWayToTimeLineMeter(const YCurve& trace)
     }
 }
 
+auto CMathMeter::measuredWindow(const YVector<YCurve>& curves, double markerX, double markerO)
+    -> std::optional<MeasuredWindow>
+{
+    const auto trace = MeasuredTrace::of(findCheckedCurve(curves));
+    if (!trace) {
+        return std::nullopt;
+    }
+    if (!trace->isWaveform()) {
+        giveWayToTimeLineMeter(trace->curve);
+        return std::nullopt;
+    }
+    const auto window = trace->windowBetween(markerX, markerO);
+    if (!window) {
+        showFailure(trace->curve.getLineColor());
+        return std::nullopt;
+    }
+    return MeasuredWindow{*trace, *window};
+}
+
 } // namespace zek::sarvex

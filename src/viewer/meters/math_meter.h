@@ -3,6 +3,7 @@
 
 #include "toolkit/graph/meters/y_default_meter.h"
 #include "viewer/meters/math_object.h"
+#include "viewer/meters/measured_trace.h"
 
 #include <QStringList>
 
@@ -26,6 +27,15 @@ protected:
     QString valueText(double unscaled, const YCurve& trace) const;
     /// Puts the plain time-line meter on the trace's graph. That deletes this meter: return at once.
     static void giveWayToTimeLineMeter(const YCurve& trace);
+
+    struct MeasuredWindow {
+        MeasuredTrace trace;
+        SampleWindow window;
+    };
+    /// The checked trace and its samples between the markers, for a readout of that one trace. Nothing when there is
+    /// none to measure: a trace that is no waveform then has the plain time-line meter, which deletes this meter, and
+    /// markers that hold no window show the failure.
+    std::optional<MeasuredWindow> measuredWindow(const YVector<YCurve>& curves, double markerX, double markerO);
 };
 
 } // namespace zek::sarvex

@@ -48,24 +48,19 @@ void CRMSMeter::create()
 
 void CRMSMeter::processData(const YVector<YCurve>& curves, double markerX, double markerO)
 {
-    const auto trace = MeasuredTrace::of(findCheckedCurve(curves));
-    if (!m_math || m_kind == Kind::None || !trace) {
+    if (!m_math || m_kind == Kind::None) {
         return;
     }
-    if (!trace->isWaveform()) {
-        giveWayToTimeLineMeter(trace->curve);
+    const auto measured = measuredWindow(curves, markerX, markerO);
+    if (!measured) {
         return;
     }
-    const QColor color = trace->curve.getLineColor();
-    const auto window = trace->windowBetween(markerX, markerO);
-    if (!window) {
-        showFailure(color);
-        return;
-    }
+    const auto& [trace, window] = *measured;
+    const QColor color = trace.curve.getLineColor();
 
-    const int frequency = trace->systemFrequency();
-    if (const auto values = calculate(*m_math, m_kind, *trace, *window)) {
-        const auto text = [&](double value) { return valueText(value, trace->curve) + trace->curve.getUnits(); };
+    const int frequency = trace.systemFrequency();
+    if (const auto values = calculate(*m_math, m_kind, trace, window)) {
+        const auto text = [&](double value) { return valueText(value, trace.curve) + trace.curve.getUnits(); };
         const QString title = m_kind == Kind::True ? QStringLiteral("True RMS ") : format("RMS ( %dHz )", frequency);
         showTexts(
             {title, "Min=" + text(values->minimum), "Max=" + text(values->maximum), "Avg=" + text(values->average)},
