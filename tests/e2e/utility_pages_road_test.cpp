@@ -94,7 +94,15 @@ TEST(UtilityPagesRoad, RecordingCalibrationNotifyAndPasswordsAreWorkedFromTheCon
     desktop.click({.type = "tab", .text = "Notify"});
     desktop.click({.text = "No"}); // the second input's new values go
     desktop.waitFor({.name = "phoneNumber", .text = "555 0100"});
+    desktop.fill({.name = "maxAttempts"}, "5");
+    desktop.press("Tab");
     screenshot("utilities-notify");
+    desktop.click({.name = "save"});
+    desktop.waitUntil("the notification on the recorder", [&] {
+        const QByteArrayList sent = recorder.requestData("CNFGSNFI");
+        return !sent.isEmpty() && sent.back().size() == 68 && word(sent.back(), 56) == 5;
+    });
+    desktop.waitUntilGone({.text = "Save Settings to IED successful."});
 
     // Passwords: only the CHANGE level gets one.
     desktop.click({.type = "tab", .text = "Passwords"});

@@ -486,6 +486,15 @@ bool cCommPort2View::saveSettings()
     // Only what the recorder took becomes its copy.
     m_device->copyFrom(sent);
 
+    // The notification may have been saved on its own page since this page read it: the correction below must not
+    // send the older one back.
+    if (m_notification && m_device->MODEM == 0 && m_device->MODEMINSTALLED == 0) {
+        linkwell::sNotifyInfo current;
+        if (whileBusy([&] { return linkwell::cIEDconfig(device).GetNotifyInfo(current); }) == linkwell::result::Ok)
+            m_notification = current;
+        if (!self)
+            return false;
+    }
     if (m_device->MODEM == 0 && m_device->MODEMINSTALLED == 0 && notifiesByModem()) {
         prompts::show({.text = QString("No modem defined, disabling Notify on %1.").arg(device),
                        .caption = "Saving Communication Settings",

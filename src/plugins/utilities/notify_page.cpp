@@ -240,7 +240,7 @@ void cNotifyPage::enableControls()
         m_phone->setEnabled(on && (external || internal));
         m_phoneLabel->setEnabled(external || internal);
     }
-    m_addressLabel->setEnabled(ports.lanInstalled);
+    m_addressLabel->setEnabled(network && ports.lanInstalled);
     m_address->setEnabled(on && network && mode == cNotify::Lan);
     const bool calls = mode != cNotify::DoNotConnect;
     for (QWidget* control : std::initializer_list<QWidget*>{m_attempts, m_delay, m_priority})

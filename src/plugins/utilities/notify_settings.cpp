@@ -78,17 +78,17 @@ bool cNotify::IsChanged(const cNotify& other) const
            newRecordFlag != other.newRecordFlag || minPriority != other.minPriority;
 }
 
-voran::CFilerSection cNotify::CreateFilerSection()
+const voran::CFilerSection& cNotify::CreateFilerSection()
 {
-    voran::CFilerSection section("NOTIFY", classNumber);
-    section.LoadCfgType(&cNotify::phoneNumber, "PHONENUMBER")
-        .LoadCfgType(&cNotify::ipAddress, "IPADDRESS")
-        .LoadCfgType(&cNotify::connectionMode, "CONNECTIONMODE")
-        .LoadCfgType(&cNotify::redialInterval, "REDIALINTERVAL")
-        .LoadCfgType(&cNotify::maxAttempts, "MAXATTEMPTS")
-        .LoadCfgType(&cNotify::newRecordFlag, "NEWRCDNOTIFYFLAG")
-        .LoadCfgType(&cNotify::minPriority, "MINPRIORITY");
-    return section;
+    static const voran::CFilerSection schema = voran::CFilerSection("NOTIFY", classNumber)
+                                                   .LoadCfgType(&cNotify::phoneNumber, "PHONENUMBER")
+                                                   .LoadCfgType(&cNotify::ipAddress, "IPADDRESS")
+                                                   .LoadCfgType(&cNotify::connectionMode, "CONNECTIONMODE")
+                                                   .LoadCfgType(&cNotify::redialInterval, "REDIALINTERVAL")
+                                                   .LoadCfgType(&cNotify::maxAttempts, "MAXATTEMPTS")
+                                                   .LoadCfgType(&cNotify::newRecordFlag, "NEWRCDNOTIFYFLAG")
+                                                   .LoadCfgType(&cNotify::minPriority, "MINPRIORITY");
+    return schema;
 }
 
 linkwell::Result cNotify::ReadFromIED(keelson::cPlugInDocument* document)

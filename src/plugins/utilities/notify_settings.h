@@ -33,8 +33,8 @@ public:
     void ToNotifyInfo(linkwell::sNotifyInfo& info) const;
     bool IsChanged(const cNotify& other) const;
 
-    /// The section "NOTIFY" of the utilities backup.
-    static voran::CFilerSection CreateFilerSection();
+    /// The section "NOTIFY" of the utilities backup; it lives as long as the program.
+    static const voran::CFilerSection& CreateFilerSection();
 
     /// 145 without a service, 130 without a connection, else the recorder's answer. With `AccessCheck::Skip` no
     /// password is asked for.

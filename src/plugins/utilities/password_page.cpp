@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace zek::toolhall {
@@ -63,7 +64,9 @@ cPasswordView::cPasswordView() : cUtilityRHSView(UtilityPage::Passwords)
         auto* guarded = named<QRadioButton>(QString(levelNames[level]) + "Guarded", "Password");
         auto* field = named<QLineEdit>(QString(levelNames[level]) + "Password");
         field->setEchoMode(QLineEdit::Password);
-        field->setMaximumWidth(field->fontMetrics().averageCharWidth() * (PasswordFile::textSize + 8));
+        // Wide enough to show a whole password as the style masks it.
+        const QChar mask(field->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, field));
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(PasswordFile::longest + 1, mask)) + 12);
         auto* choice = new QButtonGroup(this);
         choice->addButton(open, 0);
         choice->addButton(guarded, 1);

@@ -54,13 +54,15 @@ void putBack(voran::FilerList& list, const std::unique_ptr<Object>& current)
 
 } // namespace
 
+static_assert(cNotify::classNumber == NotifyClass);
+
 cUtilitiesFile::cUtilitiesFile()
 {
     AddFilerSection(cIdent::CreateFilerSection());
     AddFilerSection(cRecTrend::CreateFilerSection());
     AddFilerSection(cCommPort::CreateFilerSection());
     AddFilerSection(cTimeSettings::CreateFilerSection());
-    AddFilerSection(cNotifyBackup::CreateFilerSection());
+    AddFilerSection(cNotify::CreateFilerSection());
     AddFilerSection(voran::CFilerSection::end());
 }
 
@@ -81,7 +83,7 @@ std::unique_ptr<voran::CFiler> cUtilitiesFile::ConstructChild(int classNumber)
     case TimeClass:
         return std::make_unique<cTimeSettings>(this);
     case NotifyClass:
-        return std::make_unique<cNotifyBackup>(this);
+        return std::make_unique<cNotify>(this);
     default:
         return nullptr;
     }
@@ -169,7 +171,7 @@ void cUtilitiesFile::readAll(keelson::cPlugInDocument& document)
     linkwell::sNotifyInfo notification;
     if (service.GetNotifyInfo(notification) != Ok)
         throw Notify;
-    notify = std::make_unique<cNotifyBackup>(this);
+    notify = std::make_unique<cNotify>(this);
     notify->FromNotifyInfo(notification);
 }
 
@@ -226,8 +228,12 @@ void cUtilitiesFile::sendAll(keelson::cPlugInDocument& document)
     }
     if (time && service.SetTimeCoord(time->ToTimeCoord()) != Ok)
         throw Time;
-    if (notify && service.SetNotifyInfo(notify->ToNotifyInfo()) != Ok)
-        throw Notify;
+    if (notify) {
+        linkwell::sNotifyInfo block;
+        notify->ToNotifyInfo(block);
+        if (service.SetNotifyInfo(block) != Ok)
+            throw Notify;
+    }
 }
 
 } // namespace zek::toolhall

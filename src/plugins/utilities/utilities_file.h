@@ -6,7 +6,7 @@
 #include "config_model/filer/filer_error.h"
 #include "plugins/utilities/comm_port.h"
 #include "plugins/utilities/ident_settings.h"
-#include "plugins/utilities/notify_backup.h"
+#include "plugins/utilities/notify_settings.h"
 #include "plugins/utilities/rec_trend_settings.h"
 #include "plugins/utilities/time_settings.h"
 
@@ -55,7 +55,7 @@ public:
     std::unique_ptr<cRecTrend> recTrend;
     std::unique_ptr<cCommPort> commPort;
     std::unique_ptr<cTimeSettings> time;
-    std::unique_ptr<cNotifyBackup> notify;
+    std::unique_ptr<cNotify> notify;
 
 protected:
     std::unique_ptr<voran::CFiler> ConstructChild(int classNumber) override;

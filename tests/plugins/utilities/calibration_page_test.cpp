@@ -224,5 +224,36 @@ TEST_F(CalibrationPage, NoOnLeavingDropsTheNewValuesAndNewSettingsDropTheTable)
     EXPECT_EQ(sandbox().prompts.messages[0].caption, "Calibration of Bay 4 Has Changed...");
 }
 
+TEST_F(CalibrationPage, ADcInputTakesTwoPointsAndClosingWithOneRemindsOfTheOther)
+{
+    openPage();
+    select(2);
+    recorder->setUncalibratedReading(2, 0, 0.42);
+    button("calibrate").click();
+    EXPECT_EQ(status(2, 2), "POINT 1 OK");
+    recorder->setUncalibratedReading(2, 0, -0.38);
+    button("calibratePoint2").click();
+    EXPECT_EQ(status(2, 2), "POINT 1 OK");
+    EXPECT_EQ(status(2, 3), "POINT 2 OK");
+    ASSERT_TRUE(button("save").isEnabled());
+    button("save").click();
+    const auto values = table();
+    ASSERT_EQ(values.size(), 3u);
+    // The line through (4, 4.2) and (-4, -3.8): gain 1, offset -0.2.
+    EXPECT_NEAR(values[2].first, 1, 1e-4);
+    EXPECT_NEAR(values[2].second, -0.2, 1e-4);
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
+
+    // A first point outside the reading window is lost, and the input is left with one point.
+    recorder->setUncalibratedReading(2, 0, 1.5);
+    button("calibrate").click();
+    EXPECT_EQ(status(2, 2), "POINT 1 NO");
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Calibration Error ...");
+    page->OnClose();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 2u);
+    EXPECT_EQ(sandbox().prompts.messages[1].caption, "Closing Calibration Utility");
+}
+
 } // namespace
 } // namespace zek::toolhall

@@ -1,5 +1,6 @@
 #include "plugins/utilities/comm_port_page.h"
 #include "plugins/utilities/comm_port_pmu_page.h"
+#include "plugins/utilities/notify_page.h"
 
 #include "device_comms/services/ied_config.h"
 #include "support/sandbox.h"
@@ -156,6 +157,22 @@ TEST_F(CommPage, SavingWithoutAModemSwitchesModemNotificationOff)
     EXPECT_EQ(notification.size(), 1);
     ASSERT_TRUE(lastSent());
     EXPECT_EQ(lastSent()->port2Modem, 0u);
+}
+
+TEST_F(CommPage, TheModemCorrectionKeepsWhatTheNotifyPageSavedMeanwhile)
+{
+    open(8, [](linkwell::sCommDef& ports) { ports.modemInstalled = 0; });
+    ASSERT_TRUE(utilities->show<cNotifyView>());
+    type("phoneNumber", "555 0199");
+    button("save").click();
+    ASSERT_EQ(utilities->recorder.requestData("CNFGSNFI").size(), 1);
+
+    ASSERT_TRUE(utilities->show<cCommPort2View>());
+    radio("directSerial").click();
+    button("save").click();
+    const QByteArrayList notification = utilities->recorder.requestData("CNFGSNFI");
+    ASSERT_EQ(notification.size(), 2);
+    EXPECT_EQ(notification[1].left(9), QByteArray("555 0199") + '\0');
 }
 
 TEST_F(CommPage, LeavingWithEditsAsksAndNoDropsThem)

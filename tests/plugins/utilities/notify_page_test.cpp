@@ -56,7 +56,7 @@ TEST(NotifySettings, ConvertsTheRecordersBlock)
     copy.phoneNumber[0] = 'x';
     EXPECT_TRUE(copy.IsChanged(notify));
 
-    const voran::CFilerSection section = cNotify::CreateFilerSection();
+    const voran::CFilerSection& section = cNotify::CreateFilerSection();
     EXPECT_EQ(section.name(), "NOTIFY");
     EXPECT_EQ(section.GetClass(), 5);
     QStringList keys;

@@ -137,6 +137,25 @@ TEST_F(PasswordPage, LeavingWithChangedTextsAsksAndNoBringsBackTheRecordersPassw
     EXPECT_EQ(sent->mid(42, 5), QByteArray("deep") + '\0');
 }
 
+TEST_F(PasswordPage, AFailedSendBringsBackTheRecordersPasswordsWithTheirLevels)
+{
+    zek::test::RecorderOptions options;
+    options.viewPassword = "look";
+    ASSERT_TRUE(openPage(options));
+    radio("viewOpen").click();
+    ASSERT_TRUE(button("save").isEnabled());
+    recorder->planDownloadFault("PASSWORD", zek::test::DownloadFault::Refuse, 0);
+    button("save").click();
+    ASSERT_FALSE(sandbox().prompts.messages.empty());
+    EXPECT_EQ(sandbox().prompts.messages.back().text,
+              "Unable to save, possible cause:  no connection to IED or Communication to IED failure");
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Saving Passwords to Bay 4...");
+    // A later save would otherwise send the level as open and erase its password.
+    EXPECT_TRUE(radio("viewGuarded").isChecked());
+    EXPECT_EQ(control("viewPassword").text(), "look");
+    EXPECT_TRUE(noLocalCopy());
+}
+
 TEST_F(PasswordPage, ARecorderThatWithholdsItsFileTakesThePageAway)
 {
     // Neither "there" nor "none": the recorder grants the file only on its service port.

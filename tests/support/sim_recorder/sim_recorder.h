@@ -44,7 +44,7 @@ enum class DownloadFault {
     Cut,
     Reset,
     StallConfirmed, ///< As on a slow line: the end is confirmed while the rest is on its way. No size is announced.
-    Refuse,         ///< The server answers that it cannot open the file.
+    Refuse,         ///< The server answers that it cannot open the file, to fetch or to store.
 };
 
 /// The ten bytes that name a trend or trend-event file; an index of -1 is the events of a day.

@@ -67,6 +67,15 @@ class Session(FTPHandler):
         self._size = os.path.getsize(file) if announced else None
         return super().ftp_RETR(file)
 
+    def ftp_STOR(self, file, mode="w"):
+        """A refusal planned for a file's name refuses its upload as well."""
+        fault = self.server.faults.get(os.path.basename(file))
+        if fault and fault[0] == "refuse":
+            del self.server.faults[os.path.basename(file)]
+            self.respond("550 Cannot open the file.")
+            return None
+        return super().ftp_STOR(file, mode)
+
     def respond(self, resp, *more, **named):
         """Announces a download with its size, as recorders do."""
         if self._size is not None and resp[:3] in ("125", "150"):
