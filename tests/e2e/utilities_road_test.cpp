@@ -71,8 +71,16 @@ TEST(UtilitiesRoad, TheStationNameIsChangedAndThePagesShowTheRecordersSettings)
     desktop.click({.name = "saveToBaseMemory"});
     desktop.click({.text = "No"});
 
+    // Close asks about edits that were not saved, and No leaves the recorder as it was.
+    desktop.click({.type = "tab", .text = "Unit Identification"});
+    desktop.waitFor({.name = "stationName", .text = "Southgate"});
+    desktop.fill({.name = "stationName"}, "Eastgate");
     desktop.click({.name = "close"});
+    desktop.waitFor({.text = "You have changed Unit Identification.*"});
+    screenshot("utilities-close-question");
+    desktop.click({.text = "No"});
     desktop.waitUntilGone({.type = "tab", .text = "Unit Identification"});
+    EXPECT_EQ(keelson::sUnitIdent::fromBytes(recorder.requestData("CNFGSUID").back()).stationName, "Southgate");
     desktop.click({.type = "tab", .text = "Main Menu"});
     desktop.click({.name = "exit"});
     EXPECT_EQ(desktop.waitForExit(program), 0);

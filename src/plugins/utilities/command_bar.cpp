@@ -3,11 +3,15 @@
 #include "console_framework/core/update_hints.h"
 #include "console_framework/ui/plug_in_document.h"
 #include "platform/core/prompts.h"
+#include "plugins/utilities/tab_view.h"
 #include "plugins/utilities/utility_frame.h"
 #include "plugins/utilities/utility_page.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
+
+#include <utility>
 
 namespace zek::toolhall {
 
@@ -28,7 +32,7 @@ cUtilityCommView::cUtilityCommView()
       m_getFromIED(addButton("cancel", "Cancel")),
       m_saveToBaseMemory(addButton("saveToBaseMemory", "Save To Base Memory...")),
       m_safeShutdown(addButton("safeShutdown", "Safe Shutdown...")),
-      m_close(*m_closeButton, [this] { frame()->CloseView(this); })
+      m_close(*m_closeButton, [this] { closeUtilities(); })
 {
     connect(m_closeButton, &QPushButton::clicked, this, &cUtilityCommView::OnClose);
     connect(m_save, &QPushButton::clicked, this, [this] {
@@ -84,6 +88,23 @@ void cUtilityCommView::OnUpdate(View*, const Hint& hint)
 void cUtilityCommView::OnClose()
 {
     m_close.request();
+}
+
+void cUtilityCommView::closeUtilities()
+{
+    cUtilityMgrFrame* owner = frame();
+    if (!owner || std::exchange(m_closing, true))
+        return;
+    const QPointer<cUtilityCommView> self(this);
+    cUtilityMgrRHSView* tabs = owner->tabView();
+    if (tabs && tabs->ShutDownComms()) {
+        m_closing = false; // the time page asks again once its clock has stopped
+        return;
+    }
+    if (tabs)
+        tabs->closePages();
+    if (self && !isDestroyed())
+        owner->CloseView(this);
 }
 
 void cUtilityCommView::EnableClose(bool on)

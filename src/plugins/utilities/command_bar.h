@@ -36,6 +36,8 @@ public:
 private:
     cUtilityMgrFrame* frame() const;
     QPushButton* addButton(const char* name, const char* text);
+    /// Each page asks about its unsaved edits, then the frame closes.
+    void closeUtilities();
 
     QPushButton* m_closeButton;
     QPushButton* m_save;
@@ -44,6 +46,7 @@ private:
     QPushButton* m_safeShutdown;
     keelson::cCloseButton m_close;
     bool m_connected = true;
+    bool m_closing = false;
 };
 
 } // namespace zek::toolhall

@@ -13,6 +13,8 @@
 #include "plugins/utilities/utility_frame.h"
 #include "plugins/utilities/utility_page.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace zek::toolhall {
@@ -73,6 +75,28 @@ void cUtilityMgrRHSView::AddAllTabs()
         AddTab(pageClass(page), pageTitle(page));
     if (GetTabCount() > 0)
         ActivateTab(0);
+}
+
+bool cUtilityMgrRHSView::ShutDownComms()
+{
+    auto* time = qobject_cast<cTimeControlView*>(GetActiveTab());
+    if (!time || !time->isTickRunning())
+        return false;
+    time->RequestShutDown();
+    return true;
+}
+
+void cUtilityMgrRHSView::closePages()
+{
+    std::vector<QPointer<keelson::PaneView>> pages{GetActiveTab()};
+    for (int index = 0; index < GetTabCount(); ++index) {
+        if (GetTab(index) != GetActiveTab())
+            pages.emplace_back(GetTab(index));
+    }
+    for (const auto& page : pages) {
+        if (page && !page->isDestroyed())
+            page->OnClose();
+    }
 }
 
 void cUtilityMgrRHSView::OnActivateTab(keelson::PaneView* view)

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace zek::toolhall {
 
@@ -353,8 +354,14 @@ void cTimeControlView::onTick()
         if (synchronised != m_synchronised)
             setSynchronised(synchronised);
     }();
-    if (self)
-        m_tickRunning = false;
+    if (!self)
+        return;
+    m_tickRunning = false;
+    if (std::exchange(m_shutDownRequested, false)) {
+        m_clockTimer.stop();
+        if (cUtilityMgrFrame* owner = frame())
+            owner->IssueCloseCommand();
+    }
 }
 
 void cTimeControlView::setSynchronised(bool synchronised)

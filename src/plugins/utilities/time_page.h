@@ -39,6 +39,8 @@ public:
     /// Sets the recorder's clock to these date and time fields, taken as UTC. True on success; tells of a failure.
     bool ManualSetTime(const QDateTime& time);
     bool isTickRunning() const { return m_tickRunning; }
+    /// The utility manager closes: once the running clock read ends, the clock stops and the close is asked again.
+    void RequestShutDown() { m_shutDownRequested = true; }
 
     static TimeKind kindOf(std::int16_t local, std::int16_t dst);
     static void setKind(TimeKind kind, std::int16_t& local, std::int16_t& dst);
@@ -73,6 +75,7 @@ private:
     bool m_read = false;
     bool m_displayPending = false;
     bool m_tickRunning = false;
+    bool m_shutDownRequested = false;
     bool m_synchronised = false;
     bool m_filling = false;
     bool m_initialUpdateDone = false;

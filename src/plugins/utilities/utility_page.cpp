@@ -1,5 +1,6 @@
 #include "plugins/utilities/utility_page.h"
 
+#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
 #include "platform/core/prompts.h"
 #include "platform/core/wait.h"
@@ -8,6 +9,8 @@
 
 #include <QEvent>
 #include <QLineEdit>
+
+#include <utility>
 
 namespace zek::toolhall {
 
@@ -19,6 +22,19 @@ void cUtilityRHSView::OnShowWindow(bool show)
         return;
     if (cUtilityMgrFrame* owner = frame())
         owner->OnActivateTab(this);
+}
+
+void cUtilityRHSView::OnDestroy()
+{
+    leaveLink();
+}
+
+void cUtilityRHSView::OnClose()
+{
+    // Settings sent from a page may have changed what the recorder says of itself: read it again.
+    auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument());
+    if (document && std::exchange(document->mSettingsSaved, false))
+        document->GetIED_Identification();
 }
 
 cUtilityMgrFrame* cUtilityRHSView::frame() const

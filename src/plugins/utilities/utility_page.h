@@ -26,9 +26,13 @@ public:
     virtual void OnConnectionChanged(bool /*connected*/) {}
 
     void OnShowWindow(bool show) override;
+    /// Every page's close ends here, after its own save question.
+    void OnClose() override;
 
 protected:
     void OnLinkChanged(bool joined) override;
+    /// Drops the page's services while it is still whole: ending one may wait for the recorder.
+    void OnDestroy() override;
 
     explicit cUtilityRHSView(UtilityPage page);
 

@@ -210,5 +210,30 @@ TEST_F(IdentificationPage, WithoutAConnectionTheEditsAreDisabled)
     EXPECT_EQ(reads(), 0);
 }
 
+TEST_F(IdentificationPage, CloseAsksAboutUnsavedEditsBeforeTheFrameGoes)
+{
+    open();
+    type("stationName", "Southgate");
+    sandbox().prompts.answers = {Answer::No};
+    button("close").click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000));
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Unit Identification has Changed ...");
+    EXPECT_EQ(sentStationName(), "(nothing sent)");
+
+    sandbox().prompts.messages.clear();
+    frame = static_cast<cUtilityMgrFrame*>(keelson::cBridgedeckWorksheet::open(
+        std::make_unique<cUtilityMgrFrame>(), keelson::viewClass<cUtilityMgrRHSView>(), workbook));
+    ASSERT_TRUE(frame);
+    QApplication::processEvents();
+    type("stationName", "Southgate");
+    sandbox().prompts.answers = {Answer::Yes};
+    button("close").click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000));
+    EXPECT_EQ(sentStationName(), "Southgate");
+    // The page's close takes back the saved mark, and the recorder's identification is read again.
+    EXPECT_FALSE(document.mSettingsSaved);
+}
+
 } // namespace
 } // namespace zek::toolhall

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,8 @@ struct TimePage : testing::Test, test_support::OpenUtilities {
     {
         const QByteArray sent = recorder.requestData("TIMESTCS").value(0);
         linkwell::sTimeCoord coord;
+        if (sent.size() < 14)
+            return coord;
         std::memcpy(&coord.utcOffset, sent.constData(), 4);
         std::memcpy(&coord.override1344, sent.constData() + 4, 10);
         return coord;
@@ -173,6 +176,27 @@ TEST_F(TimePage, CancellingTheQuestionSendsNoTime)
         [](QDialog& dialog) { test::control<QPushButton>(dialog, "saveSetting").click(); });
     button("manualSet").click();
     EXPECT_TRUE(recorder.requestData("TIMESTIM").isEmpty());
+}
+
+TEST_F(TimePage, ACloseDuringAClockReadWaitsForItsEnd)
+{
+    open();
+    recorder.planFault("TIMEGTIM", ReplyFault::Delay, 1500);
+    // The read waits inside the tick, so the close has to be asked from within that wait.
+    bool askedDuringTick = false;
+    bool keptOpen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (askedDuringTick || !page || !page->isTickRunning())
+            return;
+        askedDuringTick = true;
+        frame->IssueCloseCommand();
+        keptOpen = frame && !frame->isClosed();
+    });
+    poll.start(20);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 6000));
+    EXPECT_TRUE(askedDuringTick);
+    EXPECT_TRUE(keptOpen);
 }
 
 } // namespace
