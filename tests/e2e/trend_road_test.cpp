@@ -125,6 +125,7 @@ TEST_F(TrendRoad, TheDaysOfAChannelAreFetchedErasedAnalysedAndDeleted)
     // The analysis: the samples of the first day.
     desktop.click({.name = "analyze"});
     desktop.waitFor({.text = "Trend Channels", .window = "Trend Information"});
+    screenshot("trends-analysis");
     desktop.rightClick({.type = "item", .text = "*489F81001A2B00050301.vrt"});
     desktop.click({.type = "menu item", .text = "Data"});
     desktop.waitFor({.type = "item", .text = "2008-08-11-00:00:00"});
