@@ -182,6 +182,15 @@ TEST_F(TrendRoad, TheEventsAreCopiedAndPrintedAndGraphShowsTodayInTheViewer)
     EXPECT_TRUE(printed.contains("Events for North Yard, from 2008-Aug-11 00:00:00 to ")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("Trend storage 90% full"));
 
+    desktop.click({.type = "menu", .text = "Trends"});
+    desktop.waitFor({.type = "menu item", .text = "Print Preview"});
+    screenshot("trends-menu");
+    desktop.press("Escape");
+    desktop.rightClick({.type = "item", .text = "IaMag"});
+    desktop.waitFor({.type = "menu item", .text = "Export"});
+    screenshot("trends-tree-menu");
+    desktop.press("Escape");
+
     // Today's file of a current channel is made on the recorder for the graph.
     const TrendFileId today{aug11 + 3 * day, 0x1A2B, 5, 3, 0x80 | 4};
     recorder.setTodayFile(0, today, trendContents(today, "Feeder1:Ia_mag"));
