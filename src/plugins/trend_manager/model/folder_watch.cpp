@@ -2,9 +2,11 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 
 #include <sys/inotify.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace zek::drifter {
@@ -15,6 +17,18 @@ constexpr std::uint32_t Changes = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MO
                                   IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF;
 /// The folder itself went, or the kernel dropped reports: the watch says nothing any more.
 constexpr std::uint32_t WatchLost = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_Q_OVERFLOW | IN_UNMOUNT;
+
+/// Whether the kernel hears of every change in the folder: on a share, another computer's changes pass it by.
+bool changesAreReported(const QByteArray& folder)
+{
+    struct statfs system;
+    if (::statfs(folder.constData(), &system) != 0)
+        return false;
+    // NFS, SMB, CIFS, SMB2, FUSE, 9P, Ceph, AFS, Coda, NCP.
+    constexpr std::array<unsigned long, 10> shared = {0x6969,     0x517B,     0xFF534D42, 0xFE534D42, 0x65735546,
+                                                      0x01021997, 0x00C36400, 0x5346414F, 0x73757245, 0x564C};
+    return std::ranges::find(shared, static_cast<unsigned long>(system.f_type)) == shared.end();
+}
 
 } // namespace
 
@@ -32,7 +46,7 @@ std::uint64_t FolderWatch::generation()
         arm();
         changed = true;
     }
-    // Also what the kernel cannot see, such as another computer's change to a shared folder.
+    // The folder's own stamp as well: files come and go through its entries.
     const FileStamp stamp = fileStamp(m_folder);
     changed = changed || !(stamp == m_stamp) || stamp.size < 0;
     m_stamp = stamp;
@@ -43,10 +57,13 @@ std::uint64_t FolderWatch::generation()
 
 void FolderWatch::arm()
 {
+    const QByteArray folder = QFile::encodeName(m_folder);
+    if (!changesAreReported(folder))
+        return;
     if (m_queue < 0)
         m_queue = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_queue >= 0)
-        m_watch = ::inotify_add_watch(m_queue, QFile::encodeName(m_folder).constData(), Changes | IN_ONLYDIR);
+        m_watch = ::inotify_add_watch(m_queue, folder.constData(), Changes | IN_ONLYDIR);
 }
 
 bool FolderWatch::drain()

@@ -10,7 +10,8 @@
 namespace zek::drifter {
 
 /// A folder of a year of trend files takes long to list, and mostly nothing in it has changed since the last time.
-/// The kernel reports every change of a file in the folder; where it cannot, every call counts as a change.
+/// The kernel reports every change of a file in the folder; where it cannot, as on a share that other computers
+/// write to, every call counts as a change.
 class FolderWatch {
 public:
     explicit FolderWatch(QString folder);
