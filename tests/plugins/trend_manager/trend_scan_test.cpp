@@ -80,6 +80,29 @@ TEST_F(TrendModelTest, GetStoresTheFileUnderItsIdentifierAndMovesTheBytes)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(TrendModelTest, AWiderRangeAsksOnlyAboutTheNewDaysAndANarrowerNothing)
+{
+    constexpr std::uint32_t EarlierWeek = Week - 7 * Day;
+    addRemote(Week, 3, fileOf(Aug12, 0x1A2B, 5, 3), "Feeder1:Ia_mag");
+    addRemote(EarlierWeek, 2, fileOf(EarlierWeek + 5 * Day, 0x1A2B, 5, 2), "Feeder1:Ia_mag");
+    open();
+    EXPECT_EQ(recorder.requestData("TRNDGTFN").size(), 1);
+    EXPECT_EQ(model.selectedTrendFiles(all()).size(), 1);
+
+    model.setFrom(Aug11 - 3 * Day);
+    model.refresh();
+    EXPECT_EQ(recorder.requestData("TRNDGTFN").size(), 2);
+    EXPECT_EQ(model.selectedTrendFiles(all()).size(), 2);
+
+    const auto directoryListings = recorder.requestData("TRNDGTDR").size();
+    model.setFrom(Aug11);
+    model.refresh();
+    model.setFrom(Aug11 - Day);
+    model.refresh();
+    EXPECT_EQ(recorder.requestData("TRNDGTDR").size(), directoryListings);
+    EXPECT_EQ(model.selectedTrendFiles(all()).size(), 1);
+}
+
 TEST_F(TrendModelTest, ALocalScanSeesAFileRewrittenInPlaceOrAdded)
 {
     const TrendFileId day = fileOf(Aug12, 0x1A2B, 5, 3);
