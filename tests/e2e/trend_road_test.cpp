@@ -185,7 +185,11 @@ TEST_F(TrendRoad, TheEventsAreCopiedAndPrintedAndGraphShowsTodayInTheViewer)
     desktop.click({.type = "menu", .text = "Trends"});
     desktop.waitFor({.type = "menu item", .text = "Print Preview"});
     screenshot("trends-menu");
+    desktop.click({.type = "menu item", .text = "Print Preview"});
+    desktop.waitFor({.window = "Print Preview: Trend Events"});
+    screenshot("trends-preview");
     desktop.press("Escape");
+    desktop.waitUntilGone({.window = "Print Preview: Trend Events"});
     desktop.rightClick({.type = "item", .text = "IaMag"});
     desktop.waitFor({.type = "menu item", .text = "Export"});
     screenshot("trends-tree-menu");
