@@ -125,6 +125,7 @@ TEST_F(TrendRoad, TheDaysOfAChannelAreFetchedErasedAnalysedAndDeleted)
     // The analysis: the samples of the first day.
     desktop.click({.name = "analyze"});
     desktop.waitFor({.text = "Trend Channels", .window = "Trend Information"});
+    screenshot("trends-analysis");
     desktop.rightClick({.type = "item", .text = "*489F81001A2B00050301.vrt"});
     desktop.click({.type = "menu item", .text = "Data"});
     desktop.waitFor({.type = "item", .text = "2008-08-11-00:00:00"});
@@ -164,6 +165,48 @@ TEST_F(TrendRoad, TheDaysOfAChannelAreFetchedErasedAnalysedAndDeleted)
     desktop.click({.type = "tab", .text = "Main Menu"});
     desktop.click({.name = "exit"});
     EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+TEST_F(TrendRoad, TheEventsAreCopiedAndPrintedAndGraphShowsTodayInTheViewer)
+{
+    desktop.start(console);
+    openTrends();
+    desktop.waitFor({.name = "events", .text = "2008-08-12 09:15:02.250 -- Trend Ia_mag above 1.2 A*"});
+    desktop.chooseMenu({"Edit", "Copy"});
+    EXPECT_EQ(runProgram("clipboard_text").output, "2008-08-12 09:15:02.250 -- Trend Ia_mag above 1.2 A\r\n"
+                                                   "2008-08-12 09:16:02.500 -- Trend Ia_mag back below 1.2 A\r\n"
+                                                   "2008-08-12 14:00:00.000 -- Trend storage 90% full\r\n");
+    desktop.click({.name = "printEvents"});
+    desktop.waitUntil("a printout", [] { return !sandbox().printouts().isEmpty(); });
+    const QString printed = pdfText(sandbox().printouts().front());
+    EXPECT_TRUE(printed.contains("Events for North Yard, from 2008-Aug-11 00:00:00 to ")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Trend storage 90% full"));
+
+    desktop.click({.type = "menu", .text = "Trends"});
+    desktop.waitFor({.type = "menu item", .text = "Print Preview"});
+    screenshot("trends-menu");
+    desktop.click({.type = "menu item", .text = "Print Preview"});
+    desktop.waitFor({.window = "Print Preview: Trend Events"});
+    screenshot("trends-preview");
+    desktop.press("Escape");
+    desktop.waitUntilGone({.window = "Print Preview: Trend Events"});
+    desktop.rightClick({.type = "item", .text = "IaMag"});
+    desktop.waitFor({.type = "menu item", .text = "Export"});
+    screenshot("trends-tree-menu");
+    desktop.press("Escape");
+
+    // Today's file of a current channel is made on the recorder for the graph.
+    const TrendFileId today{aug11 + 3 * day, 0x1A2B, 5, 3, 0x80 | 4};
+    recorder.setTodayFile(0, today, trendContents(today, "Feeder1:Ia_mag"));
+    desktop.click({.name = "todaysTrends"});
+    desktop.click({.type = "item", .text = "IaMag"});
+    desktop.click({.name = "graph"});
+    desktop.waitUntil("the viewer", [&] { return desktop.shows({.type = "tab", .program = "Sarvex"}); });
+    screenshot("trends-graph");
+    EXPECT_TRUE(fetchedTrends().contains("48A375801A2B00050384.vrt")) << fetchedTrends().join(' ').toStdString();
+    EXPECT_TRUE(desktop.shows({.type = "item", .text = "Trends", .program = "Sarvex"}));
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.name = "getAndDelete"});
 }
 
 } // namespace

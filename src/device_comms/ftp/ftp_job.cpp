@@ -75,6 +75,7 @@ cFtp::~cFtp() = default;
 bool cFtp::Start(const QString& title, QWidget* parent)
 {
     m_report = {std::vector<bool>(size_t(m_remotePaths.size()), false)};
+    m_report.failed.assign(size_t(m_remotePaths.size()), false);
     m_errorText.clear();
     m_dialog =
         std::make_unique<cFtpProgressDlg>(title, int(m_remotePaths.size()), parent ? parent : keelson::mainWindow());
@@ -169,6 +170,7 @@ FtpResult cFtp::transfer(net::FtpClient& client, qsizetype index)
         break;
     }
     m_report.done[size_t(index)] = bool(result);
+    m_report.failed[size_t(index)] = !result && !m_report.cancelled;
     return result;
 }
 

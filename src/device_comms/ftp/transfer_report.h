@@ -22,6 +22,10 @@ struct TransferReport {
     std::vector<bool> done;
     bool cancelled = false;
     bool interrupted = false;
+    /// For each file: it was tried and did not arrive, and not because the user cancelled.
+    std::vector<bool> failed;
+
+    bool anyFailed() const { return std::ranges::find(failed, true) != failed.end(); }
 
     /// `Ok` only when every file is done.
     Result overallResult() const

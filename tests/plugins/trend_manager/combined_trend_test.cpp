@@ -85,5 +85,23 @@ TEST_F(TrendModelTest, GraphReportsWhatItCannotShowAndLeavesNothingBehind)
     EXPECT_EQ(QDir(model.deviceFolder()).entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(TrendModelTest, TodaysFileFetchedAgainIsReadAgain)
+{
+    recorder.setCurrentTrends({{Channel, 0, 0x1A2B}});
+    const TrendFileId today = dayFile(3, 0x80);
+    recorder.setTodayFile(0, today, gappedTrendContents(today, Channel, 60, 1));
+    open();
+    ASSERT_TRUE(model.prepareGraph({&channel("Feeder1:IaMag")}, true));
+    const auto endOfToday = [&] { return model.selectedTrendFiles({&channel("Feeder1:IaMag")}).front()->end; };
+    EXPECT_EQ(endOfToday(), today.seconds + 121 * 60);
+
+    // The day went on at the recorder.
+    const QByteArray longer = gappedTrendContents(today, Channel, 300, 1);
+    recorder.setTodayFile(0, today, longer);
+    ASSERT_TRUE(model.prepareGraph({&channel("Feeder1:IaMag")}, true));
+    EXPECT_EQ(model.counts({&channel("Feeder1:IaMag")}).local, longer.size());
+    EXPECT_EQ(endOfToday(), today.seconds + 601 * 60);
+}
+
 } // namespace
 } // namespace zek::drifter

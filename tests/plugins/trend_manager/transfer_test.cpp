@@ -147,6 +147,18 @@ TEST_F(ThreeDays, ACancelKeepsWhatArrivedAndErasesOnlyThat)
     }
 }
 
+TEST_F(ThreeDays, AFileRefusedBeforeACancelIsStillReported)
+{
+    open();
+    recorder.planDownloadFault(remoteNameOf(days[0]), DownloadFault::Refuse, 300);
+    recorder.planDownloadFault(remoteNameOf(days[2]), DownloadFault::Stall, 100);
+    cancelAt(remoteNameOf(days[2]));
+    EXPECT_FALSE(model.transfer(selection(), true));
+    EXPECT_THAT(localFiles(), ElementsAre(nameOf(days[1])));
+    EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[0]), remoteNameOf(days[2])));
+    EXPECT_THAT(messages(), ElementsAre(TransferFailed));
+}
+
 TEST_F(ThreeDays, AFailedEraseIsReportedOnceAndALostLinkStopsTheErasing)
 {
     open();

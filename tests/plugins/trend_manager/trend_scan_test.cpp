@@ -2,6 +2,8 @@
 
 #include "platform/core/bytes.h"
 
+#include <QFileInfo>
+
 namespace zek::drifter {
 namespace {
 
@@ -76,6 +78,52 @@ TEST_F(TrendModelTest, GetStoresTheFileUnderItsIdentifierAndMovesTheBytes)
     EXPECT_EQ(counts.toTransfer, 0);
     EXPECT_EQ(recorder.trendFiles().size(), 2);
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(TrendModelTest, AWiderRangeAsksOnlyAboutTheNewDaysAndANarrowerNothing)
+{
+    constexpr std::uint32_t EarlierWeek = Week - 7 * Day;
+    addRemote(Week, 3, fileOf(Aug12, 0x1A2B, 5, 3), "Feeder1:Ia_mag");
+    addRemote(EarlierWeek, 2, fileOf(EarlierWeek + 5 * Day, 0x1A2B, 5, 2), "Feeder1:Ia_mag");
+    open();
+    EXPECT_EQ(recorder.requestData("TRNDGTFN").size(), 1);
+    EXPECT_EQ(model.selectedTrendFiles(all()).size(), 1);
+
+    model.setFrom(Aug11 - 3 * Day);
+    model.refresh();
+    EXPECT_EQ(recorder.requestData("TRNDGTFN").size(), 2);
+    EXPECT_EQ(model.selectedTrendFiles(all()).size(), 2);
+
+    const auto directoryListings = recorder.requestData("TRNDGTDR").size();
+    model.setFrom(Aug11);
+    model.refresh();
+    model.setFrom(Aug11 - Day);
+    model.refresh();
+    EXPECT_EQ(recorder.requestData("TRNDGTDR").size(), directoryListings);
+    EXPECT_EQ(model.selectedTrendFiles(all()).size(), 1);
+}
+
+TEST_F(TrendModelTest, ALocalScanSeesAFileRewrittenInPlaceOrAdded)
+{
+    const TrendFileId day = fileOf(Aug12, 0x1A2B, 5, 3);
+    const QString path = addLocal(day, "Feeder1:Ia_mag");
+    model.openRange(ClockSecond);
+    model.scanLocalFiles();
+    model.scanLocalFiles();
+    EXPECT_EQ(model.counts(all()).local, QFileInfo(path).size());
+
+    // Over the same file, as a plain copy does, so that the folder's own entries stay as they were.
+    const QByteArray longer = gappedTrendContents(day, "Feeder1:Ia_mag", 90, 5);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(longer);
+    file.close();
+    model.scanLocalFiles();
+    EXPECT_EQ(model.counts(all()).local, longer.size());
+
+    addLocal(fileOf(Aug13, 0x1A2C, 6, 3), "Feeder1:Va_mag");
+    model.scanLocalFiles();
+    EXPECT_THAT(channelNames(), ElementsAre("VaMag", "IaMag"));
 }
 
 } // namespace

@@ -81,8 +81,9 @@ struct TrendWindow : testing::Test {
     /// Without an address, offline.
     void open(const QString& address)
     {
-        if (!address.isEmpty())
+        if (!address.isEmpty()) {
             ASSERT_TRUE(linkwell::connectAndIdentify(connection, document, address));
+        }
         frame = static_cast<cTrendMgrFrame*>(keelson::cBridgedeckWorksheet::open(
             std::make_unique<cTrendMgrFrame>(), keelson::viewClass<cTrendMgrRHSView>(), workbook));
         ASSERT_TRUE(frame);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -50,6 +51,10 @@ cTrendMgrAnalyzeMainDlg::cTrendMgrAnalyzeMainDlg(const std::vector<std::unique_p
     setWindowTitle("Trend Information");
     m_tree->setObjectName("files");
     m_tree->setHeaderHidden(true);
+    // A local file is named by its whole path, whose end tells the files apart: scroll rather than cut it.
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->setTextElideMode(Qt::ElideNone);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_properties->setStatusTip("Display file properties");
     m_segments->setStatusTip("Display file segment information");
@@ -64,7 +69,7 @@ cTrendMgrAnalyzeMainDlg::cTrendMgrAnalyzeMainDlg(const std::vector<std::unique_p
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tree, 1);
     layout->addWidget(buttons);
-    resize(520, 460);
+    resize(760, 460);
     OnInitDialog();
 }
 

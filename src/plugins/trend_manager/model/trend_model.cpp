@@ -333,6 +333,13 @@ void TrendModel::placeEventFile(TrendFile* file)
 
 void TrendModel::scanLocalFiles()
 {
+    // Nothing in the folder changed since the last listing: it would find what the model holds.
+    const std::uint64_t generation = m_folderWatch.generation();
+    if (generation == m_listedTrends && localFilesPlaced()) {
+        pruneChannels();
+        return;
+    }
+    m_listedTrends = generation;
     const std::uint32_t scan = ++m_localScans;
     const std::vector<FolderEntry> paths = filesOf(m_folder, ".vrt");
     {
@@ -696,6 +703,14 @@ void TrendModel::rememberName(const TrendFile& file)
 {
     if (!file.channelName.isEmpty() && !file.isEventFile())
         m_namesByTrend.insert(trendKey(file.id), file.channelName);
+}
+
+bool TrendModel::localFilesPlaced() const
+{
+    return std::ranges::none_of(m_files, [](const auto& entry) {
+        const TrendFile& file = *entry.second;
+        return file.isLocal() && !file.isEventFile() && !file.channel;
+    });
 }
 
 void TrendModel::pruneChannels()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "device_comms/results.h"
+#include "plugins/trend_manager/model/folder_watch.h"
 #include "plugins/trend_manager/model/local_headers.h"
 #include "plugins/trend_manager/model/remote_directory.h"
 #include "plugins/trend_manager/model/trend_channel.h"
@@ -167,6 +168,8 @@ private:
     void adoptLocalCopy(TrendFile& file, const QString& path, const LocalHeader& header);
     void rememberName(const TrendFile& file);
     void pruneChannels();
+    /// Whether every local trend file stands in a channel, as a listing of an unchanged folder would leave it.
+    bool localFilesPlaced() const;
     /// The channels of the selection that the model still holds.
     ChannelSelection stillListed(const ChannelSelection& selection) const;
     bool verifyArrival(TrendFile& file);
@@ -197,6 +200,9 @@ private:
     QHash<std::uint32_t, QString> m_namesByTrend;
     LocalHeaderCache m_headers;
     std::uint32_t m_localScans = 0;
+    FolderWatch m_folderWatch{m_folder};
+    /// The folder's generation that the trend files were last listed at; 0 before the first listing.
+    std::uint64_t m_listedTrends = 0;
 };
 
 } // namespace zek::drifter

@@ -44,10 +44,16 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
     }
     std::vector<std::size_t> arrived;
     const Result status = fetch(idsOf(wanted), arrived);
+    const linkwell::TransferReport& report = m_service->lastTransfer();
+    const bool cancelled = status == result::Cancelled && report.cancelled;
+    // A file refused before the user cancelled is still a failure to tell of.
+    bool failedOtherwise = !cancelled || report.anyFailed();
     std::vector<TrendFile*> whole;
     for (const std::size_t index : arrived) {
         if (verifyArrival(*wanted[index]))
             whole.push_back(wanted[index]);
+        else
+            failedOtherwise = true;
     }
     const bool complete = whole.size() == wanted.size();
     if (eraseAfter) {
@@ -56,7 +62,7 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
         if (pass.failed)
             prompts::error("Unable to delete one or more trend files on IED.", "Transfer/Delete remote trend files");
     }
-    if (!complete && status != result::Cancelled) {
+    if (!complete && failedOtherwise) {
         prompts::error("An error has occurred transferring Trend file(s) from the IED.", "Reading Trend Files");
         if (status != result::Ok)
             scanRemoteDirectories(m_range.from, m_range.to);
