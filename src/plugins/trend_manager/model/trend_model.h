@@ -2,7 +2,7 @@
 #pragma once
 
 #include "device_comms/results.h"
-#include "plugins/trend_manager/model/folder_watch.h"
+#include "platform/core/folder_watch.h"
 #include "plugins/trend_manager/model/local_headers.h"
 #include "plugins/trend_manager/model/remote_directory.h"
 #include "plugins/trend_manager/model/trend_channel.h"

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-namespace zek::drifter {
+namespace zek {
 
-/// A folder of a year of trend files takes long to list, and mostly nothing in it has changed since the last time.
+/// A large folder takes long to list, and mostly nothing in it has changed since the last time.
 /// The kernel reports every change of a file in the folder; where it cannot, as on a share that other computers
 /// write to, every call counts as a change.
 class FolderWatch {
@@ -36,4 +36,4 @@ private:
     std::uint64_t m_generation = 0;
 };
 
-} // namespace zek::drifter
+} // namespace zek

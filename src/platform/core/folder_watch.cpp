@@ -1,4 +1,4 @@
-#include "plugins/trend_manager/model/folder_watch.h"
+#include "platform/core/folder_watch.h"
 
 #include <QFile>
 
@@ -9,7 +9,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-namespace zek::drifter {
+namespace zek {
 
 namespace {
 
@@ -95,4 +95,4 @@ void FolderWatch::disarm()
     m_watch = -1;
 }
 
-} // namespace zek::drifter
+} // namespace zek
