@@ -199,5 +199,45 @@ TEST_F(FunctionViews, ANewElementNameFilesTheFunctionUnderANewElementOnSave)
     EXPECT_TRUE(editor.changed & change::element);
 }
 
+TEST_F(FunctionViews, ChoosingAnInputRefreshesTheUnitsInTheDetectorGrid)
+{
+    const auto amps = builder.threePhase("I");
+    CSummationCfg& sum = newFunction<CSummationCfg>(2);
+    auto& view = open<cSummationGridView>(&sum);
+    const auto cellsReading = [&](const QString& unit) {
+        const GridModel& cells = view.grid().cells();
+        int count = 0;
+        for (int row = 0; row < cells.rowCount(); ++row)
+            for (int column = 0; column < cells.columnCount(); ++column)
+                count += cells.value(row, column) == unit;
+        return count;
+    };
+    ASSERT_EQ(cellsReading("A"), 0);
+
+    auto* input = qobject_cast<QComboBox*>(view.controlById(1014));
+    ASSERT_TRUE(input);
+    input->setCurrentText(amps[0]->GetName());
+    view.OnFieldSelChange(1014);
+    // The four level detectors show the input's secondary unit.
+    EXPECT_EQ(cellsReading("A"), 4);
+    // Only the working copy has the input until the view saves.
+    EXPECT_EQ(sum.inputs[0].source.function, nullptr);
+}
+
+TEST_F(FunctionViews, TheGridKeepsItsCurrentCellWhenTheNextFunctionIsShown)
+{
+    const auto volts = builder.threePhase("V");
+    const auto amps = builder.threePhase("I");
+    CWattsVarsCfg& first = builder.wattsVars(*volts[0], *amps[0]);
+    CWattsVarsCfg& second = builder.wattsVars(*volts[1], *amps[1]);
+    auto& view = open<cWattsVarsGridView>(&first);
+    const GridModel& cells = view.grid().cells();
+    ASSERT_GT(cells.rowCount(), 5);
+    view.grid().setCurrentIndex(cells.index(5, 2));
+    ASSERT_TRUE(show(view, &second));
+    EXPECT_EQ(view.grid().currentIndex().row(), 5);
+    EXPECT_EQ(view.grid().currentIndex().column(), 2);
+}
+
 } // namespace
 } // namespace zek::cfgedit
