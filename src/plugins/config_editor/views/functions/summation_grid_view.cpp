@@ -42,6 +42,7 @@ cSummationGridView::cSummationGridView()
         QFont font = label->font();
         font.setUnderline(true);
         label->setFont(font);
+        label->setText("/ ");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "plugins/config_editor/views/sections/trend_view.h"
 
+#include "plugins/config_editor/cells/captions.h"
 #include "plugins/config_editor/cells/grid_section.h"
 #include "plugins/config_editor/cells/voran_grid_wnd.h"
 #include "plugins/config_editor/frame/editor_host.h"
@@ -11,9 +12,11 @@
 
 #include "config_model/voran_cfg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QVBoxLayout>
 
 namespace zek::cfgedit {
@@ -146,8 +149,25 @@ void cTrendView::RefreshControls()
 {
     if (!section() || !m_trend)
         return;
-    m_grid->cells().setSize(0, 0);
-    section()->LoadFormGrid(m_replica, *this, m_grid->cells());
+    GridModel& cells = m_grid->cells();
+    cells.setSize(0, 0);
+    section()->LoadFormGrid(m_replica, *this, cells);
+    // The quantity cells have no control, so the section leaves the row above them empty: their captions go there,
+    // so that each column says what it holds.
+    const SectionLayout& layout = section()->layout();
+    const int captionRow = layout.blockFirstRow - 1;
+    int column = layout.blockFirstColumn;
+    for (const auto& entry : section()->entries()) {
+        if (!(entry->flags() & GridBlock) || column >= layout.blockFirstColumn + layout.blockColumns)
+            continue;
+        if (captionRow >= 0 && column < cells.columnCount() && cells.value(captionRow, column).isEmpty() &&
+            entry->columnCaption() > 0) {
+            cells.setValue(captionRow, column, editorText(entry->columnCaption()));
+            cells.setCellLook(captionRow, column,
+                              {.readOnly = true, .backColor = QApplication::palette().color(QPalette::Button)});
+        }
+        ++column;
+    }
     fitColumns();
 }
 
