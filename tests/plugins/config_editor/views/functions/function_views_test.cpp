@@ -239,5 +239,25 @@ TEST_F(FunctionViews, TheGridKeepsItsCurrentCellWhenTheNextFunctionIsShown)
     EXPECT_EQ(view.grid().currentIndex().column(), 2);
 }
 
+TEST_F(FunctionViews, ANameThatAnotherFunctionOfTheGroupHasIsRefused)
+{
+    builder.digital("Breaker");
+    CDigitalCfg& isolator = builder.digital("Isolator");
+    auto& view = open<cDigitalGridView>(&isolator);
+    type(view, cPhasorView::descriptionControl, "Breaker");
+    EXPECT_FALSE(show(view, nullptr));
+    ASSERT_EQ(sandbox().prompts.texts().size(), 1);
+    EXPECT_TRUE(sandbox().prompts.texts().first().startsWith("Unable to rename Line1:EI:Isolator: you\nhave given it "
+                                                             "the same name as another function"))
+        << sandbox().prompts.texts().first().toStdString();
+    EXPECT_EQ(view.object(), &isolator);
+    EXPECT_EQ(isolator.GetDescription(), "Isolator");
+
+    // Any other name is taken.
+    type(view, cPhasorView::descriptionControl, "Earth");
+    EXPECT_TRUE(show(view, nullptr));
+    EXPECT_EQ(isolator.GetDescription(), "Earth");
+}
+
 } // namespace
 } // namespace zek::cfgedit
