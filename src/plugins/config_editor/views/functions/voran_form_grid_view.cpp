@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 #include <set>
 
@@ -26,6 +27,20 @@ using namespace voran;
 
 namespace {
 constexpr char elementMember[] = "ELEMENT";
+
+/// What the user types into the channel box is at most 10 characters long; the box still shows the whole
+/// "<undefined>" of a function without a channel.
+class ChannelTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& /*position*/) const override
+    {
+        return text.size() <= cVoranFormGridView::channelLength || text == undefinedChannel ? Acceptable : Invalid;
+    }
+
+private:
+    static constexpr char undefinedChannel[] = "<undefined>";
+};
 } // namespace
 
 cVoranFormGridView::cVoranFormGridView(bool withGrid)
@@ -129,8 +144,9 @@ bool cVoranFormGridView::layoutElementAndChannel()
     // In the channel tree the slot gives the channel and the element is chosen; in the element tree the other way.
     showSwitched(elementControl, channelTree);
     showSwitched(channelControl, !channelTree);
-    if (auto* channel = findChild<QComboBox*>(QString("box%1").arg(channelControl)))
-        channel->lineEdit()->setMaxLength(channelLength);
+    if (auto* channel = findChild<QComboBox*>(QString("box%1").arg(channelControl));
+        channel && !channel->lineEdit()->validator())
+        channel->lineEdit()->setValidator(new ChannelTextValidator(channel->lineEdit()));
     m_laidOutForChannelTree = channelTree;
     m_laidOut = true;
     return true;

@@ -191,9 +191,12 @@ void cTrendView::fitColumns()
 {
     if (m_grid->cells().columnCount() < 5)
         return;
-    std::array<int, 5> widths = trendColumnWidths(m_grid->viewport()->width());
-    // The row captions must show whole in the font of the screen.
-    widths[0] = std::max(widths[0], m_grid->fontMetrics().horizontalAdvance("Row 30") + 8);
+    // The row captions must show whole in the font of the screen; what they take beyond the usual width comes off
+    // the other columns, so that all of them fit beside each other.
+    const int usual = trendColumnWidths(m_grid->viewport()->width())[0];
+    const int caption = std::max(usual, m_grid->fontMetrics().horizontalAdvance("Row 30") + 8);
+    std::array<int, 5> widths = trendColumnWidths(m_grid->viewport()->width() - (caption - usual));
+    widths[0] = caption;
     for (int column = 0; column < 5; ++column)
         m_grid->setColumnWidth(column, widths[column]);
 }

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -257,6 +258,29 @@ TEST_F(FunctionViews, ANameThatAnotherFunctionOfTheGroupHasIsRefused)
     type(view, cPhasorView::descriptionControl, "Earth");
     EXPECT_TRUE(show(view, nullptr));
     EXPECT_EQ(isolator.GetDescription(), "Earth");
+}
+
+TEST_F(FunctionViews, TheChannelBoxShowsUndefinedWholeAndTakesTenTypedCharacters)
+{
+    test::RecordingTree tree;
+    tree.elementTree = true;
+    editor.editorTree = &tree;
+    // A function that the Config menu made under an element, before it was given a channel.
+    CElementName* line = builder.digital("Breaker").element();
+    ASSERT_TRUE(line);
+    cVoranDspCfg& group = builder.configuration().channelGroup(0);
+    auto made = std::make_unique<CWattsVarsCfg>();
+    made->SetParent_Element_Flags(&group, line, 0);
+    CPhasor& power = group.Add(std::move(made));
+    auto& view = open<cWattsVarsGridView>(&power);
+    auto* channel = qobject_cast<QComboBox*>(view.controlById(cPhasorView::channelControl));
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(channel->currentText(), "<undefined>");
+
+    QLineEdit& edit = *channel->lineEdit();
+    edit.clear();
+    QTest::keyClicks(&edit, "123456789012");
+    EXPECT_EQ(edit.text(), "1234567890");
 }
 
 } // namespace
