@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace zek::cfgedit {
@@ -193,9 +195,13 @@ void cTrendView::fitColumns()
         return;
     // The row captions must show whole in the font of the screen; what they take beyond the usual width comes off
     // the other columns, so that all of them fit beside each other.
-    const int usual = trendColumnWidths(m_grid->viewport()->width())[0];
+    int width = m_grid->viewport()->width();
+    // The rows are filled before the vertical scroll bar comes up; its room is kept from the start.
+    if (!m_grid->verticalScrollBar()->isVisible() && m_grid->verticalHeader()->length() > m_grid->viewport()->height())
+        width -= m_grid->verticalScrollBar()->sizeHint().width();
+    const int usual = trendColumnWidths(width)[0];
     const int caption = std::max(usual, m_grid->fontMetrics().horizontalAdvance("Row 30") + 8);
-    std::array<int, 5> widths = trendColumnWidths(m_grid->viewport()->width() - (caption - usual));
+    std::array<int, 5> widths = trendColumnWidths(width - (caption - usual));
     widths[0] = caption;
     for (int column = 0; column < 5; ++column)
         m_grid->setColumnWidth(column, widths[column]);
