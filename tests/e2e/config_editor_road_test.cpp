@@ -59,17 +59,40 @@ TEST(ConfigEditorRoad, TheRecordersConfigurationIsEditedAndSentBack)
     desktop.waitFor({.name = "close", .text = "Save/Close"});
     screenshot("config-editor-edited");
 
+    // The channel tree lists every channel of the group, free or taken.
+    desktop.click({.name = "treeSwitch"});
+    desktop.waitFor({.name = "channelCaption", .text = "Channel Tree"});
+    desktop.waitFor({.type = "item", .text = "Analog Inputs"});
+    desktop.waitFor({.name = "treeSwitch", .text = "Show Element Tree"});
+    screenshot("config-editor-channels");
+
     desktop.click({.name = "close", .text = "Save/Close"});
     desktop.waitFor({.name = "sendNow"});
     screenshot("config-editor-send");
     desktop.click({.name = "sendNow"});
     desktop.waitFor({.text = "New settings loaded*"});
     desktop.press("Return");
-    desktop.waitUntil("the recorder has the edited configuration", [&] {
-        return contentsOf(recorder.localPath("/system/active.vcs")).contains("New Meter Group");
-    });
+    desktop.waitUntil("the recorder has the edited configuration",
+                      [&] { return contentsOf(recorder.localPath("/system/active.vcs")).contains("New Meter Group"); });
     // The configuration manager comes back once the editor has closed.
     desktop.waitFor({.type = "item", .text = "Present Settings"});
+    desktop.waitUntilGone({.type = "item", .text = "Identification"});
+
+    // Edited again, it is saved under a name in the recorder's configurations folder instead.
+    desktop.click({.type = "item", .text = "Present Settings"});
+    desktop.waitForEnabled({.name = "edit"});
+    desktop.click({.name = "edit"});
+    desktop.waitFor({.type = "item", .text = "Identification"});
+    desktop.click({.type = "item", .text = "Meter Groups"});
+    desktop.chooseMenu({"Config", "New Meter Group"});
+    desktop.waitFor({.name = "close", .text = "Save/Close"});
+    desktop.click({.name = "close", .text = "Save/Close"});
+    desktop.click({.name = "saveInFile"});
+    desktop.waitFor({.name = "existing"});
+    screenshot("config-editor-save");
+    desktop.fill({.name = "name"}, "Feeder 4 edited");
+    desktop.click({.name = "ok", .window = "VORAN Close Configuration"});
+    desktop.waitFor({.type = "item", .text = "Feeder 4 edited"});
     desktop.waitUntilGone({.type = "item", .text = "Identification"});
 
     desktop.click({.type = "tab", .text = "Main Menu"});

@@ -148,6 +148,7 @@ bool GridModel::storeText(int row, int column, const QString& text, Origin origi
 {
     if (!hasIndex(row, column) || (origin != Origin::Program && styleAt(row, column).readOnly))
         return false;
+    const QString before = value(row, column);
     QString kept = text;
     if (m_storeHook) {
         const std::optional<QString> decided = m_storeHook(row, column, text, origin);
@@ -155,10 +156,10 @@ bool GridModel::storeText(int row, int column, const QString& text, Origin origi
             return false;
         kept = *decided;
     }
-    if (kept != value(row, column)) {
-        setValue(row, column, kept);
+    // The hook may already have shown the kept text, so the edit is judged against the value before it.
+    setValue(row, column, kept);
+    if (kept != before)
         emit cellEdited(row, column);
-    }
     return true;
 }
 

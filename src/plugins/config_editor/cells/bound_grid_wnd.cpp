@@ -16,8 +16,9 @@ std::optional<QString> cBoundGridWnd::storeCell(int row, int column, const QStri
         m_dropped = true;
     const cGridElement* found = cGridSection::elementAt(cells(), row, column);
     if (!found) {
+        // Only cells that show a binding take part in editing.
         m_dropped = false;
-        return typed;
+        return std::nullopt;
     }
     const cGridElement link = *found;
     QString previous;

@@ -214,12 +214,14 @@ unsigned cGridEntry::baseStore(CFiler& model, QString& text)
             changed = storeIfDifferent(*number, static_cast<int>(leadingInt(text)));
         break;
     case GE_TYPE_FLOAT:
-        if (float* number = memberIn<float>(model))
-            changed = storeIfDifferent(*number, static_cast<float>(leadingFloat(text)));
-        break;
     case GE_TYPE_NEGFLOAT:
-        if (float* number = memberIn<float>(model))
-            changed = storeIfDifferent(*number, -std::fabs(static_cast<float>(leadingFloat(text))));
+        if (float* number = memberIn<float>(model)) {
+            // Seven digits do not always give a float back exactly; a text left as shown keeps the value.
+            if (text == formatG(*number))
+                return Accepted;
+            const auto typed = static_cast<float>(leadingFloat(text));
+            changed = storeIfDifferent(*number, m_valueType == GE_TYPE_FLOAT ? typed : -std::fabs(typed));
+        }
         break;
     case GE_TYPE_BYTE:
         if (std::uint8_t* byte = memberIn<std::uint8_t>(model))

@@ -205,7 +205,6 @@ void cVoranCfgFrame::SelectTree()
     cVoranTreeView* view = treeView();
     if (!view || !CanSelectTree())
         return;
-    view->ReselectCurrent();
     const bool channelTree = view->SwitchTrees();
     if (cVoranCfgCommand* bar = commandBar())
         bar->setTreeSwitchText(channelTree ? "Sh&ow Element Tree" : "Sh&ow Channel Tree");

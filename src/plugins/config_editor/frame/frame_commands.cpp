@@ -8,6 +8,7 @@
 #include "console_framework/ui/frames/help_commands.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTreeView>
@@ -145,30 +146,32 @@ void cVoranCfgFrame::addViewCommands()
 void cVoranCfgFrame::addEditCommands()
 {
     // The control being edited: a label of the tree, or a field of the right-hand view.
-    const auto editedControl = [this]() -> QWidget* {
+    const auto editedControl = [this]() -> QLineEdit* {
         QWidget* focus = QApplication::focusWidget();
         if (!focus || !isAncestorOf(focus))
             return nullptr;
-        return qobject_cast<QLineEdit*>(focus) ? focus : nullptr;
+        if (auto* combo = qobject_cast<QComboBox*>(focus))
+            return combo->lineEdit();
+        return qobject_cast<QLineEdit*>(focus);
     };
     handleIf(
         EditCopy,
         [editedControl] {
-            if (auto* line = qobject_cast<QLineEdit*>(editedControl()))
+            if (QLineEdit* line = editedControl())
                 line->copy();
         },
         [editedControl] { return editedControl() != nullptr; });
     handleIf(
         EditPaste,
         [editedControl] {
-            if (auto* line = qobject_cast<QLineEdit*>(editedControl()))
+            if (QLineEdit* line = editedControl())
                 line->paste();
         },
         [editedControl] { return editedControl() != nullptr; });
     handle(
         EditDelete,
         [this, editedControl] {
-            if (auto* line = qobject_cast<QLineEdit*>(editedControl()))
+            if (QLineEdit* line = editedControl())
                 line->del();
             else
                 deleteSelected();

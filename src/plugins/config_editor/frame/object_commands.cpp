@@ -412,8 +412,9 @@ void cVoranCfgFrame::deleteCdr()
 bool cVoranCfgFrame::canDeleteSelected(QString& text) const
 {
     const cVoranTreeView* view = treeView();
+    // Delete acts on the tree's node only while the tree, not a field of the right-hand view, is being worked in.
     QWidget* focus = QApplication::focusWidget();
-    if (!view || !focus || !view->isAncestorOf(focus) || view->isEditingLabel())
+    if (!view || (focus && isAncestorOf(focus) && !view->isAncestorOf(focus)) || view->isEditingLabel())
         return false;
     const voran::CFiler* object = selectedObject();
     if (!object)

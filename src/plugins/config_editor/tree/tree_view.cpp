@@ -213,8 +213,8 @@ void cVoranTreeView::afterSelectionChange(Which tree, const QModelIndex& index)
 
 void cVoranTreeView::ReselectCurrent()
 {
-    commitPending();
-    showNode(selectedNode());
+    // Giving the view its object back makes nothing: only the user's own choice of a free slot does.
+    refreshView();
 }
 
 void cVoranTreeView::refreshView()
@@ -354,7 +354,8 @@ bool cVoranTreeView::SwitchTrees()
     m_channelCaption->setVisible(coming == Which::Channel);
     parts(coming).view->show();
     parts(leaving).view->hide();
-    showNode(selectedNode());
+    // Showing a tree makes nothing: a free slot that it had selected stays free.
+    refreshView();
     return coming == Which::Channel;
 }
 
@@ -537,6 +538,11 @@ void cVoranTreeView::labelEdited(QStandardItem* item)
         item->setText(oldName);
         m_labelling = false;
     };
+    // The model also reports changes of a node's look; only a new label is a rename.
+    if (auto* element = dynamic_cast<voran::CElementName*>(object); element && item->text() == element->GetName())
+        return;
+    if (auto* group = dynamic_cast<voran::CMeterGroup*>(object); group && item->text() == group->name)
+        return;
     if (auto* element = dynamic_cast<voran::CElementName*>(object)) {
         const QString candidate = typed.isEmpty() ? element->GetName() : typed;
         if (!typed.isEmpty())

@@ -56,6 +56,13 @@ TEST(ReferenceCells, AnElementNameSelectsOrMakesOnePendingElement)
     EXPECT_EQ(element.pendingElement(*copy), nullptr);
     text = "";
     EXPECT_EQ(typeInto(element, input, text) & Accepted, 0u);
+
+    // A form shows a function without an element as unassigned, cut to ten characters; that is no new element.
+    auto bare = std::unique_ptr<CAnalogCfg>(static_cast<CAnalogCfg*>(input.clone().release()));
+    bare->SetElementName(nullptr);
+    text = QString(cell_text::unassigned).left(cGridrefElementName::maxLength);
+    EXPECT_EQ(typeInto(element, *bare, text), unsigned(Accepted));
+    EXPECT_EQ(bare->element(), nullptr);
 }
 
 TEST(ReferenceCells, ASummationTakesOnlyLowerSummationsAndAFreeSlot)

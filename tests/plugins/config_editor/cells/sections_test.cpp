@@ -6,7 +6,11 @@
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
 
+#include "platform/ui/grid_styles.h"
+#include "plugins/config_editor/cells/cell_styles.h"
+
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,22 @@ TEST(GridSections, HeadersMergeUngroupedColumnsAndSpanGroups)
     EXPECT_EQ(grid.value(0, 3), "High Magnitude");
     EXPECT_EQ(grid.value(1, 4), "Delay");
     EXPECT_EQ(grid.merges(), (std::vector<GridMerge>{{0, 2, 2, 1}, {0, 3, 1, 3}}));
+}
+
+TEST(GridSections, LinksReachEveryOtherBindingOfTheTargetBeforeOrAfterTheSource)
+{
+    cGridSection section(SummationClass, {}, {}, {});
+    cGridEntry& type = section.add<cGridEntry>(0, 1, QString(), MemberRef("TYPE"), 1, 0u);
+    cGridEntry& unit = section.add<cGridEntry>(0, 1, QString(), MemberRef("PRI_UNIT"), 1, 0u);
+    cGridEntry& input = section.add<cGridEntry>(0, 1, QString(), MemberRef("INPUT1_INDEX"), 1, 0u);
+    cGridEntry& laterUnit = section.add<cGridEntry>(0, 1, QString(), MemberRef("PRI_UNIT"), 1, 0u);
+    section.LinkEntries("INPUT1_INDEX", "TYPE");
+    section.LinkEntries("PRI_UNIT", "PRI_UNIT");
+    section.LinkEntries("PRI_UNIT", "PRI_UNIT");
+    section.LinkEntries("NOTHING", "TYPE");
+    EXPECT_EQ(input.linkedEntries(), std::vector<cGridEntry*>{&type});
+    EXPECT_EQ(unit.linkedEntries(), std::vector<cGridEntry*>{&laterUnit});
+    EXPECT_TRUE(laterUnit.linkedEntries().empty());
 }
 
 TEST(GridSections, TheAnalogBlockHoldsEightDetectorRowsOfTwelveCells)
@@ -206,6 +226,53 @@ TEST(GridSections, TheNameGridPutsBackARemovedName)
     EXPECT_EQ(test::sandbox().prompts.texts(), QStringList{"Phasor Name To Report must not be empty"});
     names.cells().storeText(3, 1, "A name longer than sixteen");
     EXPECT_EQ(names.cells().value(3, 1), "A name longer th");
+}
+
+TEST(GridSections, AFormControlShowsTheClampedValueOrGetsThePreviousOneBack)
+{
+    ConfigurationBuilder builder({.version = 203, .generation = generation::r3With18Channels});
+    CAnalogCfg& input = builder.analog("Va");
+    Controls form;
+    QLineEdit angle;
+    form.widgets = {{1297, &angle}};
+    const std::unique_ptr<cGridSection> analog = CreateAnalogGridSection(60);
+    angle.setText("200");
+    EXPECT_TRUE(analog->FindByControl(1297)->UpdateFromControl(form, input) & Changed);
+    EXPECT_EQ(angle.text(), "180");
+
+    CIdCfg& id = builder.configuration().identification;
+    QComboBox rate;
+    rate.setEditable(true);
+    form.widgets = {{1550, &rate}};
+    const std::unique_ptr<cGridSection> identification = CreateIdGridSection();
+    identification->LoadForm(id, form);
+    const QString before = rate.currentText();
+    rate.setEditText("100");
+    EXPECT_EQ(identification->FindByControl(1550)->UpdateFromControl(form, id) & Accepted, 0u);
+    EXPECT_EQ(rate.currentText(), before);
+}
+
+TEST(GridSections, TheStylesFollowTheSettingsVersionAndTheEditorsLock)
+{
+    GridStyles styles;
+    style::registerCellStyles(styles, 2);
+    EXPECT_TRUE(styles.resolve(style::Notify).readOnly);
+    EXPECT_TRUE(styles.resolve(style::Notify).checkBox);
+    EXPECT_TRUE(styles.resolve(style::SumOAngle).readOnly);
+    style::applySettingsVersion(styles, 3);
+    EXPECT_FALSE(styles.resolve(style::Notify).readOnly);
+    EXPECT_TRUE(styles.resolve(style::TrendComboBox).readOnly);
+    style::applySettingsVersion(styles, 203);
+    EXPECT_FALSE(styles.resolve(style::SumOAngle).readOnly);
+    EXPECT_FALSE(styles.resolve(style::TrendComboBox).readOnly);
+    EXPECT_EQ(styles.resolve(style::HarmChoices).choices.front(), "2");
+
+    style::enableBase(styles, false);
+    EXPECT_TRUE(styles.resolve(style::GridDefault).readOnly);
+    EXPECT_TRUE(styles.resolve(style::TrueFalse).readOnly);
+    style::enableBase(styles, true);
+    EXPECT_FALSE(styles.resolve(style::GridDefault).readOnly);
+    EXPECT_TRUE(styles.resolve(style::ReadOnly).readOnly);
 }
 
 TEST(GridSections, EveryTableIsBuiltOnceAndFoundByItsClass)

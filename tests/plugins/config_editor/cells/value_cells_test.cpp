@@ -1,6 +1,9 @@
 #include "plugins/config_editor/cells/choice/grid_alarm.h"
 #include "plugins/config_editor/cells/choice/grid_bool_ab_log.h"
 #include "plugins/config_editor/cells/choice/grid_sample_rate.h"
+#include "plugins/config_editor/cells/scaled/grid_f_scaled_float.h"
+#include "plugins/config_editor/cells/scaled/grid_scale.h"
+#include "plugins/config_editor/cells/scaled/grid_str_scaled_unit.h"
 #include "plugins/config_editor/cells/value/grid_f_delay.h"
 #include "plugins/config_editor/cells/value/grid_i1_har_number.h"
 #include "plugins/config_editor/cells/value/grid_i_roc_interval.h"
@@ -81,6 +84,10 @@ TEST(ValueCells, TheBaseConversionParsesWithoutErrorsAndShowsTheStoredValue)
         EXPECT_TRUE(result.bits & Accepted) << c.typed;
         EXPECT_EQ(textOf(*c.cell, input), c.shown) << c.typed;
     }
+    // A value that seven digits do not give back is kept while its text is left as shown.
+    input.levels.high.threshold = 1.23456789f;
+    EXPECT_EQ(typeInto(level, input, textOf(level, input)).bits, unsigned(Accepted));
+    EXPECT_EQ(input.levels.high.threshold, 1.23456789f);
 }
 
 TEST(ValueCells, RangeFlagsMakeACellEmptyAndDeafForOtherInputs)
@@ -233,6 +240,42 @@ TEST(ValueCells, ChoicesOfSampleRatesAndHarmonicsAreTheOnesTheCellsAccept)
     for (const QString& choice : choices)
         EXPECT_TRUE(typeInto(harmonic, input, choice).bits & Accepted) << qPrintable(choice);
     EXPECT_EQ(typeInto(harmonic, input, "1").bits & Accepted, 0u);
+}
+
+} // namespace
+} // namespace zek::cfgedit
+
+namespace zek::cfgedit {
+namespace {
+
+TEST(ScaledCells, AThresholdIsShownInPrimaryUnitsThroughTheInputsScale)
+{
+    ConfigurationBuilder builder;
+    CAnalogCfg& input = builder.analog("Va");
+    input.scale.pri1 = 13.8f;
+    input.scale.sec1 = 69;
+    input.scale.pri2 = -13.8f;
+    input.scale.sec2 = -69;
+    input.scale.priUnit = "kV";
+    input.levels.high.threshold = 75;
+    cGridScale scale(0, 12005, {}, MemberRef("SCALE"), 1356, 0);
+    EXPECT_EQ(textOf(scale, input), "0.2 kV/V");
+
+    cGridfScaledFloat high(12009, 12010, {},
+                           member<CAnalogCfg>(
+                               "H_MAG_T", [](CAnalogCfg & a) -> auto& { return a.levels.high.threshold; }),
+                           1037, GridBlock);
+    cGridstrScaledUnit unit(0, unitCaption, {}, MemberRef("PRI_UNIT"), 0, GridBlock);
+    QString shown = textOf(high, input);
+    QString unitText = textOf(unit, input);
+    EXPECT_EQ(unitText, "V");
+    EXPECT_EQ(high.ConvertUnits(input, input.scale, shown, PrimaryUnits), unsigned(Changed));
+    EXPECT_EQ(shown, "15");
+    EXPECT_EQ(unit.ConvertUnits(input, input.scale, unitText, PrimaryUnits), unsigned(Changed));
+    EXPECT_EQ(unitText, "kV");
+    EXPECT_EQ(high.ConvertUnits(input, input.scale, shown, SecondaryUnits), unsigned(Changed));
+    EXPECT_EQ(shown, "75");
+    EXPECT_EQ(input.levels.high.threshold, 75);
 }
 
 } // namespace

@@ -13,12 +13,15 @@
 #include "platform/core/wait.h"
 #include "platform/ui/workbook.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/modal_visitor.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -188,6 +191,30 @@ TEST_F(EditorFrame, AFileThatCannotBeReadIsReportedAndTheEditorClosesItself)
     EXPECT_THAT(ui.saveRequests, IsEmpty());
 }
 
+TEST_F(EditorFrame, ADamagedFileIsReportedAndLeftAsItWas)
+{
+    QByteArray contents = builder.bytes();
+    contents.replace(0, 4, "1234");
+    const QString path = sandbox().write("Configs/damaged.vrs", contents);
+    open(path);
+    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("VORAN configuration file invalid or incomplete"));
+    EXPECT_EQ(test::contentsOf(path), contents);
+    EXPECT_THAT(ui.saveRequests, IsEmpty());
+}
+
+TEST_F(EditorFrame, AFileOfAnUnknownVersionOpensAndIsNotWrittenUnasked)
+{
+    const QByteArray contents = "NoCh\r\n\r\n[ID]\r\nSETTINGS_VERS=9999\r\n[END]\r\n";
+    const QString path = sandbox().write("Configs/future.vrs", contents);
+    open(path);
+    ASSERT_TRUE(frame && frame->treeView());
+    EXPECT_TRUE(find(Which::Element, {"Identification"}));
+    pressClose();
+    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_EQ(test::contentsOf(path), contents);
+}
+
 TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
 {
     openBuilt();
@@ -310,6 +337,21 @@ TEST_F(EditorFrame, AFreeChannelMakesAFunctionThatTheViewMayDestroyAgain)
     registerView(voran::AnalogInputClass, before);
 }
 
+TEST_F(EditorFrame, SwitchingBackToAFreeSlotMakesNoFunction)
+{
+    openBuilt();
+    frame->SelectTree();
+    select(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    ASSERT_EQ(group.functions().size(), 2U);
+    // The new input never got an element, so its view drops it as the tree is left.
+    frame->SelectTree();
+    EXPECT_EQ(group.functions().size(), 1U);
+    frame->SelectTree();
+    EXPECT_EQ(group.functions().size(), 1U);
+    EXPECT_FALSE(frame->isModified());
+}
+
 TEST_F(EditorFrame, ThreePhasesLeaveOutAPhaseTheElementAlreadyHas)
 {
     builder.analog("Vb");
@@ -341,6 +383,69 @@ TEST_F(EditorFrame, AFrequencyIsMadeInItsFreeChannelAndDeletedAgain)
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Frequency", "1"}));
 }
 
+TEST_F(EditorFrame, PrintingStoresWhatWasTypedAndGivesTheViewItsObjectBack)
+{
+    openBuilt();
+    select(Which::Element, {"Identification", "Limits"});
+    cVoranRHSView* view = frame->rhsView();
+    ASSERT_TRUE(view && view->object());
+    auto* window = qobject_cast<QLineEdit*>(view->controlById(1140));
+    ASSERT_TRUE(window);
+    window->setText("2");
+    view->OnFieldKillFocus(1140);
+    // Updating the menu takes nothing from the view.
+    ASSERT_TRUE(view->commandState(EditorCommand::PrintSettings)->enabled);
+    EXPECT_FALSE(frame->isModified());
+
+    ASSERT_TRUE(view->runCommand(EditorCommand::PrintSettings));
+    EXPECT_EQ(sandbox().printouts().size(), 1);
+    EXPECT_EQ(frame->rhsView()->object(), &frame->GetpVoranCfg()->limits);
+    EXPECT_FLOAT_EQ(frame->GetpVoranCfg()->limits.inputChatterWindow.seconds, 2);
+    EXPECT_TRUE(frame->isModified());
+}
+
+TEST_F(EditorFrame, TheEditMenusDeleteNamesWhatIsSelectedInTheTree)
+{
+    builder.meterGroup("Feeders");
+    openBuilt();
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewTrend));
+    const std::vector<std::pair<QStringList, QString>> cases{
+        {{"Meter Groups", "Feeders"}, "Delete Meter Group\tdel"},
+        {{"Trend"}, "Delete Trend\tdel"},
+        {{"Channel Group 1", "Line1", "Analog Inputs", "Va:Bus"}, "Delete Analog Input\tdel"},
+        {{"Channel Group 1", "Line1"}, "Delete Element\tdel"},
+        {{"Identification"}, "&Delete\tdel"},
+    };
+    for (const auto& [path, text] : cases) {
+        select(Which::Element, path);
+        tree().currentTreeWidget()->setFocus();
+        const std::optional<CommandState> state = frame->commandState(EditorCommand::EditDelete);
+        ASSERT_TRUE(state && state->text);
+        EXPECT_EQ(*state->text, text) << path.join('/').toStdString();
+        EXPECT_EQ(state->enabled, path.first() != "Identification") << path.join('/').toStdString();
+    }
+}
+
+TEST_F(EditorFrame, ASecondChannelGroupComesAndGoesWithTheGeneration)
+{
+    openBuilt();
+    voran::CVoranCfg& cfg = *frame->GetpVoranCfg();
+    cfg.UpdateIedGen(voran::generation::r2TwoGroups);
+    tree().ShowChannelGroupCount(voran::generation::r2TwoGroups);
+    QStandardItem* second = find(Which::Channel, {"Channel Group 2"});
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->row(), find(Which::Channel, {"Channel Group 1"})->row() + 1);
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 2"}));
+    // An older recorder numbers the second group's analog inputs on from the first's.
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 2", "Analog Inputs", "19"}));
+
+    cfg.UpdateIedGen(voran::generation::r2OneGroup);
+    tree().ShowChannelGroupCount(voran::generation::r2OneGroup);
+    EXPECT_TRUE(tree().treeWidget(Which::Channel)->isRowHidden(second->row(), {}));
+    tree().ShowChannelGroupCount(voran::generation::r2TwoGroups);
+    EXPECT_FALSE(tree().treeWidget(Which::Channel)->isRowHidden(second->row(), {}));
+}
+
 struct OlderVersions : EditorFrame, testing::WithParamInterface<int> {
     OlderVersions() { builder = zek::test::ConfigurationBuilder({.version = GetParam()}); }
 };
@@ -365,6 +470,60 @@ INSTANTIATE_TEST_SUITE_P(EditorFrame, OlderVersions, testing::Values(3, 4, 5));
 struct NewerRecorder : EditorFrame {
     NewerRecorder() { builder = zek::test::ConfigurationBuilder({.version = 203}); }
 };
+
+TEST_F(NewerRecorder, AFreeAnalogSlotGivenAnElementAndATypeIsNamedInTheChannelTree)
+{
+    builder.element("Line1");
+    builder.analog("Va", "Bus");
+    builder.analog("Vb", "Bus");
+    openBuilt();
+    frame->SelectTree();
+    select(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"});
+    cVoranRHSView* view = frame->rhsView();
+    ASSERT_TRUE(view && view->object());
+    auto* element = qobject_cast<QComboBox*>(view->controlById(1009));
+    auto* type = qobject_cast<QComboBox*>(view->controlById(1168));
+    ASSERT_TRUE(element && type);
+    element->setEditText("Line1");
+    view->OnFieldKillFocus(1009);
+    type->setCurrentText("Va");
+    view->OnFieldKillFocus(1168);
+
+    select(Which::Channel, {"Identification"});
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "3: Line1:Va"}));
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs", "Va"}));
+    EXPECT_EQ(tree().selectedNode()->text(), "Identification");
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+}
+
+TEST_F(NewerRecorder, AHighSampleRateWarnsOfWhatItDropsAndCancelKeepsTheRate)
+{
+    builder = zek::test::ConfigurationBuilder({.version = 203, .generation = voran::generation::r3With18Channels});
+    builder.element("Line1");
+    builder.analog("Va");
+    openBuilt();
+    cVoranRHSView* view = frame->rhsView();
+    auto* rate = qobject_cast<QComboBox*>(view->controlById(1550));
+    ASSERT_TRUE(rate);
+    const std::vector<std::pair<QString, QString>> cases{
+        {"256", "Only 32 digital inputs are allowed for this sample rate."},
+        {"384", "Only 9 analog and 32 digital inputs are allowed for this sample rate."},
+    };
+    for (const auto& [chosen, warning] : cases) {
+        QStringList shown;
+        const zek::test::ModalVisitor user([&](QDialog& dialog) {
+            for (const QPlainTextEdit* list : dialog.findChildren<QPlainTextEdit*>())
+                shown << list->toPlainText().split('\n');
+            dialog.reject();
+        });
+        rate->setCurrentText(chosen);
+        view->OnFieldKillFocus(1550);
+        EXPECT_THAT(shown, Contains(warning)) << chosen.toStdString();
+        EXPECT_EQ(rate->currentText(), "96");
+        EXPECT_EQ(frame->GetpVoranCfg()->sampleRateAtLoad(), 96);
+        EXPECT_FALSE(closed());
+    }
+}
 
 TEST_F(NewerRecorder, AVersionThatTheConfigurationCannotBeConvertedToIsRefused)
 {
@@ -403,6 +562,9 @@ TEST_F(EditorOnRecorder, SendsTheEditedConfigurationToTheRecorder)
     EXPECT_EQ(frame->GetpVoranCfg()->identification.source, "Direct from IED");
     select(Which::Element, {"Channel Group 1", "Line1"});
     ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+    // A later launch changes what the console holds; the editor keeps what it was opened with.
+    document.mConfigFromIED = false;
+    document.mConfigFilename = sandbox().path("Configs/other.vrs");
     ui.sendChoices = {SendChoice::SendNow};
     pressClose();
     ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));

@@ -1,5 +1,6 @@
 #include "plugins/config_editor/cells/grid_section.h"
 #include "plugins/config_editor/print/configuration_listing.h"
+#include "plugins/config_editor/tables/binding_tables.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
 
@@ -80,6 +81,43 @@ TEST(ConfigurationListing, ListsTheSectionsThenEachGroupsElementsAndFunctionsWit
     EXPECT_THAT(headings,
                 ElementsAre("Identification", "Recording Limits", "Storage Alarms", "Channel Group 1", "Elements",
                             "Line1:Va", "Elements", "Bus:EI:Breaker", "Meter Groups", "Feeders", "Trends"));
+}
+
+TEST(ConfigurationListing, EveryListedFieldOfTheEditorsSectionsHasItsCaption)
+{
+    test::ConfigurationBuilder builder({.version = 7});
+    builder.element("Line1");
+    const auto volts = builder.threePhase("V");
+    const auto amps = builder.threePhase("I");
+    builder.sequence(volts);
+    CWattsVarsCfg& power = builder.wattsVars(*volts[0], *amps[0]);
+    builder.impedance(*volts[0], *amps[0]);
+    builder.powerFactor(power);
+    builder.faultLocator(volts, amps, builder.digital("Breaker"));
+    builder.meterGroup("Feeders");
+    CVoranCfg& configuration = builder.configuration();
+    configuration.trend.emplace();
+    GridSections sections;
+    fillGridSections(sections, 60);
+
+    const QList<TextTable> tables = configurationListing(
+        configuration, [&](eVoranCfgClass cfgClass) { return findGridSection(sections, cfgClass); });
+    QStringList cells;
+    for (const TextTable& table : tables)
+        for (const QStringList& row : table.rows)
+            cells += row;
+    EXPECT_FALSE(cells.contains("???"));
+    // The identification's fields, caption over value.
+    const auto id = std::find_if(tables.begin(), tables.end(), [](const TextTable& table) {
+        return table.rows.first().contains("Settings Version");
+    });
+    ASSERT_NE(id, tables.end());
+    const qsizetype column = id->rows[0].indexOf("Settings Version");
+    EXPECT_EQ(id->rows[1][column], "7");
+    // A detector matrix: the detectors down, their fields across.
+    EXPECT_TRUE(std::any_of(tables.begin(), tables.end(), [](const TextTable& table) {
+        return table.rows.size() > 2 && table.rows[1].first() == "High Magnitude" && table.rows[0].contains("Limit");
+    }));
 }
 
 } // namespace

@@ -17,14 +17,15 @@ public:
     explicit StubEditor(voran::CVoranCfg& configuration) : m_configuration(&configuration) {}
 
     voran::CVoranCfg* GetpVoranCfg() override { return m_configuration; }
+    bool openedFromRecorder() const override { return fromRecorder; }
     cGridSection* FindGridSectionByClass(voran::eVoranCfgClass cfgClass) const override
     {
         const auto found = sections.find(cfgClass);
         return found == sections.end() ? nullptr : found->second;
     }
     cGridSection* FindGridSectionFor(const voran::CFiler&) const override { return nullptr; }
-    int systemFrequency() const override { return 60; }
-    void InitGridSections(int) override {}
+    int systemFrequency() const override { return sectionsFrequency; }
+    void InitGridSections(int hertz) override { sectionsFrequency = hertz; }
     GridStyles* gridStyles() override { return &styles; }
     void SetItemChanged(ChangeFlags bits) override { changed |= bits; }
     ChangeFlags GetItemChanged() const override { return changed; }
@@ -45,7 +46,9 @@ public:
 
     std::map<voran::eVoranCfgClass, cGridSection*> sections;
     GridStyles styles;
+    int sectionsFrequency = 60;
     bool mayContinue = true;
+    bool fromRecorder = false;
     int closeRequests = 0;
     ChangeFlags changed = 0;
     bool saveEnabled = false;

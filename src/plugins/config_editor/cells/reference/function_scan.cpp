@@ -30,7 +30,8 @@ std::vector<CPhasor*> scanGroup(const cVoranDspCfg& group, TypeFlags mask)
 bool isListed(const CPhasor& function)
 {
     const cVoranDspCfg* group = function.GetParent();
-    return group && std::ranges::any_of(group->functions(), [&](const auto& owned) { return owned.get() == &function; });
+    return group &&
+           std::ranges::any_of(group->functions(), [&](const auto& owned) { return owned.get() == &function; });
 }
 
 const CPhasor* originalOf(const CPhasor& function)

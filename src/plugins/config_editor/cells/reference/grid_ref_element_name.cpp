@@ -35,6 +35,11 @@ unsigned cGridrefElementName::SetText(CFiler& model, QString& text, CFiler* /*co
     cVoranDspCfg* group = function ? function->GetParent() : nullptr;
     if (!group || text.isEmpty())
         return 0;
+    // A form shows a function without an element as unassigned, cut to the length of an element's name.
+    const QString unassigned = QString(cell_text::unassigned).left(maxLength);
+    if (text.left(maxLength).compare(unassigned, Qt::CaseInsensitive) == 0 &&
+        text.size() <= int(sizeof(cell_text::unassigned)))
+        return function->element() ? 0u : unsigned(Accepted);
     if (CElementName* found = group->VerifyElementNamed(text)) {
         text = found->GetName();
         if (found == function->element())

@@ -47,8 +47,7 @@ QString cGridrefPhasor::nameOf(CFiler& model, const CrefPhasor& reference) const
     const CPhasor* function = reference.function;
     if (!function)
         return cell_text::unassigned;
-    if (restrictedFaultInput(model, flags(), settingsVersionOf(model)) &&
-        function->functionClass() == SummationClass)
+    if (restrictedFaultInput(model, flags(), settingsVersionOf(model)) && function->functionClass() == SummationClass)
         return cell_text::unassigned;
     return function->GetName();
 }

@@ -29,6 +29,9 @@ unsigned cGridfScaledFloat::SetText(CFiler& model, QString& text, CFiler* /*cont
     float* value = memberIn<float>(model);
     if (!value)
         return 0;
+    // Seven digits do not always give a float back exactly; a text left as shown keeps the value.
+    if (text == formatG(*value))
+        return range | Accepted;
     const float typed = storedValue(static_cast<float>(leadingFloat(text)));
     unsigned bits = range | Accepted | Normalised;
     if (typed != *value) {

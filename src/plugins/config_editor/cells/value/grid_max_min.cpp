@@ -75,6 +75,8 @@ unsigned cGridMaxMin::SetText(CFiler& model, QString& text, CFiler* context)
         float* member = memberIn<float>(model);
         if (!member)
             return 0;
+        if (text == formatG(*member))
+            return bits | Accepted;
         double value = beginsWithNumber(text) ? leadingFloat(text) : m_minimum;
         if (valueType() == GE_TYPE_NEGFLOAT)
             value = -std::fabs(value);

@@ -45,6 +45,7 @@ QWidget* makeControl(cVoranRHSView& view, const FormRow& row)
         return holder;
     }
     case FormRow::Check:
+    case FormRow::Heading:
         break;
     }
     auto* check = parts::identified(new QCheckBox(row.caption), row.id);
@@ -69,6 +70,10 @@ void buildFunctionForm(cVoranRHSView& view, const QString& title, const std::vec
         if (entry.nextColumn) {
             column += 3;
             row = 0;
+        }
+        if (entry.kind == FormRow::Heading) {
+            fields->addWidget(parts::caption(entry.caption), row++, column, 1, 3);
+            continue;
         }
         QWidget* control = makeControl(view, entry);
         if (entry.kind != FormRow::Check)

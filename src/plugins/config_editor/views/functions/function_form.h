@@ -14,8 +14,8 @@ class cVoranRHSView;
 
 struct FormRow {
     /// `Switched` is the element or channel box, which a label replaces while the tree gives its value.
-    /// `Fixed` shows `unit` as its text, in the control's place.
-    enum Kind { Edit, List, EditableList, Label, BoldLabel, Check, Switched, Fixed };
+    /// `Fixed` shows `unit` as its text, in the control's place; `Heading` is a caption over the rows after it.
+    enum Kind { Edit, List, EditableList, Label, BoldLabel, Check, Switched, Fixed, Heading };
 
     QString caption;
     Kind kind;

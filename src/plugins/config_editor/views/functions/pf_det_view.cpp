@@ -23,8 +23,7 @@ cPFDetView::cPFDetView()
                                                             {"Channel", FormRow::Switched, channelControl},
                                                             {"Input", FormRow::List, inputControl},
                                                             {"Scale:", FormRow::BoldLabel, 1011},
-                                                            {"Min MVA", FormRow::Edit, 1509},
-                                                            {"Unit", FormRow::Label, 1511}});
+                                                            {"Min MVA", FormRow::Edit, 1509, {}, 0, false, 1511}});
 }
 
 void cPFDetView::CopyFilerToReplica()

@@ -96,11 +96,11 @@ void cVoranFormGridView::showSwitched(int id, bool asBox)
         label->setText(text);
 }
 
-void cVoranFormGridView::layoutElementAndChannel()
+bool cVoranFormGridView::layoutElementAndChannel()
 {
     const bool channelTree = showingChannelTree();
     if (m_laidOut && channelTree == m_laidOutForChannelTree)
-        return;
+        return false;
     // In the channel tree the slot gives the channel and the element is chosen; in the element tree the other way.
     showSwitched(elementControl, channelTree);
     showSwitched(channelControl, !channelTree);
@@ -108,6 +108,7 @@ void cVoranFormGridView::layoutElementAndChannel()
         channel->lineEdit()->setMaxLength(channelLength);
     m_laidOutForChannelTree = channelTree;
     m_laidOut = true;
+    return true;
 }
 
 void cVoranFormGridView::AfterSave()
@@ -154,8 +155,12 @@ bool cVoranFormGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
 {
     changed = 0;
     previous = object();
-    if (newObject && newObject == object())
+    if (newObject && newObject == object()) {
+        // The other tree may show the same function: its element or its channel is chosen now.
+        if (isInitialised() && layoutElementAndChannel())
+            RefreshControls();
         return true;
+    }
     SyncUnits();
     if (DiscardIncomplete() && !SaveData(changed))
         return false;
@@ -163,6 +168,9 @@ bool cVoranFormGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
     previous = object();
 
     setObject(newObject);
+    // Laid out first, so that the element box is filled with its choices.
+    if (isInitialised())
+        layoutElementAndChannel();
     if (newObject) {
         if (EditorHost* host = editor())
             setSection(host->FindGridSectionByClass(eVoranCfgClass(newObject->GetClass())));
@@ -172,8 +180,6 @@ bool cVoranFormGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
             RefreshControls();
         updateShowUnits();
     }
-    if (isInitialised())
-        layoutElementAndChannel();
     if (EditorHost* host = editor())
         host->CmdEnableSave(false);
     return true;

@@ -37,8 +37,8 @@ public:
 
     /// The tree shows channels, so the element is chosen in the form and the channel is given.
     bool showingChannelTree() const;
-    /// Lays the element and channel controls out for the tree shown.
-    void layoutElementAndChannel();
+    /// Lays the element and channel controls out for the tree shown; true when that changed them.
+    bool layoutElementAndChannel();
     /// After a save in the channel tree: the element box lists the function's element.
     void AfterSave();
 

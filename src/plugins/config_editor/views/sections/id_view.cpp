@@ -7,7 +7,6 @@
 
 #include "config_model/voran_cfg.h"
 #include "console_framework/core/registry_names.h"
-#include "console_framework/ui/plug_in_document.h"
 #include "platform/core/registry/registry.h"
 
 #include <QComboBox>
@@ -38,7 +37,7 @@ cIdView::cIdView() : cSectionFormView(IdentificationClass)
 {
     auto* layout = new QGridLayout(this);
     int row = 0;
-    layout->addWidget(parts::title("VORAN Device Configuration"), row++, 0, 1, 3);
+    layout->addWidget(parts::title("VORAN Device Configuration"), row++, 0, 1, 4);
     const auto line = [&](const QString& caption, QWidget* control, const QString& unit = {}) {
         layout->addWidget(parts::caption(caption), row, 0);
         layout->addWidget(control, row, 1);
@@ -57,9 +56,10 @@ cIdView::cIdView() : cSectionFormView(IdentificationClass)
     else
         line("System Frequency", parts::valueLabel(systemFrequencyControl, true), "Hz");
     line("Sample Rate", parts::comboBox(*this, sampleRateControl, true), "Samples / Cycle");
-    layout->addWidget(parts::caption("Comments: (max. 80 characters)"), row++, 0, 1, 3);
-    layout->addWidget(parts::edit(*this, commentsControl, 80), row++, 0, 1, 3);
-    layout->setColumnStretch(1, 1);
+    layout->addWidget(parts::caption("Comments: (max. 80 characters)"), row++, 0, 1, 4);
+    layout->addWidget(parts::edit(*this, commentsControl, 80), row++, 0, 1, 4);
+    // The fields keep a readable width; what is left stays to the right.
+    layout->setColumnStretch(3, 1);
     layout->setRowStretch(row, 1);
 }
 
@@ -88,10 +88,10 @@ void cIdView::CopyFilerToReplica()
 void cIdView::RefreshControls()
 {
     cSectionFormView::RefreshControls();
-    const keelson::cPlugInDocument* document = GetDocument();
-    if (QWidget* version = controlById(settingsVersionControl))
-        version->setEnabled(!(document && document->IsConfigFromIED()));
     const EditorHost* host = editor();
+    // As the editor was opened: a later launch may have changed the document's flag.
+    if (QWidget* version = controlById(settingsVersionControl))
+        version->setEnabled(!(host && host->openedFromRecorder()));
     fixSampleRate(host && host->GetSettingVersion() <= lastFixedRateVersion);
 }
 

@@ -44,6 +44,8 @@ void QuantityTree::build(const std::vector<TrendQuantity>& roots)
     clear();
     for (const TrendQuantity& root : roots)
         add(nullptr, root);
+    // The meters are what the user drags, so they are in view from the start.
+    expandAll();
 }
 
 void QuantityTree::add(QTreeWidgetItem* parent, const TrendQuantity& node)

@@ -21,8 +21,9 @@ cWattsVarsGridView::cWattsVarsGridView()
                {"Scale", FormRow::BoldLabel, 1011},
                {"Voltage Input", FormRow::List, 1058},
                {"Current Input", FormRow::List, 1059},
-               {"Rate of Change Intervals (Cycles): Watts 1", FormRow::List, 1380, {}, 0, true},
-               {"Watts 2", FormRow::List, 1259},
+               {"Rate of Change Intervals (Cycles)", FormRow::Heading, 0, {}, 0, true},
+               {" Watts 1", FormRow::List, 1380},
+               {" Watts 2", FormRow::List, 1259},
                {"Vars", FormRow::List, 1260}});
 }
 

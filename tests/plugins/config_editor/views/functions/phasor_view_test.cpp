@@ -1,7 +1,7 @@
-#include "plugins/config_editor/frame/editor_tree.h"
 #include "plugins/config_editor/print/stub_editor.h"
 #include "plugins/config_editor/views/functions/form_parts.h"
 #include "plugins/config_editor/views/functions/phasor_view.h"
+#include "plugins/config_editor/views/functions/recording_tree.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
 
@@ -18,28 +18,6 @@ using namespace voran;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using zek::test::sandbox;
-
-/// Remembers the functions that it was told to take out.
-struct RecordingTree : EditorTree {
-    void UpdateFunctionLabel(CPhasor&, const CPhasor&) override {}
-    void UpdateChannelLabel(CPhasor&, const CPhasor&) override {}
-    void MoveChannel(CPhasor&, const CPhasor&) override {}
-    void RefreshSupport(int) override {}
-    void ShowChannelGroupCount(int) override {}
-    void AddElement(CElementName&) override {}
-    void AddFunction(CPhasor&) override {}
-    void AddFunctionAndSelect(CPhasor&) override {}
-    void RemoveFunction(CPhasor& function) override { removed.push_back(&function); }
-    void RemoveFunctionAndSelect(CPhasor& function) override { removed.push_back(&function); }
-    void AddMeterGroupAndSelect(CMeterGroup&) override {}
-    void AddTrendAndSelect(cTrend&) override {}
-    void ReselectCurrent() override {}
-    bool ReleaseCurrent() override { return true; }
-    void EnableTrees(bool) override {}
-    bool showingElementTree() const override { return false; }
-
-    std::vector<CPhasor*> removed;
-};
 
 /// A function form with an element box and a type box.
 struct FunctionView : cPhasorView {
@@ -77,7 +55,7 @@ struct PhasorView : testing::Test {
     }
 
     zek::test::ConfigurationBuilder builder{{.version = 7}};
-    RecordingTree tree;
+    test::RecordingTree tree;
     test::StubEditor editor{builder.configuration()};
     FunctionView* view;
 };

@@ -1,13 +1,17 @@
+#include "console_framework/core/registry_names.h"
+#include "platform/core/registry/registry.h"
 #include "plugins/config_editor/cells/choice/grid_i_setting_version.h"
 #include "plugins/config_editor/cells/choice/grid_sample_rate.h"
 #include "plugins/config_editor/cells/grid_section.h"
 #include "plugins/config_editor/print/stub_editor.h"
+#include "plugins/config_editor/tables/binding_tables.h"
 #include "plugins/config_editor/views/sections/id_view.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/modal_visitor.h"
 #include "support/sandbox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include <gmock/gmock.h>
@@ -102,6 +106,48 @@ TEST_F(IdView, Choosing96AlwaysOffersToSave)
     choose(cIdView::sampleRateControl, "96");
     EXPECT_TRUE(editor.saveEnabled);
     EXPECT_THAT(confirmed, IsEmpty());
+}
+
+TEST(IdViewPermissions, TheFrequencyIsChangedOnlyWithThePermissionAndTheVersionNotForAFileFromTheRecorder)
+{
+    zek::test::ConfigurationBuilder builder({.version = 203, .generation = generation::r3With18Channels});
+    test::StubEditor editor(builder.configuration());
+    editor.fromRecorder = true;
+    editor.settingVersion = 203;
+    const auto open = [&] {
+        auto* view = new cIdView;
+        view->setParent(&editor);
+        view->OnInitialUpdate();
+        return view;
+    };
+    const cIdView* withoutPermission = open();
+    EXPECT_TRUE(qobject_cast<QLabel*>(withoutPermission->controlById(cIdView::systemFrequencyControl)));
+    EXPECT_FALSE(withoutPermission->controlById(cIdView::settingsVersionControl)->isEnabled());
+
+    RegistryKey::user(keelson::registry_names::settingsKey).setNumber(keelson::registry_names::canEditSysFreq, 1);
+    EXPECT_TRUE(qobject_cast<QComboBox*>(open()->controlById(cIdView::systemFrequencyControl)));
+}
+
+TEST(IdViewSave, ANewSystemFrequencyReachesTheSections)
+{
+    RegistryKey::user(keelson::registry_names::settingsKey).setNumber(keelson::registry_names::canEditSysFreq, 1);
+    zek::test::ConfigurationBuilder builder({.version = 7});
+    GridSections sections;
+    fillGridSections(sections, 60);
+    test::StubEditor editor(builder.configuration());
+    editor.sections[IdentificationClass] = sections[IdentificationClass].get();
+    editor.settingVersion = 7;
+    auto* view = new cIdView;
+    view->setParent(&editor);
+    view->OnInitialUpdate();
+    auto* frequency = qobject_cast<QComboBox*>(view->controlById(cIdView::systemFrequencyControl));
+    ASSERT_TRUE(frequency);
+    frequency->setCurrentIndex(frequency->findText("50"));
+    view->OnFieldSelChange(cIdView::systemFrequencyControl);
+    ChangeFlags changed = 0;
+    ASSERT_TRUE(view->SaveData(changed));
+    EXPECT_EQ(builder.configuration().identification.systemFrequency, 50);
+    EXPECT_EQ(editor.sectionsFrequency, 50);
 }
 
 } // namespace

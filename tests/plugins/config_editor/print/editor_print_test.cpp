@@ -1,0 +1,72 @@
+#include "plugins/config_editor/frame/config_frame.h"
+#include "plugins/config_editor/frame/editor_commands.h"
+#include "plugins/config_editor/views/base/start_view.h"
+
+#include "console_framework/ui/bridgedeck_doc_base.h"
+#include "platform/ui/workbook.h"
+#include "support/configuration/configuration_builder.h"
+#include "support/sandbox.h"
+
+#include <QDir>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace zek::cfgedit {
+namespace {
+
+using zek::test::sandbox;
+
+/// The editor as the console opens it, on a configuration whose analog slot 3 is free.
+struct EditorPrint : testing::Test {
+    EditorPrint()
+    {
+        document.mCurrentIED.name = "Bay 4";
+        document.mCurrentIED.configsFolder = sandbox().path("Configs");
+        QDir().mkpath(document.mCurrentIED.configsFolder);
+        builder.analog("Va");
+        builder.analog("Vb");
+        document.mConfigFilename = sandbox().write("Configs/Station.vrs", builder.bytes());
+        workbook.resize(1000, 700);
+        workbook.show();
+        frame = static_cast<cVoranCfgFrame*>(
+            cVoranCfgFrame::open(std::make_unique<cVoranCfgFrame>(), keelson::viewClass<cVoranStartView>(), workbook));
+    }
+
+    QString printed(EditorCommand command)
+    {
+        EXPECT_TRUE(frame && workbook.router().run(command));
+        const QStringList printouts = sandbox().printouts();
+        EXPECT_EQ(printouts.size(), 1);
+        return printouts.isEmpty() ? QString() : zek::test::pdfText(printouts.last()).simplified();
+    }
+
+    zek::test::ConfigurationBuilder builder{{.version = 7}};
+    keelson::cBridgedeckDocBase document;
+    Workbook workbook;
+    QPointer<cVoranCfgFrame> frame;
+};
+
+TEST_F(EditorPrint, TheDnpCommandPrintsAFreeAnalogSlot)
+{
+    const QString text = printed(EditorCommand::PrintDnp);
+    EXPECT_TRUE(text.contains("DNP Listing for Bay 4, configuration file")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Analog Input 3 Magnitude 10 User-specified 10 2")) << text.toStdString();
+}
+
+TEST_F(EditorPrint, TheModbusCommandPrintsItsRegister)
+{
+    const QString text = printed(EditorCommand::PrintModbus);
+    EXPECT_TRUE(text.contains("Analog Input 3 Magnitude 40261 0 to 3276.7 units 10")) << text.toStdString();
+}
+
+TEST_F(EditorPrint, TheConfigurationListingShowsTheFieldsOfEachInput)
+{
+    const QString text = printed(EditorCommand::PrintSettings);
+    EXPECT_TRUE(text.contains("Configuration Listing for Bay 4")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Line1:Vb")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Analog Input 3"));
+}
+
+} // namespace
+} // namespace zek::cfgedit
