@@ -7,6 +7,8 @@
 #include "plugins/config_editor/views/functions/recording_tree.h"
 #include "plugins/config_editor/views/functions/sequence_grid_view.h"
 #include "plugins/config_editor/views/functions/summation_grid_view.h"
+#include "plugins/config_editor/views/sections/channel_group_view.h"
+#include "plugins/config_editor/views/sections/impedance_grid_view.h"
 #include "plugins/config_editor/views/sections/watts_vars_grid_view.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
@@ -281,6 +283,52 @@ TEST_F(FunctionViews, TheChannelBoxShowsUndefinedWholeAndTakesTenTypedCharacters
     edit.clear();
     QTest::keyClicks(&edit, "123456789012");
     EXPECT_EQ(edit.text(), "1234567890");
+}
+
+TEST_F(FunctionViews, TheChannelGroupTableEndsWithTheFreeSlotsOfEachClass)
+{
+    builder.analog("Va");
+    builder.analog("Vb");
+    cVoranDspCfg& group = builder.configuration().channelGroup(0);
+    auto& view = open<cChannelGroupView>(&group);
+    const GridModel& cells = view.grid().cells();
+    const int last = cells.rowCount() - 1;
+    ASSERT_GT(last, 2);
+    EXPECT_EQ(cells.value(last, 1), "Unassigned:");
+    const auto columnOf = [&](const QString& caption) {
+        for (int column = 0; column < cells.columnCount(); ++column)
+            if (cells.value(1, column) == caption)
+                return column;
+        return -1;
+    };
+    const int analogs = columnOf("Analogs");
+    ASSERT_GE(analogs, 0);
+    const int places = group.GetDspFunctionCount(AnalogInputClass);
+    EXPECT_EQ(cells.value(last, analogs), QString::number(places - 2));
+    EXPECT_EQ(cells.value(last - 1, analogs), "2");
+    EXPECT_FALSE(cells.flags(cells.index(last, analogs)) & Qt::ItemIsEditable);
+    // Showing the group changed nothing of it.
+    EXPECT_FALSE(editor.saveEnabled);
+    EXPECT_TRUE(show(view, nullptr));
+    EXPECT_EQ(editor.changed & change::value, 0u);
+}
+
+TEST_F(FunctionViews, ImpedanceAndWattsVarsFunctionsNeedAnElementInTheChannelTree)
+{
+    CImpedanceCfg& impedance = newFunction<CImpedanceCfg>(2);
+    auto& impedanceView = open<cImpedanceGridView>(&impedance);
+    type(impedanceView, cPhasorView::descriptionControl, "Far");
+    EXPECT_FALSE(show(impedanceView, nullptr));
+    EXPECT_EQ(impedanceView.object(), &impedance);
+
+    CWattsVarsCfg& power = newFunction<CWattsVarsCfg>(3);
+    auto& powerView = open<cWattsVarsGridView>(&power);
+    type(powerView, cPhasorView::descriptionControl, "Feed");
+    EXPECT_FALSE(show(powerView, nullptr));
+    EXPECT_EQ(powerView.object(), &power);
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("Unable to Save Impedance Function 2: an Element must be specified",
+                            "Unable to Save Watts/Vars Function 3: an Element must be specified"));
 }
 
 } // namespace
