@@ -40,9 +40,8 @@ ceTrendOption* cGrideTrendOption::slotIn(CFiler& model) const
 
 unsigned cGrideTrendOption::freeOptions(CFiler& model, const ceTrendOption& slot)
 {
-    if (!slot.function || !refreshTrendMasks(model, &slot))
-        return 0;
-    return slot.function->GetTrendOptionMask(slot.meter) & ((1u << ceTrendOption::optionCount) - 1);
+    const TrendUses* uses = slot.function ? trendUses(model) : nullptr;
+    return uses ? uses->freeOptions(&slot, *slot.function, slot.meter) : 0;
 }
 
 int cGrideTrendOption::GetText(CFiler& model, QString& text, unsigned& /*state*/)
