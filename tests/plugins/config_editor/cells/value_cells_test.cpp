@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace zek::cfgedit {
 namespace {
 
@@ -88,6 +91,32 @@ TEST(ValueCells, TheBaseConversionParsesWithoutErrorsAndShowsTheStoredValue)
     input.levels.high.threshold = 1.23456789f;
     EXPECT_EQ(typeInto(level, input, textOf(level, input)).bits, unsigned(Accepted));
     EXPECT_EQ(input.levels.high.threshold, 1.23456789f);
+}
+
+TEST(ValueCells, NumbersReadWithAFullStopWhateverTheUsersLocale)
+{
+    // A locale that writes decimal commas, where this machine has one.
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char* commaLocale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name)) {
+            commaLocale = name;
+            break;
+        }
+    }
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ConfigurationBuilder builder;
+    CAnalogCfg& input = builder.analog("Va");
+    cGridEntry level(0, 1, {},
+                     member<CAnalogCfg>(
+                         "H_MAG_T", [](CAnalogCfg & a) -> auto& { return a.levels.high.threshold; }),
+                     1, 0, GE_TYPE_FLOAT);
+    const Typed typed = typeInto(level, input, "115.5");
+    const float stored = input.levels.high.threshold;
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(stored, 115.5f) << commaLocale;
+    EXPECT_EQ(typed.text, "115.5");
 }
 
 TEST(ValueCells, RangeFlagsMakeACellEmptyAndDeafForOtherInputs)
