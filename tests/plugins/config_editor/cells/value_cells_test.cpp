@@ -228,6 +228,18 @@ TEST(ValueCells, AlarmContactsOfferWhatTheRecorderHasAndTheStorageAlarmsLeave)
     builder.configuration().storageAlarms.recordAlarm = 1;
     EXPECT_EQ(alarm.GetChoiceList(input, &input), (QStringList{"--", "3"}));
     EXPECT_EQ(textOf(alarm, input), "--");
+
+    // A contact that the recorder's list does not offer, read from a file, is shown and kept, not cleared.
+    ConfigurationBuilder smaller({.version = 203});
+    CAnalogCfg& other = smaller.analog("Va");
+    smaller.configuration().UpdateIedGen(generation::r3With18Channels);
+    ASSERT_EQ(smaller.configuration().iedGeneration(), generation::r3With18Channels);
+    other.levels.high.action.alarmContact = 3;
+    EXPECT_EQ(alarm.GetChoiceList(other, &other), (QStringList{"--", "2", "3"}));
+    const Typed kept = typeInto(alarm, other, textOf(alarm, other));
+    EXPECT_EQ(kept.text, "5");
+    EXPECT_EQ(kept.bits & Changed, 0u);
+    EXPECT_EQ(other.levels.high.action.alarmContact, 3u);
 }
 
 TEST(ValueCells, TheLogFlagIsForcedWhileTheBlockNotifies)
