@@ -278,7 +278,7 @@ TEST(GridSections, TheStylesFollowTheSettingsVersionAndTheEditorsLock)
     EXPECT_TRUE(styles.resolve(style::ReadOnly).readOnly);
 }
 
-TEST(GridSections, TheTrendsFreeOptionsAreWorkedOutOncePerChangeOfItsMeters)
+TEST(GridSections, TheTrendGridIsHeadedAndItsFreeOptionsAreWorkedOutOncePerChangeOfItsMeters)
 {
     ConfigurationBuilder builder({.version = 7});
     CAnalogCfg& input = builder.analog("Va");
@@ -299,6 +299,13 @@ TEST(GridSections, TheTrendsFreeOptionsAreWorkedOutOncePerChangeOfItsMeters)
     std::uint64_t before = trendUseComputations();
     section->LoadFormGrid(trend, form, window.cells());
     EXPECT_LE(trendUseComputations() - before, 1u);
+    // The row above the block heads its columns; the column left of it names the rows.
+    QStringList heads;
+    for (int column = 1; column <= 4; ++column)
+        heads.append(window.cells().value(0, column));
+    EXPECT_EQ(heads, (QStringList{"Column 1", "Option", "Column 2", "Option"}));
+    EXPECT_EQ(window.cells().value(1, 0), "Row 1");
+    EXPECT_EQ(window.cells().value(30, 0), "Row 30");
 
     // Filling again, and every list the grid may ask for while it paints, reuse what was worked out.
     before = trendUseComputations();
