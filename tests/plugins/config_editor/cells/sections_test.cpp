@@ -338,6 +338,55 @@ TEST(GridSections, TheTrendGridIsHeadedAndItsFreeOptionsAreWorkedOutOncePerChang
     EXPECT_EQ(trendUseComputations(), before + 1);
 }
 
+TEST(GridSections, OptionsSwappedBetweenTwoTrendSlotsAreSavedAsSwapped)
+{
+    ConfigurationBuilder builder({.version = 7});
+    CAnalogCfg& input = builder.analog("Va");
+    CVoranCfg& configuration = builder.configuration();
+    configuration.trend.emplace();
+    configuration.trend->setOwner(&configuration);
+    cTrend& trend = *configuration.trend;
+    for (int slot : {0, 1}) {
+        trend.meters[slot].function = &input;
+        trend.meters[slot].meter = 0;
+    }
+    trend.meters[0].option = Damped;
+    trend.meters[1].option = Undamped;
+    cTrend edited = trend;
+    edited.setOwner(&configuration);
+
+    const std::unique_ptr<cGridSection> section = CreateTrendGridSection();
+    Controls form;
+    Host host;
+    cVoranGridWnd window(&host);
+    section->LoadFormGrid(edited, form, window.cells());
+    // The user frees Undamped in the first slot, gives Damped to the second, then Undamped to the first.
+    const auto optionCell = [&](int slot) {
+        for (int row = 0; row < window.cells().rowCount(); ++row) {
+            for (int column = 0; column < window.cells().columnCount(); ++column) {
+                const cGridElement* pair = cGridSection::elementAt(window.cells(), row, column);
+                if (pair && dynamic_cast<cGrideTrendOption*>(pair->entry) &&
+                    pair->entry->member().key() == "IX" + QString::number(slot + 1))
+                    return std::pair(row, column);
+            }
+        }
+        return std::pair(-1, -1);
+    };
+    const auto [firstRow, firstColumn] = optionCell(0);
+    const auto [secondRow, secondColumn] = optionCell(1);
+    ASSERT_GE(firstRow, 0);
+    ASSERT_GE(secondRow, 0);
+    EXPECT_TRUE(window.cells().storeText(firstRow, firstColumn, "Avg"));
+    EXPECT_TRUE(window.cells().storeText(secondRow, secondColumn, "Damped"));
+    EXPECT_TRUE(window.cells().storeText(firstRow, firstColumn, "Undamped"));
+    ASSERT_EQ(std::pair(edited.meters[0].option, edited.meters[1].option), std::pair(Undamped, Damped));
+
+    unsigned result = 0;
+    section->SaveFormGrid(trend, form, window.cells(), result);
+    EXPECT_EQ(std::pair(trend.meters[0].option, trend.meters[1].option), std::pair(Undamped, Damped));
+    EXPECT_TRUE(result & Changed);
+}
+
 TEST(GridSections, TheChannelGroupShowsEachFrequencyFunctionItHas)
 {
     ConfigurationBuilder builder;

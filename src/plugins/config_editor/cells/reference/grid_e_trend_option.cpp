@@ -63,9 +63,13 @@ unsigned cGrideTrendOption::SetText(CFiler& model, QString& text, CFiler* contex
         return 0;
     const unsigned free = freeOptions(model, *slot);
     int option = optionNamed(text);
-    if (option < 0 && context == &model)
+    // The trend storing its own definition takes the options it names: the other slots may not hold their new
+    // values yet, and the definition was built from free options only.
+    const bool fromTheTrend = context == &model;
+    const bool keepsNamed = option >= 0 && fromTheTrend && slot->function;
+    if (option < 0 && fromTheTrend)
         option = 0;
-    if (option < 0 || !(free & (1u << option))) {
+    if (option < 0 || (!keepsNamed && !(free & (1u << option)))) {
         if (!free) {
             text.clear();
             const bool changed = slot->option != Damped;
