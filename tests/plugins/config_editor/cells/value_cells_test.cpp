@@ -317,6 +317,37 @@ TEST(ScaledCells, AThresholdIsShownInPrimaryUnitsThroughTheInputsScale)
     EXPECT_EQ(high.ConvertUnits(input, input.scale, shown, SecondaryUnits), unsigned(Changed));
     EXPECT_EQ(shown, "75");
     EXPECT_EQ(input.levels.high.threshold, 75);
+
+    // A cell refreshed by a linked edit while primary units are shown shows its value in primary units too, so
+    // that going back to secondary units before the save gives the stored value again.
+    cGridfScaledFloat nominal(0, 12023, {},
+                              member<CAnalogCfg>(
+                                  "NOM_VALUE", [](CAnalogCfg & a) -> auto& { return a.nominalValue; }),
+                              1501, AcVoltagesOnly);
+    input.nominalValue = 69;
+    QString nominalText = textOf(nominal, input);
+    ASSERT_EQ(nominal.ConvertUnits(input, input.scale, nominalText, PrimaryUnits), unsigned(Changed));
+    EXPECT_EQ(nominalText, "13.8");
+    unsigned state = 0;
+    nominal.Refresh(input, nominalText, state);
+    EXPECT_EQ(nominalText, "13.8");
+    EXPECT_EQ(nominal.ConvertUnits(input, input.scale, nominalText, SecondaryUnits), unsigned(Changed));
+    EXPECT_EQ(nominalText, "69");
+    EXPECT_EQ(nominal.SetText(input, nominalText, &input) & Changed, 0u);
+    EXPECT_EQ(input.nominalValue, 69);
+    // The same for a value the user has just typed in primary units.
+    ASSERT_EQ(nominal.ConvertUnits(input, input.scale, nominalText, PrimaryUnits), unsigned(Changed));
+    nominalText = "14";
+    nominal.SetText(input, nominalText, &input);
+    nominal.Refresh(input, nominalText, state);
+    EXPECT_EQ(nominal.ConvertUnits(input, input.scale, nominalText, SecondaryUnits), unsigned(Changed));
+    EXPECT_EQ(nominalText, "70");
+    // A value that becomes applicable again appears in the units shown.
+    nominalText.clear();
+    nominal.SetUnitsMode(PrimaryUnits);
+    input.nominalValue = 69;
+    nominal.Refresh(input, nominalText, state);
+    EXPECT_EQ(nominalText, "13.8");
 }
 
 } // namespace
