@@ -7,6 +7,7 @@
 #include "plugins/config_editor/views/base/view_table.h"
 
 #include "../close/scripted_close_ui.h"
+#include "config_model/functions/analog_cfg.h"
 #include "config_model/group/phasor_scan.h"
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "device_comms/services/ied_connection.h"
@@ -203,16 +204,21 @@ TEST_F(EditorFrame, ADamagedFileIsReportedAndLeftAsItWas)
     EXPECT_THAT(ui.saveRequests, IsEmpty());
 }
 
-TEST_F(EditorFrame, AFileOfAnUnknownVersionOpensAndIsNotWrittenUnasked)
+TEST_F(EditorFrame, AFileOfAVersionNewerThanTheEditorWritesIsRefusedAndLeftAsItWas)
 {
-    const QByteArray contents = "NoCh\r\n\r\n[ID]\r\nSETTINGS_VERS=9999\r\n[END]\r\n";
-    const QString path = sandbox().write("Configs/future.vrs", contents);
-    open(path);
-    ASSERT_TRUE(frame && frame->treeView());
-    EXPECT_TRUE(find(Which::Element, {"Identification"}));
-    pressClose();
-    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
-    EXPECT_EQ(test::contentsOf(path), contents);
+    // Versions between the two recorder families are refused by the reader; one above what this program writes is
+    // refused the same way, not opened and written back in a format it does not know.
+    for (const int version : {9999, 100}) {
+        const QByteArray contents =
+            "NoCh\r\n\r\n[ID]\r\nSETTINGS_VERS=" + QByteArray::number(version) + "\r\n[END]\r\n";
+        const QString path = sandbox().write("Configs/future.vrs", contents);
+        sandbox().prompts.messages.clear();
+        open(path);
+        EXPECT_TRUE(waitUntil([&] { return closed(); }, patience)) << version;
+        EXPECT_THAT(sandbox().prompts.texts(), Contains("Cannot read VORAN configuration file")) << version;
+        EXPECT_EQ(test::contentsOf(path), contents);
+        EXPECT_THAT(ui.saveRequests, IsEmpty());
+    }
 }
 
 TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
@@ -488,12 +494,42 @@ TEST_F(NewerRecorder, AFreeAnalogSlotGivenAnElementAndATypeIsNamedInTheChannelTr
     view->OnFieldKillFocus(1009);
     type->setCurrentText("Va");
     view->OnFieldKillFocus(1168);
+    // What the scale dialog leaves in the working copy for 69 V = 13.8 kV; without a scale the close would drop it.
+    auto* replica = dynamic_cast<voran::CAnalogCfg*>(view->GetpReplicaCfg());
+    ASSERT_TRUE(replica);
+    replica->scale = {
+        .pri1 = 13.8F, .sec1 = 69, .pri2 = -13.8F, .sec2 = -69, .fullScale = 138, .priUnit = "kV", .secUnit = "V"};
+    frame->CmdEnableSave(true);
 
     select(Which::Channel, {"Identification"});
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "3: Line1:Va"}));
     EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs", "Va"}));
     EXPECT_EQ(tree().selectedNode()->text(), "Identification");
     EXPECT_EQ(closeButton().text(), "Save/Close");
+
+    // Saved under a name, it reads back with its check word, the new input under Line1 and the rest as it was.
+    ui.names = {{"Added"}};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_THAT(ui.functionLists, IsEmpty());
+    const voran::CVoranCfg saved(sandbox().path("Configs/Added.vrs"), false);
+    ASSERT_EQ(saved.readResult(), voran::eFilerError::None);
+    const voran::cVoranDspCfg& group = saved.channelGroup(0);
+    const voran::CPhasor* added = group.GetIndexedPhasorAddress(voran::AnalogInputClass, 2);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->GetElementName(), "Line1");
+    EXPECT_EQ(added->GetTypeDescText(), "Va");
+    const voran::CVoranCfg original(sandbox().path("Configs/Station.vrs"), false);
+    ASSERT_EQ(original.readResult(), voran::eFilerError::None);
+    for (int slot : {0, 1}) {
+        const voran::CPhasor* before = original.channelGroup(0).GetIndexedPhasorAddress(voran::AnalogInputClass, slot);
+        const voran::CPhasor* after = group.GetIndexedPhasorAddress(voran::AnalogInputClass, slot);
+        ASSERT_TRUE(before && after) << slot;
+        EXPECT_EQ(after->GetName(), before->GetName()) << slot;
+    }
+    EXPECT_EQ(saved.identification.settingsVersion, 203);
+    EXPECT_EQ(saved.identification.comments, original.identification.comments);
+    EXPECT_EQ(saved.identification.sampleRate, original.identification.sampleRate);
 }
 
 TEST_F(NewerRecorder, AHighSampleRateWarnsOfWhatItDropsAndCancelKeepsTheRate)
