@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -243,6 +244,36 @@ TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
     ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
     EXPECT_EQ(document.GetCurrentConfigFilename(), sandbox().path("Configs/Edited.vrs"));
     EXPECT_TRUE(QFile::exists(sandbox().path("Configs/Edited.vrs")));
+}
+
+TEST_F(EditorFrame, TheCloseWarningOverTheFrameListsAnInputWithoutAChannelAndCancelGoesBackToEditing)
+{
+    cVoranCfgFrame::setCloseUiFactory({});
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewAnalogVb));
+    QStringList explanations;
+    QString listed;
+    bool overTheFrame = false;
+    {
+        const zek::test::ModalVisitor user([&](QDialog& dialog) {
+            if (dialog.objectName() != "functionListDialog")
+                return;
+            explanations << zek::test::control<QLabel>(dialog, "explanation").text();
+            listed = zek::test::control<QPlainTextEdit>(dialog, "functions").toPlainText();
+            overTheFrame = dialog.parentWidget() == frame;
+            zek::test::control<QPushButton>(dialog, "cancel").click();
+        });
+        pressClose();
+    }
+    ASSERT_FALSE(closed());
+    ASSERT_EQ(explanations.size(), 1);
+    EXPECT_TRUE(explanations[0].startsWith("The following functions have no channel numbers assigned to them."));
+    EXPECT_EQ(listed, "Line1:Vb");
+    EXPECT_TRUE(overTheFrame);
+    EXPECT_TRUE(closeButton().isEnabled());
+    EXPECT_TRUE(tree().currentTreeWidget()->isEnabled());
+    EXPECT_EQ(closeButton().text(), "Save/Close");
 }
 
 TEST_F(EditorFrame, ASelectionChangeThatTheViewRefusesKeepsTheNode)
