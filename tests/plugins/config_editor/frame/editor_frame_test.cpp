@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -274,6 +275,29 @@ TEST_F(EditorFrame, TheCloseWarningOverTheFrameListsAnInputWithoutAChannelAndCan
     EXPECT_TRUE(closeButton().isEnabled());
     EXPECT_TRUE(tree().currentTreeWidget()->isEnabled());
     EXPECT_EQ(closeButton().text(), "Save/Close");
+}
+
+TEST_F(EditorFrame, TheNameDialogListsTheConfigurationsOfTheFolder)
+{
+    cVoranCfgFrame::setCloseUiFactory({});
+    sandbox().write("Configs/Feeder.vrs", builder.bytes());
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+    QStringList listed;
+    {
+        const zek::test::ModalVisitor user([&](QDialog& dialog) {
+            if (dialog.objectName() != "saveConfigDialog")
+                return;
+            const auto& existing = zek::test::control<QListWidget>(dialog, "existing");
+            for (int row = 0; row < existing.count(); ++row)
+                listed << existing.item(row)->text();
+            zek::test::control<QPushButton>(dialog, "continueEditing").click();
+        });
+        pressClose();
+    }
+    ASSERT_FALSE(closed());
+    EXPECT_EQ(listed, QStringList({"Feeder", "Station"}));
 }
 
 TEST_F(EditorFrame, ASelectionChangeThatTheViewRefusesKeepsTheNode)
