@@ -49,7 +49,11 @@ struct CountingDocument : keelson::cBridgedeckDocBase {
             ++settingsHints;
         keelson::cBridgedeckDocBase::UpdateAllViews(sender, hint);
     }
+    void LaunchVoranConfigView(const QString& file, bool fromIED) override { launched.push_back({file, fromIED}); }
+    void LaunchConfigMgr(int /*mode*/) override { ++managerLaunches; }
     int settingsHints = 0;
+    std::vector<std::pair<QString, bool>> launched;
+    int managerLaunches = 0;
 };
 
 /// Hands the frame's close sequence to a script that the test keeps.
@@ -298,6 +302,48 @@ TEST_F(EditorFrame, TheNameDialogListsTheConfigurationsOfTheFolder)
     }
     ASSERT_FALSE(closed());
     EXPECT_EQ(listed, QStringList({"Feeder", "Station"}));
+}
+
+TEST_F(EditorFrame, AfterClosingTheConfigurationManagerComesBackOrTheSavedFileIsEditedAgain)
+{
+    openBuilt();
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return document.managerLaunches == 1; }, patience));
+    EXPECT_TRUE(document.launched.empty());
+
+    // A confirmed change of version or rate asks for the file written to be opened again, from the file.
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+    frame->Set(false);
+    ui.names = {{"Converted"}};
+    pressClose();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            // The frame goes as the console's own loop would delete it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !document.launched.empty();
+        },
+        patience));
+    EXPECT_EQ(document.launched.front(), std::make_pair(sandbox().path("Configs/Converted.vrs"), false));
+    EXPECT_EQ(document.managerLaunches, 1);
+
+    // From the recorder, saved in a file: the copy is opened again, not the temporary file that was deleted.
+    openBuilt("Temporary.vrs", true);
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+    frame->Set(false);
+    ui.sendChoices = {SendChoice::SaveInFile};
+    ui.names = {{"Kept"}};
+    pressClose();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return document.launched.size() == 2;
+        },
+        patience));
+    EXPECT_EQ(document.launched.back(), std::make_pair(sandbox().path("Configs/Kept.vrs"), false));
+    EXPECT_FALSE(QFile::exists(sandbox().path("Configs/Temporary.vrs")));
 }
 
 TEST_F(EditorFrame, ASelectionChangeThatTheViewRefusesKeepsTheNode)
