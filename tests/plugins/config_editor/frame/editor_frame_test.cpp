@@ -346,6 +346,42 @@ TEST_F(EditorFrame, AfterClosingTheConfigurationManagerComesBackOrTheSavedFileIs
     EXPECT_FALSE(QFile::exists(sandbox().path("Configs/Temporary.vrs")));
 }
 
+TEST_F(EditorFrame, TheViewMenuHidesTheTreeAndSwitchesUnits)
+{
+    openBuilt();
+    auto& treeButton = *frame->findChild<QPushButton*>("treeButton");
+    auto& treeSwitch = *frame->findChild<QPushButton*>("treeSwitch");
+    auto& units = *frame->findChild<QPushButton*>("units");
+    ASSERT_GE(frame->GetLeftHandViewSize(), 60);
+    EXPECT_TRUE(frame->commandState(EditorCommand::ShowTree)->checked);
+
+    ASSERT_TRUE(frame->runCommand(EditorCommand::ShowTree));
+    EXPECT_LT(frame->GetLeftHandViewSize(), 60);
+    EXPECT_EQ(treeButton.text(), "Show &Tree");
+    EXPECT_FALSE(treeSwitch.isEnabled());
+    EXPECT_FALSE(frame->commandState(EditorCommand::ShowChannelTree)->enabled);
+    ASSERT_TRUE(frame->runCommand(EditorCommand::ShowTree));
+    EXPECT_GE(frame->GetLeftHandViewSize(), 60);
+    EXPECT_EQ(treeButton.text(), "Hide &Tree");
+    EXPECT_TRUE(treeSwitch.isEnabled());
+
+    // The button names what pressing it does next; the menu entries follow it.
+    frame->CmdEnableShowUnits(true);
+    EXPECT_TRUE(units.isEnabled());
+    EXPECT_EQ(units.text(), "S&how Primary Units");
+    EXPECT_TRUE(frame->commandState(EditorCommand::ShowPrimaryUnits)->enabled);
+    EXPECT_FALSE(frame->commandState(EditorCommand::ShowSecondaryUnits)->enabled);
+    ASSERT_TRUE(frame->runCommand(EditorCommand::ShowPrimaryUnits));
+    EXPECT_EQ(units.text(), "S&how Secondary Units");
+    EXPECT_TRUE(frame->commandState(EditorCommand::ShowPrimaryUnits)->checked);
+    EXPECT_TRUE(frame->commandState(EditorCommand::ShowSecondaryUnits)->enabled);
+    units.click();
+    EXPECT_EQ(units.text(), "S&how Primary Units");
+    frame->CmdEnableShowUnits(false);
+    EXPECT_FALSE(units.isEnabled());
+    EXPECT_FALSE(frame->commandState(EditorCommand::ShowPrimaryUnits)->enabled);
+}
+
 TEST_F(EditorFrame, ASelectionChangeThatTheViewRefusesKeepsTheNode)
 {
     const ViewEntry* limits = viewFor(voran::LimitsClass);
