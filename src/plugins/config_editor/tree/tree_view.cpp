@@ -279,6 +279,8 @@ NodeObject cVoranTreeView::createForEmptyNode(QStandardItem* item)
         voran::CPhasor& placed = group->Add(std::move(owned));
         m_labelling = true;
         addFunction(placed, nullptr);
+        // The slot is named once the view has given the function an element and a type.
+        item->setText(slotLabel(*group, cfgClass, slot));
         m_labelling = false;
         return NodeObject::of(&placed);
     }
