@@ -669,6 +669,30 @@ TEST_F(NewerRecorder, AFreeAnalogSlotGivenAnElementAndATypeIsNamedInTheChannelTr
     EXPECT_EQ(saved.identification.sampleRate, original.identification.sampleRate);
 }
 
+TEST_F(NewerRecorder, NewPmuMarksNothingAndDeletePmuLeavesEveryPhasorUnassigned)
+{
+    document.mCurrentIED.hasPmuModule = true;
+    openBuilt();
+    ASSERT_FALSE(find(Which::Element, {"PMU"}));
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewPmu));
+    EXPECT_TRUE(find(Which::Element, {"PMU"}));
+    EXPECT_TRUE(find(Which::Channel, {"PMU"}));
+    EXPECT_EQ(frame->GetpVoranCfg()->pmuIds.size(), 1U);
+    EXPECT_EQ(closeButton().text(), "Close");
+    EXPECT_FALSE(frame->commandState(EditorCommand::NewPmu)->enabled);
+
+    select(Which::Element, {"PMU"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::DeletePmu));
+    EXPECT_FALSE(find(Which::Element, {"PMU"}));
+    EXPECT_FALSE(find(Which::Channel, {"PMU"}));
+    EXPECT_TRUE(frame->GetpVoranCfg()->pmuIds.empty());
+    for (const voran::CPMU& phasor : frame->GetpVoranCfg()->channelGroup(0).pmuPhasors) {
+        EXPECT_EQ(phasor.inputIndex, voran::CPMU::noInput);
+        EXPECT_EQ(phasor.name, "<unassigned>");
+    }
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+}
+
 TEST_F(NewerRecorder, AHighSampleRateWarnsOfWhatItDropsAndCancelKeepsTheRate)
 {
     builder = zek::test::ConfigurationBuilder({.version = 203, .generation = voran::generation::r3With18Channels});
