@@ -100,5 +100,61 @@ TEST(ConfigEditorRoad, TheRecordersConfigurationIsEditedAndSentBack)
     EXPECT_EQ(desktop.waitForExit(program), 0);
 }
 
+TEST(ConfigEditorRoad, ANewConfigurationFromTheManagerGetsAnInputInAFreeSlot)
+{
+    SimRecorder recorder;
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+
+    desktop.click({.name = "add"});
+    desktop.click({.text = "Network Link"});
+    desktop.fill({.name = "ipAddress"}, recorder.address());
+    desktop.click({.name = "getInformation"});
+    desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
+    desktop.fill({.name = "name"}, "North Yard");
+    desktop.choose({.name = "model"}, "VORAN R3 - 36 Channels");
+    desktop.click({.name = "ok"});
+    desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
+
+    desktop.doubleClick({.type = "item", .text = "Configuration"});
+    desktop.waitForEnabled({.name = "new"});
+    desktop.click({.name = "new"});
+    desktop.waitFor({.type = "item", .text = "Identification"});
+    desktop.waitFor({.name = "close", .text = "Close"});
+
+    // A free analog slot of the channel tree shows a new input's form; an element and a type file it.
+    desktop.click({.name = "treeSwitch"});
+    desktop.waitFor({.name = "channelCaption", .text = "Channel Tree"});
+    desktop.doubleClick({.type = "item", .text = "Analog Inputs"});
+    desktop.click({.type = "item", .text = "3"});
+    desktop.waitFor({.name = "analogView"});
+    screenshot("config-editor-new-input");
+    desktop.fill({.name = "box1009"}, "Line1");
+    desktop.press("Tab");
+    desktop.choose({.name = "control1168"}, "Va");
+    desktop.click({.type = "item", .text = "Identification"});
+    desktop.waitFor({.type = "item", .text = "3: Line1:Va"});
+    desktop.waitFor({.name = "close", .text = "Save/Close"});
+    screenshot("config-editor-new-input-filed");
+
+    // Without a scale the close warns that the input would be dropped; Cancel goes back to editing.
+    desktop.click({.name = "close", .text = "Save/Close"});
+    desktop.waitFor({.name = "functions", .text = "Line1:Va*"});
+    screenshot("config-editor-close-warning");
+    desktop.click({.name = "cancel"});
+    desktop.waitForEnabled({.name = "close", .text = "Save/Close"});
+
+    desktop.click({.name = "close", .text = "Save/Close"});
+    desktop.waitFor({.name = "functions"});
+    desktop.click({.name = "ok", .window = "VORAN Close Configuration"});
+    // A newer recorder's configuration cannot go back to editing, so leaving asks nothing more.
+    screenshot("config-editor-new-name");
+    desktop.click({.name = "exitWithoutSaving"});
+    desktop.waitUntilGone({.type = "item", .text = "Identification"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
 } // namespace
 } // namespace zek::test

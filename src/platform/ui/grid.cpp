@@ -53,7 +53,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        m_grid.countPaintedCell();
+        m_grid.countPaintedCell(option.widget, index.row(), index.column());
         QStyledItemDelegate::paint(painter, option, index);
     }
 
@@ -230,6 +230,18 @@ public:
         setStyleSheet("QTableView { border: none; }");
     }
 };
+
+void Grid::countPaintedCell(const QWidget* view, int row, int column)
+{
+    const bool frozenRow = row < m_frozenRows;
+    const bool frozenColumn = column < m_frozenColumns;
+    // The grid itself shows the cells that no pane covers; pane 0 the frozen rows, 1 the columns, 2 the corner.
+    const QWidget* seenIn = this;
+    if (m_frozenPanes[0] && (frozenRow || frozenColumn))
+        seenIn = m_frozenPanes[frozenRow && frozenColumn ? 2 : frozenRow ? 0 : 1];
+    if (view == seenIn || (!view && seenIn == this))
+        ++m_paintedCells;
+}
 
 void Grid::setFrozen(int rows, int columns)
 {

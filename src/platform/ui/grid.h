@@ -46,10 +46,11 @@ public:
     /// Text dropped onto an editable cell is stored there as if typed, through the model's store hook.
     void setAcceptsTextDrops(bool accepts);
 
-    /// Cells drawn since the last reset: what a change of values costs on screen.
+    /// Cells drawn since the last reset: what a change of values costs on screen. A frozen cell counts where it
+    /// is seen, in its frozen pane, and not again in the grid underneath.
     int paintedCells() const { return m_paintedCells; }
     void resetPaintedCells() { m_paintedCells = 0; }
-    void countPaintedCell() { ++m_paintedCells; }
+    void countPaintedCell(const QWidget* view, int row, int column);
 
 signals:
     void zoomChanged(int percent);

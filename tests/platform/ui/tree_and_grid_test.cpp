@@ -160,5 +160,24 @@ TEST(Grid, RepaintsOnlyTheChangedCells)
     EXPECT_EQ(grid.paintedCells(), 2);
 }
 
+TEST(Grid, AFrozenCellCountsOnceWhenItIsRedrawn)
+{
+    Grid grid;
+    GridModel& cells = grid.cells();
+    cells.setSize(4, 4);
+    grid.setFrozen(1, 1);
+    grid.resize(500, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QTest::qWait(50);
+    grid.resetPaintedCells();
+    cells.setValue(0, 0, "corner");
+    cells.setValue(0, 2, "top");
+    cells.setValue(2, 0, "left");
+    cells.setValue(2, 2, "body");
+    QTest::qWait(50);
+    EXPECT_EQ(grid.paintedCells(), 4);
+}
+
 } // namespace
 } // namespace zek

@@ -1,6 +1,6 @@
 #include "plugins/config_editor/cells/cell_numbers.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <string>
 
 namespace zek::cfgedit {
@@ -61,8 +61,13 @@ double leadingFloat(QStringView text)
     const qsizetype length = numberLength(text, true, start);
     if (length == 0)
         return 0;
-    const std::string digits = text.sliced(start, length).toString().toStdString();
-    return std::strtod(digits.c_str(), nullptr);
+    std::string digits = text.sliced(start, length).toString().toStdString();
+    if (digits.front() == '+')
+        digits.erase(digits.begin());
+    // Whatever the user's locale, settings are written with a full stop.
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc{} ? value : 0;
 }
 
 bool beginsWithNumber(QStringView text)

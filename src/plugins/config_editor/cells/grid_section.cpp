@@ -347,7 +347,8 @@ void cGridSection::LoadFormGrid(CFiler& model, CellForm& form, GridModel& grid)
     for (const auto& [entry, cell] : blockCells()) {
         const auto [row, column] = cell;
         fillCell(model, *entry, grid, row, column);
-        if (row == m_layout.blockFirstRow && entry->columnCaption() > 0 && entry->controlId() != 0)
+        // Cells of a block bound to no control of their own (the trend, the meter groups) still head their columns.
+        if (row == m_layout.blockFirstRow && entry->columnCaption() > 0)
             writeHeader(grid, row - 1, column, editorText(entry->columnCaption()));
         if (column == m_layout.blockFirstColumn && entry->groupCaption() != 0)
             writeHeader(grid, row, column - 1, editorText(static_cast<int>(entry->groupCaption())));

@@ -184,7 +184,9 @@ private:
                 return close();
             if (copyOver(m_in.path, saved.path)) {
                 removeTemporary();
-                return close();
+                // The console then names the copy, not the temporary file that is gone, should the editor be
+                // opened again on what it wrote.
+                return {CloseOutcome::Close, saved.path};
             }
             prompts::show(
                 {.text = "Failed to create file", .caption = "Config File Save", .icon = prompts::Icon::Error});

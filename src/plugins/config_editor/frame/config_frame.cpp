@@ -191,6 +191,8 @@ bool cVoranCfgFrame::HideTree()
 {
     const bool hidden = GetLeftHandViewSize() < visibleTreeWidth;
     ShowLeftHandView(hidden);
+    // A collapsed pane gets no resize of its own, so the buttons are told here.
+    SetLHSSize(GetLeftHandViewSize());
     return hidden;
 }
 
@@ -227,6 +229,9 @@ void cVoranCfgFrame::UpdateLHSSize(int width)
 {
     if (width >= visibleTreeWidth)
         keelson::cCommandFrame::UpdateLHSSize(width);
+    // The divider dragged shut hides the tree without resizing it.
+    if (cVoranCfgCommand* bar = commandBar())
+        bar->treeResized(width >= visibleTreeWidth);
 }
 
 void cVoranCfgFrame::IssueCloseCommand()

@@ -1,5 +1,6 @@
 #include "plugins/config_editor/frame/config_open.h"
 
+#include "config_model/rules/user_settings.h"
 #include "console_framework/core/ied_def_data.h"
 #include "error_handler/bridgedeck_mishap.h"
 #include "error_handler/error_codes.h"
@@ -45,6 +46,15 @@ OpenedConfiguration openConfiguration(const QString& path, bool fromRecorder, co
                                       const keelson::sIEDDef& device)
 {
     OpenedConfiguration opened{std::make_unique<voran::CVoranCfg>(path, false), false};
+    if (opened.cfg->readResult() == voran::eFilerError::None &&
+        opened.cfg->identification.settingsVersion > voran::SettingVersionLimit()) {
+        // A newer format than this program writes: saving it would lose what the reader could not place. It is
+        // refused like any other version the reader does not know, and the file is left as it is. The model is
+        // emptied by a read that cannot succeed (its folder), so that everything sees a configuration not read.
+        opened.cfg->ReadCfgFile(QFileInfo(path).absolutePath(), true);
+        showReadError(voran::eFilerError::CannotRead);
+        return opened;
+    }
     voran::CVoranCfg& cfg = *opened.cfg;
     if (cfg.readResult() != voran::eFilerError::None) {
         showReadError(cfg.readResult());

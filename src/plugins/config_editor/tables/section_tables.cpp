@@ -14,6 +14,7 @@
 #include "plugins/config_editor/cells/reference/grid_ref_meter.h"
 #include "plugins/config_editor/cells/reference/grid_ref_pmu.h"
 #include "plugins/config_editor/cells/reference/grid_ref_trend.h"
+#include "plugins/config_editor/cells/value/grid_b_frequency_present.h"
 #include "plugins/config_editor/cells/value/grid_f_delay.h"
 #include "plugins/config_editor/cells/value/grid_interval.h"
 #include "plugins/config_editor/cells/value/grid_max_min.h"
@@ -80,18 +81,10 @@ std::unique_ptr<cGridSection> CreateChannelGroupGridSection()
                             in<G>(
                                 "REF_ANA", [](G & g) -> auto& { return g.referenceAnalog; }),
                             1508, 0u);
-    for (int slot = 0; slot < cVoranDspCfg::frequencySlots; ++slot) {
-        // Read-only: the flag shows whether the group has that frequency function and is never stored.
-        s.add<cGridEntry>(0, formOnlyCaption, style::TrueFalseDisabled,
-                          MemberRef::ofPointer<G>("FREQ" + QString::number(slot + 1),
-                                                  [slot](G& g) -> bool* {
-                                                      static bool present = false;
-                                                      present =
-                                                          g.GetIndexedPhasorAddress(FrequencyClass, slot) != nullptr;
-                                                      return &present;
-                                                  }),
-                          1512 + slot, unsigned(ReadOnlyCell), GE_TYPE_BOOL);
-    }
+    // Read-only: the flags show whether the group has each frequency function and are never stored.
+    for (int slot = 0; slot < cVoranDspCfg::frequencySlots; ++slot)
+        s.add<cGridbFrequencyPresent>(0, formOnlyCaption, style::TrueFalseDisabled, "FREQ" + QString::number(slot + 1),
+                                      1512 + slot, unsigned(ReadOnlyCell), slot);
     return section;
 }
 

@@ -75,6 +75,10 @@ void cVoranTreeView::makeTree(Parts& tree, const QString& objectName)
     tree.view = new QTreeView(this);
     tree.view->setObjectName(objectName);
     tree.view->setHeaderHidden(true);
+    // A label wider than the pane scrolls sideways rather than being cut short.
+    tree.view->header()->setStretchLastSection(false);
+    tree.view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree.view->setTextElideMode(Qt::ElideNone);
     tree.view->setUniformRowHeights(true);
     tree.view->setEditTriggers(QAbstractItemView::EditKeyPressed);
     tree.view->setItemDelegate(new LabelDelegate(tree.view));
@@ -275,6 +279,8 @@ NodeObject cVoranTreeView::createForEmptyNode(QStandardItem* item)
         voran::CPhasor& placed = group->Add(std::move(owned));
         m_labelling = true;
         addFunction(placed, nullptr);
+        // The slot is named once the view has given the function an element and a type.
+        item->setText(slotLabel(*group, cfgClass, slot));
         m_labelling = false;
         return NodeObject::of(&placed);
     }

@@ -2,6 +2,8 @@
 #include "plugins/config_editor/cells/bound_grid_wnd.h"
 #include "plugins/config_editor/cells/cell_form.h"
 #include "plugins/config_editor/cells/name_grid_wnd.h"
+#include "plugins/config_editor/cells/reference/grid_e_trend_option.h"
+#include "plugins/config_editor/cells/reference/trend_masks.h"
 #include "plugins/config_editor/tables/binding_tables.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/grid_styles.h"
 #include "plugins/config_editor/cells/cell_styles.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -273,6 +276,144 @@ TEST(GridSections, TheStylesFollowTheSettingsVersionAndTheEditorsLock)
     style::enableBase(styles, true);
     EXPECT_FALSE(styles.resolve(style::GridDefault).readOnly);
     EXPECT_TRUE(styles.resolve(style::ReadOnly).readOnly);
+}
+
+TEST(GridSections, TheTrendGridIsHeadedAndItsFreeOptionsAreWorkedOutOncePerChangeOfItsMeters)
+{
+    ConfigurationBuilder builder({.version = 7});
+    CAnalogCfg& input = builder.analog("Va");
+    CVoranCfg& configuration = builder.configuration();
+    configuration.trend.emplace();
+    configuration.trend->setOwner(&configuration);
+    cTrend& trend = *configuration.trend;
+    const QString meter = input.GetMeterName(0);
+    trend.meters[0] = ceTrendOption{};
+    trend.meters[0].function = &input;
+    trend.meters[0].meter = 0;
+    trend.meters[0].option = Minimum;
+
+    const std::unique_ptr<cGridSection> section = CreateTrendGridSection();
+    Controls form;
+    Host host;
+    cVoranGridWnd window(&host);
+    std::uint64_t before = trendUseComputations();
+    section->LoadFormGrid(trend, form, window.cells());
+    EXPECT_LE(trendUseComputations() - before, 1u);
+    // The row above the block heads its columns; the column left of it names the rows.
+    QStringList heads;
+    for (int column = 1; column <= 4; ++column)
+        heads.append(window.cells().value(0, column));
+    EXPECT_EQ(heads, (QStringList{"Column 1", "Option", "Column 2", "Option"}));
+    EXPECT_EQ(window.cells().value(1, 0), "Row 1");
+    EXPECT_EQ(window.cells().value(30, 0), "Row 30");
+
+    // Filling again, and every list the grid may ask for while it paints, reuse what was worked out.
+    before = trendUseComputations();
+    section->LoadFormGrid(trend, form, window.cells());
+    int quantity = -1;
+    int option = -1;
+    for (int row = 0; row < window.cells().rowCount(); ++row) {
+        for (int column = 0; column < window.cells().columnCount(); ++column) {
+            const cGridElement* pair = cGridSection::elementAt(window.cells(), row, column);
+            if (!pair)
+                continue;
+            ASSERT_TRUE(pair->entry->GetChoiceList(*pair->model, pair->model).has_value());
+            if (pair->entry->member().key() == "IX3")
+                (dynamic_cast<cGrideTrendOption*>(pair->entry) ? option : quantity) = row * 100 + column;
+        }
+    }
+    EXPECT_EQ(trendUseComputations(), before);
+    ASSERT_GE(quantity, 0);
+    ASSERT_GE(option, 0);
+
+    // One meter dropped into a slot is one change: the slot's option and every other cell follow from one pass.
+    EXPECT_TRUE(window.cells().storeText(quantity / 100, quantity % 100, meter));
+    EXPECT_EQ(trendUseComputations(), before + 1);
+    EXPECT_EQ(trend.meters[2].function, &input);
+    EXPECT_EQ(window.cells().value(option / 100, option % 100), "Damped");
+    const cGridElement* pair = cGridSection::elementAt(window.cells(), option / 100, option % 100);
+    ASSERT_NE(pair, nullptr);
+    const QStringList free = *pair->entry->GetChoiceList(*pair->model, pair->model);
+    EXPECT_EQ(free, (QStringList{"Damped", "Undamped", "Avg", "Max"}));
+    EXPECT_EQ(trendUseComputations(), before + 1);
+}
+
+TEST(GridSections, OptionsSwappedBetweenTwoTrendSlotsAreSavedAsSwapped)
+{
+    ConfigurationBuilder builder({.version = 7});
+    CAnalogCfg& input = builder.analog("Va");
+    CVoranCfg& configuration = builder.configuration();
+    configuration.trend.emplace();
+    configuration.trend->setOwner(&configuration);
+    cTrend& trend = *configuration.trend;
+    for (int slot : {0, 1}) {
+        trend.meters[slot].function = &input;
+        trend.meters[slot].meter = 0;
+    }
+    trend.meters[0].option = Damped;
+    trend.meters[1].option = Undamped;
+    cTrend edited = trend;
+    edited.setOwner(&configuration);
+
+    const std::unique_ptr<cGridSection> section = CreateTrendGridSection();
+    Controls form;
+    Host host;
+    cVoranGridWnd window(&host);
+    section->LoadFormGrid(edited, form, window.cells());
+    // The user frees Undamped in the first slot, gives Damped to the second, then Undamped to the first.
+    const auto optionCell = [&](int slot) {
+        for (int row = 0; row < window.cells().rowCount(); ++row) {
+            for (int column = 0; column < window.cells().columnCount(); ++column) {
+                const cGridElement* pair = cGridSection::elementAt(window.cells(), row, column);
+                if (pair && dynamic_cast<cGrideTrendOption*>(pair->entry) &&
+                    pair->entry->member().key() == "IX" + QString::number(slot + 1))
+                    return std::pair(row, column);
+            }
+        }
+        return std::pair(-1, -1);
+    };
+    const auto [firstRow, firstColumn] = optionCell(0);
+    const auto [secondRow, secondColumn] = optionCell(1);
+    ASSERT_GE(firstRow, 0);
+    ASSERT_GE(secondRow, 0);
+    EXPECT_TRUE(window.cells().storeText(firstRow, firstColumn, "Avg"));
+    EXPECT_TRUE(window.cells().storeText(secondRow, secondColumn, "Damped"));
+    EXPECT_TRUE(window.cells().storeText(firstRow, firstColumn, "Undamped"));
+    ASSERT_EQ(std::pair(edited.meters[0].option, edited.meters[1].option), std::pair(Undamped, Damped));
+
+    unsigned result = 0;
+    section->SaveFormGrid(trend, form, window.cells(), result);
+    EXPECT_EQ(std::pair(trend.meters[0].option, trend.meters[1].option), std::pair(Undamped, Damped));
+    EXPECT_TRUE(result & Changed);
+}
+
+TEST(GridSections, TheChannelGroupShowsEachFrequencyFunctionItHas)
+{
+    ConfigurationBuilder builder;
+    builder.frequency(builder.analog("Va"));
+    cVoranDspCfg& group = builder.configuration().channelGroup(0);
+    const std::unique_ptr<cGridSection> section = CreateChannelGroupGridSection();
+    QCheckBox first;
+    QCheckBox second;
+    Controls form;
+    form.widgets = {{1512, &first}, {1513, &second}};
+    const auto frequencies = [&] {
+        return std::pair(group.GetIndexedPhasorAddress(FrequencyClass, 0) != nullptr,
+                         group.GetIndexedPhasorAddress(FrequencyClass, 1) != nullptr);
+    };
+    ASSERT_NE(frequencies().first, frequencies().second);
+    section->LoadForm(group, form);
+    EXPECT_EQ(std::pair(first.isChecked(), second.isChecked()), frequencies());
+    // Both boxes are read at once, as a printout or a form does: each keeps its own answer.
+    QString one;
+    QString two;
+    unsigned state = 0;
+    section->FindByControl(1512)->GetText(group, one, state);
+    section->FindByControl(1513)->GetText(group, two, state);
+    EXPECT_EQ(std::pair(one == "1", two == "1"), frequencies());
+    QString typed = one == "1" ? "0" : "1";
+    EXPECT_EQ(section->FindByControl(1512)->SetText(group, typed, &group), unsigned(Accepted));
+    EXPECT_EQ(frequencies().first, one == "1");
 }
 
 TEST(GridSections, EveryTableIsBuiltOnceAndFoundByItsClass)

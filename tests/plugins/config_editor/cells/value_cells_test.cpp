@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace zek::cfgedit {
 namespace {
 
@@ -88,6 +91,32 @@ TEST(ValueCells, TheBaseConversionParsesWithoutErrorsAndShowsTheStoredValue)
     input.levels.high.threshold = 1.23456789f;
     EXPECT_EQ(typeInto(level, input, textOf(level, input)).bits, unsigned(Accepted));
     EXPECT_EQ(input.levels.high.threshold, 1.23456789f);
+}
+
+TEST(ValueCells, NumbersReadWithAFullStopWhateverTheUsersLocale)
+{
+    // A locale that writes decimal commas, where this machine has one.
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char* commaLocale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name)) {
+            commaLocale = name;
+            break;
+        }
+    }
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ConfigurationBuilder builder;
+    CAnalogCfg& input = builder.analog("Va");
+    cGridEntry level(0, 1, {},
+                     member<CAnalogCfg>(
+                         "H_MAG_T", [](CAnalogCfg & a) -> auto& { return a.levels.high.threshold; }),
+                     1, 0, GE_TYPE_FLOAT);
+    const Typed typed = typeInto(level, input, "115.5");
+    const float stored = input.levels.high.threshold;
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(stored, 115.5f) << commaLocale;
+    EXPECT_EQ(typed.text, "115.5");
 }
 
 TEST(ValueCells, RangeFlagsMakeACellEmptyAndDeafForOtherInputs)
@@ -199,6 +228,18 @@ TEST(ValueCells, AlarmContactsOfferWhatTheRecorderHasAndTheStorageAlarmsLeave)
     builder.configuration().storageAlarms.recordAlarm = 1;
     EXPECT_EQ(alarm.GetChoiceList(input, &input), (QStringList{"--", "3"}));
     EXPECT_EQ(textOf(alarm, input), "--");
+
+    // A contact that the recorder's list does not offer, read from a file, is shown and kept, not cleared.
+    ConfigurationBuilder smaller({.version = 203});
+    CAnalogCfg& other = smaller.analog("Va");
+    smaller.configuration().UpdateIedGen(generation::r3With18Channels);
+    ASSERT_EQ(smaller.configuration().iedGeneration(), generation::r3With18Channels);
+    other.levels.high.action.alarmContact = 3;
+    EXPECT_EQ(alarm.GetChoiceList(other, &other), (QStringList{"--", "2", "3"}));
+    const Typed kept = typeInto(alarm, other, textOf(alarm, other));
+    EXPECT_EQ(kept.text, "5");
+    EXPECT_EQ(kept.bits & Changed, 0u);
+    EXPECT_EQ(other.levels.high.action.alarmContact, 3u);
 }
 
 TEST(ValueCells, TheLogFlagIsForcedWhileTheBlockNotifies)
@@ -276,6 +317,37 @@ TEST(ScaledCells, AThresholdIsShownInPrimaryUnitsThroughTheInputsScale)
     EXPECT_EQ(high.ConvertUnits(input, input.scale, shown, SecondaryUnits), unsigned(Changed));
     EXPECT_EQ(shown, "75");
     EXPECT_EQ(input.levels.high.threshold, 75);
+
+    // A cell refreshed by a linked edit while primary units are shown shows its value in primary units too, so
+    // that going back to secondary units before the save gives the stored value again.
+    cGridfScaledFloat nominal(0, 12023, {},
+                              member<CAnalogCfg>(
+                                  "NOM_VALUE", [](CAnalogCfg & a) -> auto& { return a.nominalValue; }),
+                              1501, AcVoltagesOnly);
+    input.nominalValue = 69;
+    QString nominalText = textOf(nominal, input);
+    ASSERT_EQ(nominal.ConvertUnits(input, input.scale, nominalText, PrimaryUnits), unsigned(Changed));
+    EXPECT_EQ(nominalText, "13.8");
+    unsigned state = 0;
+    nominal.Refresh(input, nominalText, state);
+    EXPECT_EQ(nominalText, "13.8");
+    EXPECT_EQ(nominal.ConvertUnits(input, input.scale, nominalText, SecondaryUnits), unsigned(Changed));
+    EXPECT_EQ(nominalText, "69");
+    EXPECT_EQ(nominal.SetText(input, nominalText, &input) & Changed, 0u);
+    EXPECT_EQ(input.nominalValue, 69);
+    // The same for a value the user has just typed in primary units.
+    ASSERT_EQ(nominal.ConvertUnits(input, input.scale, nominalText, PrimaryUnits), unsigned(Changed));
+    nominalText = "14";
+    nominal.SetText(input, nominalText, &input);
+    nominal.Refresh(input, nominalText, state);
+    EXPECT_EQ(nominal.ConvertUnits(input, input.scale, nominalText, SecondaryUnits), unsigned(Changed));
+    EXPECT_EQ(nominalText, "70");
+    // A value that becomes applicable again appears in the units shown.
+    nominalText.clear();
+    nominal.SetUnitsMode(PrimaryUnits);
+    input.nominalValue = 69;
+    nominal.Refresh(input, nominalText, state);
+    EXPECT_EQ(nominalText, "13.8");
 }
 
 } // namespace

@@ -34,26 +34,33 @@ void press(QDialog& dialog, const char* name)
 
 TEST(CloseDialogs, EachButtonOfTheSendDialogsKeepsItsCode)
 {
-    const std::vector<std::pair<const char*, SendChoice>> sendButtons{{"sendNow", SendChoice::SendNow},
-                                                                      {"saveInFile", SendChoice::SaveInFile},
-                                                                      {"continueEditing", SendChoice::ContinueEditing},
-                                                                      {"abandon", SendChoice::Abandon}};
-    for (const auto& [name, code] : sendButtons) {
+    struct Button {
+        const char* name;
+        QString text;
+    };
+    const std::vector<std::pair<Button, SendChoice>> sendButtons{
+        {{"sendNow", "Yes, send now"}, SendChoice::SendNow},
+        {{"saveInFile", "No, save in file"}, SendChoice::SaveInFile},
+        {{"continueEditing", "No, continue editing"}, SendChoice::ContinueEditing},
+        {{"abandon", "No, abandon changes"}, SendChoice::Abandon}};
+    for (const auto& [button, code] : sendButtons) {
         cSendOrSaveDlg dialog(nullptr, true);
-        runWith(dialog, [name](QDialog& shown) { press(shown, name); });
-        EXPECT_EQ(dialog.resultCode(), code) << name;
+        EXPECT_EQ(dialog.findChild<QPushButton*>(button.name)->text(), button.text);
+        runWith(dialog, [&](QDialog& shown) { press(shown, button.name); });
+        EXPECT_EQ(dialog.resultCode(), code) << button.name;
     }
     cSendOrSaveDlg newer(nullptr, false);
     EXPECT_FALSE(newer.findChild<QPushButton*>("continueEditing")->isEnabled());
 
-    const std::vector<std::pair<const char*, SendFailedChoice>> failedButtons{
-        {"retrySend", SendFailedChoice::Retry},
-        {"saveInFile", SendFailedChoice::SaveInFile},
-        {"abandon", SendFailedChoice::Abandon}};
-    for (const auto& [name, code] : failedButtons) {
+    const std::vector<std::pair<Button, SendFailedChoice>> failedButtons{
+        {{"retrySend", "Retry Send"}, SendFailedChoice::Retry},
+        {{"saveInFile", "Yes, save in file"}, SendFailedChoice::SaveInFile},
+        {{"abandon", "No, Abandon"}, SendFailedChoice::Abandon}};
+    for (const auto& [button, code] : failedButtons) {
         cSendFailedDlg dialog(nullptr);
-        runWith(dialog, [name](QDialog& shown) { press(shown, name); });
-        EXPECT_EQ(dialog.resultCode(), code) << name;
+        EXPECT_EQ(dialog.findChild<QPushButton*>(button.name)->text(), button.text);
+        runWith(dialog, [&](QDialog& shown) { press(shown, button.name); });
+        EXPECT_EQ(dialog.resultCode(), code) << button.name;
     }
     cSendFailedDlg escaped(nullptr);
     runWith(escaped, [](QDialog& shown) { shown.reject(); });

@@ -7,6 +7,7 @@
 #include "plugins/config_editor/views/base/view_table.h"
 
 #include "../close/scripted_close_ui.h"
+#include "config_model/functions/analog_cfg.h"
 #include "config_model/group/phasor_scan.h"
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "device_comms/services/ied_connection.h"
@@ -20,7 +21,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -46,7 +49,11 @@ struct CountingDocument : keelson::cBridgedeckDocBase {
             ++settingsHints;
         keelson::cBridgedeckDocBase::UpdateAllViews(sender, hint);
     }
+    void LaunchVoranConfigView(const QString& file, bool fromIED) override { launched.push_back({file, fromIED}); }
+    void LaunchConfigMgr(int /*mode*/) override { ++managerLaunches; }
     int settingsHints = 0;
+    std::vector<std::pair<QString, bool>> launched;
+    int managerLaunches = 0;
 };
 
 /// Hands the frame's close sequence to a script that the test keeps.
@@ -203,16 +210,21 @@ TEST_F(EditorFrame, ADamagedFileIsReportedAndLeftAsItWas)
     EXPECT_THAT(ui.saveRequests, IsEmpty());
 }
 
-TEST_F(EditorFrame, AFileOfAnUnknownVersionOpensAndIsNotWrittenUnasked)
+TEST_F(EditorFrame, AFileOfAVersionNewerThanTheEditorWritesIsRefusedAndLeftAsItWas)
 {
-    const QByteArray contents = "NoCh\r\n\r\n[ID]\r\nSETTINGS_VERS=9999\r\n[END]\r\n";
-    const QString path = sandbox().write("Configs/future.vrs", contents);
-    open(path);
-    ASSERT_TRUE(frame && frame->treeView());
-    EXPECT_TRUE(find(Which::Element, {"Identification"}));
-    pressClose();
-    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
-    EXPECT_EQ(test::contentsOf(path), contents);
+    // Versions between the two recorder families are refused by the reader; one above what this program writes is
+    // refused the same way, not opened and written back in a format it does not know.
+    for (const int version : {9999, 100}) {
+        const QByteArray contents =
+            "NoCh\r\n\r\n[ID]\r\nSETTINGS_VERS=" + QByteArray::number(version) + "\r\n[END]\r\n";
+        const QString path = sandbox().write("Configs/future.vrs", contents);
+        sandbox().prompts.messages.clear();
+        open(path);
+        EXPECT_TRUE(waitUntil([&] { return closed(); }, patience)) << version;
+        EXPECT_THAT(sandbox().prompts.texts(), Contains("Cannot read VORAN configuration file")) << version;
+        EXPECT_EQ(test::contentsOf(path), contents);
+        EXPECT_THAT(ui.saveRequests, IsEmpty());
+    }
 }
 
 TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
@@ -237,6 +249,137 @@ TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
     ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
     EXPECT_EQ(document.GetCurrentConfigFilename(), sandbox().path("Configs/Edited.vrs"));
     EXPECT_TRUE(QFile::exists(sandbox().path("Configs/Edited.vrs")));
+}
+
+TEST_F(EditorFrame, TheCloseWarningOverTheFrameListsAnInputWithoutAChannelAndCancelGoesBackToEditing)
+{
+    cVoranCfgFrame::setCloseUiFactory({});
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewAnalogVb));
+    QStringList explanations;
+    QString listed;
+    bool overTheFrame = false;
+    {
+        const zek::test::ModalVisitor user([&](QDialog& dialog) {
+            if (dialog.objectName() != "functionListDialog")
+                return;
+            explanations << zek::test::control<QLabel>(dialog, "explanation").text();
+            listed = zek::test::control<QPlainTextEdit>(dialog, "functions").toPlainText();
+            overTheFrame = dialog.parentWidget() == frame;
+            zek::test::control<QPushButton>(dialog, "cancel").click();
+        });
+        pressClose();
+    }
+    ASSERT_FALSE(closed());
+    ASSERT_EQ(explanations.size(), 1);
+    EXPECT_TRUE(explanations[0].startsWith("The following functions have no channel numbers assigned to them."));
+    EXPECT_EQ(listed, "Line1:Vb");
+    EXPECT_TRUE(overTheFrame);
+    EXPECT_TRUE(closeButton().isEnabled());
+    EXPECT_TRUE(tree().currentTreeWidget()->isEnabled());
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+}
+
+TEST_F(EditorFrame, TheNameDialogListsTheConfigurationsOfTheFolder)
+{
+    cVoranCfgFrame::setCloseUiFactory({});
+    sandbox().write("Configs/Feeder.vrs", builder.bytes());
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+    QStringList listed;
+    {
+        const zek::test::ModalVisitor user([&](QDialog& dialog) {
+            if (dialog.objectName() != "saveConfigDialog")
+                return;
+            const auto& existing = zek::test::control<QListWidget>(dialog, "existing");
+            for (int row = 0; row < existing.count(); ++row)
+                listed << existing.item(row)->text();
+            zek::test::control<QPushButton>(dialog, "continueEditing").click();
+        });
+        pressClose();
+    }
+    ASSERT_FALSE(closed());
+    EXPECT_EQ(listed, QStringList({"Feeder", "Station"}));
+}
+
+TEST_F(EditorFrame, AfterClosingTheConfigurationManagerComesBackOrTheSavedFileIsEditedAgain)
+{
+    openBuilt();
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return document.managerLaunches == 1; }, patience));
+    EXPECT_TRUE(document.launched.empty());
+
+    // A confirmed change of version or rate asks for the file written to be opened again, from the file.
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+    frame->Set(false);
+    ui.names = {{"Converted"}};
+    pressClose();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            // The frame goes as the console's own loop would delete it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !document.launched.empty();
+        },
+        patience));
+    EXPECT_EQ(document.launched.front(), std::make_pair(sandbox().path("Configs/Converted.vrs"), false));
+    EXPECT_EQ(document.managerLaunches, 1);
+
+    // From the recorder, saved in a file: the copy is opened again, not the temporary file that was deleted.
+    openBuilt("Temporary.vrs", true);
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+    frame->Set(false);
+    ui.sendChoices = {SendChoice::SaveInFile};
+    ui.names = {{"Kept"}};
+    pressClose();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return document.launched.size() == 2;
+        },
+        patience));
+    EXPECT_EQ(document.launched.back(), std::make_pair(sandbox().path("Configs/Kept.vrs"), false));
+    EXPECT_FALSE(QFile::exists(sandbox().path("Configs/Temporary.vrs")));
+}
+
+TEST_F(EditorFrame, TheViewMenuHidesTheTreeAndSwitchesUnits)
+{
+    openBuilt();
+    auto& treeButton = *frame->findChild<QPushButton*>("treeButton");
+    auto& treeSwitch = *frame->findChild<QPushButton*>("treeSwitch");
+    auto& units = *frame->findChild<QPushButton*>("units");
+    ASSERT_GE(frame->GetLeftHandViewSize(), 60);
+    EXPECT_TRUE(frame->commandState(EditorCommand::ShowTree)->checked);
+
+    ASSERT_TRUE(frame->runCommand(EditorCommand::ShowTree));
+    EXPECT_LT(frame->GetLeftHandViewSize(), 60);
+    EXPECT_EQ(treeButton.text(), "Show &Tree");
+    EXPECT_FALSE(treeSwitch.isEnabled());
+    EXPECT_FALSE(frame->commandState(EditorCommand::ShowChannelTree)->enabled);
+    ASSERT_TRUE(frame->runCommand(EditorCommand::ShowTree));
+    EXPECT_GE(frame->GetLeftHandViewSize(), 60);
+    EXPECT_EQ(treeButton.text(), "Hide &Tree");
+    EXPECT_TRUE(treeSwitch.isEnabled());
+
+    // The button names what pressing it does next; the menu entries follow it.
+    frame->CmdEnableShowUnits(true);
+    EXPECT_TRUE(units.isEnabled());
+    EXPECT_EQ(units.text(), "S&how Primary Units");
+    EXPECT_TRUE(frame->commandState(EditorCommand::ShowPrimaryUnits)->enabled);
+    EXPECT_FALSE(frame->commandState(EditorCommand::ShowSecondaryUnits)->enabled);
+    ASSERT_TRUE(frame->runCommand(EditorCommand::ShowPrimaryUnits));
+    EXPECT_EQ(units.text(), "S&how Secondary Units");
+    EXPECT_TRUE(frame->commandState(EditorCommand::ShowPrimaryUnits)->checked);
+    EXPECT_TRUE(frame->commandState(EditorCommand::ShowSecondaryUnits)->enabled);
+    units.click();
+    EXPECT_EQ(units.text(), "S&how Primary Units");
+    frame->CmdEnableShowUnits(false);
+    EXPECT_FALSE(units.isEnabled());
+    EXPECT_FALSE(frame->commandState(EditorCommand::ShowPrimaryUnits)->enabled);
 }
 
 TEST_F(EditorFrame, ASelectionChangeThatTheViewRefusesKeepsTheNode)
@@ -488,11 +631,65 @@ TEST_F(NewerRecorder, AFreeAnalogSlotGivenAnElementAndATypeIsNamedInTheChannelTr
     view->OnFieldKillFocus(1009);
     type->setCurrentText("Va");
     view->OnFieldKillFocus(1168);
+    // What the scale dialog leaves in the working copy for 69 V = 13.8 kV; without a scale the close would drop it.
+    auto* replica = dynamic_cast<voran::CAnalogCfg*>(view->GetpReplicaCfg());
+    ASSERT_TRUE(replica);
+    replica->scale = {
+        .pri1 = 13.8F, .sec1 = 69, .pri2 = -13.8F, .sec2 = -69, .fullScale = 138, .priUnit = "kV", .secUnit = "V"};
+    frame->CmdEnableSave(true);
 
     select(Which::Channel, {"Identification"});
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "3: Line1:Va"}));
     EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs", "Va"}));
     EXPECT_EQ(tree().selectedNode()->text(), "Identification");
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+
+    // Saved under a name, it reads back with its check word, the new input under Line1 and the rest as it was.
+    ui.names = {{"Added"}};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_THAT(ui.functionLists, IsEmpty());
+    const voran::CVoranCfg saved(sandbox().path("Configs/Added.vrs"), false);
+    ASSERT_EQ(saved.readResult(), voran::eFilerError::None);
+    const voran::cVoranDspCfg& group = saved.channelGroup(0);
+    const voran::CPhasor* added = group.GetIndexedPhasorAddress(voran::AnalogInputClass, 2);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->GetElementName(), "Line1");
+    EXPECT_EQ(added->GetTypeDescText(), "Va");
+    const voran::CVoranCfg original(sandbox().path("Configs/Station.vrs"), false);
+    ASSERT_EQ(original.readResult(), voran::eFilerError::None);
+    for (int slot : {0, 1}) {
+        const voran::CPhasor* before = original.channelGroup(0).GetIndexedPhasorAddress(voran::AnalogInputClass, slot);
+        const voran::CPhasor* after = group.GetIndexedPhasorAddress(voran::AnalogInputClass, slot);
+        ASSERT_TRUE(before && after) << slot;
+        EXPECT_EQ(after->GetName(), before->GetName()) << slot;
+    }
+    EXPECT_EQ(saved.identification.settingsVersion, 203);
+    EXPECT_EQ(saved.identification.comments, original.identification.comments);
+    EXPECT_EQ(saved.identification.sampleRate, original.identification.sampleRate);
+}
+
+TEST_F(NewerRecorder, NewPmuMarksNothingAndDeletePmuLeavesEveryPhasorUnassigned)
+{
+    document.mCurrentIED.hasPmuModule = true;
+    openBuilt();
+    ASSERT_FALSE(find(Which::Element, {"PMU"}));
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewPmu));
+    EXPECT_TRUE(find(Which::Element, {"PMU"}));
+    EXPECT_TRUE(find(Which::Channel, {"PMU"}));
+    EXPECT_EQ(frame->GetpVoranCfg()->pmuIds.size(), 1U);
+    EXPECT_EQ(closeButton().text(), "Close");
+    EXPECT_FALSE(frame->commandState(EditorCommand::NewPmu)->enabled);
+
+    select(Which::Element, {"PMU"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::DeletePmu));
+    EXPECT_FALSE(find(Which::Element, {"PMU"}));
+    EXPECT_FALSE(find(Which::Channel, {"PMU"}));
+    EXPECT_TRUE(frame->GetpVoranCfg()->pmuIds.empty());
+    for (const voran::CPMU& phasor : frame->GetpVoranCfg()->channelGroup(0).pmuPhasors) {
+        EXPECT_EQ(phasor.inputIndex, voran::CPMU::noInput);
+        EXPECT_EQ(phasor.name, "<unassigned>");
+    }
     EXPECT_EQ(closeButton().text(), "Save/Close");
 }
 

@@ -7,8 +7,11 @@
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,41 @@ TEST_F(EditorPrint, TheConfigurationListingShowsTheFieldsOfEachInput)
     EXPECT_TRUE(text.contains("Configuration Listing for Bay 4")) << text.toStdString();
     EXPECT_TRUE(text.contains("Line1:Vb")) << text.toStdString();
     EXPECT_FALSE(text.contains("Analog Input 3"));
+}
+
+TEST_F(EditorPrint, EachPreviewShowsItsListingAndPrintsNothingUnasked)
+{
+    struct Case {
+        EditorCommand command;
+        const char* heading;
+    };
+    for (const Case& test : {Case{EditorCommand::PrintPreview, "Configuration Listing for Bay 4"},
+                             Case{EditorCommand::PrintModbusPreview, "MODBUS Listing for Bay 4"},
+                             Case{EditorCommand::PrintDnpPreview, "DNP Listing for Bay 4"}}) {
+        const qsizetype before = sandbox().printouts().size();
+        int pages = 0;
+        QTimer::singleShot(0, [&pages] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            pages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+            dialog->close();
+        });
+        ASSERT_TRUE(frame && workbook.router().run(test.command));
+        EXPECT_GT(pages, 0) << test.heading;
+        EXPECT_EQ(sandbox().printouts().size(), before) << test.heading;
+
+        // Printed from the preview window, it is the same listing.
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            dialog->findChild<QPrintPreviewWidget*>()->print();
+            dialog->close();
+        });
+        ASSERT_TRUE(workbook.router().run(test.command));
+        const QStringList printouts = sandbox().printouts();
+        ASSERT_EQ(printouts.size(), before + 1) << test.heading;
+        EXPECT_TRUE(zek::test::pdfText(printouts.last()).simplified().contains(test.heading)) << test.heading;
+    }
 }
 
 } // namespace

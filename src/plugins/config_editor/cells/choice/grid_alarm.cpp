@@ -90,7 +90,8 @@ std::optional<std::vector<unsigned>> cGridAlarm::available(CFiler& model) const
         return positions;
     }
     const bool firstGeneration = configuration->iedGeneration() == generation::r2OneGroup;
-    for (unsigned position = 1; position <= lastPositionOf(*configuration); ++position) {
+    // A contact beyond those the recorder's list offers stays available, so a setting read from a file is kept.
+    for (unsigned position = 1; position <= lastPosition; ++position) {
         if (firstGeneration && position >= 3)
             continue;
         if (std::ranges::find(excluded, position) == excluded.end())
@@ -151,8 +152,12 @@ std::optional<QStringList> cGridAlarm::GetChoiceList(CFiler& model, CFiler* /*co
     if (!positions)
         return std::nullopt;
     QStringList choices{cell_text::noContact};
-    for (const unsigned position : *positions)
-        choices.append(QString::number(contactAt(position)));
+    const CVoranCfg* configuration = configurationOf(model);
+    const unsigned offered = configuration ? lastPositionOf(*configuration) : 0;
+    for (const unsigned position : *positions) {
+        if (position <= offered)
+            choices.append(QString::number(contactAt(position)));
+    }
     return choices;
 }
 

@@ -40,9 +40,8 @@ ceTrendOption* cGrideTrendOption::slotIn(CFiler& model) const
 
 unsigned cGrideTrendOption::freeOptions(CFiler& model, const ceTrendOption& slot)
 {
-    if (!slot.function || !refreshTrendMasks(model, &slot))
-        return 0;
-    return slot.function->GetTrendOptionMask(slot.meter) & ((1u << ceTrendOption::optionCount) - 1);
+    const TrendUses* uses = slot.function ? trendUses(model) : nullptr;
+    return uses ? uses->freeOptions(&slot, *slot.function, slot.meter) : 0;
 }
 
 int cGrideTrendOption::GetText(CFiler& model, QString& text, unsigned& /*state*/)
@@ -64,9 +63,13 @@ unsigned cGrideTrendOption::SetText(CFiler& model, QString& text, CFiler* contex
         return 0;
     const unsigned free = freeOptions(model, *slot);
     int option = optionNamed(text);
-    if (option < 0 && context == &model)
+    // The trend storing its own definition takes the options it names: the other slots may not hold their new
+    // values yet, and the definition was built from free options only.
+    const bool fromTheTrend = context == &model;
+    const bool keepsNamed = option >= 0 && fromTheTrend && slot->function;
+    if (option < 0 && fromTheTrend)
         option = 0;
-    if (option < 0 || !(free & (1u << option))) {
+    if (option < 0 || (!keepsNamed && !(free & (1u << option)))) {
         if (!free) {
             text.clear();
             const bool changed = slot->option != Damped;

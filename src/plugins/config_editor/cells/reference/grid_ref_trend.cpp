@@ -10,11 +10,6 @@ using namespace voran;
 namespace {
 /// Digital inputs, logic functions and fault locators have nothing to trend.
 constexpr TypeFlags trendedFunctions = 0x9DFFFFF0;
-
-bool hasFreeOption(const CPhasor& function, int meter)
-{
-    return const_cast<CPhasor&>(function).GetTrendOptionMask(meter) != 0;
-}
 } // namespace
 
 TypeFlags cGridrefTrend::scanMask() const
@@ -26,17 +21,18 @@ std::vector<cGridrefMeter::Candidate> cGridrefTrend::candidates(CFiler& model, c
                                                                 bool forList) const
 {
     std::vector<Candidate> found = cGridrefMeter::candidates(model, reference, forList);
-    if (forList && refreshTrendMasks(model, reference))
-        std::erase_if(found,
-                      [](const Candidate& candidate) { return !hasFreeOption(*candidate.function, candidate.meter); });
+    if (const TrendUses* uses = forList ? trendUses(model) : nullptr)
+        std::erase_if(found, [uses, reference](const Candidate& candidate) {
+            return uses->freeOptions(reference, *candidate.function, candidate.meter) == 0;
+        });
     return found;
 }
 
 int cGridrefTrend::GetText(CFiler& model, QString& text, unsigned& state)
 {
     const CrefMeter* reference = referenceIn(model);
-    if (reference && reference->function && refreshTrendMasks(model, reference) &&
-        !hasFreeOption(*reference->function, reference->meter)) {
+    const TrendUses* uses = reference && reference->function ? trendUses(model) : nullptr;
+    if (uses && uses->freeOptions(reference, *reference->function, reference->meter) == 0) {
         text = cell_text::unassigned;
         return 0;
     }
@@ -49,11 +45,14 @@ unsigned cGridrefTrend::SetText(CFiler& model, QString& text, CFiler* context)
     if (!reference)
         return 0;
     const bool fromTheTrend = context == &model;
-    if (!fromTheTrend && !text.isEmpty() && text.compare(cell_text::unassigned, Qt::CaseInsensitive) != 0 &&
-        refreshTrendMasks(model, reference)) {
+    const TrendUses* uses =
+        !fromTheTrend && !text.isEmpty() && text.compare(cell_text::unassigned, Qt::CaseInsensitive) != 0
+            ? trendUses(model)
+            : nullptr;
+    if (uses) {
         for (const Candidate& candidate : cGridrefMeter::candidates(model, reference, false)) {
             if (candidate.name.compare(text, Qt::CaseInsensitive) == 0 &&
-                !hasFreeOption(*candidate.function, candidate.meter))
+                uses->freeOptions(reference, *candidate.function, candidate.meter) == 0)
                 return 0;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "config_model/functions/base/scale.h"
 #include "plugins/config_editor/cells/cell_numbers.h"
+#include "plugins/config_editor/cells/scaled/scale_of.h"
 
 namespace zek::cfgedit {
 
@@ -44,11 +45,24 @@ unsigned cGridfScaledFloat::SetText(CFiler& model, QString& text, CFiler* /*cont
 
 int cGridfScaledFloat::Refresh(CFiler& model, QString& text, unsigned& state)
 {
-    if (!(flags() & AcVoltagesOnly))
-        return cGridEntry::Refresh(model, text, state);
+    const QString previous = text;
     const int alignment = GetText(model, text, state);
-    if (!(state & NotApplicable))
+    if (state & NotApplicable)
+        return alignment;
+    const int storedMode = flags() & StartsPrimary ? PrimaryUnits : SecondaryUnits;
+    if (m_unitsMode != storedMode) {
+        // The view shows the other units, and converts its texts back before it saves them: a value it shows stays
+        // as shown, and one that appears again is shown in those units.
+        if (!previous.isEmpty()) {
+            text = previous;
+        } else if (const std::optional<cScale> scale = scaleOf(model); scale && scale->IsValid()) {
+            text = convertedText(*scale, text, m_unitsMode == PrimaryUnits);
+        }
+    } else if (flags() & AcVoltagesOnly) {
         state |= SetText(model, text, &model) & Changed;
+    }
+    if (!(flags() & AcVoltagesOnly) && text != previous)
+        state |= Changed;
     return alignment;
 }
 

@@ -90,7 +90,9 @@ void cACScaleDlg::buildControls()
 void cACScaleDlg::fill()
 {
     const bool programmable = m_module.IsProgrammed();
-    const QString secondaryUnit = programmable ? m_edited.secUnit : m_module.GetUnits();
+    // A module known only by its text has no units of its own, and the scale keeps its own.
+    const bool moduleUnits = !programmable && !m_module.GetUnits().isEmpty();
+    const QString secondaryUnit = moduleUnits ? m_module.GetUnits() : m_edited.secUnit;
     m_fullScaleUnit->setText(secondaryUnit);
     m_secondaryUnit->setText(secondaryUnit);
     m_fullScale->show(m_edited.fullScale);

@@ -26,7 +26,7 @@ QLineEdit* numberEdit(const QString& objectName)
     auto* edit = new QLineEdit;
     edit->setObjectName(objectName);
     edit->setAlignment(Qt::AlignRight);
-    edit->setMinimumWidth(90);
+    edit->setMinimumWidth(110);
     return edit;
 }
 

@@ -53,7 +53,7 @@ bool cFaultLocView::SaveData(ChangeFlags& changed)
         return false;
     if (!cVoranFormGridView::SaveData(changed))
         return false;
-    if (!(changed & change::value) && channelTree && controlText(elementControl).isEmpty()) {
+    if (!(changed & change::value) && channelTree && !elementChosen()) {
         // A new locator that was left as it came: it is not kept.
         destroyShownFunction();
         return true;

@@ -58,6 +58,10 @@ QWidget* makeControl(cVoranRHSView& view, const FormRow& row)
 
 } // namespace
 
+namespace {
+constexpr int secondColumnGap = 18;
+} // namespace
+
 void buildFunctionForm(cVoranRHSView& view, const QString& title, const std::vector<FormRow>& rows, QWidget* grid,
                        const QString& gridCaption)
 {
@@ -76,8 +80,13 @@ void buildFunctionForm(cVoranRHSView& view, const QString& title, const std::vec
             continue;
         }
         QWidget* control = makeControl(view, entry);
-        if (entry.kind != FormRow::Check)
-            fields->addWidget(parts::caption(entry.caption), row, column);
+        if (entry.kind != FormRow::Check) {
+            QWidget* caption = parts::caption(entry.caption);
+            // The second column of fields keeps clear of the units at the end of the first.
+            if (column > 0)
+                caption->setContentsMargins(secondColumnGap, 0, 0, 0);
+            fields->addWidget(caption, row, column);
+        }
         fields->addWidget(control, row, column + 1);
         if (entry.unitId != 0) {
             auto* unit = parts::valueLabel(entry.unitId, false);

@@ -69,6 +69,14 @@ void cPhasorView::destroyShownFunction()
         group->Remove(*shown);
 }
 
+bool cPhasorView::elementChosen() const
+{
+    // The box shows "<unassigned>", cut to the length of an element name, for a function without an element; that
+    // is no element either.
+    const QString element = controlText(elementControl);
+    return !element.isEmpty() && !(element.startsWith('<') && QString(unassignedText).startsWith(element));
+}
+
 QString cPhasorView::refusalText(const CPhasor& function, bool typeToo)
 {
     const QString text = typeToo ? "Unable to Save %1 %2: both Element and Type must be specified"
@@ -80,7 +88,7 @@ QString cPhasorView::refusalText(const CPhasor& function, bool typeToo)
 bool cPhasorView::CheckElement() const
 {
     const CPhasor* shown = function();
-    if (!shown || !controlText(elementControl).isEmpty())
+    if (!shown || elementChosen())
         return true;
     prompts::warn(refusalText(*shown, false));
     return false;
@@ -89,7 +97,7 @@ bool cPhasorView::CheckElement() const
 bool cPhasorView::CheckElementAndType(int typeControl) const
 {
     const CPhasor* shown = function();
-    if (!shown || (!controlText(elementControl).isEmpty() && !controlText(typeControl).isEmpty()))
+    if (!shown || (elementChosen() && !controlText(typeControl).isEmpty()))
         return true;
     prompts::warn(refusalText(*shown, true));
     return false;

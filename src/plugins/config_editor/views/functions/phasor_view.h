@@ -46,8 +46,11 @@ protected:
     voran::CPhasor* function() const;
     /// The text of a combo box, edit or label; empty for none.
     QString controlText(int id) const;
+    /// The element box names an element ("<unassigned>" does not).
+    bool elementChosen() const;
 
 private:
+    static constexpr char unassignedText[] = "<unassigned>";
     voran::CVoranCfg* m_configuration = nullptr;
 };
 

@@ -18,30 +18,29 @@ constexpr std::array dividers{1503, 1504, 1505};
 
 cSummationGridView::cSummationGridView()
 {
-    buildForm("VORAN Summation Function Configuration", {{"Element", FormRow::Switched, elementControl},
-                                                         {"Type", FormRow::List, typeControl},
-                                                         {"Description", FormRow::Edit, descriptionControl},
-                                                         {"Unit", FormRow::BoldLabel, 1358},
-                                                         {"Channel", FormRow::Switched, channelControl},
-                                                         {"Rate of Change Interval", FormRow::List, 1113, "cycles"},
-                                                         {"Scale", FormRow::BoldLabel, 1359},
-                                                         {"Input 1", FormRow::List, 1014, {}, 0, true},
-                                                         {"", FormRow::Label, dividers[0]},
-                                                         {"Scale Factor", FormRow::Edit, 1013},
-                                                         {"Angle Offset", FormRow::Edit, angleOffsets[0]},
-                                                         {"Input 2", FormRow::List, 1017},
-                                                         {"", FormRow::Label, dividers[1]},
-                                                         {"Scale Factor", FormRow::Edit, 1111},
-                                                         {"Angle Offset", FormRow::Edit, angleOffsets[1]},
-                                                         {"Input 3", FormRow::List, 1020},
-                                                         {"", FormRow::Label, dividers[2]},
-                                                         {"Scale Factor", FormRow::Edit, 1019},
-                                                         {"Angle Offset", FormRow::Edit, angleOffsets[2]}});
+    buildForm("VORAN Summation Function Configuration",
+              {{"Element", FormRow::Switched, elementControl},
+               {"Type", FormRow::List, typeControl},
+               {"Description", FormRow::Edit, descriptionControl},
+               {"Unit", FormRow::BoldLabel, 1358},
+               {"Channel", FormRow::Switched, channelControl},
+               {"Rate of Change Interval", FormRow::List, 1113, "cycles"},
+               {"Scale", FormRow::BoldLabel, 1359},
+               {"Input 1", FormRow::List, 1014, {}, 0, true},
+               {"Scale Factor", FormRow::Edit, 1013},
+               {"Angle Offset", FormRow::Edit, angleOffsets[0], {}, 0, false, dividers[0]},
+               {"Input 2", FormRow::List, 1017},
+               {"Scale Factor", FormRow::Edit, 1111},
+               {"Angle Offset", FormRow::Edit, angleOffsets[1], {}, 0, false, dividers[1]},
+               {"Input 3", FormRow::List, 1020},
+               {"Scale Factor", FormRow::Edit, 1019},
+               {"Angle Offset", FormRow::Edit, angleOffsets[2], {}, 0, false, dividers[2]}});
     for (const int id : dividers) {
         auto* label = static_cast<QLabel*>(controlById(id));
         QFont font = label->font();
         font.setUnderline(true);
         label->setFont(font);
+        label->setText("/ ");
     }
 }
 

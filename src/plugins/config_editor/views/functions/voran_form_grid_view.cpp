@@ -7,16 +7,19 @@
 #include "plugins/config_editor/cells/voran_grid_wnd.h"
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/frame/editor_tree.h"
-#include "plugins/config_editor/views/functions/field_update.h"
 #include "plugins/config_editor/views/sections/grid_styling.h"
 
 #include "config_model/voran_cfg.h"
 #include "platform/core/prompts.h"
+#include "platform/ui/grid_model.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
+
+#include <set>
 
 namespace zek::cfgedit {
 
@@ -24,6 +27,20 @@ using namespace voran;
 
 namespace {
 constexpr char elementMember[] = "ELEMENT";
+
+/// What the user types into the channel box is at most 10 characters long; the box still shows the whole
+/// "<undefined>" of a function without a channel.
+class ChannelTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& /*position*/) const override
+    {
+        return text.size() <= cVoranFormGridView::channelLength || text == undefinedChannel ? Acceptable : Invalid;
+    }
+
+private:
+    static constexpr char undefinedChannel[] = "<undefined>";
+};
 } // namespace
 
 cVoranFormGridView::cVoranFormGridView(bool withGrid)
@@ -56,13 +73,36 @@ void cVoranFormGridView::itemChanged(unsigned bits)
 
 void cVoranFormGridView::OnFieldKillFocus(int controlId)
 {
+    // The form's controls, Save and the tree follow the base's update; the block cells below are this view's own.
+    cVoranRHSView::OnFieldKillFocus(controlId);
     CFiler* replica = object() ? GetpReplicaCfg() : nullptr;
-    if (!replica || !section())
+    cGridEntry* entry = section() ? section()->FindByControl(controlId) : nullptr;
+    if (!replica || !entry)
         return;
-    const ChangeFlags bits =
-        updateField(*this, *this, *section(), *replica, controlId, m_grid ? &m_grid->cells() : nullptr);
-    if (bits & change::value)
-        updateShowUnits();
+    if (m_grid) {
+        std::set<const cGridEntry*> refreshed{entry};
+        refreshLinkedCells(*entry, *replica, refreshed);
+    }
+    updateShowUnits();
+}
+
+void cVoranFormGridView::refreshLinkedCells(const cGridEntry& entry, CFiler& replica,
+                                            std::set<const cGridEntry*>& refreshed)
+{
+    GridModel& cells = m_grid->cells();
+    for (cGridEntry* linked : entry.linkedEntries()) {
+        if (!refreshed.insert(linked).second)
+            continue;
+        int row = 0;
+        int column = 0;
+        // Entries shown in a control were refreshed with the control; only block cells are left.
+        if (section()->LocateEntry(*linked, *this, row, column) || (row == 0 && column == 0))
+            continue;
+        const QString before = cells.value(row, column);
+        section()->fillCell(replica, *linked, cells, row, column);
+        if (cells.value(row, column) != before)
+            refreshLinkedCells(*linked, replica, refreshed);
+    }
 }
 
 void cVoranFormGridView::OnGridCellChanged(const cGridElement* /*link*/, const QString& /*text*/)
@@ -104,8 +144,9 @@ bool cVoranFormGridView::layoutElementAndChannel()
     // In the channel tree the slot gives the channel and the element is chosen; in the element tree the other way.
     showSwitched(elementControl, channelTree);
     showSwitched(channelControl, !channelTree);
-    if (auto* channel = findChild<QComboBox*>(QString("box%1").arg(channelControl)))
-        channel->lineEdit()->setMaxLength(channelLength);
+    if (auto* channel = findChild<QComboBox*>(QString("box%1").arg(channelControl));
+        channel && !channel->lineEdit()->validator())
+        channel->lineEdit()->setValidator(new ChannelTextValidator(channel->lineEdit()));
     m_laidOutForChannelTree = channelTree;
     m_laidOut = true;
     return true;
@@ -161,6 +202,10 @@ bool cVoranFormGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
             RefreshControls();
         return true;
     }
+    // Where the user was in the grid; the next function is shown with the same cell current.
+    const QModelIndex keptCell = m_grid ? m_grid->currentIndex() : QModelIndex();
+    const int keptRow = keptCell.isValid() ? keptCell.row() : -1;
+    const int keptColumn = keptCell.isValid() ? keptCell.column() : -1;
     SyncUnits();
     if (DiscardIncomplete() && !SaveData(changed))
         return false;
@@ -176,13 +221,28 @@ bool cVoranFormGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
             setSection(host->FindGridSectionByClass(eVoranCfgClass(newObject->GetClass())));
         SyncUnits();
         CopyFilerToReplica();
-        if (isInitialised())
+        if (isInitialised()) {
             RefreshControls();
+            restoreCurrentCell(keptRow, keptColumn);
+        }
         updateShowUnits();
     }
     if (EditorHost* host = editor())
         host->CmdEnableSave(false);
     return true;
+}
+
+void cVoranFormGridView::restoreCurrentCell(int row, int column)
+{
+    if (!m_grid || row < 0 || column < 0)
+        return;
+    const GridModel& cells = m_grid->cells();
+    // Never onto the captions that stay in view; within the rows and columns the new function has.
+    row = std::min(std::max(row, m_grid->frozenRows()), cells.rowCount() - 1);
+    column = std::min(std::max(column, m_grid->frozenColumns()), cells.columnCount() - 1);
+    if (row < 0 || column < 0)
+        return;
+    m_grid->setCurrentIndex(cells.index(row, column));
 }
 
 bool cVoranFormGridView::SaveData(ChangeFlags& changed)

@@ -7,8 +7,11 @@
 #include "plugins/config_editor/views/functions/function_form.h"
 #include "plugins/config_editor/views/functions/phasor_view.h"
 
+#include <set>
+
 namespace zek::cfgedit {
 
+class cGridEntry;
 class cVoranGridWnd;
 
 class cVoranFormGridView : public cPhasorView, public CellForm, public GridHost {
@@ -51,7 +54,7 @@ public:
     voran::CFiler* cellContext() const override;
     void itemChanged(unsigned bits) override;
 
-    /// The control's text goes into the working copy.
+    /// The control's text goes into the working copy (the base's update); then the grid cells linked to it.
     void OnFieldKillFocus(int controlId) override;
 
     /// A stored or typed cell means there is something to save.
@@ -75,6 +78,10 @@ protected:
 
 private:
     void showSwitched(int id, bool asBox);
+    /// The grid's current cell goes back to where it was before the exchange, as far as the new function has it.
+    void restoreCurrentCell(int row, int column);
+    /// The grid cells of entries linked to `entry`, and theirs in turn, each refreshed once from the working copy.
+    void refreshLinkedCells(const cGridEntry& entry, voran::CFiler& replica, std::set<const cGridEntry*>& refreshed);
 
     cVoranGridWnd* m_grid = nullptr;
     bool m_laidOutForChannelTree = true;

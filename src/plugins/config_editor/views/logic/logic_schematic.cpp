@@ -22,20 +22,20 @@ namespace {
 // Our own drawing grid: the inputs 50 pixels apart, each gate one input lower than the one before, so that its B
 // input runs straight from its inverter and its A input is an elbow from the gate before.
 constexpr int inputLeft = 0;
-constexpr int inputWidth = 170;
+constexpr int inputWidth = 160;
 constexpr int inputTop = 10;
 constexpr int inputPitch = 50;
 constexpr int inputHeight = 24;
-constexpr int inverterLeft = 190;
+constexpr int inverterLeft = 176;
 constexpr QSize inverterSize{40, 30};
-constexpr int gateLeft = 270;
-constexpr int gatePitch = 110;
+constexpr int gateLeft = 246;
+constexpr int gatePitch = 96;
 constexpr QSize gateSize{60, 60};
 constexpr int textHeight = 16;
-constexpr int boxLeft = 700;
+constexpr int boxLeft = 632;
 constexpr QSize boxSize{70, 40};
-constexpr int outputLeft = 810;
-constexpr QSize schematicSize{890, 330};
+constexpr int outputLeft = 722;
+constexpr QSize schematicSize{796, 330};
 
 int inputMiddle(int index)
 {

@@ -1,5 +1,6 @@
 #include "plugins/config_editor/views/sections/trend_view.h"
 
+#include "plugins/config_editor/cells/captions.h"
 #include "plugins/config_editor/cells/grid_section.h"
 #include "plugins/config_editor/cells/voran_grid_wnd.h"
 #include "plugins/config_editor/frame/editor_host.h"
@@ -11,9 +12,13 @@
 
 #include "config_model/voran_cfg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace zek::cfgedit {
@@ -146,8 +151,25 @@ void cTrendView::RefreshControls()
 {
     if (!section() || !m_trend)
         return;
-    m_grid->cells().setSize(0, 0);
-    section()->LoadFormGrid(m_replica, *this, m_grid->cells());
+    GridModel& cells = m_grid->cells();
+    cells.setSize(0, 0);
+    section()->LoadFormGrid(m_replica, *this, cells);
+    // The quantity cells have no control, so the section leaves the row above them empty: their captions go there,
+    // so that each column says what it holds.
+    const SectionLayout& layout = section()->layout();
+    const int captionRow = layout.blockFirstRow - 1;
+    int column = layout.blockFirstColumn;
+    for (const auto& entry : section()->entries()) {
+        if (!(entry->flags() & GridBlock) || column >= layout.blockFirstColumn + layout.blockColumns)
+            continue;
+        if (captionRow >= 0 && column < cells.columnCount() && cells.value(captionRow, column).isEmpty() &&
+            entry->columnCaption() > 0) {
+            cells.setValue(captionRow, column, editorText(entry->columnCaption()));
+            cells.setCellLook(captionRow, column,
+                              {.readOnly = true, .backColor = QApplication::palette().color(QPalette::Button)});
+        }
+        ++column;
+    }
     fitColumns();
 }
 
@@ -171,9 +193,16 @@ void cTrendView::fitColumns()
 {
     if (m_grid->cells().columnCount() < 5)
         return;
-    std::array<int, 5> widths = trendColumnWidths(m_grid->viewport()->width());
-    // The row captions must show whole in the font of the screen.
-    widths[0] = std::max(widths[0], m_grid->fontMetrics().horizontalAdvance("Row 30") + 8);
+    // The row captions must show whole in the font of the screen; what they take beyond the usual width comes off
+    // the other columns, so that all of them fit beside each other.
+    int width = m_grid->viewport()->width();
+    // The rows are filled before the vertical scroll bar comes up; its room is kept from the start.
+    if (!m_grid->verticalScrollBar()->isVisible() && m_grid->verticalHeader()->length() > m_grid->viewport()->height())
+        width -= m_grid->verticalScrollBar()->sizeHint().width();
+    const int usual = trendColumnWidths(width)[0];
+    const int caption = std::max(usual, m_grid->fontMetrics().horizontalAdvance("Row 30") + 8);
+    std::array<int, 5> widths = trendColumnWidths(width - (caption - usual));
+    widths[0] = caption;
     for (int column = 0; column < 5; ++column)
         m_grid->setColumnWidth(column, widths[column]);
 }

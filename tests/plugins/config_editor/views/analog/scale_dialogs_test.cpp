@@ -186,6 +186,18 @@ TEST_F(ScaleDialogs, DCPrimaryUnitLosesACharacterItCannotHold)
     EXPECT_EQ(control<QLabel>(dialog, "primaryUnit2").text(), "pasi");
 }
 
+TEST_F(ScaleDialogs, AModuleKnownOnlyByItsTextKeepsTheSecondaryUnit)
+{
+    volts.moduleType.ConvertIn(volts, "ACME-99", 60);
+    ASSERT_TRUE(volts.moduleType.isForeign());
+    cScale scale = volts.scale;
+    cACScaleDlg dialog(nullptr, volts, scale);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(scale.secUnit, "V");
+    EXPECT_TRUE(scale.IsValid());
+}
+
 TEST_F(ScaleDialogs, ClosingWhileAFieldHasTheFocusIsSafe)
 {
     cScale acScale = volts.scale;

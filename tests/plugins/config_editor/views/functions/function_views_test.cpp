@@ -7,6 +7,8 @@
 #include "plugins/config_editor/views/functions/recording_tree.h"
 #include "plugins/config_editor/views/functions/sequence_grid_view.h"
 #include "plugins/config_editor/views/functions/summation_grid_view.h"
+#include "plugins/config_editor/views/sections/channel_group_view.h"
+#include "plugins/config_editor/views/sections/impedance_grid_view.h"
 #include "plugins/config_editor/views/sections/watts_vars_grid_view.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -197,6 +200,135 @@ TEST_F(FunctionViews, ANewElementNameFilesTheFunctionUnderANewElementOnSave)
     const cVoranDspCfg& group = builder.configuration().channelGroup(0);
     EXPECT_TRUE(group.VerifyElementNamed("Bus"));
     EXPECT_TRUE(editor.changed & change::element);
+}
+
+TEST_F(FunctionViews, ChoosingAnInputRefreshesTheUnitsInTheDetectorGrid)
+{
+    const auto amps = builder.threePhase("I");
+    CSummationCfg& sum = newFunction<CSummationCfg>(2);
+    auto& view = open<cSummationGridView>(&sum);
+    const auto cellsReading = [&](const QString& unit) {
+        const GridModel& cells = view.grid().cells();
+        int count = 0;
+        for (int row = 0; row < cells.rowCount(); ++row)
+            for (int column = 0; column < cells.columnCount(); ++column)
+                count += cells.value(row, column) == unit;
+        return count;
+    };
+    ASSERT_EQ(cellsReading("A"), 0);
+
+    auto* input = qobject_cast<QComboBox*>(view.controlById(1014));
+    ASSERT_TRUE(input);
+    input->setCurrentText(amps[0]->GetName());
+    view.OnFieldSelChange(1014);
+    // The four level detectors show the input's secondary unit.
+    EXPECT_EQ(cellsReading("A"), 4);
+    // Only the working copy has the input until the view saves.
+    EXPECT_EQ(sum.inputs[0].source.function, nullptr);
+}
+
+TEST_F(FunctionViews, TheGridKeepsItsCurrentCellWhenTheNextFunctionIsShown)
+{
+    const auto volts = builder.threePhase("V");
+    const auto amps = builder.threePhase("I");
+    CWattsVarsCfg& first = builder.wattsVars(*volts[0], *amps[0]);
+    CWattsVarsCfg& second = builder.wattsVars(*volts[1], *amps[1]);
+    auto& view = open<cWattsVarsGridView>(&first);
+    const GridModel& cells = view.grid().cells();
+    ASSERT_GT(cells.rowCount(), 5);
+    view.grid().setCurrentIndex(cells.index(5, 2));
+    ASSERT_TRUE(show(view, &second));
+    EXPECT_EQ(view.grid().currentIndex().row(), 5);
+    EXPECT_EQ(view.grid().currentIndex().column(), 2);
+}
+
+TEST_F(FunctionViews, ANameThatAnotherFunctionOfTheGroupHasIsRefused)
+{
+    builder.digital("Breaker");
+    CDigitalCfg& isolator = builder.digital("Isolator");
+    auto& view = open<cDigitalGridView>(&isolator);
+    type(view, cPhasorView::descriptionControl, "Breaker");
+    EXPECT_FALSE(show(view, nullptr));
+    ASSERT_EQ(sandbox().prompts.texts().size(), 1);
+    EXPECT_TRUE(sandbox().prompts.texts().first().startsWith("Unable to rename Line1:EI:Isolator: you\nhave given it "
+                                                             "the same name as another function"))
+        << sandbox().prompts.texts().first().toStdString();
+    EXPECT_EQ(view.object(), &isolator);
+    EXPECT_EQ(isolator.GetDescription(), "Isolator");
+
+    // Any other name is taken.
+    type(view, cPhasorView::descriptionControl, "Earth");
+    EXPECT_TRUE(show(view, nullptr));
+    EXPECT_EQ(isolator.GetDescription(), "Earth");
+}
+
+TEST_F(FunctionViews, TheChannelBoxShowsUndefinedWholeAndTakesTenTypedCharacters)
+{
+    test::RecordingTree tree;
+    tree.elementTree = true;
+    editor.editorTree = &tree;
+    // A function that the Config menu made under an element, before it was given a channel.
+    CElementName* line = builder.digital("Breaker").element();
+    ASSERT_TRUE(line);
+    cVoranDspCfg& group = builder.configuration().channelGroup(0);
+    auto made = std::make_unique<CWattsVarsCfg>();
+    made->SetParent_Element_Flags(&group, line, 0);
+    CPhasor& power = group.Add(std::move(made));
+    auto& view = open<cWattsVarsGridView>(&power);
+    auto* channel = qobject_cast<QComboBox*>(view.controlById(cPhasorView::channelControl));
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(channel->currentText(), "<undefined>");
+
+    QLineEdit& edit = *channel->lineEdit();
+    edit.clear();
+    QTest::keyClicks(&edit, "123456789012");
+    EXPECT_EQ(edit.text(), "1234567890");
+}
+
+TEST_F(FunctionViews, TheChannelGroupTableEndsWithTheFreeSlotsOfEachClass)
+{
+    builder.analog("Va");
+    builder.analog("Vb");
+    cVoranDspCfg& group = builder.configuration().channelGroup(0);
+    auto& view = open<cChannelGroupView>(&group);
+    const GridModel& cells = view.grid().cells();
+    const int last = cells.rowCount() - 1;
+    ASSERT_GT(last, 2);
+    EXPECT_EQ(cells.value(last, 1), "Unassigned:");
+    const auto columnOf = [&](const QString& caption) {
+        for (int column = 0; column < cells.columnCount(); ++column)
+            if (cells.value(1, column) == caption)
+                return column;
+        return -1;
+    };
+    const int analogs = columnOf("Analogs");
+    ASSERT_GE(analogs, 0);
+    const int places = group.GetDspFunctionCount(AnalogInputClass);
+    EXPECT_EQ(cells.value(last, analogs), QString::number(places - 2));
+    EXPECT_EQ(cells.value(last - 1, analogs), "2");
+    EXPECT_FALSE(cells.flags(cells.index(last, analogs)) & Qt::ItemIsEditable);
+    // Showing the group changed nothing of it.
+    EXPECT_FALSE(editor.saveEnabled);
+    EXPECT_TRUE(show(view, nullptr));
+    EXPECT_EQ(editor.changed & change::value, 0u);
+}
+
+TEST_F(FunctionViews, ImpedanceAndWattsVarsFunctionsNeedAnElementInTheChannelTree)
+{
+    CImpedanceCfg& impedance = newFunction<CImpedanceCfg>(2);
+    auto& impedanceView = open<cImpedanceGridView>(&impedance);
+    type(impedanceView, cPhasorView::descriptionControl, "Far");
+    EXPECT_FALSE(show(impedanceView, nullptr));
+    EXPECT_EQ(impedanceView.object(), &impedance);
+
+    CWattsVarsCfg& power = newFunction<CWattsVarsCfg>(3);
+    auto& powerView = open<cWattsVarsGridView>(&power);
+    type(powerView, cPhasorView::descriptionControl, "Feed");
+    EXPECT_FALSE(show(powerView, nullptr));
+    EXPECT_EQ(powerView.object(), &power);
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("Unable to Save Impedance Function 2: an Element must be specified",
+                            "Unable to Save Watts/Vars Function 3: an Element must be specified"));
 }
 
 } // namespace

@@ -82,11 +82,7 @@ TEST_F(LogicView, AnUntouchedFunctionWithoutAnElementIsDroppedOnLeaving)
     orphan.SetChannelNumber(2);
     group.ModifyChannelNumber(orphan);
     ASSERT_EQ(group.function<cLogicCfg>(2), &orphan);
-    fake::FakeEditor bare(builder.configuration(), false);
-    cLogicGridView& view = bare.place(std::make_unique<cLogicGridView>());
-    ChangeFlags shown = 0;
-    CFiler* previous = nullptr;
-    view.SetFiler(shown, previous, &orphan);
+    cLogicGridView& view = open(orphan);
 
     ChangeFlags changed = 0;
     EXPECT_TRUE(view.SaveData(changed));

@@ -15,11 +15,9 @@ namespace zek::cfgedit::fake {
 
 class FakeEditor : public QWidget, public EditorHost {
 public:
-    /// Without sections the views bind no cells, so that a view's own behaviour shows alone.
-    explicit FakeEditor(voran::CVoranCfg& configuration, bool withSections = true) : m_configuration(configuration)
+    explicit FakeEditor(voran::CVoranCfg& configuration) : m_configuration(configuration)
     {
-        if (withSections)
-            fillGridSections(m_sections, configuration.identification.systemFrequency);
+        fillGridSections(m_sections, configuration.identification.systemFrequency);
         style::registerCellStyles(m_styles, configuration.identification.settingsVersion);
         new QHBoxLayout(this);
         resize(1100, 700);

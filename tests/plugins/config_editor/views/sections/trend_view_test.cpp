@@ -82,5 +82,16 @@ TEST_F(TrendView, AMeterWhoseOptionsAreAllTakenCannotBeDragged)
     EXPECT_TRUE(QuantityTree::dragText(*meter).isEmpty());
 }
 
+TEST_F(TrendView, EachColumnOfTheGridIsCaptionedAndTheCaptionsCannotBeEdited)
+{
+    const GridModel& cells = view->grid().cells();
+    QStringList captions;
+    for (int column = 1; column < 5; ++column)
+        captions << cells.value(0, column);
+    EXPECT_EQ(captions, (QStringList{"Column 1", "Option", "Column 2", "Option"}));
+    EXPECT_FALSE(cells.flags(cells.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(cells.value(1, 0), "Row 1");
+}
+
 } // namespace
 } // namespace zek::cfgedit
