@@ -35,6 +35,21 @@ void connectRecorder(Desktop& desktop)
     desktop.waitForEnabled({.text = "Disconnect"});
 }
 
+void expandInViewer(Desktop& desktop, const QStringList& nodes)
+{
+    for (const QString& node : nodes) {
+        desktop.click({.type = "item", .text = node, .inside = "channelTree"});
+        desktop.press("Right");
+    }
+}
+
+void dragOntoGraph(Desktop& desktop, const QString& channel)
+{
+    const QPoint leaf = desktop.pointAt({.type = "item", .text = channel, .inside = "channelTree"}).area.center();
+    desktop.drag(leaf, desktop.waitFor({.type = "YGraphPanelAnalog"}).area.center());
+    desktop.waitFor({.type = "CChannel", .text = channel});
+}
+
 QStringList filesInHome(const QString& pattern)
 {
     QStringList paths;

@@ -1,5 +1,5 @@
-// Steps that walks through the console share: a recorder added and connected, pictures of the screen, the files
-// that the console has fetched.
+// Steps that walks through the suite share: a recorder added and connected, channels graphed in the viewer, pictures
+// of the screen, the files that the console has fetched.
 #pragma once
 
 #include "support/desktop/desktop.h"
@@ -22,6 +22,11 @@ void screenshot(const QString& name);
 void addRecorder(Desktop& desktop, const QString& address, const QString& model = "VORAN R3 - 36 Channels",
                  const QString& name = "North Yard");
 void connectRecorder(Desktop& desktop);
+
+/// Opens these nodes of the viewer's channel tree, one inside the other.
+void expandInViewer(Desktop& desktop, const QStringList& nodes);
+/// Drags a channel of the viewer's tree onto the graph of its active view, and waits for the channel's trace.
+void dragOntoGraph(Desktop& desktop, const QString& channel);
 
 /// The files of that pattern, such as "*.vrr", anywhere in the user's home, sorted.
 QStringList filesInHome(const QString& pattern);

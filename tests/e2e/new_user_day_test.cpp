@@ -151,7 +151,10 @@ TEST_F(NewUserDay, EveryFrameIsWorkedAndEveryFileReadsBack)
     desktop.click({.name = "graph", .program = console});
     desktop.waitUntil("today's trend file", [] { return filesInHome("*.vrt").size() == 1; });
     screenshot("day-trends");
-    desktop.waitFor({.type = "item", .text = "*.vrr", .program = viewer});
+    desktop.waitFor({.type = "tab", .text = "Trend", .program = viewer});
+    expandInViewer(desktop, {"Trends", "Trend Channels", "Analog (Magnitude)"});
+    screenshot("day-viewer-trend-channels");
+    dragOntoGraph(desktop, "*Ia*");
     screenshot("day-viewer-trend");
     desktop.click({.name = "close", .program = console});
     desktop.waitUntilGone({.name = "todaysTrends"});
