@@ -88,7 +88,8 @@ struct NewUserDay : testing::Test {
         sandbox().write("recorder/active.vcs", lineSettings());
     }
 
-    /// The recorder has run for a week, and today it has trended one current since midnight.
+    /// Two hours of continuous recording, meters that hold still until the test moves one, today's trend of one
+    /// current, and a clock without IRIG, which the user may set by hand.
     void prepare(SimRecorder& recorder)
     {
         const auto now = std::uint32_t(QDateTime::currentSecsSinceEpoch());
