@@ -1,35 +1,17 @@
 // The configuration manager as a user works it: the real console against a simulated recorder.
+#include "e2e/console_steps.h"
 #include "support/desktop/desktop.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
 
-#include <QDirIterator>
 #include <QProcess>
 
 namespace zek::test {
 namespace {
 
-const QString console = "Bridgedeck";
-
 const QByteArray presentSettings = "NoCh\r\n\r\n[ID]\r\nSET_DATE=08 Aug 14 17:12:33\r\nCOMMENTS=Feeder 4 after "
                                    "repair\r\nSETTINGS_VERS=203\r\nNUM_BANKS=1\r\nNUM_A_CHANNELS=36\r\n"
                                    "SYSTEM_FREQUENCY=60\r\n[END]\r\n";
-
-QStringList savedConfigurations()
-{
-    QStringList paths;
-    for (QDirIterator file(QDir::homePath(), {"*.vrs"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
-        paths.append(file.next());
-    return paths;
-}
-
-/// With ZEK_SCREENSHOT_DIR set, keeps a picture of the screen there for a person to look at.
-void screenshot(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        QProcess::execute("import", {"-window", "root", folder + "/" + name + ".png"});
-}
 
 TEST(ConfigRoad, TheRecordersConfigurationIsFetchedAndListed)
 {
@@ -38,25 +20,16 @@ TEST(ConfigRoad, TheRecordersConfigurationIsFetchedAndListed)
     Desktop desktop;
     QProcess& program = desktop.start(console);
 
-    desktop.click({.name = "add"});
-    desktop.click({.text = "Network Link"});
-    desktop.fill({.name = "ipAddress"}, recorder.address());
-    desktop.click({.name = "getInformation"});
-    desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
-    desktop.fill({.name = "name"}, "North Yard");
-    desktop.choose({.name = "model"}, "VORAN R3 - 36 Channels");
-    desktop.click({.name = "ok"});
-    desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
-    desktop.click({.name = "connect"});
-    desktop.waitForEnabled({.text = "Disconnect"});
+    addRecorder(desktop, recorder.address());
+    connectRecorder(desktop);
 
     desktop.doubleClick({.type = "item", .text = "Configuration"});
     desktop.waitFor({.type = "item", .text = "Configurations for North Yard"});
     desktop.waitFor({.type = "item", .text = "Feeder 4 after repair"});
     desktop.click({.type = "item", .text = "Present Settings"});
     desktop.click({.name = "get"});
-    desktop.waitUntil("a saved configuration", [] { return savedConfigurations().size() == 1; });
-    const QString saved = savedConfigurations().front();
+    desktop.waitUntil("a saved configuration", [] { return filesInHome("*.vrs").size() == 1; });
+    const QString saved = filesInHome("*.vrs").front();
     const QString savedName = QFileInfo(saved).completeBaseName();
     EXPECT_TRUE(saved.contains("/North Yard/")) << saved.toStdString();
     EXPECT_EQ(contentsOf(saved), presentSettings);

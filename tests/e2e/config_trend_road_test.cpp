@@ -1,5 +1,6 @@
 // The trend definition as a user builds it in the configuration editor of the real console: a meter dragged from
 // the tree of quantities into the trend grid.
+#include "e2e/console_steps.h"
 #include "support/desktop/desktop.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
@@ -204,14 +205,6 @@ const QByteArray presentSettings = "9ba0\r\n"
                                    "\r\n"
                                    "[END]\r\n";
 
-/// With ZEK_SCREENSHOT_DIR set, keeps a picture of the screen there for a person to look at.
-void screenshot(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        QProcess::execute("import", {"-window", "root", folder + "/" + name + ".png"});
-}
-
 TEST(ConfigTrendRoad, AMeterIsDraggedIntoTheTrendDefinition)
 {
     const QString settings = sandbox().write("recorder/active.vcs", presentSettings);
@@ -219,17 +212,8 @@ TEST(ConfigTrendRoad, AMeterIsDraggedIntoTheTrendDefinition)
     Desktop desktop;
     QProcess& program = desktop.start("Bridgedeck");
 
-    desktop.click({.name = "add"});
-    desktop.click({.text = "Network Link"});
-    desktop.fill({.name = "ipAddress"}, recorder.address());
-    desktop.click({.name = "getInformation"});
-    desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
-    desktop.fill({.name = "name"}, "North Yard");
-    desktop.choose({.name = "model"}, "VORAN R3 - 36 Channels");
-    desktop.click({.name = "ok"});
-    desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
-    desktop.click({.name = "connect"});
-    desktop.waitForEnabled({.text = "Disconnect"});
+    addRecorder(desktop, recorder.address());
+    connectRecorder(desktop);
     desktop.doubleClick({.type = "item", .text = "Configuration"});
     desktop.click({.type = "item", .text = "Present Settings"});
     desktop.waitForEnabled({.name = "edit"});

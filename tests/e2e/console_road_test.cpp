@@ -1,4 +1,5 @@
 // The console as a new user works it: the real programs, with mouse and keyboard.
+#include "e2e/console_steps.h"
 #include "platform/core/date_time.h"
 #include "platform/core/registry/registry.h"
 #include "record_file/quorra.h"
@@ -8,32 +9,11 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QStandardPaths>
 
 #include <optional>
 
 namespace zek::test {
 namespace {
-
-const QString console = "Bridgedeck";
-const QString viewer = "Sarvex";
-
-/// The record files that have arrived anywhere in the user's home.
-QStringList fetchedFiles()
-{
-    QStringList paths;
-    for (QDirIterator file(QDir::homePath(), {"*.vrr"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
-        paths.append(file.next());
-    return paths;
-}
-
-/// For a look at the screen afterwards: into the folder that ZEK_SCREENSHOTS names, when it names one.
-void screenshot(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOTS");
-    if (!folder.isEmpty())
-        runProgram(QStandardPaths::findExecutable("import"), {"-window", "root", folder + '/' + name + ".png"});
-}
 
 struct ConsoleRoad : testing::Test {
     /// A recorder whose only record, and so the model of a triggered one, is the sample fault.
@@ -42,19 +22,6 @@ struct ConsoleRoad : testing::Test {
         runProgram("make_records", {sandbox().path("samples")});
         sandbox().write("recorder/fault.vrr", contentsOf(sandbox().path("samples/fault.vrr")));
         return {.recordsFolder = sandbox().path("recorder")};
-    }
-
-    void addDevice(const QString& address)
-    {
-        desktop.click({.name = "add"});
-        desktop.click({.text = "Network Link"});
-        desktop.fill({.name = "ipAddress"}, address);
-        desktop.click({.name = "getInformation"});
-        desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
-        desktop.fill({.name = "name"}, "North Yard");
-        desktop.choose({.name = "model"}, "VORAN R3 - 18 Channels");
-        desktop.click({.name = "ok"});
-        desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
     }
 
     void connectAndOpenRecords()
@@ -109,7 +76,7 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
 {
     SimRecorder recorder(withSampleFault());
     QProcess& program = desktop.start(console);
-    addDevice(recorder.address());
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
     connectAndOpenRecords();
 
     desktop.click({.name = "triggerFault"});
@@ -120,8 +87,8 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
     desktop.waitFor({.name = "events", .text = "*" + time + " .* -- Line 12:Ia High magnitude, above 3.0 A*"});
     desktop.click({.name = "get"});
     desktop.waitForEnabled({.name = "saveAs"});
-    ASSERT_EQ(fetchedFiles().size(), 1);
-    const QFileInfo fetched(fetchedFiles().front());
+    ASSERT_EQ(filesInHome("*.vrr").size(), 1);
+    const QFileInfo fetched(filesInHome("*.vrr").front());
     EXPECT_TRUE(fetched.path().endsWith("/North Yard/Records"));
     EXPECT_EQ(contentsOf(fetched.filePath()), contentsOf(recorder.localPath("/records/" + recorder.records().front())));
     // The record's own trigger event lies at the time of the record that the recorder made.
@@ -154,7 +121,7 @@ TEST_F(ConsoleRoad, ARecorderThatGoesAwayIsNoticedAndTheLinkIsMadeAgainOnYes)
     constexpr qint64 linkTimeoutMs = 10'000;
     std::optional<SimRecorder> recorder(std::in_place, withSampleFault());
     desktop.start(console);
-    addDevice(recorder->address());
+    addRecorder(desktop, recorder->address(), "VORAN R3 - 18 Channels");
     connectAndOpenRecords();
     for (const bool inOrder : {true, false}) {
         QElapsedTimer lost;
@@ -183,7 +150,7 @@ TEST_F(ConsoleRoad, TriggerFaultOnADeadLinkSaysSoAndTheLinkIsGivenUp)
 {
     SimRecorder recorder(withSampleFault());
     desktop.start(console);
-    addDevice(recorder.address());
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
     connectAndOpenRecords();
     recorder.planFault("RCRDSTRT", ReplyFault::Reset);
     desktop.click({.name = "triggerFault"});
@@ -204,7 +171,7 @@ TEST_F(ConsoleRoad, AContinuousPeriodIsFetchedAndTheRecorderErased)
     // Ten minutes a request make one file.
     recorder.setContinuous(3, 600, now - 7200, now);
     QProcess& program = desktop.start(console);
-    addDevice(recorder.address());
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
     desktop.click({.name = "connect"});
     desktop.waitForEnabled({.text = "Disconnect"});
     desktop.doubleClick({.type = "item", .text = "Continuous Recording"});
@@ -212,12 +179,7 @@ TEST_F(ConsoleRoad, AContinuousPeriodIsFetchedAndTheRecorderErased)
     desktop.waitFor({.name = "lengthRange", .text = "1-10"});
 
     desktop.click({.name = "get"});
-    const auto arrived = [] {
-        QStringList paths;
-        for (QDirIterator file(QDir::homePath(), {"*.vrc"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
-            paths.append(file.next());
-        return paths;
-    };
+    const auto arrived = [] { return filesInHome("*.vrc"); };
     desktop.waitUntil("the recording to arrive", [&] { return arrived().size() == 1; });
     const QFileInfo stored(arrived().front());
     EXPECT_TRUE(stored.fileName().endsWith(".L010.vrc"));
@@ -249,7 +211,7 @@ TEST_F(ConsoleRoad, APolledRecordIsPrintedWithNobodyThere)
     RegistryKey::user("SOFTWARE\\ZEK\\VORAN Bridgedeck").setNumber("AutopollSeconds", 10);
     SimRecorder recorder(withSampleFault());
     desktop.start(console);
-    addDevice(recorder.address());
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
     connectAndOpenRecords();
     // Polling finds nothing to fetch before both boxes are checked.
     desktop.chooseMenu({"Recording", "Select Remote"});
@@ -262,7 +224,7 @@ TEST_F(ConsoleRoad, APolledRecordIsPrintedWithNobodyThere)
     desktop.waitUntil("a printout", [] {
         return !sandbox().printouts().isEmpty() && pdfText(sandbox().printouts().front()).contains("Line 12:Ia");
     });
-    EXPECT_EQ(fetchedFiles().size(), 2);
+    EXPECT_EQ(filesInHome("*.vrr").size(), 2);
 }
 
 TEST_F(ConsoleRoad, TheEventListIsFetchedRefreshedCopiedPrintedAndErased)
@@ -273,7 +235,7 @@ TEST_F(ConsoleRoad, TheEventListIsFetchedRefreshedCopiedPrintedAndErased)
     SimRecorder recorder;
     recorder.setEvents(events, false);
     desktop.start(console);
-    addDevice(recorder.address());
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
     desktop.click({.name = "connect"});
     desktop.waitForEnabled({.text = "Disconnect"});
 
@@ -326,7 +288,7 @@ TEST_F(ConsoleRoad, MeteringShowsLiveValues)
     recorder.setMeters(meters, groups);
     recorder.setPmuNames({"BusA"});
     QProcess& program = desktop.start(console);
-    addDevice(recorder.address());
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
     desktop.click({.name = "connect"});
     desktop.waitForEnabled({.text = "Disconnect"});
 

@@ -1,38 +1,18 @@
 // The trend manager as a user works it: the real console on a simulated recorder, with mouse and keyboard.
+#include "e2e/console_steps.h"
 #include "platform/core/registry/registry.h"
 #include "support/desktop/desktop.h"
 #include "support/records/sample_records.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
 
-#include <QDirIterator>
-#include <QStandardPaths>
-
 namespace zek::test {
 namespace {
 
-const QString console = "Bridgedeck";
 /// 2008-08-14 10:00 UTC; the first day of the range is the 11th.
 constexpr std::uint32_t clockSecond = 1218708000;
 constexpr std::uint32_t aug11 = 1218412800;
 constexpr std::uint32_t day = 86400;
-
-void screenshot(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOTS");
-    if (!folder.isEmpty())
-        runProgram(QStandardPaths::findExecutable("import"), {"-window", "root", folder + '/' + name + ".png"});
-}
-
-/// A day of one channel's trend, a sample a minute, named by its identifier.
-QByteArray trendContents(const TrendFileId& id, const QString& channelName)
-{
-    auto record = trendFile(channelName, orsel::TrendOption((id.flags >> 4) & 7), id.seconds);
-    record.header.setIdentifier({id.seconds, id.signature, id.index});
-    record.header.identification[8] = id.folder;
-    record.header.identification[9] = id.flags;
-    return contentsOf(record.save(sandbox().path("built.vrt")));
-}
 
 /// A day's trend events, each that many seconds after its start.
 QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events)
@@ -50,9 +30,8 @@ QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<doub
 QStringList fetchedTrends()
 {
     QStringList names;
-    for (QDirIterator file(QDir::homePath(), {"*.vrt"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
-        names.append(QFileInfo(file.next()).fileName());
-    names.sort();
+    for (const QString& path : filesInHome("*.vrt"))
+        names.append(QFileInfo(path).fileName());
     return names;
 }
 
@@ -81,17 +60,8 @@ struct TrendRoad : testing::Test {
 
     void openTrends()
     {
-        desktop.click({.name = "add"});
-        desktop.click({.text = "Network Link"});
-        desktop.fill({.name = "ipAddress"}, recorder.address());
-        desktop.click({.name = "getInformation"});
-        desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
-        desktop.fill({.name = "name"}, "North Yard");
-        desktop.choose({.name = "model"}, "VORAN R3 - 18 Channels");
-        desktop.click({.name = "ok"});
-        desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
-        desktop.click({.name = "connect"});
-        desktop.waitForEnabled({.text = "Disconnect"});
+        addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
+        connectRecorder(desktop);
         desktop.doubleClick({.type = "item", .text = "Trends"});
         desktop.waitFor({.type = "item", .text = "IaMag"});
     }

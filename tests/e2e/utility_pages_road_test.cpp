@@ -1,4 +1,5 @@
 // The recording, calibration, notification and password pages of the utility manager, as a user works them.
+#include "e2e/console_steps.h"
 #include "support/desktop/desktop.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
@@ -10,14 +11,6 @@
 
 namespace zek::test {
 namespace {
-
-/// With ZEK_SCREENSHOT_DIR set, keeps a picture of the screen there for a person to look at.
-void screenshot(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        QProcess::execute("import", {"-window", "root", folder + "/" + name + ".png"});
-}
 
 std::uint32_t word(const QByteArray& block, int offset)
 {
@@ -34,17 +27,8 @@ TEST(UtilityPagesRoad, RecordingCalibrationNotifyAndPasswordsAreWorkedFromTheCon
     Desktop desktop;
     QProcess& program = desktop.start("Bridgedeck");
 
-    desktop.click({.name = "add"});
-    desktop.click({.text = "Network Link"});
-    desktop.fill({.name = "ipAddress"}, recorder.address());
-    desktop.click({.name = "getInformation"});
-    desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
-    desktop.fill({.name = "name"}, "North Yard");
-    desktop.choose({.name = "model"}, "VORAN R3 - 36 Channels");
-    desktop.click({.name = "ok"});
-    desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
-    desktop.click({.name = "connect"});
-    desktop.waitForEnabled({.text = "Disconnect"});
+    addRecorder(desktop, recorder.address());
+    connectRecorder(desktop);
     desktop.doubleClick({.type = "item", .text = "Utilities"});
     desktop.waitFor({.type = "tab", .text = "Unit Identification"});
 

@@ -1,4 +1,5 @@
 // An engineer's way through the viewer, with the real program, mouse and keyboard.
+#include "e2e/console_steps.h"
 #include "support/desktop/desktop.h"
 #include "support/records/device_records.h"
 #include "support/sandbox.h"
@@ -21,7 +22,6 @@ constexpr double currentAfter = 800;
 constexpr double tolerance = 0.5;
 
 const Match mainWindow{.type = "window", .text = "Sarvex"};
-const Match analogGraph{.type = "YGraphPanelAnalog"};
 const Match averageReadout{.text = "Avg=*"};
 
 Match treeNode(const QString& text)
@@ -65,14 +65,6 @@ protected:
         ASSERT_EQ(runProgram("automate", {"Sarvex.Document", "Add", path, name}).output.trimmed(), "0");
     }
 
-    void expand(const QStringList& nodes)
-    {
-        for (const QString& node : nodes) {
-            desktop.click(treeNode(node));
-            desktop.press("Right");
-        }
-    }
-
     void addView(const QString& kind, const QString& tab)
     {
         desktop.chooseMenu({"View", "Add..."});
@@ -81,13 +73,6 @@ protected:
         desktop.waitUntil("the tab " + tab, [&] {
             return std::ranges::any_of(desktop.findAll({.type = "tab", .text = tab}), &Control::checked);
         });
-    }
-
-    void dragOntoGraph(const QString& channel)
-    {
-        const QPoint leaf = desktop.pointAt(treeNode(channel)).area.center();
-        desktop.drag(leaf, desktop.waitFor(analogGraph).area.center());
-        desktop.waitFor(trace(channel));
     }
 
     /// To that fraction of the time scale.
@@ -147,9 +132,9 @@ protected:
 TEST_F(ViewerRoad, AMeasurementIsPrintedAndComesBackWithItsTemplate)
 {
     handOver(saveStepRecord(), "Feeder 1");
-    expand({"Feeder 1", "High Speed Channels", "Analog"});
+    expandInViewer(desktop, {"Feeder 1", "High Speed Channels", "Analog"});
     addView("Timeline", "Timeline");
-    dragOntoGraph(current);
+    dragOntoGraph(desktop, current);
     measureBothHalves();
 
     const QString page = print("Print...").join(' ');
@@ -192,7 +177,7 @@ TEST_F(ViewerRoad, AnExportOpensAgainWithTheSameValues)
     desktop.chooseMenu({"File", "Import..."});
     desktop.fill({.name = "fileNameEdit"}, exported);
     desktop.press("Return");
-    expand({"step.cfg", "Comtrade Channels", "Analog channels"});
+    expandInViewer(desktop, {"step.cfg", "Comtrade Channels", "Analog channels"});
     desktop.click(treeNode(QString("*%1*").arg(current)));
     desktop.waitFor(trace(QString("*%1*").arg(current)));
     measureBothHalves();
@@ -219,7 +204,7 @@ TEST_F(ViewerRoad, EveryKindOfViewOpensTakesChannelsAndPrints)
     };
 
     handOver(asWrittenByDevice(faultRecord()).save(sandbox().path("line.vrr")), "Line");
-    expand({"Line", "High Speed Channels", "Analog"});
+    expandInViewer(desktop, {"Line", "High Speed Channels", "Analog"});
     for (const char* kind : {"Overlay", "Symcom", "Harmonic"}) {
         addView(kind, kind);
         choose(voltages);
@@ -234,15 +219,15 @@ TEST_F(ViewerRoad, EveryKindOfViewOpensTakesChannelsAndPrints)
 
     const RecordOptions transformerRelay{orsel::Product::Sdrv};
     handOver(asWrittenByDevice(differentialFaultRecord(transformerRelay)).save(sandbox().path("bank.vrr")), "Bank");
-    expand({"Bank"});
+    expandInViewer(desktop, {"Bank"});
     addView("Differential", "X-Y");
     expectOneJobEach({"87 IO A"});
     putAway("Bank");
 
     handOver(trendLogRecord(transformerRelay).save(sandbox().path("log.vrr")), "Log");
-    expand({"Log", "Trend Channels", "Trend"});
+    expandInViewer(desktop, {"Log", "Trend Channels", "Trend"});
     addView("Trend", "Trend");
-    dragOntoGraph("Load current");
+    dragOntoGraph(desktop, "Load current");
     expectOneJobEach({"Load current"});
 
     desktop.chooseMenu({"View", "Delete"});

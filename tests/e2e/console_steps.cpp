@@ -1,0 +1,71 @@
+#include "e2e/console_steps.h"
+
+#include "support/records/sample_records.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <QDirIterator>
+#include <QStandardPaths>
+
+namespace zek::test {
+
+void screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZEK_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        runProgram(QStandardPaths::findExecutable("import"), {"-window", "root", folder + '/' + name + ".png"});
+}
+
+void addRecorder(Desktop& desktop, const QString& address, const QString& model, const QString& name)
+{
+    desktop.click({.name = "add"});
+    desktop.click({.text = "Network Link"});
+    desktop.fill({.name = "ipAddress"}, address);
+    desktop.click({.name = "getInformation"});
+    desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
+    desktop.fill({.name = "name"}, name);
+    desktop.choose({.name = "model"}, model);
+    desktop.click({.name = "ok"});
+    desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  " + name});
+}
+
+void connectRecorder(Desktop& desktop)
+{
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+}
+
+void expandInViewer(Desktop& desktop, const QStringList& nodes)
+{
+    for (const QString& node : nodes) {
+        desktop.click({.type = "item", .text = node, .inside = "channelTree"});
+        desktop.press("Right");
+    }
+}
+
+void dragOntoGraph(Desktop& desktop, const QString& channel)
+{
+    const QPoint leaf = desktop.pointAt({.type = "item", .text = channel, .inside = "channelTree"}).area.center();
+    desktop.drag(leaf, desktop.waitFor({.type = "YGraphPanelAnalog"}).area.center());
+    desktop.waitFor({.type = "CChannel", .text = channel});
+}
+
+QStringList filesInHome(const QString& pattern)
+{
+    QStringList paths;
+    for (QDirIterator file(QDir::homePath(), {pattern}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        paths.append(file.next());
+    paths.sort();
+    return paths;
+}
+
+QByteArray trendContents(const TrendFileId& id, const QString& channelName)
+{
+    auto record = trendFile(channelName, orsel::TrendOption((id.flags >> 4) & 7), id.seconds);
+    record.header.setIdentifier({id.seconds, id.signature, id.index});
+    record.header.identification[8] = id.folder;
+    record.header.identification[9] = id.flags;
+    return contentsOf(record.save(sandbox().path("built.vrt")));
+}
+
+} // namespace zek::test
