@@ -175,8 +175,9 @@ struct ModemGone : NotifyPage {
         EXPECT_EQ(notify->connectionMode, cNotify::DoNotConnect);
         EXPECT_TRUE(sandbox().prompts.messages.empty()); // nobody is asked for a password
         ASSERT_EQ(sent().size(), guarded ? 0 : 1);
-        if (!guarded)
+        if (!guarded) {
             EXPECT_EQ(word(sent()[0], modeOffset), 0u);
+        }
     }
 };
 

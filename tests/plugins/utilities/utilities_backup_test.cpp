@@ -62,11 +62,13 @@ TEST_P(UtilitiesBackup, RestoresWhatWasSavedAndLeavesWhatTheFileDoesNotKeep)
     EXPECT_EQ(unit.stationName, "Northfield");
     ASSERT_EQ(service.GetCommSettings(ports, GetParam()), 0);
     EXPECT_EQ(ports.port1Baud, savedBaud);
-    if (GetParam() >= 7)
+    if (GetParam() >= 7) {
         EXPECT_EQ(ports.pmuId, 77u);
+    }
     ASSERT_EQ(service.GetRecTrendSettings(recording), 0);
-    if (GetParam() >= 8)
+    if (GetParam() >= 8) {
         EXPECT_EQ(recording.trend.reserved, 15);
+    }
     EXPECT_EQ(recording.highSpeed.normalLength, 1000u);
 }
 
