@@ -111,15 +111,17 @@ TEST(Damaged, EditorConfiguration)
     fuzz([&](Mutator& mutator) {
         const QByteArray damaged = mutator.damageText(mutator.pick(files));
         ASSERT_TRUE(replaceFile(path, mutator.oneIn(4) ? damaged : resealed(damaged)));
+        // The editor closes itself soon after a refusal, maybe before it is looked at, so the file decides.
+        const bool readable = voran::CVoranCfg(path, false).readResult() == voran::eFilerError::None;
         editor.open(path, mutator.oneIn(4));
-        ASSERT_TRUE(editor.frame);
-        if (editor.frame->GetpVoranCfg()->readResult() != voran::eFilerError::None) {
-            // A refusal is told, and the editor closes itself.
+        if (!readable) {
             EXPECT_FALSE(sandbox().prompts.messages.empty());
             EXPECT_TRUE(waitUntil([&] { return !editor.frame || editor.frame->isClosed(); }, 20s));
             editor.close();
             return;
         }
+        ASSERT_TRUE(editor.frame);
+        ASSERT_EQ(editor.frame->GetpVoranCfg()->readResult(), voran::eFilerError::None);
         ASSERT_TRUE(editor.frame->treeView());
         for (int count = 0; count < 4; ++count) {
             const Which which = mutator.oneIn(2) ? Which::Element : Which::Channel;
