@@ -1,6 +1,7 @@
 #include "fuzz/samples.h"
 
 #include "config_model/config_fixtures.h"
+#include "platform/core/crc.h"
 #include "support/records/device_records.h"
 
 namespace zek::test {
@@ -61,6 +62,15 @@ QByteArrayList sampleConfigurations()
         files << builder.bytes();
     }
     return files;
+}
+
+QByteArray resealed(QByteArray file)
+{
+    constexpr qsizetype checkWordLength = 4;
+    if (file.size() <= checkWordLength)
+        return file;
+    const std::uint16_t word = crc16(QByteArrayView(file).sliced(checkWordLength + 1));
+    return file.replace(0, checkWordLength, QByteArray::number(word, 16).rightJustified(checkWordLength, '0'));
 }
 
 } // namespace zek::test

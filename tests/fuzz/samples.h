@@ -9,5 +9,8 @@ namespace zek::test {
 QByteArrayList sampleRecords();
 /// Of several versions, with functions of every class.
 QByteArrayList sampleConfigurations();
+/// A settings file with its check word made right again, as a program that edits such files leaves it, so that a
+/// reader that checks the word reads on.
+QByteArray resealed(QByteArray file);
 
 } // namespace zek::test
