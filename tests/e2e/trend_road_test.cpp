@@ -168,6 +168,9 @@ TEST_F(TrendRoad, TheEventsAreCopiedAndPrintedAndGraphShowsTodayInTheViewer)
     // Today's file of a current channel is made on the recorder for the graph.
     const TrendFileId today{aug11 + 3 * day, 0x1A2B, 5, 3, 0x80 | 4};
     recorder.setTodayFile(0, today, trendContents(today, "Feeder1:Ia_mag"));
+    // A range from the day before the first file.
+    desktop.fill({.name = "from"}, "2008-08-10");
+    desktop.waitFor({.name = "from", .text = "2008-08-10"});
     desktop.click({.name = "todaysTrends"});
     desktop.click({.type = "item", .text = "IaMag"});
     desktop.click({.name = "graph"});
@@ -175,6 +178,11 @@ TEST_F(TrendRoad, TheEventsAreCopiedAndPrintedAndGraphShowsTodayInTheViewer)
     screenshot("trends-graph");
     EXPECT_TRUE(fetchedTrends().contains("48A375801A2B00050384.vrt")) << fetchedTrends().join(' ').toStdString();
     EXPECT_TRUE(desktop.shows({.type = "item", .text = "Trends", .program = "Sarvex"}));
+    // The record starts with the range on the 10th; the graph gives the day of its first sample.
+    expandInViewer(desktop, {"Trends", "Trend Channels", "Analog (Magnitude)"});
+    dragOntoGraph(desktop, "*Ia*");
+    desktop.waitFor({.type = "YLabel", .text = "2008/Aug/11 00:00:00*", .program = "Sarvex"});
+    screenshot("trends-graph-trace");
     desktop.click({.name = "close"});
     desktop.waitUntilGone({.name = "getAndDelete"});
 }

@@ -137,7 +137,8 @@ void GraphCanvas::UpdateTriggerMarker()
         (hasCalendarAxis() || record->isChannelTypeVORANTrend(channel->GetChannelType()))) {
         if (const SampleArray times = channel->getXData(); !times.isEmpty())
             position = times.at(0);
-        toolTip = record->GetTriggerTime();
+        const QString start = firstSampleTimeOf(trace);
+        toolTip = start.isEmpty() ? record->GetTriggerTime() : start;
     }
 
     axis()->setTriggerPosition(position);

@@ -60,12 +60,25 @@ QString sampleRateText(const ZEKRecord& channel)
     return format(isTrend ? "%4d s/sample" : "%4d / s", rate);
 }
 
-QString graphItemText(const ZEKRecord& channel, std::uint32_t item)
+/// A trend trace gives the time of its own first sample: the record of several days starts on the first day asked for.
+QString triggerTimeOf(const YCurve& trace)
 {
+    const ZEKRecord& channel = *producerOf(&trace);
+    const CBrevet& record = *channel.GetBrevet();
+    if (!record.isComtrade() && record.isChannelTypeVORANTrend(channel.GetChannelType())) {
+        if (QString start = firstSampleTimeOf(&trace); !start.isEmpty())
+            return start;
+    }
+    return record.GetTriggerTime();
+}
+
+QString graphItemText(const YCurve& trace, std::uint32_t item)
+{
+    const ZEKRecord& channel = *producerOf(&trace);
     const CBrevet& record = *channel.GetBrevet();
     switch (item) {
     case GraphTitleField::TriggerTime:
-        return record.GetTriggerTime();
+        return triggerTimeOf(trace);
     case GraphTitleField::StationName:
         return record.GetStationName();
     case GraphTitleField::RecordName:
@@ -108,7 +121,7 @@ void ShowGraphInfo(YGraphPanel& graph, std::uint32_t items)
     if (const YCurve* trace = graph.getActiveCurve(); recordOf(trace)) {
         for (const auto& [item, slot] : theApp().templateManager().titleOptions().graphOrder) {
             if ((items & item) != 0 && slot >= 0 && slot < informationLines)
-                lines[slot] = graphItemText(*producerOf(trace), item);
+                lines[slot] = graphItemText(*trace, item);
         }
     }
     for (int line = 0; line < informationLines; ++line)

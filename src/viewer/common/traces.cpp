@@ -1,12 +1,15 @@
 #include "viewer/common/traces.h"
 
+#include "platform/core/text.h"
 #include "record_file/format/units.h"
 #include "record_info/brevet.h"
 #include "record_info/settings/settings_service.h"
+#include "toolkit/base/values/y_date.h"
 #include "viewer/shell/settings.h"
 #include "viewer/shell/traces/zek_record.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zek::sarvex {
 namespace {
@@ -87,6 +90,22 @@ CBrevet* recordOf(const YCurve* trace)
 {
     const ZEKRecord* producer = producerOf(trace);
     return producer ? producer->GetBrevet() : nullptr;
+}
+
+QString firstSampleTimeOf(const YCurve* trace)
+{
+    const ZEKRecord* producer = producerOf(trace);
+    const SampleArray times = producer ? producer->getXData() : SampleArray();
+    if (times.isEmpty() || !std::isfinite(times.at(0)))
+        return {};
+    const double whole = std::floor(times.at(0));
+    const YDate date(whole);
+    if (!date.isValid())
+        return {};
+    constexpr double microsecondsPerSecond = 1e6;
+    const int microseconds =
+        std::min(static_cast<int>(std::lround((times.at(0) - whole) * microsecondsPerSecond)), 999'999);
+    return date.toString("%Y/%b/%d %H:%M:%S") + format(".%06d", microseconds);
 }
 
 std::unique_ptr<CChannel> makeTrace(ZEKRecord& producer, UnitMode mode)

@@ -16,6 +16,10 @@ void NormaliseUnit(double& scale, QString& unit);
 ZEKRecord* producerOf(const YCurve* trace);
 CBrevet* recordOf(const YCurve* trace);
 
+/// When the trace's first sample was taken, in the form of a record's trigger time; empty for a trace without samples.
+/// A trend has no trigger, and a record of several days starts on a day that the trace may not reach.
+QString firstSampleTimeOf(const YCurve* trace);
+
 /// A trace that observes the producer, which must have a record.
 std::unique_ptr<CChannel> makeTrace(ZEKRecord& producer, UnitMode mode);
 /// Gives the trace the unit and the scale of its channel.

@@ -64,6 +64,28 @@ TEST(Range, TickLabelsShowTheWholeStep)
     EXPECT_EQ(YDouble::toLabel(-1e8, rangeOf(-1e8, 5e8).getTickPrecision(), -1e8, 5e8), "-100M");
 }
 
+TEST(Range, TimeTicksOfLessThanAMinuteShowTheirFractionOfASecond)
+{
+    struct Case {
+        double low, high, tick;
+        const char* label;
+    };
+    for (const auto& [low, high, tick, label] :
+         {Case{0, 1, 0.3, "00:00.3"}, Case{0, 1, 1, "00:01.0"}, Case{120, 122, 121.25, "02:01.25"},
+          Case{0, 30, 25, "00:25"}, Case{0, 59, 50, "00:50"}}) {
+        const YRange range = rangeOf(low, high, false, YRange::UnitType::Time);
+        EXPECT_EQ(range.toTimeLabel(tick), label) << low << " to " << high;
+    }
+    // Every tick of an empty time axis reads differently.
+    const YRange empty = rangeOf(0, 1, false, YRange::UnitType::Time);
+    QStringList labels;
+    for (const double tick : empty.getGridValues())
+        labels.append(empty.toTimeLabel(tick));
+    EXPECT_EQ(labels.size(), 11);
+    labels.removeDuplicates();
+    EXPECT_EQ(labels.size(), 11) << labels.join(' ').toStdString();
+}
+
 TEST(Range, RefusesLimitsBelowTheAperture)
 {
     YRange range;

@@ -1,5 +1,7 @@
 #include "viewer/timeline/time_line_fixture.h"
 
+#include "record_file/trend/voran_combined_trend.h"
+#include "toolkit/base/values/y_date.h"
 #include "toolkit/graph/axis/y_graph_axis.h"
 #include "viewer/common/titles.h"
 
@@ -185,6 +187,36 @@ TEST_F(TimeLineView, ATrendViewShowsPrimaryValuesOnly)
 
     press(Qt::Key_Z);
     EXPECT_EQ(canvas().axis()->getTriggerPosition(), canvas().GetXExtents().low);
+}
+
+TEST_F(TimeLineView, ATrendOfSeveralDaysIsDatedByItsOwnSamples)
+{
+    // The record asked for three days from midnight; only the last one has samples.
+    constexpr std::uint32_t day = 86'400;
+    const std::uint32_t from = test::SampleRecordSecond / day * day - 3 * day;
+    const std::uint32_t sampled = from + 2 * day;
+    const test::RecordBuilder member = test::trendFile("Line 12:Ia", orsel::TrendOption::Average, sampled);
+    const QString memberPath = member.save(sandbox().path("last_day.vrt"));
+    orsel::sRcdTime time = member.time;
+    time.seconds = from;
+    const QString path = sandbox().path("Trends");
+    orsel::cVoranCombinedTrend linked("test", orsel::record_version::Latest, path, path);
+    ASSERT_TRUE(
+        linked.SetId(member.ident, orsel::sTrendCombinedRcdId{OleDate::fromLocalSeconds(from).days(),
+                                                              OleDate::fromLocalSeconds(from + 3 * day).days()}) &&
+        linked.SetTime(time) && linked.Append({memberPath}) && linked.finish());
+
+    openPath(path);
+    addView(ViewKind::Trend);
+    choose(0, ChannelType::TrendMagnitude);
+    ASSERT_EQ(layout(), QStringList{"Line 12:Ia[Avg]"});
+    QStringList information;
+    for (const YLabel* label : graph(0).findContainer("info")->getComponentsOf<YLabel>())
+        information << label->getText();
+    EXPECT_TRUE(information.contains(YDate(sampled).toString("%Y/%b/%d %H:%M:%S") + ".000000"))
+        << information.join(" | ").toStdString();
+    press(Qt::Key_Z);
+    EXPECT_EQ(canvas().axis()->getTriggerPosition(), sampled);
 }
 
 TEST_F(TimeLineView, TheContextMenuRunsCommandsOfTheView)

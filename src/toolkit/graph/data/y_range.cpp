@@ -62,6 +62,18 @@ bool isNearlyWhole(double value)
     return std::abs(value - std::round(value)) <= slack;
 }
 
+/// The decimals that a step of less than one needs to show whole; 0 for a step of one and more.
+int decimalsOfStep(double step)
+{
+    constexpr int mostDecimals = 6;
+    if (!(step > 0.0) || step >= 1.0 - roundingSlack)
+        return 0;
+    int decimals = 1;
+    while (decimals < mostDecimals && !isNearlyWhole(step * powerOfTen(decimals)))
+        ++decimals;
+    return decimals;
+}
+
 /// The whole number that the value stands for, or else the value.
 double settled(double value)
 {
@@ -274,7 +286,16 @@ QString YRange::toTimeLabel(double seconds) const
 {
     if (seconds < 0.0 || m_timeLevel >= static_cast<int>(timeLabelFormats.size()))
         return {};
-    return YDate(seconds + 0.5).toString(timeLabelFormats[m_timeLevel]);
+    const int decimals = m_timeLevel == 0 ? decimalsOfStep(m_grid) : 0;
+    if (decimals == 0)
+        return YDate(seconds + 0.5).toString(timeLabelFormats[m_timeLevel]);
+
+    // Steps below a second would all read as the same second: the ticks carry the fraction.
+    const double scale = powerOfTen(decimals);
+    const double ticks = std::round(seconds * scale);
+    const double whole = std::floor(ticks / scale);
+    const auto fraction = static_cast<long long>(ticks - whole * scale);
+    return YDate(whole).toString(timeLabelFormats[0]) + QString(".%1").arg(fraction, decimals, 10, QChar('0'));
 }
 
 void YRange::writeObject(Archive& archive) const
