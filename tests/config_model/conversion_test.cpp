@@ -139,7 +139,7 @@ TEST(Conversion, AHigherSampleRateDropsTheChannelsItCannotCarryAndRenumbersState
     ConfigurationBuilder builder({.version = 203, .generation = generation::r3With36Channels});
     std::vector<CPhasor*> inputs;
     for (int channel = 1; channel <= 10; ++channel)
-        inputs.push_back(&builder.analog("Va"));
+        inputs.push_back(&builder.analog(channel == 1 ? "Ia" : "Va"));
     builder.wattsVars(*inputs[9], *inputs[0]);
     builder.logic(*inputs[1], 3);
     CVoranCfg& configuration = builder.configuration();

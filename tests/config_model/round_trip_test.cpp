@@ -1,5 +1,7 @@
 #include "config_model/config_fixtures.h"
 
+#include <functional>
+
 namespace zek::voran {
 namespace {
 
@@ -214,6 +216,31 @@ TEST(Loading, LeavesUnassignedWhatWouldCloseALoopOrIsOfTheWrongClass)
     EXPECT_EQ(group.function<cLogicCfg>(1)->inputs[0].source.function, group.function<cLogicCfg>(2));
     EXPECT_EQ(group.function<cLogicCfg>(2)->inputs[0].source.function, nullptr);
     EXPECT_TRUE(loaded.fileContents(203));
+}
+
+TEST(Builder, GivesNoFunctionAnInputThatReadingWouldDrop)
+{
+    const auto refused = [](const std::function<void(ConfigurationBuilder&, const ConfigurationBuilder::ThreePhase&,
+                                                     CSequenceCfg&, CAnalogCfg&)>& make) {
+        ConfigurationBuilder builder({.version = 203});
+        const ConfigurationBuilder::ThreePhase volts = builder.threePhase("V");
+        CSequenceCfg& sequence = builder.sequence(volts);
+        CAnalogCfg& current = builder.analog("Ia");
+        EXPECT_THROW(make(builder, volts, sequence, current), std::invalid_argument);
+    };
+    refused([](auto& builder, auto&, auto& sequence, auto&) { builder.frequency(sequence); });
+    refused([](auto& builder, auto& volts, auto&, auto& current) { builder.wattsVars(current, *volts[0]); });
+    refused([](auto& builder, auto& volts, auto&, auto& current) { builder.sequence({&current, volts[1], volts[2]}); });
+
+    ConfigurationBuilder builder({.version = 203});
+    const ConfigurationBuilder::ThreePhase volts = builder.threePhase("V");
+    CSequenceCfg& sequence = builder.sequence(volts);
+    builder.wattsVars(sequence, builder.analog("Ia"));
+    builder.frequency(*volts[0]);
+    const CVoranCfg loaded = load(builder.bytes());
+    const cVoranDspCfg& group = loaded.channelGroup(0);
+    EXPECT_EQ(group.function<CFrequencyCfg>(1)->input.function, group.function<CAnalogCfg>(1));
+    EXPECT_TRUE(group.function<CWattsVarsCfg>(1)->AreInputsDefined());
 }
 
 } // namespace

@@ -10,21 +10,14 @@
 namespace zek::test {
 namespace {
 
-const QByteArray presentSettings = "NoCh\r\n\r\n[ID]\r\nSET_DATE=08 Aug 14 17:12:33\r\nCOMMENTS=Feeder 4 after "
-                                   "repair\r\nSETTINGS_VERS=203\r\nNUM_BANKS=1\r\nNUM_A_CHANNELS=36\r\n"
-                                   "SYSTEM_FREQUENCY=60\r\n[END]\r\n";
-
 TEST(ConfigEditorRoad, TheRecordersConfigurationIsEditedAndSentBack)
 {
-    const QString settings = sandbox().write("recorder/active.vcs", presentSettings);
+    const QString settings = sandbox().write("recorder/active.vcs", feederSettings);
     SimRecorder recorder({.arguments = {"--settings", settings}});
     Desktop desktop;
     QProcess& program = desktop.start(console);
 
-    addRecorder(desktop, recorder.address());
-    connectRecorder(desktop);
-
-    desktop.doubleClick({.type = "item", .text = "Configuration"});
+    openConfigurations(desktop, recorder.address());
     desktop.click({.type = "item", .text = "Present Settings"});
     desktop.waitForEnabled({.name = "edit"});
     desktop.click({.name = "edit"});
@@ -88,16 +81,7 @@ TEST(ConfigEditorRoad, ANewConfigurationFromTheManagerGetsAnInputInAFreeSlot)
     Desktop desktop;
     QProcess& program = desktop.start(console);
 
-    desktop.click({.name = "add"});
-    desktop.click({.text = "Network Link"});
-    desktop.fill({.name = "ipAddress"}, recorder.address());
-    desktop.click({.name = "getInformation"});
-    desktop.waitFor({.name = "serialNumber", .text = "VORAN-SIM-*"});
-    desktop.fill({.name = "name"}, "North Yard");
-    desktop.choose({.name = "model"}, "VORAN R3 - 36 Channels");
-    desktop.click({.name = "ok"});
-    desktop.waitFor({.name = "deviceStatus", .text = "Current IED:  North Yard"});
-
+    addRecorder(desktop, recorder.address());
     desktop.doubleClick({.type = "item", .text = "Configuration"});
     desktop.waitForEnabled({.name = "new"});
     desktop.click({.name = "new"});

@@ -9,21 +9,14 @@
 namespace zek::test {
 namespace {
 
-const QByteArray presentSettings = "NoCh\r\n\r\n[ID]\r\nSET_DATE=08 Aug 14 17:12:33\r\nCOMMENTS=Feeder 4 after "
-                                   "repair\r\nSETTINGS_VERS=203\r\nNUM_BANKS=1\r\nNUM_A_CHANNELS=36\r\n"
-                                   "SYSTEM_FREQUENCY=60\r\n[END]\r\n";
-
 TEST(ConfigRoad, TheRecordersConfigurationIsFetchedAndListed)
 {
-    const QString settings = sandbox().write("recorder/active.vcs", presentSettings);
+    const QString settings = sandbox().write("recorder/active.vcs", feederSettings);
     SimRecorder recorder({.arguments = {"--settings", settings}});
     Desktop desktop;
     QProcess& program = desktop.start(console);
 
-    addRecorder(desktop, recorder.address());
-    connectRecorder(desktop);
-
-    desktop.doubleClick({.type = "item", .text = "Configuration"});
+    openConfigurations(desktop, recorder.address());
     desktop.waitFor({.type = "item", .text = "Configurations for North Yard"});
     desktop.waitFor({.type = "item", .text = "Feeder 4 after repair"});
     desktop.click({.type = "item", .text = "Present Settings"});
@@ -32,7 +25,7 @@ TEST(ConfigRoad, TheRecordersConfigurationIsFetchedAndListed)
     const QString saved = filesInHome("*.vrs").front();
     const QString savedName = QFileInfo(saved).completeBaseName();
     EXPECT_TRUE(saved.contains("/North Yard/")) << saved.toStdString();
-    EXPECT_EQ(contentsOf(saved), presentSettings);
+    EXPECT_EQ(contentsOf(saved), feederSettings);
     desktop.waitFor({.type = "item", .text = savedName});
     desktop.waitForEnabled({.name = "load"});
     screenshot("config-manager");
@@ -42,7 +35,7 @@ TEST(ConfigRoad, TheRecordersConfigurationIsFetchedAndListed)
     screenshot("config-manager-menu");
     desktop.press("Escape");
 
-    QByteArray imported = presentSettings;
+    QByteArray imported = feederSettings;
     imported.replace("Feeder 4 after repair", "From the bay computer");
     const QString source = sandbox().write("media/CONFIG.VRS", imported);
     desktop.click({.name = "import"});

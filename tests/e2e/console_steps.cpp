@@ -35,6 +35,13 @@ void connectRecorder(Desktop& desktop)
     desktop.waitForEnabled({.text = "Disconnect"});
 }
 
+void openConfigurations(Desktop& desktop, const QString& address)
+{
+    addRecorder(desktop, address);
+    connectRecorder(desktop);
+    desktop.doubleClick({.type = "item", .text = "Configuration"});
+}
+
 void expandInViewer(Desktop& desktop, const QStringList& nodes)
 {
     for (const QString& node : nodes) {

@@ -4,6 +4,7 @@
 
 #include "support/desktop/desktop.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <cstdint>
@@ -15,6 +16,11 @@ struct TrendFileId;
 inline const QString console = "Bridgedeck";
 inline const QString viewer = "Sarvex";
 
+/// A recorder's present settings: one bank of 36 channels at 60 Hz, commented "Feeder 4 after repair".
+inline const QByteArray feederSettings = "NoCh\r\n\r\n[ID]\r\nSET_DATE=08 Aug 14 17:12:33\r\nCOMMENTS=Feeder 4 after "
+                                         "repair\r\nSETTINGS_VERS=203\r\nNUM_BANKS=1\r\nNUM_A_CHANNELS=36\r\n"
+                                         "SYSTEM_FREQUENCY=60\r\n[END]\r\n";
+
 /// With ZEK_SCREENSHOT_DIR set, keeps a picture of the screen there for a person to look at.
 void screenshot(const QString& name);
 
@@ -22,6 +28,8 @@ void screenshot(const QString& name);
 void addRecorder(Desktop& desktop, const QString& address, const QString& model = "VORAN R3 - 36 Channels",
                  const QString& name = "North Yard");
 void connectRecorder(Desktop& desktop);
+/// Adds and connects the recorder at that address, then opens the console's configuration manager on it.
+void openConfigurations(Desktop& desktop, const QString& address);
 
 /// Opens these nodes of the viewer's channel tree, one inside the other.
 void expandInViewer(Desktop& desktop, const QStringList& nodes);

@@ -26,10 +26,11 @@ QByteArray lineSettings()
 {
     ConfigurationBuilder builder({.version = 203, .generation = voran::generation::r3With36Channels});
     builder.element("Line1");
-    auto& volts = builder.sequence(builder.threePhase("V"));
+    const auto phaseVolts = builder.threePhase("V");
+    auto& volts = builder.sequence(phaseVolts);
     auto& amps = builder.sequence(builder.threePhase("I"));
     builder.wattsVars(volts, amps);
-    builder.frequency(volts);
+    builder.frequency(*phaseVolts.front());
     builder.digital("Breaker 52a");
     return builder.bytes();
 }
@@ -204,11 +205,11 @@ TEST_F(NewUserDay, EveryFrameIsWorkedAndEveryFileReadsBack)
     desktop.click({.text = "OK", .window = "VORAN AC Analog Scaling"});
     desktop.waitFor({.text = "0.2 kV/V"});
     screenshot("day-editor-scaled");
+    // The new scale is an edit of the user's, and every function of the recorder's configuration has its inputs.
+    desktop.waitFor({.name = "close", .text = "Save/Close", .program = console});
     desktop.click({.name = "close", .program = console});
-    // The recorder's own configuration leaves a function's inputs open, which the editor points out.
-    desktop.waitFor({.window = "VORAN Close Configuration"});
-    screenshot("day-editor-open-inputs");
-    desktop.click({.name = "ok", .window = "VORAN Close Configuration"});
+    desktop.waitFor({.name = "sendNow", .window = "VORAN Close Configuration"});
+    screenshot("day-editor-send");
     desktop.click({.name = "sendNow"});
     desktop.waitFor({.text = "New settings loaded*"});
     desktop.press("Return");

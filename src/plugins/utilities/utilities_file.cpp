@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 namespace zek::toolhall {
 
 namespace {
@@ -50,6 +52,38 @@ void putBack(voran::FilerList& list, const std::unique_ptr<Object>& current)
         auto copy = std::make_unique<Object>(*current);
         list.push_back(std::move(copy));
     }
+}
+
+/// Runs a backup or a restore under its progress dialog; the step that fails it is told as the failure.
+bool runUnderProgress(const QString& caption, const QString& waiting, const QString& failure,
+                      const std::function<void()>& steps)
+{
+    const keelson::cDlyCanDlg progress(caption, waiting);
+    try {
+        steps();
+        return true;
+    } catch (cUtilitiesFile::eStep) {
+        prompts::show({.text = failure, .caption = caption, .icon = prompts::Icon::Error});
+        return false;
+    }
+}
+
+/// The document's current recorder.
+QString currentDevice(keelson::cPlugInDocument& document)
+{
+    QString device = document.GetCurrentIED();
+    if (device.isEmpty())
+        throw cUtilitiesFile::NoConnection;
+    return device;
+}
+
+/// The recorder answers and lets this user work at that level.
+void requireAccess(linkwell::cIEDconfig& service, eSecurityLevel level)
+{
+    if (!service.IsConnected())
+        throw cUtilitiesFile::NoConnection;
+    if (service.RequestSecurityLevel(level) < level)
+        throw cUtilitiesFile::AccessLevel;
 }
 
 } // namespace
@@ -121,28 +155,16 @@ bool cUtilitiesFile::SaveToFile(const QString& path)
 
 bool cUtilitiesFile::GetUtilityData(QWidget* parent, keelson::cPlugInDocument& document)
 {
-    const keelson::cDlyCanDlg progress("Save Utilities", "Getting Utility Data from IED, please wait");
-    try {
-        readAll(document);
-        return true;
-    } catch (eStep) {
-        prompts::show({.text = "Unable to Save", .caption = "Save Utilities", .icon = prompts::Icon::Error});
-        (void)parent;
-        return false;
-    }
+    (void)parent;
+    return runUnderProgress("Save Utilities", "Getting Utility Data from IED, please wait", "Unable to Save",
+                            [&] { readAll(document); });
 }
 
 void cUtilitiesFile::readAll(keelson::cPlugInDocument& document)
 {
     const int version = document.GetCommVersion();
-    const QString device = document.GetCurrentIED();
-    if (device.isEmpty())
-        throw NoConnection;
-    linkwell::cIEDconfig service(device);
-    if (!service.IsConnected())
-        throw NoConnection;
-    if (service.RequestSecurityLevel(eSecurityLevel::View) < eSecurityLevel::View)
-        throw AccessLevel;
+    linkwell::cIEDconfig service(currentDevice(document));
+    requireAccess(service, eSecurityLevel::View);
 
     keelson::sUnitIdent unit;
     if (service.GetUnitID(unit) != Ok)
@@ -177,28 +199,16 @@ void cUtilitiesFile::readAll(keelson::cPlugInDocument& document)
 
 bool cUtilitiesFile::SendUtilityData(QWidget* parent, keelson::cPlugInDocument& document)
 {
-    const keelson::cDlyCanDlg progress("Restore Utilities", "Sending Utility Data to IED, please wait");
-    try {
-        sendAll(document);
-        return true;
-    } catch (eStep) {
-        prompts::show({.text = "Unable to Restore", .caption = "Restore Utilities", .icon = prompts::Icon::Error});
-        (void)parent;
-        return false;
-    }
+    (void)parent;
+    return runUnderProgress("Restore Utilities", "Sending Utility Data to IED, please wait", "Unable to Restore",
+                            [&] { sendAll(document); });
 }
 
 void cUtilitiesFile::sendAll(keelson::cPlugInDocument& document)
 {
     const int version = document.GetCommVersion();
-    const QString device = document.GetCurrentIED();
-    if (device.isEmpty())
-        throw NoConnection;
-    linkwell::cIEDconfig service(device);
-    if (!service.IsConnected())
-        throw NoConnection;
-    if (service.RequestSecurityLevel(eSecurityLevel::Change) < eSecurityLevel::Change)
-        throw AccessLevel;
+    linkwell::cIEDconfig service(currentDevice(document));
+    requireAccess(service, eSecurityLevel::Change);
 
     if (ident && service.SetUnitID(ident->ToUnitIdent()) != Ok)
         throw Identification;

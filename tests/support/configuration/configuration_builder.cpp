@@ -20,6 +20,14 @@ QStringList identificationOf(const ConfigurationBuilder::Recorder& recorder)
             line("SAMPLE_RATE", recorder.sampleRate)};
 }
 
+/// The recorder reads a reference only to a function of a type that it admits, so none other is given.
+void assign(CrefPhasor& reference, CPhasor* function)
+{
+    if (function && !function->hasType(reference.GetTypesMask()))
+        throw std::invalid_argument("the input " + function->GetName().toStdString() + " is of a type not admitted");
+    reference.function = function;
+}
+
 } // namespace
 
 ConfigurationBuilder::ConfigurationBuilder() : ConfigurationBuilder(Recorder()) {}
@@ -84,7 +92,7 @@ CSummationCfg& ConfigurationBuilder::summation(const QString& type, const std::v
 {
     auto& function = add<CSummationCfg>(type, description);
     for (std::size_t index = 0; index < inputs.size(); ++index)
-        function.inputs.at(index).source.function = inputs[index];
+        assign(function.inputs.at(index).source, inputs[index]);
     return function;
 }
 
@@ -92,37 +100,37 @@ CSequenceCfg& ConfigurationBuilder::sequence(const ThreePhase& phases)
 {
     auto& function = add<CSequenceCfg>(phases.front()->hasType(type_mask::voltageSource) ? "Vseq" : "Iseq");
     for (std::size_t phase = 0; phase < phases.size(); ++phase)
-        function.phases[phase].function = phases[phase];
+        assign(function.phases[phase], phases[phase]);
     return function;
 }
 
 CWattsVarsCfg& ConfigurationBuilder::wattsVars(CPhasor& voltage, CPhasor& current)
 {
     auto& function = add<CWattsVarsCfg>("W/V");
-    function.voltage.function = &voltage;
-    function.current.function = &current;
+    assign(function.voltage, &voltage);
+    assign(function.current, &current);
     return function;
 }
 
 CImpedanceCfg& ConfigurationBuilder::impedance(CPhasor& voltage, CPhasor& current)
 {
     auto& function = add<CImpedanceCfg>("Z1");
-    function.voltage.function = &voltage;
-    function.current.function = &current;
+    assign(function.voltage, &voltage);
+    assign(function.current, &current);
     return function;
 }
 
 CFrequencyCfg& ConfigurationBuilder::frequency(CPhasor& input)
 {
     auto& function = add<CFrequencyCfg>("Freq");
-    function.input.function = &input;
+    assign(function.input, &input);
     return function;
 }
 
 cPFDetCfg& ConfigurationBuilder::powerFactor(CWattsVarsCfg& input)
 {
     auto& function = add<cPFDetCfg>("PF");
-    function.input.function = &input;
+    assign(function.input, &input);
     return function;
 }
 
@@ -139,8 +147,8 @@ cFaultLocCfg& ConfigurationBuilder::faultLocator(const ThreePhase& voltages, con
 {
     auto& function = add<cFaultLocCfg>("FLoc");
     for (std::size_t phase = 0; phase < voltages.size(); ++phase) {
-        function.voltages[phase].source.function = voltages[phase];
-        function.currents[phase].source.function = currents[phase];
+        assign(function.voltages[phase].source, voltages[phase]);
+        assign(function.currents[phase].source, currents[phase]);
     }
     function.trigger.function = &trigger;
     return function;

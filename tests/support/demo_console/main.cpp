@@ -93,10 +93,11 @@ QString writeSettings(const QString& path)
 {
     test::ConfigurationBuilder builder({.version = 203, .generation = voran::generation::r3With36Channels});
     builder.element("Line1");
-    auto& volts = builder.sequence(builder.threePhase("V"));
+    const auto phaseVolts = builder.threePhase("V");
+    auto& volts = builder.sequence(phaseVolts);
     auto& amps = builder.sequence(builder.threePhase("I"));
     builder.wattsVars(volts, amps);
-    builder.frequency(volts);
+    builder.frequency(*phaseVolts.front());
     builder.digital("Breaker 52a");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(builder.bytes()) != builder.bytes().size())

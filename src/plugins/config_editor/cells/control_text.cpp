@@ -1,13 +1,47 @@
 #include "plugins/config_editor/cells/control_text.h"
 
+#include "plugins/config_editor/cells/cell_bits.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QValidator>
+
+#include <algorithm>
+#include <iterator>
 
 namespace zek::cfgedit {
+
+namespace {
+
+/// Keeps what is typed to a length, while the choice texts such as "<unassigned>" show whole.
+class TypedLengthValidator : public QValidator {
+public:
+    TypedLengthValidator(int maximum, QObject* parent) : QValidator(parent), m_maximum(maximum) {}
+
+    int maximum() const { return m_maximum; }
+
+    State validate(QString& input, int& position) const override
+    {
+        if (input.size() <= m_maximum)
+            return Acceptable;
+        for (const QString whole : {QString(cell_text::unassigned), QString(cell_text::undefined)}) {
+            if (whole.startsWith(input))
+                return input == whole ? Acceptable : Intermediate;
+        }
+        input.truncate(m_maximum);
+        position = std::min(position, m_maximum);
+        return Acceptable;
+    }
+
+private:
+    int m_maximum;
+};
+
+} // namespace
 
 QString controlText(const QWidget* control)
 {
@@ -71,10 +105,20 @@ void limitLength(QWidget* control, int maximum)
 {
     if (maximum <= 0)
         return;
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setMaxLength(maximum);
-    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
-        combo->lineEdit()->setMaxLength(maximum);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
+        QLineEdit* line = combo->lineEdit();
+        const auto* typed = dynamic_cast<const TypedLengthValidator*>(line->validator());
+        if (line->validator() && !typed) {
+            line->setMaxLength(maximum);
+            return;
+        }
+        // A combo box also shows "<unassigned>", which is longer than a name may be.
+        line->setMaxLength(std::max(maximum, int(std::size(cell_text::unassigned)) - 1));
+        if (!typed || typed->maximum() != maximum)
+            line->setValidator(new TypedLengthValidator(maximum, line));
+    }
 }
 
 } // namespace zek::cfgedit

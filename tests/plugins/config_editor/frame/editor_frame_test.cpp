@@ -12,6 +12,7 @@
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/wait.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/workbook.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/modal_visitor.h"
@@ -21,6 +22,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTreeView>
 
 #include <gmock/gmock.h>
@@ -443,6 +446,30 @@ TEST_F(EditorFrame, DeletingTheOnlyElementLeavesTheClassNodesOnTheEmptyElement)
     EXPECT_EQ(closeButton().text(), "Save/Close");
 }
 
+TEST_F(EditorFrame, TheTablesShowTheirCaptionsBesideTheirCellsAndNoEmptyHeaders)
+{
+    builder.analog("Vb");
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs"});
+    auto* grid = frame->findChild<Grid*>("grid");
+    ASSERT_TRUE(grid);
+    EXPECT_FALSE(grid->horizontalHeader()->isVisible());
+    EXPECT_FALSE(grid->verticalHeader()->isVisible());
+    // One input a column, the captions down the left.
+    EXPECT_EQ(grid->rowHeight(0), 0);
+    EXPECT_EQ(grid->rowHeight(1), 0);
+    EXPECT_EQ(grid->cells().value(2, 0), "Element");
+    EXPECT_EQ(grid->cells().value(3, 0), "Type");
+    EXPECT_EQ(grid->cells().value(3, 2), "Va");
+    EXPECT_EQ(grid->cells().value(3, 3), "Vb");
+
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    EXPECT_EQ(grid->columnWidth(0), 0);
+    EXPECT_LT(grid->columnWidth(1), grid->columnWidth(2));
+    EXPECT_EQ(grid->cells().value(0, 2), "Element");
+    EXPECT_EQ(grid->cells().value(2, 2), "Line1");
+}
+
 TEST_F(EditorFrame, RenamingAnElementToANameItsGroupHasIsRefused)
 {
     builder.element("Line2");
@@ -613,6 +640,24 @@ INSTANTIATE_TEST_SUITE_P(EditorFrame, OlderVersions, testing::Values(3, 4, 5));
 struct NewerRecorder : EditorFrame {
     NewerRecorder() { builder = zek::test::ConfigurationBuilder({.version = 203}); }
 };
+
+TEST_F(NewerRecorder, AFreeSlotShowsUnassignedWholeAndATypedElementNameKeepsTenCharacters)
+{
+    builder.element("Line1");
+    builder.analog("Va", "Bus");
+    openBuilt();
+    frame->SelectTree();
+    select(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"});
+    cVoranRHSView* view = frame->rhsView();
+    ASSERT_TRUE(view && view->object());
+    auto* element = qobject_cast<QComboBox*>(view->controlById(1009));
+    ASSERT_TRUE(element && element->lineEdit());
+    EXPECT_EQ(element->currentText(), "<unassigned>");
+
+    element->lineEdit()->selectAll();
+    QTest::keyClicks(element->lineEdit(), "Substation12");
+    EXPECT_EQ(element->currentText(), "Substation");
+}
 
 TEST_F(NewerRecorder, AFreeAnalogSlotGivenAnElementAndATypeIsNamedInTheChannelTree)
 {

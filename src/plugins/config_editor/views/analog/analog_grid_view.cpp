@@ -116,8 +116,11 @@ void cAnalogGridView::setScale()
         return;
 
     EditorHost* host = editor();
-    if (m_replica.scale.CopyFrom(scale) && host)
+    if (m_replica.scale.CopyFrom(scale) && host) {
+        // A new scale is the user's own edit, as a typed value is: Close now reads "Save/Close".
         host->CmdEnableSave(true);
+        host->SetItemChanged(change::value);
+    }
     // The scale, its units and every value shown in its units follow the new scale.
     RefreshControls();
     if (host)

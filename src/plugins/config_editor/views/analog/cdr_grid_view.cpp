@@ -13,10 +13,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSplitter>
 
 namespace zek::cfgedit {
 
@@ -44,10 +42,6 @@ cCDRGridView::~cCDRGridView() = default;
 
 void cCDRGridView::buildControls()
 {
-    const auto identify = [](QWidget* control, int id, const QString& name) {
-        control->setProperty(controlIdProperty, id);
-        control->setObjectName(name);
-    };
 
     m_grid = new Grid(this);
     identify(m_grid, gridControl, "cdrGrid");
@@ -56,18 +50,11 @@ void cCDRGridView::buildControls()
     m_grid->setAcceptsTextDrops(true);
     m_grid->cells().setSize(cdrGridRows + 1, 2);
     m_grid->cells().defineStyle(headerStyle, {.backColor = palette().button().color(), .bold = true, .readOnly = true});
-    m_grid->cells().setStoreHook([this](int row, int column, const QString& text, GridModel::Origin) {
-        return column == channelColumn && row >= 1 && (text == unassignedText || candidates().contains(text))
-                   ? std::optional(text)
-                   : std::nullopt;
-    });
-    m_grid->cells().setChoicesHook([this](int, int column) -> std::optional<QStringList> {
-        if (column != channelColumn)
-            return std::nullopt;
+    acceptNamesIn(*m_grid, channelColumn, [this] {
         QStringList names;
         for (const auto& [name, index] : candidates())
             names << name;
-        return names << unassignedText;
+        return names;
     });
     connect(&m_grid->cells(), &GridModel::cellEdited, this,
             [this](int row, int column) { storeGrid(row, column, m_grid->cells().value(row, column)); });
@@ -93,19 +80,7 @@ void cCDRGridView::buildControls()
     boxLayout->addWidget(m_retention, 1, 1);
     boxLayout->setColumnStretch(2, 1);
 
-    auto* right = new QWidget;
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(box);
-    rightLayout->addWidget(m_tree, 1);
-
-    auto* splitter = new QSplitter;
-    splitter->addWidget(m_grid);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(splitter);
+    splitBetween(m_grid, stacked(box, m_tree));
 }
 
 void cCDRGridView::OnInitialUpdate()
@@ -209,11 +184,11 @@ void cCDRGridView::storeGrid(int row, int column, const QString& text)
         else
             m_dropped.erase(row);
     }
-    storeGridRows();
+    storeRows();
     updateData();
 }
 
-void cCDRGridView::storeGridRows()
+void cCDRGridView::storeRows()
 {
     if (!m_configuration)
         return;
@@ -271,56 +246,24 @@ QString cCDRGridView::retentionText() const
     return m_retention->text();
 }
 
-bool cCDRGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFiler* object)
+void cCDRGridView::takeReplica(CFiler& object)
 {
-    changed = 0;
-    previous = const_cast<CFiler*>(m_shown);
-    if (object && object == m_shown)
-        return true;
-    EditorHost* host = editor();
-    if (host && host->CmdIsSaveEnabled() && !SaveData(changed))
-        return false;
-
-    const CFiler* before = m_shown;
-    m_shown = object;
-    if (auto* definition = dynamic_cast<CCDR*>(object)) {
+    if (auto* definition = dynamic_cast<CCDR*>(&object))
         m_replica = *definition;
-    } else if (!object) {
-        if (!before) {
-            if (host)
-                host->CmdEnableSave(false);
-            return true;
-        }
-        if (m_configuration) {
-            storeRate();
-            if (host)
-                host->SetItemChanged(changed);
-        }
-    }
-    if (m_setUp && m_configuration && !m_configuration->channelGroup(0).cdrChannels.empty())
-        showDefinition();
-    if (host)
-        host->CmdEnableSave(false);
-    return true;
 }
 
-bool cCDRGridView::SaveData(ChangeFlags& changed)
+void cCDRGridView::leaveDefinitions(ChangeFlags changed)
 {
-    if (!m_shown) {
-        storeGridRows();
-        return false;
-    }
-    changed = 0;
+    if (!m_configuration)
+        return;
+    storeRate();
     if (EditorHost* host = editor())
-        host->CmdEnableSave(false);
-    storeGridRows();
-    return true;
+        host->SetItemChanged(changed);
 }
 
-bool cCDRGridView::IsModified() const
+bool cCDRGridView::canShowDefinition() const
 {
-    const EditorHost* host = editor();
-    return host && host->CmdIsSaveEnabled();
+    return !m_configuration->channelGroup(0).cdrChannels.empty();
 }
 
 void cCDRGridView::EnableControls(bool /*enable*/)

@@ -2,8 +2,7 @@
 // the records a second, and how many days the recorder can keep.
 #pragma once
 
-#include "plugins/config_editor/cells/grid_host.h"
-#include "plugins/config_editor/views/base/voran_rhs_view.h"
+#include "plugins/config_editor/views/base/channel_grid_view.h"
 
 #include "config_model/group/cdr.h"
 
@@ -12,19 +11,11 @@
 class QComboBox;
 class QLabel;
 
-namespace zek {
-class Grid;
-}
-
-namespace zek::voran {
-class CVoranCfg;
-}
-
 namespace zek::cfgedit {
 
 class ChannelDragTree;
 
-class cCDRGridView : public cVoranRHSView, public GridHost {
+class cCDRGridView : public cChannelGridView {
     Q_OBJECT
 
 public:
@@ -37,30 +28,29 @@ public:
     ~cCDRGridView() override;
 
     void OnInitialUpdate() override;
-    bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override;
-    bool SaveData(ChangeFlags& changed) override;
-    bool IsModified() const override;
     void EnableControls(bool enable) override;
     voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
-    void storeBeforeLock() override { storeGridRows(); }
 
     // What the grid asks of its view.
-    bool storesItsGrid() const override { return true; }
     void storeGrid(int row, int column, const QString& text) override;
     void updateData() override;
-    bool isSetUp() const override { return m_setUp; }
 
     Grid& grid() const { return *m_grid; }
     ChannelDragTree& tree() const { return *m_tree; }
     QComboBox& rateChoice() const { return *m_rate; }
     QString retentionText() const;
 
+protected:
+    /// Every row into its definition, the rate, and the rows beyond the recorder's limit unassigned.
+    void storeRows() override;
+    void takeReplica(voran::CFiler& object) override;
+    void leaveDefinitions(ChangeFlags changed) override;
+    bool canShowDefinition() const override;
+    void showDefinition() override;
+
 private:
     void buildControls();
-    void showDefinition();
     void loadGrid();
-    /// Every row into its definition, the rate, and the rows beyond the recorder's limit unassigned.
-    void storeGridRows();
     void storeRate();
     void updateRetention();
     int rowLimit() const;
@@ -73,13 +63,9 @@ private:
     ChannelDragTree* m_tree = nullptr;
     QComboBox* m_rate = nullptr;
     QLabel* m_retention = nullptr;
-    voran::CVoranCfg* m_configuration = nullptr;
     voran::CCDR m_replica;
-    /// Only compared, never followed: the tree's node object of the definitions.
-    const voran::CFiler* m_shown = nullptr;
     /// Rows given a channel by a drop or a choice since they were loaded: the channel index of the analog input.
     std::map<int, int> m_dropped;
-    bool m_setUp = false;
 };
 
 } // namespace zek::cfgedit

@@ -22,6 +22,8 @@ const struct Registration {
 } registration;
 
 constexpr int firstColumn = 2;
+/// The view's own column before the captions of a row-per-object grid.
+constexpr int narrowColumn = 15;
 } // namespace
 
 cVoranGridView::cVoranGridView() : m_grid(new cVoranGridWnd(this, this))
@@ -29,6 +31,8 @@ cVoranGridView::cVoranGridView() : m_grid(new cVoranGridWnd(this, this))
     setObjectName("tableView");
     m_grid->setObjectName("grid");
     m_grid->setProperty(controlIdProperty, gridControl);
+    // The section writes its own captions into the grid.
+    m_grid->setHeadersShown(false, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
@@ -135,8 +139,15 @@ void cVoranGridView::showList(cGridSection& section, const std::vector<voran::CF
         m_grid->setFrozen(frozen, firstColumn);
     else
         m_grid->setFrozen(firstColumn, frozen);
-    m_grid->setColumnWidth(0, 0);
     m_grid->fitColumnsToContents();
+    if (transposed) {
+        // The captions run down columns 0 and 1; the rows above the first cell are left to the view and stay empty.
+        for (int row = 0; row < firstColumn; ++row)
+            m_grid->setRowHeight(row, 0);
+    } else {
+        m_grid->setColumnWidth(0, 0);
+        m_grid->setColumnWidth(1, narrowColumn);
+    }
 }
 
 void cVoranGridView::OnGridCellChanged(const cGridElement* link, const QString& text)

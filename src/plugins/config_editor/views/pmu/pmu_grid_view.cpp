@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QSplitter>
 
 namespace zek::cfgedit {
 
@@ -68,28 +67,17 @@ Grid& cPMUGridView::nameGrid() const
 
 void cPMUGridView::buildControls()
 {
-    const auto identify = [](QWidget* control, int id, const QString& name) {
-        control->setProperty(controlIdProperty, id);
-        control->setObjectName(name);
-    };
     const QColor headerColour = palette().button().color();
 
     m_phasors = new Grid(this);
     identify(m_phasors, phasorGridControl, "phasorGrid");
     m_phasors->setAcceptsTextDrops(true);
     prepareGrid(*m_phasors, "Selected Channels", headerColour);
-    m_phasors->cells().setStoreHook([this](int row, int column, const QString& text, GridModel::Origin) {
-        return column == valueColumn && row >= 1 && (text == unassignedText || candidates().contains(text))
-                   ? std::optional(text)
-                   : std::nullopt;
-    });
-    m_phasors->cells().setChoicesHook([this](int, int column) -> std::optional<QStringList> {
-        if (column != valueColumn)
-            return std::nullopt;
+    acceptNamesIn(*m_phasors, valueColumn, [this] {
         QStringList names;
         for (const auto& [name, place] : candidates())
             names << name;
-        return names << unassignedText;
+        return names;
     });
     connect(&m_phasors->cells(), &GridModel::cellEdited, this, [this](int row, int column) {
         const QString text = m_phasors->cells().value(row, column);
@@ -99,7 +87,7 @@ void cPMUGridView::buildControls()
         else
             m_dropped.erase(row);
         lockNames();
-        storePhasorRows();
+        storeRows();
         updateData();
     });
 
@@ -146,19 +134,7 @@ void cPMUGridView::buildControls()
     gridsLayout->addWidget(m_phasors, 3);
     gridsLayout->addWidget(m_names, 2);
 
-    auto* left = new QWidget;
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(box);
-    leftLayout->addWidget(grids, 1);
-
-    auto* splitter = new QSplitter;
-    splitter->addWidget(left);
-    splitter->addWidget(m_tree);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(splitter);
+    splitBetween(stacked(box, grids), m_tree);
 }
 
 void cPMUGridView::OnInitialUpdate()
@@ -280,7 +256,7 @@ void cPMUGridView::storeName(int row)
         const QSignalBlocker blocker(&m_names->cells());
         m_names->cells().setValue(row, valueColumn, name);
     }
-    storePhasorRows();
+    storeRows();
     noteEdit();
 }
 
@@ -291,10 +267,10 @@ void cPMUGridView::storeGrid(int row, int column, const QString& text)
         return;
     const QSignalBlocker blocker(&m_names->cells());
     m_names->cells().setValue(row, valueColumn, phasorName(text));
-    storePhasorRows();
+    storeRows();
 }
 
-void cPMUGridView::storePhasorRows()
+void cPMUGridView::storeRows()
 {
     if (!m_configuration)
         return;
@@ -355,54 +331,17 @@ QString cPMUGridView::previousName(int row) const
     return found == m_rowTexts.end() ? QString(unassignedText) : found->second;
 }
 
-bool cPMUGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFiler* object)
+void cPMUGridView::takeReplica(CFiler& object)
 {
-    changed = 0;
-    previous = const_cast<CFiler*>(m_shown);
-    if (object && object == m_shown)
-        return true;
-    EditorHost* host = editor();
-    if (host && host->CmdIsSaveEnabled() && !SaveData(changed))
-        return false;
-
-    const CFiler* before = m_shown;
-    m_shown = object;
-    if (auto* definition = dynamic_cast<CPMU*>(object)) {
+    if (auto* definition = dynamic_cast<CPMU*>(&object))
         m_replica = *definition;
-    } else if (!object) {
-        if (!before) {
-            if (host)
-                host->CmdEnableSave(false);
-            return true;
-        }
-        storeRateAndHeader();
-        if (host)
-            host->SetItemChanged(changed);
-    }
-    if (m_setUp && m_configuration)
-        showDefinition();
-    if (host)
-        host->CmdEnableSave(false);
-    return true;
 }
 
-bool cPMUGridView::SaveData(ChangeFlags& changed)
+void cPMUGridView::leaveDefinitions(ChangeFlags changed)
 {
-    if (!m_shown) {
-        storePhasorRows();
-        return false;
-    }
-    changed = 0;
+    storeRateAndHeader();
     if (EditorHost* host = editor())
-        host->CmdEnableSave(false);
-    storePhasorRows();
-    return true;
-}
-
-bool cPMUGridView::IsModified() const
-{
-    const EditorHost* host = editor();
-    return host && host->CmdIsSaveEnabled();
+        host->SetItemChanged(changed);
 }
 
 void cPMUGridView::EnableControls(bool /*enable*/)

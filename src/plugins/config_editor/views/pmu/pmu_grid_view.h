@@ -2,8 +2,7 @@
 // under, the reporting rate and the header frame text.
 #pragma once
 
-#include "plugins/config_editor/cells/grid_host.h"
-#include "plugins/config_editor/views/base/voran_rhs_view.h"
+#include "plugins/config_editor/views/base/channel_grid_view.h"
 
 #include "config_model/group/pmu.h"
 
@@ -12,20 +11,12 @@
 class QComboBox;
 class QLineEdit;
 
-namespace zek {
-class Grid;
-}
-
-namespace zek::voran {
-class CVoranCfg;
-}
-
 namespace zek::cfgedit {
 
 class ChannelDragTree;
 class cNameGridWnd;
 
-class cPMUGridView : public cVoranRHSView, public GridHost {
+class cPMUGridView : public cChannelGridView {
     Q_OBJECT
 
 public:
@@ -39,18 +30,12 @@ public:
     ~cPMUGridView() override;
 
     void OnInitialUpdate() override;
-    bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override;
-    bool SaveData(ChangeFlags& changed) override;
-    bool IsModified() const override;
     void EnableControls(bool enable) override;
     voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
-    void storeBeforeLock() override { storePhasorRows(); }
 
     // What the name grid asks of its view.
-    bool storesItsGrid() const override { return true; }
     void storeGrid(int row, int column, const QString& text) override;
     void updateData() override;
-    bool isSetUp() const override { return m_setUp; }
     QString previousName(int row) const override;
 
     Grid& phasorGrid() const { return *m_phasors; }
@@ -58,6 +43,13 @@ public:
     ChannelDragTree& tree() const { return *m_tree; }
     QComboBox& rateChoice() const { return *m_rate; }
     QLineEdit& headerEdit() const { return *m_header; }
+
+protected:
+    void storeRows() override;
+    void takeReplica(voran::CFiler& object) override;
+    void leaveDefinitions(ChangeFlags changed) override;
+    bool canShowDefinition() const override { return true; }
+    void showDefinition() override;
 
 private:
     /// A function dropped into a row, kept by its place so that nothing follows a function that has gone.
@@ -67,10 +59,8 @@ private:
     };
 
     void buildControls();
-    void showDefinition();
     void loadGrid();
     void showRateAndHeader();
-    void storePhasorRows();
     void storeRateAndHeader();
     /// The user's own edit of a name, the header or the rate.
     void noteEdit();
@@ -84,14 +74,10 @@ private:
     ChannelDragTree* m_tree = nullptr;
     QLineEdit* m_header = nullptr;
     QComboBox* m_rate = nullptr;
-    voran::CVoranCfg* m_configuration = nullptr;
     voran::CPMU m_replica;
-    /// Only compared, never followed.
-    const voran::CFiler* m_shown = nullptr;
     std::map<int, QString> m_rowTexts;
     std::map<int, Dropped> m_dropped;
     bool m_headerEdited = false;
-    bool m_setUp = false;
     bool m_loading = false;
 };
 

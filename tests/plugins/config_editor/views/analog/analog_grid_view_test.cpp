@@ -49,6 +49,7 @@ TEST_F(AnalogView, SetScaleTakesTheDialogsScaleIntoTheWorkingCopy)
     const auto& replica = static_cast<const CAnalogCfg&>(*view.GetpReplicaCfg());
     EXPECT_EQ(replica.scale.FormatRatioUnits(), "0.2 kV/V");
     EXPECT_TRUE(editor.saveEnabled);
+    EXPECT_TRUE(editor.isModified()) << "the dialog's OK is the user's edit: Close reads Save/Close";
     EXPECT_TRUE(editor.showUnitsEnabled);
     EXPECT_GE(editor.secondaryForced, 1);
     EXPECT_NE(volts.scale.pri1, 13.8f) << "the model keeps its scale until the view saves";
@@ -65,6 +66,7 @@ TEST_F(AnalogView, ACancelledDialogChangesNothing)
     view.setScaleButton().click();
     EXPECT_EQ(static_cast<const CAnalogCfg&>(*view.GetpReplicaCfg()).scale, before);
     EXPECT_FALSE(editor.saveEnabled);
+    EXPECT_FALSE(editor.isModified());
 }
 
 TEST_F(AnalogView, AnInputWithoutATypeCannotBeScaled)

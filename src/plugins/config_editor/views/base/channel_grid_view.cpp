@@ -1,0 +1,104 @@
+#include "plugins/config_editor/views/base/channel_grid_view.h"
+
+#include "plugins/config_editor/frame/editor_host.h"
+#include "plugins/config_editor/views/pmu/pmu_rows.h"
+
+#include "platform/ui/grid.h"
+
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace zek::cfgedit {
+
+using namespace voran;
+
+void cChannelGridView::identify(QWidget* control, int id, const QString& name)
+{
+    control->setProperty(controlIdProperty, id);
+    control->setObjectName(name);
+}
+
+QWidget* cChannelGridView::stacked(QWidget* top, QWidget* rest)
+{
+    auto* both = new QWidget;
+    auto* layout = new QVBoxLayout(both);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(top);
+    layout->addWidget(rest, 1);
+    return both;
+}
+
+void cChannelGridView::splitBetween(QWidget* first, QWidget* second)
+{
+    auto* splitter = new QSplitter;
+    splitter->addWidget(first);
+    splitter->addWidget(second);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(splitter);
+}
+
+void cChannelGridView::acceptNamesIn(Grid& grid, int column, std::function<QStringList()> names)
+{
+    grid.cells().setStoreHook([column, names](int row, int at, const QString& text, GridModel::Origin) {
+        return at == column && row >= 1 && (text == unassignedText || names().contains(text)) ? std::optional(text)
+                                                                                              : std::nullopt;
+    });
+    grid.cells().setChoicesHook([column, names](int, int at) -> std::optional<QStringList> {
+        if (at != column)
+            return std::nullopt;
+        return names() << unassignedText;
+    });
+}
+
+bool cChannelGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFiler* object)
+{
+    changed = 0;
+    previous = const_cast<CFiler*>(m_shown);
+    if (object && object == m_shown)
+        return true;
+    EditorHost* host = editor();
+    if (host && host->CmdIsSaveEnabled() && !SaveData(changed))
+        return false;
+
+    const CFiler* before = m_shown;
+    m_shown = object;
+    if (object) {
+        takeReplica(*object);
+    } else {
+        if (!before) {
+            if (host)
+                host->CmdEnableSave(false);
+            return true;
+        }
+        leaveDefinitions(changed);
+    }
+    if (m_setUp && m_configuration && canShowDefinition())
+        showDefinition();
+    if (host)
+        host->CmdEnableSave(false);
+    return true;
+}
+
+bool cChannelGridView::SaveData(ChangeFlags& changed)
+{
+    if (!m_shown) {
+        storeRows();
+        return false;
+    }
+    changed = 0;
+    if (EditorHost* host = editor())
+        host->CmdEnableSave(false);
+    storeRows();
+    return true;
+}
+
+bool cChannelGridView::IsModified() const
+{
+    const EditorHost* host = editor();
+    return host && host->CmdIsSaveEnabled();
+}
+
+} // namespace zek::cfgedit
