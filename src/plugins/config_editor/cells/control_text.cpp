@@ -28,7 +28,7 @@ public:
     {
         if (input.size() <= m_maximum)
             return Acceptable;
-        for (const QString whole : {QString(cell_text::unassigned), QString(cell_text::undefined)}) {
+        for (const QString& whole : {QString(cell_text::unassigned), QString(cell_text::undefined)}) {
             if (whole.startsWith(input))
                 return input == whole ? Acceptable : Intermediate;
         }
