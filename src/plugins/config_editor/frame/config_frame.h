@@ -133,6 +133,10 @@ private:
     void deletePmu();
     void newCdr();
     void deleteCdr();
+    /// The right-hand view lets go of its object before that object is deleted.
+    void releaseRightHandObject();
+    /// After a PMU or CDR definition is deleted: the change is told and the tree selects its first node.
+    void definitionDeleted(cVoranTreeView& view);
     void renameSelected();
     void deleteSelected();
     bool canDeleteSelected(QString& text) const;

@@ -329,6 +329,24 @@ void cVoranCfgFrame::deleteTrend()
     SetItemChanged(change::value);
 }
 
+void cVoranCfgFrame::releaseRightHandObject()
+{
+    if (cVoranRHSView* rhs = rhsView()) {
+        ChangeFlags changed = 0;
+        voran::CFiler* previous = nullptr;
+        rhs->SetFiler(changed, previous, nullptr);
+    }
+}
+
+void cVoranCfgFrame::definitionDeleted(cVoranTreeView& view)
+{
+    CmdEnableSave(false);
+    SetItemChanged(change::value);
+    QTreeView* tree = view.currentTreeWidget();
+    if (auto* model = tree->model(); model->rowCount() > 0)
+        tree->setCurrentIndex(model->index(0, 0));
+}
+
 void cVoranCfgFrame::newPmu()
 {
     cVoranTreeView* view = treeView();
@@ -351,11 +369,7 @@ void cVoranCfgFrame::deletePmu()
     cVoranTreeView* view = treeView();
     if (!view || !m_cfg || !dynamic_cast<voran::CPMU*>(selectedObject()))
         return;
-    if (cVoranRHSView* rhs = rhsView()) {
-        ChangeFlags changed = 0;
-        voran::CFiler* previous = nullptr;
-        rhs->SetFiler(changed, previous, nullptr);
-    }
+    releaseRightHandObject();
     for (Which which : {Which::Element, Which::Channel})
         view->deleteNode(view->pmuNode(which));
     for (voran::CPMU& phasor : m_cfg->channelGroup(0).pmuPhasors) {
@@ -364,11 +378,7 @@ void cVoranCfgFrame::deletePmu()
     }
     m_cfg->pmuIds.clear();
     m_firstPmu = nullptr;
-    CmdEnableSave(false);
-    SetItemChanged(change::value);
-    QTreeView* tree = view->currentTreeWidget();
-    if (auto* model = tree->model(); model->rowCount() > 0)
-        tree->setCurrentIndex(model->index(0, 0));
+    definitionDeleted(*view);
 }
 
 void cVoranCfgFrame::newCdr()
@@ -391,22 +401,14 @@ void cVoranCfgFrame::deleteCdr()
     cVoranTreeView* view = treeView();
     if (!view || !m_cfg || !dynamic_cast<voran::CCDR*>(selectedObject()))
         return;
-    if (cVoranRHSView* rhs = rhsView()) {
-        ChangeFlags changed = 0;
-        voran::CFiler* previous = nullptr;
-        rhs->SetFiler(changed, previous, nullptr);
-    }
+    releaseRightHandObject();
     for (Which which : {Which::Element, Which::Channel})
         view->deleteNode(view->cdrNode(which));
     for (voran::CCDR& channel : m_cfg->channelGroup(0).cdrChannels)
         channel.inputIndex = voran::CCDR::noInput;
     m_cfg->cdrIds.clear();
     m_firstCdr = nullptr;
-    CmdEnableSave(false);
-    SetItemChanged(change::value);
-    QTreeView* tree = view->currentTreeWidget();
-    if (auto* model = tree->model(); model->rowCount() > 0)
-        tree->setCurrentIndex(model->index(0, 0));
+    definitionDeleted(*view);
 }
 
 bool cVoranCfgFrame::canDeleteSelected(QString& text) const
