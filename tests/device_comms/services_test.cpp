@@ -53,7 +53,7 @@ TEST(Meters, DefinitionsAreFetchedOnce)
     meter.GetReadingValue(1, value);
     EXPECT_NEAR(value, 69, 0.2);
     EXPECT_EQ(cIEDmeter::ReadMeterChannel(1).shortName, "Line 2:V1Mag");
-    EXPECT_EQ(cIEDmeter::ReadMeterChannel(1).definition.ratio, 2000);
+    EXPECT_EQ(cIEDmeter::ReadMeterChannel(1).definition.ratio, 2);
     std::int32_t state = 0;
     QString text;
     meter.GetReadingValue(5, state, text);

@@ -7,17 +7,20 @@ from wire import pack, text, unpack
 
 ANALOG, STATE = 1, 3
 
-# The key of a meter is its place in the list.
+# Unit indices of the recorder's list.
+VOLTS, AMPS, MEGAWATTS, KILOVOLTS, HERTZ = 1, 2, 6, 5, 8
+
+# The key of a meter is its place in the list; readings are secondary values, shown as primary times the ratio.
 DEFAULT_METERS = [
-    ("Line 2:Va:Mag", ANALOG, 69.0),
-    ("Line 2:Vseq:+", ANALOG, 69.0),
-    ("Feeder:Ia:3:Har", ANALOG, 0.2),
-    ("Bus:W/V:P", ANALOG, 1035.0),
-    ("Bank1 Frequency", ANALOG, 60.0),
-    ("Breaker 52a", STATE, 1),
+    ("Line 2:Va:Mag", ANALOG, 69.0, VOLTS, KILOVOLTS, 2.0),
+    ("Line 2:Vseq:+", ANALOG, 69.0, VOLTS, KILOVOLTS, 2.0),
+    ("Feeder:Ia:3:Har", ANALOG, 0.2, AMPS, AMPS, 120.0),
+    ("Bus:W/V:P", ANALOG, 12.5, MEGAWATTS, MEGAWATTS, 1.0),
+    ("Bank1 Frequency", ANALOG, 60.0, HERTZ, HERTZ, 1.0),
+    ("Breaker 52a", STATE, 1, 0, 0, 1.0),
 ]
 UNCONFIGURED = {"name": "Unconfigured", "kind": ANALOG, "value": 0.0}
-DEFAULT_GROUPS = [("Analog", 3, [0, 1, 2, 3, 4]), ("Digital", 2, [5])]
+DEFAULT_GROUPS = [("Line 2", 1, [0, 1, 2, 3, 4]), ("Digital", 2, [5])]
 DEFAULT_PMU_CHANNELS = [("Line 2 V1", 0), ("Spare", -1), ("Feeder I1", 1)]
 
 
@@ -32,7 +35,8 @@ class Meters:
     """The meters and meter groups that the recorder offers; tests may replace them."""
 
     def __init__(self):
-        self.meters = [_meter_entry(*meter) for meter in DEFAULT_METERS]
+        self.meters = [_meter_entry(name, kind, value, secondary_unit=secondary, primary_unit=primary, ratio=ratio)
+                       for name, kind, value, secondary, primary, ratio in DEFAULT_METERS]
         self.groups = DEFAULT_GROUPS
         self.pmu_channels = DEFAULT_PMU_CHANNELS
 
