@@ -30,6 +30,18 @@ struct AnalogView : testing::Test {
         return view;
     }
 
+    /// Sets the scale in its dialog to 13.8 kV primary for 69 V secondary.
+    static void scaleTo138kV(cAnalogGridView& view)
+    {
+        zek::test::ModalVisitor visit([](QDialog& dialog) {
+            control<QLineEdit>(dialog, "primary").setText("13.8");
+            control<QLineEdit>(dialog, "nominalSecondary").setText("69");
+            control<QComboBox>(dialog, "primaryUnit").setCurrentText("kV");
+            dialog.accept();
+        });
+        view.setScaleButton().click();
+    }
+
     zek::test::ConfigurationBuilder builder{{.version = 203, .generation = generation::r3With18Channels}};
     CAnalogCfg& volts = builder.analog("Va");
     fake::FakeEditor editor{builder.configuration()};
@@ -38,13 +50,7 @@ struct AnalogView : testing::Test {
 TEST_F(AnalogView, SetScaleTakesTheDialogsScaleIntoTheWorkingCopy)
 {
     cAnalogGridView& view = open(volts);
-    zek::test::ModalVisitor visit([](QDialog& dialog) {
-        control<QLineEdit>(dialog, "primary").setText("13.8");
-        control<QLineEdit>(dialog, "nominalSecondary").setText("69");
-        control<QComboBox>(dialog, "primaryUnit").setCurrentText("kV");
-        dialog.accept();
-    });
-    view.setScaleButton().click();
+    scaleTo138kV(view);
 
     const auto& replica = static_cast<const CAnalogCfg&>(*view.GetpReplicaCfg());
     EXPECT_EQ(replica.scale.FormatRatioUnits(), "0.2 kV/V");
@@ -107,13 +113,7 @@ TEST_F(AnalogView, TheScaleShowsItsRatioAndALimitReadsInPrimaryUnitsButIsStoredS
 {
     volts.levels.high.threshold = 75;
     cAnalogGridView& view = open(volts);
-    zek::test::ModalVisitor visit([](QDialog& dialog) {
-        control<QLineEdit>(dialog, "primary").setText("13.8");
-        control<QLineEdit>(dialog, "nominalSecondary").setText("69");
-        control<QComboBox>(dialog, "primaryUnit").setCurrentText("kV");
-        dialog.accept();
-    });
-    view.setScaleButton().click();
+    scaleTo138kV(view);
     EXPECT_EQ(zek::cfgedit::controlText(view.controlById(cAnalogGridView::scaleControl)), "0.2 kV/V");
 
     const auto [row, column] = cellShowing(view.grid().cells(), "75");
