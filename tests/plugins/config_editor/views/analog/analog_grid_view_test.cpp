@@ -21,14 +21,7 @@ using zek::test::control;
 using zek::test::sandbox;
 
 struct AnalogView : testing::Test {
-    cAnalogGridView& open(CAnalogCfg& input)
-    {
-        cAnalogGridView& view = editor.place(std::make_unique<cAnalogGridView>());
-        ChangeFlags changed = 0;
-        CFiler* previous = nullptr;
-        view.SetFiler(changed, previous, &input);
-        return view;
-    }
+    cAnalogGridView& open(CAnalogCfg& input) { return editor.open<cAnalogGridView>(input); }
 
     /// Sets the scale in its dialog to 13.8 kV primary for 69 V secondary.
     static void scaleTo138kV(cAnalogGridView& view)
