@@ -189,6 +189,23 @@ bool YGraphFrameBase::properties(QWidget* parent)
     return true;
 }
 
+bool YGraphFrameBase::runAddGraphCommand(int command)
+{
+    switch (command) {
+    case AddAnalogGraph:
+        addAnalogGraph();
+        return true;
+    case AddBarGraph:
+        addBarGraph();
+        return true;
+    case AddDigitalGraph:
+        addDigitalGraph();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool YGraphFrameBase::runDisplayCommand(int command)
 {
     if (command == YGraphCommand::ResetAll) {
