@@ -106,12 +106,7 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
     // The record is open now; the viewer must come forward all the same.
     graph(fetched.fileName());
 
-    desktop.click({.type = "tab", .text = "Main Menu"});
-    desktop.click({.name = "exit"});
-    desktop.waitFor({.text = "Do you want to close the Sarvex?"});
-    desktop.click({.text = "Yes"});
-    EXPECT_EQ(desktop.waitForExit(program), 0);
-    desktop.waitUntilGone({.type = "window"});
+    exitWithViewer(desktop, program);
     EXPECT_EQ(recorder.records().size(), 2);
 }
 

@@ -5,7 +5,11 @@
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QDirIterator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
+
+#include <gtest/gtest.h>
 
 namespace zek::test {
 
@@ -73,6 +77,36 @@ QByteArray trendContents(const TrendFileId& id, const QString& channelName)
     record.header.identification[8] = id.folder;
     record.header.identification[9] = id.flags;
     return contentsOf(record.save(sandbox().path("built.vrt")));
+}
+
+void exitWithViewer(Desktop& desktop, QProcess& program)
+{
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    desktop.waitFor({.text = "Do you want to close the Sarvex?"});
+    desktop.click({.text = "Yes"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+    desktop.waitUntilGone({.type = "window"});
+}
+
+QStringList rowsOf(const QString& database, const QString& sql)
+{
+    QStringList rows;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "check");
+        connection.setDatabaseName(database);
+        EXPECT_TRUE(connection.open());
+        QSqlQuery query(connection);
+        EXPECT_TRUE(query.exec(sql)) << qPrintable(sql);
+        while (query.next()) {
+            QStringList columns;
+            for (int column = 0; query.value(column).isValid(); ++column)
+                columns.append(query.value(column).toString());
+            rows.append(columns.join('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase("check");
+    return rows;
 }
 
 } // namespace zek::test

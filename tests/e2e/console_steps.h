@@ -31,6 +31,9 @@ void connectRecorder(Desktop& desktop);
 /// Adds and connects the recorder at that address, then opens the console's configuration manager on it.
 void openConfigurations(Desktop& desktop, const QString& address);
 
+/// Exits the console from its main menu, saying Yes to closing the viewer too, and waits until no window is left.
+void exitWithViewer(Desktop& desktop, QProcess& program);
+
 /// Opens these nodes of the viewer's channel tree, one inside the other.
 void expandInViewer(Desktop& desktop, const QStringList& nodes);
 /// Drags a channel of the viewer's tree onto the graph of its active view, and waits for the channel's trace.
@@ -41,5 +44,9 @@ QStringList filesInHome(const QString& pattern);
 
 /// A day of one channel's trend from its first second, a sample a minute, named by its identifier.
 QByteArray trendContents(const TrendFileId& id, const QString& channelName);
+
+/// The rows that a query of the database gives, read without the record database's library; the columns of a row
+/// are joined by "|".
+QStringList rowsOf(const QString& database, const QString& sql);
 
 } // namespace zek::test

@@ -14,26 +14,10 @@
 
 #include <QDateTime>
 #include <QDirIterator>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTimeZone>
 
 namespace zek::test {
 namespace {
-
-/// One line of three-phase voltages and currents, with what is made of them.
-QByteArray lineSettings()
-{
-    ConfigurationBuilder builder({.version = 203, .generation = voran::generation::r3With36Channels});
-    builder.element("Line1");
-    const auto phaseVolts = builder.threePhase("V");
-    auto& volts = builder.sequence(phaseVolts);
-    auto& amps = builder.sequence(builder.threePhase("I"));
-    builder.wattsVars(volts, amps);
-    builder.frequency(*phaseVolts.front());
-    builder.digital("Breaker 52a");
-    return builder.bytes();
-}
 
 /// A record that opens, with a check word that fits, and whose every channel reads.
 void expectRecordReads(const QString& path)
@@ -62,22 +46,6 @@ QString scaleOf(const voran::CVoranCfg& configuration, const QString& name)
             return input->scale.FormatRatioUnits();
     }
     return {};
-}
-
-QStringList rowsOf(const QString& database, const QString& sql)
-{
-    QStringList rows;
-    {
-        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "check");
-        connection.setDatabaseName(database);
-        EXPECT_TRUE(connection.open());
-        QSqlQuery query(connection);
-        EXPECT_TRUE(query.exec(sql)) << qPrintable(sql);
-        while (query.next())
-            rows.append(query.value(0).toString());
-    }
-    QSqlDatabase::removeDatabase("check");
-    return rows;
 }
 
 struct NewUserDay : testing::Test {
@@ -268,12 +236,7 @@ TEST_F(NewUserDay, EveryFrameIsWorkedAndEveryFileReadsBack)
     desktop.click({.text = "Disconnect", .program = console});
     desktop.waitFor({.name = "connectionStatus", .text = "Not Connected"});
     screenshot("day-disconnected");
-    desktop.click({.type = "tab", .text = "Main Menu"});
-    desktop.click({.name = "exit"});
-    desktop.waitFor({.text = "Do you want to close the Sarvex?"});
-    desktop.click({.text = "Yes"});
-    EXPECT_EQ(desktop.waitForExit(program), 0);
-    desktop.waitUntilGone({.type = "window"});
+    exitWithViewer(desktop, program);
 
     // What the day left on disk.
     EXPECT_TRUE(QFileInfo::exists(fetched.filePath()));

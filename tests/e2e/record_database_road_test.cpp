@@ -1,11 +1,9 @@
 // Records filed into a new record database by a script, as another program would do it, under the real dialogs.
+#include "e2e/console_steps.h"
 #include "platform/core/registry/registry.h"
 #include "support/desktop/desktop.h"
 #include "support/records/record_builder.h"
 #include "support/sandbox.h"
-
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -26,27 +24,6 @@ QString relayRecord(const QString& name, int second)
     record.addEvent(1, "Reclose", "79");
     QDir().mkpath(sandbox().path("downloads"));
     return record.save(sandbox().path("downloads/" + name));
-}
-
-/// Rows of the database, read without the library.
-QStringList rowsOf(const QString& database, const QString& sql)
-{
-    QStringList rows;
-    {
-        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "check");
-        connection.setDatabaseName(database);
-        EXPECT_TRUE(connection.open());
-        QSqlQuery query(connection);
-        EXPECT_TRUE(query.exec(sql)) << qPrintable(sql);
-        while (query.next()) {
-            QStringList columns;
-            for (int column = 0; query.value(column).isValid(); ++column)
-                columns.append(query.value(column).toString());
-            rows.append(columns.join('|'));
-        }
-    }
-    QSqlDatabase::removeDatabase("check");
-    return rows;
 }
 
 TEST(RecordDatabaseRoad, AScriptFilesRecordsUnderTheProgressDialog)

@@ -4,13 +4,13 @@
 #include "console/devices/device_folder_field.h"
 #include "console/settings/folder_row.h"
 #include "console_framework/ui/controls/edit_phone_number.h"
+#include "console_framework/ui/dialogs/ok_cancel_buttons.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/form.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,12 +57,7 @@ void cIEDDefinitionDlg::createLayout()
     layout->addWidget(createFolderGroup());
     layout->addStretch();
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("ok");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("cancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(keelson::okCancelButtons(this));
 }
 
 QWidget* cIEDDefinitionDlg::createIdentityGroup()

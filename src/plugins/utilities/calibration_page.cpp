@@ -1,6 +1,5 @@
 #include "plugins/utilities/calibration_page.h"
 
-#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "error_handler/bridgedeck_mishap.h"
 #include "platform/core/prompts.h"
 #include "plugins/utilities/calibration_error_dlg.h"
@@ -594,12 +593,9 @@ bool cCalibrationView::SaveCalibration()
         EnableSave(m_modified && m_service.isConnected());
         return false;
     }
-    showSaved();
-    if (isDestroyed())
+    if (!confirmSaved())
         return false;
     m_modified = false;
-    if (auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument()))
-        document->mSettingsSaved = true;
     EnableCalControls(true);
     if (QWidget* main = window())
         main->raise();

@@ -57,21 +57,21 @@ void checkButton(QButtonGroup* group, int id)
     group->setExclusive(true);
 }
 
-QString rangeComplaint(const QLineEdit* edit, int minimum, int maximum)
-{
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    if (ok && value >= minimum && value <= maximum)
-        return {};
-    return QString("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum);
-}
-
 } // namespace
 
 const QStringList& cCommPort2View::baudRates()
 {
     static const QStringList rates{"1200", "2400", "9600", "19200", "38400", "57600", "115200"};
     return rates;
+}
+
+QString cCommPort2View::rangeComplaint(const QLineEdit* edit, int minimum, int maximum)
+{
+    bool ok = false;
+    const int value = edit->text().trimmed().toInt(&ok);
+    if (ok && value >= minimum && value <= maximum)
+        return {};
+    return QString("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum);
 }
 
 cCommPort2View::cCommPort2View() : cCommPort2View(UtilityPage::Communication) {}

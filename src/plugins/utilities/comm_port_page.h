@@ -48,6 +48,8 @@ protected:
     /// Fills a list with the rates, and follows the value; a rate that is not listed is shown and kept.
     static void showBaud(QComboBox* list, int value);
     static void storeBaud(QComboBox* list, int& value);
+    /// The complaint about a field that does not hold a whole number from `minimum` to `maximum`; empty when it does.
+    static QString rangeComplaint(const QLineEdit* edit, int minimum, int maximum);
     /// Changes made by the user mark the page modified.
     void edited();
     /// Takes the controls into the working copy; false, after telling the user, at the first bad field.

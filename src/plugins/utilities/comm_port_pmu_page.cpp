@@ -16,15 +16,6 @@ namespace {
 constexpr int initLength = 100;
 constexpr int addressLength = 15;
 
-QString rangeComplaint(const QLineEdit* edit, int minimum, int maximum)
-{
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    if (ok && value >= minimum && value <= maximum)
-        return {};
-    return QString("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum);
-}
-
 } // namespace
 
 cCommPortPMUView::cCommPortPMUView() : cCommPort2View(UtilityPage::CommunicationPmu)

@@ -1,7 +1,6 @@
 #include "plugins/utilities/identification_page.h"
 
 #include "console_framework/core/ied_def.h"
-#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "platform/core/prompts.h"
 
 #include <QFormLayout>
@@ -281,11 +280,8 @@ bool cIEDIdentificationView::saveIdentification()
     form().fill();
     m_firmware->setText(m_settings.edits().firmwareVersion);
     EnableSave(false);
-    showSaved();
-    if (isDestroyed())
+    if (!confirmSaved())
         return false;
-    if (auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument()))
-        document->mSettingsSaved = true;
     EnableCancel(false);
     EnableGetFromIED(false);
     return true;

@@ -1,7 +1,6 @@
 #include "plugins/utilities/notify_page.h"
 
 #include "console_framework/core/update_hints.h"
-#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/controls/edit_phone_number.h"
 #include "device_comms/blocks/wire_layouts.h"
 #include "platform/core/prompts.h"
@@ -324,12 +323,9 @@ bool cNotifyPage::saveNotify()
         return false;
     }
     *m_shared = m_work;
-    showSaved();
-    if (isDestroyed())
+    if (!confirmSaved())
         return false;
     m_modified = false;
-    if (auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument()))
-        document->mSettingsSaved = true;
     EnableSave(false);
     EnableGetFromIED(false);
     m_work = *m_shared;

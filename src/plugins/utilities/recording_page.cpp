@@ -1,6 +1,5 @@
 #include "plugins/utilities/recording_page.h"
 
-#include "console_framework/ui/bridgedeck_doc_base.h"
 #include "device_comms/blocks/wire_layouts.h"
 #include "platform/core/prompts.h"
 #include "plugins/utilities/page_texts.h"
@@ -749,12 +748,9 @@ bool cRecordingSettingView::saveRecording()
         }
         return false;
     }
-    showSaved();
-    if (isDestroyed())
+    if (!confirmSaved())
         return false;
     m_modified = false;
-    if (auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument()))
-        document->mSettingsSaved = true;
     load();
     EnableSave(false);
     EnableGetFromIED(false);

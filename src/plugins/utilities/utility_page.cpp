@@ -126,6 +126,16 @@ void cUtilityRHSView::showSaved()
     pause(std::chrono::duration_cast<Milliseconds>(end - now));
 }
 
+bool cUtilityRHSView::confirmSaved()
+{
+    showSaved();
+    if (isDestroyed())
+        return false;
+    if (auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument()))
+        document->mSettingsSaved = true;
+    return true;
+}
+
 void cUtilityRHSView::showSaveFailed(const QString& group, Status status)
 {
     prompts::show({.text = saveFailedText(status),

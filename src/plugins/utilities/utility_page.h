@@ -123,6 +123,9 @@ protected:
     static bool isLinkConnected();
     /// The confirmation after a successful save, for a page that sends in its own words.
     void showSaved();
+    /// `showSaved`, then tells the document that the recorder's settings changed. False when the page was destroyed
+    /// while the confirmation showed.
+    bool confirmSaved();
     /// The current device's name, for messages.
     static QString deviceName();
 

@@ -10,6 +10,7 @@
 #include "toolkit/components/widgets/controls/y_spin_control.h"
 #include "toolkit/components/widgets/passive_parts.h"
 #include "toolkit/components/widgets/widget_support.h"
+#include "toolkit/graph/display_flags.h"
 #include "toolkit/plot/marker_bar.h"
 
 namespace zek {
@@ -306,29 +307,11 @@ void YPlotFrame::handleAction(const YEvent& event)
 
 bool YPlotFrame::runDisplayCommand(int command)
 {
-    switch (command) {
-    case YGraphCommand::ToggleGlyphs:
-        toggleFlag(YGraphFlag::Glyphs);
-        layoutAll();
-        return true;
-    case YGraphCommand::ToggleGrid:
-        toggleFlag(YGraphFlag::Grid);
-        return true;
-    case YGraphCommand::ToggleTicks:
-        toggleFlag(YGraphFlag::Ticks);
-        return true;
-    case YGraphCommand::ToggleXIntercept:
-        toggleFlag(YGraphFlag::XIntercept);
-        return true;
-    case YGraphCommand::ToggleYIntercept:
-        toggleFlag(YGraphFlag::YIntercept);
-        return true;
-    case YGraphCommand::ToggleMarkers:
+    if (command == YGraphCommand::ToggleMarkers) {
         toggleMarkers();
         return true;
-    default:
-        return false;
     }
+    return switchDisplayFlag(*this, command);
 }
 
 void YPlotFrame::copy(const YObject& other)

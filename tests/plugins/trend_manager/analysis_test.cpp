@@ -23,15 +23,8 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr auto Channel = "Feeder1:Ia_mag";
-
 /// Day 2008-08-12 of "Feeder1:Ia_mag" with the option Avg.
 const TrendFileId Aug12File{Aug11 + Day, 0x1A2B, 5, 3, 0x22};
-
-QString nameOf(const TrendFileId& id)
-{
-    return linkwell::sTrendChanRcdId{id.seconds, id.signature, id.index, id.folder, id.flags}.localFileName();
-}
 
 QString save(const QString& name, const QByteArray& contents)
 {

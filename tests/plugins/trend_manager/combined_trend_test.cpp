@@ -12,9 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr std::uint32_t Week = Aug11 - Day;
-constexpr auto Channel = "Feeder1:Ia_mag";
-
 TrendFileId dayFile(int day, std::uint8_t flags = 0)
 {
     const std::uint32_t seconds = Aug11 + std::uint32_t(day) * Day;

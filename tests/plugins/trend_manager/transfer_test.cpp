@@ -12,19 +12,12 @@ using test::DownloadFault;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::uint32_t Week = Aug11 - Day;
-constexpr auto Channel = "Feeder1:Ia_mag";
 constexpr auto TransferFailed = "An error has occurred transferring Trend file(s) from the IED.";
 
 TrendFileId dayFile(int day, std::uint8_t folder = 3)
 {
     const std::uint32_t seconds = Aug11 + std::uint32_t(day) * Day;
     return {seconds, 0x1A2B, 5, folder, std::uint8_t((seconds / Day + 4) % 7)};
-}
-
-QString nameOf(const TrendFileId& id)
-{
-    return linkwell::sTrendChanRcdId{id.seconds, id.signature, id.index, id.folder, id.flags}.localFileName();
 }
 
 QString remoteNameOf(const TrendFileId& id)

@@ -6,8 +6,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr std::uint32_t Week = Aug11 - Day;
-
 TEST_F(TrendModelTest, FetchesTheRangesEventFilesAndTodaysAnewEachTime)
 {
     const TrendFileId earlier{Aug11 + Day, 0, -1, 3, 2};

@@ -46,6 +46,11 @@ QByteArray gappedTrendContents(const TrendFileId& id, const QString& channelName
     return saved(record);
 }
 
+QString nameOf(const TrendFileId& id)
+{
+    return linkwell::sTrendChanRcdId{id.seconds, id.signature, id.index, id.folder, id.flags}.localFileName();
+}
+
 QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events)
 {
     test::RecordBuilder record(orsel::Product::Voran, orsel::RecordType::Trend);
@@ -88,8 +93,7 @@ void TrendModelTest::addRemote(std::uint32_t folderStamp, int folder, const Tren
 
 QString TrendModelTest::addLocal(const TrendFileId& id, const QString& name)
 {
-    linkwell::sTrendChanRcdId named{id.seconds, id.signature, id.index, id.folder, id.flags};
-    const QString path = QDir(model.deviceFolder()).filePath(named.localFileName());
+    const QString path = QDir(model.deviceFolder()).filePath(nameOf(id));
     const QByteArray contents = id.index < 0 ? eventContents(id, {{1, "Trend full"}}) : trendContents(id, name);
     if (!replaceFile(path, contents))
         throw std::runtime_error("cannot write " + path.toStdString());

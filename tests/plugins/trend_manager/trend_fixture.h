@@ -20,11 +20,17 @@ using test::TrendFileId;
 constexpr std::uint32_t ClockSecond = 1218708000;
 constexpr std::uint32_t Day = 86400;
 constexpr std::uint32_t Aug11 = 1218412800;
+/// The Sunday on which the recorder's trend week of the clock's day begins.
+constexpr std::uint32_t Week = Aug11 - Day;
+/// The trended channel of most tests.
+constexpr auto Channel = "Feeder1:Ia_mag";
 
 /// The contents of a trend file of one day that a sample a minute fills from `id.seconds` on, named by `id`.
 QByteArray trendContents(const TrendFileId& id, const QString& channelName);
 /// The same, in two stretches: `minutes` of samples, a gap, and `minutes` again.
 QByteArray gappedTrendContents(const TrendFileId& id, const QString& channelName, int minutes, int gapMinutes);
+/// The name under which the console keeps the file of that id.
+QString nameOf(const TrendFileId& id);
 /// A day's trend-event file with these texts, each that many seconds after the start.
 QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events);
 

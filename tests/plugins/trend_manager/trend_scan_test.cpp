@@ -13,7 +13,6 @@ using testing::IsEmpty;
 constexpr std::uint32_t Aug12 = Aug11 + Day;
 constexpr std::uint32_t Aug13 = Aug12 + Day;
 /// The directory that holds the days from 2008-08-10 on.
-constexpr std::uint32_t Week = Aug11 - Day;
 
 TrendFileId fileOf(std::uint32_t day, std::uint16_t signature, std::int16_t index, std::uint8_t folder, int option = 0)
 {

@@ -35,8 +35,6 @@ using test::DownloadFault;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::uint32_t Week = Aug11 - Day;
-constexpr auto Channel = "Feeder1:Ia_mag";
 namespace names = keelson::registry_names;
 
 /// A day's file of "Feeder1:Ia_mag" with the option Avg, in directory 3.
@@ -44,11 +42,6 @@ TrendFileId dayFile(int day)
 {
     const std::uint32_t seconds = Aug11 + std::uint32_t(day) * Day;
     return {seconds, 0x1A2B, 5, 3, std::uint8_t(0x20 | (seconds / Day + 4) % 7)};
-}
-
-QString nameOf(const TrendFileId& id)
-{
-    return linkwell::sTrendChanRcdId{id.seconds, id.signature, id.index, id.folder, id.flags}.localFileName();
 }
 
 /// The trend manager's window on a simulated recorder whose clock reads 2008-08-14 10:00.

@@ -13,18 +13,13 @@ namespace zek::toolhall {
 namespace {
 
 using prompts::Answer;
+using test::word;
 using zek::test::ReplyFault;
 using zek::test::sandbox;
 
 constexpr int modeOffset = 48;
 constexpr int attemptsOffset = 56;
 constexpr int notifyOffset = 60;
-
-std::uint32_t word(const QByteArray& block, int offset)
-{
-    const QByteArray bytes = block.mid(offset, 4);
-    return ByteReader(bytes).u32();
-}
 
 /// A notification block of communication version 9 and later.
 QByteArray notifyBlock(const QByteArray& phone, std::uint32_t mode)

@@ -12,6 +12,7 @@ namespace {
 
 using prompts::Answer;
 using test::PassingBoxes;
+using test::word;
 using zek::test::ReplyFault;
 using zek::test::sandbox;
 
@@ -20,12 +21,6 @@ constexpr int highMinimum = 36;
 constexpr int highPreTrigger = 44;
 constexpr int lowNormal = 62;
 constexpr int lowMinimum = 66;
-
-std::uint32_t word(const QByteArray& block, int offset)
-{
-    const QByteArray bytes = block.mid(offset, 4);
-    return ByteReader(bytes).u32();
-}
 
 struct RecordingPage : test::SettingsPage {
     cRecordingSettingView* openPage(int commVersion = 204)

@@ -8,6 +8,7 @@
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
 #include "device_comms/services/ied_connection.h"
+#include "platform/core/bytes.h"
 #include "platform/ui/workbook.h"
 #include "support/modal_visitor.h"
 #include "support/sandbox.h"
@@ -27,6 +28,13 @@
 #include <memory>
 
 namespace zek::toolhall::test {
+
+/// The little-endian 32-bit word at that offset of a block that a page sent.
+inline std::uint32_t word(const QByteArray& block, int offset)
+{
+    const QByteArray bytes = block.mid(offset, 4);
+    return ByteReader(bytes).u32();
+}
 
 /// Collects the texts of the please-wait boxes that appear while it lives.
 class PassingBoxes {

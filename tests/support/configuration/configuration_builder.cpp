@@ -162,9 +162,29 @@ CMeterGroup& ConfigurationBuilder::meterGroup(const QString& name, const std::ve
     return group;
 }
 
+cTrend& ConfigurationBuilder::trend()
+{
+    cTrend& trend = m_configuration.trend.emplace();
+    trend.setOwner(&m_configuration);
+    return trend;
+}
+
 QByteArray ConfigurationBuilder::bytes() const
 {
     return m_configuration.fileContents(m_configuration.identification.settingsVersion).value();
+}
+
+QByteArray lineSettings()
+{
+    ConfigurationBuilder builder({.version = 203, .generation = voran::generation::r3With36Channels});
+    builder.element("Line1");
+    const auto phaseVolts = builder.threePhase("V");
+    auto& volts = builder.sequence(phaseVolts);
+    auto& amps = builder.sequence(builder.threePhase("I"));
+    builder.wattsVars(volts, amps);
+    builder.frequency(*phaseVolts.front());
+    builder.digital("Breaker 52a");
+    return builder.bytes();
 }
 
 } // namespace zek::test

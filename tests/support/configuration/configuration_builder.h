@@ -50,6 +50,8 @@ public:
     voran::cLogicCfg& logic(voran::CPhasor& input, int state = 0);
     voran::cFaultLocCfg& faultLocator(const ThreePhase& voltages, const ThreePhase& currents, voran::CPhasor& trigger);
     voran::CMeterGroup& meterGroup(const QString& name, const std::vector<voran::CrefMeter>& meters = {});
+    /// A new, empty trend definition that the configuration owns.
+    voran::cTrend& trend();
 
     voran::CVoranCfg& configuration() { return m_configuration; }
     /// The file, as it lies on a disk or in a record.
@@ -63,5 +65,9 @@ private:
     int m_groupIndex = 0;
     QString m_element = "Line1";
 };
+
+/// A 36-channel recorder's settings for one line: three-phase voltages and currents with their sequences, watts/vars
+/// and frequency, and a breaker contact.
+QByteArray lineSettings();
 
 } // namespace zek::test

@@ -91,16 +91,9 @@ void defineRecorder()
 /// The settings in use on the recorder: one line of three-phase voltages and currents, with what is made of them.
 QString writeSettings(const QString& path)
 {
-    test::ConfigurationBuilder builder({.version = 203, .generation = voran::generation::r3With36Channels});
-    builder.element("Line1");
-    const auto phaseVolts = builder.threePhase("V");
-    auto& volts = builder.sequence(phaseVolts);
-    auto& amps = builder.sequence(builder.threePhase("I"));
-    builder.wattsVars(volts, amps);
-    builder.frequency(*phaseVolts.front());
-    builder.digital("Breaker 52a");
+    const QByteArray settings = test::lineSettings();
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(builder.bytes()) != builder.bytes().size())
+    if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
         throw std::runtime_error("the recorder's settings could not be written");
     return path;
 }

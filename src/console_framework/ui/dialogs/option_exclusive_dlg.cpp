@@ -1,10 +1,10 @@
 #include "console_framework/ui/dialogs/option_exclusive_dlg.h"
 
 #include "console_framework/ui/dialogs/message_label.h"
+#include "console_framework/ui/dialogs/ok_cancel_buttons.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -32,11 +32,7 @@ cOptionExclusiveDlg::cOptionExclusiveDlg(QWidget* parent)
     }
     SetDefaultOption(0);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("ok");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("cancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = okCancelButtons(this);
     layout->addWidget(buttons);
     buttons->button(QDialogButtonBox::Cancel)->setFocus();
 }

@@ -82,6 +82,22 @@ std::optional<cScale> validScaleOf(CFiler& model)
     return scale && scale->IsValid() ? scale : std::nullopt;
 }
 
+/// Converts the text of each form control that an entry binds; with `formOnly`, only those before the grid block.
+void convertControlUnits(const std::vector<std::unique_ptr<cGridEntry>>& entries, CFiler& model, CellForm& form,
+                         const cScale& scale, int mode, bool formOnly)
+{
+    for (const auto& entry : entries) {
+        if (formOnly && (entry->flags() & GridBlock))
+            break;
+        QWidget* control = entry->controlId() ? form.control(entry->controlId()) : nullptr;
+        if (!control)
+            continue;
+        QString text = controlText(control);
+        if (entry->ConvertUnits(model, scale, text, mode) & Changed)
+            setControlText(control, text);
+    }
+}
+
 } // namespace
 
 cGridSection::cGridSection(eVoranCfgClass modelClass, QString viewClass1, QString viewClass2, SectionLayout layout)
@@ -307,14 +323,7 @@ void cGridSection::ConvertFormUnits(CFiler& model, CellForm& form, int mode)
     const std::optional<cScale> scale = validScaleOf(model);
     if (!scale)
         return;
-    for (const auto& entry : m_entries) {
-        QWidget* control = entry->controlId() ? form.control(entry->controlId()) : nullptr;
-        if (!control)
-            continue;
-        QString text = controlText(control);
-        if (entry->ConvertUnits(model, *scale, text, mode) & Changed)
-            setControlText(control, text);
-    }
+    convertControlUnits(m_entries, model, form, *scale, mode, false);
 }
 
 std::vector<std::pair<cGridEntry*, std::pair<int, int>>> cGridSection::blockCells() const
@@ -386,16 +395,7 @@ void cGridSection::ConvertFormGridUnits(CFiler& model, CellForm& form, GridModel
     const std::optional<cScale> scale = validScaleOf(model);
     if (!scale)
         return;
-    for (const auto& entry : m_entries) {
-        if (entry->flags() & GridBlock)
-            break;
-        QWidget* control = entry->controlId() ? form.control(entry->controlId()) : nullptr;
-        if (!control)
-            continue;
-        QString text = controlText(control);
-        if (entry->ConvertUnits(model, *scale, text, mode) & Changed)
-            setControlText(control, text);
-    }
+    convertControlUnits(m_entries, model, form, *scale, mode, true);
     for (const auto& [entry, cell] : blockCells()) {
         QString text = grid.value(cell.first, cell.second);
         if (entry->ConvertUnits(model, *scale, text, mode) & Changed)

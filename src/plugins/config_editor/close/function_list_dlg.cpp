@@ -1,11 +1,10 @@
 #include "plugins/config_editor/close/function_list_dlg.h"
 
+#include "console_framework/ui/dialogs/ok_cancel_buttons.h"
 #include "plugins/config_editor/close/dialog_parts.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zek::cfgedit {
@@ -26,12 +25,7 @@ cFunctionListDlg::cFunctionListDlg(QWidget* parent, const QString& explanation, 
     layout->addWidget(list, 1);
     layout->addWidget(
         close_parts::wrappedLabel("You may return to the configuration process by selecting Cancel.", this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("ok");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("cancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(keelson::okCancelButtons(this));
 }
 
 } // namespace zek::cfgedit

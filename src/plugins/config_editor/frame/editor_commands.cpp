@@ -1,5 +1,7 @@
 #include "plugins/config_editor/frame/editor_commands.h"
 
+#include <QMenu>
+
 #include <array>
 
 namespace zek::cfgedit {
@@ -89,6 +91,51 @@ const std::array commands{
 std::span<const CommandSpec> editorCommands()
 {
     return commands;
+}
+
+void populateObjectMenu(CommandRouter& router, QMenu* menu, ObjectMenu which)
+{
+    constexpr CommandId separator = CommandRouter::separator;
+    router.populate(menu, {RenameTreeItem, InsertElement, AddElement, separator});
+    router.populate(menu->addMenu("New Analog Input ..."),
+                    {NewAnalogVabc, NewAnalogVa, NewAnalogVb, NewAnalogVc, separator, NewAnalogIabc, NewAnalogIa,
+                     NewAnalogIb, NewAnalogIc, NewAnalogIn, separator, NewAnalogAcVoltage, NewAnalogAcCurrent,
+                     separator, NewAnalogDc, NewExternalInput});
+    router.populate(menu->addMenu("New Summation ..."),
+                    {NewSummationVabc, NewSummationVa, NewSummationVb, NewSummationVc, separator, NewSummationIabc,
+                     NewSummationIa, NewSummationIb, NewSummationIc, separator, NewSummationIn, separator,
+                     NewSummationAcVoltage, NewSummationAcCurrent});
+    router.populate(menu->addMenu("New Sequence ..."), {NewSequenceVoltage, NewSequenceCurrent});
+    router.populate(menu, {NewImpedance, NewWattsVars});
+    if (which == ObjectMenu::Tree)
+        router.populate(menu->addMenu("New Frequency..."), {NewFrequency1, NewFrequency2});
+    else
+        router.populate(menu, {NewFrequency1});
+    router.populate(menu, {NewLogic,
+                           NewFaultLocator,
+                           NewPfDetector,
+                           NewMeterGroup,
+                           NewTrend,
+                           NewPmu,
+                           NewCdr,
+                           separator,
+                           DeleteElement,
+                           DeleteAnalogInput,
+                           DeleteExternalInput,
+                           DeleteSummation,
+                           DeleteSequence,
+                           DeleteImpedance,
+                           DeleteWattsVars,
+                           DeleteFrequency,
+                           DeleteLogic,
+                           DeleteFaultLocator,
+                           DeletePfDetector,
+                           DeleteMeterGroup,
+                           DeleteTrend,
+                           DeletePmu,
+                           DeleteCdr});
+    if (which == ObjectMenu::Config)
+        router.populate(menu, {separator, SwapChannelGroups});
 }
 
 } // namespace zek::cfgedit

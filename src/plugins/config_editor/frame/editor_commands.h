@@ -5,6 +5,8 @@
 
 #include <span>
 
+class QMenu;
+
 namespace zek::cfgedit {
 
 enum class EditorCommand {
@@ -94,5 +96,14 @@ enum class EditorCommand {
 
 /// The texts, shortcuts and icons of all of them.
 std::span<const CommandSpec> editorCommands();
+
+/// Which menu lists the commands that add, rename and delete the configuration's objects.
+enum class ObjectMenu {
+    Config, ///< the frame's Config menu: one frequency command, and the swap of the channel groups
+    Tree,   ///< the tree's own menu: a sub-menu of both frequency commands
+};
+
+/// Appends those commands, with their sub-menus, to `menu`.
+void populateObjectMenu(CommandRouter& router, QMenu* menu, ObjectMenu which);
 
 } // namespace zek::cfgedit

@@ -26,45 +26,7 @@ void cVoranCfgFrame::createMenus(CommandRouter& router)
     router.populate(addMenu("&Edit"), {EditCopy, EditPaste, EditDelete});
     router.populate(addMenu("&View"), {ShowElementTree, ShowChannelTree, ShowTree, separator, ShowPrimaryUnits,
                                        ShowSecondaryUnits, separator, CloseConfigEdit});
-    QMenu* config = addMenu("&Config");
-    router.populate(config, {RenameTreeItem, InsertElement, AddElement, separator});
-    router.populate(config->addMenu("New Analog Input ..."),
-                    {NewAnalogVabc, NewAnalogVa, NewAnalogVb, NewAnalogVc, separator, NewAnalogIabc, NewAnalogIa,
-                     NewAnalogIb, NewAnalogIc, NewAnalogIn, separator, NewAnalogAcVoltage, NewAnalogAcCurrent,
-                     separator, NewAnalogDc, NewExternalInput});
-    router.populate(config->addMenu("New Summation ..."),
-                    {NewSummationVabc, NewSummationVa, NewSummationVb, NewSummationVc, separator, NewSummationIabc,
-                     NewSummationIa, NewSummationIb, NewSummationIc, separator, NewSummationIn, separator,
-                     NewSummationAcVoltage, NewSummationAcCurrent});
-    router.populate(config->addMenu("New Sequence ..."), {NewSequenceVoltage, NewSequenceCurrent});
-    router.populate(config, {NewImpedance,
-                             NewWattsVars,
-                             NewFrequency1,
-                             NewLogic,
-                             NewFaultLocator,
-                             NewPfDetector,
-                             NewMeterGroup,
-                             NewTrend,
-                             NewPmu,
-                             NewCdr,
-                             separator,
-                             DeleteElement,
-                             DeleteAnalogInput,
-                             DeleteExternalInput,
-                             DeleteSummation,
-                             DeleteSequence,
-                             DeleteImpedance,
-                             DeleteWattsVars,
-                             DeleteFrequency,
-                             DeleteLogic,
-                             DeleteFaultLocator,
-                             DeletePfDetector,
-                             DeleteMeterGroup,
-                             DeleteTrend,
-                             DeletePmu,
-                             DeleteCdr,
-                             separator,
-                             SwapChannelGroups});
+    populateObjectMenu(router, addMenu("&Config"), ObjectMenu::Config);
     keelson::populateHelpMenu(router, addMenu("&Help"));
 }
 

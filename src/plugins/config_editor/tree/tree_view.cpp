@@ -157,16 +157,7 @@ bool cVoranTreeView::beforeSelectionChange(Which /*tree*/)
 {
     if (m_reselecting || m_labelling)
         return true;
-    cVoranCfgFrame* editor = frame();
-    auto* view = editor ? qobject_cast<cFilerView*>(editor->GetRHSView()) : nullptr;
-    if (!view)
-        return true;
-    ChangeFlags changed = 0;
-    voran::CFiler* previous = nullptr;
-    if (!view->SetFiler(changed, previous, nullptr))
-        return false;
-    noteRelease(changed, previous);
-    return true;
+    return ReleaseCurrent();
 }
 
 void cVoranTreeView::noteRelease(ChangeFlags changed, voran::CFiler* previous)
@@ -462,44 +453,8 @@ void cVoranTreeView::showContextMenu(const QPoint& position)
     CommandRouter* router = CommandRouter::of(this);
     if (!router)
         return;
-    using enum EditorCommand;
-    constexpr CommandId separator = CommandRouter::separator;
     QMenu menu(this);
-    router->populate(&menu, {RenameTreeItem, InsertElement, AddElement, separator});
-    router->populate(menu.addMenu("New Analog Input ..."),
-                     {NewAnalogVabc, NewAnalogVa, NewAnalogVb, NewAnalogVc, separator, NewAnalogIabc, NewAnalogIa,
-                      NewAnalogIb, NewAnalogIc, NewAnalogIn, separator, NewAnalogAcVoltage, NewAnalogAcCurrent,
-                      separator, NewAnalogDc, NewExternalInput});
-    router->populate(menu.addMenu("New Summation ..."),
-                     {NewSummationVabc, NewSummationVa, NewSummationVb, NewSummationVc, separator, NewSummationIabc,
-                      NewSummationIa, NewSummationIb, NewSummationIc, separator, NewSummationIn, separator,
-                      NewSummationAcVoltage, NewSummationAcCurrent});
-    router->populate(menu.addMenu("New Sequence ..."), {NewSequenceVoltage, NewSequenceCurrent});
-    router->populate(&menu, {NewImpedance, NewWattsVars});
-    router->populate(menu.addMenu("New Frequency..."), {NewFrequency1, NewFrequency2});
-    router->populate(&menu, {NewLogic,
-                             NewFaultLocator,
-                             NewPfDetector,
-                             NewMeterGroup,
-                             NewTrend,
-                             NewPmu,
-                             NewCdr,
-                             separator,
-                             DeleteElement,
-                             DeleteAnalogInput,
-                             DeleteExternalInput,
-                             DeleteSummation,
-                             DeleteSequence,
-                             DeleteImpedance,
-                             DeleteWattsVars,
-                             DeleteFrequency,
-                             DeleteLogic,
-                             DeleteFaultLocator,
-                             DeletePfDetector,
-                             DeleteMeterGroup,
-                             DeleteTrend,
-                             DeletePmu,
-                             DeleteCdr});
+    populateObjectMenu(*router, &menu, ObjectMenu::Tree);
     router->updateActions();
     QTreeView* tree = current().view;
     const QPoint at = position.isNull() ? QPoint(5, 5) : position;

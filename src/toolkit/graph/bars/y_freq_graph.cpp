@@ -4,6 +4,7 @@
 #include "toolkit/graph/bars/bar_style.h"
 #include "toolkit/graph/bars/y_freq_graph_dialog.h"
 #include "toolkit/graph/data/sample_text.h"
+#include "toolkit/graph/display_flags.h"
 #include "toolkit/graph/panels/graph_menu.h"
 
 namespace zek {
@@ -248,22 +249,6 @@ bool YFreqGraph::runOwnCommand(int command)
     case ShowPhase:
         setPhasePlot(command == ShowPhase);
         return true;
-    case YGraphCommand::ToggleGrid:
-        toggleFlag(YGraphFlag::Grid);
-        return true;
-    case YGraphCommand::ToggleTicks:
-        toggleFlag(YGraphFlag::Ticks);
-        return true;
-    case YGraphCommand::ToggleGlyphs:
-        toggleFlag(YGraphFlag::Glyphs);
-        layoutAll();
-        return true;
-    case YGraphCommand::ToggleXIntercept:
-        toggleFlag(YGraphFlag::XIntercept);
-        return true;
-    case YGraphCommand::ToggleYIntercept:
-        toggleFlag(YGraphFlag::YIntercept);
-        return true;
     case YGraphCommand::ResetAll:
         resetZoomY();
         resetZoomX();
@@ -272,7 +257,7 @@ bool YFreqGraph::runOwnCommand(int command)
         resetZoomX();
         return true;
     default:
-        return false;
+        return switchDisplayFlag(*this, command);
     }
 }
 

@@ -60,9 +60,9 @@ public:
     void setMaximumGraphs(int count);
     int getMaximumGraphs() const;
     /// Each appends a graph, makes it the active one and returns it; null when the frame is full.
-    virtual YGraphPanel* addAnalogGraph();
-    virtual YGraphPanel* addDigitalGraph();
-    virtual YGraphPanel* addBarGraph();
+    YGraphPanel* addAnalogGraph() override;
+    YGraphPanel* addDigitalGraph() override;
+    YGraphPanel* addBarGraph() override;
 
     // Margins: from the frame's edges to the plots
 

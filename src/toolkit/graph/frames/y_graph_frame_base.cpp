@@ -4,6 +4,7 @@
 #include "toolkit/components/dialogs/y_dialog.h"
 #include "toolkit/components/widgets/y_label.h"
 #include "toolkit/graph/curves/y_curve.h"
+#include "toolkit/graph/display_flags.h"
 #include "toolkit/graph/frames/y_graph_client.h"
 #include "toolkit/graph/panels/y_graph_panel.h"
 
@@ -11,28 +12,6 @@ namespace zek {
 namespace {
 
 constexpr int titleEditId = 100;
-
-struct FlagSwitch {
-    int flag;
-    int command;
-    char letter;
-};
-
-constexpr FlagSwitch flagSwitches[] = {
-    {YGraphFlag::Grid, YGraphCommand::ToggleGrid, 'G'},
-    {YGraphFlag::Ticks, YGraphCommand::ToggleTicks, 'I'},
-    {YGraphFlag::Glyphs, YGraphCommand::ToggleGlyphs, 'K'},
-    {YGraphFlag::XIntercept, YGraphCommand::ToggleXIntercept, 'Q'},
-    {YGraphFlag::YIntercept, YGraphCommand::ToggleYIntercept, 'W'},
-};
-
-void switchFlag(YGraphFrameBase& frame, int flag)
-{
-    frame.toggleFlag(flag);
-    // The legend entries take their glyphs over in the layout.
-    if (flag == YGraphFlag::Glyphs)
-        frame.layoutAll();
-}
 
 /// Value i lies at `start + i * step`, so one that is left out does not move those after it.
 void appendSamples(YRecord& record, std::span<const double> values, double start, double step)
@@ -210,23 +189,36 @@ bool YGraphFrameBase::properties(QWidget* parent)
     return true;
 }
 
+bool YGraphFrameBase::runAddGraphCommand(int command)
+{
+    switch (command) {
+    case AddAnalogGraph:
+        addAnalogGraph();
+        return true;
+    case AddBarGraph:
+        addBarGraph();
+        return true;
+    case AddDigitalGraph:
+        addDigitalGraph();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool YGraphFrameBase::runDisplayCommand(int command)
 {
     if (command == YGraphCommand::ResetAll) {
         resetZoom();
         return true;
     }
-    const auto* found = std::ranges::find(flagSwitches, command, &FlagSwitch::command);
-    if (found == std::end(flagSwitches))
-        return false;
-    switchFlag(*this, found->flag);
-    return true;
+    return switchDisplayFlag(*this, command);
 }
 
 bool YGraphFrameBase::runFlagKey(QChar letter)
 {
-    const auto* found = std::ranges::find(flagSwitches, letter.toLatin1(), &FlagSwitch::letter);
-    return found != std::end(flagSwitches) && runDisplayCommand(found->command);
+    const auto* found = std::ranges::find(displayFlagSwitches, letter.toLatin1(), &DisplayFlagSwitch::letter);
+    return found != std::end(displayFlagSwitches) && runDisplayCommand(found->command);
 }
 
 QChar YGraphFrameBase::keyLetter(const YEvent& event)

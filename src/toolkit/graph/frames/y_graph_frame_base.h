@@ -19,6 +19,10 @@ public:
     /// Top first.
     YVector<YGraphPanel> getGraphList() const;
     virtual YGraphPanel* getActiveGraph() const = 0;
+    /// Each adds a graph of its kind, which becomes the active one, and returns it; null when the frame has no room.
+    virtual YGraphPanel* addAnalogGraph() = 0;
+    virtual YGraphPanel* addDigitalGraph() = 0;
+    virtual YGraphPanel* addBarGraph() = 0;
     /// Of all graphs.
     YVector<YCurve> getCurveList() const;
     YCurve* getActiveCurve() const;
@@ -57,6 +61,8 @@ protected:
     /// Names the frame, and adds the header and an empty footer.
     void createHeaderAndFooter(const QString& title);
     virtual void dataAppended() {}
+    /// Runs the commands that add a graph; false for any other.
+    bool runAddGraphCommand(int command);
     /// Runs the commands that switch a display flag or reset the zoom; false for any other.
     bool runDisplayCommand(int command);
     /// Switches the display flag that the letter stands for; false when there is none.

@@ -36,15 +36,6 @@ bool YGraphFrame::onCommand(YEvent& event)
         else
             return YGraphFrameBase::onCommand(event);
         return true;
-    case AddAnalogGraph:
-        addAnalogGraph();
-        return true;
-    case AddBarGraph:
-        addBarGraph();
-        return true;
-    case AddDigitalGraph:
-        addDigitalGraph();
-        return true;
     case ToggleMarkers:
     case YGraphCommand::ToggleMarkers:
         toggleMarkers();
@@ -63,7 +54,7 @@ bool YGraphFrame::onCommand(YEvent& event)
             syncronizeGraphs(graph);
         return true;
     default:
-        return runDisplayCommand(event.arg) || YGraphFrameBase::onCommand(event);
+        return runAddGraphCommand(event.arg) || runDisplayCommand(event.arg) || YGraphFrameBase::onCommand(event);
     }
 }
 

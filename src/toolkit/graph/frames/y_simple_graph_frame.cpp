@@ -121,21 +121,9 @@ bool YSimpleGraphFrame::processKeyEvent(YEvent& event)
 
 bool YSimpleGraphFrame::onCommand(YEvent& event)
 {
-    switch (event.arg) {
-    case 0:
+    if (event.arg == 0)
         return handleAction(event) || YGraphFrameBase::onCommand(event);
-    case AddAnalogGraph:
-        addAnalogGraph();
-        return true;
-    case AddBarGraph:
-        addBarGraph();
-        return true;
-    case AddDigitalGraph:
-        addDigitalGraph();
-        return true;
-    default:
-        return runDisplayCommand(event.arg) || YGraphFrameBase::onCommand(event);
-    }
+    return runAddGraphCommand(event.arg) || runDisplayCommand(event.arg) || YGraphFrameBase::onCommand(event);
 }
 
 bool YSimpleGraphFrame::handleAction(const YEvent& event)

@@ -15,9 +15,9 @@ public:
     void create() override;
 
     /// Each replaces the graph that the frame holds, and returns the new one.
-    YGraphPanel* addAnalogGraph();
-    YGraphPanel* addDigitalGraph();
-    YGraphPanel* addBarGraph();
+    YGraphPanel* addAnalogGraph() override;
+    YGraphPanel* addDigitalGraph() override;
+    YGraphPanel* addBarGraph() override;
 
     YGraphPanel* getActiveGraph() const override;
     bool getFlag(int bit) const override;

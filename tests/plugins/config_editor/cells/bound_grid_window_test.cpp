@@ -1,5 +1,6 @@
 #include "platform/ui/grid_styles.h"
 #include "plugins/config_editor/cells/cell_styles.h"
+#include "plugins/config_editor/cells/grid_columns.h"
 #include "plugins/config_editor/cells/voran_grid_wnd.h"
 #include "plugins/config_editor/tables/binding_tables.h"
 #include "support/configuration/configuration_builder.h"
@@ -47,19 +48,6 @@ struct AnalogTable : testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    int columnOf(const QString& member) const
-    {
-        int column = 2;
-        for (const auto& entry : section->entries()) {
-            if (!entry->isShown())
-                continue;
-            if (entry->member().key() == member)
-                return column;
-            ++column;
-        }
-        return -1;
-    }
-
     ConfigurationBuilder builder;
     CAnalogCfg* first = nullptr;
     std::unique_ptr<cGridSection> section = CreateAnalogGridSection(60);
@@ -74,7 +62,7 @@ struct AnalogTable : testing::Test {
 
 TEST_F(AnalogTable, AChoiceFromTheBindingsListIsStoredAndFilesTheFunctionAgain)
 {
-    const int channel = columnOf("INDEX");
+    const int channel = columnOf(*section, "INDEX");
     ASSERT_GT(channel, 0);
     window->setCurrentIndex(window->cells().index(row, channel));
     window->edit(window->cells().index(row, channel));

@@ -122,10 +122,7 @@ TEST(ReferenceCells, ATrendOptionTakenByAnotherSlotBecomesTheFirstFreeOne)
 {
     ConfigurationBuilder builder({.version = 7});
     CAnalogCfg& input = builder.analog("Va");
-    CVoranCfg& configuration = builder.configuration();
-    configuration.trend.emplace();
-    configuration.trend->setOwner(&configuration);
-    cTrend& trend = *configuration.trend;
+    cTrend& trend = builder.trend();
     const auto slot = [](int n) {
         return MemberRef::of<cTrend>(
             "IX" + QString::number(n), [n](cTrend & t) -> auto& { return t.meters[n - 1]; });

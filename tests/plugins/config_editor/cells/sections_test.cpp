@@ -1,6 +1,7 @@
 #include "platform/ui/grid_model.h"
 #include "plugins/config_editor/cells/bound_grid_wnd.h"
 #include "plugins/config_editor/cells/cell_form.h"
+#include "plugins/config_editor/cells/grid_columns.h"
 #include "plugins/config_editor/cells/name_grid_wnd.h"
 #include "plugins/config_editor/cells/reference/grid_e_trend_option.h"
 #include "plugins/config_editor/cells/reference/trend_masks.h"
@@ -55,19 +56,6 @@ struct Host : GridHost {
     std::vector<unsigned> changes;
     std::vector<Stored> stored;
 };
-
-int columnOf(const cGridSection& section, const QString& member)
-{
-    int column = 2;
-    for (const auto& entry : section.entries()) {
-        if (!entry->isShown())
-            continue;
-        if (entry->member().key() == member)
-            return column;
-        ++column;
-    }
-    return -1;
-}
 
 TEST(GridSections, HeadersMergeUngroupedColumnsAndSpanGroups)
 {
@@ -282,10 +270,7 @@ TEST(GridSections, TheTrendGridIsHeadedAndItsFreeOptionsAreWorkedOutOncePerChang
 {
     ConfigurationBuilder builder({.version = 7});
     CAnalogCfg& input = builder.analog("Va");
-    CVoranCfg& configuration = builder.configuration();
-    configuration.trend.emplace();
-    configuration.trend->setOwner(&configuration);
-    cTrend& trend = *configuration.trend;
+    cTrend& trend = builder.trend();
     const QString meter = input.GetMeterName(0);
     trend.meters[0] = ceTrendOption{};
     trend.meters[0].function = &input;
@@ -343,9 +328,7 @@ TEST(GridSections, OptionsSwappedBetweenTwoTrendSlotsAreSavedAsSwapped)
     ConfigurationBuilder builder({.version = 7});
     CAnalogCfg& input = builder.analog("Va");
     CVoranCfg& configuration = builder.configuration();
-    configuration.trend.emplace();
-    configuration.trend->setOwner(&configuration);
-    cTrend& trend = *configuration.trend;
+    cTrend& trend = builder.trend();
     for (int slot : {0, 1}) {
         trend.meters[slot].function = &input;
         trend.meters[slot].meter = 0;

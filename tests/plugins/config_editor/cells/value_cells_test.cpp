@@ -52,14 +52,24 @@ QString textOf(cGridEntry& cell, CFiler& model, unsigned* stateOut = nullptr)
     return text;
 }
 
+/// The base conversion of an analog input's high level, as a number.
+cGridEntry highThreshold()
+{
+    return {0,
+            1,
+            {},
+            member<CAnalogCfg>(
+                "H_MAG_T", [](CAnalogCfg & a) -> auto& { return a.levels.high.threshold; }),
+            1,
+            0,
+            GE_TYPE_FLOAT};
+}
+
 TEST(ValueCells, TheBaseConversionParsesWithoutErrorsAndShowsTheStoredValue)
 {
     ConfigurationBuilder builder;
     CAnalogCfg& input = builder.analog("Va");
-    cGridEntry level(0, 1, {},
-                     member<CAnalogCfg>(
-                         "H_MAG_T", [](CAnalogCfg & a) -> auto& { return a.levels.high.threshold; }),
-                     1, 0, GE_TYPE_FLOAT);
+    cGridEntry level = highThreshold();
     cGridEntry falling(0, 1, {},
                        member<CAnalogCfg>(
                            "N_ROC_T", [](CAnalogCfg & a) -> auto& { return a.levels.falling.threshold; }),
@@ -108,10 +118,7 @@ TEST(ValueCells, NumbersReadWithAFullStopWhateverTheUsersLocale)
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     ConfigurationBuilder builder;
     CAnalogCfg& input = builder.analog("Va");
-    cGridEntry level(0, 1, {},
-                     member<CAnalogCfg>(
-                         "H_MAG_T", [](CAnalogCfg & a) -> auto& { return a.levels.high.threshold; }),
-                     1, 0, GE_TYPE_FLOAT);
+    cGridEntry level = highThreshold();
     const Typed typed = typeInto(level, input, "115.5");
     const float stored = input.levels.high.threshold;
     std::setlocale(LC_NUMERIC, previous.c_str());

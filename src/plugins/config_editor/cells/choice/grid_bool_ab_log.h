@@ -7,11 +7,7 @@ namespace zek::cfgedit {
 
 class cGridboolABLog : public cGridEntry {
 public:
-    cGridboolABLog(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                   unsigned flags)
-        : cGridEntry(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridEntry::cGridEntry;
 
     int GetText(voran::CFiler& model, QString& text, unsigned& state) override;
     unsigned SetText(voran::CFiler& model, QString& text, voran::CFiler* context) override;

@@ -9,11 +9,7 @@ namespace zek::cfgedit {
 
 class cGridSampleRate : public cGridEntry {
 public:
-    cGridSampleRate(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                    unsigned flags)
-        : cGridEntry(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridEntry::cGridEntry;
 
     static constexpr std::array rates{32, 64, 96, 128, 256, 384};
     int GetText(voran::CFiler& model, QString& text, unsigned& state) override;

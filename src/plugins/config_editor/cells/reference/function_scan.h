@@ -2,6 +2,9 @@
 #pragma once
 
 #include "config_model/rules/types_table.h"
+#include "plugins/config_editor/cells/cell_bits.h"
+
+#include <QStringList>
 
 #include <vector>
 
@@ -23,5 +26,16 @@ bool isListed(const voran::CPhasor& function);
 const voran::CPhasor* originalOf(const voran::CPhasor& function);
 /// Whether the model may take the candidate as an input: a function of its own class only with a lower number.
 bool mayFeed(const voran::CPhasor& candidate, const voran::CFiler& model);
+
+/// A reference cell's choices: the names of its candidates, in their order, then the unassigned text.
+template <typename Candidates>
+QStringList choicesOf(const Candidates& candidates)
+{
+    QStringList names;
+    for (const auto& candidate : candidates)
+        names.append(candidate.name);
+    names.append(cell_text::unassigned);
+    return names;
+}
 
 } // namespace zek::cfgedit

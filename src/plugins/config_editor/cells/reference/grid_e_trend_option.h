@@ -8,11 +8,7 @@ namespace zek::cfgedit {
 
 class cGrideTrendOption : public cGridEntry {
 public:
-    cGrideTrendOption(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                      unsigned flags)
-        : cGridEntry(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridEntry::cGridEntry;
 
     int GetText(voran::CFiler& model, QString& text, unsigned& state) override;
     unsigned SetText(voran::CFiler& model, QString& text, voran::CFiler* context) override;

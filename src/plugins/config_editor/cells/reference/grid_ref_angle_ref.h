@@ -7,11 +7,7 @@ namespace zek::cfgedit {
 
 class cGridrefAngleRef : public cGridrefPhasor {
 public:
-    cGridrefAngleRef(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                     unsigned flags)
-        : cGridrefPhasor(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridrefPhasor::cGridrefPhasor;
 
     int GetText(voran::CFiler& model, QString& text, unsigned& state) override;
     unsigned SetText(voran::CFiler& model, QString& text, voran::CFiler* context) override;

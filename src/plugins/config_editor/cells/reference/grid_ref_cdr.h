@@ -7,11 +7,7 @@ namespace zek::cfgedit {
 
 class cGridrefCDR : public cGridrefPMU {
 public:
-    cGridrefCDR(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                unsigned flags)
-        : cGridrefPMU(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridrefPMU::cGridrefPMU;
 
 protected:
     std::vector<Candidate> candidates(voran::CFiler& model) const override;

@@ -11,11 +11,7 @@ namespace zek::cfgedit {
 
 class cGridrefElementName : public cGridEntry {
 public:
-    cGridrefElementName(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                        unsigned flags)
-        : cGridEntry(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridEntry::cGridEntry;
 
     static constexpr int maxLength = 10;
     ~cGridrefElementName() override;

@@ -100,11 +100,7 @@ std::optional<QStringList> cGridrefMeter::GetChoiceList(CFiler& model, CFiler* /
     const CrefMeter* reference = referenceIn(model);
     if (!reference)
         return std::nullopt;
-    QStringList names;
-    for (const Candidate& candidate : candidates(model, reference, true))
-        names.append(candidate.name);
-    names.append(cell_text::unassigned);
-    return names;
+    return choicesOf(candidates(model, reference, true));
 }
 
 } // namespace zek::cfgedit

@@ -145,11 +145,7 @@ unsigned cGridrefPMU::SetText(CFiler& model, QString& text, CFiler* /*context*/)
 
 std::optional<QStringList> cGridrefPMU::GetChoiceList(CFiler& model, CFiler* /*context*/)
 {
-    QStringList names;
-    for (const Candidate& candidate : candidates(model))
-        names.append(candidate.name);
-    names.append(cell_text::unassigned);
-    return names;
+    return choicesOf(candidates(model));
 }
 
 } // namespace zek::cfgedit

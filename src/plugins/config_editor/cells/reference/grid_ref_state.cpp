@@ -82,11 +82,7 @@ std::optional<QStringList> cGridrefState::GetChoiceList(CFiler& model, CFiler* /
 {
     if (!referenceIn(model))
         return std::nullopt;
-    QStringList names;
-    for (const Candidate& candidate : candidates(model))
-        names.append(candidate.name);
-    names.append(cell_text::unassigned);
-    return names;
+    return choicesOf(candidates(model));
 }
 
 } // namespace zek::cfgedit

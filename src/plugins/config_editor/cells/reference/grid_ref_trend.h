@@ -7,11 +7,7 @@ namespace zek::cfgedit {
 
 class cGridrefTrend : public cGridrefMeter {
 public:
-    cGridrefTrend(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                  unsigned flags)
-        : cGridrefMeter(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridrefMeter::cGridrefMeter;
 
     int GetText(voran::CFiler& model, QString& text, unsigned& state) override;
     unsigned SetText(voran::CFiler& model, QString& text, voran::CFiler* context) override;

@@ -7,11 +7,7 @@ namespace zek::cfgedit {
 
 class cGridrefTrendOption : public cGridrefTrend {
 public:
-    cGridrefTrendOption(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                        unsigned flags)
-        : cGridrefTrend(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridrefTrend::cGridrefTrend;
 
     int GetText(voran::CFiler& model, QString& text, unsigned& state) override;
 };

@@ -7,11 +7,7 @@ namespace zek::cfgedit {
 
 class cGridrefVPhasor : public cGridrefPhasor {
 public:
-    cGridrefVPhasor(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                    unsigned flags)
-        : cGridrefPhasor(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridrefPhasor::cGridrefPhasor;
 
 protected:
     voran::TypeFlags maskFor(voran::CFiler& model, const voran::CrefPhasor& reference, bool forList) const override;

@@ -7,11 +7,7 @@ namespace zek::cfgedit {
 
 class cGridfScaledROC : public cGridfScaledFloat {
 public:
-    cGridfScaledROC(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                    unsigned flags)
-        : cGridfScaledFloat(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridfScaledFloat::cGridfScaledFloat;
 
 protected:
     QString convertedText(const voran::cScale& scale, const QString& text, bool toPrimary) const override;

@@ -7,11 +7,7 @@ namespace zek::cfgedit {
 
 class cGridfScaledROCPos : public cGridfScaledROC {
 public:
-    cGridfScaledROCPos(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                       unsigned flags)
-        : cGridfScaledROC(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridfScaledROC::cGridfScaledROC;
 
 protected:
     float storedValue(float typed) const override;

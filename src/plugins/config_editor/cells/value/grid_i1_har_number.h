@@ -7,11 +7,7 @@ namespace zek::cfgedit {
 
 class cGridi1HarNumber : public cGridEntry {
 public:
-    cGridi1HarNumber(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                     unsigned flags)
-        : cGridEntry(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridEntry::cGridEntry;
 
     static constexpr int defaultHarmonic = 3;
     int GetText(voran::CFiler& model, QString& text, unsigned& state) override;

@@ -7,11 +7,7 @@ namespace zek::cfgedit {
 
 class cGridstrDescription : public cGridEntry {
 public:
-    cGridstrDescription(unsigned groupCaption, int columnCaption, QString style, MemberRef member, int controlId,
-                        unsigned flags)
-        : cGridEntry(groupCaption, columnCaption, std::move(style), std::move(member), controlId, flags)
-    {
-    }
+    using cGridEntry::cGridEntry;
 
     static constexpr int maxLength = 12;
     int GetText(voran::CFiler& model, QString& text, unsigned& state) override;

@@ -85,24 +85,15 @@ void cCDRGridView::buildControls()
 
 void cCDRGridView::OnInitialUpdate()
 {
-    cVoranRHSView::OnInitialUpdate();
-    EditorHost* host = editor();
-    m_configuration = host ? host->GetpVoranCfg() : nullptr;
-    if (!m_configuration)
+    if (!takeConfiguration(*m_rate, cdrRateChoices))
         return;
-
-    {
-        const QSignalBlocker blocker(m_rate);
-        m_rate->clear();
-        m_rate->addItems(cdrRateChoices(m_configuration->identification.systemFrequency));
-    }
     if (!m_configuration->channelGroup(0).cdrChannels.empty())
         showDefinition();
     buildChannelTree(*m_tree, *m_configuration,
                      {.classes = {AnalogInputClass}, .analogTypes = type_mask::acAnalog, .sequenceComponents = false});
     m_setUp = true;
     setInitialised();
-    host->CmdEnableSave(false);
+    editor()->CmdEnableSave(false);
 }
 
 int cCDRGridView::rowLimit() const

@@ -5,6 +5,9 @@
 
 #include "platform/ui/grid.h"
 
+#include "config_model/voran_cfg.h"
+
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -38,6 +41,19 @@ void cChannelGridView::splitBetween(QWidget* first, QWidget* second)
     splitter->setStretchFactor(1, 2);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
+}
+
+bool cChannelGridView::takeConfiguration(QComboBox& rate, QStringList (*rateChoices)(int systemFrequency))
+{
+    cVoranRHSView::OnInitialUpdate();
+    EditorHost* host = editor();
+    m_configuration = host ? host->GetpVoranCfg() : nullptr;
+    if (!m_configuration)
+        return false;
+    const QSignalBlocker blocker(rate);
+    rate.clear();
+    rate.addItems(rateChoices(m_configuration->identification.systemFrequency));
+    return true;
 }
 
 void cChannelGridView::acceptNamesIn(Grid& grid, int column, std::function<QStringList()> names)

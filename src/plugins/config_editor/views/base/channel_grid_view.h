@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QComboBox;
+
 namespace zek {
 class Grid;
 }
@@ -48,6 +50,10 @@ protected:
     static QWidget* stacked(QWidget* top, QWidget* rest);
     /// Fills the view with the two sides of a splitter, the first the wider.
     void splitBetween(QWidget* first, QWidget* second);
+
+    /// The start of the first update: takes the editor's configuration and offers the rates that its system frequency
+    /// allows, without telling the box's listeners. False when there is no configuration to edit.
+    bool takeConfiguration(QComboBox& rate, QStringList (*rateChoices)(int systemFrequency));
 
     /// That column of the grid takes only one of the names the callback gives, or the unassigned text, and offers
     /// them as its choices.

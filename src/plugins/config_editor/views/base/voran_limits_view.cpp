@@ -46,13 +46,7 @@ cVoranLimitsView::cVoranLimitsView() : cSectionFormView(voran::LimitsClass)
 void cVoranLimitsView::OnInitialUpdate()
 {
     cSectionFormView::OnInitialUpdate();
-    setInitialised();
-    if (object()) {
-        CopyFilerToReplica();
-        RefreshControls();
-    }
-    if (EditorHost* host = editor())
-        host->CmdEnableSave(false);
+    showGivenObject();
 }
 
 void cVoranLimitsView::CopyFilerToReplica()

@@ -295,22 +295,19 @@ bool cVoranFormGridView::SaveData(ChangeFlags& changed)
 
 bool cVoranFormGridView::ElementSave(ChangeFlags& changed)
 {
-    changed = 0;
-    const bool channelTree = showingChannelTree();
-    if (channelTree && !CheckElement())
-        return false;
-    if (!cVoranFormGridView::SaveData(changed))
-        return false;
-    if (channelTree)
-        AfterSave();
-    return true;
+    return placeAndSave(changed, [this] { return CheckElement(); });
 }
 
 bool cVoranFormGridView::ElementAndTypeSave(ChangeFlags& changed, int typeControl)
 {
+    return placeAndSave(changed, [this, typeControl] { return CheckElementAndType(typeControl); });
+}
+
+bool cVoranFormGridView::placeAndSave(ChangeFlags& changed, const std::function<bool()>& canPlace)
+{
     changed = 0;
     const bool channelTree = showingChannelTree();
-    if (channelTree && !CheckElementAndType(typeControl))
+    if (channelTree && !canPlace())
         return false;
     if (!cVoranFormGridView::SaveData(changed))
         return false;

@@ -7,6 +7,7 @@
 #include "plugins/config_editor/views/functions/function_form.h"
 #include "plugins/config_editor/views/functions/phasor_view.h"
 
+#include <functional>
 #include <set>
 
 namespace zek::cfgedit {
@@ -77,6 +78,9 @@ protected:
     void updateShowUnits();
 
 private:
+    /// Sends the form to the function; in the channel tree only once `canPlace` allowed it, and then the element box
+    /// follows.
+    bool placeAndSave(ChangeFlags& changed, const std::function<bool()>& canPlace);
     void showSwitched(int id, bool asBox);
     /// The grid's current cell goes back to where it was before the exchange, as far as the new function has it.
     void restoreCurrentCell(int row, int column);

@@ -164,13 +164,7 @@ bool cLogicGridView::SaveData(ChangeFlags& changed)
             discardNewFunction();
         return true;
     }
-    if (channelTree && !CheckElement())
-        return false;
-    if (!cVoranFormGridView::SaveData(changed))
-        return false;
-    if (channelTree)
-        AfterSave();
-    return true;
+    return ElementSave(changed);
 }
 
 void cLogicGridView::EnableControls(bool enable)

@@ -139,23 +139,15 @@ void cPMUGridView::buildControls()
 
 void cPMUGridView::OnInitialUpdate()
 {
-    cVoranRHSView::OnInitialUpdate();
-    EditorHost* host = editor();
-    m_configuration = host ? host->GetpVoranCfg() : nullptr;
-    if (!m_configuration)
+    if (!takeConfiguration(*m_rate, pmuRateChoices))
         return;
-    {
-        const QSignalBlocker blocker(m_rate);
-        m_rate->clear();
-        m_rate->addItems(pmuRateChoices(m_configuration->identification.systemFrequency));
-    }
     m_setUp = true;
     showDefinition();
     buildChannelTree(*m_tree, *m_configuration,
                      {.classes = {AnalogInputClass, SummationClass, SequenceClass}, .sequenceComponents = true});
     m_headerEdited = false;
     setInitialised();
-    host->CmdEnableSave(false);
+    editor()->CmdEnableSave(false);
 }
 
 CPMU* cPMUGridView::definitionOfRow(int row) const

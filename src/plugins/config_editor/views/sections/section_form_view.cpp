@@ -18,6 +18,17 @@ void cSectionFormView::OnInitialUpdate()
     }
 }
 
+void cSectionFormView::showGivenObject()
+{
+    setInitialised();
+    if (object()) {
+        CopyFilerToReplica();
+        RefreshControls();
+    }
+    if (EditorHost* host = editor())
+        host->CmdEnableSave(false);
+}
+
 bool cSectionFormView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFiler* newObject)
 {
     changed = 0;

@@ -24,6 +24,10 @@ public:
     QWidget* control(int id) const override { return controlById(id); }
     void itemChanged(unsigned bits) override;
 
+protected:
+    /// The end of a first update: the view is set up, and shows the object that it was given before.
+    void showGivenObject();
+
 private:
     voran::eVoranCfgClass m_class;
 };

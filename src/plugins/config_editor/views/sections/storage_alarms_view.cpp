@@ -58,13 +58,7 @@ cStorageAlarmsView::cStorageAlarmsView() : cSectionFormView(StorageAlarmsClass)
 void cStorageAlarmsView::OnInitialUpdate()
 {
     cSectionFormView::OnInitialUpdate();
-    setInitialised();
-    if (object()) {
-        CopyFilerToReplica();
-        RefreshControls();
-    }
-    if (EditorHost* host = editor())
-        host->CmdEnableSave(false);
+    showGivenObject();
 }
 
 void cStorageAlarmsView::CopyFilerToReplica()

@@ -21,13 +21,18 @@ using zek::test::control;
 using zek::test::sandbox;
 
 struct AnalogView : testing::Test {
-    cAnalogGridView& open(CAnalogCfg& input)
+    cAnalogGridView& open(CAnalogCfg& input) { return editor.open<cAnalogGridView>(input); }
+
+    /// Sets the scale in its dialog to 13.8 kV primary for 69 V secondary.
+    static void scaleTo138kV(cAnalogGridView& view)
     {
-        cAnalogGridView& view = editor.place(std::make_unique<cAnalogGridView>());
-        ChangeFlags changed = 0;
-        CFiler* previous = nullptr;
-        view.SetFiler(changed, previous, &input);
-        return view;
+        zek::test::ModalVisitor visit([](QDialog& dialog) {
+            control<QLineEdit>(dialog, "primary").setText("13.8");
+            control<QLineEdit>(dialog, "nominalSecondary").setText("69");
+            control<QComboBox>(dialog, "primaryUnit").setCurrentText("kV");
+            dialog.accept();
+        });
+        view.setScaleButton().click();
     }
 
     zek::test::ConfigurationBuilder builder{{.version = 203, .generation = generation::r3With18Channels}};
@@ -38,13 +43,7 @@ struct AnalogView : testing::Test {
 TEST_F(AnalogView, SetScaleTakesTheDialogsScaleIntoTheWorkingCopy)
 {
     cAnalogGridView& view = open(volts);
-    zek::test::ModalVisitor visit([](QDialog& dialog) {
-        control<QLineEdit>(dialog, "primary").setText("13.8");
-        control<QLineEdit>(dialog, "nominalSecondary").setText("69");
-        control<QComboBox>(dialog, "primaryUnit").setCurrentText("kV");
-        dialog.accept();
-    });
-    view.setScaleButton().click();
+    scaleTo138kV(view);
 
     const auto& replica = static_cast<const CAnalogCfg&>(*view.GetpReplicaCfg());
     EXPECT_EQ(replica.scale.FormatRatioUnits(), "0.2 kV/V");
@@ -107,13 +106,7 @@ TEST_F(AnalogView, TheScaleShowsItsRatioAndALimitReadsInPrimaryUnitsButIsStoredS
 {
     volts.levels.high.threshold = 75;
     cAnalogGridView& view = open(volts);
-    zek::test::ModalVisitor visit([](QDialog& dialog) {
-        control<QLineEdit>(dialog, "primary").setText("13.8");
-        control<QLineEdit>(dialog, "nominalSecondary").setText("69");
-        control<QComboBox>(dialog, "primaryUnit").setCurrentText("kV");
-        dialog.accept();
-    });
-    view.setScaleButton().click();
+    scaleTo138kV(view);
     EXPECT_EQ(zek::cfgedit::controlText(view.controlById(cAnalogGridView::scaleControl)), "0.2 kV/V");
 
     const auto [row, column] = cellShowing(view.grid().cells(), "75");

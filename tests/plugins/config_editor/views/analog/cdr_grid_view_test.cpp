@@ -30,10 +30,7 @@ struct CDRView : testing::Test {
 
     cCDRGridView& open()
     {
-        cCDRGridView& view = editor.place(std::make_unique<cCDRGridView>());
-        ChangeFlags changed = 0;
-        CFiler* previous = nullptr;
-        view.SetFiler(changed, previous, &configuration().channelGroup(0).cdrChannels.front());
+        cCDRGridView& view = editor.open<cCDRGridView>(configuration().channelGroup(0).cdrChannels.front());
         editor.show();
         return view;
     }

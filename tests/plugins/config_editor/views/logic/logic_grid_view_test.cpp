@@ -18,14 +18,7 @@ namespace {
 using namespace voran;
 
 struct LogicView : testing::Test {
-    cLogicGridView& open(cLogicCfg& function)
-    {
-        cLogicGridView& view = editor.place(std::make_unique<cLogicGridView>());
-        ChangeFlags changed = 0;
-        CFiler* previous = nullptr;
-        view.SetFiler(changed, previous, &function);
-        return view;
-    }
+    cLogicGridView& open(cLogicCfg& function) { return editor.open<cLogicGridView>(function); }
 
     zek::test::ConfigurationBuilder builder{{.version = 203, .generation = generation::r3With18Channels}};
     CAnalogCfg& volts = builder.analog("Va");

@@ -40,6 +40,16 @@ public:
         placed.OnInitialUpdate();
         return placed;
     }
+    /// Places a new view of that type and gives it the object, as the tree does when the object's node is selected.
+    template <typename View>
+    View& open(voran::CFiler& object)
+    {
+        View& view = place(std::make_unique<View>());
+        ChangeFlags released = 0;
+        voran::CFiler* previous = nullptr;
+        view.SetFiler(released, previous, &object);
+        return view;
+    }
 
     voran::CVoranCfg* GetpVoranCfg() override { return &m_configuration; }
     cGridSection* FindGridSectionByClass(voran::eVoranCfgClass cfgClass) const override

@@ -33,14 +33,7 @@ struct PMUView : testing::Test {
         configuration().pmuIds.emplace_back();
     }
 
-    cPMUGridView& open()
-    {
-        cPMUGridView& view = editor.place(std::make_unique<cPMUGridView>());
-        ChangeFlags changed = 0;
-        CFiler* previous = nullptr;
-        view.SetFiler(changed, previous, &configuration().channelGroup(0).pmuPhasors.front());
-        return view;
-    }
+    cPMUGridView& open() { return editor.open<cPMUGridView>(configuration().channelGroup(0).pmuPhasors.front()); }
 
     /// Types a name into the name grid as the user's edit does.
     static void typeName(cPMUGridView& view, int row, const QString& name)

@@ -1,0 +1,244 @@
+#include "plugins/config_editor/frame/editor_frame_fixture.h"
+
+namespace zek::cfgedit {
+namespace {
+
+TEST_F(EditorFrame, AFreeChannelMakesAFunctionThatTheViewMayDestroyAgain)
+{
+    const ViewEntry* analogs = viewFor(voran::AnalogInputClass);
+    const ViewEntry before = analogs ? *analogs : ViewEntry{};
+    registerView(voran::AnalogInputClass, viewEntry<DestroyingView>());
+    openAtChannel({"Channel Group 1", "Analog Inputs", "3"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    ASSERT_EQ(group.functions().size(), 2U);
+    EXPECT_EQ(frame->rhsView()->object(), group.functions().back().get());
+    EXPECT_EQ(group.GetIndexedPhasorAddress(voran::AnalogInputClass, 2), group.functions().back().get());
+
+    // The view destroys it as the selection moves on; the tree must not file it again.
+    select(Which::Channel, {"Identification"});
+    EXPECT_EQ(group.functions().size(), 1U);
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"}));
+    EXPECT_EQ(tree().selectedNode()->text(), "Identification");
+    registerView(voran::AnalogInputClass, before);
+}
+
+TEST_F(EditorFrame, SwitchingBackToAFreeSlotMakesNoFunction)
+{
+    openAtChannel({"Channel Group 1", "Analog Inputs", "3"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    ASSERT_EQ(group.functions().size(), 2U);
+    // The new input never got an element, so its view drops it as the tree is left.
+    frame->SelectTree();
+    EXPECT_EQ(group.functions().size(), 1U);
+    frame->SelectTree();
+    EXPECT_EQ(group.functions().size(), 1U);
+    EXPECT_FALSE(frame->isModified());
+}
+
+TEST_F(EditorFrame, ThreePhasesLeaveOutAPhaseTheElementAlreadyHas)
+{
+    builder.analog("Vb");
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewAnalogVabc));
+    QStringList analogs;
+    for (voran::CPhasor* function :
+         voran::cPhasorScan(frame->GetpVoranCfg()->channelGroup(0), voran::type_mask::analog))
+        analogs << function->GetTypeDescText();
+    analogs.sort();
+    EXPECT_EQ(analogs.join(','), "Va,Va:Bus,Vb,Vc");
+}
+
+TEST_F(EditorFrame, AFrequencyIsMadeInItsFreeChannelAndDeletedAgain)
+{
+    openAtChannel({"Channel Group 1", "Frequency", "1"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    ASSERT_TRUE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+
+    tree().currentTreeWidget()->setFocus();
+    ASSERT_TRUE(frame->runCommand(EditorCommand::DeleteFrequency));
+    EXPECT_FALSE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
+    EXPECT_FALSE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Frequency", "1"}));
+}
+
+struct NewerRecorder : EditorFrame {
+    NewerRecorder() { builder = zek::test::ConfigurationBuilder({.version = 203}); }
+};
+
+TEST_F(NewerRecorder, AFreeSlotShowsUnassignedWholeAndATypedElementNameKeepsTenCharacters)
+{
+    builder.element("Line1");
+    builder.analog("Va", "Bus");
+    openAtChannel({"Channel Group 1", "Analog Inputs", "3"});
+    cVoranRHSView* view = frame->rhsView();
+    ASSERT_TRUE(view && view->object());
+    auto* element = qobject_cast<QComboBox*>(view->controlById(1009));
+    ASSERT_TRUE(element && element->lineEdit());
+    EXPECT_EQ(element->currentText(), "<unassigned>");
+
+    element->lineEdit()->selectAll();
+    QTest::keyClicks(element->lineEdit(), "Substation12");
+    EXPECT_EQ(element->currentText(), "Substation");
+}
+
+TEST_F(NewerRecorder, AFreeAnalogSlotGivenAnElementAndATypeIsNamedInTheChannelTree)
+{
+    builder.element("Line1");
+    builder.analog("Va", "Bus");
+    builder.analog("Vb", "Bus");
+    openAtChannel({"Channel Group 1", "Analog Inputs", "3"});
+    cVoranRHSView* view = frame->rhsView();
+    ASSERT_TRUE(view && view->object());
+    auto* element = qobject_cast<QComboBox*>(view->controlById(1009));
+    auto* type = qobject_cast<QComboBox*>(view->controlById(1168));
+    ASSERT_TRUE(element && type);
+    element->setEditText("Line1");
+    view->OnFieldKillFocus(1009);
+    type->setCurrentText("Va");
+    view->OnFieldKillFocus(1168);
+    // What the scale dialog leaves in the working copy for 69 V = 13.8 kV; without a scale the close would drop it.
+    auto* replica = dynamic_cast<voran::CAnalogCfg*>(view->GetpReplicaCfg());
+    ASSERT_TRUE(replica);
+    replica->scale = {
+        .pri1 = 13.8F, .sec1 = 69, .pri2 = -13.8F, .sec2 = -69, .fullScale = 138, .priUnit = "kV", .secUnit = "V"};
+    frame->CmdEnableSave(true);
+
+    select(Which::Channel, {"Identification"});
+    EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "3: Line1:Va"}));
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs", "Va"}));
+    EXPECT_EQ(tree().selectedNode()->text(), "Identification");
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+
+    // Saved under a name, it reads back with its check word, the new input under Line1 and the rest as it was.
+    ui.names = {{"Added"}};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_THAT(ui.functionLists, IsEmpty());
+    const voran::CVoranCfg saved(sandbox().path("Configs/Added.vrs"), false);
+    ASSERT_EQ(saved.readResult(), voran::eFilerError::None);
+    const voran::cVoranDspCfg& group = saved.channelGroup(0);
+    const voran::CPhasor* added = group.GetIndexedPhasorAddress(voran::AnalogInputClass, 2);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->GetElementName(), "Line1");
+    EXPECT_EQ(added->GetTypeDescText(), "Va");
+    const voran::CVoranCfg original(sandbox().path("Configs/Station.vrs"), false);
+    ASSERT_EQ(original.readResult(), voran::eFilerError::None);
+    for (int slot : {0, 1}) {
+        const voran::CPhasor* before = original.channelGroup(0).GetIndexedPhasorAddress(voran::AnalogInputClass, slot);
+        const voran::CPhasor* after = group.GetIndexedPhasorAddress(voran::AnalogInputClass, slot);
+        ASSERT_TRUE(before && after) << slot;
+        EXPECT_EQ(after->GetName(), before->GetName()) << slot;
+    }
+    EXPECT_EQ(saved.identification.settingsVersion, 203);
+    EXPECT_EQ(saved.identification.comments, original.identification.comments);
+    EXPECT_EQ(saved.identification.sampleRate, original.identification.sampleRate);
+}
+
+TEST_F(NewerRecorder, NewPmuMarksNothingAndDeletePmuLeavesEveryPhasorUnassigned)
+{
+    document.mCurrentIED.hasPmuModule = true;
+    openBuilt();
+    ASSERT_FALSE(find(Which::Element, {"PMU"}));
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewPmu));
+    EXPECT_TRUE(find(Which::Element, {"PMU"}));
+    EXPECT_TRUE(find(Which::Channel, {"PMU"}));
+    EXPECT_EQ(frame->GetpVoranCfg()->pmuIds.size(), 1U);
+    EXPECT_EQ(closeButton().text(), "Close");
+    EXPECT_FALSE(frame->commandState(EditorCommand::NewPmu)->enabled);
+
+    select(Which::Element, {"PMU"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::DeletePmu));
+    EXPECT_FALSE(find(Which::Element, {"PMU"}));
+    EXPECT_FALSE(find(Which::Channel, {"PMU"}));
+    EXPECT_TRUE(frame->GetpVoranCfg()->pmuIds.empty());
+    for (const voran::CPMU& phasor : frame->GetpVoranCfg()->channelGroup(0).pmuPhasors) {
+        EXPECT_EQ(phasor.inputIndex, voran::CPMU::noInput);
+        EXPECT_EQ(phasor.name, "<unassigned>");
+    }
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+}
+
+TEST_F(NewerRecorder, AHighSampleRateWarnsOfWhatItDropsAndCancelKeepsTheRate)
+{
+    builder = zek::test::ConfigurationBuilder({.version = 203, .generation = voran::generation::r3With18Channels});
+    builder.element("Line1");
+    builder.analog("Va");
+    openBuilt();
+    cVoranRHSView* view = frame->rhsView();
+    auto* rate = qobject_cast<QComboBox*>(view->controlById(1550));
+    ASSERT_TRUE(rate);
+    const std::vector<std::pair<QString, QString>> cases{
+        {"256", "Only 32 digital inputs are allowed for this sample rate."},
+        {"384", "Only 9 analog and 32 digital inputs are allowed for this sample rate."},
+    };
+    for (const auto& [chosen, warning] : cases) {
+        QStringList shown;
+        const zek::test::ModalVisitor user([&](QDialog& dialog) {
+            for (const QPlainTextEdit* list : dialog.findChildren<QPlainTextEdit*>())
+                shown << list->toPlainText().split('\n');
+            dialog.reject();
+        });
+        rate->setCurrentText(chosen);
+        view->OnFieldKillFocus(1550);
+        EXPECT_THAT(shown, Contains(warning)) << chosen.toStdString();
+        EXPECT_EQ(rate->currentText(), "96");
+        EXPECT_EQ(frame->GetpVoranCfg()->sampleRateAtLoad(), 96);
+        EXPECT_FALSE(closed());
+    }
+}
+
+TEST_F(NewerRecorder, AVersionThatTheConfigurationCannotBeConvertedToIsRefused)
+{
+    builder.element("Line1");
+    builder.analog("Va");
+    openBuilt();
+    auto* view = frame->rhsView();
+    ASSERT_TRUE(view);
+    auto* version = qobject_cast<QComboBox*>(view->controlById(1490));
+    ASSERT_TRUE(version);
+    version->setCurrentText("7");
+    view->OnFieldKillFocus(1490);
+    EXPECT_THAT(sandbox().prompts.texts(),
+                Contains("This version of Bridgedeck does not support setting file conversion\nfrom VORAN R3 to older "
+                         "VORAN R2 setting file due to incompatible\nhardware configuration"));
+    EXPECT_EQ(version->currentText(), "203");
+    EXPECT_EQ(frame->GetpVoranCfg()->GetSettingVersion(), 203);
+    EXPECT_EQ(frame->GetSettingVersion(), 203);
+}
+
+struct EditorOnRecorder : EditorFrame {
+    EditorOnRecorder() : recorder({.commVersion = 7})
+    {
+        EXPECT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
+        document.mConnected = true;
+    }
+
+    test::RunningSkiffer skiffer;
+    test::SimRecorder recorder;
+    linkwell::cIEDConnection connection{"Bay 4"};
+};
+
+TEST_F(EditorOnRecorder, SendsTheEditedConfigurationToTheRecorder)
+{
+    openBuilt("fetched.vrs", true);
+    EXPECT_EQ(frame->GetpVoranCfg()->identification.source, "Direct from IED");
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+    // A later launch changes what the console holds; the editor keeps what it was opened with.
+    document.mConfigFromIED = false;
+    document.mConfigFilename = sandbox().path("Configs/other.vrs");
+    ui.sendChoices = {SendChoice::SendNow};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    const QByteArray sent = test::contentsOf(recorder.localPath("/system/active.vcs"));
+    EXPECT_TRUE(sent.contains("New Meter Group"));
+    EXPECT_EQ(sent, test::contentsOf(sandbox().path("Configs/fetched.vrs")));
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("New settings loaded\n"));
+    EXPECT_EQ(document.settingsHints, 2);
+}
+
+} // namespace
+} // namespace zek::cfgedit
