@@ -226,7 +226,8 @@ TEST_F(ConsoleRoad, TheEventListIsFetchedRefreshedCopiedPrintedAndErased)
 {
     QStringList events;
     for (int number = 1; number <= 100; ++number)
-        events << QString("%1 2008 Aug 14 17:%2:33 Digital input %1 high").arg(number).arg(number % 60);
+        events
+            << QString("%1 2008 Aug 14 17:%2:33 Digital input %1 high").arg(number).arg(number % 60, 2, 10, QChar('0'));
     SimRecorder recorder;
     recorder.setEvents(events, false);
     desktop.start(console);
@@ -245,6 +246,7 @@ TEST_F(ConsoleRoad, TheEventListIsFetchedRefreshedCopiedPrintedAndErased)
     recorder.setEvents(events << "Breaker 52-1 opened");
     desktop.click({.name = "refresh"});
     desktop.waitFor({.type = "item", .text = "Breaker 52-1 opened"});
+    screenshot("event-list");
 
     desktop.chooseMenu({"Edit", "Copy"});
     EXPECT_EQ(runProgram("clipboard_text").output, events.join("\r\n"));

@@ -77,6 +77,8 @@ void cConfigMgrLHSView::createControls()
     for (const CommandText& text : commandTexts) {
         auto* button = new QPushButton(text.button, this);
         button->setObjectName(text.name);
+        // Room on both sides of the longest text, which sets the column's width.
+        button->setMinimumWidth(button->sizeHint().width() + 16);
         if (text.prompt)
             button->setStatusTip(text.prompt);
         m_buttons[text.command] = button;
