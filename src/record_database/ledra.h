@@ -60,8 +60,8 @@ public:
     int DisplaySettings2(const QString& record, const QString& name);
     int SaveSettingsAs(const QString& record, const QString& name);
 
-    /// The viewer product's database: the one that the machine's settings name, else the default, which is stored
-    /// there when the machine's settings can be written.
+    /// The viewer product's database: the one that an administrator has named in the machine's settings, else the
+    /// user's own default, laid out when it is missing. Empty, after telling the user why, when it cannot be opened.
     QString GetViewDatabasePath();
     /// Hands at most ten copies to the viewer.
     bool LaunchViewer(const QStringList& copies);

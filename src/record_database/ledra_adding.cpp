@@ -2,6 +2,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/ui/qt_prompts.h"
+#include "record_database/engine/connection.h"
 #include "record_database/ledra.h"
 #include "record_database/registry_settings.h"
 #include "record_database/utilities.h"
@@ -57,12 +58,21 @@ void cLedra::SetRecordId(std::int32_t id)
 
 QString cLedra::GetViewDatabasePath()
 {
-    if (const auto stored = viewerProduct().text(viewerDatabaseValue))
-        return *stored;
-    // The default lies among the user's own files, so a user who may not write the machine's settings has it too.
-    const QString fallback = defaultViewerDatabase();
-    static_cast<void>(viewerProduct().setText(viewerDatabaseValue, fallback));
-    return fallback;
+    // The default lies among the user's own files, so it is never written to the machine's settings, where it would
+    // send every other user into this one's home.
+    const auto configured = viewerProduct().text(viewerDatabaseValue);
+    const QString path = configured.value_or(defaultViewerDatabase());
+    provideDefaultDatabase(path);
+    if (QString refusal = refusalOf(path); !refusal.isEmpty()) {
+        if (!refusal.endsWith('.'))
+            refusal += '.';
+        if (configured)
+            refusal += format("\nIt is named for all users by the value %s of %s in the machine's settings.",
+                              viewerDatabaseValue, viewerProductKey);
+        prompts::error(refusal + "\nNo record has been filed.", "Add Record ...");
+        return {};
+    }
+    return path;
 }
 
 int cLedra::runAdd(const QString& database, bool readOptions, bool handToViewer, QStringList* copies)

@@ -18,10 +18,9 @@ struct Default {
     bool forServer;
 };
 
-/// In the order in which they are written. A text default of "" stands for the products' folder.
+/// In the order in which they are written. The products' databases are left out: their default folder is the user's
+/// own, and the machine's settings name a database only when an administrator has put one there.
 const std::array defaults = {
-    Default{"QuorraViewDatabase", "", true, false},
-    Default{"QuorraServerDatabase", "", true, true},
     Default{"LastActiveDatabase ", 0u, true, false},
     Default{"ProductName", "All Products", true, true},
     Default{"UnitIdName", "All Units", true, true},
@@ -38,12 +37,10 @@ void seed(const RegistryKey& key, bool viewer, const char* helpFile)
     for (const Default& entry : defaults) {
         if (!(viewer ? entry.forViewer : entry.forServer) || key.value(entry.name))
             continue;
-        if (const auto* number = std::get_if<std::uint32_t>(&entry.value)) {
+        if (const auto* number = std::get_if<std::uint32_t>(&entry.value))
             key.setNumber(entry.name, *number);
-        } else {
-            const QString text = std::get<const char*>(entry.value);
-            key.setText(entry.name, text.isEmpty() ? productFolder() : text);
-        }
+        else
+            key.setText(entry.name, std::get<const char*>(entry.value));
     }
     if (!key.value("HelpFile"))
         key.setText("HelpFile", helpFile);

@@ -219,6 +219,63 @@ TEST_F(Ledra, AUserWhoMayNotWriteTheMachineSettingsFilesIntoTheDefaultDatabase)
     EXPECT_TRUE(QFileInfo::exists(store));
 }
 
+TEST_F(Ledra, EachUserFilesIntoADatabaseOfTheirOwn)
+{
+    // As for an administrator, who may write the machine's settings: the user's own path stays out of them.
+    ASSERT_TRUE(RegistryKey::machine(viewerProductKey).create());
+    RunWatcher watcher;
+    for (const QString user : {"alice", "bob"}) {
+        sandbox().setEnv("HOME", sandbox().path(user).toLocal8Bit());
+        sandbox().setEnv("XDG_CONFIG_HOME", sandbox().path(user + "/config").toLocal8Bit());
+        sandbox().setEnv("XDG_DATA_HOME", sandbox().path(user + "/data").toLocal8Bit());
+        const QString database = defaultViewerDatabase();
+        ASSERT_TRUE(database.startsWith(sandbox().path(user + "/data/"))) << qPrintable(database);
+        const QString record = test::smallRecord().save(test::at(user + "/a.kqr"));
+
+        const Reply reply = call("ManualAddRecord3", {record + '\n'});
+        const QString store = QFileInfo(database).path() + "/Records/KDRV/KDRV-L1-240115-01/a.kqr";
+        EXPECT_EQ(reply.outputs, QVariantList{store + '\n'}) << qPrintable(user);
+        EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblEvents"), 3) << qPrintable(user);
+        EXPECT_FALSE(RegistryKey::machine(viewerProductKey).value(viewerDatabaseValue)) << qPrintable(user);
+    }
+    EXPECT_EQ(watcher.runs.size(), 2);
+    EXPECT_THAT(sandbox().prompts.texts(), testing::IsEmpty());
+}
+
+TEST_F(Ledra, TheMachinesDatabaseIsUsedAndOneThatCannotBeOpenedIsToldAndLeftAlone)
+{
+    const QString shared = test::newDatabase("shared/QR.mdb");
+    const QString notes = sandbox().write("shared/notes.mdb", "not a database");
+    const QString inAnotherHome = sandbox().path("alice/.local/share/zek/Quorra View/Database/QuorraViewData.mdb");
+    const QString record = test::smallRecord().save(test::at("in/a.kqr"));
+    const RegistryKey machineSettings = RegistryKey::machine(viewerProductKey);
+    RunWatcher watcher;
+
+    machineSettings.setText(viewerDatabaseValue, shared);
+    EXPECT_EQ(call("ManualAddRecord3", {record + '\n'}).outputs,
+              QVariantList{sandbox().path("shared/Records/KDRV/KDRV-L1-240115-01/a.kqr\n")});
+    ASSERT_EQ(watcher.runs.size(), 1);
+
+    for (const auto& [database, reason] :
+         {std::pair{inAnotherHome, "The database '%1' cannot be read: No such file or directory"},
+          {notes, "The file '%1' is not a record database"}}) {
+        sandbox().prompts.messages.clear();
+        machineSettings.setText(viewerDatabaseValue, database);
+        const auto before = test::treeOf(sandbox().path("shared"));
+        const Reply reply = call("ManualAddRecord3", {record + '\n'});
+        EXPECT_EQ(reply.outputs, QVariantList{QVariant()});
+        EXPECT_EQ(test::treeOf(sandbox().path("shared")), before) << "nothing is made, moved or changed";
+        EXPECT_FALSE(QFileInfo::exists(sandbox().path("alice")));
+        EXPECT_TRUE(QFileInfo::exists(record));
+        EXPECT_THAT(
+            sandbox().prompts.texts(),
+            testing::ElementsAre(QString(reason).arg(database) +
+                                 ".\nIt is named for all users by the value QuorraViewDatabase of "
+                                 "Software\\ZEK\\Quorra View in the machine's settings.\nNo record has been filed."));
+    }
+    EXPECT_EQ(watcher.runs.size(), 1) << "no run starts";
+}
+
 TEST_F(Ledra, PickedFilesAreFiledAndTheirFolderRemembered)
 {
     const QString database = test::newDatabase();
@@ -354,13 +411,16 @@ TEST_F(Ledra, TheProductDefaultsFillOnlyWhatIsMissing)
     RegistryKey::machine(viewerProductKey).setText("ProductName", QString(300, 'p'));
     EXPECT_EQ(call("QuorraViewRegInit").result, 1);
     const RegistryKey viewer = RegistryKey::machine(viewerProductKey);
-    EXPECT_EQ(viewer.valueNames().size(), 12);
+    EXPECT_EQ(viewer.valueNames().size(), 10);
+    EXPECT_FALSE(viewer.value("QuorraViewDatabase") || viewer.value("QuorraServerDatabase"))
+        << "their defaults are each user's own";
     EXPECT_EQ(viewer.text("ProductName"), QString(300, 'p')) << "an existing value is never replaced";
     EXPECT_EQ(viewer.number("LastActiveDatabase "), 0u);
     EXPECT_EQ(viewer.text("HelpFile"), "Quorra View Manual.pdf");
     call("QuorraServerRegInit");
     const RegistryKey server = RegistryKey::machine(serverProductKey);
-    EXPECT_FALSE(server.value("QuorraViewDatabase") || server.value("LastActiveDatabase "));
+    EXPECT_FALSE(server.value("QuorraViewDatabase") || server.value("LastActiveDatabase ") ||
+                 server.value("QuorraServerDatabase"));
     EXPECT_EQ(server.text("HelpFile"), "QuorraManual.pdf");
 }
 

@@ -198,7 +198,11 @@ TEST_F(RecordManager, ARefusedTriggerIsToldOnceAndKeepsTheLink)
     addRecords(2);
     open();
     const QStringList listed = rows("On IED");
-    const int connections = recorder.connectionCount();
+    // The console's link and the window's service. Skiffer's trial connection and the window's short-lived services
+    // have ended by now, but the recorder notices that a moment later.
+    constexpr int linked = 2;
+    ASSERT_TRUE(waitUntil([&] { return recorder.connectionCount() == linked; }, 10s));
+    const int made = recorder.connectionsMade();
     // A recorder that answers but does not make the record: the identifier is empty and the result word is 0.
     recorder.planReply("RCRDSTRT", ByteWriter().u32(0).u16(0).i16(0).take());
     click("triggerFault");
@@ -212,7 +216,8 @@ TEST_F(RecordManager, ARefusedTriggerIsToldOnceAndKeepsTheLink)
     click("triggerFault");
     EXPECT_EQ(label("recordCount"), "3");
     EXPECT_EQ(sandbox().prompts.messages.size(), 1U);
-    EXPECT_EQ(recorder.connectionCount(), connections);
+    EXPECT_EQ(recorder.connectionCount(), linked);
+    EXPECT_EQ(recorder.connectionsMade(), made);
 }
 
 TEST_F(RecordManager, ADisconnectAndACloseWaitForTheRunningOperation)

@@ -202,6 +202,11 @@ int SimRecorder::connectionCount()
     return call({"connections"}).toInt();
 }
 
+int SimRecorder::connectionsMade()
+{
+    return call({"connections_made"}).toInt();
+}
+
 void SimRecorder::planFault(const QString& code, ReplyFault fault, int value)
 {
     call({"plan_fault", code, replyFaults[int(fault)], value});

@@ -168,7 +168,10 @@ public:
     /// Without the password.
     QStringList ftpCommands();
     void forgetTraffic();
+    /// The connections that are open, as far as it has noticed: one that its peer has just closed may still count.
     int connectionCount();
+    /// Every connection that it has accepted, open or not.
+    int connectionsMade();
 
     /// Faults planned for one code apply to its next requests, one each.
     void planFault(const QString& code, ReplyFault fault, int value = 0);

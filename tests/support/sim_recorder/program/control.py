@@ -85,6 +85,9 @@ class Control:
     def connections(self):
         return len(self._devices.connections)
 
+    def connections_made(self):
+        return self._devices.connections_made
+
     def drop_connections(self, reset):
         for connection in list(self._devices.connections):
             with contextlib.suppress(OSError):

@@ -88,6 +88,7 @@ class DeviceServer:
         self.recorder = recorder
         self.keep_alive = options.keep_alive
         self.connections = set()
+        self.connections_made = 0
         self.requests = collections.deque(maxlen=REQUESTS_KEPT)
         self._faults = collections.defaultdict(collections.deque)
         self._listener = socket.create_server((options.address, options.port))
@@ -96,6 +97,7 @@ class DeviceServer:
         while True:
             connection = Connection(self, self._listener.accept()[0])
             self.connections.add(connection)
+            self.connections_made += 1
             threading.Thread(target=connection.serve, daemon=True).start()
 
     def plan_fault(self, code, fault, value):
