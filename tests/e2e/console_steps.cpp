@@ -109,4 +109,16 @@ QStringList rowsOf(const QString& database, const QString& sql)
     return rows;
 }
 
+QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events)
+{
+    RecordBuilder record(orsel::Product::Voran, orsel::RecordType::Trend);
+    record.time = {.seconds = id.seconds};
+    record.header.setIdentifier({id.seconds, id.signature, id.index});
+    record.header.identification[8] = id.folder;
+    record.header.identification[9] = id.flags;
+    for (const auto& [after, text] : events)
+        record.addEvent(after, text);
+    return contentsOf(record.save(sandbox().path("built.vre")));
+}
+
 } // namespace zek::test

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace zek::test {
 
@@ -44,6 +46,8 @@ QStringList filesInHome(const QString& pattern);
 
 /// A day of one channel's trend from its first second, a sample a minute, named by its identifier.
 QByteArray trendContents(const TrendFileId& id, const QString& channelName);
+/// A day's trend events, each that many seconds after its start, named by its identifier.
+QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events);
 
 /// The rows that a query of the database gives, read without the record database's library; the columns of a row
 /// are joined by "|".

@@ -1,42 +1,24 @@
 // A new user's first day with the suite: one recorder, every frame of the console, the viewer and the record
-// database, worked with mouse and keyboard. At the end every file on disk must read back and nothing may be left in
-// the temporary folder.
+// database, worked with mouse and keyboard. At the end every file on disk must read back with the reader of its kind,
+// and nothing may be left of the programs' work in the temporary, runtime and working-copy folders.
 #include "config_model/functions/analog_cfg.h"
 #include "config_model/group/phasor_scan.h"
 #include "config_model/voran_cfg.h"
 #include "e2e/console_steps.h"
+#include "e2e/files_left.h"
 #include "platform/core/bytes.h"
 #include "platform/core/registry/registry.h"
-#include "record_file/quorra.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QLocale>
 #include <QTimeZone>
 
 namespace zek::test {
 namespace {
-
-/// A record that opens, with a check word that fits, and whose every channel reads.
-void expectRecordReads(const QString& path)
-{
-    orsel::cQuorra record("test", path);
-    ASSERT_TRUE(record.IsRecordOpen()) << path.toStdString() << ": " << record.Error().toStdString();
-    const auto channels = record.GetChanHdrs();
-    ASSERT_TRUE(channels) << path.toStdString() << ": " << record.Error().toStdString();
-    for (int number = 0; number < int(channels->size()); ++number)
-        EXPECT_TRUE(record.GetChan(number, (*channels)[std::size_t(number)].type)) << path.toStdString() << number;
-}
-
-/// The configuration, read with its check word checked.
-std::unique_ptr<voran::CVoranCfg> readConfiguration(const QString& path)
-{
-    auto configuration = std::make_unique<voran::CVoranCfg>(path, false);
-    EXPECT_EQ(configuration->readResult(), voran::eFilerError::None) << path.toStdString();
-    return configuration;
-}
 
 /// The scale of the first analog input named so, as the configuration gives it.
 QString scaleOf(const voran::CVoranCfg& configuration, const QString& name)
@@ -58,7 +40,7 @@ struct NewUserDay : testing::Test {
     }
 
     /// Two hours of continuous recording, meters that hold still until the test moves one, today's trend of one
-    /// current, and a clock without IRIG, which the user may set by hand.
+    /// current and the trend events of today and yesterday, and a clock without IRIG, which the user may set by hand.
     void prepare(SimRecorder& recorder)
     {
         const auto now = std::uint32_t(QDateTime::currentSecsSinceEpoch());
@@ -67,9 +49,23 @@ struct NewUserDay : testing::Test {
         for (SimMeter& meter : meters)
             meter.moving = false;
         recorder.setMeters(meters, groups);
+
+        constexpr std::uint32_t day = 86400;
+        // A file's flags hold the day of the week of its first second (1970-01-01 was a Thursday, day 4), and, for
+        // one made on request, 0x80.
+        const auto weekday = [](std::uint32_t midnight) { return std::uint8_t((midnight / day + 4) % 7); };
+        const std::uint32_t midnight = now - now % day;
+        recorder.clearTrends();
         recorder.setCurrentTrends({{"Feeder1:Ia_mag", 0, 0x1A2B}});
-        const TrendFileId today{now - now % 86400, 0x1A2B, 0, 3, 0x80 | 4};
+        const TrendFileId today{midnight, 0x1A2B, 0, 3, std::uint8_t(0x80 | weekday(midnight))};
         recorder.setTodayFile(0, today, trendContents(today, "Feeder1:Ia_mag"));
+        const TrendFileId todaysEvents{midnight, 0, -1, 3, std::uint8_t(0x80 | weekday(midnight))};
+        recorder.setTodayEvents(todaysEvents, eventContents(todaysEvents, {{60, "Trend Ia_mag above 1.2 A"}}));
+        const TrendFileId yesterdaysEvents{midnight - day, 0, -1, 3, weekday(midnight - day)};
+        recorder.addTrendFile(midnight - day, 3, yesterdaysEvents,
+                              eventContents(yesterdaysEvents, {{33302.25, "Trend Ia_mag above 1.2 A"},
+                                                               {33362.5, "Trend Ia_mag back below 1.2 A"}}),
+                              "");
         recorder.setSynchronised(false);
     }
 
@@ -203,8 +199,12 @@ TEST_F(NewUserDay, EveryFrameIsWorkedAndEveryFileReadsBack)
     desktop.click({.type = "tab", .text = "Time"});
     desktop.waitFor({.name = "syncState", .text = "no sync."});
     desktop.click({.name = "manualSet"});
-    const QDateTime clock(QDate::currentDate(), QTime(6, 30), QTimeZone::utc());
-    // Today stays; the hour, minutes and seconds are typed over, each full section passing on to the next.
+    // The dialog opens on the present moment in UTC, whose day stays, on whichever side of midnight it opened; the
+    // hour, minutes and seconds are typed over, each full section passing on to the next.
+    const QString shown = desktop.waitFor({.name = "manualTime"}).text;
+    const QDate today = QLocale::c().toDate(shown.section(',', 0, 0), "dddd yyyy MMMM d");
+    ASSERT_TRUE(today.isValid()) << shown.toStdString();
+    const QDateTime clock(today, QTime(6, 30), QTimeZone::utc());
     desktop.click({.name = "manualTime"});
     desktop.press("Home Tab Tab Tab Tab");
     desktop.type("063000");
@@ -238,25 +238,22 @@ TEST_F(NewUserDay, EveryFrameIsWorkedAndEveryFileReadsBack)
     screenshot("day-disconnected");
     exitWithViewer(desktop, program);
 
-    // What the day left on disk.
+    // What the day left on disk, all of it read back; the simulated recorder's own disk is not ours.
+    const QStringList folders = {QDir::homePath(),
+                                 sandbox().path("Archive"),
+                                 qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                 qEnvironmentVariable("XDG_CONFIG_DIRS"),
+                                 qEnvironmentVariable("XDG_DATA_HOME"),
+                                 qEnvironmentVariable("ZEK_PRINT_DIR")};
     EXPECT_TRUE(QFileInfo::exists(fetched.filePath()));
-    for (const QString pattern : {"*.vrr", "*.vrc"}) {
-        for (const QString& path : filesInHome(pattern))
-            expectRecordReads(path);
-    }
-    for (const QString& path : filesInHome("*.vrt"))
-        EXPECT_TRUE(orsel::cQuorra("test", path).ReadTrendChanInfo()) << path.toStdString();
-    for (const QString& path : filesInHome("*.vrs"))
-        readConfiguration(path);
+    expectEveryFileReads(folders);
+    expectNoWorkLeftOver(folders, {QFileInfo(recorder.localPath("")).absoluteFilePath()});
     EXPECT_EQ(scaleOf(*readConfiguration(recorder.localPath("/system/active.vcs")), "Va"), "0.2 kV/V");
     QStringList filed;
     for (QDirIterator file(sandbox().path("Archive/Records"), {"*.vrr"}, QDir::Files, QDirIterator::Subdirectories);
          file.hasNext();)
         filed.append(file.next());
-    ASSERT_EQ(filed.size(), 1);
-    expectRecordReads(filed.front());
-    EXPECT_EQ(QDir(sandbox().path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList());
+    EXPECT_EQ(filed.size(), 1);
 }
 
 } // namespace

@@ -14,19 +14,6 @@ constexpr std::uint32_t clockSecond = 1218708000;
 constexpr std::uint32_t aug11 = 1218412800;
 constexpr std::uint32_t day = 86400;
 
-/// A day's trend events, each that many seconds after its start.
-QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events)
-{
-    RecordBuilder record(orsel::Product::Voran, orsel::RecordType::Trend);
-    record.time = {.seconds = id.seconds};
-    record.header.setIdentifier({id.seconds, id.signature, id.index});
-    record.header.identification[8] = id.folder;
-    record.header.identification[9] = id.flags;
-    for (const auto& [after, text] : events)
-        record.addEvent(after, text);
-    return contentsOf(record.save(sandbox().path("built.vre")));
-}
-
 QStringList fetchedTrends()
 {
     QStringList names;

@@ -3,6 +3,7 @@
 #include "plugins/config_editor/views/base/start_view.h"
 #include "plugins/config_editor/views/base/voran_rhs_view.h"
 
+#include "config_model/rules/user_settings.h"
 #include "config_model/voran_cfg.h"
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "fuzz/driver.h"
@@ -111,8 +112,11 @@ TEST(Damaged, EditorConfiguration)
     fuzz([&](Mutator& mutator) {
         const QByteArray damaged = mutator.damageText(mutator.pick(files));
         ASSERT_TRUE(replaceFile(path, mutator.oneIn(4) ? damaged : resealed(damaged)));
-        // The editor closes itself soon after a refusal, maybe before it is looked at, so the file decides.
-        const bool readable = voran::CVoranCfg(path, false).readResult() == voran::eFilerError::None;
+        // The editor closes itself soon after a refusal, maybe before it is looked at, so the file decides. A file of
+        // a newer format than the editor writes is refused too, since saving it would lose what it could not place.
+        const voran::CVoranCfg read(path, false);
+        const bool readable = read.readResult() == voran::eFilerError::None &&
+                              read.identification.settingsVersion <= voran::SettingVersionLimit();
         editor.open(path, mutator.oneIn(4));
         if (!readable) {
             EXPECT_FALSE(sandbox().prompts.messages.empty());
