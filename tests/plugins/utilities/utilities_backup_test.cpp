@@ -1,6 +1,7 @@
 #include "plugins/utilities/utilities_file.h"
 #include "plugins/utilities/utility_frame.h"
 
+#include "config_model/filer/filer_lines.h"
 #include "device_comms/services/ied_config.h"
 #include "support/sandbox.h"
 #include "utility_fixture.h"
@@ -124,6 +125,47 @@ TEST(UtilitiesFile, AFileOfOnlyTheIdentificationSendsOnlyIt)
     EXPECT_EQ(sets, QStringList{"CNFGSUID"});
     const QByteArray sent = connected.recorder.requestData("CNFGSUID").value(0);
     EXPECT_EQ(sent.mid(21, 21), QByteArray("A name of twenty-one") + '\0');
+}
+
+TEST(UtilitiesFile, AKeyTheReaderPassesOverRestoresNothingAndIsToldInTheOneMessage)
+{
+    test_support::ConnectedRecorder connected;
+    const QString path = cUtilitiesFile::path(connected.document);
+    ASSERT_TRUE(cUtilityMgrFrame::SaveUtilities(nullptr, &connected.document));
+    // Sealed again, so that only the key is wrong: the baud rate would go to the recorder as 0.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromLatin1(file.readAll()).split("\r\n");
+    file.close();
+    lines.remove(0, 2);
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    lines.replaceInStrings("PORT1BAUD=", "PORT1BAUX=");
+    const std::optional<QByteArray> sealed = voran::sealLines(lines);
+    ASSERT_TRUE(sealed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(*sealed);
+    file.close();
+    connected.recorder.forgetTraffic();
+    sandbox().prompts.messages.clear();
+
+    EXPECT_FALSE(cUtilityMgrFrame::RestoreUtilities(nullptr, &connected.document));
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    const prompts::Message& told = sandbox().prompts.messages[0];
+    EXPECT_EQ(told.text, "Unable to Restore");
+    EXPECT_EQ(told.caption, "Restore Utilities");
+    EXPECT_TRUE(told.details.contains("\"PORT1BAUX\"")) << told.details.toStdString();
+    for (const QString& code : connected.recorder.requestCodes())
+        EXPECT_FALSE(code.startsWith("CNFGS") || code.startsWith("TIMES")) << code.toStdString();
+
+    // The same file sealed as it was written restores.
+    lines.replaceInStrings("PORT1BAUX=", "PORT1BAUD=");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(*voran::sealLines(lines));
+    file.close();
+    sandbox().prompts.messages.clear();
+    EXPECT_TRUE(cUtilityMgrFrame::RestoreUtilities(nullptr, &connected.document));
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
 }
 
 } // namespace
