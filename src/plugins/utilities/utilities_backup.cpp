@@ -29,12 +29,15 @@ bool cUtilityMgrFrame::RestoreUtilities(QWidget* parent, keelson::cPlugInDocumen
     QStringList unread;
     {
         // What the reader could not take is told in the restore's one message, not on its own: a key it passed
-        // over would go to the recorder as zero.
+        // over, like one that is missing, would go to the recorder as zero.
         const prompts::Hold held;
         error = file.LoadFromFile(path);
         for (const prompts::Message& message : held.messages())
             unread << message.text;
     }
+    file.TakeLoadedObjects();
+    if (error == voran::eFilerError::None)
+        unread << file.missingKeys();
     if (error != voran::eFilerError::None || !unread.isEmpty()) {
         // A missing, unreadable, altered or damaged backup restores nothing.
         prompts::show({.text = "Unable to Restore",
@@ -46,7 +49,6 @@ bool cUtilityMgrFrame::RestoreUtilities(QWidget* parent, keelson::cPlugInDocumen
                                                          unread.join('\n')});
         return false;
     }
-    file.TakeLoadedObjects();
     return file.SendUtilityData(parent, *document);
 }
 
