@@ -39,7 +39,7 @@ TEST(Damaged, UtilitiesBackup)
         // Most damage comes with a check word that fits, as an editor that keeps the word right leaves it.
         const QByteArray damaged = mutator.damageText(sound);
         ASSERT_TRUE(replaceFile(path, mutator.oneIn(4) ? damaged : resealed(damaged)));
-        // A value that the reader cannot take is told as the model tells it; a refusal ends with the restore's own.
+        // What the reader cannot take, and a refusal, end the restore with its one message.
         const bool restored = cUtilityMgrFrame::RestoreUtilities(nullptr, &document);
         EXPECT_EQ(sandbox().prompts.texts().contains("Unable to Restore"), !restored);
         // Whatever was sent, the recorder still answers, so the next input is read against a live link.

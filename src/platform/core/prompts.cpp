@@ -9,6 +9,7 @@ namespace {
 std::atomic<Backend*> installed = nullptr;
 std::atomic<int> waitCursors = 0;
 thread_local int silences = 0;
+thread_local Hold* holding = nullptr;
 
 class SilentBackend : public Backend {
 public:
@@ -69,6 +70,16 @@ Silence::~Silence()
     --silences;
 }
 
+Hold::Hold() : m_outer(holding)
+{
+    holding = this;
+}
+
+Hold::~Hold()
+{
+    holding = m_outer;
+}
+
 Backend* install(Backend* backend)
 {
     return installed.exchange(backend);
@@ -76,6 +87,10 @@ Backend* install(Backend* backend)
 
 Answer show(const Message& message)
 {
+    if (holding) {
+        holding->keep(message);
+        return escapeAnswer(message.buttons);
+    }
     return backend().show(message);
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 /// Everything here may be called from any thread. Programs show Qt windows (platform/ui/qt_prompts.h), tests script
 /// the answers (support/sandbox.h), and tools, which install nothing, write to standard error.
@@ -74,6 +75,22 @@ public:
     Silence();
     Silence(const Silence&) = delete;
     ~Silence();
+};
+
+/// For as long as it lives, this thread's messages are kept here instead of shown, and its questions are declined:
+/// for a caller that makes what they say part of one message of its own.
+class Hold {
+public:
+    Hold();
+    Hold(const Hold&) = delete;
+    ~Hold();
+
+    const std::vector<Message>& messages() const { return m_messages; }
+    void keep(const Message& message) { m_messages.push_back(message); }
+
+private:
+    std::vector<Message> m_messages;
+    Hold* m_outer;
 };
 
 /// How prompts reach the user. This base class writes to standard error and declines every question.

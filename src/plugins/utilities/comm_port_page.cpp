@@ -2,7 +2,6 @@
 
 #include "console_framework/core/update_hints.h"
 #include "console_framework/ui/bridgedeck_doc_base.h"
-#include "device_comms/services/ied_config.h"
 #include "platform/core/prompts.h"
 #include "platform/net/routes.h"
 #include "platform/ui/document.h"
@@ -30,7 +29,8 @@ constexpr int firstNotifyVersion = 2;
 constexpr int serialDnp3Index = 2; // DNP3 Level 2 on port 3
 constexpr int firstNetworkIndex = 3;
 constexpr int internalModemIndex = 2;
-constexpr int parityTable[] = {2, 3, 1}; // Odd, Even, None
+constexpr int parityTable[] = {2, 3, 1};           // Odd, Even, None
+constexpr int recordersOwnRate = Qt::UserRole + 1; // an entry added for a rate that the list does not offer
 
 QButtonGroup* radios(QWidget* owner, QGridLayout* layout, int row, int column, const QStringList& names,
                      const QStringList& texts)
@@ -210,10 +210,22 @@ int cCommPort2View::scadaIndex() const
 
 void cCommPort2View::showBaud(QComboBox* list, int value)
 {
-    const int index = list->findText(QString::number(value));
+    // A rate that the list does not offer is the recorder's own: it gets an entry of this list, in order, so that it
+    // shows as the current rate and stays until the user picks another. It goes once another rate is shown.
+    const QString text = QString::number(value);
+    for (int index = list->count() - 1; index >= 0; --index) {
+        if (list->itemData(index, recordersOwnRate).toBool() && list->itemText(index) != text)
+            list->removeItem(index);
+    }
+    int index = list->findText(text);
+    if (index < 0 && value > 0) {
+        index = 0;
+        while (index < list->count() && list->itemText(index).toInt() < value)
+            ++index;
+        list->insertItem(index, text);
+        list->setItemData(index, true, recordersOwnRate);
+    }
     list->setCurrentIndex(index);
-    // A rate that the list does not offer stays the recorder's until the user picks another.
-    list->setPlaceholderText(index < 0 && value != 0 ? QString::number(value) : QString());
 }
 
 void cCommPort2View::storeBaud(QComboBox* list, int& value)
@@ -300,17 +312,20 @@ bool cCommPort2View::loadSettings()
     if (!owner || !document)
         return false;
     if (m_commVersion >= firstLongLimitsVersion) {
-        for (QComboBox* list : {m_port1Baud, m_port2Baud, m_scadaBaud})
-            if (const int index = list->findText("115200"); index >= 0)
-                list->removeItem(index);
+        for (QComboBox* list : {m_port1Baud, m_port2Baud, m_scadaBaud}) {
+            for (int index = 0; index < list->count(); ++index) {
+                if (list->itemText(index).startsWith("115200") && !list->itemData(index, recordersOwnRate).toBool()) {
+                    list->removeItem(index);
+                    break;
+                }
+            }
+        }
     }
     m_device = owner->GetCommPortSettings();
-    if (m_device && !m_notification && m_commVersion >= firstNotifyVersion) {
-        linkwell::cIEDconfig service(document->GetCurrentIED());
-        linkwell::sNotifyInfo notification;
-        if (service.IsConnected() && service.GetNotifyInfo(notification) == linkwell::result::Ok)
-            m_notification = notification;
-    }
+    // The notification settings are the frame's, shared with the Notify page; a recorder without them still has
+    // its ports edited.
+    if (m_device && m_commVersion >= firstNotifyVersion)
+        owner->GetNotifySettings();
     m_loaded = m_device != nullptr;
     if (m_loaded && !m_controlsReady)
         m_working.copyFrom(*m_device);
@@ -380,7 +395,6 @@ void cCommPort2View::applyRules()
     m_scadaBaud->setEnabled(connected && !network);
     if (network) {
         m_scadaBaud->setCurrentIndex(-1);
-        m_scadaBaud->setPlaceholderText({});
     } else if (m_scadaBaud->currentIndex() < 0) {
         showBaud(m_scadaBaud, m_working.SCADA_BAUD);
     }
@@ -438,9 +452,16 @@ void cCommPort2View::edited()
     EnableGetFromIED(modified || m_device);
 }
 
+cNotify* cCommPort2View::notification() const
+{
+    const cUtilityMgrFrame* owner = frame();
+    return owner && m_commVersion >= firstNotifyVersion ? owner->notifySettingsHeld() : nullptr;
+}
+
 bool cCommPort2View::notifiesByModem() const
 {
-    return m_notification && m_notification->connectionMode == linkwell::sNotifyInfo::Modem;
+    const cNotify* settings = notification();
+    return settings && settings->connectionMode == cNotify::Modem;
 }
 
 void cCommPort2View::onDirectSerial()
@@ -486,28 +507,29 @@ bool cCommPort2View::saveSettings()
     // Only what the recorder took becomes its copy.
     m_device->copyFrom(sent);
 
-    // The notification may have been saved on its own page since this page read it: the correction below must not
-    // send the older one back.
-    if (m_notification && m_device->MODEM == 0 && m_device->MODEMINSTALLED == 0) {
-        linkwell::sNotifyInfo current;
-        if (whileBusy([&] { return linkwell::cIEDconfig(device).GetNotifyInfo(current); }) == linkwell::result::Ok)
-            m_notification = current;
+    // The frame's notification settings, which the Notify page saves too, are the only copy: the correction sends
+    // what that page saved last. A correction that the frame made without sending goes now.
+    const bool noModem = m_device->MODEM == 0 && m_device->MODEMINSTALLED == 0;
+    if (noModem && m_commVersion >= firstNotifyVersion && frame()) {
+        whileBusy([&] { return frame()->GetNotifySettings(); });
         if (!self)
             return false;
     }
-    if (m_device->MODEM == 0 && m_device->MODEMINSTALLED == 0 && notifiesByModem()) {
+    const cNotify* shared = notification();
+    if (noModem && shared && (shared->connectionMode == cNotify::Modem || frame()->isNotifyCorrectionUnsent())) {
         prompts::show({.text = QString("No modem defined, disabling Notify on %1.").arg(device),
                        .caption = "Saving Communication Settings",
                        .icon = prompts::Icon::Warning});
-        linkwell::sNotifyInfo notification = *m_notification;
-        notification.connectionMode = linkwell::sNotifyInfo::DoNotConnect;
-        linkwell::cIEDconfig service(device);
-        const Status status = whileBusy([&] { return service.SetNotifyInfo(notification); });
+        shared = self ? notification() : nullptr;
+        if (!shared)
+            return self ? fail() : false;
+        cNotify corrected = *shared;
+        corrected.connectionMode = cNotify::DoNotConnect;
+        const Status status = whileBusy([&] { return frame()->sendNotifySettings(corrected); });
         if (!self)
             return false;
         if (status != linkwell::result::Ok)
             return fail();
-        m_notification = notification;
         document->UpdateAllViews(nullptr, Hint(keelson::HintPortSettingsChanged));
         if (!self)
             return false;
@@ -542,7 +564,6 @@ void cCommPort2View::OnConnectionChanged(bool connected)
     if (!connected) {
         m_loaded = false;
         m_controlsReady = false;
-        m_notification.reset();
     }
     for (QComboBox* list : {m_port1Baud, m_port2Baud})
         list->setEnabled(connected);

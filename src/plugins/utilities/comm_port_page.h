@@ -18,6 +18,8 @@ class QRadioButton;
 
 namespace zek::toolhall {
 
+class cNotify;
+
 class cCommPort2View : public cUtilityRHSView {
     Q_OBJECT
 
@@ -45,7 +47,7 @@ protected:
     virtual void loadedExtras() {}
     bool isPmuPage() const { return page() == UtilityPage::CommunicationPmu; }
 
-    /// Fills a list with the rates, and follows the value; a rate that is not listed is shown and kept.
+    /// Selects the value's rate; one that the list does not offer gets an entry of its own.
     static void showBaud(QComboBox* list, int value);
     static void storeBaud(QComboBox* list, int& value);
     /// The complaint about a field that does not hold a whole number from `minimum` to `maximum`; empty when it does.
@@ -74,9 +76,10 @@ private:
     void onDirectSerial();
     void applyRules();
     int scadaIndex() const;
+    /// The frame's notification settings as it holds them; none before communication version 2 or while they could
+    /// not be read.
+    cNotify* notification() const;
     bool notifiesByModem() const;
-
-    std::optional<linkwell::sNotifyInfo> m_notification;
 
     QGridLayout* m_grid;
     QComboBox* m_port1Baud;

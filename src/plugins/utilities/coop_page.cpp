@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <thread>
-
 namespace zek::toolhall {
 
 namespace {
@@ -283,7 +281,7 @@ void cCoopView::ApplyConfiguration()
         return;
     }
     const QPointer<cCoopView> self(this);
-    QWidget* main = window();
+    const QPointer<QWidget> main = window();
     main->setEnabled(false);
     {
         const Busy busy(*this);
@@ -297,11 +295,12 @@ void cCoopView::ApplyConfiguration()
             UpdateMembers();
         }
     }
+    if (main)
+        main->setEnabled(true);
     if (!self)
         return;
     for (Member& member : m_members)
         member.check->setEnabled(m_enable->isChecked() && (member.box->isChecked() || member.check->isEnabled()));
-    main->setEnabled(true);
 }
 
 void cCoopView::ClearOldMembers(const keelson::cIEDDef& before)
@@ -380,8 +379,11 @@ void cCoopView::UpdateMembers()
     }
     if (!self)
         return;
-    // The units take a moment to settle into the group.
-    std::this_thread::sleep_for(scaled(settlingTime));
+    // The units take a moment to settle into the group. The window is kept painted meanwhile; the main window stays
+    // disabled and the page busy, so no other command starts.
+    pause(settlingTime);
+    if (!self)
+        return;
     if (masterUpdated)
         setStatus(0, "connected");
     for (int index = 0; index < 3 && self; ++index) {

@@ -306,11 +306,11 @@ bool cNotifyPage::saveNotify()
         return false;
     }
     Status status = linkwell::result::Failed;
-    if (m_haveSettings && m_shared) {
+    cUtilityMgrFrame* owner = frame();
+    if (m_haveSettings && m_shared && owner) {
         const Busy busy(*this);
         // The shared copy is the recorder's: it takes the edits only once the recorder has.
-        cNotify sent = m_work;
-        status = sent.WriteToIED(GetDocument());
+        status = owner->sendNotifySettings(m_work);
         if (isDestroyed())
             return false;
     }
@@ -322,7 +322,6 @@ bool cNotifyPage::saveNotify()
         EnableGetFromIED(isLinkConnected());
         return false;
     }
-    *m_shared = m_work;
     if (!confirmSaved())
         return false;
     m_modified = false;

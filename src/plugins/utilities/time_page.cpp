@@ -353,6 +353,9 @@ void cTimeControlView::onTick()
         m_clock->setText(clockText(seconds));
         if (synchronised != m_synchronised)
             setSynchronised(synchronised);
+        // Every control stores its edit at once, so the form can follow the edited copy without losing one.
+        if (self && m_read)
+            showSettings();
     }();
     if (!self)
         return;
@@ -373,25 +376,36 @@ void cTimeControlView::setSynchronised(bool synchronised)
         return;
     }
     m_manual->setEnabled(false);
+    // The label follows the clock's own flag, whether or not the settings can be read now.
+    m_sync->setText("sync.");
+    const QPointer<cTimeControlView> self(this);
     const auto poll = m_poll.get();
     linkwell::sTimeCoord coord;
-    if (poll && poll->GetTimeCoord(coord) == linkwell::result::Ok) {
-        m_sync->setText("sync.");
-        m_filling = true;
-        check(m_ieee1344, coord.override1344 != 0 ? 0 : 1);
-        m_filling = false;
+    if (!poll || poll->GetTimeCoord(coord) != linkwell::result::Ok || !self)
+        return;
+    // The recorder's IEEE 1344 choice is shown unless the user has chosen another and not saved it yet.
+    const bool edited = m_device && m_edits.override1344 != m_device->override1344;
+    if (!edited)
         m_edits.override1344 = coord.override1344;
-        if (m_device)
-            m_device->override1344 = coord.override1344;
-    }
+    if (m_device)
+        m_device->override1344 = coord.override1344;
+    m_filling = true;
+    check(m_ieee1344, m_edits.override1344 != 0 ? 0 : 1);
+    m_filling = false;
+    EnableSave(isModified() && m_poll.isConnected());
 }
 
 void cTimeControlView::requestDisplayMode(int kind)
 {
     if (!m_initialUpdateDone || m_filling || !m_device)
         return;
-    if (kindOf(m_device->showLocal, m_device->showDst) == kind)
-        return; // the recorder shows its time so already
+    if (kindOf(m_device->showLocal, m_device->showDst) == kind) {
+        // The recorder shows its time so already; a change asked for just before, and not sent yet, is taken back.
+        m_displayPending = false;
+        m_edits.showLocal = m_device->showLocal;
+        m_edits.showDst = m_device->showDst;
+        return;
+    }
     if (!m_command.get())
         createServices();
     const auto command = m_command.get();

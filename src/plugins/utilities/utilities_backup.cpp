@@ -4,6 +4,8 @@
 #include "config_model/filer/filer_error.h"
 #include "platform/core/prompts.h"
 
+#include <QDir>
+
 namespace zek::toolhall {
 
 bool cUtilityMgrFrame::SaveUtilities(QWidget* parent, keelson::cPlugInDocument* document)
@@ -22,12 +24,31 @@ bool cUtilityMgrFrame::RestoreUtilities(QWidget* parent, keelson::cPlugInDocumen
     if (!document)
         return false;
     cUtilitiesFile file;
-    if (file.LoadFromFile(cUtilitiesFile::path(*document)) != voran::eFilerError::None) {
-        // A missing, unreadable or altered backup restores nothing.
-        prompts::show({.text = "Unable to Restore", .caption = "Restore Utilities", .icon = prompts::Icon::Error});
-        return false;
+    const QString path = cUtilitiesFile::path(*document);
+    voran::eFilerError error = voran::eFilerError::None;
+    QStringList unread;
+    {
+        // What the reader could not take is told in the restore's one message, not on its own: a key it passed
+        // over, like one that is missing, would go to the recorder as zero.
+        const prompts::Hold held;
+        error = file.LoadFromFile(path);
+        for (const prompts::Message& message : held.messages())
+            unread << message.text;
     }
     file.TakeLoadedObjects();
+    if (error == voran::eFilerError::None)
+        unread << file.missingKeys();
+    if (error != voran::eFilerError::None || !unread.isEmpty()) {
+        // A missing, unreadable, altered or damaged backup restores nothing.
+        prompts::show({.text = "Unable to Restore",
+                       .caption = "Restore Utilities",
+                       .icon = prompts::Icon::Error,
+                       .details = unread.isEmpty() ? QString()
+                                                   : QString("Nothing was sent. %1 holds what cannot be read:\n")
+                                                             .arg(QDir::toNativeSeparators(path)) +
+                                                         unread.join('\n')});
+        return false;
+    }
     return file.SendUtilityData(parent, *document);
 }
 

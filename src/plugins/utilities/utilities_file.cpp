@@ -1,5 +1,6 @@
 #include "plugins/utilities/utilities_file.h"
 
+#include "config_model/filer/filer_lines.h"
 #include "config_model/filer/filer_section.h"
 #include "console_framework/core/ied_def_data.h"
 #include "console_framework/ui/dialogs/dly_can_dlg.h"
@@ -8,8 +9,10 @@
 #include "platform/core/prompts.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <functional>
+#include <map>
 
 namespace zek::toolhall {
 
@@ -135,6 +138,42 @@ void cUtilitiesFile::TakeLoadedObjects()
     takeFirst(instances(CommPortClass), commPort);
     takeFirst(instances(TimeClass), time);
     takeFirst(instances(NotifyClass), notify);
+}
+
+QStringList cUtilitiesFile::missingKeys() const
+{
+    // The keys under the first header of each section, as the reader takes them: up to the first line that is not
+    // one.
+    std::map<QString, QSet<QString>> keys;
+    for (qsizetype line = 0; line < m_readLines.size(); ++line) {
+        const std::optional<voran::SectionHeader> header = voran::SectionHeader::parse(m_readLines[line]);
+        if (!header || keys.contains(header->name))
+            continue;
+        QSet<QString>& found = keys[header->name];
+        for (; line + 1 < m_readLines.size(); ++line) {
+            const std::optional<voran::KeyLine> key = voran::KeyLine::parse(m_readLines[line + 1]);
+            if (!key)
+                break;
+            found.insert(key->key);
+        }
+    }
+    QStringList missing;
+    const std::pair<int, bool> current[] = {{IdentClass, bool(ident)},
+                                            {RecTrendClass, bool(recTrend)},
+                                            {CommPortClass, bool(commPort)},
+                                            {TimeClass, bool(time)},
+                                            {NotifyClass, bool(notify)}};
+    for (const auto& [classNumber, present] : current) {
+        const voran::CFilerSection* section = present ? sections().GetSection(classNumber) : nullptr;
+        if (!section)
+            continue;
+        const QSet<QString>& found = keys[section->name()];
+        for (const voran::CFilerEntry& entry : section->GetFilerList()) {
+            if (!entry.key.isEmpty() && !found.contains(entry.key))
+                missing << QString("The parameter \"%1\" is missing from [%2].").arg(entry.key, section->name());
+        }
+    }
+    return missing;
 }
 
 void cUtilitiesFile::PrepareForSave()

@@ -48,6 +48,9 @@ public:
     voran::eFilerError LoadFromFile(const QString& path, bool noCheck = false);
     /// The first object read for each section becomes the current one.
     void TakeLoadedObjects();
+    /// What the sections of the current objects lack of their keys in the file last loaded, one text each: such a
+    /// field would be sent as zero.
+    QStringList missingKeys() const;
     void PrepareForSave();
     bool SaveToFile(const QString& path);
 
@@ -59,11 +62,14 @@ public:
 
 protected:
     std::unique_ptr<voran::CFiler> ConstructChild(int classNumber) override;
+    void beginReading(const QStringList& lines) override { m_readLines = lines; }
 
 private:
     /// Throws the step that failed.
     void readAll(keelson::cPlugInDocument& document);
     void sendAll(keelson::cPlugInDocument& document);
+
+    QStringList m_readLines;
 };
 
 } // namespace zek::toolhall

@@ -68,10 +68,21 @@ public:
     // Notification settings, shared by the notification and port pages: read the first time they are asked for,
     // null while that fails.
     cNotify* GetNotifySettings();
+    /// The shared copy as it stands, without reading the recorder; null when there is none.
+    cNotify* notifySettingsHeld() const { return m_notify.get(); }
     /// 0xFFFF when none are held.
     linkwell::Result SetNotifySettings(linkwell::AccessCheck access = linkwell::AccessCheck::Apply);
+    /// Sends these settings in place of the shared copy, which takes them only once the recorder has.
+    linkwell::Result sendNotifySettings(const cNotify& settings,
+                                        linkwell::AccessCheck access = linkwell::AccessCheck::Apply);
+    /// The shared copy was switched off for want of a modem, and the recorder has not been told yet.
+    bool isNotifyCorrectionUnsent() const { return m_notify && m_notifyCorrectionUnsent; }
     /// The recorder's notification settings have been changed behind the shared copy: the next ask reads them again.
-    void forgetNotifySettings() { m_notify.reset(); }
+    void forgetNotifySettings()
+    {
+        m_notify.reset();
+        m_notifyCorrectionUnsent = false;
+    }
     /// What the recorder's ports say of how it can call out; nothing when they cannot be read.
     std::optional<NotifyPorts> notifyPorts();
 
@@ -86,6 +97,7 @@ private:
     bool m_cancelEnabled = false;
     bool m_getFromIEDEnabled = false;
     std::unique_ptr<cNotify> m_notify;
+    bool m_notifyCorrectionUnsent = false;
 };
 
 } // namespace zek::toolhall

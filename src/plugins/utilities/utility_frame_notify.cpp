@@ -22,6 +22,7 @@ cNotify* cUtilityMgrFrame::GetNotifySettings()
     const std::optional<NotifyPorts> ports = notifyPorts();
     if (ports && !ports->modem && !ports->modemInstalled && m_notify->connectionMode == cNotify::Modem) {
         m_notify->connectionMode = cNotify::DoNotConnect;
+        m_notifyCorrectionUnsent = true;
         linkwell::cIEDconfig service(document ? document->GetCurrentIED() : QString());
         if (service.IsConnected() && service.HoldsSecurityLevel(linkwell::eSecurityLevel::Change))
             SetNotifySettings(linkwell::AccessCheck::Skip);
@@ -33,7 +34,24 @@ linkwell::Result cUtilityMgrFrame::SetNotifySettings(linkwell::AccessCheck acces
 {
     if (!m_notify)
         return 0xFFFF;
-    return m_notify->WriteToIED(keelson::PaneView::GetDocument(), access);
+    const linkwell::Result status = m_notify->WriteToIED(keelson::PaneView::GetDocument(), access);
+    if (status == linkwell::result::Ok)
+        m_notifyCorrectionUnsent = false;
+    return status;
+}
+
+linkwell::Result cUtilityMgrFrame::sendNotifySettings(const cNotify& settings, linkwell::AccessCheck access)
+{
+    if (!m_notify)
+        return 0xFFFF;
+    const QPointer<cUtilityMgrFrame> self(this);
+    cNotify sent = settings;
+    const linkwell::Result status = sent.WriteToIED(keelson::PaneView::GetDocument(), access);
+    if (self && m_notify && status == linkwell::result::Ok) {
+        *m_notify = sent;
+        m_notifyCorrectionUnsent = false;
+    }
+    return status;
 }
 
 std::optional<NotifyPorts> cUtilityMgrFrame::notifyPorts()

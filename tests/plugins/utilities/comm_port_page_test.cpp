@@ -100,13 +100,36 @@ TEST_F(CommPage, SavesTheEditsAndARefusalKeepsThemWithCancelShowingTheRecorders)
 
 TEST_F(CommPage, AnUnlistedRateIsKeptUntilAnotherIsPicked)
 {
-    open(202, [](linkwell::sCommDef& ports) { ports.port2Baud = 115200; });
-    EXPECT_EQ(list("port2Baud").currentIndex(), -1);
+    open(202, [](linkwell::sCommDef& ports) {
+        ports.port1Baud = 33600;
+        ports.port2Baud = 115200; // no longer offered from 201
+    });
+    // Each shows as an entry of its own list, in order, and is the current one.
+    EXPECT_EQ(list("port1Baud").currentText(), "33600");
+    EXPECT_EQ(list("port1Baud").itemText(4), "33600");
+    EXPECT_EQ(list("port1Baud").itemText(5), "38400");
+    EXPECT_EQ(list("port2Baud").currentText(), "115200");
+    for (const char* other : {"port2Baud", "scadaBaud"})
+        EXPECT_EQ(list(other).findText("33600"), -1) << other;
+    EXPECT_EQ(list("scadaBaud").findText("115200"), -1);
+    EXPECT_EQ(cCommPort2View::baudRates().size(), 7);
+    EXPECT_FALSE(cCommPort2View::baudRates().contains("33600"));
+
+    // Showing the page again keeps them.
+    auto* page = utilities->frame->findChild<cCommPort2View*>();
+    page->OnShowWindow(false);
+    page->OnShowWindow(true);
+    EXPECT_EQ(list("port2Baud").currentText(), "115200");
+    EXPECT_FALSE(button("save").isEnabled());
+
     pick("port1Baud", "9600");
     button("save").click();
     ASSERT_TRUE(lastSent());
     EXPECT_EQ(lastSent()->port2Baud, 115200u);
     EXPECT_EQ(lastSent()->port1Baud, 9600u);
+    // The recorder no longer has 33600.
+    EXPECT_EQ(list("port1Baud").findText("33600"), -1);
+    EXPECT_EQ(list("port2Baud").currentText(), "115200");
 }
 
 TEST_F(CommPage, FieldsAreCheckedInOrderAndABadOneStopsTheSave)
@@ -173,6 +196,27 @@ TEST_F(CommPage, TheModemCorrectionKeepsWhatTheNotifyPageSavedMeanwhile)
     const QByteArrayList notification = utilities->recorder.requestData("CNFGSNFI");
     ASSERT_EQ(notification.size(), 2);
     EXPECT_EQ(notification[1].left(9), QByteArray("555 0199") + '\0');
+}
+
+TEST_F(CommPage, TheWarningAndTheCorrectionFollowWhatTheNotifyPageSaved)
+{
+    open(8, [](linkwell::sCommDef& ports) { ports.modemInstalled = 0; });
+    // Without a number, an older recorder does not call out.
+    ASSERT_TRUE(utilities->show<cNotifyView>());
+    type("phoneNumber", "5");
+    QTest::keyClick(&edit("phoneNumber"), Qt::Key_Backspace);
+    button("save").click();
+    ASSERT_EQ(utilities->recorder.requestData("CNFGSNFI").size(), 1);
+
+    ASSERT_TRUE(utilities->show<cCommPort2View>());
+    sandbox().prompts.messages.clear();
+    radio("directSerial").click();
+    button("save").click();
+    ASSERT_TRUE(lastSent());
+    EXPECT_EQ(lastSent()->port2Modem, 0u);
+    for (const auto& message : sandbox().prompts.messages)
+        EXPECT_NE(message.caption, "Selecting Direct Serial for Port 2");
+    EXPECT_EQ(utilities->recorder.requestData("CNFGSNFI").size(), 1); // no correction
 }
 
 TEST_F(CommPage, LeavingWithEditsAsksAndNoDropsThem)

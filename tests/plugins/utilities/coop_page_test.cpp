@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,34 @@ TEST_F(CoopPage, EachUnitGetsItsConfigurationAndTheMemberReportsItsState)
     EXPECT_EQ(stored.memberAddresses[0], address("192.168.1.11"));
     EXPECT_EQ(stored.cooperativeFlags & (keelson::CooperativeEnabled | keelson::Member2InUse),
               keelson::CooperativeEnabled | keelson::Member2InUse);
+}
+
+TEST_F(CoopPage, TheWindowIsServedWhileTheUnitsSettleButTakesNoCommand)
+{
+    sandbox().speedUpClock(10);
+    control<QCheckBox>("enableCoop").click();
+    control<QCheckBox>("member2").click();
+    choose("member2List", "Unit B");
+    // Both units read "checking ..." only between their updates and the member's check.
+    int settlingTicks = 0;
+    bool everEnabled = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (status("member1Status") != "checking ..." || status("member2Status") != "checking ...")
+            return;
+        ++settlingTicks;
+        everEnabled = everEnabled || workbook.isEnabled() || control<QPushButton>("save").isEnabled();
+        frame->OnSettingsSave();
+    });
+    watch.start();
+    control<QPushButton>("save").click();
+    watch.stop();
+    EXPECT_GE(settlingTicks, 5);
+    EXPECT_FALSE(everEnabled);
+    EXPECT_EQ(master.requestData("CNFGSGCP").size(), 1);
+    EXPECT_TRUE(workbook.isEnabled());
+    EXPECT_EQ(status("member1Status"), "connected");
 }
 
 TEST_F(CoopPage, AUnitThatDoesNotAnswerShowsUpdateFailed)

@@ -1,3 +1,4 @@
+#include "plugins/utilities/comm_port_pmu_page.h"
 #include "plugins/utilities/notify_page.h"
 #include "plugins/utilities/notify_settings.h"
 
@@ -184,6 +185,24 @@ TEST_F(ModemGone, TheCorrectionIsSentOnALinkThatHoldsTheLevel)
 TEST_F(ModemGone, TheCorrectionWaitsForTheNextSaveOtherwise)
 {
     check(true);
+
+    // Saving the ports asks for the level, and then sends the correction too.
+    zek::test::ModalVisitor typist([](QDialog& dialog) {
+        if (auto* field = dialog.findChild<QLineEdit*>("password")) {
+            field->setText("alter");
+            dialog.accept();
+        }
+    });
+    ASSERT_TRUE(show<cCommPortPMUView>());
+    auto& rate = control<QComboBox>("port1Baud");
+    rate.setCurrentIndex(rate.findText("9600"));
+    emit rate.activated(rate.currentIndex());
+    button("save").click();
+    EXPECT_TRUE(messageTexts().contains("No modem defined, disabling Notify on Bay 4."))
+        << messageTexts().join("|").toStdString();
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(word(sent()[0], modeOffset), 0u);
+    EXPECT_FALSE(frame->isNotifyCorrectionUnsent());
 }
 
 } // namespace

@@ -102,6 +102,40 @@ TEST_F(TimePage, TheDisplayModeGoesToTheRecorderWithoutSave)
     EXPECT_FALSE(button("save").isEnabled());
 }
 
+TEST_F(TimePage, TheClockNeitherUndoesAnEditNorShowsAModeTheRecorderHasNot)
+{
+    open();
+    // Changed and changed back before the next tick: the recorder keeps its mode, and the page shows it.
+    radio("displayUtc").click();
+    radio("displayLocal").click();
+    tick();
+    EXPECT_TRUE(recorder.requestData("TIMESTCS").isEmpty());
+    EXPECT_TRUE(radio("displayLocal").isChecked());
+
+    // An unsaved IEEE 1344 choice outlives the signal coming back.
+    recorder.setSynchronised(false);
+    tick();
+    radio("use1344").click();
+    EXPECT_TRUE(button("save").isEnabled());
+    recorder.setSynchronised(true);
+    tick();
+    EXPECT_EQ(label("syncState"), "sync.");
+    EXPECT_TRUE(radio("use1344").isChecked());
+    EXPECT_TRUE(button("save").isEnabled());
+    tick();
+    EXPECT_TRUE(radio("use1344").isChecked());
+
+    // The signal is back even when its settings cannot be read at that tick.
+    recorder.setSynchronised(false);
+    tick();
+    recorder.planFault("TIMEGTCS", ReplyFault::Refuse);
+    recorder.setSynchronised(true);
+    tick();
+    EXPECT_EQ(label("syncState"), "sync.");
+    EXPECT_FALSE(button("manualSet").isEnabled());
+    EXPECT_TRUE(radio("use1344").isChecked());
+}
+
 TEST_F(TimePage, TheZoneMovesByHalfHoursUpToTwelve)
 {
     open();

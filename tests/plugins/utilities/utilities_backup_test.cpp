@@ -1,6 +1,7 @@
 #include "plugins/utilities/utilities_file.h"
 #include "plugins/utilities/utility_frame.h"
 
+#include "config_model/filer/filer_lines.h"
 #include "device_comms/services/ied_config.h"
 #include "support/sandbox.h"
 #include "utility_fixture.h"
@@ -124,6 +125,60 @@ TEST(UtilitiesFile, AFileOfOnlyTheIdentificationSendsOnlyIt)
     EXPECT_EQ(sets, QStringList{"CNFGSUID"});
     const QByteArray sent = connected.recorder.requestData("CNFGSUID").value(0);
     EXPECT_EQ(sent.mid(21, 21), QByteArray("A name of twenty-one") + '\0');
+}
+
+TEST(UtilitiesFile, AKeyTheReaderCannotTakeOrThatIsMissingRestoresNothingAndIsToldInTheOneMessage)
+{
+    test_support::ConnectedRecorder connected;
+    const QString path = cUtilitiesFile::path(connected.document);
+    ASSERT_TRUE(cUtilityMgrFrame::SaveUtilities(nullptr, &connected.document));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList written = QString::fromLatin1(file.readAll()).split("\r\n");
+    file.close();
+    written.remove(0, 2); // the check word and the empty line
+    while (!written.isEmpty() && written.back().isEmpty())
+        written.removeLast();
+    // Sealed again, so that only the key is wrong: the field would go to the recorder as 0.
+    const auto restoreFrom = [&](const QStringList& lines) {
+        const std::optional<QByteArray> sealed = voran::sealLines(lines);
+        EXPECT_TRUE(sealed);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(sealed.value_or(QByteArray()));
+        file.close();
+        connected.recorder.forgetTraffic();
+        sandbox().prompts.messages.clear();
+        return cUtilityMgrFrame::RestoreUtilities(nullptr, &connected.document);
+    };
+    struct Case {
+        const char* key;
+        const char* damage; ///< what the key becomes; nothing: the line goes
+        const char* told;
+    };
+    for (const Case& each : {Case{"PORT1BAUD=", "PORT1BAUX=", "\"PORT1BAUX\" is unrecognized"},
+                             Case{"STNNAME=", nullptr, "\"STNNAME\" is missing from [IDENTIFICATION]"},
+                             Case{"TRENDALMLIM=", nullptr, "\"TRENDALMLIM\" is missing from [RECTREND]"}}) {
+        QStringList lines;
+        for (const QString& line : written) {
+            if (!line.startsWith(each.key))
+                lines << line;
+            else if (each.damage)
+                lines << each.damage + line.mid(int(qstrlen(each.key)));
+        }
+        ASSERT_NE(lines, written) << each.key;
+        EXPECT_FALSE(restoreFrom(lines)) << each.key;
+        ASSERT_EQ(sandbox().prompts.messages.size(), 1u) << each.key;
+        const prompts::Message& told = sandbox().prompts.messages[0];
+        EXPECT_EQ(told.text, "Unable to Restore");
+        EXPECT_EQ(told.caption, "Restore Utilities");
+        EXPECT_TRUE(told.details.contains(each.told)) << told.details.toStdString();
+        for (const QString& code : connected.recorder.requestCodes())
+            EXPECT_FALSE(code.startsWith("CNFGS") || code.startsWith("TIMES")) << code.toStdString();
+    }
+
+    // The file as it was written restores, and says nothing.
+    EXPECT_TRUE(restoreFrom(written));
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
 }
 
 } // namespace
