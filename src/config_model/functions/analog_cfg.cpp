@@ -88,19 +88,20 @@ void CAnalogCfg::SetParent_Element_Flags(cVoranDspCfg* group, CElementName* elem
     CPhasor::SetParent_Element_Flags(group, element, flags);
     moduleType.Initialize();
     if (flags & type_mask::voltage)
-        fitACModule(defaultVoltageModuleRow, 0.001f, "kV");
+        fitACModule(defaultVoltageModuleRow, 0.001, "kV");
     else if (flags & type_mask::current)
         fitACModule(defaultCurrentModuleRow, 1, "A");
     else if (flags & type_mask::dc)
         fitDCModule();
 }
 
-void CAnalogCfg::fitACModule(int row, float primaryPerSecondary, const QString& primaryUnit)
+void CAnalogCfg::fitACModule(int row, double primaryPerSecondary, const QString& primaryUnit)
 {
     moduleType.ReadResource(row);
     scale.sec1 = moduleType.GetNominalValue();
     scale.sec2 = -scale.sec1;
-    scale.pri1 = scale.sec1 * primaryPerSecondary;
+    // Worked out in double and rounded once: 69 V is 0.069 kV, where single precision gives 0.06900001.
+    scale.pri1 = static_cast<float>(scale.sec1 * primaryPerSecondary);
     scale.pri2 = -scale.pri1;
     scale.priUnit = primaryUnit;
     scale.secUnit = moduleType.GetUnits();

@@ -46,7 +46,7 @@ public:
     CActionBlock swellAction;
 
 private:
-    void fitACModule(int row, float primaryPerSecondary, const QString& primaryUnit);
+    void fitACModule(int row, double primaryPerSecondary, const QString& primaryUnit);
     void fitDCModule();
 };
 

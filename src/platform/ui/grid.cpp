@@ -9,6 +9,9 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <limits>
+
 namespace zek {
 
 namespace {
@@ -123,6 +126,7 @@ void Grid::applyZoom()
     }
     if (m_fitted) {
         resizeColumnsToContents();
+        fitMergedTexts();
         for (const auto& [column, pixels] : m_widened)
             setColumnWidth(column, columnWidth(column) + pixels);
     }
@@ -133,6 +137,47 @@ void Grid::fitColumnsToContents()
 {
     m_fitted = true;
     applyZoom();
+}
+
+void Grid::fitMergedTexts()
+{
+    // The view sizes a column to its own cells only, so the text of a cell merged over several rows or columns is cut
+    // unless the columns under it are made room for. A merge over rows may wrap its text into the rows' height.
+    std::vector<GridMerge> merges = m_cells->merges();
+    std::ranges::stable_sort(merges, {}, &GridMerge::columns);
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    for (const GridMerge& merge : merges) {
+        const QString text = m_cells->data(m_cells->index(merge.row, merge.column), Qt::DisplayRole).toString();
+        if (text.isEmpty() || merge.column + merge.columns > m_cells->columnCount())
+            continue;
+        QFont font = zoomedFont();
+        font.setBold(m_cells->styleAt(merge.row, merge.column).bold);
+        const QFontMetrics metrics(font);
+        int height = 0;
+        for (int row = merge.row; row < std::min(merge.row + merge.rows, m_cells->rowCount()); ++row)
+            height += rowHeight(row);
+        const int whole = metrics.horizontalAdvance(text);
+        int needed = whole;
+        if (wordWrap() && merge.rows > 1) {
+            needed = 0;
+            for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+                needed = std::max(needed, metrics.horizontalAdvance(word));
+            constexpr int step = 4;
+            const auto wrappedHeight = [&](int width) {
+                return metrics
+                    .boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 2), Qt::TextWordWrap, text)
+                    .height();
+            };
+            while (needed < whole && wrappedHeight(needed) > height - rowPadding / 2)
+                needed = std::min(needed + step, whole);
+        }
+        int width = 0;
+        for (int column = merge.column; column < merge.column + merge.columns; ++column)
+            width += columnWidth(column);
+        const int last = merge.column + merge.columns - 1;
+        if (needed + margins > width)
+            setColumnWidth(last, columnWidth(last) + needed + margins - width);
+    }
 }
 
 void Grid::growColumnsToContents()

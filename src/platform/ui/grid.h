@@ -26,7 +26,7 @@ public:
     /// In percent of the widget's own font; text, rows and fitted columns follow it.
     void setZoom(int percent);
     int zoom() const { return m_zoom; }
-    /// Sizes the columns to their texts, now and after every change of zoom.
+    /// Sizes the columns to their texts, merged cells included, now and after every change of zoom.
     void fitColumnsToContents();
     /// Widens the columns whose texts no longer fit; none becomes narrower, so columns do not jump as values change.
     void growColumnsToContents();
@@ -68,6 +68,8 @@ private:
     void placeFrozenPanes();
     void applyMerges();
     void applyZoom();
+    /// Widens the columns under merged cells whose text the fitted columns would cut.
+    void fitMergedTexts();
     QFont zoomedFont() const;
 
     GridModel* m_cells;

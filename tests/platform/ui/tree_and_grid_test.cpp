@@ -135,6 +135,38 @@ TEST(Grid, ReversesMergesAndZooms)
     EXPECT_EQ(grid.columnWidth(0), grown);
 }
 
+TEST(Grid, FittedColumnsMakeRoomForTheTextOfMergedCells)
+{
+    Grid grid;
+    GridModel& cells = grid.cells();
+    cells.setSize(8, 4);
+    for (int row = 0; row < 8; ++row)
+        cells.setValue(row, 1, "Cross Trigger");
+    // Over rows the caption may wrap into the rows' height; over columns it must fit on its line.
+    cells.setValue(0, 0, "Total Harmonic Distortion");
+    cells.mergeCells({.row = 0, .column = 0, .rows = 6});
+    cells.setValue(6, 0, "Sag");
+    cells.mergeCells({.row = 6, .column = 0, .rows = 2});
+    cells.setValue(0, 2, "High Magnitude");
+    cells.setValue(1, 2, "1");
+    cells.setValue(1, 3, "2");
+    cells.mergeCells({.row = 0, .column = 2, .columns = 2});
+    grid.fitColumnsToContents();
+
+    const QFontMetrics metrics(grid.font());
+    const int wrapped =
+        metrics.boundingRect(QRect(0, 0, grid.columnWidth(0), 10000), Qt::TextWordWrap, "Total Harmonic Distortion")
+            .height();
+    EXPECT_GE(grid.columnWidth(0), metrics.horizontalAdvance("Distortion"));
+    EXPECT_LE(wrapped, 6 * grid.rowHeight(0));
+    EXPECT_LT(grid.columnWidth(0), metrics.horizontalAdvance("Total Harmonic Distortion"));
+    EXPECT_GE(grid.columnWidth(2) + grid.columnWidth(3), metrics.horizontalAdvance("High Magnitude"));
+
+    const int width = grid.columnWidth(2) + grid.columnWidth(3);
+    grid.setZoom(200);
+    EXPECT_GT(grid.columnWidth(2) + grid.columnWidth(3), width * 3 / 2);
+}
+
 TEST(Grid, RepaintsOnlyTheChangedCells)
 {
     Grid grid;

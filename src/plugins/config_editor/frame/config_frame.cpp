@@ -9,6 +9,8 @@
 #include "config_model/rules/user_settings.h"
 #include "console_framework/ui/plug_in_document.h"
 
+#include <algorithm>
+
 namespace zek::cfgedit {
 
 namespace {
@@ -216,6 +218,13 @@ bool cVoranCfgFrame::LHSIsShowingEleTree() const
 {
     const cVoranTreeView* view = treeView();
     return !view || view->showingElementTree();
+}
+
+void cVoranCfgFrame::FitTreeWidth(int width)
+{
+    const int fitted = std::max(LeftHandViewSize(), width);
+    SetLeftHandViewSize(fitted);
+    UpdateLHSSize(fitted);
 }
 
 void cVoranCfgFrame::SetLHSSize(int width)

@@ -75,6 +75,8 @@ public:
     bool CanSelectTree();
     void SelectTree();
     bool LHSIsShowingEleTree() const;
+    /// Widens the tree's pane, at least to its usual width, so that labels of that width show whole.
+    void FitTreeWidth(int width);
     bool LHSIsShowingChanTree() const { return !LHSIsShowingEleTree(); }
     /// The command bar's units button, and the view, switch to the other units.
     void toggleUnits();

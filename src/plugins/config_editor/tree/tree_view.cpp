@@ -19,10 +19,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zek::cfgedit {
 
@@ -45,6 +48,32 @@ public:
         return editor;
     }
 };
+
+/// The width that shows the labels of a tree's first `levels` levels whole, with their indentation.
+int labelsWidth(const QTreeView& view, int levels)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.fontMetrics = view.fontMetrics();
+    const int iconSide = view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
+    option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(iconSide, iconSide);
+    const int rootSteps = view.rootIsDecorated() ? 1 : 0;
+    int widest = 0;
+    const auto measure = [&](const auto& self, const QModelIndex& parent, int depth) -> void {
+        if (depth >= levels)
+            return;
+        const QAbstractItemModel& model = *view.model();
+        for (int row = 0; row < model.rowCount(parent); ++row) {
+            const QModelIndex index = model.index(row, 0, parent);
+            const int label = view.itemDelegateForIndex(index)->sizeHint(option, index).width();
+            widest = std::max(widest, view.indentation() * (depth + rootSteps) + label);
+            self(self, index, depth + 1);
+        }
+    };
+    measure(measure, {}, 0);
+    return widest + 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width();
+}
 
 } // namespace
 
@@ -112,6 +141,10 @@ void cVoranTreeView::OnInitialUpdate()
     m_cfg = cfg;
     RefreshSupport(cfg->identification.settingsVersion);
     buildTrees();
+    // Down to the nodes of the function classes, which hold the longest fixed labels.
+    const QMargins margins = layout()->contentsMargins();
+    editor->FitTreeWidth(std::max(labelsWidth(*m_element.view, 3), labelsWidth(*m_channel.view, 2)) + margins.left() +
+                         margins.right());
     wait.EndDialog();
     if (m_element.identification)
         m_element.view->setCurrentIndex(m_element.identification->index());
@@ -275,7 +308,8 @@ NodeObject cVoranTreeView::createForEmptyNode(QStandardItem* item)
         m_labelling = false;
         return NodeObject::of(&placed);
     }
-    // The channel tree's Trend stands for a trend that the configuration does not have yet.
+    // The channel tree's Trend stands for a trend that the configuration does not have yet. Looking at it changes
+    // nothing the user made: the trend counts as a change once its view stores an edit.
     if (!parent && item == m_channel.trend && m_cfg->IsClassSupported(voran::TrendClass)) {
         m_cfg->trend.emplace();
         node::setDatum(m_channel.trend, NodeObject::of(&*m_cfg->trend));
@@ -284,7 +318,6 @@ NodeObject cVoranTreeView::createForEmptyNode(QStandardItem* item)
             m_element.model->appendRow(m_element.trend);
         }
         node::setDatum(m_element.trend, NodeObject::of(&*m_cfg->trend));
-        frame()->SetItemChanged(change::value);
         return NodeObject::of(&*m_cfg->trend);
     }
     return {};

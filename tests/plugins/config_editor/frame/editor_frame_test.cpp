@@ -20,6 +20,43 @@ TEST_F(EditorFrame, ShowsTheConfigurationInBothTreesAndClosesAnUnchangedOneAtOnc
     EXPECT_THAT(ui.saveRequests, IsEmpty());
 }
 
+TEST_F(EditorFrame, LookingAtTheChannelTreesTrendMarksNothingUntilTheTrendIsEdited)
+{
+    openBuilt();
+    ASSERT_FALSE(frame->GetpVoranCfg()->trend);
+    frame->SelectTree();
+    select(Which::Channel, {"Trend"});
+    ASSERT_TRUE(frame->GetpVoranCfg()->trend);
+    EXPECT_TRUE(find(Which::Element, {"Trend"}));
+    select(Which::Channel, {"Identification"});
+    EXPECT_FALSE(frame->isModified());
+    EXPECT_EQ(closeButton().text(), "Close");
+
+    select(Which::Channel, {"Trend"});
+    auto* interval = frame->findChild<QLineEdit*>("control1349");
+    ASSERT_TRUE(interval);
+    interval->selectAll();
+    QTest::keyClicks(interval, "120");
+    select(Which::Channel, {"Identification"});
+    EXPECT_EQ(frame->GetpVoranCfg()->trend->interval, 120);
+    EXPECT_TRUE(frame->isModified());
+    EXPECT_EQ(closeButton().text(), "Save/Close");
+}
+
+TEST_F(EditorFrame, TheTreeOpensWideEnoughForTheLabelsOfTheFunctionClasses)
+{
+    builder.sequence(builder.threePhase("I"));
+    openBuilt();
+    QTreeView& view = *tree().treeWidget(Which::Element);
+    const QModelIndex classNode = find(Which::Element, {"Channel Group 1", "Line1", "Sequence Functions"})->index();
+    view.expand(classNode.parent());
+    view.expand(classNode.parent().parent());
+    ASSERT_TRUE(waitUntil([&] { return view.visualRect(classNode).isValid(); }, patience));
+    const int labelEnd = view.visualRect(classNode).left() + view.fontMetrics().horizontalAdvance("Sequence Functions");
+    EXPECT_LE(labelEnd, view.viewport()->width() - view.verticalScrollBar()->sizeHint().width());
+    EXPECT_GE(frame->GetLeftHandViewSize(), 180);
+}
+
 TEST_F(EditorFrame, AFileThatCannotBeReadIsReportedAndTheEditorClosesItself)
 {
     open(sandbox().path("Configs/missing.vrs"));

@@ -257,8 +257,11 @@ bool cCDRGridView::canShowDefinition() const
     return !m_configuration->channelGroup(0).cdrChannels.empty();
 }
 
-void cCDRGridView::EnableControls(bool /*enable*/)
+void cCDRGridView::EnableControls(bool enable)
 {
+    // Locked, the rows take no drops or typing and look it.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_grid, m_tree, m_rate})
+        control->setEnabled(enable);
     m_grid->viewport()->update();
 }
 

@@ -48,8 +48,8 @@ void applyACDefaults(cScale& scale, const CAnalogCfg& function, const cModuleTyp
     if (scale.fullScale == 0)
         scale.fullScale = module.GetMaxValue() > 0 ? module.GetMaxValue() : scale.sec1;
     if (scale.pri1 < 0.01f) {
-        // Voltages are primary kilovolts over secondary volts.
-        scale.pri1 = current ? scale.sec1 : scale.sec1 * 0.001f;
+        // Voltages are primary kilovolts over secondary volts, rounded once to single precision (69 V is 0.069 kV).
+        scale.pri1 = current ? scale.sec1 : static_cast<float>(scale.sec1 * 0.001);
         scale.pri2 = -scale.pri1;
     }
 }

@@ -6,6 +6,7 @@
 #include "plugins/config_editor/views/analog/channel_drag_tree.h"
 #include "plugins/config_editor/views/base/view_table.h"
 #include "plugins/config_editor/views/pmu/meter_tree.h"
+#include "plugins/config_editor/views/sections/grid_styling.h"
 
 #include "config_model/voran_cfg.h"
 
@@ -79,6 +80,8 @@ void cMeterGroupGridView::OnInitialUpdate()
     CVoranCfg* configuration = host ? host->GetpVoranCfg() : nullptr;
     if (!configuration)
         return;
+    // The editor's styles follow its locking, so the cells grey out with those of the other views.
+    shareEditorStyles(*m_grid, *host);
     setSection(host->FindGridSectionByClass(MeterGroupClass));
     m_setUp = true;
     setInitialised();
@@ -164,8 +167,11 @@ bool cMeterGroupGridView::IsModified() const
     return host && host->CmdIsSaveEnabled();
 }
 
-void cMeterGroupGridView::EnableControls(bool /*enable*/)
+void cMeterGroupGridView::EnableControls(bool enable)
 {
+    // The cells follow the editor's shared styles; the name and the tree of meters go with them.
+    m_name->setEnabled(enable);
+    m_tree->setEnabled(enable);
     m_grid->viewport()->update();
 }
 

@@ -336,8 +336,11 @@ void cPMUGridView::leaveDefinitions(ChangeFlags changed)
         host->SetItemChanged(changed);
 }
 
-void cPMUGridView::EnableControls(bool /*enable*/)
+void cPMUGridView::EnableControls(bool enable)
 {
+    // Locked, the rows take no drops or typing and look it.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_phasors, m_names, m_tree, m_header, m_rate})
+        control->setEnabled(enable);
     m_phasors->viewport()->update();
 }
 

@@ -122,5 +122,21 @@ TEST_F(AnalogView, TheScaleShowsItsRatioAndALimitReadsInPrimaryUnitsButIsStoredS
     EXPECT_TRUE(editor.changed & change::value);
 }
 
+TEST_F(AnalogView, TheDefaultScaleOfAVoltageShowsItsNominalInWholeKilovoltsAndKeepsItOnSave)
+{
+    cAnalogGridView& view = open(volts);
+    EXPECT_EQ(volts.scale.pri1, 0.069f);
+    QWidget* nominal = view.controlById(1501);
+    ASSERT_TRUE(nominal);
+    view.ShowUnits(true);
+    EXPECT_EQ(zek::cfgedit::controlText(nominal), "0.069");
+    view.ShowUnits(false);
+    EXPECT_EQ(zek::cfgedit::controlText(nominal), "69");
+
+    ChangeFlags changed = 0;
+    ASSERT_TRUE(view.SaveData(changed));
+    EXPECT_EQ(volts.nominalValue, 69.0f);
+}
+
 } // namespace
 } // namespace zek::cfgedit

@@ -147,5 +147,15 @@ TEST_F(CDRView, OnlyChannelNodesDragTheirNamesIntoARow)
     EXPECT_EQ(configuration().channelGroup(0).cdrChannels[4].inputIndex, 1);
 }
 
+TEST_F(CDRView, WhileTheEditorIsLockedTheGridTreeAndRateTakeNothing)
+{
+    cCDRGridView& view = open();
+    view.EnableControls(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{&view.grid(), &view.tree(), &view.rateChoice()})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    view.EnableControls(true);
+    EXPECT_TRUE(view.grid().isEnabled());
+}
+
 } // namespace
 } // namespace zek::cfgedit

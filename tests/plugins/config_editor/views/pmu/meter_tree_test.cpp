@@ -60,6 +60,9 @@ TEST(MeterTree, ListsEveryMeterOfTheFunctionsTypeAndDragsItsName)
 
 #include "fake_editor.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 namespace zek::cfgedit {
 namespace {
 
@@ -81,6 +84,17 @@ TEST(MeterGroupView, ADroppedMeterIsStoredIntoTheGroupOnSave)
     ASSERT_TRUE(view.SaveData(changed));
     EXPECT_EQ(group.meters[0].function, &volts);
     EXPECT_FALSE(editor.saveEnabled);
+
+    // Locked, as while the close dialogs are up, the cells grey out and take nothing, as in the other views.
+    style::enableBase(*editor.gridStyles(), false);
+    view.EnableControls(false);
+    EXPECT_TRUE(view.grid().cells().styleAt(1, 1).readOnly);
+    EXPECT_EQ(view.grid().cells().styleAt(1, 1).backColor, QGuiApplication::palette().color(QPalette::Button));
+    EXPECT_FALSE(view.tree().isEnabled());
+    style::enableBase(*editor.gridStyles(), true);
+    view.EnableControls(true);
+    EXPECT_FALSE(view.grid().cells().styleAt(1, 1).readOnly);
+    EXPECT_TRUE(view.tree().isEnabled());
 
     ASSERT_TRUE(view.SetFiler(changed, previous, nullptr));
     ChangeFlags none = 0;

@@ -136,5 +136,16 @@ TEST_F(PMUView, UnassignedRowsHaveReadOnlyNamesAndClearTheirInput)
     EXPECT_EQ(view.nameGrid().cells().value(1, 1), "<unassigned>");
 }
 
+TEST_F(PMUView, WhileTheEditorIsLockedTheGridsTreeAndFieldsTakeNothing)
+{
+    cPMUGridView& view = open();
+    view.EnableControls(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{&view.phasorGrid(), &view.nameGrid(), &view.tree(),
+                                                            &view.headerEdit(), &view.rateChoice()})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    view.EnableControls(true);
+    EXPECT_TRUE(view.phasorGrid().isEnabled());
+}
+
 } // namespace
 } // namespace zek::cfgedit
