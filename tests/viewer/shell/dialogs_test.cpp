@@ -112,5 +112,35 @@ TEST(VerticalScaleDialog, TakesAManualRangeWithinItsLimits)
     EXPECT_FALSE(dialog.automatic);
 }
 
+TEST(VerticalScaleDialog, RefusesARangeWhoseMinimumIsNotBelowItsMaximum)
+{
+    CVertcalScale dialog(nullptr, -100, 125, 0, false);
+    auto* maximum = dialog.findChild<QLineEdit*>("maximum");
+    auto* minimum = dialog.findChild<QLineEdit*>("minimum");
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+
+    for (const auto& [low, high] : {std::pair{"100", "50"}, std::pair{"50", "50"}}) {
+        minimum->setText(low);
+        maximum->setText(high);
+        ok->click();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << low << " to " << high;
+        EXPECT_EQ(dialog.minimum, -100);
+        EXPECT_EQ(dialog.maximum, 125);
+    }
+    EXPECT_EQ(test::sandbox().prompts.texts(), QStringList(2, "Ymin must be less than Ymax"));
+
+    maximum->setText("150");
+    ok->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.minimum, 50);
+    EXPECT_EQ(dialog.maximum, 150);
+
+    // Automatic scaling takes no range from the edits, whatever they hold.
+    CVertcalScale automatic(nullptr, -1, 1, 0, true);
+    automatic.findChild<QLineEdit*>("minimum")->setText("5");
+    automatic.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(automatic.result(), QDialog::Accepted);
+}
+
 } // namespace
 } // namespace zek::sarvex

@@ -1,5 +1,7 @@
 #include "viewer/shell/dialogs/vertical_scale.h"
 
+#include "platform/core/text.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -23,6 +25,12 @@ CVertcalScale::CVertcalScale(QWidget* parent, double yMinimum, double yMaximum, 
 
     QLineEdit* maximumEdit = m_form.bindNumber(named<QLineEdit>("maximum"), maximum, -limit, limit);
     QLineEdit* minimumEdit = m_form.bindNumber(named<QLineEdit>("minimum"), minimum, -limit, limit);
+    // A graph keeps its old range when given an empty or upside-down one: OK would seem to do nothing.
+    m_form.check(minimumEdit, [maximumEdit, minimumEdit] {
+        const auto low = parseDouble(minimumEdit->text());
+        const auto high = parseDouble(maximumEdit->text());
+        return low && high && *low >= *high ? QString("Ymin must be less than Ymax") : QString();
+    });
 
     auto* layout = new QFormLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
