@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -463,6 +464,24 @@ TEST(ConfirmDialogs, ClosingWithoutAnAnswerCancelsOrKeeps)
         control<QPushButton>(dialog, "yesToAll").click();
     });
     EXPECT_EQ(askDeleteOriginal("c", "t"), Answer::YesToAll);
+}
+
+TEST(ConfirmDialogs, EnterKeepsTheSourceFileButReplacesTheStoredRecord)
+{
+    const auto pressEnter = [](QDialog& dialog) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &enter);
+    };
+    {
+        const zek::test::ModalVisitor visitor([&](QDialog& dialog) {
+            EXPECT_TRUE(control<QPushButton>(dialog, "no").isDefault());
+            EXPECT_FALSE(control<QPushButton>(dialog, "yes").isDefault());
+            pressEnter(dialog);
+        });
+        EXPECT_EQ(askDeleteOriginal("c", "t"), Answer::No);
+    }
+    const zek::test::ModalVisitor visitor(pressEnter);
+    EXPECT_EQ(askOverwrite("c", "t"), Answer::Yes);
 }
 
 /// Stands in for another program's automation object and keeps its calls.

@@ -116,7 +116,7 @@ Extraction storeRecordings(linkwell::cCDR& service, const sICCdrData& answer, in
         const bool done = std::size_t(index) < report.done.size() && report.done[std::size_t(index)];
         if (!done || !QFileInfo::exists(arrived)) {
             if (!report.cancelled)
-                problems << format("%s did not arrive from the recorder.", names[index]);
+                problems << format("%s did not arrive from the recorder (%s).", targets[index], names[index]);
             continue;
         }
         const QString target = joinPath(recordsFolder, targets[index]);

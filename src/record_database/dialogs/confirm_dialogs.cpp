@@ -104,7 +104,8 @@ cConfirmDlg::cConfirmDlg(Kind kind, const QString& caption, const QString& text,
         auto* button = new QPushButton(spec.text);
         button->setObjectName(spec.name);
         button->setAutoDefault(false);
-        if (spec.answer == Answer::Yes)
+        // Enter replaces a stored record, but never deletes the user's own file: that takes a click.
+        if (spec.answer == (kind == Kind::DeleteOriginal ? Answer::No : Answer::Yes))
             button->setDefault(true);
         connect(button, &QPushButton::clicked, this, [this, answer = spec.answer] { this->answer(answer); });
         row->addWidget(button);

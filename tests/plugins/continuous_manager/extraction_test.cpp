@@ -190,7 +190,8 @@ TEST_F(ContinuousExtract, AFileThatTheRecorderLacksLeavesTheEarlierOne)
     EXPECT_THAT(done.stored, IsEmpty());
     EXPECT_EQ(contentsOf(local("2008-08-14-10.01.L004.vrc")), "earlier");
     ASSERT_FALSE(sandbox().prompts.messages.empty());
-    EXPECT_EQ(sandbox().prompts.messages.back().text, "gone.vrr did not arrive from the recorder.");
+    EXPECT_EQ(sandbox().prompts.messages.back().text,
+              "2008-08-14-10.01.L004.vrc did not arrive from the recorder (gone.vrr).");
     EXPECT_EQ(sandbox().prompts.messages.back().caption, "Get CDR Data");
 }
 
