@@ -124,7 +124,8 @@ constexpr TrendedChannel trendedChannels[] = {
     {"Bank1 Frequency", orsel::Unit::Hertz},
 };
 
-/// What the limits on the trends noted on a day, as seconds after its start; the load peaks in the evening.
+/// The trend limits that a day crossed before `before`, in seconds after its start. The load and the sag in the
+/// voltage peak in the evening; the frequency dips a little later each night.
 std::vector<std::pair<double, QString>> trendEvents(int day, double before = Day)
 {
     const std::vector<std::pair<double, QString>> all = {
@@ -174,8 +175,10 @@ int runConsole(const QString& recordsFolder, const QString& settings)
     // The recorder ends with the control channel that this program holds, and so never outlives it.
     test::SimRecorder recorder({.recordsFolder = recordsFolder, .arguments = {"--settings", settings}});
     serveTrends(recorder);
-    std::printf("Recorder ready on %s. Press Connect, then double-click Records or Trends.\n",
-                qPrintable(recorder.address()));
+    std::printf("Recorder ready on %s: messages on port %s, files on port %s. Press Connect, then double-click "
+                "Records or Trends.\n",
+                qPrintable(recorder.address()), qPrintable(qEnvironmentVariable("ZEK_DEVICE_PORT")),
+                qPrintable(qEnvironmentVariable("ZEK_FTP_PORT")));
     std::fflush(stdout);
 
     QProcess console;
