@@ -4,7 +4,7 @@
 #include "device_comms/services/ied_connection.h"
 #include "device_comms/services/ied_time.h"
 #include "platform/net/ports.h"
-#include "support/sim_recorder/running_skiffer.h"
+#include "support/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QTcpSocket>

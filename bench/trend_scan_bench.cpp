@@ -6,8 +6,8 @@
 #include "platform/core/files.h"
 #include "plugins/trend_manager/model/trend_model.h"
 #include "support/records/record_builder.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QDir>

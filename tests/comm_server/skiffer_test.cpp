@@ -1,7 +1,7 @@
 #include "comm_server/client.h"
 #include "platform/net/dial_up.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,7 @@
 #include "console_framework/ui/console_notice.h"
 #include "platform/core/registry/registry.h"
 #include "platform/net/routes.h"
-#include "support/sim_recorder/running_skiffer.h"
+#include "support/running_skiffer.h"
 
 namespace zek::bridgedeck {
 namespace {

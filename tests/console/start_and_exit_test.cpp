@@ -6,7 +6,7 @@
 #include "console_framework/core/registry_names.h"
 #include "platform/core/registry/registry.h"
 #include "platform/net/dialler.h"
-#include "support/sim_recorder/running_skiffer.h"
+#include "support/running_skiffer.h"
 
 #include <QApplication>
 #include <QDialog>

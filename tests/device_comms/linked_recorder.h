@@ -3,8 +3,8 @@
 
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "device_comms/services/ied_connection.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QApplication>

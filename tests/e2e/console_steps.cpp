@@ -1,6 +1,5 @@
 #include "e2e/console_steps.h"
 
-#include "support/records/sample_records.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
 
@@ -70,15 +69,6 @@ QStringList filesInHome(const QString& pattern)
     return paths;
 }
 
-QByteArray trendContents(const TrendFileId& id, const QString& channelName)
-{
-    auto record = trendFile(channelName, orsel::TrendOption((id.flags >> 4) & 7), id.seconds);
-    record.header.setIdentifier({id.seconds, id.signature, id.index});
-    record.header.identification[8] = id.folder;
-    record.header.identification[9] = id.flags;
-    return contentsOf(record.save(sandbox().path("built.vrt")));
-}
-
 void exitWithViewer(Desktop& desktop, QProcess& program)
 {
     desktop.click({.type = "tab", .text = "Main Menu"});
@@ -107,18 +97,6 @@ QStringList rowsOf(const QString& database, const QString& sql)
     }
     QSqlDatabase::removeDatabase("check");
     return rows;
-}
-
-QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events)
-{
-    RecordBuilder record(orsel::Product::Voran, orsel::RecordType::Trend);
-    record.time = {.seconds = id.seconds};
-    record.header.setIdentifier({id.seconds, id.signature, id.index});
-    record.header.identification[8] = id.folder;
-    record.header.identification[9] = id.flags;
-    for (const auto& [after, text] : events)
-        record.addEvent(after, text);
-    return contentsOf(record.save(sandbox().path("built.vre")));
 }
 
 } // namespace zek::test

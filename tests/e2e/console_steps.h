@@ -13,8 +13,6 @@
 
 namespace zek::test {
 
-struct TrendFileId;
-
 inline const QString console = "Bridgedeck";
 inline const QString viewer = "Sarvex";
 
@@ -43,11 +41,6 @@ void dragOntoGraph(Desktop& desktop, const QString& channel);
 
 /// The files of that pattern, such as "*.vrr", anywhere in the user's home, sorted.
 QStringList filesInHome(const QString& pattern);
-
-/// A day of one channel's trend from its first second, a sample a minute, named by its identifier.
-QByteArray trendContents(const TrendFileId& id, const QString& channelName);
-/// A day's trend events, each that many seconds after its start, named by its identifier.
-QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events);
 
 /// The rows that a query of the database gives, read without the record database's library; the columns of a row
 /// are joined by "|".

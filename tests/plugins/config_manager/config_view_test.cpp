@@ -8,8 +8,8 @@
 #include "platform/core/profile.h"
 #include "platform/ui/workbook.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QApplication>

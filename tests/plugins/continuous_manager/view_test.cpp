@@ -10,8 +10,8 @@
 #include "plugins/continuous_manager/tree_view.h"
 #include "plugins/record_list/graphing_document.h"
 #include "support/modal_visitor.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "plugins/event_list/event_list_view.h"
 #include "plugins/event_list/fetch_events.h"
 #include "support/modal_visitor.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QApplication>

@@ -10,8 +10,8 @@
 #include "plugins/meters/meter_page.h"
 #include "plugins/meters/meter_tabs.h"
 #include "support/modal_visitor.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QComboBox>

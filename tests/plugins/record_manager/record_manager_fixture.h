@@ -9,8 +9,8 @@
 #include "plugins/record_manager/record_frame.h"
 #include "plugins/record_manager/tree_view.h"
 #include "support/modal_visitor.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QPointer>

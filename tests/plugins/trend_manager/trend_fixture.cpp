@@ -8,33 +8,10 @@
 
 namespace zek::drifter {
 
-namespace {
-
-void nameRecord(test::RecordBuilder& record, const TrendFileId& id)
-{
-    record.header.setIdentifier({id.seconds, id.signature, id.index});
-    record.header.identification[8] = id.folder;
-    record.header.identification[9] = id.flags;
-}
-
-QByteArray saved(const test::RecordBuilder& record)
-{
-    return *readFile(record.save(sandbox().path("built.vrt")));
-}
-
-} // namespace
-
-QByteArray trendContents(const TrendFileId& id, const QString& channelName)
-{
-    auto record = test::trendFile(channelName, orsel::TrendOption((id.flags >> 4) & 7), id.seconds);
-    nameRecord(record, id);
-    return saved(record);
-}
-
 QByteArray gappedTrendContents(const TrendFileId& id, const QString& channelName, int minutes, int gapMinutes)
 {
     auto record = test::trendFile(channelName, orsel::TrendOption((id.flags >> 4) & 7), id.seconds);
-    nameRecord(record, id);
+    test::nameTrendRecord(record, id);
     test::TrendStretch first = record.trends.front();
     record.trends.clear();
     std::vector<std::int16_t> samples(static_cast<std::size_t>(minutes));
@@ -43,22 +20,12 @@ QByteArray gappedTrendContents(const TrendFileId& id, const QString& channelName
     record.addTrend(first.channel.header.type, channelName, id.seconds, 60, samples);
     record.addTrend(first.channel.header.type, channelName, id.seconds + std::uint32_t(60 * (minutes + gapMinutes)), 60,
                     samples);
-    return saved(record);
+    return test::builtContents(record);
 }
 
 QString nameOf(const TrendFileId& id)
 {
     return linkwell::sTrendChanRcdId{id.seconds, id.signature, id.index, id.folder, id.flags}.localFileName();
-}
-
-QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events)
-{
-    test::RecordBuilder record(orsel::Product::Voran, orsel::RecordType::Trend);
-    record.time = {.seconds = id.seconds};
-    nameRecord(record, id);
-    for (const auto& [after, text] : events)
-        record.addEvent(after, text);
-    return *readFile(record.save(sandbox().path("built.vre")));
 }
 
 TrendModelTest::TrendModelTest() : model(sandbox().path("Records/Bay 4"))

@@ -5,15 +5,17 @@
 #include "device_comms/services/ied_connection.h"
 #include "device_comms/services/ied_trend.h"
 #include "plugins/trend_manager/model/trend_model.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <gmock/gmock.h>
 
 namespace zek::drifter {
 
+using test::eventContents;
 using test::sandbox;
+using test::trendContents;
 using test::TrendFileId;
 
 /// 2008-08-14 10:00 UTC, a Thursday; the sandbox's zone is UTC.
@@ -25,14 +27,10 @@ constexpr std::uint32_t Week = Aug11 - Day;
 /// The trended channel of most tests.
 constexpr auto Channel = "Feeder1:Ia_mag";
 
-/// The contents of a trend file of one day that a sample a minute fills from `id.seconds` on, named by `id`.
-QByteArray trendContents(const TrendFileId& id, const QString& channelName);
 /// The same, in two stretches: `minutes` of samples, a gap, and `minutes` again.
 QByteArray gappedTrendContents(const TrendFileId& id, const QString& channelName, int minutes, int gapMinutes);
 /// The name under which the console keeps the file of that id.
 QString nameOf(const TrendFileId& id);
-/// A day's trend-event file with these texts, each that many seconds after the start.
-QByteArray eventContents(const TrendFileId& id, const std::vector<std::pair<double, QString>>& events);
 
 struct TrendModelTest : testing::Test {
     TrendModelTest();

@@ -6,8 +6,8 @@
 #include "device_comms/services/ied_connection.h"
 #include "platform/ui/workbook.h"
 #include "support/modal_visitor.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include "platform/core/bytes.h"
 #include "platform/ui/workbook.h"
 #include "support/modal_visitor.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QApplication>

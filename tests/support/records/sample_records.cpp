@@ -293,7 +293,7 @@ RecordBuilder eventLogRecord(const RecordOptions& options)
     return record;
 }
 
-RecordBuilder trendFile(const QString& name, TrendOption option, std::uint32_t startSecond)
+RecordBuilder trendFile(const QString& name, TrendOption option, std::uint32_t startSecond, Unit unit, int minutes)
 {
     constexpr int Interval = 60;
     RecordBuilder record(Product::Voran, RecordType::Trend);
@@ -301,15 +301,28 @@ RecordBuilder trendFile(const QString& name, TrendOption option, std::uint32_t s
     record.header.setIdentifier({startSecond});
     record.header.setTrendOption(option);
 
+    // The voltage sags a little under load; the frequency wanders by a few hundredths.
+    const auto value = [unit](double second) {
+        switch (unit) {
+        case Unit::Kilovolts:
+            return 132.8 * (1.02 - 0.025 * dailyLoad(second));
+        case Unit::Hertz:
+            return 60 + 0.012 * std::sin(2 * pi * second / 5400) + 0.006 * std::sin(2 * pi * second / 770);
+        default:
+            return dailyLoad(second);
+        }
+    };
     std::vector<double> values;
-    for (int second = 0; second < SecondsPerDay; second += Interval)
-        values.push_back(dailyLoad(startSecond + second));
+    for (int minute = 0; minute < minutes; ++minute)
+        values.push_back(value(startSecond + minute * Interval));
 
     AnalogChannel& channel = record.addTrend(ChannelType::TrendMagnitude, name, startSecond, Interval, {}).channel;
     channel.setValues(values);
-    channel.header.unit = channel.header.alternateUnit = Unit::Amperes;
-    channel.header.primaryScale = LineFault::CurrentRatio;
-    channel.header.flags = sRcdAnlgChanInfo::HasPrimaryScale;
+    channel.header.unit = channel.header.alternateUnit = unit;
+    if (unit == Unit::Amperes) {
+        channel.header.primaryScale = LineFault::CurrentRatio;
+        channel.header.flags = sRcdAnlgChanInfo::HasPrimaryScale;
+    }
     return record;
 }
 

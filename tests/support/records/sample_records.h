@@ -46,7 +46,10 @@ RecordBuilder trendLogRecord(const RecordOptions& options = {});
 /// The events of `faultRecord` alone.
 RecordBuilder eventLogRecord(const RecordOptions& options = {});
 
-/// A recorder's trend file: one day's load current, a sample a minute from `startSecond` on.
-RecordBuilder trendFile(const QString& name, orsel::TrendOption option, std::uint32_t startSecond);
+/// A recorder's trend file: a sample a minute of a quantity from `startSecond` on, a whole day unless fewer minutes
+/// are asked for. By its unit, the quantity is a load current in A, a 230 kV line's phase voltage in kV, or a 60 Hz
+/// system's frequency in Hz.
+RecordBuilder trendFile(const QString& name, orsel::TrendOption option, std::uint32_t startSecond,
+                        orsel::Unit unit = orsel::Unit::Amperes, int minutes = 24 * 60);
 
 } // namespace zek::test

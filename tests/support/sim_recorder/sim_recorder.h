@@ -1,6 +1,8 @@
 // Runs a simulated recorder on the sandbox's ports, and lets a test watch it and make it misbehave.
 #pragma once
 
+#include "support/records/trend_files.h"
+
 #include <QJsonArray>
 #include <QProcess>
 
@@ -45,15 +47,6 @@ enum class DownloadFault {
     Reset,
     StallConfirmed, ///< As on a slow line: the end is confirmed while the rest is on its way. No size is announced.
     Refuse,         ///< The server answers that it cannot open the file, to fetch or to store.
-};
-
-/// The ten bytes that name a trend or trend-event file; an index of -1 is the events of a day.
-struct TrendFileId {
-    std::uint32_t seconds = 0;
-    std::uint16_t signature = 0;
-    std::int16_t index = 0;
-    std::uint8_t folder = 0;
-    std::uint8_t flags = 0;
 };
 
 struct ListedTrendFile {

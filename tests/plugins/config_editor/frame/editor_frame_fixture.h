@@ -20,8 +20,8 @@
 #include "platform/ui/workbook.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/modal_visitor.h"
+#include "support/running_skiffer.h"
 #include "support/sandbox.h"
-#include "support/sim_recorder/running_skiffer.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "support/sim_recorder/running_skiffer.h"
+#include "support/running_skiffer.h"
 
 #include "platform/core/desktop.h"
 #include "platform/core/profile.h"
