@@ -3,13 +3,16 @@
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/qt_prompts.h"
 #include "record_database/dialogs/options_dialog.h"
 #include "record_database/registry_settings.h"
 #include "record_database/utilities.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 namespace zek::ledra {
 namespace {
@@ -60,10 +63,19 @@ Parameter output(const char* name, Type type = Type::Text)
     return {name, type, true};
 }
 
+/// In a host without an icon of its own, such as the script host, the database's windows carry the database's icon.
+void lendIconToHost()
+{
+    const auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (application && QThread::currentThread() == application->thread() && QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(suiteIcon("record-database"));
+}
+
 } // namespace
 
 cLedra::cLedra()
 {
+    lendIconToHost();
     addMethods();
 }
 

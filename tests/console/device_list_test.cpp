@@ -1,6 +1,7 @@
 #include "console/console_fixture.h"
 #include "console/devices/device_database.h"
 #include "platform/core/files.h"
+#include "support/window_looks.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -33,6 +34,7 @@ TEST_F(Console, ANewDeviceIsReadFromTheRecorderAndSelectedAfterARestart)
     start();
 
     inNextDialog([&](QDialog& dialog) {
+        EXPECT_TRUE(test::keepsItsSize(dialog));
         choose(dialog, "model", "VORAN R2 - 18 Channels");
         click(dialog, "networkLink");
         EXPECT_FALSE(isEnabled(dialog, "getInformation"));

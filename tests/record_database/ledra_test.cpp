@@ -13,6 +13,7 @@
 #include "record_database/utilities.h"
 #include "support/modal_visitor.h"
 #include "support/sandbox.h"
+#include "support/window_looks.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -44,6 +45,8 @@ public:
         QString count;
         QString completion;
         QString button;
+        bool showsAnIcon = false;
+        bool keepsItsSize = false;
     };
 
     RunWatcher()
@@ -62,6 +65,8 @@ public:
             run.count = control<QLabel>(*dialog, "count").text();
             run.completion = control<QLabel>(*dialog, "completion").text();
             run.button = button.text();
+            run.showsAnIcon = zek::test::showsAPicture(dialog->windowIcon());
+            run.keepsItsSize = zek::test::keepsItsSize(*dialog);
             runs.push_back(run);
             button.click();
         });
@@ -108,6 +113,7 @@ TEST_F(Ledra, TheOverwriteQuestionAnswersFromItsButtons)
         const zek::test::ModalVisitor visitor([&, button = QString(button)](QDialog& dialog) {
             EXPECT_THAT(control<QLabel>(dialog, "text").text().toStdString(),
                         testing::EndsWith("Do you want to overwrite it?"));
+            EXPECT_TRUE(zek::test::keepsItsSize(dialog));
             if (!button.isEmpty())
                 control<QPushButton>(dialog, button).click();
         });
@@ -138,6 +144,8 @@ TEST_F(Ledra, AQueuedRunFilesWhatItCanAndSaysWhatFailed)
     EXPECT_EQ(run.count, "2 of 3");
     EXPECT_EQ(run.completion, "Add Record completed");
     EXPECT_EQ(run.button, "Close");
+    EXPECT_TRUE(run.showsAnIcon) << "a host without an icon of its own shows the database's";
+    EXPECT_TRUE(run.keepsItsSize);
     EXPECT_FALSE(QFileInfo::exists(first) || QFileInfo::exists(third));
     EXPECT_TRUE(QFileInfo::exists(corrupt));
 

@@ -48,11 +48,14 @@ void cIEDDefinitionDlg::createLayout()
 {
     constexpr int margin = 16;
     constexpr int width = 600;
-    setMinimumWidth(width);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(margin, margin, margin, margin);
-    layout->addWidget(createIdentityGroup());
+    // Nothing in it would use more room, so the window keeps its size, as the console's other dialogs do.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget* identity = createIdentityGroup();
+    identity->setMinimumWidth(width - 2 * margin);
+    layout->addWidget(identity);
     layout->addWidget(createLinkGroup());
     layout->addWidget(createFolderGroup());
     layout->addStretch();

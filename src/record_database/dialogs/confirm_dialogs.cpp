@@ -112,6 +112,7 @@ cConfirmDlg::cConfirmDlg(Kind kind, const QString& caption, const QString& text,
     }
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(top);
     layout->addSpacing(8);
     layout->addLayout(row);

@@ -115,6 +115,8 @@ RecordProgressDialog::RecordProgressDialog(const QString& caption, const QString
     auto* label = new QLabel(listLabel);
     label->setObjectName("listLabel");
     auto* layout = new QVBoxLayout(this);
+    // A line too long for the list is read whole by a double click, so the window need not grow.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(destination);
     layout->addWidget(m_bar);
     layout->addLayout(status);

@@ -12,6 +12,7 @@
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
+#include "support/window_looks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -110,6 +111,21 @@ TEST_F(EventList, ShowsTheHeadingAboveTheEventsAndRefreshes)
     button("refresh").click();
     EXPECT_EQ(model().events(), numberedEvents(101));
     EXPECT_GE(model().fetchTime(), firstFetch);
+}
+
+TEST_F(EventList, EachEntryOfTheFileMenuShowsAnIcon)
+{
+    connect();
+    open();
+    const auto menus = frame->findChildren<QMenu*>();
+    const auto file = std::ranges::find(menus, QString("&File"), &QMenu::title);
+    ASSERT_NE(file, menus.end());
+    QStringList blank;
+    for (const QAction* entry : (*file)->actions()) {
+        if (!entry->isSeparator() && !test::showsAPicture(entry->icon()))
+            blank << entry->text();
+    }
+    EXPECT_THAT(blank, IsEmpty());
 }
 
 TEST_F(EventList, EraseAsksAndThenShowsWhatTheRecorderStillHolds)

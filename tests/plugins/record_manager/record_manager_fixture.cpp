@@ -2,6 +2,7 @@
 
 #include "device_comms/linked_recorder.h"
 #include "plugins/record_manager/summary_view.h"
+#include "support/window_looks.h"
 
 #include <QDir>
 #include <QLabel>
@@ -46,8 +47,10 @@ void RecordManager::answer(QDialog& dialog)
             duringDownload(dialog);
         return;
     }
-    if (const auto* lines = dialog.findChild<QPlainTextEdit*>("failures"))
+    if (const auto* lines = dialog.findChild<QPlainTextEdit*>("failures")) {
         failures << lines->toPlainText().split('\n');
+        EXPECT_TRUE(test::keepsItsSize(dialog));
+    }
     dialog.accept();
 }
 

@@ -47,15 +47,16 @@ cRcdMgrTfrFailDlg::cRcdMgrTfrFailDlg(const QStringList& lines, QWidget* parent) 
     failures->setObjectName("failures");
     failures->setReadOnly(true);
     failures->setLineWrapMode(QPlainTextEdit::NoWrap);
+    failures->setMinimumSize(520, 180);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a long list scrolls
     layout->addWidget(new QLabel("Bridgedeck was unable to transfer the following file(s).", this));
     layout->addWidget(failures);
     layout->addWidget(buttons);
     buttons->setFocus();
-    resize(540, 260);
 }
 
 } // namespace zek::stackroom
