@@ -226,6 +226,49 @@ TEST_F(Filing, ADifferentRecordOfTheSameNameTakesAFreeName)
               (QList<QVariantList>{{"a.kqr"}, {"a (2).kqr"}}));
 }
 
+/// Another program files into the same database between this filing's look-up and its writing.
+TEST_F(Filing, WhatAnotherProgramFiledMeanwhileIsNeitherDuplicatedNorLost)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t otherSecond;
+        short expected;
+        QList<QVariantList> rows;
+    };
+    const Case cases[] = {
+        {"the same record", zek::test::SampleRecordSecond, Failure, {{"a.kqr"}}},
+        {"another record of that name", zek::test::SampleRecordSecond + 60, Success, {{"a.kqr"}, {"a (2).kqr"}}},
+    };
+    for (const Case& entry : cases) {
+        const QString ours = test::smallRecord().save(test::at("in/a.kqr"));
+        const QString theirs = test::smallRecord(entry.otherSecond).save(test::at("other/a.kqr"));
+        const QString into = test::newDatabase(QString("race/%1/QR.mdb").arg(entry.what));
+        test::ScriptedQuestions theirQuestions;
+        cDBBase2 other(&theirQuestions);
+        bool filedMeanwhile = false;
+        engine.setFaultInjection([&](FilingStep step) {
+            if (step == FilingStep::CopyIntoStore && !filedMeanwhile)
+                filedMeanwhile = other.AddRecord(into, theirs, nullptr, KeepSource) == Success;
+            return false;
+        });
+
+        EXPECT_EQ(engine.AddRecord(into, ours, nullptr, KeepSource), entry.expected) << entry.what;
+        EXPECT_TRUE(filedMeanwhile) << entry.what;
+        EXPECT_TRUE(questions.asked.isEmpty()) << entry.what;
+        if (entry.expected == Failure)
+            EXPECT_EQ(engine.GetLastError(), "Record already exists in database") << entry.what;
+        EXPECT_EQ(Sql(into).rows("SELECT RcdName FROM tblRecord ORDER BY rcd_id"), entry.rows) << entry.what;
+        const QString store = QFileInfo(into).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01/";
+        EXPECT_EQ(contentsOf(store + "a.kqr"), contentsOf(theirs)) << entry.what;
+        if (entry.expected == Success)
+            EXPECT_EQ(contentsOf(store + "a (2).kqr"), contentsOf(ours)) << entry.what;
+        EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden).size(), entry.rows.size()) << entry.what;
+        EXPECT_TRUE(QFileInfo::exists(ours)) << entry.what;
+        engine.setFaultInjection({});
+        engine.CloseDatabase();
+    }
+}
+
 TEST_F(Filing, AFileAlreadyInTheStoreIsNeitherCopiedNorDeleted)
 {
     const QString source = test::smallRecord().save(test::at("in/a.kqr"));

@@ -42,6 +42,11 @@ int main(int argc, char** argv)
         else
             calls.back().inputs.append(argument);
     }
+    // A call without its method is a mistake in the line: none of the calls is made.
+    if (std::ranges::any_of(calls, [](const Call& call) { return call.method.isEmpty(); })) {
+        std::fputs("automate: a method is missing after \"--\"\n", stderr);
+        return 2;
+    }
 
     // Some servers open windows. Without a display the others must work all the same, and tell of errors in text.
     const bool hasScreen = zek::Application::hasDisplay() && qgetenv("QT_QPA_PLATFORM") != "offscreen";

@@ -132,8 +132,8 @@ std::optional<QVariant> Connection::single(const QString& sql, const QVariantLis
 
 void Connection::begin()
 {
-    if (!m_database.transaction())
-        throw SqlFailure::of(m_database);
+    // The write lock is taken at once, so that what the transaction reads stays true until it ends.
+    run("BEGIN IMMEDIATE");
 }
 
 void Connection::commit()

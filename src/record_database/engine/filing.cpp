@@ -157,7 +157,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     } else if (joinPath(folder, fileName) != previousPath) {
         fileName = freeFileName(folder, fileName);
     }
-    const QString target = joinPath(folder, fileName);
+    QString target = joinPath(folder, fileName);
     const QString copyError =
         format("unable to copy the file '%s' to '%s'.  Make sure you the disk is not full and you have the write "
                "permission.",
@@ -180,6 +180,17 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     };
     try {
         m_database.begin();
+        // Another program may have filed into this database since the look-up; now that this transaction holds the
+        // write lock, nobody else can until it ends.
+        if (lookUp == 0) {
+            Found meanwhile;
+            if (const int again = LookUpRecord(*loaded, meanwhile); again != 0)
+                throw FileStepFailure{again > 0 ? QString("Record already exists in database") : m_error};
+        }
+        if (copying && target != previousPath && QFileInfo::exists(target)) {
+            fileName = freeFileName(folder, storeComponent(QFileInfo(record).fileName()));
+            target = joinPath(folder, fileName);
+        }
         if (lookUp > 0)
             UpdateRecord(*loaded, found.recordId, fileName, userData);
         else

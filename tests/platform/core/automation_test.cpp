@@ -47,6 +47,17 @@ TEST_F(Automation, AFailedCallIsOneLineAndAnExitCode)
     }
 }
 
+TEST_F(Automation, ALineWithACallWithoutItsMethodMakesNoCall)
+{
+    for (const QStringList& arguments :
+         {QStringList{"Test.Probe", "repeat", "x", "1", "--"}, {"Test.Probe", "repeat", "x", "1", "--", "--"}}) {
+        const ProgramResult result = runProgram("automate", arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.errors, "automate: a method is missing after \"--\"\n");
+    }
+}
+
 TEST_F(Automation, TheSocketIsPrivateAndSurvivesNonsense)
 {
     const auto remote = automation::create("Test.Remote");
