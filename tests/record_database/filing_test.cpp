@@ -255,13 +255,15 @@ TEST_F(Filing, WhatAnotherProgramFiledMeanwhileIsNeitherDuplicatedNorLost)
         EXPECT_EQ(engine.AddRecord(into, ours, nullptr, KeepSource), entry.expected) << entry.what;
         EXPECT_TRUE(filedMeanwhile) << entry.what;
         EXPECT_TRUE(questions.asked.isEmpty()) << entry.what;
-        if (entry.expected == Failure)
+        if (entry.expected == Failure) {
             EXPECT_EQ(engine.GetLastError(), "Record already exists in database") << entry.what;
+        }
         EXPECT_EQ(Sql(into).rows("SELECT RcdName FROM tblRecord ORDER BY rcd_id"), entry.rows) << entry.what;
         const QString store = QFileInfo(into).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01/";
         EXPECT_EQ(contentsOf(store + "a.kqr"), contentsOf(theirs)) << entry.what;
-        if (entry.expected == Success)
+        if (entry.expected == Success) {
             EXPECT_EQ(contentsOf(store + "a (2).kqr"), contentsOf(ours)) << entry.what;
+        }
         EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden).size(), entry.rows.size()) << entry.what;
         EXPECT_TRUE(QFileInfo::exists(ours)) << entry.what;
         engine.setFaultInjection({});
