@@ -5,6 +5,9 @@
 
 #include <QJsonDocument>
 
+#include <bit>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 namespace zek::brevet {
@@ -99,6 +102,77 @@ TEST(Comtrade, TheRatesTimeARecordWithoutStamps)
     const CBrevet record(write1991("1\n1000,2", "2\n1000,2\n100,4", "1,0,5\n2,0,5\n3,0,5\n4,0,5\n"));
     EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.times),
                 Pointwise(DoubleNear(1e-12), {0.0, 0.001, 0.011, 0.021}));
+}
+
+std::vector<std::uint64_t> bitsOf(const std::vector<double>& values)
+{
+    std::vector<std::uint64_t> bits;
+    for (const double value : values)
+        bits.push_back(std::bit_cast<std::uint64_t>(value));
+    return bits;
+}
+
+/// Every field is read as the number it starts with; a column that cannot stay in codes or states turns into values
+/// part way through a block, and its earlier samples convert as they would have at once.
+TEST(Comtrade, TextFieldsAreReadToTheLastBit)
+{
+    constexpr double missing = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<const char*, double> fields[] = {
+        {"12", 12},
+        {" 7", 7},
+        {"-0", 0},
+        {"-", 0},
+        {"  ", 0},
+        {"999999", missing},
+        {"-32768", -32768},
+        {"123456789012345", 123456789012345.0},
+        {"1234567890123456", 1234567890123456.0},
+        {"12345678901234567890", 12345678901234567890.0},
+        {"+17", 17},
+        {"1.5", 1.5},
+        {"-2.5e-3", -2.5e-3},
+        {"0.1000000000000000055511151231257827", 0.1},
+        {"\xA0"
+         "3",
+         3},
+        {"\t4", 4},
+        {"5 ", 5},
+        {".5", 0.5},
+        {"12abc", 12},
+        {"0x1A", 0},
+        {"+-5", 0},
+        {"1e400", 0},
+        {"nan", 0},
+        {"-7", -7},
+    };
+    constexpr int rowCount = 200;
+    QByteArray data;
+    std::vector<double> first;
+    std::vector<double> second;
+    std::vector<double> states;
+    for (int row = 0; row < rowCount; ++row) {
+        const auto& [field, value] = fields[row % std::size(fields)];
+        const int code = (row * 37) % 2000 - 1000;
+        const double secondStored = row == 130 ? 0.25 : code;
+        const int state = row == 70 ? 2 : row / 3 % 2;
+        // The field's bytes as they are: they need not be UTF-8.
+        data += format("%d,%d,", row + 1, row * 1000).toLatin1() + field +
+                format(",%s,%d\r\n", row == 130 ? "0.25" : format("%d", code), state).toLatin1();
+        first.push_back(value);
+        second.push_back(secondStored * 0.1 + 0.5);
+        states.push_back(state);
+    }
+    sandbox().write("fields.dat", data);
+    const CBrevet record(sandbox().write("fields.cfg", format("S,1\n3,2A,1D\n1,IA,A,,A,1,0,0,0,0\n"
+                                                              "2,IB,B,,A,0.1,0.5,0,0,0\n1,Trip,0\n60\n1\n1000,%d\n"
+                                                              "03/04/05,10:00:00.000000\n03/04/05,10:00:00.100000\n"
+                                                              "ASCII\n",
+                                                              rowCount)
+                                                           .toLatin1()));
+    ASSERT_TRUE(record.isRecordOK());
+    EXPECT_EQ(bitsOf(toVector(record.GetChannelData(0, analog).value.values)), bitsOf(first));
+    EXPECT_EQ(bitsOf(toVector(record.GetChannelData(1, analog).value.values)), bitsOf(second));
+    EXPECT_EQ(toVector(record.GetChannelData(record.firstPosition(digital), digital).value.values), states);
 }
 
 TEST(Comtrade, DamagedFilesAreReportedWithTheirCause)

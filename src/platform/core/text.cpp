@@ -30,6 +30,13 @@ QByteArray numberText(QStringView text)
     return text.toLatin1();
 }
 
+/// What QChar::isSpace says of the Latin-1 character.
+bool isLatin1Space(char byte)
+{
+    const auto code = static_cast<unsigned char>(byte);
+    return code == ' ' || (code >= '\t' && code <= '\r') || code == 0x85 || code == 0xA0;
+}
+
 template <typename T>
 std::optional<T> parseWhole(QStringView text)
 {
@@ -87,6 +94,21 @@ double leadingDouble(QStringView text)
     const QByteArray digits = numberText(text);
     double value = 0;
     std::from_chars(digits.cbegin(), digits.cend(), value);
+    return std::isfinite(value) ? value : 0;
+}
+
+double leadingLatin1Double(QByteArrayView latin1)
+{
+    const char* first = latin1.begin();
+    const char* last = latin1.end();
+    while (first != last && isLatin1Space(*first))
+        ++first;
+    while (last != first && isLatin1Space(last[-1]))
+        --last;
+    if (first != last && *first == '+' && (last - first < 2 || first[1] != '-'))
+        ++first;
+    double value = 0;
+    std::from_chars(first, last, value);
     return std::isfinite(value) ? value : 0;
 }
 

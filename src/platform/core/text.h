@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -22,6 +23,8 @@ QByteArray toAnsi(QStringView text);
 int leadingInt(QStringView text);
 std::int64_t leadingInt64(QStringView text);
 double leadingDouble(QStringView text);
+/// The same number from Latin-1 bytes, without making a string of them: for reading many numbers.
+double leadingLatin1Double(QByteArrayView latin1);
 
 /// The number that the whole text is, white space around it aside. Infinities and NaN are not numbers.
 std::optional<std::int64_t> parseInt(QStringView text);

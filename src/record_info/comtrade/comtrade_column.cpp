@@ -1,5 +1,6 @@
 #include "record_info/comtrade/comtrade_column.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,16 @@ void ComtradeColumn::reserve(std::size_t count)
         m_codes.reserve(count);
 }
 
+namespace {
+
+bool isCodeOf(double stored, const CodeConversion& conversion)
+{
+    return std::trunc(stored) == stored && stored >= std::numeric_limits<std::int16_t>::min() &&
+           stored <= std::numeric_limits<std::int16_t>::max() && stored != conversion.missingCode;
+}
+
+} // namespace
+
 void ComtradeColumn::appendField(double stored, bool isMissing)
 {
     if (m_isStatus) {
@@ -30,13 +41,49 @@ void ComtradeColumn::appendField(double stored, bool isMissing)
 
     if (!m_values && isMissing)
         return appendCode(std::int16_t(m_conversion.missingCode));
-    const bool isCode = std::trunc(stored) == stored && stored >= std::numeric_limits<std::int16_t>::min() &&
-                        stored <= std::numeric_limits<std::int16_t>::max() && stored != m_conversion.missingCode;
-    if (!m_values && isCode)
+    if (!m_values && isCodeOf(stored, m_conversion))
         return appendCode(std::int16_t(stored));
     becomeValues();
     m_values->push_back(isMissing ? m_conversion.missingValue
                                   : (stored * m_conversion.scale + m_conversion.offset) * m_conversion.factor);
+}
+
+/// While the fields are codes or states, they are stored in bulk; from the first that is not, one by one.
+void ComtradeColumn::appendFields(std::span<const double> fields, double missingField)
+{
+    std::size_t done = 0;
+    if (!m_values && !m_isStatus) {
+        const std::size_t start = m_codes.size();
+        m_codes.resize(start + fields.size());
+        for (; done < fields.size(); ++done) {
+            const double stored = fields[done];
+            if (stored == missingField)
+                m_codes[start + done] = std::int16_t(m_conversion.missingCode);
+            else if (isCodeOf(stored, m_conversion))
+                m_codes[start + done] = std::int16_t(stored);
+            else
+                break;
+        }
+        m_codes.resize(start + done);
+    } else if (!m_values) {
+        for (bool allStates = true; allStates && done < fields.size();) {
+            const int count = int(std::min<std::size_t>(64, fields.size() - done));
+            std::uint64_t states = 0;
+            int taken = 0;
+            for (; taken < count; ++taken) {
+                const double stored = fields[done + taken];
+                if (stored != 0.0 && stored != 1.0)
+                    break;
+                states |= std::uint64_t(stored == 1.0) << taken;
+            }
+            if (taken > 0)
+                appendStates(states, taken);
+            done += std::size_t(taken);
+            allStates = taken == count;
+        }
+    }
+    for (; done < fields.size(); ++done)
+        appendField(fields[done], !m_isStatus && fields[done] == missingField);
 }
 
 std::size_t ComtradeColumn::size() const

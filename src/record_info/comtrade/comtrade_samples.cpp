@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <thread>
 
@@ -32,28 +33,34 @@ public:
 
     std::optional<double> next()
     {
-        while (m_at != m_end && *m_at == ',')
-            ++m_at;
-        if (m_at == m_end)
+        const char* at = m_at;
+        while (at != m_end && *at == ',')
+            ++at;
+        if (at == m_end) {
+            m_at = at;
             return std::nullopt;
+        }
 
-        const char* const start = m_at;
-        while (m_at != m_end && *m_at == ' ')
-            ++m_at;
-        const bool negative = m_at != m_end && *m_at == '-';
-        m_at += negative;
+        const char* const start = at;
+        while (at != m_end && *at == ' ')
+            ++at;
+        const bool negative = at != m_end && *at == '-';
+        at += negative;
 
         // Nearly every token is a short integer, which is read here; anything else goes the general way.
-        constexpr int exactDigits = 15;
-        const char* const limit = m_at + std::min<std::ptrdiff_t>(exactDigits, m_end - m_at);
-        std::int64_t integer = 0;
-        for (; m_at != limit && *m_at >= '0' && *m_at <= '9'; ++m_at)
-            integer = integer * 10 + (*m_at - '0');
-        if (m_at == m_end || *m_at == ',')
-            return double(negative ? -integer : integer);
+        constexpr std::ptrdiff_t exactDigits = 15;
+        const char* const digits = at;
+        std::uint64_t integer = 0;
+        for (unsigned digit; at != m_end && (digit = unsigned(*at) - '0') < 10; ++at)
+            integer = integer * 10 + digit;
+        if (at - digits <= exactDigits && (at == m_end || *at == ',')) {
+            m_at = at;
+            const auto whole = std::int64_t(integer);
+            return double(negative ? -whole : whole);
+        }
 
-        m_at = std::find(m_at, m_end, ',');
-        return leadingDouble(QString::fromLatin1(start, m_at - start));
+        m_at = std::find(at, m_end, ',');
+        return leadingLatin1Double(QByteArrayView(start, m_at - start));
     }
 
 private:
@@ -112,17 +119,25 @@ ComtradeSamples::ComtradeSamples(const ComtradeConfiguration& configuration, qin
         channel.reserve(capacity);
 }
 
+/// Each block is read in behind the row that the previous one cut, in one buffer: the rows are not copied again.
 void ComtradeSamples::readASCII(QIODevice& file)
 {
-    QByteArray pending;
+    std::vector<char> buffer;
+    std::size_t pending = 0;
     for (bool atEnd = false; !atEnd && count() < m_lastSample;) {
-        const QByteArray block = file.read(parallelBlockSize);
-        atEnd = block.isEmpty();
-        pending += atEnd && !pending.isEmpty() ? "\n" : block;
+        // Room for a whole block, or for the line break that ends the last row.
+        buffer.resize(std::max(buffer.size(), pending + std::size_t(parallelBlockSize)));
+        const qint64 read = file.read(buffer.data() + pending, parallelBlockSize);
+        atEnd = read <= 0;
+        std::size_t size = pending + std::size_t(std::max<qint64>(read, 0));
+        if (atEnd && pending > 0)
+            buffer[size++] = '\n';
 
-        const qsizetype complete = pending.lastIndexOf('\n') + 1;
-        addTextRows(std::string_view(pending.constData(), complete));
-        pending.remove(0, complete);
+        const std::string_view text(buffer.data(), size);
+        const std::size_t complete = text.rfind('\n') + 1;
+        addTextRows(text.substr(0, complete));
+        pending = size - complete;
+        std::memmove(buffer.data(), buffer.data() + complete, pending);
         m_progress.setValue(count(), m_lastSample);
     }
 }
@@ -152,11 +167,8 @@ void ComtradeSamples::addTextRows(std::string_view text)
         m_times.push_back(ticks * m_secondsPerTick);
     // Each channel is a column of its own, so the channels are shared out too.
     inParallel(threadCount, [&](std::size_t part) {
-        for (std::size_t i = part; i < m_channels.size(); i += threadCount) {
-            const bool isAnalog = int(i) < m_analogCount;
-            for (const double stored : fields.subspan((i + 1) * rows.size(), rows.size()))
-                m_channels[i].appendField(stored, isAnalog && stored == missingInText);
-        }
+        for (std::size_t i = part; i < m_channels.size(); i += threadCount)
+            m_channels[i].appendFields(fields.subspan((i + 1) * rows.size(), rows.size()), missingInText);
     });
 }
 

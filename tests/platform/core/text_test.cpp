@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <locale>
 #include <numeric>
 
@@ -37,6 +38,42 @@ TEST(Text, NumbersIgnoreTheLocale)
     EXPECT_EQ(parseDouble(u"1,5"), std::nullopt);
     EXPECT_EQ(parseDouble(u"nan"), std::nullopt);
     EXPECT_EQ(parseInt(u" -12 "), -12);
+}
+
+TEST(Text, BytesGiveTheNumberThatTheirTextGives)
+{
+    for (const char* text : {"",
+                             " ",
+                             "12",
+                             " -7 ",
+                             "+17",
+                             "+-5",
+                             "-+5",
+                             "+",
+                             "-",
+                             ".5",
+                             "5.",
+                             "1.5e3kV",
+                             "\t4\r",
+                             "\xA0"
+                             "3",
+                             "\x85"
+                             "2\x85",
+                             "1e400",
+                             "1e-400",
+                             "inf",
+                             "-nan",
+                             "0x1A",
+                             "4.9e-324",
+                             "0.1000000000000000055511151231257827",
+                             "12345678901234567890",
+                             "\xB5"
+                             "5"}) {
+        const double fromText = leadingDouble(QString::fromLatin1(text));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(leadingLatin1Double(QByteArrayView(text))),
+                  std::bit_cast<std::uint64_t>(fromText))
+            << text;
+    }
 }
 
 TEST(Bytes, TextsStayInTheirFieldsAndAShortReadIsNoticed)
