@@ -1,15 +1,9 @@
-#include "plugins/config_editor/frame/config_frame.h"
-#include "plugins/config_editor/frame/editor_commands.h"
-#include "plugins/config_editor/views/base/start_view.h"
+#include "../frame/editor_frame_fixture.h"
 
-#include "console_framework/ui/bridgedeck_doc_base.h"
-#include "platform/ui/workbook.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QTimer>
 
@@ -21,19 +15,11 @@ namespace {
 using zek::test::sandbox;
 
 /// The editor as the console opens it, on a configuration whose analog slot 3 is free.
-struct EditorPrint : testing::Test {
+struct EditorPrint : EditorFrame {
     EditorPrint()
     {
-        document.mCurrentIED.name = "Bay 4";
-        document.mCurrentIED.configsFolder = sandbox().path("Configs");
-        QDir().mkpath(document.mCurrentIED.configsFolder);
-        builder.analog("Va");
         builder.analog("Vb");
-        document.mConfigFilename = sandbox().write("Configs/Station.vrs", builder.bytes());
-        workbook.resize(1000, 700);
-        workbook.show();
-        frame = static_cast<cVoranCfgFrame*>(
-            cVoranCfgFrame::open(std::make_unique<cVoranCfgFrame>(), keelson::viewClass<cVoranStartView>(), workbook));
+        openBuilt();
     }
 
     QString printed(EditorCommand command)
@@ -43,11 +29,6 @@ struct EditorPrint : testing::Test {
         EXPECT_EQ(printouts.size(), 1);
         return printouts.isEmpty() ? QString() : zek::test::pdfText(printouts.last()).simplified();
     }
-
-    zek::test::ConfigurationBuilder builder{{.version = 7}};
-    keelson::cBridgedeckDocBase document;
-    Workbook workbook;
-    QPointer<cVoranCfgFrame> frame;
 };
 
 TEST_F(EditorPrint, TheDnpCommandPrintsAFreeAnalogSlot)
