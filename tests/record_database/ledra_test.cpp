@@ -16,6 +16,7 @@
 #include "support/window_looks.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -368,19 +369,28 @@ TEST_F(Ledra, CancelEndsTheWaitForAnotherProgramsLock)
     Sql other(database);
     ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
 
-    // The run waits as long as the user lets it: here beyond the minute without a window, until Cancel.
+    // The run says that it waits, and waits until the user presses Cancel.
+    bool toldWaiting = false;
+    QElapsedTimer clock;
+    clock.start();
     QTimer user;
-    user.setSingleShot(true);
-    user.callOnTimeout([] {
+    user.callOnTimeout([&] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == "cAddRecordDlg" && window->isVisible())
-                control<QPushButton>(*window, "cancel").click();
+            if (window->objectName() != "cAddRecordDlg" || !window->isVisible())
+                continue;
+            toldWaiting = toldWaiting || control<QLabel>(*window, "completion").text() ==
+                                             "Waiting for another program to let go of the database...";
+            auto& cancel = control<QPushButton>(*window, "cancel");
+            if (cancel.text() == "Cancel" && (toldWaiting || clock.elapsed() > 20'000))
+                cancel.click();
         }
     });
-    user.start(500);
+    user.start(20);
     RunWatcher watcher;
     EXPECT_EQ(call("ManualAddRecord4", {database, record + '\n'}).result, 0);
+    EXPECT_TRUE(toldWaiting);
     ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs[0].completion, "Add Record completed");
     EXPECT_EQ(watcher.runs[0].lines, QStringList{"Fail: " + record + "; Add Record failed: (5) database is locked"});
     other.run("ROLLBACK");
     EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);

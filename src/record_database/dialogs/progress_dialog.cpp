@@ -75,6 +75,7 @@ namespace {
 
 constexpr const char* cancelText = "Cancel";
 constexpr const char* closeText = "Close";
+constexpr const char* waitingText = "Waiting for another program to let go of the database...";
 
 bool isAlreadyThere(short result, const cDBBase2& engine)
 {
@@ -195,7 +196,8 @@ void RecordProgressDialog::work()
         // Another program's lock is waited for as long as the user lets the run wait; without a window, for as long
         // as a user would.
         engine.setLockWait({m_showsWindow ? std::nullopt : std::optional(LockWait::standardPatience),
-                            [this] { return m_stop.load(); }});
+                            [this] { return m_stop.load(); },
+                            [this, post] { post([this] { m_completed->setText(waitingText); }); }});
         for (int index = 0; index < length; ++index) {
             Outcome outcome;
             try {
@@ -231,6 +233,8 @@ void RecordProgressDialog::work()
 void RecordProgressDialog::entryHandled(int handled, int done, int length)
 {
     m_done = done;
+    if (m_completed->text() == waitingText)
+        m_completed->clear();
     if (done > 0)
         m_count->setText(format("%d of %d", done, length));
     m_bar->setValue(length > 0 ? handled * 100 / length : 100);

@@ -18,6 +18,8 @@ namespace {
 
 /// How often a waiting statement tries the lock again.
 constexpr std::chrono::milliseconds lockRetry{20};
+/// How long a wait lasts before the user is told of it.
+constexpr std::chrono::seconds noticeableWait{1};
 
 QString nextConnectionName()
 {
@@ -101,10 +103,16 @@ int Connection::onBusy(void* connection, int attempt)
 {
     auto& self = *static_cast<Connection*>(connection);
     const auto now = std::chrono::steady_clock::now();
-    if (attempt == 0)
+    if (attempt == 0) {
         self.m_waitStarted = now;
+        self.m_toldWaiting = false;
+    }
     if (self.m_lockWait.cancelled && self.m_lockWait.cancelled())
         return 0;
+    if (!self.m_toldWaiting && now - self.m_waitStarted >= noticeableWait && self.m_lockWait.waiting) {
+        self.m_toldWaiting = true;
+        self.m_lockWait.waiting();
+    }
     auto pause = lockRetry;
     if (const auto& patience = self.m_lockWait.patience) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(self.m_waitStarted + *patience - now);

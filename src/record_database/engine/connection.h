@@ -33,6 +33,8 @@ struct LockWait {
     std::optional<std::chrono::milliseconds> patience = standardPatience;
     /// Ends the wait at once, as the progress window's Cancel does; may be empty.
     std::function<bool()> cancelled;
+    /// Told, on the waiting thread, once a wait has lasted long enough for the user to wonder; may be empty.
+    std::function<void()> waiting;
 };
 
 /// Closes and forgets its connection when it goes; a connection is used only by the thread that made it.
@@ -76,6 +78,7 @@ private:
     QSqlDatabase m_database;
     LockWait m_lockWait;
     std::chrono::steady_clock::time_point m_waitStarted;
+    bool m_toldWaiting = false;
 };
 
 /// Why a file cannot be opened as a record database; empty for one that may be.
