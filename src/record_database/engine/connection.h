@@ -44,7 +44,7 @@ public:
     Connection(const Connection&) = delete;
     ~Connection();
 
-    /// For the statements from the next `open` on.
+    /// Also for an open connection, from its next wait on. Not while one of its statements runs.
     void setLockWait(LockWait wait) { m_lockWait = std::move(wait); }
 
     /// Opens an existing record database for reading and writing. Creates no file; an Access database or any other

@@ -75,7 +75,7 @@ public:
     /// Adds a row to the list of databases that the database keeps.
     static short FillTableDatabases(const QString& name, const QString& database, QString& error);
 
-    /// How long its statements wait for another program's lock, from the next database it opens on.
+    /// How long its statements wait for another program's lock, and what may end or tell of a wait.
     void setLockWait(LockWait wait);
 
     /// For tests: true makes that step fail; a step may also end the process.
