@@ -93,8 +93,7 @@ QString write1991(const QString& from = {}, const QString& to = {}, const QByteA
 
 TEST(Comtrade, TheTriggerInstantComesFromTheTwoStamps)
 {
-    // The first sample lies at 0 s, whatever its time stamp says: the rate times the samples.
-    EXPECT_NEAR(*CBrevet(write1991()).GetTriggerInstant(), 0.5, 1e-9);
+    EXPECT_NEAR(*CBrevet(write1991()).GetTriggerInstant(), 0.4, 1e-9);
     EXPECT_EQ(CBrevet(write1991("03/04/05,10", "13/04/05,10")).GetTriggerInstant(), std::nullopt);
     EXPECT_EQ(sandbox().prompts.texts(),
               QStringList{"Invalid trigger time information in the COMTRADE configuration file"});
@@ -237,6 +236,15 @@ TEST(Comtrade, StampsWithinASampleOfTheRatesPassWithoutRemark)
     EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.times),
                 Pointwise(DoubleNear(1e-12), {0.0, 1 / 1920.0, 2 / 1920.0, 2 / 1920.0 + 1 / 960.0, 2 / 1920.0 + 2 / 960.0}));
     EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
+
+    // A record that starts before its trigger keeps its first stamp as the origin.
+    sandbox().write("early.dat", "1,-2000,1\n2,-1480,2\n3,-959,3\n");
+    const CBrevet early(sandbox().write(
+        "early.cfg", "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n1\n1920,3\n"
+                     "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nASCII\n1\n"));
+    EXPECT_THAT(toVector(early.GetChannelData(0, analog).value.times),
+                Pointwise(DoubleNear(1e-12), {-0.002, -0.002 + 1 / 1920.0, -0.002 + 2 / 1920.0}));
+    EXPECT_EQ(early.comtradeReader()->timeAxisRemark(), QString());
 }
 
 TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)

@@ -262,7 +262,8 @@ StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo>
     if (sampleCount == 0 || rates.empty() || !std::ranges::all_of(rates, hasRate))
         return deviation;
 
-    // Stamps that all stand still were never meant to time the samples.
+    // Stamps that all stand still were never meant to time the samples. The others must keep within a sample of the
+    // rates, or the rates would not be the samples' times.
     const bool isStamped = std::ranges::adjacent_find(m_times, std::not_equal_to()) != m_times.end();
     const auto compare = [&](int index, double time, double rate) {
         const double samples = std::abs(m_times[index] - time) * rate;
@@ -272,17 +273,19 @@ StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo>
         }
     };
 
+    // The first stamp is kept as the origin: a record that was cut from a longer one may start before its trigger.
+    const double origin = m_times.front();
     if (rates.size() == 1 || rates.front().end >= sampleCount) {
         const double rate = rates.front().rate;
+        const SampleArray times = SampleArray::ofSteps(sampleCount, -origin * rate, rate);
         for (int index = 0; index < sampleCount; ++index)
-            compare(index, index / rate, rate);
-        // An origin of -0 makes the first time +0, as the spans below start.
-        m_evenTimes = SampleArray::ofSteps(sampleCount, -0.0, rate);
+            compare(index, times.at(index), rate);
+        m_evenTimes = times;
         m_times = {};
         return deviation;
     }
 
-    std::vector<double> times(m_times.size());
+    std::vector<double> times(m_times.size(), origin);
     int last = 0;
     const auto place = [&](int index, int origin, double rate) {
         times[index] = times[origin] + (index - origin) / rate;
