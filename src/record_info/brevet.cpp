@@ -50,9 +50,8 @@ void CBrevet::openComtrade(const QString& path)
         m_comtradeReader->load(path);
     } catch (const YException& failure) {
         // One box: what is wrong on top, the steps that met it behind "More...".
-        prompts::Message report{.text = failure.rootCause().getMessage(),
-                                .caption = failure.getTitle(),
-                                .icon = prompts::Icon::Error};
+        prompts::Message report{
+            .text = failure.rootCause().getMessage(), .caption = failure.getTitle(), .icon = prompts::Icon::Error};
         if (failure.hasCause())
             report.details = failure.getDetails();
         prompts::beep();

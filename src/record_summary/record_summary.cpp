@@ -115,8 +115,7 @@ std::optional<RecordSummary> RecordSummary::loadComtrade(const QString& path, co
     const auto start = brevet::parseStamp(configuration.firstSampleStamp, configuration.revision);
     const auto trigger = brevet::parseStamp(configuration.triggerStamp, configuration.revision);
     const YRecord& samples = reader.record();
-    const double duration =
-        samples.getDomainValue(samples.getSampleCount() - 1) - samples.getDomainValue(0);
+    const double duration = samples.getDomainValue(samples.getSampleCount() - 1) - samples.getDomainValue(0);
     return RecordSummary{.recordName = displayName.isEmpty() ? QFileInfo(path).fileName() : displayName,
                          .triggerTime = trigger ? stampText(*trigger) : configuration.triggerStamp,
                          .startTime = start ? stampText(*start) : configuration.firstSampleStamp,

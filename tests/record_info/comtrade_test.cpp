@@ -177,8 +177,8 @@ TEST(Comtrade, TextFieldsAreReadToTheLastBit)
     EXPECT_EQ(toVector(record.GetChannelData(record.firstPosition(digital), digital).value.values), states);
 }
 
-/// A recorder whose microsecond counter wraps at 16 bits: 1,000 samples at 5,760 Hz last 0.17 s, so the stamps fold back
-/// twice. The rate in the configuration times them; with no rate, the stamps still do.
+/// A recorder whose microsecond counter wraps at 16 bits: 1,000 samples at 5,760 Hz last 0.17 s, so the stamps fold
+/// back twice. The rate in the configuration times them; with no rate, the stamps still do.
 TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
 {
     constexpr int count = 1000;
@@ -230,18 +230,19 @@ TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
 TEST(Comtrade, StampsWithinASampleOfTheRatesPassWithoutRemark)
 {
     sandbox().write("even.dat", "1,0,1\n2,521,2\n3,1050,3\n4,2083,4\n5,3000,5\n");
-    const CBrevet record(sandbox().write(
-        "even.cfg", "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n2\n1920,3\n960,5\n"
-                    "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nASCII\n1\n"));
-    EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.times),
-                Pointwise(DoubleNear(1e-12), {0.0, 1 / 1920.0, 2 / 1920.0, 2 / 1920.0 + 1 / 960.0, 2 / 1920.0 + 2 / 960.0}));
+    const CBrevet record(sandbox().write("even.cfg",
+                                         "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n2\n1920,3\n960,5\n"
+                                         "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nASCII\n1\n"));
+    EXPECT_THAT(
+        toVector(record.GetChannelData(0, analog).value.times),
+        Pointwise(DoubleNear(1e-12), {0.0, 1 / 1920.0, 2 / 1920.0, 2 / 1920.0 + 1 / 960.0, 2 / 1920.0 + 2 / 960.0}));
     EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
 
     // A record that starts before its trigger keeps its first stamp as the origin.
     sandbox().write("early.dat", "1,-2000,1\n2,-1480,2\n3,-959,3\n");
-    const CBrevet early(sandbox().write(
-        "early.cfg", "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n1\n1920,3\n"
-                     "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nASCII\n1\n"));
+    const CBrevet early(sandbox().write("early.cfg",
+                                        "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n1\n1920,3\n"
+                                        "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nASCII\n1\n"));
     EXPECT_THAT(toVector(early.GetChannelData(0, analog).value.times),
                 Pointwise(DoubleNear(1e-12), {-0.002, -0.002 + 1 / 1920.0, -0.002 + 2 / 1920.0}));
     EXPECT_EQ(early.comtradeReader()->timeAxisRemark(), QString());
@@ -256,7 +257,8 @@ TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
         const char* reason;
         const char* cause;
     } cases[] = {
-        {"", "", "1,0,5\n3,0,6\n", "Data Count: 1 -> 'Invalid Sample index, possible alignment error'", "Root name 'r'"},
+        {"", "", "1,0,5\n3,0,6\n", "Data Count: 1 -> 'Invalid Sample index, possible alignment error'",
+         "Root name 'r'"},
         {"", "", "1,0\n", "Data Count: 0 -> 'Missing analog value token'", "Root name 'r'"},
         {"1000,2", "1000,2000000000", "1,0,5\n", "Too few samples, expected '2000000000', received '1'", "Root name"},
         {"ASCII", "BINARY", "a row of the wrong number", "Sample: 0 'Sample count mismatch, possible alignment error'",

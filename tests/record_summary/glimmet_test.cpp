@@ -125,7 +125,7 @@ TEST_F(Glimmet, SaysWhereTheStampsOfAComtradeRecordLeaveItsRate)
     EXPECT_EQ(shown("stopTime"), "2008-Aug-14 17:12:33 .174");
     EXPECT_EQ(shown("product") + shown("serialNumber"), "COMTRADEBay 4_Relay 9");
     EXPECT_EQ(shown("timeAxis"), "The times follow the sampling rates: from sample 316 on, the time stamps differ "
-                                 "from them by up to 315 samples.");
+                                 "from them by up to 315 samples (0.065536 s).");
     EXPECT_TRUE(control<QLabel>(*windows().first(), "timeAxis").isVisible());
     EXPECT_THAT(copied().toStdString(), testing::HasSubstr("\nTime Axis:     The times follow the sampling rates"));
 

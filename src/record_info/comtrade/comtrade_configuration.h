@@ -40,6 +40,8 @@ struct ComtradeConfiguration {
 struct StampDeviation {
     /// The largest distance, in samples of the rate at that sample; 0 unless some sample strays by more than one.
     double samples = 0;
+    /// The same distance in seconds.
+    double seconds = 0;
     /// The number of the first sample that strays by more than one sample; 0 for none.
     int firstSample = 0;
 };

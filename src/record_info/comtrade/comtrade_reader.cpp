@@ -107,9 +107,9 @@ void ComtradeReader::readData(const QString& path)
     if (paths.isEmpty()) {
         const QFileInfo configuration(path);
         const bool isUpperCase = configuration.suffix() == configuration.suffix().toUpper();
-        throw YException("COMTRADE Read Error", format("The data file '%s' is missing",
-                                                       configuration.completeBaseName() +
-                                                           (isUpperCase ? ".DAT" : ".dat")));
+        throw YException("COMTRADE Read Error",
+                         format("The data file '%s' is missing",
+                                configuration.completeBaseName() + (isUpperCase ? ".DAT" : ".dat")));
     }
     qint64 bytes = 0;
     for (const QString& dataPath : paths)
@@ -149,8 +149,8 @@ QString ComtradeReader::timeAxisRemark() const
     if (m_stampDeviation.firstSample == 0)
         return {};
     return format("The times follow the sampling rates: from sample %d on, the time stamps differ from them by up to "
-                  "%.0f samples.",
-                  m_stampDeviation.firstSample, std::ceil(m_stampDeviation.samples));
+                  "%.0f samples (%.6f s).",
+                  m_stampDeviation.firstSample, std::ceil(m_stampDeviation.samples), m_stampDeviation.seconds);
 }
 
 double ComtradeReader::getSampleRate() const

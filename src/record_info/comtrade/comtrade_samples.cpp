@@ -266,9 +266,11 @@ StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo>
     // rates, or the rates would not be the samples' times.
     const bool isStamped = std::ranges::adjacent_find(m_times, std::not_equal_to()) != m_times.end();
     const auto compare = [&](int index, double time, double rate) {
-        const double samples = std::abs(m_times[index] - time) * rate;
+        const double seconds = std::abs(m_times[index] - time);
+        const double samples = seconds * rate;
         if (isStamped && samples > std::max(1.0, deviation.samples) + 1e-9) {
             deviation.samples = samples;
+            deviation.seconds = seconds;
             deviation.firstSample = deviation.firstSample > 0 ? deviation.firstSample : index + 1;
         }
     };

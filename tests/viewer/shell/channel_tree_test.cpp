@@ -207,9 +207,8 @@ TEST_F(ChannelTree, ARemovedRecordThatIsNotActiveTakesOnlyTheViewsThatShowIt)
     const int builtForActive = tabs().GetTabCount();
     CBaseView* mixed = frame().CreateTimelineView();
     click(leaf(below(other, {"High Speed Channels", "Analog"}), 0));
-    ASSERT_TRUE(std::ranges::any_of(shown<CChannel>(), [&](const CChannel* channel) {
-        return channel->GetBrevet() == &other.record();
-    }));
+    ASSERT_TRUE(std::ranges::any_of(shown<CChannel>(),
+                                    [&](const CChannel* channel) { return channel->GetBrevet() == &other.record(); }));
 
     click(other);
     QTest::keyClick(&tree(), Qt::Key_Delete);
