@@ -279,10 +279,9 @@ StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo>
     const double origin = m_times.front();
     if (rates.size() == 1 || rates.front().end >= sampleCount) {
         const double rate = rates.front().rate;
-        const SampleArray times = SampleArray::ofSteps(sampleCount, -origin * rate, rate);
         for (int index = 0; index < sampleCount; ++index)
-            compare(index, times.at(index), rate);
-        m_evenTimes = times;
+            compare(index, origin + index / rate, rate);
+        m_evenTimes = SampleArray::ofSteps(sampleCount, -origin * rate, rate);
         m_times = {};
         return deviation;
     }
