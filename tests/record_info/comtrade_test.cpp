@@ -198,6 +198,7 @@ TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
     sandbox().write("wrapped.dat", binary);
     sandbox().write("unrated.dat", text);
     sandbox().write("uncounted.dat", text);
+    sandbox().write("unrateable.dat", text);
     const QString lines = "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-32767,32767,1,1,S\n60\n%1\n"
                           "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.100000\n%2\n1\n";
     const struct {
@@ -211,6 +212,7 @@ TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
         {"wrapped.cfg", "1\n5760,1000", "BINARY", byRate, true},
         {"unrated.cfg", "1\n0,1000", "ASCII", byStamp, false},
         {"uncounted.cfg", "0\n0,1000", "ASCII", byStamp, false},
+        {"unrateable.cfg", "1\n1e-320,1000", "ASCII", byStamp, false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);

@@ -257,7 +257,10 @@ void ComtradeSamples::addBinaryRows(const char* rows, int rowCount)
 StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo> rates)
 {
     StampDeviation deviation;
-    const auto hasRate = [](const YRecord::SampleInfo& span) { return span.rate > 0; };
+    // A rate so small that the samples would lie beyond any time is none.
+    const auto hasRate = [&](const YRecord::SampleInfo& span) {
+        return span.rate > 0 && std::isfinite(count() / span.rate);
+    };
     const int sampleCount = count();
     if (sampleCount == 0 || rates.empty() || !std::ranges::all_of(rates, hasRate))
         return deviation;
