@@ -191,7 +191,7 @@ TEST(SampleReference, AnOddlyScaledComtradeRecordReadsAsItsValues)
         const auto reference = referenceValues(record.comtradeReader()->configuration(), isText);
         std::vector<double> times;
         for (int row = 0; row < rowCount; ++row)
-            times.push_back(row * 250 * 1e-6);
+            times.push_back(row / 4000.0);
         for (int channel = 0; channel < analogCount + statusCount; ++channel) {
             SCOPED_TRACE(channel);
             const ChannelType kind = channel < analogCount ? ChannelType::FaultAnalog : ChannelType::Digital;

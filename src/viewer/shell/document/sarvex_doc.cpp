@@ -24,6 +24,11 @@ TemplateManager& templates()
     return theApp().templateManager();
 }
 
+bool isComtradePath(const QString& path)
+{
+    return equalsIgnoreCase(CBrevet::getExtensionOfFile(path), u"cfg");
+}
+
 } // namespace
 
 CSarvexDoc::CSarvexDoc() : m_derived(leadingInt(viewerKey().text(derivedValue).value_or(QString())) != 0)
@@ -33,7 +38,9 @@ CSarvexDoc::CSarvexDoc() : m_derived(leadingInt(viewerKey().text(derivedValue).v
     handleIf(
         Command::ShowRecordSummary, [this] { showRecordSummary(); },
         [this] {
-            return hasSelectedRecord({TrendLog, LinkedTrend, EventLog, Continuous});
+            // The type word of a COMTRADE record holds trend bits too, yet it has a summary.
+            return hasSelectedRecord({TrendLog, LinkedTrend, EventLog, Continuous}) ||
+                   (m_selected && m_selected->isComtrade() && !m_openedPaths.isEmpty());
         });
     handleIf(
         Command::Export, [this] { exportRecord(); },
@@ -58,7 +65,9 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     const prompts::WaitCursor waitCursor;
     const CBrevet* record = openRecord(path, showName, m_addCounter);
     if (!record) {
-        prompts::warn("Invalid record;  Bad CRC or filename or incompatible record version");
+        // The reader of a COMTRADE record has said why already.
+        if (!isComtradePath(path))
+            prompts::warn("Invalid record;  Bad CRC or filename or incompatible record version");
         return failure;
     }
     frame->bringToFront();
@@ -108,6 +117,14 @@ bool CSarvexDoc::ReopenRecord(const QString& path, const QString& showName)
     if (!m_openedPaths.contains(path))
         m_openedPaths.append(path);
     return m_records.size() > recordCount;
+}
+
+void CSarvexDoc::forgetRecord(const CBrevet& record)
+{
+    if (m_active == &record)
+        m_active = nullptr;
+    if (m_selected == &record)
+        m_selected = nullptr;
 }
 
 void CSarvexDoc::RemoveOpenedPath(const QString& path)
