@@ -166,6 +166,19 @@ TEST_F(ConfigManager, ARefusedLoadOrAnotherFrequencyLeavesBothSidesAsTheyWere)
     EXPECT_EQ(recorderSettings(), before);
 }
 
+TEST_F(ConfigManager, AnUploadThatTheRecorderRefusesIsAFailedLoad)
+{
+    file("seven.vrs", configurationBytes(7, 2));
+    open();
+    const QByteArray before = recorderSettings();
+    recorder.planDownloadFault("new.vcs", test::DownloadFault::Refuse, 0);
+    select("seven");
+    view().button(ConfigCommand::Load)->click();
+    EXPECT_TRUE(sandbox().prompts.texts().contains("New settings upload failed\n"));
+    EXPECT_EQ(document.settingsHints, 1) << "nothing was taken into use";
+    EXPECT_EQ(recorderSettings(), before);
+}
+
 TEST_F(ConfigManager, GetStoresTheRecordersFileUnderANewNameEachTime)
 {
     open();
@@ -283,6 +296,20 @@ TEST_F(RecordingContinuously, WarnsBeforeTheDataMayGoAndTellsTheConsoleOfTheNewR
     EXPECT_EQ(sandbox().prompts.messages.size(), 2U) << "no success box after the rate changed";
     EXPECT_FALSE(sandbox().prompts.texts().contains("New settings in place and being used\n"));
     EXPECT_EQ(notices.received, std::vector{keelson::ConsoleNotice::SampleRateChanged});
+}
+
+TEST_F(RecordingContinuously, AnUploadRefusedForAnotherChannelCountSaysWhichRecorderTheFileIsFor)
+{
+    file("eighteen.vrs", configurationBytes(203, voran::generation::r3With18Channels));
+    open();
+    recorder.planDownloadFault("new.vcs", test::DownloadFault::Refuse, 0);
+    select("eighteen");
+    sandbox().prompts.answers = {Answer::Ok};
+    view().button(ConfigCommand::Load)->click();
+    EXPECT_TRUE(sandbox().prompts.texts().contains(
+        "New settings upload failed:\nSetting file is configured for 18 channel recorder\nbut the IED indicates that "
+        "it is configured as 36 channel recorder"))
+        << sandbox().prompts.texts().join(" | ").toStdString();
 }
 
 } // namespace
