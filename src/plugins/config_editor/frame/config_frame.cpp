@@ -24,6 +24,8 @@ cVoranCfgFrame::cVoranCfgFrame()
     if (const keelson::cPlugInDocument* document = keelson::PaneView::GetDocument()) {
         m_openedFile = document->GetCurrentConfigFilename();
         m_openedFromRecorder = document->IsConfigFromIED();
+        m_deviceName = document->GetCurrentIED();
+        m_device = document->GetcIEDDef();
     }
     m_settingVersion = voran::SettingVersionLimit();
     style::registerCellStyles(m_styles, m_settingVersion);
@@ -57,10 +59,7 @@ keelson::ViewClass cVoranCfgFrame::CommandViewRTClass() const
 voran::CVoranCfg* cVoranCfgFrame::GetpVoranCfg()
 {
     if (!m_cfg) {
-        const keelson::cPlugInDocument* document = keelson::PaneView::GetDocument();
-        const keelson::cIEDDef device = document ? document->GetcIEDDef() : keelson::cIEDDef();
-        OpenedConfiguration opened = openConfiguration(m_openedFile, m_openedFromRecorder,
-                                                       document ? document->GetCurrentIED() : QString(), device);
+        OpenedConfiguration opened = openConfiguration(m_openedFile, m_openedFromRecorder, m_deviceName, m_device);
         m_cfg = std::move(opened.cfg);
         if (m_cfg->readResult() != voran::eFilerError::None) {
             m_closeTimer.start();

@@ -86,6 +86,18 @@ const std::array commands{
     CommandSpec{PrintDnp, "Print DNP Settings..."},
     CommandSpec{PrintDnpPreview, "Print DNP Preview"},
 };
+/// An entry of the tree's menu that reads otherwise than the command's own: enabled as the command is, it runs it.
+void addRenamed(CommandRouter& router, QMenu* menu, CommandId id, const QString& text)
+{
+    QAction* shared = router.action(id);
+    auto* entry = new QAction(text, menu);
+    entry->setObjectName("tree." + shared->objectName());
+    entry->setEnabled(shared->isEnabled());
+    QObject::connect(shared, &QAction::changed, entry, [entry, shared] { entry->setEnabled(shared->isEnabled()); });
+    QObject::connect(entry, &QAction::triggered, &router, [&router, id] { router.run(id); });
+    menu->addAction(entry);
+}
+
 } // namespace
 
 std::span<const CommandSpec> editorCommands()
@@ -107,33 +119,21 @@ void populateObjectMenu(CommandRouter& router, QMenu* menu, ObjectMenu which)
                      NewSummationAcVoltage, NewSummationAcCurrent});
     router.populate(menu->addMenu("New Sequence ..."), {NewSequenceVoltage, NewSequenceCurrent});
     router.populate(menu, {NewImpedance, NewWattsVars});
-    if (which == ObjectMenu::Tree)
-        router.populate(menu->addMenu("New Frequency..."), {NewFrequency1, NewFrequency2});
-    else
-        router.populate(menu, {NewFrequency1});
-    router.populate(menu, {NewLogic,
-                           NewFaultLocator,
-                           NewPfDetector,
-                           NewMeterGroup,
-                           NewTrend,
-                           NewPmu,
-                           NewCdr,
-                           separator,
-                           DeleteElement,
-                           DeleteAnalogInput,
-                           DeleteExternalInput,
-                           DeleteSummation,
-                           DeleteSequence,
-                           DeleteImpedance,
-                           DeleteWattsVars,
-                           DeleteFrequency,
-                           DeleteLogic,
-                           DeleteFaultLocator,
-                           DeletePfDetector,
-                           DeleteMeterGroup,
-                           DeleteTrend,
-                           DeletePmu,
-                           DeleteCdr});
+    if (which == ObjectMenu::Tree) {
+        QMenu* frequencies = menu->addMenu("New Frequency...");
+        addRenamed(router, frequencies, NewFrequency1, "New Frequency 1");
+        router.populate(frequencies, {NewFrequency2});
+        router.populate(menu, {NewLogic, NewFaultLocator, NewPfDetector, NewMeterGroup});
+        addRenamed(router, menu, NewTrend, "Trend");
+        addRenamed(router, menu, NewPmu, "PMU");
+        addRenamed(router, menu, NewCdr, "CDR");
+    } else {
+        router.populate(
+            menu, {NewFrequency1, NewLogic, NewFaultLocator, NewPfDetector, NewMeterGroup, NewTrend, NewPmu, NewCdr});
+    }
+    router.populate(menu, {separator, DeleteElement, DeleteAnalogInput, DeleteExternalInput, DeleteSummation,
+                           DeleteSequence, DeleteImpedance, DeleteWattsVars, DeleteFrequency, DeleteLogic,
+                           DeleteFaultLocator, DeletePfDetector, DeleteMeterGroup, DeleteTrend, DeletePmu, DeleteCdr});
     if (which == ObjectMenu::Config)
         router.populate(menu, {separator, SwapChannelGroups});
 }

@@ -251,6 +251,15 @@ void cVoranTreeView::refreshView()
     giveToView(node::datum(selectedNode()));
 }
 
+void cVoranTreeView::ReselectFresh()
+{
+    if (!ReleaseCurrent())
+        return;
+    commitPending();
+    // Taken after the release, which may have taken the view's function out of the trees.
+    showNode(selectedNode());
+}
+
 bool cVoranTreeView::ReleaseCurrent()
 {
     cVoranCfgFrame* editor = frame();

@@ -55,6 +55,9 @@ public:
 
     /// Shows the selected node's object again, making none for a free node.
     void refreshView();
+    /// The view gives up its object, storing nothing it does not keep, and the selected node is shown anew: a free
+    /// slot then shows a fresh function.
+    void ReselectFresh();
     /// Shows the other tree; true when the channel tree is now shown.
     bool SwitchTrees();
 

@@ -9,6 +9,56 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+/// While set, every rename onto a path with this ending fails, as on a file system that refuses it.
+const char* refusedRenameTarget = nullptr;
+
+bool renameRefused(const char* target)
+{
+    if (!refusedRenameTarget || !target)
+        return false;
+    const std::size_t length = std::strlen(target);
+    const std::size_t ending = std::strlen(refusedRenameTarget);
+    if (length < ending || std::strcmp(target + length - ending, refusedRenameTarget) != 0)
+        return false;
+    errno = EIO;
+    return true;
+}
+
+template <typename Function>
+Function* next(const char* name)
+{
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+// These stand in for the C library's renames, for this program only.
+extern "C" int rename(const char* from, const char* to)
+{
+    return renameRefused(to) ? -1 : next<int(const char*, const char*)>("rename")(from, to);
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    return renameRefused(to)
+               ? -1
+               : next<int(int, const char*, int, const char*)>("renameat")(fromFolder, from, toFolder, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
+{
+    return renameRefused(to) ? -1
+                             : next<int(int, const char*, int, const char*, unsigned)>("renameat2")(
+                                   fromFolder, from, toFolder, to, flags);
+}
+
 namespace zek::cfgedit {
 namespace {
 
@@ -214,7 +264,7 @@ TEST_F(FromRecorder, AChangedSampleRateIsToldToTheConsoleInsteadOfAMessage)
 
 TEST_F(FromRecorder, AFailedSendIsRetriedOnANewServiceThenSavedInAFile)
 {
-    recorder.putResults = {false, false};
+    recorder.putResults = {SendResult::Failed, SendResult::Failed};
     ui.sendChoices = {SendChoice::SendNow};
     ui.failedChoices = {SendFailedChoice::Retry, SendFailedChoice::SaveInFile};
     ui.names = {{"Kept"}};
@@ -248,6 +298,24 @@ TEST_F(FromRecorder, AFailedWriteSendsNothing)
     EXPECT_THAT(recorder.sentFiles, IsEmpty());
     EXPECT_THAT(sandbox().prompts.texts(), Not(Contains("New settings loaded\n")));
     EXPECT_EQ(cfg->identification.comments, edited);
+}
+
+TEST_F(FromRecorder, SavingOverAFileThatCannotBeReplacedLeavesTheEarlierFile)
+{
+    const QString earlier = folder + "/Kept.vrs";
+    QFile::copy(openedPath, earlier);
+    const QByteArray before = test::contentsOf(earlier);
+    ui.sendChoices = {SendChoice::SaveInFile};
+    ui.names = {{"Kept"}, {"", SaveCode::ExitWithoutSaving}};
+    ui.discards = {true};
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    refusedRenameTarget = "/Kept.vrs";
+    const CloseResult result = close();
+    refusedRenameTarget = nullptr;
+    EXPECT_EQ(result.outcome, CloseOutcome::Close);
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("Failed to create file"));
+    EXPECT_EQ(test::contentsOf(earlier), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Kept.vrs"}) << "nothing is left beside it";
 }
 
 TEST_F(FromRecorder, SavingOverTheTemporaryFileKeepsIt)

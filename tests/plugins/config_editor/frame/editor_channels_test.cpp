@@ -1,5 +1,7 @@
 #include "plugins/config_editor/frame/editor_frame_fixture.h"
 
+#include <QMenu>
+
 namespace zek::cfgedit {
 namespace {
 
@@ -20,6 +22,59 @@ TEST_F(EditorFrame, AFreeChannelMakesAFunctionThatTheViewMayDestroyAgain)
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"}));
     EXPECT_EQ(tree().selectedNode()->text(), "Identification");
     registerView(voran::AnalogInputClass, before);
+}
+
+TEST_F(EditorFrame, DeleteOnAFreeSlotShowsAFreshFunctionAgain)
+{
+    openAtChannel({"Channel Group 1", "Logic Functions", "3"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    const auto showsFresh = [&] {
+        const auto* shown = dynamic_cast<const voran::CPhasor*>(frame->rhsView()->object());
+        return shown && !shown->element() && shown->functionClass() == voran::LogicClass &&
+               shown->GetChannelNumber() == 3 && group.functions().size() == 2U;
+    };
+    ASSERT_TRUE(showsFresh());
+    QTreeView* channels = tree().currentTreeWidget();
+    channels->setFocus();
+
+    // The Delete key, the Edit menu and the tree's menu each drop the unstored function and show a fresh one.
+    QTest::keyClick(channels, Qt::Key_Delete);
+    EXPECT_TRUE(showsFresh());
+    EXPECT_TRUE(frame->runCommand(EditorCommand::EditDelete));
+    EXPECT_TRUE(showsFresh());
+    EXPECT_TRUE(frame->runCommand(EditorCommand::DeleteLogic));
+    EXPECT_TRUE(showsFresh());
+    EXPECT_EQ(tree().selectedNode()->text(), "3");
+    EXPECT_FALSE(frame->isModified());
+}
+
+TEST_F(EditorFrame, TheTreesMenuNamesItsEntriesAsTheTreeDoes)
+{
+    openBuilt();
+    select(Which::Element, {"Channel Group 1"});
+    CommandRouter* router = CommandRouter::of(&tree());
+    ASSERT_TRUE(router);
+    QMenu menu;
+    populateObjectMenu(*router, &menu, ObjectMenu::Tree);
+    router->updateActions();
+    QStringList texts;
+    QAction* frequency = nullptr;
+    for (QAction* action : menu.actions()) {
+        if (QMenu* popup = action->menu()) {
+            for (QAction* entry : popup->actions()) {
+                texts << entry->text();
+                if (entry->text() == "New Frequency 1")
+                    frequency = entry;
+            }
+        } else if (!action->isSeparator()) {
+            texts << action->text();
+        }
+    }
+    EXPECT_THAT(texts, testing::IsSupersetOf({"New Frequency 1", "New Frequency 2", "Trend", "PMU", "CDR"}));
+    EXPECT_THAT(texts, testing::Not(Contains("New Trend")));
+    ASSERT_TRUE(frequency && frequency->isEnabled());
+    frequency->trigger();
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
 }
 
 TEST_F(EditorFrame, SwitchingBackToAFreeSlotMakesNoFunction)
@@ -238,6 +293,44 @@ TEST_F(EditorOnRecorder, SendsTheEditedConfigurationToTheRecorder)
     EXPECT_EQ(sent, test::contentsOf(sandbox().path("Configs/fetched.vrs")));
     EXPECT_THAT(sandbox().prompts.texts(), Contains("New settings loaded\n"));
     EXPECT_EQ(document.settingsHints, 2);
+}
+
+TEST_F(EditorOnRecorder, AfterTheConsoleWentOverToAnotherRecorderNothingIsSentToIt)
+{
+    openBuilt("fetched.vrs", true);
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+
+    // Asked to close as the console changes device, the user goes on editing; the console changes anyway.
+    ui.sendChoices = {SendChoice::ContinueEditing};
+    frame->IssueCloseCommand();
+    ASSERT_FALSE(closed());
+    test::SimRecorder second({.address = "127.0.0.2", .commVersion = 7});
+    linkwell::cIEDConnection secondLink{"Bay 7"};
+    ASSERT_TRUE(secondLink.Connect(linkwell::eConnectMode::Network, nullptr, second.address(), nullptr));
+    second.forgetTraffic();
+    recorder.forgetTraffic();
+    document.mCurrentIED.name = "Bay 7";
+    document.mCurrentIED.configsFolder = sandbox().path("Bay 7");
+    QDir().mkpath(document.mCurrentIED.configsFolder);
+
+    ui.sendChoices = {SendChoice::SendNow};
+    pressClose();
+    ASSERT_FALSE(closed());
+    EXPECT_THAT(second.requestCodes(), IsEmpty());
+    EXPECT_THAT(recorder.requestCodes(), IsEmpty());
+    ASSERT_FALSE(sandbox().prompts.messages.empty());
+    EXPECT_THAT(sandbox().prompts.messages.back().text.toStdString(), testing::HasSubstr("Bay 4"));
+    EXPECT_TRUE(QFile::exists(sandbox().path("Configs/fetched.vrs")));
+    EXPECT_TRUE(closeButton().isEnabled());
+
+    // Saved in a file, it goes among its own recorder's configurations.
+    ui.sendChoices = {SendChoice::SaveInFile};
+    ui.names = {{"Kept"}};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_TRUE(test::contentsOf(sandbox().path("Configs/Kept.vrs")).contains("New Meter Group"));
+    EXPECT_FALSE(QFile::exists(sandbox().path("Bay 7/Kept.vrs")));
 }
 
 } // namespace
