@@ -43,6 +43,24 @@ QString withoutExtension(const QString& name)
     return name;
 }
 
+/// The model tells a failed write twice, as the file and as the configuration; the user hears it once. What it says
+/// of a write that succeeds is shown as it was.
+bool writeConfiguration(voran::CVoranCfg& cfg, const QString& path, int version)
+{
+    std::vector<prompts::Message> said;
+    bool written = false;
+    {
+        const prompts::Hold held;
+        written = cfg.WriteCfgFile(path, version);
+        said = held.messages();
+    }
+    if (!written && !said.empty())
+        said.erase(said.begin(), said.end() - 1);
+    for (const prompts::Message& message : said)
+        prompts::show(message);
+    return written;
+}
+
 /// Why a send cannot go ahead.
 enum class Refusal { None, QueryFailed, CloseEditor };
 
@@ -105,7 +123,7 @@ public:
             }
             const int rateAtLoad = m_cfg.sampleRateAtLoad();
             // Nothing may be sent or copied but what this write produced.
-            if (!m_cfg.WriteCfgFile(m_in.path, m_cfg.identification.settingsVersion))
+            if (!writeConfiguration(m_cfg, m_in.path, m_cfg.identification.settingsVersion))
                 return keepEditing();
             m_rateChanged = m_cfg.sampleRateAtWrite() != rateAtLoad;
             if (choice != SendChoice::SendNow)
@@ -262,7 +280,7 @@ CloseResult fileForm(const CloseInputs& in, CloseUi& ui)
         if (saved.path.isEmpty())
             return close();
         const int version = cfg.identification.settingsVersion;
-        if (!cfg.WriteCfgFile(saved.path, version)) {
+        if (!writeConfiguration(cfg, saved.path, version)) {
             cfg.identification.settingsVersion = version;
             return keepEditing();
         }

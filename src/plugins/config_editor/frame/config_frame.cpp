@@ -160,13 +160,28 @@ void cVoranCfgFrame::EnableViews(bool enable)
     if (view)
         view->storeBeforeLock();
     style::enableBase(m_styles, enable);
-    if (cVoranTreeView* treeView = this->treeView())
+    cVoranTreeView* treeView = this->treeView();
+    // A function that the view stored and that moved takes its new place in the trees before the lock.
+    QPersistentModelIndex noted;
+    if (treeView) {
         treeView->EnableTrees(enable);
+        noted = treeView->fileReleased();
+    }
     if (view)
         view->EnableControls(enable);
     m_locked = !enable;
     if (cVoranCfgCommand* bar = commandBar())
         bar->EnableControls(enable);
+    if (treeView) {
+        treeView->EnableTrees(enable);
+        if (noted.isValid()) {
+            treeView->reselect(noted);
+            treeView->ReselectCurrent();
+            // The view that shows the node again follows the lock too.
+            if (cVoranRHSView* shown = rhsView())
+                shown->EnableControls(enable);
+        }
+    }
 }
 
 void cVoranCfgFrame::Set(bool canContinue)

@@ -220,6 +220,7 @@ TEST_F(CloseSequence, AFailedWriteGoesBackToEditingWithTheEditsInPlace)
         SaveResult askSaveName(const SaveRequest&) override { return {SaveCode::Saved, "/nonexistent/folder/x.vrs"}; }
     } vanishing;
     EXPECT_EQ(runCloseSequence(inputs, vanishing).outcome, CloseOutcome::KeepEditing);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join(" | ").toStdString();
     EXPECT_EQ(cfg->identification.comments, edited);
     EXPECT_EQ(cfg->channelGroup(0).placedFunctions(voran::AnalogInputClass).size(), 1U);
 }
@@ -296,7 +297,7 @@ TEST_F(FromRecorder, AFailedWriteSendsNothing)
     ui.sendChoices = {SendChoice::SendNow};
     EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
     EXPECT_THAT(recorder.sentFiles, IsEmpty());
-    EXPECT_THAT(sandbox().prompts.texts(), Not(Contains("New settings loaded\n")));
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join(" | ").toStdString();
     EXPECT_EQ(cfg->identification.comments, edited);
 }
 
@@ -377,6 +378,53 @@ TEST_F(FromRecorder, ContinuousRecordingOnTheRecorderIsWarnedOfOrRefused)
     EXPECT_EQ(close().outcome, CloseOutcome::Close);
     EXPECT_EQ(ui.failedSendDialogs, 1);
     EXPECT_EQ(recorder.sentFiles.size(), 1);
+}
+
+TEST_F(FromRecorder, TheRecordersOptionsAreAskedOnceAndARetryOnlySendsAgain)
+{
+    cfg->channelGroup(0).AddCDR(2);
+    cfg->channelGroup(0).cdrChannels[0].inputIndex = 1;
+    recorder.putResults = {SendResult::Failed};
+    ui.sendChoices = {SendChoice::SendNow};
+    ui.failedChoices = {SendFailedChoice::Retry};
+    // One answer only: a second warning would take Cancel and close the editor with nothing sent.
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(recorder.sentFiles.size(), 2);
+    int warnings = 0;
+    for (const auto& message : sandbox().prompts.messages)
+        warnings += message.caption == "Warning on CDR data" ? 1 : 0;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("New settings loaded\n"));
+}
+
+TEST_F(FromRecorder, ACancelledUploadAsksAgainWhatBecomesOfTheConfiguration)
+{
+    recorder.putResults = {SendResult::Cancelled};
+    ui.sendChoices = {SendChoice::SendNow, SendChoice::SaveInFile};
+    ui.names = {{"Kept"}};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(ui.failedSendDialogs, 0);
+    EXPECT_EQ(ui.sendContinueOffered.size(), 2U);
+    EXPECT_EQ(comments(folder + "/Kept.vrs"), edited);
+}
+
+TEST_F(FromRecorder, ARecorderThatIsNoLongerTheConsolesGetsNothing)
+{
+    ui.sendChoices = {SendChoice::SendNow};
+    CloseInputs inputs{.cfg = cfg.get(),
+                       .fromRecorder = true,
+                       .path = openedPath,
+                       .modified = true,
+                       .configFolder = folder,
+                       .device = "Bay 4",
+                       .deviceIsCurrent = [] { return false; },
+                       .makeService = recorder.factory()};
+    EXPECT_EQ(runCloseSequence(inputs, ui).outcome, CloseOutcome::KeepEditing);
+    EXPECT_THAT(recorder.sentFiles, IsEmpty());
+    EXPECT_EQ(recorder.services, 0);
+    EXPECT_THAT(sandbox().prompts.texts().value(0).toStdString(), HasSubstr("Bay 4"));
+    EXPECT_EQ(comments(openedPath), edited) << "the work stays in its temporary file";
 }
 
 TEST_F(FromRecorder, SavingInAFileAsksNothingOfTheRecorder)

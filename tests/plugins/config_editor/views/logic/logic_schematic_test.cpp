@@ -108,6 +108,11 @@ TEST(ChoicePopup, CountsItsLinesAndScrollsBeyondFour)
     cChoicePopupDlg small(nullptr, {"INV", "NOINV"}, QRect(0, 0, 40, 30), "", {});
     EXPECT_EQ(small.geometry().size(), QSize(40, 70));
     EXPECT_EQ(small.list()->currentRow(), 0);
+    // Shown, it keeps the button's width: the list does not widen it.
+    small.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(small.size(), QSize(40, 70));
+    small.close();
 }
 
 struct Schematic : testing::Test {
