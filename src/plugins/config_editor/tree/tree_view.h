@@ -64,7 +64,7 @@ public:
     void reselect(const QPersistentModelIndex& index);
     /// The view gives up its object, storing nothing it does not keep, and the selected node is shown anew: a free
     /// slot then shows a fresh function.
-    void ReselectFresh();
+    void ReselectFresh() override;
     /// Shows the other tree; true when the channel tree is now shown.
     bool SwitchTrees();
 

@@ -1,5 +1,7 @@
 #include "plugins/config_editor/frame/editor_frame_fixture.h"
 
+#include "plugins/config_editor/views/functions/phasor_view.h"
+
 #include <QMenu>
 
 namespace zek::cfgedit {
@@ -46,6 +48,11 @@ TEST_F(EditorFrame, DeleteOnAFreeSlotShowsAFreshFunctionAgain)
     EXPECT_TRUE(showsFresh());
     EXPECT_EQ(tree().selectedNode()->text(), "3");
     EXPECT_FALSE(frame->isModified());
+
+    // Printing lets the view give the function up too, and the slot shows a fresh one afterwards.
+    ASSERT_TRUE(frame->rhsView()->runCommand(EditorCommand::PrintSettings));
+    EXPECT_EQ(sandbox().printouts().size(), 1);
+    EXPECT_TRUE(showsFresh());
 }
 
 TEST_F(EditorFrame, TheTreesMenuNamesItsEntriesAsTheTreeDoes)
@@ -75,6 +82,36 @@ TEST_F(EditorFrame, TheTreesMenuNamesItsEntriesAsTheTreeDoes)
     ASSERT_TRUE(frequency && frequency->isEnabled());
     frequency->trigger();
     EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
+}
+
+TEST_F(EditorFrame, AFunctionGivenAnotherChannelTakesItsPlaceInTheTreesBeforeTheCloseAsks)
+{
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs", "Va:Bus"});
+    voran::CPhasor* input = frame->GetpVoranCfg()->channelGroup(0).functions().front().get();
+    auto* channel = qobject_cast<QComboBox*>(frame->rhsView()->controlById(cPhasorView::channelControl));
+    ASSERT_TRUE(channel);
+    channel->setCurrentText("5");
+    frame->rhsView()->OnFieldKillFocus(cPhasorView::channelControl);
+
+    struct Watching : scripted::ScriptedCloseUi {
+        std::function<void()> watch;
+        SaveResult askSaveName(const SaveRequest&) override
+        {
+            watch();
+            return {SaveCode::ContinueEditing, {}};
+        }
+    } watching;
+    voran::CFiler* inSlotFive = nullptr;
+    watching.watch = [&] {
+        const QStandardItem* analogs = find(Which::Channel, {"Channel Group 1", "Analog Inputs"});
+        inSlotFive = analogs && analogs->rowCount() > 4 ? node::objectOf(analogs->child(4)) : nullptr;
+    };
+    cVoranCfgFrame::setCloseUiFactory([&](QWidget*) { return std::make_unique<ForwardingUi>(watching); });
+    pressClose();
+    ASSERT_FALSE(closed());
+    EXPECT_EQ(inSlotFive, input);
+    EXPECT_EQ(input->GetChannelNumber(), 5);
 }
 
 TEST_F(EditorFrame, SwitchingBackToAFreeSlotMakesNoFunction)
