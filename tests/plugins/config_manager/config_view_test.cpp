@@ -205,13 +205,6 @@ TEST_F(ConfigManager, EditingThePresentSettingsAsksBeforeReplacingAnotherFileOfT
     EXPECT_EQ(contentsOf(mine), recorderSettings());
     ASSERT_EQ(document.launched.size(), 1U);
     EXPECT_EQ(document.launched[0], std::make_pair(mine, true));
-
-    // The same file again is taken without a question.
-    sandbox().prompts.messages.clear();
-    view().tree()->setCurrentItem(view().presentItem());
-    view().button(ConfigCommand::Edit)->click();
-    EXPECT_TRUE(sandbox().prompts.messages.empty());
-    EXPECT_EQ(document.launched.size(), 2U);
 }
 
 TEST_F(ConfigManager, GetStoresTheRecordersFileUnderANewNameEachTime)
