@@ -82,6 +82,15 @@ TEST_F(EditorFrame, TheTreesMenuNamesItsEntriesAsTheTreeDoes)
     ASSERT_TRUE(frequency && frequency->isEnabled());
     frequency->trigger();
     EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
+
+    // Without a selected element nothing can be made in the function popups, which are greyed whole.
+    select(Which::Element, {"Identification"});
+    router->updateActions();
+    for (QAction* action : menu.actions()) {
+        if (action->menu() && action->text().startsWith("New Analog Input")) {
+            EXPECT_FALSE(action->isEnabled());
+        }
+    }
 }
 
 TEST_F(EditorFrame, AFunctionGivenAnotherChannelTakesItsPlaceInTheTreesBeforeTheCloseAsks)
