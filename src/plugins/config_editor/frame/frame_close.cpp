@@ -120,8 +120,9 @@ void cVoranCfgFrame::Close()
     if (!alive || isClosed())
         return;
     if (result.outcome == CloseOutcome::KeepEditing) {
+        // A free slot whose unstored function was dropped as the close began shows a fresh one again.
         if (cVoranTreeView* view = treeView())
-            view->ReselectCurrent();
+            view->ReselectFresh();
         EnableViews(true);
         return;
     }

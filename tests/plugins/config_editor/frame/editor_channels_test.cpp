@@ -49,9 +49,14 @@ TEST_F(EditorFrame, DeleteOnAFreeSlotShowsAFreshFunctionAgain)
     EXPECT_EQ(tree().selectedNode()->text(), "3");
     EXPECT_FALSE(frame->isModified());
 
-    // Printing lets the view give the function up too, and the slot shows a fresh one afterwards.
+    // Printing lets the view give the function up too, and so does a close; afterwards the slot shows a fresh one.
     ASSERT_TRUE(frame->rhsView()->runCommand(EditorCommand::PrintSettings));
     EXPECT_EQ(sandbox().printouts().size(), 1);
+    EXPECT_TRUE(showsFresh());
+    frame->SetItemChanged(change::value);
+    ui.names = {{"", SaveCode::ContinueEditing}};
+    pressClose();
+    ASSERT_FALSE(closed());
     EXPECT_TRUE(showsFresh());
 }
 
