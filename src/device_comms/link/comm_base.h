@@ -109,6 +109,8 @@ public:
     /// Puts a `marker` in place of each local path whose file did not arrive. Only an interrupted job is a failure.
     virtual Result GetFiles(const QString& title, const QStringList& remotePaths, QStringList& localPaths);
     virtual Result GetCDRFiles(const QString& title, const QStringList& remotePaths, QStringList& localPaths);
+    /// `Cancelled` only when the user cancelled, `FtpFailed` for every other failed transfer; `lastTransfer` tells
+    /// what became of the file.
     virtual Result PutFile(const QString& title, const QString& remotePath, const QString& localPath);
     virtual Result DeleteFileA(const QString& title, const QString& remotePath);
     virtual Result DeleteFiles(const QString& title, const QStringList& remotePaths);

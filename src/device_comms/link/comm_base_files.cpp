@@ -46,7 +46,10 @@ Result cCommBase::GetCDRFiles(const QString& title, const QStringList& remotePat
 Result cCommBase::PutFile(const QString& title, const QString& remotePath, const QString& localPath)
 {
     cFtp job(remotePath, localPath, m_deviceAddress, net::ftpPort(), FtpDirection::Upload);
-    return runTransfer(job, title) ? result::Ok : result::Cancelled;
+    if (runTransfer(job, title))
+        return result::Ok;
+    // Only the user's own Cancel is a cancel: a refusal or a lost connection is a failed transfer.
+    return job.isAbortRequested() ? result::Cancelled : result::FtpFailed;
 }
 
 Result cCommBase::DeleteFileA(const QString& title, const QString& remotePath)

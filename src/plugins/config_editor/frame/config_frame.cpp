@@ -24,6 +24,8 @@ cVoranCfgFrame::cVoranCfgFrame()
     if (const keelson::cPlugInDocument* document = keelson::PaneView::GetDocument()) {
         m_openedFile = document->GetCurrentConfigFilename();
         m_openedFromRecorder = document->IsConfigFromIED();
+        m_deviceName = document->GetCurrentIED();
+        m_device = document->GetcIEDDef();
     }
     m_settingVersion = voran::SettingVersionLimit();
     style::registerCellStyles(m_styles, m_settingVersion);
@@ -57,10 +59,7 @@ keelson::ViewClass cVoranCfgFrame::CommandViewRTClass() const
 voran::CVoranCfg* cVoranCfgFrame::GetpVoranCfg()
 {
     if (!m_cfg) {
-        const keelson::cPlugInDocument* document = keelson::PaneView::GetDocument();
-        const keelson::cIEDDef device = document ? document->GetcIEDDef() : keelson::cIEDDef();
-        OpenedConfiguration opened = openConfiguration(m_openedFile, m_openedFromRecorder,
-                                                       document ? document->GetCurrentIED() : QString(), device);
+        OpenedConfiguration opened = openConfiguration(m_openedFile, m_openedFromRecorder, m_deviceName, m_device);
         m_cfg = std::move(opened.cfg);
         if (m_cfg->readResult() != voran::eFilerError::None) {
             m_closeTimer.start();
@@ -161,13 +160,28 @@ void cVoranCfgFrame::EnableViews(bool enable)
     if (view)
         view->storeBeforeLock();
     style::enableBase(m_styles, enable);
-    if (cVoranTreeView* treeView = this->treeView())
+    cVoranTreeView* treeView = this->treeView();
+    // A function that the view stored and that moved takes its new place in the trees before the lock.
+    QPersistentModelIndex noted;
+    if (treeView) {
         treeView->EnableTrees(enable);
+        noted = treeView->fileReleased();
+    }
     if (view)
         view->EnableControls(enable);
     m_locked = !enable;
     if (cVoranCfgCommand* bar = commandBar())
         bar->EnableControls(enable);
+    if (treeView) {
+        treeView->EnableTrees(enable);
+        if (noted.isValid()) {
+            treeView->reselect(noted);
+            treeView->ReselectCurrent();
+            // The view that shows the node again follows the lock too.
+            if (cVoranRHSView* shown = rhsView())
+                shown->EnableControls(enable);
+        }
+    }
 }
 
 void cVoranCfgFrame::Set(bool canContinue)

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace zek::setkeeper {
 
@@ -91,6 +92,29 @@ QString nextFreeTimedPath(const QString& folder, const Clock& clock)
             return path;
         waitUntil([&] { return clock() != now; }, 2s);
     }
+}
+
+std::optional<QString> placePresentSettings(const QString& fetched, const QString& folder)
+{
+    const QString name = QFileInfo(fetched).fileName();
+    const QString target = joinPath(folder, name);
+    const auto cleanUp = qScopeGuard([&] { QFile::remove(fetched); });
+    if (QFileInfo::exists(target) && readFile(target) != readFile(fetched)) {
+        const QString shown = voran::configDisplayName(name);
+        const auto answer = prompts::show({.text = QStringLiteral("A configuration named %1 exists already.\nReplace "
+                                                                  "existing file %1?")
+                                                       .arg(shown),
+                                           .caption = managerCaption,
+                                           .icon = prompts::Icon::Question,
+                                           .buttons = prompts::Buttons::OkCancel});
+        if (answer != prompts::Answer::Ok)
+            return std::nullopt;
+    }
+    if (const Status moved = moveFile(fetched, target, Overwrite::Yes); !moved) {
+        prompts::show({.text = moved.error, .caption = managerCaption, .icon = prompts::Icon::Error});
+        return std::nullopt;
+    }
+    return target;
 }
 
 std::optional<QString> getFromIED(const QString& folder, const std::function<linkwell::Result(QString& path)>& fetch,

@@ -213,13 +213,18 @@ void HandleSampleRate(int oldRate, int newRate, LoadTarget& target)
 
 bool sendOnStart(const QString& path, LoadTarget& target, const std::function<bool(const QString&)>& ask)
 {
-    if (target.putSettingsFile(path) == linkwell::result::Ok || target.putSettingsFile(path) == linkwell::result::Ok) {
+    linkwell::Result sent = target.putSettingsFile(path);
+    // An upload that the user cancelled is not sent again unasked, and is no failure to log.
+    if (sent != linkwell::result::Ok && sent != linkwell::result::Cancelled)
+        sent = target.putSettingsFile(path);
+    if (sent == linkwell::result::Ok) {
         tell(inPlace, Icon::Information);
         return false;
     }
     try {
-        mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotSend, /*log*/ true,
-                                  /*throws*/ false, /*display*/ false);
+        if (sent != linkwell::result::Cancelled)
+            mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotSend, /*log*/ true,
+                                      /*throws*/ false, /*display*/ false);
     } catch (const mishap::LogFailure&) {
         // The question below says the same.
     }

@@ -161,6 +161,39 @@ TEST(Load, SendOnStartTriesTwiceAndThenOffersToKeepTheFile)
     EXPECT_EQ(recorder.puts, 2);
     EXPECT_TRUE(asked.startsWith("Could not send configuration to IED\n"));
     EXPECT_TRUE(QFileInfo::exists(path)) << "\"No, lose it\" deletes nothing";
+
+    // An upload that the user cancelled is not sent again before the question.
+    recorder.refusal = linkwell::result::Cancelled;
+    recorder.puts = 0;
+    asked.clear();
+    EXPECT_FALSE(sendOnStart(path, recorder, [&](const QString& question) {
+        asked = question;
+        return false;
+    }));
+    EXPECT_EQ(recorder.puts, 1);
+    EXPECT_FALSE(asked.isEmpty());
+}
+
+TEST(Edit, ThePresentSettingsReplaceADifferentFileOnlyWhenAllowed)
+{
+    const QString folder = sandbox().path("Configs");
+    QDir().mkpath(folder);
+    const QString target = sandbox().write("Configs/active.vcs", "the user's own\r\n");
+    const auto fetched = [](const QByteArray& contents) { return sandbox().write("aside/active.vcs", contents); };
+
+    sandbox().prompts.answers = {prompts::Answer::Cancel};
+    EXPECT_EQ(placePresentSettings(fetched("the recorder's\r\n"), folder), std::nullopt);
+    EXPECT_EQ(contentsOf(target), "the user's own\r\n");
+    EXPECT_FALSE(QFileInfo::exists(sandbox().path("aside/active.vcs")));
+
+    // The same bytes need no question.
+    EXPECT_EQ(placePresentSettings(fetched("the user's own\r\n"), folder), target);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1U);
+
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    EXPECT_EQ(placePresentSettings(fetched("the recorder's\r\n"), folder), target);
+    EXPECT_EQ(contentsOf(target), "the recorder's\r\n");
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2U);
 }
 
 TEST(Get, StoresTheRecordersFileUnderANewNameEachTime)
