@@ -153,7 +153,9 @@ TEST_F(ConsoleRoad, ARecorderThatStopsAnsweringIsALostLinkForTheWholeConsole)
     desktop.start(console);
     addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
     connectAndOpenRecords();
+    desktop.click({.type = "tab", .text = "Main Menu"});
     desktop.doubleClick({.type = "item", .text = "Metering"});
+    desktop.click({.type = "tab", .text = "Records"});
 
     recorder.planDownloadFault(record, DownloadFault::Hang, 1000);
     desktop.chooseMenu({"Recording", "Select Remote"});
