@@ -131,8 +131,13 @@ FtpResult cFtp::DoMany(net::FtpClient& client)
 {
     for (qsizetype index = 0; index < m_remotePaths.size(); ++index)
         mark(index, marker::notTried);
-    if (FtpResult loggedOn = logOn(client); !loggedOn)
+    if (FtpResult loggedOn = logOn(client); !loggedOn) {
+        // A recorder that has fallen silent is the reason for every file; a refused log-on leaves them untried.
+        if (loggedOn.outcome == FtpResult::TimedOut || loggedOn.outcome == FtpResult::Interrupted)
+            for (qsizetype index = 0; index < m_remotePaths.size(); ++index)
+                mark(index, markerOf(loggedOn.outcome));
         return loggedOn;
+    }
 
     for (qsizetype index = 0; index < m_remotePaths.size(); ++index) {
         m_dialog->setTotalText(format("Total Progress [%d of %d]", index + 1, m_remotePaths.size()));

@@ -22,7 +22,7 @@ using linkwell::sICCdrData;
 constexpr char getCaption[] = "Get CDR Data";
 constexpr char eraseCaption[] = "Erase CDR Data";
 constexpr char creating[] = "Creating Continuous Disturbance recording on IED.\n"
-                           "This may take several minutes - please wait";
+                            "This may take several minutes - please wait";
 /// Shorter pauses are the line's own.
 constexpr int noticedSeconds = 3;
 constexpr char unexpectedError[] = "VORAN is reporting an unexpected error. Please wait and try again.";
@@ -94,6 +94,7 @@ Extraction extractPeriod(linkwell::cCDR& service, const RequestFields& fields, c
 
         linkwell::sCdrInfo info;
         if (service.GetCDRInfo(info) != linkwell::result::Ok) {
+            progress.EndDialog();
             if (!progress.isCancelled())
                 warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
             return {};
