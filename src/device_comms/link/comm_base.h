@@ -69,6 +69,9 @@ public:
     /// How many times that has happened in this process, handler or not: a caller can tell a dead link from a
     /// refusal that the recorder has already reported.
     static int UnansweredCount();
+    static bool hasUnansweredHandler();
+    /// Ends the exchange that waits for its reply, as the user asks: it fails without counting the link as lost.
+    static void CancelExchange();
 
     /// Asks for the level's password unless this or another user of the link holds it. Gives the level held.
     eSecurityLevel RequestSecurityLevel(eSecurityLevel wanted);
@@ -181,6 +184,8 @@ private:
     static bool s_stopSending;
     /// Set by `giveUpLink`.
     static bool s_linkGivenUp;
+    /// Set by `CancelExchange` until the next exchange begins.
+    static bool s_exchangeCancelled;
 };
 
 } // namespace zek::linkwell

@@ -7,13 +7,17 @@ namespace zek::linkwell {
 
 bool cCommBase::runTransfer(cFtp& job, const QString& title)
 {
+    job.setLinkLossAsked(hasUnansweredHandler());
     s_stopSending = true;
     const bool succeeded = job.Start(title);
     s_stopSending = false;
     m_lastTransfer = job.report();
     if (!succeeded && job.isInterrupted()) {
+        // The link has failed under the transfer, as it does when a request goes unanswered: the whole program is
+        // told, not only this service.
         m_connected = false;
         SetStatusBarText();
+        tellUnanswered();
     }
     return succeeded;
 }
