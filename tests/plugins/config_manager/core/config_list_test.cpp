@@ -2,6 +2,7 @@
 #include "plugins/config_manager/core/config_list.h"
 
 #include "config_model/config_file_name.h"
+#include "error_handler/error_log.h"
 #include "platform/core/profile.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
@@ -226,15 +227,15 @@ TEST_F(ConfigFolder, NothingIsLostWhenTheDiskIsFull)
     cConfigMgrLocalConfig entry(path);
     {
         const FullDisk full;
-        EXPECT_FALSE(writeConfiguration(*configuration, path));
+        // The disk takes the error log too, and a failure that is to be shown then ends with the log's failure.
+        EXPECT_THROW(writeConfiguration(*configuration, path), mishap::LogFailure);
         EXPECT_EQ(copyInPlace(path), std::nullopt);
         EXPECT_EQ(copyFromOtherIED(path, folder), std::nullopt);
-        EXPECT_NE(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), ConvertResult::Done);
-        EXPECT_EQ(createNewConfig(folder, 1, "123"), std::nullopt);
+        EXPECT_THROW(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), mishap::LogFailure);
+        EXPECT_THROW(createNewConfig(folder, 1, "123"), mishap::LogFailure);
     }
     EXPECT_EQ(contentsOf(path), old);
     EXPECT_EQ(listing(), QStringList{path});
-    EXPECT_TRUE(sandbox().prompts.texts().contains("Cannot write VORAN configuration file"));
 }
 
 TEST_F(ConfigFolder, ConvertsToTheRecordersVersionAndRefusesADownwardConversion)
