@@ -103,7 +103,7 @@ public:
         }
         const int rateAtLoad = m_cfg.sampleRateAtLoad();
         // Nothing may be sent or copied but what this write produced.
-        if (!m_cfg.WriteCfgFile(m_in.path, m_cfg.identification.settingsVersion))
+        if (!m_cfg.confirmWriteTo(m_in.path) || !m_cfg.WriteCfgFile(m_in.path, m_cfg.identification.settingsVersion))
             return keepEditing();
         m_rateChanged = m_cfg.sampleRateAtWrite() != rateAtLoad;
         if (choice == SendChoice::SendNow)
@@ -242,6 +242,8 @@ CloseResult fileForm(const CloseInputs& in, CloseUi& ui)
         if (saved.path.isEmpty())
             return close();
         const int version = cfg.identification.settingsVersion;
+        if (!cfg.confirmWriteTo(saved.path))
+            return keepEditing();
         if (!cfg.WriteCfgFile(saved.path, version)) {
             cfg.identification.settingsVersion = version;
             return keepEditing();

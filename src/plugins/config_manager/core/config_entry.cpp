@@ -115,6 +115,8 @@ ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generatio
     if (!losses.isEmpty() && !(confirm && confirm(losses)))
         return ConvertResult::Declined;
 
+    if (!configuration.confirmWriteTo(m_path))
+        return ConvertResult::Declined;
     configuration.identification.settingsVersion = version;
     if (!writeUnreported([&] { return configuration.WriteCfgFile(m_path, version); }))
         return ConvertResult::CannotWrite;

@@ -170,6 +170,8 @@ std::unique_ptr<voran::CVoranCfg> readConfiguration(const QString& path)
 
 bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& target)
 {
+    if (!configuration.confirmWriteTo(target))
+        return false;
     const bool written = writeUnreported([&] { return configuration.WriteCfgFile(target); });
     if (!written)
         raiseConfigError(mishap::config_error::CannotWrite);

@@ -238,6 +238,39 @@ TEST_F(ConfigFolder, NothingIsLostWhenTheDiskIsFull)
     EXPECT_EQ(listing(), QStringList{path});
 }
 
+TEST_F(ConfigFolder, AConfigurationReadInPartIsWrittenOverItsFileOnlyIfTheUserAgrees)
+{
+    const QByteArray newer =
+        "NoCh" + configurationBytes(5, 1, "newer").mid(4).replace("[END]", "[NEWER_THING]\r\nA=1\r\n\r\n[END]");
+    const QString path = file("newer.vrs", newer);
+    const auto configuration = readConfiguration(path);
+    ASSERT_TRUE(configuration && configuration->isReadInPart());
+    cConfigMgrLocalConfig entry(path);
+    sandbox().prompts.messages.clear();
+
+    // Save As and Import onto the file read, and a conversion for the recorder: each asks, and No keeps the file.
+    EXPECT_FALSE(writeConfiguration(*configuration, path));
+    EXPECT_EQ(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), ConvertResult::Declined);
+    EXPECT_EQ(contentsOf(path), newer);
+    const auto questions = [] {
+        QStringList texts;
+        for (const prompts::Message& message : sandbox().prompts.messages) {
+            if (message.buttons == prompts::Buttons::YesNo)
+                texts.append(message.text.section(". ", 0, 0));
+        }
+        return texts;
+    };
+    EXPECT_EQ(questions(), QStringList(2, "newer.vrs holds a section [NEWER_THING] that this program cannot read"));
+
+    // Another name asks nothing.
+    EXPECT_TRUE(writeConfiguration(*configuration, folder + "/copy.vrs"));
+    EXPECT_EQ(questions().size(), 2);
+
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    EXPECT_EQ(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), ConvertResult::Done);
+    EXPECT_EQ(entry.settingsVersion(), 7);
+}
+
 TEST_F(ConfigFolder, ConvertsToTheRecordersVersionAndRefusesADownwardConversion)
 {
     const QString path = file("v5.vrs", configurationBytes(5, 1, "five"));
