@@ -47,6 +47,8 @@ QString withoutExtension(const QString& name)
 /// of a write that succeeds is shown as it was.
 bool writeConfiguration(voran::CVoranCfg& cfg, const QString& path, int version)
 {
+    if (!cfg.confirmWriteTo(path))
+        return false;
     std::vector<prompts::Message> said;
     bool written = false;
     {

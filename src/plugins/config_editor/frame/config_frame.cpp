@@ -8,6 +8,7 @@
 
 #include "config_model/rules/user_settings.h"
 #include "console_framework/ui/plug_in_document.h"
+#include "platform/core/prompts.h"
 
 #include <algorithm>
 
@@ -59,16 +60,27 @@ keelson::ViewClass cVoranCfgFrame::CommandViewRTClass() const
 voran::CVoranCfg* cVoranCfgFrame::GetpVoranCfg()
 {
     if (!m_cfg) {
-        OpenedConfiguration opened = openConfiguration(m_openedFile, m_openedFromRecorder, m_deviceName, m_device);
+        // What the reading says is shown once the configuration is in place: the boxes serve events, and a view
+        // that asks for the configuration meanwhile would read the file again, and be told again.
+        std::vector<prompts::Message> told;
+        OpenedConfiguration opened;
+        {
+            const prompts::Hold held;
+            opened = openConfiguration(m_openedFile, m_openedFromRecorder, m_deviceName, m_device);
+            told = held.messages();
+        }
         m_cfg = std::move(opened.cfg);
-        if (m_cfg->readResult() != voran::eFilerError::None) {
+        const bool read = m_cfg->readResult() == voran::eFilerError::None;
+        if (read && m_cfg->identification.systemFrequency != m_sysFreq)
+            InitGridSections(m_cfg->identification.systemFrequency);
+        if (read && opened.importedChanges)
+            SetItemChanged(change::value);
+        for (const prompts::Message& message : told)
+            prompts::show(message);
+        if (!read) {
             m_closeTimer.start();
             return m_cfg.get();
         }
-        if (m_cfg->identification.systemFrequency != m_sysFreq)
-            InitGridSections(m_cfg->identification.systemFrequency);
-        if (opened.importedChanges)
-            SetItemChanged(change::value);
     }
     if (m_cfg->readResult() == voran::eFilerError::None)
         SetSettingVersion(m_cfg->identification.settingsVersion);

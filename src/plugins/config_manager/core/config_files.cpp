@@ -4,7 +4,6 @@
 #include "config_model/rules/settings_version.h"
 #include "config_model/rules/user_settings.h"
 #include "error_handler/bridgedeck_mishap.h"
-#include "error_handler/error_log.h"
 #include "platform/core/date_time.h"
 #include "platform/core/prompts.h"
 #include "platform/core/wait.h"
@@ -24,14 +23,7 @@ constexpr char managerCaption[] = "Config Manager";
 
 void raiseConfigError(std::uint8_t number)
 {
-    try {
-        mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ true, /*throws*/ false,
-                                  /*display*/ true);
-    } catch (const mishap::LogFailure&) {
-        // A full disk takes the log too; the user must still learn what failed.
-        mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ false, /*throws*/ false,
-                                  /*display*/ true);
-    }
+    mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ true, /*throws*/ false, /*display*/ true);
 }
 
 std::uint8_t readErrorNumber(voran::eFilerError error)
@@ -202,6 +194,8 @@ std::unique_ptr<voran::CVoranCfg> readConfiguration(const QString& path)
 
 bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& target)
 {
+    if (!configuration.confirmWriteTo(target))
+        return false;
     const bool written = writeUnreported([&] { return configuration.WriteCfgFile(target); });
     if (!written)
         raiseConfigError(mishap::config_error::CannotWrite);

@@ -52,7 +52,8 @@ std::optional<QString> acceptImportName(const QString& folder, const QString& na
 
 /// Reads a configuration for Import or Save As; reports a failure and gives nothing.
 std::unique_ptr<voran::CVoranCfg> readConfiguration(const QString& path);
-/// Writes it at its own settings version; reports a failure.
+/// Writes it at its own settings version; reports a failure. Over the file that it was read from in part, only if the
+/// user agrees.
 bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& target);
 
 /// The path that a copy of `name` takes in the folder: the name itself while it is free, else "a - Copy.vrs",

@@ -5,7 +5,6 @@
 #include "config_model/rules/user_settings.h"
 #include "device_comms/blocks/settings_blocks.h"
 #include "error_handler/bridgedeck_mishap.h"
-#include "error_handler/error_log.h"
 #include "platform/core/prompts.h"
 
 namespace zek::setkeeper {
@@ -221,13 +220,10 @@ bool sendOnStart(const QString& path, LoadTarget& target, const std::function<bo
         tell(inPlace, Icon::Information);
         return false;
     }
-    try {
-        if (sent != linkwell::result::Cancelled)
-            mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotSend, /*log*/ true,
-                                      /*throws*/ false, /*display*/ false);
-    } catch (const mishap::LogFailure&) {
-        // The question below says the same.
-    }
+    // Logged only: the question below says the same.
+    if (sent != linkwell::result::Cancelled)
+        mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotSend, /*log*/ true,
+                                  /*throws*/ false, /*display*/ false);
     const QString question = "Could not send configuration to IED\nShould it be saved to the database as " + path +
                              "\nTHIS WILL REPLACE ANY SETTING FILE WITH THE SAME NAME";
     return ask(question);

@@ -82,9 +82,12 @@ struct CloseSequence : testing::Test {
     /// Opens the built configuration as the editor would, and edits it.
     void open(const QString& path)
     {
+        QByteArray bytes = builder.bytes();
+        if (!unknownSection.isEmpty())
+            bytes = "NoCh" + bytes.mid(4).replace("[END]", unknownSection + "\r\nA=1\r\n\r\n[END]");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(builder.bytes());
+        file.write(bytes);
         file.close();
         cfg = std::make_unique<voran::CVoranCfg>(path, false);
         ASSERT_EQ(cfg->readResult(), voran::eFilerError::None);
@@ -119,6 +122,8 @@ struct CloseSequence : testing::Test {
     std::unique_ptr<voran::CVoranCfg> cfg;
     QString folder = sandbox().path("Configs");
     QString openedPath;
+    /// A section of a newer recorder, written before the end of the file when set.
+    QByteArray unknownSection;
     bool fromRecorder = false;
     scripted::ScriptedCloseUi ui;
     scripted::FakeRecorder recorder;
@@ -223,6 +228,38 @@ TEST_F(CloseSequence, AFailedWriteGoesBackToEditingWithTheEditsInPlace)
     EXPECT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join(" | ").toStdString();
     EXPECT_EQ(cfg->identification.comments, edited);
     EXPECT_EQ(cfg->channelGroup(0).placedFunctions(voran::AnalogInputClass).size(), 1U);
+}
+
+TEST_F(CloseSequence, AConfigurationReadInPartAsksBeforeItsOwnFileIsSavedOver)
+{
+    unknownSection = "[NEWER_THING1]";
+    openFile();
+    ASSERT_TRUE(cfg->isReadInPart());
+    const QByteArray before = test::contentsOf(openedPath);
+    const auto isTheQuestion = [](const prompts::Message& message) {
+        return message.text.contains("[NEWER_THING1]") && message.buttons == prompts::Buttons::YesNo;
+    };
+
+    // The own name, and No (as Esc gives): back to editing, the file as it was.
+    ui.names = {{"Station"}};
+    sandbox().prompts.answers = {prompts::Answer::Ok, prompts::Answer::No};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    EXPECT_TRUE(isTheQuestion(sandbox().prompts.messages.back()));
+    EXPECT_EQ(test::contentsOf(openedPath), before);
+
+    // Another name: nothing is asked, and the file read keeps its section.
+    sandbox().prompts.messages.clear();
+    ui.names = {{"Copy"}};
+    EXPECT_EQ(close().writtenPath, folder + "/Copy.vrs");
+    EXPECT_THAT(sandbox().prompts.messages, IsEmpty());
+    EXPECT_EQ(test::contentsOf(openedPath), before);
+
+    // The own name, and Yes.
+    ui.names = {{"Station"}};
+    sandbox().prompts.answers = {prompts::Answer::Ok, prompts::Answer::Yes};
+    EXPECT_EQ(close().writtenPath, openedPath);
+    EXPECT_EQ(comments(openedPath), edited);
+    EXPECT_EQ(std::ranges::count_if(sandbox().prompts.messages, isTheQuestion), 1);
 }
 
 struct AtVersion203 : CloseSequence {
@@ -425,6 +462,26 @@ TEST_F(FromRecorder, ARecorderThatIsNoLongerTheConsolesGetsNothing)
     EXPECT_EQ(recorder.services, 0);
     EXPECT_THAT(sandbox().prompts.texts().value(0).toStdString(), HasSubstr("Bay 4"));
     EXPECT_EQ(comments(openedPath), edited) << "the work stays in its temporary file";
+}
+
+TEST_F(FromRecorder, AConfigurationReadInPartIsSentOnlyIfTheUserAgrees)
+{
+    unknownSection = "[NEWER_THING1]";
+    openFromRecorder();
+    ASSERT_TRUE(cfg->isReadInPart());
+    sandbox().prompts.messages.clear();
+    const QByteArray fetched = test::contentsOf(openedPath);
+    ui.sendChoices = {SendChoice::SendNow};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U);
+    EXPECT_TRUE(sandbox().prompts.texts()[0].contains("[NEWER_THING1]"));
+    EXPECT_THAT(recorder.sentFiles, IsEmpty());
+    EXPECT_EQ(test::contentsOf(openedPath), fetched);
+
+    ui.sendChoices = {SendChoice::SendNow};
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(recorder.sentFiles.size(), 1);
 }
 
 TEST_F(FromRecorder, SavingInAFileAsksNothingOfTheRecorder)

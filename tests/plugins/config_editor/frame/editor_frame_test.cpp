@@ -94,6 +94,26 @@ TEST_F(EditorFrame, AFileOfAVersionNewerThanTheEditorWritesIsRefusedAndLeftAsItW
     }
 }
 
+// The warning's box serves events, and the views ask for the configuration meanwhile; the file is read once all the
+// same.
+TEST_F(EditorFrame, AFileWithASectionOfNewerFirmwareIsReadOnceAndWarnedOfOnce)
+{
+    int boxes = 0;
+    sandbox().prompts.onMessage = [&](const prompts::Message&) {
+        if (++boxes < 5)
+            QTest::qWait(100);
+    };
+    const QString path = sandbox().write(
+        "Configs/newer.vrs", "NoCh" + builder.bytes().mid(4).replace("[END]", "[NEWER_THING]\r\n\r\n[END]"));
+    open(path);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(waitUntil([&] { return frame->treeView() && frame->GetpVoranCfg(); }, patience));
+    EXPECT_TRUE(frame->GetpVoranCfg()->isReadInPart());
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList("The section [NEWER_THING] is unrecognized.\r\nThe load process is terminating."));
+}
+
 TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
 {
     openBuilt();

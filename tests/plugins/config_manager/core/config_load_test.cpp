@@ -4,6 +4,7 @@
 #include "device_comms/blocks/settings_blocks.h"
 #include "platform/core/profile.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/read_only_documents.h"
 #include "support/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,29 @@ TEST(Edit, ThePresentSettingsReplaceADifferentFileOnlyWhenAllowed)
     EXPECT_EQ(placePresentSettings(fetched("the recorder's\r\n"), folder), target);
     EXPECT_EQ(contentsOf(target), "the recorder's\r\n");
     EXPECT_EQ(sandbox().prompts.messages.size(), 2U);
+}
+
+TEST(Load, SendsConvertsAndSavesWhenTheLogCannotBeWritten)
+{
+    const QString path = configurationFile("five.vrs", {.version = 5, .generation = 1});
+    const test::ReadOnlyDocuments documents;
+    FakeRecorder recorder;
+
+    recorder.refusal = linkwell::result::Refused;
+    bool asked = false;
+    sendOnStart(path, recorder, [&](const QString&) { return asked = true; });
+    EXPECT_TRUE(asked);
+
+    recorder.refusal = linkwell::result::Ok;
+    cConfigMgrLocalConfig entry(path);
+    sandbox().prompts.answers = {Answer::Ok, Answer::Ok};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Loaded);
+    EXPECT_EQ(entry.settingsVersion(), 7);
+    const auto configuration = readConfiguration(path);
+    ASSERT_TRUE(configuration);
+    EXPECT_TRUE(writeConfiguration(*configuration, sandbox().path("Configs/saved.vrs")));
+    EXPECT_EQ(voran::CVoranCfg(sandbox().path("Configs/saved.vrs"), false).readResult(), voran::eFilerError::None);
+    EXPECT_EQ(sandbox().prompts.texts().count(documents.notice()), 1);
 }
 
 TEST(Get, StoresTheRecordersFileUnderANewNameEachTime)
