@@ -520,5 +520,66 @@ TEST_F(Filing, TwoDatabasesInOneFolderKeepEachTheirOwnFile)
     EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden).size(), all.size()) << qPrintable(all.join(", "));
 }
 
+/// Files that databases of one folder came to share before each got a copy of its own (a database copied beside
+/// itself, or filed by another program) stay while any row of any of them names them; a database beside it that
+/// cannot be read might, and keeps them too.
+TEST_F(Filing, AFileThatAnotherDatabaseOfTheFolderNamesIsNeverDeleted)
+{
+    struct Case {
+        const char* what;
+        const char* refiledAs; ///< the source's name when the record is filed again
+        const char* beside;    ///< what else lies beside the databases, written as it stands
+        QByteArray besideContents;
+        bool shared; ///< the copy of the database names the files too
+        bool kept;   ///< the previous file is still there afterwards
+    };
+    const QByteArray damaged = QByteArray("SQLite format 3\0", 16) + QByteArray(200, '\x5a');
+    const QByteArray access = QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(200, 0);
+    const Case cases[] = {
+        {"shared, filed again under another name", "renamed.kqr", nullptr, {}, true, true},
+        {"shared, filed again under its own name", "kdrv_fault.kqr", nullptr, {}, true, true},
+        {"named by this one alone", "renamed.kqr", "notes.txt", "plain text", false, false},
+        {"beside a damaged database", "renamed.kqr", "damaged.mdb", damaged, false, true},
+        {"beside an Access database", "renamed.kqr", "old.mdb", access, false, true},
+    };
+    int folder = 0;
+    for (const Case& entry : cases) {
+        const QString a = test::newDatabase(QString("shared/%1/a.mdb").arg(++folder));
+        const QString b = test::newDatabase(QString("shared/%1/b.mdb").arg(folder));
+        const QString store = QFileInfo(a).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01/";
+        const QString source = test::smallRecord().save(test::at("in/kdrv_fault.kqr"));
+        ASSERT_EQ(engine.AddRecord(a, source, nullptr, KeepSource), Success) << qPrintable(engine.GetLastError());
+        engine.CloseDatabase();
+        if (entry.shared) {
+            QFile::remove(b);
+            ASSERT_TRUE(QFile::copy(a, b));
+        }
+        if (entry.beside)
+            sandbox().write(QString("shared/%1/%2").arg(folder).arg(entry.beside), entry.besideContents);
+        const QByteArray before = contentsOf(store + "kdrv_fault.kqr");
+
+        auto again = test::smallRecord();
+        again.addEvent(1, "Late event");
+        const QString refiled = again.save(test::at(QString("again/%1").arg(entry.refiledAs)));
+        questions.answers = {Answer::Yes};
+        QString stored;
+        EXPECT_EQ(engine.AddRecord(a, refiled, &stored, KeepSource), Success)
+            << entry.what << ": " << qPrintable(engine.GetLastError());
+        engine.CloseDatabase();
+
+        EXPECT_EQ(contentsOf(stored), contentsOf(refiled)) << entry.what;
+        EXPECT_EQ(QFileInfo::exists(store + "kdrv_fault.kqr"), entry.kept) << entry.what;
+        if (entry.kept) {
+            EXPECT_NE(stored, store + "kdrv_fault.kqr") << entry.what;
+            EXPECT_EQ(contentsOf(store + "kdrv_fault.kqr"), before) << entry.what;
+        }
+        for (const QString& database : {a, b}) {
+            EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << entry.what;
+        }
+        EXPECT_EQ(test::storedFiles(b), entry.shared ? QStringList{store + "kdrv_fault.kqr"} : QStringList{})
+            << entry.what;
+    }
+}
+
 } // namespace
 } // namespace zek::ledra

@@ -74,12 +74,13 @@ Connection::~Connection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QString Connection::open(const QString& path)
+QString Connection::open(const QString& path, Access access)
 {
     close();
     if (const QString refusal = refusalOf(path); !refusal.isEmpty())
         return refusal;
     m_database.setDatabaseName(path);
+    m_database.setConnectOptions(access == Access::ReadOnly ? "QSQLITE_OPEN_READONLY" : "");
     if (!m_database.open())
         return SqlFailure::of(m_database).describe();
     if (const QVariant handle = m_database.driver()->handle();

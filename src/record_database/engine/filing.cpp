@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "record_database/engine/db_engine.h"
 #include "record_database/engine/schema.h"
+#include "record_database/engine/shared_store.h"
 #include "record_database/utilities.h"
 
 #include <QDir>
@@ -158,13 +159,18 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     // database's row names is kept as it lies. Any other file of the store, even one at the record's own name, may
     // be named by another database of the same folder, which would lose it when this one replaces the record: so
     // the record gets a copy of its own.
+    // The previous file is replaced in place only when no other row, of this database or another of the folder,
+    // names it: files that two databases came to share before each got a copy of its own, or that another program
+    // made, stay as they are.
     const QString previousPath = lookUp > 0 ? joinPath(folder, storeComponent(found.fileName)) : QString();
     QString fileName = storeComponent(QFileInfo(record).fileName());
     bool copying = true;
     if (!previousPath.isEmpty() && isSameFile(record, previousPath)) {
         fileName = QFileInfo(previousPath).fileName();
         copying = false;
-    } else if (joinPath(folder, fileName) != previousPath) {
+    } else if (joinPath(folder, fileName) != previousPath ||
+               (QFileInfo::exists(previousPath) &&
+                isStillNamed(m_database, previousPath, found.recordId, m_lockWait))) {
         fileName = freeFileName(folder, fileName);
     }
     QString target = joinPath(folder, fileName);
@@ -270,7 +276,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
 
     // The record is filed. Only now may files go.
     if (!previousPath.isEmpty() && previousPath != target && QFileInfo::exists(previousPath) &&
-        !isSameFile(previousPath, record)) {
+        !isSameFile(previousPath, record) && !isStillNamed(m_database, previousPath, std::nullopt, m_lockWait)) {
         if (failsAt(FilingStep::DeletePrevious) || !QFile::remove(previousPath))
             return fail(format("Unable to delete the existing file '%s'.  Make sure it is not being used by another "
                                "application",

@@ -1,0 +1,106 @@
+#include "record_database/engine/shared_store.h"
+
+#include "platform/core/files.h"
+#include "record_database/engine/db_engine.h"
+#include "record_database/engine/schema.h"
+#include "record_database/utilities.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zek::ledra {
+namespace {
+
+enum class Kind { Other, RecordDatabase, Unknown };
+
+/// What a file beside the database is, by its first bytes. One that cannot be read may be a database.
+Kind kindOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Kind::Unknown;
+    const QByteArray start = file.read(32);
+    if (start.startsWith(databaseFileMagic))
+        return Kind::RecordDatabase;
+    if (start.mid(4).startsWith("Standard Jet DB") || start.mid(4).startsWith("Standard ACE DB"))
+        return Kind::Unknown;
+    return Kind::Other;
+}
+
+/// A LIKE pattern that matches every name which becomes `name` in the store: a level made safe has '_' for each
+/// character that a file name cannot hold, and LIKE's '_' matches any one character. LIKE ignores the case of
+/// ASCII letters, which is what a store on a volume that ignores case needs.
+QString likePatternOf(const QString& name)
+{
+    QString pattern;
+    for (const QChar character : name) {
+        if (character == '%' || character == '\\')
+            pattern += '\\';
+        pattern += character;
+    }
+    return pattern;
+}
+
+/// Throws SqlFailure.
+bool namesFile(Connection& database, const QString& file, std::optional<qint64> exceptRecord)
+{
+    if (!database.hasTable("tblRecord"))
+        return false;
+    const QString name = QFileInfo(file).fileName();
+    QString sql = "SELECT Make, SerialNum, RcdName FROM tblRecord, tblIED, tblIEDType WHERE tblRecord.unit_id = "
+                  "tblIED.unit_id AND tblIED.unittype_id = tblIEDType.unittype_id AND (RcdName LIKE ? ESCAPE '\\'";
+    if (name == storeComponent(QString()))
+        sql += " OR RcdName IS NULL OR RcdName IN ('', '..')";
+    sql += ')';
+    QVariantList values{likePatternOf(name)};
+    if (exceptRecord) {
+        sql += " AND rcd_id <> ?";
+        values.append(*exceptRecord);
+    }
+    QSqlQuery rows = database.run(sql, values);
+    while (rows.next()) {
+        const QString named =
+            joinPath(cDBBase2::storeFolder(database.path(), rows.value(0).toString(), rows.value(1).toString()),
+                     storeComponent(rows.value(2).toString()));
+        if (named == file || isSameFile(named, file))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> exceptRecord, const LockWait& wait)
+{
+    try {
+        if (namesFile(own, file, exceptRecord))
+            return true;
+    } catch (const SqlFailure&) {
+        return true;
+    }
+    const QDir folder = QFileInfo(own.path()).absoluteDir();
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QString path = entry.absoluteFilePath();
+        if (isSameFile(path, own.path()))
+            continue;
+        const Kind kind = kindOf(path);
+        if (kind == Kind::Other)
+            continue;
+        if (kind == Kind::Unknown)
+            return true;
+        Connection other;
+        other.setLockWait(wait);
+        if (!other.open(path, Connection::Access::ReadOnly).isEmpty())
+            return true;
+        try {
+            if (namesFile(other, file, std::nullopt))
+                return true;
+        } catch (const SqlFailure&) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace zek::ledra
