@@ -581,5 +581,31 @@ TEST_F(Filing, AFileThatAnotherDatabaseOfTheFolderNamesIsNeverDeleted)
     }
 }
 
+/// A record picked from another folder's store and filed here is copied; the file there stays, whatever the options
+/// say, while that folder's database names it.
+TEST_F(Filing, AFileOfAnotherFoldersStoreStaysWhenFiledHere)
+{
+    const QString other = test::newDatabase("other/QR.mdb");
+    QString theirs;
+    ASSERT_EQ(engine.AddRecord(other, test::smallRecord().save(test::at("in/a.kqr")), &theirs, KeepSource), Success);
+    const QString unnamed = QFileInfo(theirs).absolutePath() + "/not filed.kqr";
+    test::smallRecord(zek::test::SampleRecordSecond + 60).save(unnamed);
+
+    for (const int flags : {int(DeleteSource), int(AskBeforeDeleting)}) {
+        questions.answers = {Answer::Yes};
+        QString ours;
+        ASSERT_EQ(file(theirs, flags, &ours), Success) << qPrintable(engine.GetLastError());
+        EXPECT_EQ(contentsOf(ours), contentsOf(theirs)) << flags;
+        EXPECT_TRUE(QFileInfo::exists(theirs)) << flags;
+        EXPECT_TRUE(questions.asked.isEmpty()) << flags;
+        Sql(database).run("DELETE FROM tblRecord");
+    }
+    EXPECT_THAT(test::missingStoredFiles(other), testing::IsEmpty());
+
+    // A file there that no row names is anybody's source file.
+    ASSERT_EQ(file(unnamed, DeleteSource), Success) << qPrintable(engine.GetLastError());
+    EXPECT_FALSE(QFileInfo::exists(unnamed));
+}
+
 } // namespace
 } // namespace zek::ledra

@@ -284,8 +284,9 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     }
     if (destination)
         *destination = target;
-    // A file of the store is never taken away as a source: another database of this folder may name it.
-    if (!copying || liesInStore(database, record))
+    // A file of the store is never taken away as a source: another database of this folder may name it. Nor is a file
+    // that a database of another folder keeps in its store.
+    if (!copying || liesInStore(database, record) || isNamedInItsStore(record, m_lockWait))
         return Success;
 
     bool deleteSource = false;

@@ -69,20 +69,12 @@ bool namesFile(Connection& database, const QString& file, std::optional<qint64> 
     return false;
 }
 
-} // namespace
-
-bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> exceptRecord, const LockWait& wait)
+/// Whether a database of `folder` other than `own` names the file, or may.
+bool isNamedBesides(const QDir& folder, const QString& own, const QString& file, const LockWait& wait)
 {
-    try {
-        if (namesFile(own, file, exceptRecord))
-            return true;
-    } catch (const SqlFailure&) {
-        return true;
-    }
-    const QDir folder = QFileInfo(own.path()).absoluteDir();
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString path = entry.absoluteFilePath();
-        if (isSameFile(path, own.path()))
+        if (!own.isEmpty() && isSameFile(path, own))
             continue;
         const Kind kind = kindOf(path);
         if (kind == Kind::Other)
@@ -101,6 +93,35 @@ bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> ex
         }
     }
     return false;
+}
+
+} // namespace
+
+bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> exceptRecord, const LockWait& wait)
+{
+    try {
+        if (namesFile(own, file, exceptRecord))
+            return true;
+    } catch (const SqlFailure&) {
+        return true;
+    }
+    return isNamedBesides(QFileInfo(own.path()).absoluteDir(), own.path(), file, wait);
+}
+
+bool isNamedInItsStore(const QString& file, const LockWait& wait)
+{
+    const QFileInfo info(file);
+    QStringList folders;
+    for (const QString& path : {info.absoluteFilePath(), info.canonicalFilePath()}) {
+        // <folder>/Records/<product>/<serial number>/<name>
+        QDir store = QFileInfo(path).absoluteDir();
+        if (path.isEmpty() || !store.cdUp() || !store.cdUp() || store.dirName() != "Records" || !store.cdUp())
+            continue;
+        if (!folders.contains(store.absolutePath()))
+            folders.append(store.absolutePath());
+    }
+    return std::ranges::any_of(folders,
+                               [&](const QString& folder) { return isNamedBesides(QDir(folder), {}, file, wait); });
 }
 
 } // namespace zek::ledra

@@ -15,4 +15,8 @@ namespace zek::ledra {
 /// lock. Such a file is not deleted; a file that only `own` named, and that it names no longer, may be.
 bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> exceptRecord, const LockWait& wait);
 
+/// True for a file in the record store of any folder ("<folder>/Records/<product>/<serial number>/<name>") that a
+/// database of that folder names, or may name as it cannot be read: such a file is never deleted as a source.
+bool isNamedInItsStore(const QString& file, const LockWait& wait);
+
 } // namespace zek::ledra
