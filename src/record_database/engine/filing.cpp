@@ -286,7 +286,8 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         *destination = target;
     // A file of the store is never taken away as a source: another database of this folder may name it. Nor is a file
     // that a database of another folder keeps in its store.
-    if (!copying || liesInStore(database, record) || isNamedInItsStore(record, m_lockWait))
+    const bool mayDelete = flags & (AskBeforeDeleting | DeleteSource);
+    if (!copying || !mayDelete || liesInStore(database, record) || isNamedInItsStore(record, m_lockWait))
         return Success;
 
     bool deleteSource = false;
