@@ -83,6 +83,11 @@ private:
     bool m_toldWaiting = false;
 };
 
+/// What a file is, by its first bytes: one of our databases, an Access database, neither, or not to be read (`why`
+/// then gets the reason).
+enum class DatabaseKind { Ours, Access, None, Unreadable };
+DatabaseKind databaseKindOf(const QString& path, QString* why = nullptr);
+
 /// Why a file cannot be opened as a record database; empty for one that may be.
 QString refusalOf(const QString& path);
 

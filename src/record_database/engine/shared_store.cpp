@@ -2,31 +2,13 @@
 
 #include "platform/core/files.h"
 #include "record_database/engine/db_engine.h"
-#include "record_database/engine/schema.h"
 #include "record_database/utilities.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace zek::ledra {
 namespace {
-
-enum class Kind { Other, RecordDatabase, Unknown };
-
-/// What a file beside the database is, by its first bytes. One that cannot be read may be a database.
-Kind kindOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Kind::Unknown;
-    const QByteArray start = file.read(32);
-    if (start.startsWith(databaseFileMagic))
-        return Kind::RecordDatabase;
-    if (start.mid(4).startsWith("Standard Jet DB") || start.mid(4).startsWith("Standard ACE DB"))
-        return Kind::Unknown;
-    return Kind::Other;
-}
 
 /// A LIKE pattern that matches every name which becomes `name` in the store: a level made safe has '_' for each
 /// character that a file name cannot hold, and LIKE's '_' matches any one character. LIKE ignores the case of
@@ -76,10 +58,11 @@ bool isNamedBesides(const QDir& folder, const QString& own, const QString& file,
         const QString path = entry.absoluteFilePath();
         if (!own.isEmpty() && isSameFile(path, own))
             continue;
-        const Kind kind = kindOf(path);
-        if (kind == Kind::Other)
+        // One that cannot be read, or that this program cannot open, may name it.
+        const DatabaseKind kind = databaseKindOf(path);
+        if (kind == DatabaseKind::None)
             continue;
-        if (kind == Kind::Unknown)
+        if (kind != DatabaseKind::Ours)
             return true;
         Connection other;
         other.setLockWait(wait);
