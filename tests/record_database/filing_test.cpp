@@ -479,6 +479,34 @@ TEST_F(Filing, AKilledFilingLosesNoFile)
         }
         engine.CloseDatabase();
     }
+
+    // Replaced under the name it has: the name holds the previous file or the new one at every step.
+    for (const FilingStep step : {FilingStep::CopyIntoStore, FilingStep::WriteRows, FilingStep::MoveIntoStore,
+                                  FilingStep::SyncToDisk, FilingStep::Commit}) {
+        const QString into = test::newDatabase(QString("kill in place/%1/QR.mdb").arg(int(step)));
+        ASSERT_EQ(engine.AddRecord(into, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
+                  Success);
+        engine.CloseDatabase();
+        auto changed = test::smallRecord();
+        changed.addEvent(1, "Late event");
+        const QString record = changed.save(test::at("again/first.kqr"));
+        EXPECT_EXIT(
+            {
+                test::ScriptedQuestions yes;
+                yes.answers = {Answer::Yes};
+                cDBBase2 doomed(&yes);
+                doomed.setFaultInjection([&](FilingStep at) {
+                    if (at == step)
+                        std::raise(SIGKILL);
+                    return false;
+                });
+                doomed.AddRecord(into, record, nullptr, KeepSource);
+                std::raise(SIGKILL);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << "killed at step " << int(step);
+        EXPECT_EQ(Sql(into).rows("SELECT RcdName FROM tblRecord"), (QList<QVariantList>{{"first.kqr"}}));
+    }
     EXPECT_EQ(file(test::smallRecord().save(test::at("in/a.kqr"))), Success) << qPrintable(engine.GetLastError());
 }
 

@@ -187,14 +187,13 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             return failBeforeCommit(copyError());
     }
 
-    // The previous file of the same name steps aside until the new rows are committed.
+    // A previous file of the same name keeps its name all along: the copy takes it over in one step, and a copy of the
+    // previous file beside it puts it back should the new rows not be committed.
     std::unique_ptr<QTemporaryFile> setAside;
     QStringList abandonedFolders; ///< made for a spelling that the rows do not take
     const auto restorePrevious = [&] {
-        if (setAside) {
-            setAside->rename(target);
+        if (setAside && moveFile(setAside->fileName(), target, Overwrite::Yes))
             setAside->setAutoRemove(false);
-        }
     };
     try {
         m_database.begin();
@@ -235,18 +234,20 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             throw SqlFailure{0, "the rows could not be written"};
 
         if (copying) {
-            if (QFileInfo::exists(target)) {
+            // Only the file that this record's row names is replaced; any other at that name stays, and the filing
+            // fails.
+            const bool inPlace = target == previousPath && QFileInfo::exists(target);
+            if (inPlace) {
                 setAside = std::make_unique<QTemporaryFile>(folder + "/.ledra-XXXXXX.previous");
                 if (!setAside->open())
                     throw FileStepFailure{copyError()};
                 setAside->close();
-                if (!QFile::remove(setAside->fileName()) || !QFile::rename(target, setAside->fileName()))
+                if (!copyFile(target, setAside->fileName(), Overwrite::Yes))
                     throw FileStepFailure{copyError()};
             }
-            if (failsAt(FilingStep::MoveIntoStore) || !copy->rename(target)) {
-                restorePrevious();
+            if (failsAt(FilingStep::MoveIntoStore) ||
+                !moveFile(copy->fileName(), target, inPlace ? Overwrite::Yes : Overwrite::No))
                 throw FileStepFailure{copyError()};
-            }
             copy->setAutoRemove(false);
             // The copy, and its name in the folder, are on the disk before the rows say it is there, and so before
             // any file that it replaces goes.
@@ -259,8 +260,10 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     } catch (...) {
         m_database.rollback();
         if (copy && !copy->autoRemove()) {
-            QFile::remove(target);
-            restorePrevious();
+            if (setAside)
+                restorePrevious();
+            else
+                QFile::remove(target);
         }
         removeEmptyFolders(createdFolders);
         try {
