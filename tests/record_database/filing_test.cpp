@@ -284,6 +284,26 @@ TEST_F(Filing, WhatAnotherProgramFiledMeanwhileIsNeitherDuplicatedNorLost)
     }
 }
 
+/// A program filing into another database of the folder may take the same free name at the same moment: its file
+/// stays, and this filing fails without a trace.
+TEST_F(Filing, AFileThatAppearsAtTheChosenNameMeanwhileIsNeverReplaced)
+{
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    const QByteArray theirs = "their record";
+    engine.setFaultInjection([&](FilingStep step) {
+        if (step == FilingStep::WriteRows)
+            sandbox().write("Records/KDRV/KDRV-L1-240115-01/a.kqr", theirs);
+        return false;
+    });
+    EXPECT_EQ(file(source, DeleteSource), Failure);
+    EXPECT_THAT(engine.GetLastError().toStdString(), StartsWith("unable to copy the file"));
+    EXPECT_EQ(contentsOf(storePath("a.kqr")), theirs);
+    EXPECT_EQ(QDir(QFileInfo(storePath("a.kqr")).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"a.kqr"});
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
+    EXPECT_TRUE(QFileInfo::exists(source));
+}
+
 TEST_F(Filing, AFileAlreadyInTheStoreIsNeitherCopiedNorDeleted)
 {
     const QString source = test::smallRecord().save(test::at("in/a.kqr"));
