@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
@@ -51,6 +52,16 @@ struct Answer {
     T value{};
 };
 
+/// When a sample was taken, to a tenth of a millisecond.
+struct SampleInstant {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000>>;
+
+    /// Comparable between the samples of one record only.
+    Ticks sinceOrigin;
+    /// Local.
+    Ticks timeOfDay;
+};
+
 /// Shares the facade's arrays: keeping one costs no memory, and it outlives the facade.
 struct ChannelData {
     SampleArray times;  ///< seconds from the trigger (COMTRADE: as stamped); seconds since 1970 in trends
@@ -74,6 +85,7 @@ public:
     /// Reports why when it fails. What it appends to a recorder's record also reaches the original path.
     bool Create(const QString& path);
     bool isRecordOK() const;
+    /// Only for what the user sees of the file's kind: the other questions answer for both kinds themselves.
     bool isComtrade() const { return m_comtradeReader != nullptr; }
     bool RecordStatus() const { return m_created; }
     void SetRecStatus(bool created) { m_created = created; }
@@ -95,6 +107,36 @@ public:
     bool calculateOnCreate;
     /// The index of the template's IED name that this record stands for while views are built; -1 for none.
     int templateSlot = -1;
+
+    // What kind of record it is, and how it may be read.
+
+    /// Whether the record's type word includes `kind`. A COMTRADE record is of no kind, though its type word holds the
+    /// bits of trend logs, linked trends and event logs.
+    bool isOfKind(RecordType kind) const { return !isComtrade() && includes(m_type, kind); }
+    bool isTrendLog() const { return isOfKind(RecordType::TrendLog); }
+    bool isLinkedTrend() const { return isOfKind(RecordType::LinkedTrend); }
+    bool isEventLog() const { return isOfKind(RecordType::EventLog); }
+    /// A trend log, a trend or a linked trend, whose rate is in seconds a sample.
+    bool isTrend() const { return isTrendLog() || isOfKind(RecordType::Trend) || isLinkedTrend(); }
+    /// Whether opening the record appends to its file, so that the viewer works on a copy; a COMTRADE file is only
+    /// read.
+    bool needsWorkingCopy() const { return !isComtrade(); }
+    /// Whether the user chose what its analog channels measure, as on a recorder or in a COMTRADE record, rather than
+    /// a relay's model.
+    bool hasChosenChannels() const { return isRecorder() || isComtrade(); }
+    /// Whether its harmonics may be corrected for the device's anti-aliasing filter, which a COMTRADE record does not
+    /// name.
+    bool mayCorrectHarmonics() const { return !isComtrade(); }
+    /// Whether the file stamps its trigger apart from its first sample, as a COMTRADE record does, so that
+    /// `GetTriggerInstant` places it on the time axis; a native record's trigger is the origin of its times.
+    bool hasStampedTrigger() const { return isComtrade(); }
+    /// The number of positions that the channels of a type may take: all the traces of a COMTRADE record, whose
+    /// positions index one list.
+    int positionCount(ChannelType type) const;
+    /// When the sample at `time` on a channel's time axis was taken: a trend counts from 1970, a native record from
+    /// its own time, a COMTRADE record from the midnight before its first sample. Nothing when the record has no such
+    /// time.
+    std::optional<SampleInstant> instantAt(ChannelRef channel, double time) const;
 
     // Names and paths.
 

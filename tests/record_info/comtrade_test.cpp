@@ -2,6 +2,7 @@
 #include "platform/core/text.h"
 #include "record_info/brevet.h"
 #include "record_info/comtrade/comtrade_reader.h"
+#include "support/records/record_builder.h"
 #include "support/sandbox.h"
 
 #include <QJsonDocument>
@@ -104,6 +105,66 @@ TEST(Comtrade, TheRatesTimeARecordWithoutStamps)
     const CBrevet record(write1991("1\n1000,2", "2\n1000,2\n100,4", "1,0,5\n2,0,5\n3,0,5\n4,0,5\n"));
     EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.times),
                 Pointwise(DoubleNear(1e-12), {0.0, 0.001, 0.011, 0.021}));
+}
+
+/// A COMTRADE record is no kind of native record, whatever bits its type word holds, and its instants count from the
+/// time of day of its first sample.
+TEST(Comtrade, AnswersTheViewersQuestionsApartFromNativeRecords)
+{
+    using namespace std::chrono_literals;
+    using orsel::Product;
+    sandbox().setTimeZone("UTC");
+    const auto answers = [](const CBrevet& record) {
+        return std::vector<bool>{record.isTrendLog(),          record.isLinkedTrend(),
+                                 record.isEventLog(),          record.isTrend(),
+                                 record.needsWorkingCopy(),    record.hasChosenChannels(),
+                                 record.mayCorrectHarmonics(), record.hasStampedTrigger()};
+    };
+    const struct {
+        Product product;
+        RecordType type;
+        std::vector<bool> expected;
+    } natives[] = {
+        {Product::Voran, RecordType::Fault, {false, false, false, false, true, true, true, false}},
+        {Product::Kdrv, RecordType::FaultAndSwing, {false, false, false, false, true, false, true, false}},
+        {Product::Voran, RecordType::TrendLog, {true, false, false, true, true, true, true, false}},
+        {Product::Voran, RecordType::LinkedTrend, {false, true, false, true, true, true, true, false}},
+        {Product::Voran, RecordType::EventLog, {false, false, true, false, true, true, true, false}},
+    };
+    for (const auto& [product, type, expected] : natives) {
+        test::RecordBuilder builder(product, type);
+        builder.addAnalog(analog, "V", {1, 2, 3});
+        const CBrevet record(builder.save(sandbox().path(format("%d.vrr", int(type)))));
+        EXPECT_EQ(answers(record), expected) << int(type);
+    }
+
+    test::RecordBuilder builder(Product::Voran, RecordType::Fault);
+    builder.addAnalog(analog, "V", {1, 2, 3});
+    const CBrevet fault(builder.save(sandbox().path("fault.vrr")));
+    EXPECT_EQ(fault.positionCount(analog), 1);
+    const auto atFault = fault.instantAt({analog, 0}, 0.5);
+    ASSERT_TRUE(atFault);
+    // The record's time is 10:15:20.25.
+    EXPECT_EQ(atFault->sinceOrigin, std::chrono::seconds(test::SampleRecordSecond) + 750ms);
+    EXPECT_EQ(atFault->timeOfDay, 10h + 15min + 20s + 750ms);
+    // A trend's times count from 1970.
+    const auto inTrend = fault.instantAt({ChannelType::TrendMagnitude, 0}, 86400.25);
+    ASSERT_TRUE(inTrend);
+    EXPECT_EQ(inTrend->sinceOrigin, 24h + 250ms);
+    EXPECT_EQ(inTrend->timeOfDay, 250ms);
+
+    const CBrevet comtrade(write1991());
+    ASSERT_EQ(comtrade.GetRecordType(), comtradeRecordType);
+    EXPECT_EQ(answers(comtrade), (std::vector<bool>{false, false, false, false, false, true, false, true}));
+    // Its positions index one list of all traces, whatever the type.
+    EXPECT_EQ(comtrade.GetNoOfChannels(digital), 0);
+    EXPECT_EQ(comtrade.positionCount(digital), 1);
+    // The first sample, stamped 09:59:59.75, lies at -0.1 s on the time axis.
+    const auto atComtrade = comtrade.instantAt({analog, 0}, -0.099);
+    ASSERT_TRUE(atComtrade);
+    EXPECT_EQ(atComtrade->timeOfDay, 9h + 59min + 59s + 751ms);
+    EXPECT_EQ(atComtrade->sinceOrigin, atComtrade->timeOfDay);
+    EXPECT_FALSE(CBrevet(write1991("09:59:59", "24:59:59")).instantAt({analog, 0}, -0.1));
 }
 
 std::vector<std::uint64_t> bitsOf(const std::vector<double>& values)

@@ -21,12 +21,12 @@ double noiseLimit(const MeasuredTrace& trace)
 
 void chooseFilterCorrection(IMathHarmonics& math, const brevet::CBrevet& record)
 {
-    if (!record.isComtrade()) {
+    if (record.mayCorrectHarmonics()) {
         const bool newerRecorder = record.isRecorder() && equalsIgnoreCase(record.getModelType(), u"R3");
         math.setAAFilterType(newerRecorder ? IMathHarmonics::filterBySamplesPerCycle
                                            : IMathHarmonics::filterByFrequency);
     }
-    math.EnableCorrection(!record.isComtrade());
+    math.EnableCorrection(record.mayCorrectHarmonics());
 }
 
 } // namespace

@@ -34,9 +34,7 @@ QStringList ZEKRecord::getTraceNames() const
 int ZEKRecord::getTraceCount()
 {
     if (m_channelCount < 0 && m_record) {
-        const int count = m_record->isComtrade() ? m_record->GetNoOfChannels(ChannelType::FaultAnalog) +
-                                                       m_record->GetNoOfChannels(ChannelType::Digital)
-                                                 : m_record->GetNoOfChannels(m_channelType);
+        const int count = m_record->positionCount(m_channelType);
         if (count > 0)
             m_channelCount = count;
     }
