@@ -68,8 +68,8 @@ struct ChannelData {
     SampleArray values; ///< secondary values
 };
 
-/// A channel is named by a `ChannelRef`, or by its position and type in the methods that keep their older form, but
-/// for the few methods that say that they take the record's own number of a channel.
+/// A channel is named by a `ChannelRef`, but for the few methods that say that they take the record's own number of a
+/// channel.
 ///
 /// A native record is only identified by the constructor; `Create` loads its settings and adds its derived channels.
 /// After `Create` has failed, the channel and identity queries throw `CRecordException`.
@@ -182,24 +182,6 @@ public:
     /// The same of a channel named by its number.
     Answer<Interval> GetChannelMinMaxY(int number, ChannelType type) const;
 
-    // The same, of a channel named by its position and type.
-    int GetChanIdFromRecord(int position, ChannelType type) const { return GetChanIdFromRecord({type, position}); }
-    Answer<QString> GetChannelName(int position, ChannelType type) const { return GetChannelName({type, position}); }
-    Answer<orsel::sRcdAnlgChanInfo> GetRecordHeaderInfo(ChannelType type, int position) const
-    {
-        return GetRecordHeaderInfo({type, position});
-    }
-    int getSampleRateInfo(int position, ChannelType type) const { return getSampleRateInfo({type, position}); }
-    Answer<int> GetChannelSamples(int position, ChannelType type) const { return GetChannelSamples({type, position}); }
-    Answer<ChannelData> GetChannelData(int position, ChannelType type) const
-    {
-        return GetChannelData({type, position});
-    }
-    Answer<Interval> GetChannelMinMaxX(int position, ChannelType type) const
-    {
-        return GetChannelMinMaxX({type, position});
-    }
-
     bool isChannelTypeVORANTrend(ChannelType type) const;
     static bool isChannelRecorded(ChannelType type);
     QString getChannelTypeString(ChannelType type) const;
@@ -234,21 +216,6 @@ public:
     double GetPhaseError(ChannelRef channel) const;
     /// The tool tip of a native channel.
     QString getChanInfoId(ChannelRef channel) const;
-
-    // The same, of a channel named by its position and type.
-    int GetChannelQuantity(int position, ChannelType type) const { return GetChannelQuantity({type, position}); }
-    int GetAltChannelQuantity(int position, ChannelType type) const { return GetAltChannelQuantity({type, position}); }
-    QString GetChannelUnit(int position, ChannelType type) const { return GetChannelUnit({type, position}); }
-    QString GetAltChannelUnit(int position, ChannelType type) const { return GetAltChannelUnit({type, position}); }
-    int GetDomainType(int position, ChannelType type) const { return GetDomainType({type, position}); }
-    double GetChannelScaleFactor(int position, ChannelType type) const
-    {
-        return GetChannelScaleFactor({type, position});
-    }
-    Phase GetPhase(int position, ChannelType type) const { return GetPhase({type, position}); }
-    double GetSkewFactor(int position, ChannelType type) const { return GetSkewFactor({type, position}); }
-    double GetPhaseError(int position, ChannelType type) const { return GetPhaseError({type, position}); }
-    QString getChanInfoId(int position, ChannelType type) const { return getChanInfoId({type, position}); }
 
     // Identity.
 
@@ -295,10 +262,6 @@ public:
     int GetPhaseRotation() const;
     /// In amperes.
     int GetNominalCTModuleRating(ChannelRef channel) const;
-    int GetNominalCTModuleRating(int position, ChannelType type) const
-    {
-        return GetNominalCTModuleRating({type, position});
-    }
     void SetNominalCTModuleRating(int rating) { m_nominalCtRating = rating; }
 
 private:

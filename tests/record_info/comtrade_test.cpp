@@ -66,20 +66,20 @@ TEST(Comtrade, BinarySplitAndTextDataReadAlike)
         CBrevet record(sandbox().write(name, configuration1999(type)));
         ASSERT_TRUE(record.Create(record.GetFileName()));
         EXPECT_EQ(record.GetIEDName(), "COMTRADE_SUB1_REL7");
-        EXPECT_EQ(record.GetChannelUnit(0, analog), "V");
-        EXPECT_EQ(record.GetPhase(0, analog), Phase::A);
-        EXPECT_EQ(record.GetChannelScaleFactor(0, analog), 1000);
-        EXPECT_EQ(record.getSampleRateInfo(0, analog), 1000);
+        EXPECT_EQ(record.GetChannelUnit({analog, 0}), "V");
+        EXPECT_EQ(record.GetPhase({analog, 0}), Phase::A);
+        EXPECT_EQ(record.GetChannelScaleFactor({analog, 0}), 1000);
+        EXPECT_EQ(record.getSampleRateInfo({analog, 0}), 1000);
         EXPECT_NEAR(*record.GetTriggerInstant(), 86400.249, 1e-9);
 
-        const ChannelData voltage = record.GetChannelData(0, analog).value;
+        const ChannelData voltage = record.GetChannelData({analog, 0}).value;
         EXPECT_THAT(toVector(voltage.times), Pointwise(DoubleNear(1e-12), {-0.001, 0.0, 0.001}));
         EXPECT_THAT(toVector(voltage.values),
                     ElementsAre(DoubleNear(0.132, 1e-12), testing::IsNan(), DoubleNear(-0.001, 1e-12)));
         const int seventeenth = record.firstPosition(digital) + 16;
-        EXPECT_EQ(record.GetChannelName(seventeenth, digital).value, "D17");
-        EXPECT_THAT(toVector(record.GetChannelData(seventeenth, digital).value.values), ElementsAre(0, 1, 0));
-        EXPECT_FALSE(record.GetChannelData(21, digital));
+        EXPECT_EQ(record.GetChannelName({digital, seventeenth}).value, "D17");
+        EXPECT_THAT(toVector(record.GetChannelData({digital, seventeenth}).value.values), ElementsAre(0, 1, 0));
+        EXPECT_FALSE(record.GetChannelData({digital, 21}));
     }
 }
 
@@ -103,7 +103,7 @@ TEST(Comtrade, TheTriggerInstantComesFromTheTwoStamps)
 TEST(Comtrade, TheRatesTimeARecordWithoutStamps)
 {
     const CBrevet record(write1991("1\n1000,2", "2\n1000,2\n100,4", "1,0,5\n2,0,5\n3,0,5\n4,0,5\n"));
-    EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.times),
+    EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times),
                 Pointwise(DoubleNear(1e-12), {0.0, 0.001, 0.011, 0.021}));
 }
 
@@ -233,9 +233,9 @@ TEST(Comtrade, TextFieldsAreReadToTheLastBit)
                                                               rowCount)
                                                            .toLatin1()));
     ASSERT_TRUE(record.isRecordOK());
-    EXPECT_EQ(bitsOf(toVector(record.GetChannelData(0, analog).value.values)), bitsOf(first));
-    EXPECT_EQ(bitsOf(toVector(record.GetChannelData(1, analog).value.values)), bitsOf(second));
-    EXPECT_EQ(toVector(record.GetChannelData(record.firstPosition(digital), digital).value.values), states);
+    EXPECT_EQ(bitsOf(toVector(record.GetChannelData({analog, 0}).value.values)), bitsOf(first));
+    EXPECT_EQ(bitsOf(toVector(record.GetChannelData({analog, 1}).value.values)), bitsOf(second));
+    EXPECT_EQ(toVector(record.GetChannelData({digital, record.firstPosition(digital)}).value.values), states);
 }
 
 /// A recorder whose microsecond counter wraps at 16 bits: 1,000 samples at 5,760 Hz last 0.17 s, so the stamps fold
@@ -279,8 +279,8 @@ TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
         SCOPED_TRACE(each.name);
         const CBrevet record(sandbox().write(each.name, lines.arg(each.rates, each.type).toLatin1()));
         ASSERT_TRUE(record.isRecordOK());
-        EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.times), Pointwise(DoubleNear(1e-9), each.times));
-        EXPECT_EQ(record.GetChannelData(0, analog).value.values.at(999), 999 % 7);
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times), Pointwise(DoubleNear(1e-9), each.times));
+        EXPECT_EQ(record.GetChannelData({analog, 0}).value.values.at(999), 999 % 7);
         if (each.isRemarked)
             EXPECT_THAT(record.comtradeReader()->timeAxisRemark().toStdString(), HasSubstr("from sample 379 on"));
         else
@@ -297,7 +297,7 @@ TEST(Comtrade, StampsWithinASampleOfTheRatesPassWithoutRemark)
                                          "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n2\n1920,3\n960,5\n"
                                          "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nASCII\n1\n"));
     EXPECT_THAT(
-        toVector(record.GetChannelData(0, analog).value.times),
+        toVector(record.GetChannelData({analog, 0}).value.times),
         Pointwise(DoubleNear(1e-12), {0.0, 1 / 1920.0, 2 / 1920.0, 2 / 1920.0 + 1 / 960.0, 2 / 1920.0 + 2 / 960.0}));
     EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
 
@@ -306,7 +306,7 @@ TEST(Comtrade, StampsWithinASampleOfTheRatesPassWithoutRemark)
     const CBrevet early(sandbox().write("early.cfg",
                                         "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n1\n1920,3\n"
                                         "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nASCII\n1\n"));
-    EXPECT_THAT(toVector(early.GetChannelData(0, analog).value.times),
+    EXPECT_THAT(toVector(early.GetChannelData({analog, 0}).value.times),
                 Pointwise(DoubleNear(1e-12), {-0.002, -0.002 + 1 / 1920.0, -0.002 + 2 / 1920.0}));
     EXPECT_EQ(early.comtradeReader()->timeAxisRemark(), QString());
 }

@@ -16,7 +16,7 @@ constexpr double largestShownPercent = 999.0;
 /// A smaller fundamental, 2 % of the input's rating, is taken for noise.
 double noiseLimit(const MeasuredTrace& trace)
 {
-    return trace.record.GetNominalCTModuleRating(trace.number, trace.type) == 1 ? 0.02 : 0.1;
+    return trace.record.GetNominalCTModuleRating(trace.channelRef()) == 1 ? 0.02 : 0.1;
 }
 
 void chooseFilterCorrection(IMathHarmonics& math, const brevet::CBrevet& record)

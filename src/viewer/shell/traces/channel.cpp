@@ -87,7 +87,7 @@ void CChannel::UpdateTraceColors()
         return;
 
     // A negative code is a phase with its sign reversed.
-    const int phase = std::abs(static_cast<std::int16_t>(record->GetPhase(channelNumber, channelType)));
+    const int phase = std::abs(static_cast<std::int16_t>(record->GetPhase({channelType, channelNumber})));
     const auto colorOfPhase = [phase](PhaseColor phaseA) {
         return settings().color(PhaseColor(int(phaseA) + phase - int(orsel::Phase::A)));
     };
