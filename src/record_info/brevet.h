@@ -64,7 +64,9 @@ struct SampleInstant {
 
 /// Shares the facade's arrays: keeping one costs no memory, and it outlives the facade.
 struct ChannelData {
-    SampleArray times;  ///< seconds from the trigger (COMTRADE: as stamped); seconds since 1970 in trends
+    /// Seconds from the trigger; seconds since 1970 in trends. A COMTRADE record's follow its sampling rates from its
+    /// first sample's stamp on.
+    SampleArray times;
     SampleArray values; ///< secondary values
 };
 
