@@ -209,7 +209,8 @@ TEST(ComtradeExport, TheRateIsWrittenOnlyWhereItTimesTheSamples)
         ExportData data{.times = each.times, .timesAreDays = each.timesAreDays, .sampleRate = each.rate};
         data.analog.emplace_back().samples.assign(each.times.size(), 1);
         data.analog.back().header.scale = 1;
-        const ComtradeEncoder encoder(data, ExportSettings{});
+        const ExportSettings settings; // the encoder keeps a reference
+        const ComtradeEncoder encoder(data, settings);
         {
             OutputFile configuration(sandbox().path("u.cfg"));
             encoder.writeCFG(configuration, {.systemFrequency = 50, .firstSample = {}, .trigger = {}});
