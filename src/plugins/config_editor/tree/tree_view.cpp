@@ -12,6 +12,7 @@
 #include "config_model/voran_cfg.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
 #include "platform/core/prompts.h"
+#include "platform/core/text.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -571,6 +572,20 @@ void cVoranTreeView::labelEdited(QStandardItem* item)
         return;
     if (auto* group = dynamic_cast<voran::CMeterGroup*>(object); group && item->text() == group->name)
         return;
+    // The file keeps names in the Western character set: another character would be written as "?", and two such
+    // names would become one.
+    if (!typed.isEmpty() && fromAnsi(toAnsi(typed)) != typed) {
+        const voran::CFiler* named = object;
+        const auto* element = dynamic_cast<const voran::CElementName*>(named);
+        const auto* meterGroup = dynamic_cast<const voran::CMeterGroup*>(named);
+        if (element || meterGroup) {
+            refuse(QString("The name \"%1\" holds characters that a configuration file cannot keep; please choose "
+                           "another name.")
+                       .arg(typed),
+                   element ? element->GetName() : meterGroup->name);
+            return;
+        }
+    }
     if (auto* element = dynamic_cast<voran::CElementName*>(object)) {
         const QString candidate = typed.isEmpty() ? element->GetName() : typed;
         if (!typed.isEmpty())
