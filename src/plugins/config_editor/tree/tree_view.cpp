@@ -1,5 +1,6 @@
 #include "plugins/config_editor/tree/tree_view.h"
 
+#include "plugins/config_editor/cells/captions.h"
 #include "plugins/config_editor/frame/config_frame.h"
 #include "plugins/config_editor/frame/editor_commands.h"
 #include "plugins/config_editor/tree/asking_selection_model.h"
@@ -574,15 +575,12 @@ void cVoranTreeView::labelEdited(QStandardItem* item)
         return;
     // The file keeps names in the Western character set: another character would be written as "?", and two such
     // names would become one.
-    if (!typed.isEmpty() && fromAnsi(toAnsi(typed)) != typed) {
+    if (!typed.isEmpty() && !fitsAnsi(typed)) {
         const voran::CFiler* named = object;
         const auto* element = dynamic_cast<const voran::CElementName*>(named);
         const auto* meterGroup = dynamic_cast<const voran::CMeterGroup*>(named);
         if (element || meterGroup) {
-            refuse(QString("The name \"%1\" holds characters that a configuration file cannot keep; please choose "
-                           "another name.")
-                       .arg(typed),
-                   element ? element->GetName() : meterGroup->name);
+            refuse(unwritableNameMessage(typed), element ? element->GetName() : meterGroup->name);
             return;
         }
     }
