@@ -60,20 +60,22 @@ TEST_F(TrendModelTest, ListsABigDirectoryWholeInPagesAndNamesFilesOfAChannelOnce
 TEST_F(TrendModelTest, GetStoresTheFileUnderItsIdentifierAndMovesTheBytes)
 {
     const TrendFileId first{0x48A0D280, 0x1A2B, 5, 3, 0x22};
-    addRemote(Week, 3, first, "Feeder1:Va_shl", 512);
-    addRemote(Week, 3, fileOf(Aug13, 0x1A2B, 5, 3, 2), "Feeder1:Va_shl", 512);
+    const TrendFileId second = fileOf(Aug13, 0x1A2B, 5, 3, 2);
+    addRemote(Week, 3, first, "Feeder1:Va_shl");
+    addRemote(Week, 3, second, "Feeder1:Va_shl");
+    const qint64 bytes = trendContents(first, "Feeder1:Va_shl").size() + trendContents(second, "Feeder1:Va_shl").size();
     open();
     const ChannelSelection selected{&channel("Feeder1:VaHar", 2)};
     auto counts = model.counts(selected);
     EXPECT_EQ(counts.local, 0);
-    EXPECT_EQ(counts.remote, 1024);
-    EXPECT_EQ(counts.toTransfer, 1024);
+    EXPECT_EQ(counts.remote, bytes);
+    EXPECT_EQ(counts.toTransfer, bytes);
 
     EXPECT_TRUE(model.transfer(selected, false));
     EXPECT_THAT(localFiles(), ElementsAre("48A0D2801A2B00050322.vrt", "48A224001A2B00050323.vrt"));
     counts = model.counts({&channel("Feeder1:VaHar", 2)});
-    EXPECT_EQ(counts.local, 1024);
-    EXPECT_EQ(counts.remote, 1024);
+    EXPECT_EQ(counts.local, bytes);
+    EXPECT_EQ(counts.remote, bytes);
     EXPECT_EQ(counts.toTransfer, 0);
     EXPECT_EQ(recorder.trendFiles().size(), 2);
     EXPECT_THAT(messages(), IsEmpty());

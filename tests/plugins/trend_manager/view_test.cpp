@@ -131,8 +131,10 @@ struct TrendWindow : testing::Test {
 TEST_F(TrendWindow, ShowsTheChannelsAndTheBytesOfTheSelectionAndGetsThem)
 {
     recorder.setCurrentTrends({{"Feeder1:Ia_mag", 0, 0x11}, {"Feeder1:Va_shl", 2, 0x12}, {"Feeder1:Freq", 0, 0x13}});
-    addRemote(dayFile(1), 512);
-    addRemote(dayFile(2), 512);
+    addRemote(dayFile(1));
+    addRemote(dayFile(2));
+    const QString both =
+        QString("%1 bytes").arg(trendContents(dayFile(1), Channel).size() + trendContents(dayFile(2), Channel).size());
     open();
     EXPECT_EQ(control<QDateEdit>("from").text(), "2008-08-11");
     EXPECT_EQ(control<QDateEdit>("to").text(), "2008-08-14");
@@ -145,9 +147,9 @@ TEST_F(TrendWindow, ShowsTheChannelsAndTheBytesOfTheSelectionAndGetsThem)
     EXPECT_FALSE(control<QPushButton>("get").isEnabled());
 
     select("IaMag[Avg]");
-    EXPECT_THAT(bytes(), ElementsAre("0 bytes", "1024 bytes", "1024 bytes"));
+    EXPECT_THAT(bytes(), ElementsAre("0 bytes", both, both));
     click("get");
-    EXPECT_THAT(bytes(), ElementsAre("1024 bytes", "1024 bytes", "0 bytes"));
+    EXPECT_THAT(bytes(), ElementsAre(both, both, "0 bytes"));
     EXPECT_TRUE(QFile::exists(QDir(folder()).filePath("48A0D2801A2B00050322.vrt")));
     EXPECT_FALSE(control<QPushButton>("get").isEnabled());
     EXPECT_THAT(messages(), IsEmpty());
