@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -179,6 +180,38 @@ TEST_F(ConfigManager, GetStoresTheRecordersFileUnderANewNameEachTime)
     const QString fetched = document.mCurrentIED.configsFolder + "/" + rows[1] + ".vrs";
     EXPECT_EQ(contentsOf(fetched), recorderSettings());
     EXPECT_EQ(view().tree()->selectedItems().value(0), view().savedItem()->child(1));
+}
+
+TEST_F(ConfigManager, AnEmptyConfigurationsFolderIsRefusedByGetAndNew)
+{
+    document.mCurrentIED.configsFolder.clear();
+    const QStringList before = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    open();
+    const QString refusal = "No configurations folder is set for this IED, so no configuration can be stored.";
+    for (const ConfigCommand command : {ConfigCommand::Get, ConfigCommand::New}) {
+        sandbox().prompts.messages.clear();
+        view().tree()->setCurrentItem(command == ConfigCommand::Get ? view().presentItem() : view().savedItem());
+        ASSERT_TRUE(view().button(command)->isEnabled());
+        view().button(command)->click();
+        EXPECT_THAT(sandbox().prompts.texts(), testing::ElementsAre(refusal));
+    }
+    EXPECT_THAT(savedRows(), testing::IsEmpty());
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+TEST_F(ConfigManager, TypedCharactersStartNoSearchInTheTree)
+{
+    file("alpha.vrs", configurationBytes(7, 1));
+    file("beta.vrs", configurationBytes(7, 1));
+    open();
+    select("alpha");
+    QTreeWidgetItem* current = view().tree()->currentItem();
+    for (const char* typed : {"b", "B", "p", "1"})
+        QTest::keyClicks(view().tree(), typed);
+    EXPECT_EQ(view().tree()->currentItem(), current);
+    // The arrows still move.
+    QTest::keyClick(view().tree(), Qt::Key_Down);
+    EXPECT_NE(view().tree()->currentItem(), current);
 }
 
 TEST_F(ConfigManager, SortsByTheClickedHeadingAndDeletesTheSelection)

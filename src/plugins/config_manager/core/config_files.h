@@ -26,6 +26,9 @@ QString timedConfigName(std::int64_t utcSeconds);
 /// for the next second.
 QString nextFreeTimedPath(const QString& folder, const Clock& clock = systemClock);
 
+/// False, after telling the user, for an empty folder: files would land in whatever folder the program runs in.
+bool hasConfigsFolder(const QString& folder);
+
 /// Fetches the recorder's present configuration into a new file named for the present second; gives its path, or
 /// reports the failure and gives nothing. `fetch` stores the file at the path it is given.
 std::optional<QString> getFromIED(const QString& folder, const std::function<linkwell::Result(QString& path)>& fetch,
