@@ -8,6 +8,7 @@
 #include "platform/core/profile.h"
 #include "platform/ui/workbook.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/modal_visitor.h"
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
@@ -197,6 +198,23 @@ TEST_F(ConfigManager, AnEmptyConfigurationsFolderIsRefusedByGetAndNew)
     }
     EXPECT_THAT(savedRows(), testing::IsEmpty());
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+TEST_F(ConfigManager, EnterAtTheDeleteQuestionKeepsTheFile)
+{
+    const QString path = file("alpha.vrs", configurationBytes(7, 1));
+    open();
+    select("alpha");
+    user.stop();
+    bool asked = false;
+    const test::ModalVisitor enter([&](QDialog& dialog) {
+        asked = true;
+        test::pressEnter(dialog);
+    });
+    QTest::keyClick(view().tree(), Qt::Key_Delete);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_THAT(savedRows(), testing::ElementsAre("alpha"));
 }
 
 TEST_F(ConfigManager, TypedCharactersStartNoSearchInTheTree)
