@@ -46,7 +46,13 @@ QPushButton* cTrendMgrCommView::addButton(Command command, const char* name, con
     button->setObjectName(name);
     button->setFocusPolicy(Qt::TabFocus);
     connect(button, &QPushButton::clicked, this, [this, command] {
-        if (CommandRouter* router = CommandRouter::of(this))
+        // Graph and Delete are wider here than in the menus: current channels and event files count too.
+        cTrendMgrLHSView* view = frame() ? frame()->treeView() : nullptr;
+        if (view && command == Command::Graph)
+            view->Graph();
+        else if (view && command == Command::Delete)
+            view->Delete();
+        else if (CommandRouter* router = CommandRouter::of(this))
             router->run(command);
     });
     return m_buttons[command] = button;

@@ -241,8 +241,15 @@ TEST_F(TrendWindow, GraphHasTodaysFileMadeAndOpensTheCombinedRecord)
     open();
     EXPECT_THAT(rows(), ElementsAre("Feeder1", "IaMag"));
     select("IaMag");
+    // A current channel without files makes the bar's Graph available, not the menus' Graph or Delete.
+    EXPECT_TRUE(control<QPushButton>("graph").isEnabled());
+    EXPECT_TRUE(control<QPushButton>("delete").isEnabled());
+    EXPECT_FALSE(workbook.router().state(Command::Graph).enabled);
+    EXPECT_FALSE(workbook.router().state(Command::Delete).enabled);
     click("graph");
     ASSERT_EQ(document.graphed.size(), 1);
+    EXPECT_TRUE(workbook.router().state(Command::Graph).enabled);
+    EXPECT_TRUE(workbook.router().state(Command::Delete).enabled);
     EXPECT_TRUE(QFile::exists(document.graphed.front()));
     EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(nameOf(today))));
     EXPECT_EQ(text("localBytes"), QString("%1 bytes").arg(QFileInfo(QDir(folder()).filePath(nameOf(today))).size()));
