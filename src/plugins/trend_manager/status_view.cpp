@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QVBoxLayout>
@@ -54,8 +55,12 @@ cTrendMgrRHSView::cTrendMgrRHSView()
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setContextMenuPolicy(Qt::NoContextMenu);
-    QFont fixed("Courier New", 9);
-    fixed.setStyleHint(QFont::TypeWriter);
+    // The form's own face, and the system's fixed-pitch font at its own size and normal weight for the events.
+    QFont form("Arial", 8);
+    form.setStyleHint(QFont::SansSerif);
+    setFont(form);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setWeight(QFont::Normal);
     m_text->setFont(fixed);
 
     auto* events = new QGroupBox("Events", this);
