@@ -13,11 +13,11 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QVBoxLayout>
@@ -153,7 +153,7 @@ void cTrendMgrRHSView::UpdateFileCounts(const ByteCounts& counts)
 void cTrendMgrRHSView::UpdateListBox(const QStringList& events)
 {
     m_events = events;
-    m_text->setPlainText(events.join('\n'));
+    m_text->setPlainText(eventText(events));
     QTextCursor caret = m_text->textCursor();
     caret.movePosition(QTextCursor::End);
     caret.movePosition(QTextCursor::StartOfBlock);

@@ -17,7 +17,7 @@ constexpr auto TransferFailed = "An error has occurred transferring Trend file(s
 TrendFileId dayFile(int day, std::uint8_t folder = 3)
 {
     const std::uint32_t seconds = Aug11 + std::uint32_t(day) * Day;
-    return {seconds, 0x1A2B, 5, folder, std::uint8_t((seconds / Day + 4) % 7)};
+    return {seconds, 0x1A2B, 5, folder, weekdayOf(seconds)};
 }
 
 QString remoteNameOf(const TrendFileId& id)

@@ -41,7 +41,7 @@ namespace names = keelson::registry_names;
 TrendFileId dayFile(int day)
 {
     const std::uint32_t seconds = Aug11 + std::uint32_t(day) * Day;
-    return {seconds, 0x1A2B, 5, 3, std::uint8_t(0x20 | (seconds / Day + 4) % 7)};
+    return {seconds, 0x1A2B, 5, 3, std::uint8_t(0x20 | weekdayOf(seconds))};
 }
 
 /// The trend manager's window on a simulated recorder whose clock reads 2008-08-14 10:00.
@@ -150,7 +150,7 @@ TEST_F(TrendWindow, ShowsTheChannelsAndTheBytesOfTheSelectionAndGetsThem)
     EXPECT_THAT(bytes(), ElementsAre("0 bytes", both, both));
     click("get");
     EXPECT_THAT(bytes(), ElementsAre(both, both, "0 bytes"));
-    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath("48A0D2801A2B00050322.vrt")));
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(nameOf(dayFile(1)))));
     EXPECT_FALSE(control<QPushButton>("get").isEnabled());
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_FALSE(workbook.router().state(Command::Export).enabled);
