@@ -7,6 +7,7 @@
 #include "plugins/trend_manager/trend_settings.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 
 namespace zek::drifter {
@@ -48,12 +49,16 @@ QPushButton* cTrendMgrCommView::addButton(Command command, const char* name, con
     connect(button, &QPushButton::clicked, this, [this, command] {
         // Graph and Delete are wider here than in the menus: current channels and event files count too.
         cTrendMgrLHSView* view = frame() ? frame()->treeView() : nullptr;
-        if (view && command == Command::Graph)
-            view->Graph();
-        else if (view && command == Command::Delete)
-            view->Delete();
-        else if (CommandRouter* router = CommandRouter::of(this))
-            router->run(command);
+        if (!view || (command != Command::Graph && command != Command::Delete)) {
+            if (CommandRouter* router = CommandRouter::of(this))
+                router->run(command);
+            return;
+        }
+        const QPointer self(this);
+        command == Command::Graph ? view->Graph() : view->Delete();
+        // The menus follow the change, as after a command that the router ran.
+        if (CommandRouter* router = self ? CommandRouter::of(this) : nullptr)
+            router->scheduleUpdate();
     });
     return m_buttons[command] = button;
 }
