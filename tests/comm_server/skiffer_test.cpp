@@ -193,9 +193,10 @@ TEST_F(Skiffer, AClientThatDoesNotReadItsRepliesHoldsUpNobodyElse)
     // Each answer takes a few milliseconds at most, also on a loaded machine; while the silent client was read at
     // every accept, one took a third of a second here.
     constexpr auto answerBound = 100ms;
-    // What the silent client and the others may cost Skiffer: under one megabyte. The replies to what it sends come
-    // to 48 MB, and while Skiffer read it at every accept, it grew by 64 MB.
-    constexpr qint64 memoryBoundKilobytes = 8 * 1024;
+    // What the silent client and the others may cost Skiffer: under one megabyte, or 14 MB with the address
+    // sanitizer's quarantine of freed blocks. The replies to what it sends come to 48 MB, and while Skiffer read it at
+    // every accept, it grew by 64 MB.
+    constexpr qint64 memoryBoundKilobytes = 24 * 1024;
     const QByteArray flood = QByteArray("check\n").repeated(4'000'000);
 
     const Memory before = memoryOf(skiffer.process());
