@@ -130,7 +130,8 @@ void cCalibrationView::OnShowWindow(bool show)
     if (!m_service.get() || !m_modified)
         return;
     if (wantsSave()) {
-        SaveCalibration();
+        if (!SaveCalibration())
+            comeBackToFront();
         return;
     }
     // No: the new values go, and the recorder's table is read again on the next showing.
@@ -150,8 +151,10 @@ bool cCalibrationView::wantsSave()
 
 void cCalibrationView::OnClose()
 {
-    if (m_initialized && m_modified && m_service.isConnected() && wantsSave())
-        SaveCalibration();
+    if (m_initialized && m_modified && m_service.isConnected() && wantsSave() && !SaveCalibration()) {
+        refuseClose();
+        return;
+    }
     const int listed = std::min<int>(m_channelCount, int(m_points.size()));
     const bool half = std::any_of(m_points.begin(), m_points.begin() + listed,
                                   [](const DcPoints& points) { return points.first != points.second; });

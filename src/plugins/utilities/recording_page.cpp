@@ -353,6 +353,9 @@ cRecordingSettingView::Failure cRecordingSettingView::refresh()
         else if (status)
             load();
     }
+    // Edits that a failed save left are shown again, with Save.
+    if (failure == Failure::None && m_settings.keepsEdits())
+        updateModified();
     if (failure != Failure::None) {
         m_service.leave();
         enableControls(false);
@@ -636,6 +639,12 @@ void cRecordingSettingView::OnSettingsSending()
     form().fill();
 }
 
+void cRecordingSettingView::keepEdits()
+{
+    m_settings.keepEdits();
+    comeBackToFront();
+}
+
 void cRecordingSettingView::OnShowWindow(bool show)
 {
     cUtilityRHSView::OnShowWindow(show);
@@ -648,10 +657,20 @@ void cRecordingSettingView::OnShowWindow(bool show)
     }
     m_queryContinuous = false;
     m_settings.hide();
-    if (!m_settings.isLoaded() || !store() || !m_modified || !m_service.isConnected())
+    if (!m_settings.isLoaded() || !m_service.isConnected())
+        return;
+    // As the save does: the lengths are put right first, so that the check stops only at what the user typed.
+    updateHighSpeed();
+    if (!store()) {
+        if (m_modified)
+            keepEdits();
+        return;
+    }
+    if (!m_modified)
         return;
     if (askToSave()) {
-        saveRecording();
+        if (!saveRecording())
+            keepEdits();
         return;
     }
     // No: the edits go, so that no later save sends them.
@@ -662,8 +681,16 @@ void cRecordingSettingView::OnShowWindow(bool show)
 
 void cRecordingSettingView::OnClose()
 {
-    if (m_initialized && m_settings.isLoaded() && store() && m_modified && m_service.isConnected() && askToSave())
-        saveRecording();
+    if (m_initialized && m_settings.isLoaded() && m_service.isConnected()) {
+        updateHighSpeed();
+        // A value that the user typed and the check refused stops the close as a failed save does; the recorder's
+        // own values never do, so Cancel always leaves a way out.
+        const bool stored = store();
+        if (m_modified && (!stored || (askToSave() && !saveRecording()))) {
+            refuseClose();
+            return;
+        }
+    }
     cUtilityRHSView::OnClose();
 }
 
