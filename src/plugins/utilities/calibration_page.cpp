@@ -12,7 +12,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -576,6 +578,16 @@ bool cCalibrationView::SaveCalibration()
     enum { Saved, NoLink, Refused };
     int failure = Saved;
     {
+        // The main window waits, under the wait cursor, while the recorder loads the table; on every way out it
+        // takes input again before anything is told.
+        const QPointer<QWidget> main = window();
+        if (main)
+            main->setEnabled(false);
+        const auto enableMain = qScopeGuard([main] {
+            if (main)
+                main->setEnabled(true);
+        });
+        const prompts::WaitCursor waiting;
         const Busy busy(*this);
         EnableCalControls(false);
         const auto service = m_service.get();

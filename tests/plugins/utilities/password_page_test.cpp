@@ -5,6 +5,7 @@
 #include "settings_page_fixture.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace zek::toolhall {
@@ -174,11 +175,23 @@ TEST_F(PasswordPage, AFailedSendKeepsTheUsersChoiceUntilItIsSentOrGivenUp)
     EXPECT_FALSE(button("save").isEnabled());
 }
 
+/// Keys that give these characters, as a keyboard of the user's language would.
+void typeCharacters(QLineEdit& field, const QString& text)
+{
+    field.setFocus();
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&field, &release);
+    }
+}
+
 TEST_F(PasswordPage, ACharacterThatLatinOneLacksIsRefusedWhereItIsTyped)
 {
     ASSERT_TRUE(openPage());
     radio("changeGuarded").click();
-    type("changePassword", QString::fromUtf8("caf\u00e9\u20ac"));
+    typeCharacters(control("changePassword"), QString::fromUtf8("caf\u00e9\u20ac"));
     ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
     const prompts::Message& told = sandbox().prompts.messages[0];
     EXPECT_EQ(told.caption, "Password Utility");
