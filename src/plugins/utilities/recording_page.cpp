@@ -683,10 +683,10 @@ void cRecordingSettingView::OnClose()
 {
     if (m_initialized && m_settings.isLoaded() && m_service.isConnected()) {
         updateHighSpeed();
-        // A value that the user typed and the check refused stops the close as a failed save does; the recorder's
-        // own values never do, so Cancel always leaves a way out.
-        const bool stored = store();
-        if (m_modified && (!stored || (askToSave() && !saveRecording()))) {
+        // A value that the check refuses is asked about too: Yes then fails as the save does and keeps the page, No
+        // closes it.
+        store();
+        if (m_modified && askToSave() && !saveRecording()) {
             refuseClose();
             return;
         }
