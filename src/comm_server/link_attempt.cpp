@@ -14,6 +14,7 @@ constexpr Milliseconds dialTimeout = 180s;
 constexpr qsizetype maxNumberLength = 128;
 constexpr qsizetype maxReasonLength = 255;
 constexpr char timedOut[] = "Timeout on connect";
+constexpr char refused[] = "Connection refused";
 
 /// By `net::DialState`. The leading blank tells the client that this is not the reply yet.
 constexpr const char* progressLines[] = {
@@ -42,7 +43,7 @@ LinkAttempt::LinkAttempt(CommandSession& client, cLinkTable& table, const QByteA
 {
     connect(&client, &CommandSession::closed, this, [this] { fail({}); });
     connect(&m_timeout, &QTimer::timeout, this, [this] { fail(timedOut); });
-    connect(&m_trial, &net::TcpConnection::ended, this, [this] { fail(timedOut); });
+    connect(&m_trial, &net::TcpConnection::ended, this, &LinkAttempt::failToReach);
     connect(&m_trial, &net::TcpConnection::connected, this, &LinkAttempt::onDeviceReached);
     connect(&m_dialler, &net::Dialler::progressed, this, &LinkAttempt::onDialProgress);
     connect(&m_dialler, &net::Dialler::failed, this, [this](const QString& reason) {
@@ -66,7 +67,13 @@ void LinkAttempt::reach(const QByteArray& address)
     m_address = address;
     m_timeout.start(scaled(deviceConnectTimeout));
     if (!m_trial.open(fromAnsi(address), m_devicePort))
-        fail(timedOut);
+        failToReach();
+}
+
+void LinkAttempt::failToReach()
+{
+    // Nothing listens at the recorder's port: that is no wait that ran out.
+    fail(m_trial.error() == std::errc::connection_refused ? refused : timedOut);
 }
 
 void LinkAttempt::onDialProgress(net::DialState state)

@@ -26,6 +26,7 @@ private:
     void onDialProgress(net::DialState state);
     void onDeviceReached();
     void fail(const QByteArray& text);
+    void failToReach();
     void finish();
 
     QPointer<CommandSession> m_client;

@@ -82,6 +82,7 @@ CVoranCfg& CVoranCfg::operator=(const CVoranCfg& other)
     }
 
     m_fileName = other.m_fileName;
+    m_unreadSection = other.m_unreadSection;
     m_readResult = other.m_readResult;
     m_ownVersion = other.m_ownVersion;
     m_sampleRateAtWrite = other.m_sampleRateAtWrite;
@@ -103,6 +104,7 @@ void CVoranCfg::Initialize()
         m_groups[index] = std::make_unique<cVoranDspCfg>(this, index);
     m_classesRead = 0;
     m_fileName.clear();
+    m_unreadSection.reset();
     m_ownVersion = identification.settingsVersion;
     m_sampleRateAtWrite = defaultSampleRate;
 }

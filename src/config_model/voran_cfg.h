@@ -43,6 +43,13 @@ public:
     void ReadCfgFile(const QStringList& lines);
     eFilerError readResult() const { return m_readResult; }
     const QString& fileName() const { return m_fileName; }
+    /// The header, without its brackets, of a section that the reader did not know. The read stopped there, so that
+    /// section and all after it are not in the model.
+    const std::optional<QString>& unreadSection() const { return m_unreadSection; }
+    bool isReadInPart() const { return m_unreadSection.has_value(); }
+    /// True when `path` may be written: when it is the file that this configuration was read from in part, the user
+    /// is asked first, since writing would lose what was not read.
+    bool confirmWriteTo(const QString& path) const;
     /// The settings version that the configuration was made for, whatever the identification says now.
     int ownSettingsVersion() const { return m_ownVersion; }
 
@@ -154,6 +161,7 @@ private:
     /// One bit a class: of the sections that stand once, a file's first counts.
     std::uint32_t m_classesRead = 0;
     QString m_fileName;
+    std::optional<QString> m_unreadSection;
     eFilerError m_readResult = eFilerError::None;
     int m_ownVersion = 0;
     int m_sampleRateAtWrite = defaultSampleRate;

@@ -13,6 +13,7 @@ eFilerError CVoranCfg::ReadCfgFile(const QString& path, bool noCheck)
 {
     m_readResult = sections().ReadCfgFile(path, noCheck);
     if (m_readResult == eFilerError::None) {
+        m_unreadSection = sections().unreadSection();
         PostLoadProcess();
         if (identification.newFile == 1)
             QFile::remove(path);
@@ -26,10 +27,12 @@ eFilerError CVoranCfg::ReadCfgFile(const QString& path, bool noCheck)
 eFilerError CVoranCfg::ReadCfgFile(QByteArrayView bytes, bool noCheck)
 {
     m_readResult = sections().ReadCfgFile(bytes, noCheck);
-    if (m_readResult == eFilerError::None)
+    if (m_readResult == eFilerError::None) {
+        m_unreadSection = sections().unreadSection();
         PostLoadProcess();
-    else
+    } else {
         Initialize();
+    }
     return m_readResult;
 }
 
@@ -37,6 +40,7 @@ void CVoranCfg::ReadCfgFile(const QStringList& lines)
 {
     sections().ReadCfgFile(lines);
     m_readResult = eFilerError::None;
+    m_unreadSection = sections().unreadSection();
     PostLoadProcess();
 }
 

@@ -2,9 +2,11 @@
 #include "config_model/voran_cfg.h"
 
 #include "config_model/filer/filer_lines.h"
+#include "platform/core/files.h"
 #include "platform/core/prompts.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <set>
 
@@ -26,6 +28,24 @@ bool CVoranCfg::WriteCfgFile(const QString& path) const
 {
     const int version = identification.settingsVersion;
     return canBeWrittenAt(version) && writeCopy(path, version, setTimeAsRead());
+}
+
+bool CVoranCfg::confirmWriteTo(const QString& path) const
+{
+    const bool isOwnFile =
+        isSameFile(path, m_fileName) ||
+        (!m_fileName.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(m_fileName).absoluteFilePath());
+    if (!m_unreadSection || !isOwnFile)
+        return true;
+    const prompts::Answer answer = prompts::show(
+        {.text = QStringLiteral("%1 holds a section [%2] that this program cannot read. Saving over the file loses "
+                                "that section and every section after it.\n\nSave over it all the same?")
+                     .arg(QFileInfo(m_fileName).fileName(), *m_unreadSection),
+         .caption = "Save Configuration",
+         .icon = prompts::Icon::Warning,
+         .buttons = prompts::Buttons::YesNo,
+         .defaultAnswer = prompts::Answer::No});
+    return answer == prompts::Answer::Yes;
 }
 
 std::optional<QByteArray> CVoranCfg::fileContents(int version) const

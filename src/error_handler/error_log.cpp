@@ -16,10 +16,10 @@ constexpr int headerSize = 28;
 constexpr int defaultCapacity = 10;
 constexpr int noSlot = -1;
 
-void require(bool succeeded)
+void require(bool succeeded, const QString& path)
 {
     if (!succeeded)
-        throw LogFailure();
+        throw LogFailure(path);
 }
 
 struct Header {
@@ -80,23 +80,24 @@ struct Header {
     int entrySize = 0;
 };
 
-NamedLock lockLog()
+NamedLock lockLog(const QString& path)
 {
     NamedLock lock("QWVFileMutex", noTimeout);
-    require(lock.isHeld());
+    require(lock.isHeld(), path);
     return lock;
 }
 
 /// Opens or creates the log and gives its header; a file without a sound one is emptied.
 Header Open(QFile& file, int entrySize)
 {
-    require(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    require(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered), file.fileName());
     if (const auto header = Header::parse(file.read(headerSize), entrySize))
         return *header;
 
     const Header fresh{.entrySize = entrySize};
     require(file.error() == QFile::NoError && file.resize(0) && file.seek(0) &&
-            file.write(fresh.toBytes()) == headerSize);
+                file.write(fresh.toBytes()) == headerSize,
+            file.fileName());
     return fresh;
 }
 
@@ -113,17 +114,17 @@ std::optional<QByteArray> ReadEntry(QFile& file, const Header& header, int index
 
 void cErrorLog::Append(const QByteArray& entry) const
 {
-    const NamedLock lock = lockLog();
+    const NamedLock lock = lockLog(m_path);
     QFile file(m_path);
     Header header = Open(file, m_entrySize);
-    require(file.seek(header.offsetOf(header.next)) && file.write(entry) == m_entrySize);
+    require(file.seek(header.offsetOf(header.next)) && file.write(entry) == m_entrySize, m_path);
     header.advance();
-    require(file.seek(0) && file.write(header.toBytes()) == headerSize);
+    require(file.seek(0) && file.write(header.toBytes()) == headerSize, m_path);
 }
 
 void cErrorLog::setCapacity(int capacity) const
 {
-    const NamedLock lock = lockLog();
+    const NamedLock lock = lockLog(m_path);
     QFile file(m_path);
     const Header old = Open(file, m_entrySize);
     QByteArrayList entries;
@@ -140,7 +141,7 @@ void cErrorLog::setCapacity(int capacity) const
     // A resized log has all its slots, and one blank after the last.
     ByteWriter out;
     out.bytes(header.toBytes()).bytes(entries.join()).padTo(header.offsetOf(capacity)).u8(' ');
-    require(bool(replaceFile(m_path, out.data())));
+    require(bool(replaceFile(m_path, out.data())), m_path);
 }
 
 } // namespace zek::mishap

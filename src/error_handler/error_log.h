@@ -9,7 +9,13 @@
 namespace zek::mishap {
 
 struct LogFailure : std::runtime_error {
-    LogFailure() : std::runtime_error("Cannot write the error log") {}
+    explicit LogFailure(const QString& path) : std::runtime_error(describe(path).toStdString()) {}
+
+    /// What the user is told.
+    static QString describe(const QString& path)
+    {
+        return QStringLiteral("The error log at %1 cannot be written.").arg(path);
+    }
 };
 
 /// Each operation holds the log's lock from start to end, and throws `LogFailure` when it fails.

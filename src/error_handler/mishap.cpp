@@ -7,8 +7,10 @@
 #include "platform/core/text.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <exception>
+#include <mutex>
 
 namespace zek::mishap {
 
@@ -66,12 +68,34 @@ void cMishap::FindString()
 void cMishap::HandleError()
 {
     m_handled = true;
-    if (m_log)
+    if (m_log && !m_display && !m_throw)
+        logOnly();
+    else if (m_log)
         LogError();
     if (m_display)
         DisplayError();
     if (m_throw)
         ThrowError();
+}
+
+void cMishap::logOnly()
+{
+    try {
+        LogError();
+    } catch (const LogFailure& failure) {
+        static std::mutex toldLock;
+        static QSet<QString> told;
+        // Told where it can be seen: a silenced caller would swallow it.
+        if (prompts::isSilenced())
+            return;
+        {
+            const std::scoped_lock lock(toldLock);
+            if (told.contains(logPath()))
+                return;
+            told.insert(logPath());
+        }
+        prompts::warn(QString::fromUtf8(failure.what()));
+    }
 }
 
 void cMishap::handlePendingError()

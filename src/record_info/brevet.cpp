@@ -49,8 +49,13 @@ void CBrevet::openComtrade(const QString& path)
     try {
         m_comtradeReader->load(path);
     } catch (const YException& failure) {
-        YException(failure.getTitle(), failure.getMessage() + "\nUnable to load the data file", failure.getCause())
-            .ReportError();
+        // One box: what is wrong on top, the steps that met it behind "More...".
+        prompts::Message report{
+            .text = failure.rootCause().getMessage(), .caption = failure.getTitle(), .icon = prompts::Icon::Error};
+        if (failure.hasCause())
+            report.details = failure.getDetails();
+        prompts::beep();
+        prompts::show(report);
     }
 }
 

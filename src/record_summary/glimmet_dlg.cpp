@@ -94,6 +94,14 @@ QWidget* cGlimmetDlg::createSummaryBox()
         }
     }
 
+    auto* timeAxisLabel = new QLabel("Time Axis:");
+    auto* timeAxis = valueLabel("timeAxis", false);
+    timeAxis->setWordWrap(true);
+    grid->addWidget(timeAxisLabel, grid->rowCount(), 0);
+    grid->addWidget(timeAxis, grid->rowCount() - 1, 1, 1, 3);
+    m_fields.emplace_back(timeAxis, &RecordSummary::timeAxis);
+    m_timeAxisRow = {timeAxisLabel, timeAxis};
+
     m_triggerEvent = valueLabel("triggerEvent", true);
     m_triggerEvent->setWordWrap(true);
     m_events = named<QTreeWidget>("events");
@@ -123,6 +131,8 @@ void cGlimmetDlg::refresh()
         label->setText(m_summary.*value);
     for (QWidget* widget : m_activeGroupRow)
         widget->setHidden(m_summary.activeGroup.isEmpty());
+    for (QWidget* widget : m_timeAxisRow)
+        widget->setHidden(m_summary.timeAxis.isEmpty());
     m_triggerEvent->setText(m_summary.triggerEvents.value(0));
 
     m_events->clear();

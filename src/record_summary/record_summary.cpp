@@ -1,11 +1,17 @@
 #include "record_summary/record_summary.h"
 
+#include "platform/core/date_time.h"
 #include "platform/core/profile.h"
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "record_file/events/event_handler.h"
 #include "record_file/generic_record.h"
+#include "record_info/brevet.h"
+#include "record_info/comtrade/comtrade_reader.h"
 
 #include <QFileInfo>
+
+#include <cmath>
 
 namespace zek::glimmet {
 namespace {
@@ -20,6 +26,15 @@ QString timeText(std::int64_t seconds, std::uint32_t microseconds)
 QString timeText(const orsel::sRcdTime& time)
 {
     return timeText(time.seconds, time.microseconds);
+}
+
+/// A COMTRADE stamp is the recorder's wall-clock time, which no zone of this computer may shift.
+QString stampText(const brevet::ComtradeStamp& stamp, double later = 0)
+{
+    const double seconds = std::floor(stamp.fraction + later);
+    const auto milliseconds = int(std::floor((stamp.fraction + later - seconds) * 1000));
+    return formatTime(utcTime(stamp.seconds + std::int64_t(seconds)), "%Y-%b-%d %H:%M:%S") +
+           format(" .%03d", milliseconds);
 }
 
 QString orUnspecified(const QString& text)
@@ -55,6 +70,8 @@ QString indented(const QStringList& lines)
 
 std::optional<RecordSummary> RecordSummary::load(const QString& path, const QString& displayName)
 {
+    if (equalsIgnoreCase(QFileInfo(path).suffix(), u"cfg"))
+        return loadComtrade(path, displayName);
     orsel::cGenericRecord record("cGlimmetDlg", path);
     const auto id = record.GetId();
     const auto header = record.GetRcdHeader();
@@ -86,6 +103,31 @@ std::optional<RecordSummary> RecordSummary::load(const QString& path, const QStr
     return summary;
 }
 
+std::optional<RecordSummary> RecordSummary::loadComtrade(const QString& path, const QString& displayName)
+{
+    // The viewer has reported what is wrong with a record it could not read.
+    const prompts::Silence quiet;
+    const brevet::CBrevet record(path);
+    if (!record.isRecordOK())
+        return std::nullopt;
+    const brevet::ComtradeReader& reader = *record.comtradeReader();
+    const brevet::ComtradeConfiguration& configuration = reader.configuration();
+    const auto start = brevet::parseStamp(configuration.firstSampleStamp, configuration.revision);
+    const auto trigger = brevet::parseStamp(configuration.triggerStamp, configuration.revision);
+    const YRecord& samples = reader.record();
+    const double duration = samples.getDomainValue(samples.getSampleCount() - 1) - samples.getDomainValue(0);
+    return RecordSummary{.recordName = displayName.isEmpty() ? QFileInfo(path).fileName() : displayName,
+                         .triggerTime = trigger ? stampText(*trigger) : configuration.triggerStamp,
+                         .startTime = start ? stampText(*start) : configuration.firstSampleStamp,
+                         .stopTime = start ? stampText(*start, duration) : QString(),
+                         .recordType = record.GetProductType(),
+                         .product = record.GetProductType(),
+                         .unitId = orUnspecified(configuration.id),
+                         .serialNumber = record.GetSerialNo(),
+                         .stationName = orUnspecified(configuration.station),
+                         .timeAxis = reader.timeAxisRemark()};
+}
+
 std::vector<RecordSummary::Field> RecordSummary::fields() const
 {
     std::vector<Field> all = {
@@ -95,6 +137,8 @@ std::vector<RecordSummary::Field> RecordSummary::fields() const
     };
     if (!activeGroup.isEmpty())
         all.push_back({"Active Group:", activeGroup});
+    if (!timeAxis.isEmpty())
+        all.push_back({"Time Axis:", timeAxis});
     return all;
 }
 

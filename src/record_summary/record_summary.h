@@ -15,10 +15,11 @@ struct RecordSummary {
         bool isBold = false;
     };
 
-    /// Nothing when the record cannot be read. An empty display name stands for the file's name.
+    /// Nothing when the record cannot be read. An empty display name stands for the file's name. A COMTRADE
+    /// configuration file reads as its record.
     static std::optional<RecordSummary> load(const QString& path, const QString& displayName);
 
-    /// In the order of the copied and the printed text; the active group only when there is one.
+    /// In the order of the copied and the printed text; the active group and the time axis only when there is one.
     std::vector<Field> fields() const;
     /// The events, or the one line that says there are none.
     QStringList eventLines() const;
@@ -37,8 +38,13 @@ struct RecordSummary {
     QString stationName;
     /// "3 [Winter]"; empty unless a relay's settings name their groups.
     QString activeGroup;
+    /// Where the time stamps of a COMTRADE record disagree with its sampling rates; empty where they agree.
+    QString timeAxis;
     QStringList triggerEvents;
     QStringList events;
+
+private:
+    static std::optional<RecordSummary> loadComtrade(const QString& path, const QString& displayName);
 };
 
 } // namespace zek::glimmet

@@ -84,7 +84,7 @@ TEST_F(Skiffer, AnswersEachCommandLine)
         {connectLine("radio", "1"), {"ERROR;Unknown connection type requested 'radio'"}},
         {connectLine("serial", "1"), {"ERROR;Attempting to connect serial/modem to an existing network connection"}},
         {connectLine("modem", "555", "Y"), {"ERROR;No ZEK_MODEM dial-up networking entry exists"}},
-        {connectLine("network", "127.0.0.9", "Y"), {"ERROR;Timeout on connect"}},
+        {connectLine("network", "127.0.0.9", "Y"), {"ERROR;Connection refused"}},
         {"check;Y;2000", {"ERROR"}},
         {"cleanup;X", {}},
         {"security;X;0", {"ERROR"}},
@@ -211,7 +211,7 @@ TEST_F(Skiffer, AFailedDialLeavesNoLinkAndNoEntry)
 {
     addStandInDialEntry(net::modemEntry, "127.0.0.9");
     for (const auto& [number, reply] :
-         {std::pair("busy", "ERROR;Connect script failed\n"), {"555", "ERROR;Timeout on connect\n"}}) {
+         {std::pair("busy", "ERROR;Connect script failed\n"), {"555", "ERROR;Connection refused\n"}}) {
         Client client;
         client.connection.send(QByteArray(connectLine("modem", number) + '\n'));
         waitUntil([&] { return client.held.contains("ERROR"); }, Client::patience);

@@ -72,6 +72,8 @@ TEST(FileFormat, AnUnknownSectionEndsTheReadAndKeepsWhatCameBefore)
     EXPECT_EQ(fromFile.limits.inputChatterCount, 1);
     EXPECT_EQ(sandbox().prompts.texts(),
               QStringList("The section [ODD] is unrecognized.\r\nThe load process is terminating."));
+    EXPECT_EQ(fromFile.unreadSection(), "ODD2-1");
+    EXPECT_EQ(CVoranCfg(fromFile).unreadSection(), "ODD2-1");
 
     const prompts::Silence silence;
     CVoranCfg fromRecord;
@@ -79,6 +81,41 @@ TEST(FileFormat, AnUnknownSectionEndsTheReadAndKeepsWhatCameBefore)
     EXPECT_EQ(fromRecord.identification.comments, "kept");
     EXPECT_EQ(fromRecord.limits.inputChatterCount, 1);
     EXPECT_EQ(sandbox().prompts.texts().size(), 1);
+    EXPECT_TRUE(fromRecord.isReadInPart());
+    EXPECT_TRUE(CVoranCfg(QStringList{"[ID]", "", "[]x", "[LIMITS]"}).isReadInPart());
+
+    // A read that is whole, or that fails, leaves no mark from the read before.
+    EXPECT_EQ(fromRecord.ReadCfgFile(QByteArrayView(uncheckedFile("[ID]|COMMENTS=all")), true), eFilerError::None);
+    EXPECT_FALSE(fromRecord.isReadInPart());
+    CVoranCfg failed = load(bytes);
+    EXPECT_EQ(failed.ReadCfgFile(sandbox().path("missing.vrs"), false), eFilerError::CannotOpen);
+    EXPECT_FALSE(failed.isReadInPart());
+}
+
+TEST(FileFormat, WritingOverTheFileOfAConfigurationReadInPartIsAskedFirst)
+{
+    const CVoranCfg partial = loadText("[ID]|COMMENTS=kept||[NEWER_THING3]|A=1||[LIMITS]|EI_CHATTER_TIME=9");
+    const QString own = partial.fileName();
+    const QString sameThroughALink = sandbox().path("link.vrs");
+    ASSERT_TRUE(QFile::link(own, sameThroughALink));
+    sandbox().prompts.messages.clear();
+
+    sandbox().prompts.answers = {prompts::Answer::No, prompts::Answer::Yes, prompts::Answer::No};
+    EXPECT_FALSE(partial.confirmWriteTo(own));
+    EXPECT_TRUE(partial.confirmWriteTo(own));
+    EXPECT_FALSE(partial.confirmWriteTo(sameThroughALink));
+    ASSERT_EQ(sandbox().prompts.messages.size(), 3u);
+    const prompts::Message& question = sandbox().prompts.messages[0];
+    EXPECT_EQ(question.text, "read.vrs holds a section [NEWER_THING3] that this program cannot read. Saving over the "
+                             "file loses that section and every section after it.\n\nSave over it all the same?");
+    EXPECT_EQ(question.buttons, prompts::Buttons::YesNo);
+    EXPECT_EQ(question.defaultAnswer, prompts::Answer::No);
+
+    // Another name, or a configuration read whole, is written without a question.
+    EXPECT_TRUE(partial.confirmWriteTo(sandbox().path("new.vrs")));
+    EXPECT_TRUE(partial.confirmWriteTo(sandbox().write("other.vrs", "x")));
+    EXPECT_TRUE(loadText("[ID]|COMMENTS=all").confirmWriteTo(own));
+    EXPECT_EQ(sandbox().prompts.messages.size(), 3u);
 }
 
 TEST(FileFormat, AHeaderRightAfterKeyLinesIsPassedOverWithItsKeys)

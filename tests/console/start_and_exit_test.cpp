@@ -138,7 +138,7 @@ TEST_F(Console, AnExitWaitsForARunningConnectAndEndsALink)
     toggleLink();
     // One box, with Skiffer's reason under the console's own words.
     EXPECT_THAT(takeMessages(), ElementsAre("Could not connect to IED North\n\nCommunications Server returned "
-                                            "error\nTimeout on connect"));
+                                            "error\nConnection refused"));
     EXPECT_TRUE(runUntil([&] { return !window().isVisible(); }));
 
     defineDevice("North");

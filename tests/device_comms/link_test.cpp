@@ -75,14 +75,14 @@ TEST(Link, AFailedConnectSaysWhy)
 
     EXPECT_THAT(sandbox().prompts.texts(),
                 ElementsAre("Could not find Skiffer", "Could not find Skiffer",
-                            "Communications Server returned error\nERROR;Timeout on connect\n",
+                            "Communications Server returned error\nERROR;Connection refused\n",
                             "Communications Server returned error\nERROR;Connect line not valid, programming error"));
     EXPECT_THAT(document.hints, ElementsAre(301, 301, 301));
 
     // The console tells Skiffer's refusal in a box of its own.
     connection.ShowServerErrors(false);
     EXPECT_FALSE(connection.Connect(eConnectMode::Network, nullptr, "127.0.0.1", nullptr));
-    EXPECT_EQ(connection.LastServerError(), "ERROR;Timeout on connect");
+    EXPECT_EQ(connection.LastServerError(), "ERROR;Connection refused");
     EXPECT_EQ(sandbox().prompts.texts().size(), 4);
 }
 

@@ -108,7 +108,7 @@ TEST_F(RecordFetch, ACutDownloadLeavesTheOlderCopy)
 {
     link.recorder.planDownloadFault(ids[1].fileName(), DownloadFault::Cut, 100'000);
     EXPECT_EQ(records.GetRecords(ids, paths), 0);
-    EXPECT_THAT(paths, ElementsAre(local("1"), "6", "7"));
+    EXPECT_THAT(paths, ElementsAre(local("1"), marker::cutOff, marker::notTried));
     EXPECT_THAT(localFiles(), ElementsAre("1", "2"));
     EXPECT_EQ(contentsOf(local("2")), "older copy");
     EXPECT_EQ(sandbox().prompts.messages.size(), 1U);
@@ -133,7 +133,7 @@ TEST_F(RecordFetch, ABrokenConnectionCountsAsALostLink)
 {
     link.recorder.planDownloadFault(ids[1].fileName(), DownloadFault::Reset, 100'000);
     EXPECT_EQ(records.GetRecords(ids, paths), 0);
-    EXPECT_THAT(paths, ElementsAre(local("1"), "6", "7"));
+    EXPECT_THAT(paths, ElementsAre(local("1"), marker::cutOff, marker::notTried));
     EXPECT_EQ(contentsOf(local("2")), "older copy");
     EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("FTP Error : transfer interrupted"));
     EXPECT_FALSE(records.IsConnected());
@@ -158,7 +158,7 @@ TEST_F(RecordFetch, NeitherABadNameNorABadFolderDoesHarm)
     const QString name = "/records/" + ids[0].fileName();
     paths[2] = local("no folder/3");
     EXPECT_EQ(records.GetFiles("Title", {"x\r\nDELE " + name, name, name}, paths), 0);
-    EXPECT_THAT(paths, ElementsAre("6", local("2"), "5"));
+    EXPECT_THAT(paths, ElementsAre(marker::failed, local("2"), marker::cannotWrite));
     EXPECT_EQ(records.DeleteFileA("Title", "x\nDELE " + name), 140);
     EXPECT_TRUE(QFile::exists(remote(0)));
 

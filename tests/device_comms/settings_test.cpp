@@ -131,6 +131,19 @@ TEST(Settings, AFileIsSentLoadedAndFetchedAgain)
     EXPECT_EQ(config.GetSettingsFile(definition, path), 147);
 }
 
+TEST(Settings, ARefusedUploadIsAFailureAndNotACancel)
+{
+    LinkedRecorder link;
+    cIEDconfig config(device);
+    const QString file = sandbox().write("new.vcs", "new\r\nsettings\n");
+    link.recorder.planDownloadFault("new.vcs", DownloadFault::Refuse, 0);
+    EXPECT_EQ(config.PutSettingsFile(file), result::FtpFailed);
+    EXPECT_FALSE(config.mSettingsSent);
+    EXPECT_THAT(config.lastTransfer().failed, ElementsAre(true));
+    EXPECT_FALSE(config.lastTransfer().cancelled);
+    EXPECT_THAT(link.recorder.requestCodes(), testing::Not(testing::Contains("CNFGLDST")));
+}
+
 TEST(Passwords, TheFileStaysPrivateAndIsAlwaysRemoved)
 {
     LinkedRecorder link;

@@ -141,6 +141,62 @@ TEST_F(ConsoleRoad, ARecorderThatGoesAwayIsNoticedAndTheLinkIsMadeAgainOnYes)
     EXPECT_TRUE(desktop.findAll({.text = "The Connection to the IED was lost, do you wish to reconnect?"}).empty());
 }
 
+TEST_F(ConsoleRoad, ARecorderThatStopsAnsweringIsALostLinkForTheWholeConsole)
+{
+    constexpr int timeScale = 4;
+    // The link's time-out of 20 s, and a little for the boxes, on the test's clock.
+    constexpr qint64 noticedWithinMs = 20'000 / timeScale + 4'000;
+    sandbox().speedUpClock(timeScale);
+    SimRecorder recorder(withSampleFault());
+    const QString record = recorder.records().front();
+    const QByteArray original = contentsOf(recorder.localPath("/records/" + record));
+    desktop.start(console);
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
+    connectAndOpenRecords();
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.doubleClick({.type = "item", .text = "Metering"});
+    desktop.click({.type = "tab", .text = "Records"});
+
+    recorder.planDownloadFault(record, DownloadFault::Hang, 1000);
+    desktop.chooseMenu({"Recording", "Select Remote"});
+    QElapsedTimer noticed;
+    noticed.start();
+    desktop.click({.name = "getAndDelete"});
+    desktop.waitFor({.name = "failures", .text = "*: The IED stopped answering"});
+    EXPECT_LT(noticed.elapsed(), noticedWithinMs);
+    desktop.click({.text = "OK"});
+    desktop.waitFor({.text = "The Connection to the IED was lost, do you wish to reconnect?"});
+    EXPECT_TRUE(desktop.findAll({.text = "*Operation cancelled*"}).empty());
+    EXPECT_TRUE(desktop.findAll({.name = "recordCount"}).empty());
+    EXPECT_EQ(desktop.waitFor({.name = "connectionStatus"}).text, "Not Connected");
+    EXPECT_TRUE(filesInHome("*").filter(QRegularExpression("\\.vrr$|/\\.")).isEmpty());
+
+    recorder.resume();
+    EXPECT_THAT(recorder.records(), testing::ElementsAre(record));
+    EXPECT_EQ(contentsOf(recorder.localPath("/records/" + record)), original);
+    desktop.click({.text = "Yes"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+    desktop.doubleClick({.type = "item", .text = "Records"});
+    desktop.waitFor({.name = "recordCount", .text = "1"});
+}
+
+TEST_F(ConsoleRoad, ConnectingToARecorderThatDoesNotAnswerSaysSo)
+{
+    sandbox().speedUpClock(4);
+    SimRecorder recorder;
+    desktop.start(console);
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
+    recorder.hang();
+    desktop.click({.name = "connect"});
+    EXPECT_TRUE(desktop.waitFor({.name = "exit"}).enabled);
+    desktop.waitFor({.text = "Could not connect to IED North Yard*did not answer*"});
+    desktop.click({.text = "OK"});
+    desktop.waitFor({.name = "connectionStatus", .text = "Not Connected"});
+    recorder.resume();
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+}
+
 TEST_F(ConsoleRoad, TriggerFaultOnADeadLinkSaysSoAndTheLinkIsGivenUp)
 {
     SimRecorder recorder(withSampleFault());

@@ -2,6 +2,7 @@
 #include "error_handler/error_log.h"
 #include "platform/core/bytes.h"
 #include "platform/core/files.h"
+#include "platform/core/prompts.h"
 #include "support/sandbox.h"
 
 #include <QDateTime>
@@ -132,7 +133,7 @@ TEST(Mishap, DoesNotThrowIntoAnotherException)
     EXPECT_THROW(fail(true), std::logic_error);
 }
 
-TEST(Mishap, AnUnwritableLogStopsTheBoxAndTheException)
+TEST(Mishap, AnUnwritableLogStopsTheBoxAndTheExceptionButNotAnErrorThatIsOnlyLogged)
 {
     ASSERT_TRUE(QDir().mkpath(logPath()));
     ASSERT_TRUE(QDir().mkpath(logPath("other.wlh")));
@@ -145,6 +146,23 @@ TEST(Mishap, AnUnwritableLogStopsTheBoxAndTheException)
         LogFailure);
     EXPECT_THROW(cMishap("other.wlh").SetError(2, 7, true, false, true), LogFailure);
     EXPECT_TRUE(sandbox().prompts.messages.empty());
+
+    {
+        const prompts::Silence quiet;
+        EXPECT_NO_THROW(cBridgedeckMishap(4, 133, true, false, false));
+    }
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_NO_THROW(cBridgedeckMishap(4, 133, true, false, false));
+        EXPECT_NO_THROW({
+            cBridgedeckMishap error;
+            error.SetError(1, 146, true, false, false);
+        });
+        EXPECT_NO_THROW(cMishap("other.wlh").SetError(2, 7, true, false, false));
+    }
+    EXPECT_EQ(sandbox().prompts.texts(),
+              (QStringList{"The error log at " + logPath() + " cannot be written.",
+                           "The error log at " + logPath("other.wlh") + " cannot be written."}));
 }
 
 TEST(Mishap, TheGenericHandlerKeepsAHundredShorterEntries)

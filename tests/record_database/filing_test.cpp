@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <future>
+#include <thread>
 
 namespace zek::ledra {
 namespace {
@@ -234,13 +236,21 @@ TEST_F(Filing, WhatAnotherProgramFiledMeanwhileIsNeitherDuplicatedNorLost)
         std::uint32_t otherSecond;
         short expected;
         QList<QVariantList> rows;
+        const char* ourSpelling = "KDRV";
     };
     const Case cases[] = {
         {"the same record", zek::test::SampleRecordSecond, Failure, {{"a.kqr"}}},
         {"another record of that name", zek::test::SampleRecordSecond + 60, Success, {{"a.kqr"}, {"a (2).kqr"}}},
+        {"another record of the product spelled in other letters",
+         zek::test::SampleRecordSecond + 60,
+         Success,
+         {{"a.kqr"}, {"a (2).kqr"}},
+         "kdrv"},
     };
     for (const Case& entry : cases) {
-        const QString ours = test::smallRecord().save(test::at("in/a.kqr"));
+        auto builder = test::smallRecord();
+        builder.ident.productName = entry.ourSpelling;
+        const QString ours = builder.save(test::at("in/a.kqr"));
         const QString theirs = test::smallRecord(entry.otherSecond).save(test::at("other/a.kqr"));
         const QString into = test::newDatabase(QString("race/%1/QR.mdb").arg(entry.what));
         test::ScriptedQuestions theirQuestions;
@@ -252,7 +262,8 @@ TEST_F(Filing, WhatAnotherProgramFiledMeanwhileIsNeitherDuplicatedNorLost)
             return false;
         });
 
-        EXPECT_EQ(engine.AddRecord(into, ours, nullptr, KeepSource), entry.expected) << entry.what;
+        EXPECT_EQ(engine.AddRecord(into, ours, nullptr, KeepSource), entry.expected)
+            << entry.what << ": " << qPrintable(engine.GetLastError());
         EXPECT_TRUE(filedMeanwhile) << entry.what;
         EXPECT_TRUE(questions.asked.isEmpty()) << entry.what;
         if (entry.expected == Failure) {
@@ -265,10 +276,32 @@ TEST_F(Filing, WhatAnotherProgramFiledMeanwhileIsNeitherDuplicatedNorLost)
             EXPECT_EQ(contentsOf(store + "a (2).kqr"), contentsOf(ours)) << entry.what;
         }
         EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden).size(), entry.rows.size()) << entry.what;
+        EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << entry.what;
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(into).absolutePath() + "/Records/kdrv")) << entry.what;
         EXPECT_TRUE(QFileInfo::exists(ours)) << entry.what;
         engine.setFaultInjection({});
         engine.CloseDatabase();
     }
+}
+
+/// A program filing into another database of the folder may take the same free name at the same moment: its file
+/// stays, and this filing fails without a trace.
+TEST_F(Filing, AFileThatAppearsAtTheChosenNameMeanwhileIsNeverReplaced)
+{
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    const QByteArray theirs = "their record";
+    engine.setFaultInjection([&](FilingStep step) {
+        if (step == FilingStep::WriteRows)
+            sandbox().write("Records/KDRV/KDRV-L1-240115-01/a.kqr", theirs);
+        return false;
+    });
+    EXPECT_EQ(file(source, DeleteSource), Failure);
+    EXPECT_THAT(engine.GetLastError().toStdString(), StartsWith("unable to copy the file"));
+    EXPECT_EQ(contentsOf(storePath("a.kqr")), theirs);
+    EXPECT_EQ(QDir(QFileInfo(storePath("a.kqr")).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"a.kqr"});
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
+    EXPECT_TRUE(QFileInfo::exists(source));
 }
 
 TEST_F(Filing, AFileAlreadyInTheStoreIsNeitherCopiedNorDeleted)
@@ -335,15 +368,53 @@ TEST_F(Filing, ALineRelaysActiveGroupIsKeptFromSettingsVersionSix)
     }
 }
 
-TEST_F(Filing, ALockedDatabaseFailsWithItsReason)
+/// Another program holds the database: filing waits for it as long as a user would, and when it gives up it says
+/// SQLite's own reason, with its number.
+TEST_F(Filing, AnotherProgramsLockIsWaitedForAndAFailureSaysWhy)
 {
-    Sql other(database);
-    ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
     const QString source = test::smallRecord().save(test::at("in/a.kqr"));
-    EXPECT_EQ(file(source, DeleteSource), Failure);
-    EXPECT_THAT(engine.GetLastError().toStdString(), testing::HasSubstr("locked"));
-    EXPECT_TRUE(QFileInfo::exists(source));
-    EXPECT_FALSE(QFileInfo::exists(sandbox().path("Records")));
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* what;
+        const char* lock;
+        std::chrono::milliseconds patience;
+    } cases[] = {
+        {"a writer", "BEGIN EXCLUSIVE", 200ms},
+        {"a reader, at the commit", "BEGIN; SELECT count(*) FROM tblRecord", 200ms},
+    };
+    for (const Case& entry : cases) {
+        ASSERT_EQ(engine.OpenDatabase(database), Success);
+        Sql other(database);
+        for (const QString& statement : QString(entry.lock).split("; "))
+            ASSERT_TRUE(other.run(statement)) << entry.what;
+        engine.setLockWait({entry.patience, {}});
+        engine.CloseDatabase();
+        EXPECT_EQ(file(source, DeleteSource), Failure) << entry.what;
+        EXPECT_EQ(engine.GetLastError(), "Add Record failed: (5) database is locked") << entry.what;
+        EXPECT_TRUE(QFileInfo::exists(source)) << entry.what;
+        EXPECT_TRUE(test::treeOf(sandbox().path("Records")).isEmpty()) << entry.what;
+        other.run("ROLLBACK");
+    }
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
+
+    // A reader that holds its transaction for five seconds is waited for.
+    engine.setLockWait({});
+    engine.CloseDatabase();
+    std::promise<void> holding;
+    std::thread reader([&] {
+        Sql other(database);
+        other.run("BEGIN");
+        other.value("SELECT count(*) FROM tblRecord");
+        holding.set_value();
+        std::this_thread::sleep_for(5s);
+        other.run("COMMIT");
+    });
+    holding.get_future().wait();
+    EXPECT_EQ(file(source, DeleteSource), Success) << qPrintable(engine.GetLastError());
+    reader.join();
+    EXPECT_EQ(test::storedFiles(database), QStringList{storePath("a.kqr")});
+    EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty());
+    EXPECT_FALSE(QFileInfo::exists(source));
 }
 
 /// Every step that can fail, failing in turn, leaves rows, store and source as they were.
@@ -356,8 +427,8 @@ TEST_F(Filing, AFailedStepLosesNothing)
     replacement.save(source);
     const QByteArray newContents = contentsOf(source);
 
-    for (const FilingStep step :
-         {FilingStep::CopyIntoStore, FilingStep::WriteRows, FilingStep::MoveIntoStore, FilingStep::Commit}) {
+    for (const FilingStep step : {FilingStep::CopyIntoStore, FilingStep::WriteRows, FilingStep::MoveIntoStore,
+                                  FilingStep::SyncToDisk, FilingStep::Commit}) {
         const QByteArray rowsBefore = Sql(database).rows("SELECT * FROM tblRecord").isEmpty() ? "" : "rows";
         const auto before = test::treeOf(sandbox().path("Records"));
         const auto recordsBefore = Sql(database).rows("SELECT * FROM tblRecord");
@@ -380,28 +451,208 @@ TEST_F(Filing, AFailedStepLosesNothing)
     EXPECT_THAT(Sql(database).value("SELECT EvntList FROM tblRecord").toString().toStdString(), StartsWith("4 events"));
 }
 
-TEST_F(Filing, AKilledFilingLeavesTheDatabaseAsItWas)
+/// The process ends at each step of filing a new record, and of replacing one under another name: every row's file
+/// is there afterwards, and the record is filed either whole or not at all.
+TEST_F(Filing, AKilledFilingLosesNoFile)
 {
-    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
-    for (const FilingStep step : {FilingStep::WriteRows, FilingStep::Commit}) {
+    struct Case {
+        FilingStep step;
+        bool filed; ///< the rows were committed before the end
+    } cases[] = {
+        {FilingStep::CopyIntoStore, false}, {FilingStep::WriteRows, false}, {FilingStep::MoveIntoStore, false},
+        {FilingStep::SyncToDisk, false},    {FilingStep::Commit, false},    {FilingStep::DeletePrevious, true},
+        {FilingStep::DeleteSource, true},
+    };
+    for (const Case& entry : cases) {
+        const QString into = test::newDatabase(QString("kill/%1/QR.mdb").arg(int(entry.step)));
+        const QString first = test::smallRecord().save(test::at("in/first.kqr"));
+        const QString source = test::smallRecord().save(test::at("in/second.kqr"));
+        ASSERT_EQ(engine.AddRecord(into, first, nullptr, KeepSource), Success);
+        for (const bool replacing : {false, true}) {
+            const QString record =
+                replacing ? source : test::smallRecord(zek::test::SampleRecordSecond + 1).save(test::at("in/new.kqr"));
+            const bool reached = replacing || entry.step != FilingStep::DeletePrevious;
+            EXPECT_EXIT(
+                {
+                    test::ScriptedQuestions yes;
+                    yes.answers = {Answer::Yes};
+                    cDBBase2 doomed(&yes);
+                    doomed.setFaultInjection([&](FilingStep at) {
+                        if (at == entry.step)
+                            std::raise(SIGKILL);
+                        return false;
+                    });
+                    doomed.AddRecord(into, record, nullptr, DeleteSource);
+                    std::raise(SIGKILL);
+                },
+                testing::KilledBySignal(SIGKILL), "");
+            const QString what = QString("killed at step %1 %2").arg(int(entry.step)).arg(replacing ? "replacing" : "");
+            EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << qPrintable(what);
+            EXPECT_EQ(QFileInfo::exists(record), reached) << qPrintable(what);
+            const bool filed = !reached || entry.filed;
+            EXPECT_EQ(
+                Sql(into).value("SELECT count(*) FROM tblRecord WHERE RcdName = ?", {QFileInfo(record).fileName()}),
+                filed ? 1 : 0)
+                << qPrintable(what);
+            EXPECT_EQ(Sql(into).value("SELECT count(*) FROM tblRecord WHERE RcdName IN ('first.kqr', 'second.kqr')"), 1)
+                << qPrintable(what);
+        }
+        engine.CloseDatabase();
+    }
+
+    // Replaced under the name it has: the name holds the previous file or the new one at every step.
+    for (const FilingStep step : {FilingStep::CopyIntoStore, FilingStep::WriteRows, FilingStep::MoveIntoStore,
+                                  FilingStep::SyncToDisk, FilingStep::Commit}) {
+        const QString into = test::newDatabase(QString("kill in place/%1/QR.mdb").arg(int(step)));
+        ASSERT_EQ(engine.AddRecord(into, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
+                  Success);
+        engine.CloseDatabase();
+        auto changed = test::smallRecord();
+        changed.addEvent(1, "Late event");
+        const QString record = changed.save(test::at("again/first.kqr"));
         EXPECT_EXIT(
             {
-                cDBBase2 doomed;
-                doomed.setFaultInjection([step](FilingStep at) {
+                test::ScriptedQuestions yes;
+                yes.answers = {Answer::Yes};
+                cDBBase2 doomed(&yes);
+                doomed.setFaultInjection([&](FilingStep at) {
                     if (at == step)
                         std::raise(SIGKILL);
                     return false;
                 });
-                doomed.AddRecord(database, source, nullptr, DeleteSource);
-                std::_Exit(0);
+                doomed.AddRecord(into, record, nullptr, KeepSource);
+                std::raise(SIGKILL);
             },
             testing::KilledBySignal(SIGKILL), "");
-        Sql sql(database);
-        EXPECT_EQ(sql.value("SELECT count(*) FROM tblRecord"), 0);
-        EXPECT_EQ(sql.value("SELECT count(*) FROM tblEvents"), 0);
-        EXPECT_TRUE(QFileInfo::exists(source));
+        EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << "killed at step " << int(step);
+        EXPECT_EQ(Sql(into).rows("SELECT RcdName FROM tblRecord"), (QList<QVariantList>{{"first.kqr"}}));
     }
-    EXPECT_EQ(file(source), Success) << qPrintable(engine.GetLastError());
+    EXPECT_EQ(file(test::smallRecord().save(test::at("in/a.kqr"))), Success) << qPrintable(engine.GetLastError());
+}
+
+/// Two databases in one folder share its store. Whatever moves between them, each row keeps a file of its own.
+TEST_F(Filing, TwoDatabasesInOneFolderKeepEachTheirOwnFile)
+{
+    const QString a = test::newDatabase("shared/a.mdb");
+    const QString b = test::newDatabase("shared/b.mdb");
+    const QString store = sandbox().path("shared/Records/KDRV/KDRV-L1-240115-01") + '/';
+    const QString source = test::smallRecord().save(test::at("in/kdrv_fault.kqr"));
+    ASSERT_EQ(engine.AddRecord(a, source, nullptr, KeepSource), Success);
+
+    // Transferred into the other database, then filed there again under a new name.
+    QString name;
+    QString transferred;
+    ASSERT_EQ(engine.TransferRecord(a, b, 1, name, transferred), Success) << qPrintable(engine.GetLastError());
+    EXPECT_EQ(transferred, store + "kdrv_fault (2).kqr");
+    questions.answers = {Answer::Yes};
+    const QString renamed = test::at("in/renamed.kqr");
+    QFile::copy(source, renamed);
+    ASSERT_EQ(engine.AddRecord(b, renamed, nullptr, KeepSource), Success) << qPrintable(engine.GetLastError());
+    EXPECT_EQ(test::storedFiles(a), QStringList{store + "kdrv_fault.kqr"});
+    EXPECT_EQ(test::storedFiles(b), QStringList{store + "renamed.kqr"});
+
+    // One database's stored file, filed into the other, is copied and stays, even when sources are deleted.
+    auto later = test::smallRecord(zek::test::SampleRecordSecond + 60);
+    ASSERT_EQ(engine.AddRecord(b, later.save(test::at("in/later.kqr")), nullptr, KeepSource), Success);
+    QString copied;
+    ASSERT_EQ(engine.AddRecord(a, store + "later.kqr", &copied, DeleteSource), Success)
+        << qPrintable(engine.GetLastError());
+    EXPECT_EQ(copied, store + "later (2).kqr");
+
+    for (const QString& database : {a, b}) {
+        EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << qPrintable(database);
+    }
+    QStringList all = test::storedFiles(a) + test::storedFiles(b);
+    all.sort();
+    EXPECT_EQ(all.size(), QSet<QString>(all.begin(), all.end()).size()) << "no file is named by both";
+    EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden).size(), all.size()) << qPrintable(all.join(", "));
+}
+
+/// Files that databases of one folder came to share before each got a copy of its own (a database copied beside
+/// itself, or filed by another program) stay while any row of any of them names them; a database beside it that
+/// cannot be read might, and keeps them too.
+TEST_F(Filing, AFileThatAnotherDatabaseOfTheFolderNamesIsNeverDeleted)
+{
+    struct Case {
+        const char* what;
+        const char* refiledAs; ///< the source's name when the record is filed again
+        const char* beside;    ///< what else lies beside the databases, written as it stands
+        QByteArray besideContents;
+        bool shared; ///< the copy of the database names the files too
+        bool kept;   ///< the previous file is still there afterwards
+    };
+    const QByteArray damaged = QByteArray("SQLite format 3\0", 16) + QByteArray(200, '\x5a');
+    const QByteArray access = QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(200, 0);
+    const Case cases[] = {
+        {"shared, filed again under another name", "renamed.kqr", nullptr, {}, true, true},
+        {"shared, filed again under its own name", "kdrv_fault.kqr", nullptr, {}, true, true},
+        {"named by this one alone", "renamed.kqr", "notes.txt", "plain text", false, false},
+        {"beside a damaged database", "renamed.kqr", "damaged.mdb", damaged, false, true},
+        {"beside an Access database", "renamed.kqr", "old.mdb", access, false, true},
+    };
+    int folder = 0;
+    for (const Case& entry : cases) {
+        const QString a = test::newDatabase(QString("shared/%1/a.mdb").arg(++folder));
+        const QString b = test::newDatabase(QString("shared/%1/b.mdb").arg(folder));
+        const QString store = QFileInfo(a).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01/";
+        const QString source = test::smallRecord().save(test::at("in/kdrv_fault.kqr"));
+        ASSERT_EQ(engine.AddRecord(a, source, nullptr, KeepSource), Success) << qPrintable(engine.GetLastError());
+        engine.CloseDatabase();
+        if (entry.shared) {
+            QFile::remove(b);
+            ASSERT_TRUE(QFile::copy(a, b));
+        }
+        if (entry.beside)
+            sandbox().write(QString("shared/%1/%2").arg(folder).arg(entry.beside), entry.besideContents);
+        const QByteArray before = contentsOf(store + "kdrv_fault.kqr");
+
+        auto again = test::smallRecord();
+        again.addEvent(1, "Late event");
+        const QString refiled = again.save(test::at(QString("again/%1").arg(entry.refiledAs)));
+        questions.answers = {Answer::Yes};
+        QString stored;
+        EXPECT_EQ(engine.AddRecord(a, refiled, &stored, KeepSource), Success)
+            << entry.what << ": " << qPrintable(engine.GetLastError());
+        engine.CloseDatabase();
+
+        EXPECT_EQ(contentsOf(stored), contentsOf(refiled)) << entry.what;
+        EXPECT_EQ(QFileInfo::exists(store + "kdrv_fault.kqr"), entry.kept) << entry.what;
+        if (entry.kept) {
+            EXPECT_NE(stored, store + "kdrv_fault.kqr") << entry.what;
+            EXPECT_EQ(contentsOf(store + "kdrv_fault.kqr"), before) << entry.what;
+        }
+        for (const QString& database : {a, b}) {
+            EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << entry.what;
+        }
+        EXPECT_EQ(test::storedFiles(b), entry.shared ? QStringList{store + "kdrv_fault.kqr"} : QStringList{})
+            << entry.what;
+    }
+}
+
+/// A record picked from another folder's store and filed here is copied; the file there stays, whatever the options
+/// say, while that folder's database names it.
+TEST_F(Filing, AFileOfAnotherFoldersStoreStaysWhenFiledHere)
+{
+    const QString other = test::newDatabase("other/QR.mdb");
+    QString theirs;
+    ASSERT_EQ(engine.AddRecord(other, test::smallRecord().save(test::at("in/a.kqr")), &theirs, KeepSource), Success);
+    const QString unnamed = QFileInfo(theirs).absolutePath() + "/not filed.kqr";
+    test::smallRecord(zek::test::SampleRecordSecond + 60).save(unnamed);
+
+    for (const int flags : {int(DeleteSource), int(AskBeforeDeleting)}) {
+        questions.answers = {Answer::Yes};
+        QString ours;
+        ASSERT_EQ(file(theirs, flags, &ours), Success) << qPrintable(engine.GetLastError());
+        EXPECT_EQ(contentsOf(ours), contentsOf(theirs)) << flags;
+        EXPECT_TRUE(QFileInfo::exists(theirs)) << flags;
+        EXPECT_TRUE(questions.asked.isEmpty()) << flags;
+        Sql(database).run("DELETE FROM tblRecord");
+    }
+    EXPECT_THAT(test::missingStoredFiles(other), testing::IsEmpty());
+
+    // A file there that no row names is anybody's source file.
+    ASSERT_EQ(file(unnamed, DeleteSource), Success) << qPrintable(engine.GetLastError());
+    EXPECT_FALSE(QFileInfo::exists(unnamed));
 }
 
 } // namespace

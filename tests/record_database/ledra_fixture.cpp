@@ -1,5 +1,6 @@
 #include "ledra_fixture.h"
 
+#include "record_database/utilities.h"
 #include "support/sandbox.h"
 
 #include <QDirIterator>
@@ -118,6 +119,24 @@ QMap<QString, QByteArray> treeOf(const QString& folder)
         tree.insert(path, QFileInfo(path).isDir() ? QByteArray("<folder>") : zek::test::contentsOf(path));
     }
     return tree;
+}
+
+QStringList storedFiles(const QString& database)
+{
+    QStringList files;
+    for (const QVariantList& row : Sql(database).rows("SELECT Make, SerialNum, RcdName FROM tblRecord, tblIED, "
+                                                      "tblIEDType WHERE tblRecord.unit_id = tblIED.unit_id AND "
+                                                      "tblIED.unittype_id = tblIEDType.unittype_id ORDER BY rcd_id"))
+        files.append(cDBBase2::storeFolder(database, row[0].toString(), row[1].toString()) + '/' +
+                     storeComponent(row[2].toString()));
+    return files;
+}
+
+QStringList missingStoredFiles(const QString& database)
+{
+    QStringList missing = storedFiles(database);
+    missing.removeIf([](const QString& path) { return QFileInfo(path).isFile(); });
+    return missing;
 }
 
 } // namespace zek::ledra::test

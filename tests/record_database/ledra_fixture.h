@@ -47,4 +47,9 @@ private:
 /// Everything in a folder tree with its contents, to compare before and after.
 QMap<QString, QByteArray> treeOf(const QString& folder);
 
+/// The store paths that the database's records name, as its rows rebuild them.
+QStringList storedFiles(const QString& database);
+/// Those of them that are not there.
+QStringList missingStoredFiles(const QString& database);
+
 } // namespace zek::ledra::test

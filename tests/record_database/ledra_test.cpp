@@ -16,6 +16,7 @@
 #include "support/window_looks.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -323,12 +324,101 @@ TEST_F(Ledra, WithoutAScreenTheScriptHostReportsTheRunInText)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.output, "\n\n1\n");
     EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr("Would you like to delete it"));
-    EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr(qPrintable(a + "\n1 of 1\nAdd Record completed")));
+    EXPECT_THAT(result.errors.toStdString(),
+                testing::HasSubstr(qPrintable(a + "\nRecords added: 1 of 1\nAdd Record completed")));
     EXPECT_TRUE(QFileInfo::exists(a)) << "the question was declined";
     EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 1);
 
+    // Nobody can answer whether to replace it: the record is left as it is, never the run cancelled.
     const auto again = zek::test::runProgram("automate", {libraryProgId, "AddRecord", database, a, "0", "0"});
-    EXPECT_EQ(again.output, "-1\n\n") << "the question to replace it was cancelled";
+    EXPECT_EQ(again.output, "0\nRecord already exists in database\n");
+    EXPECT_THAT(again.errors.toStdString(), testing::HasSubstr("Do you want to overwrite it?"));
+}
+
+/// A dialog that nobody could close would hold the script host for ever: without a screen each says so and ends as
+/// its Cancel does.
+TEST_F(Ledra, WithoutAScreenNoDialogWaitsForAnAnswer)
+{
+    const QString database = test::newDatabase();
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, NeverDelete);
+    struct Case {
+        QStringList call;
+        const char* output;
+        const char* told;
+    } cases[] = {
+        {{"SetOptions"}, "2\n", "There is no screen to show the options on"},
+        {{"ManualAddRecord5", database}, "1\n", "There is no screen to choose record files on"},
+    };
+    for (const Case& entry : cases) {
+        const auto result = zek::test::runProgram("automate", QStringList{libraryProgId} + entry.call);
+        EXPECT_EQ(result.exitCode, 0) << qPrintable(entry.call.first());
+        EXPECT_EQ(result.output, entry.output) << qPrintable(entry.call.first());
+        EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr(entry.told));
+    }
+    EXPECT_EQ(RegistryKey::machine(viewerProductKey).number(optionsValue), std::optional<std::uint32_t>(NeverDelete));
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
+}
+
+TEST_F(Ledra, WithoutAScreenABatchSkipsARecordThatIsThereAndFilesTheRest)
+{
+    const QString database = test::newDatabase();
+    const QString filed = test::smallRecord().save(test::at("in/filed.kqr"));
+    ASSERT_EQ(call("AddRecord", {database, filed, 0, 0}).result, 1);
+    const QString again = test::smallRecord().save(test::at("in/again.kqr"));
+    const QString first = test::smallRecord(zek::test::SampleRecordSecond + 1).save(test::at("in/first.kqr"));
+    const QString second = test::smallRecord(zek::test::SampleRecordSecond + 2).save(test::at("in/second.kqr"));
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, NeverDelete);
+
+    const auto result = zek::test::runProgram("automate", {libraryProgId, "SetDatabase", database, "--",
+                                                           "SetRecordFile", again, "--", "SetRecordFile", first, "--",
+                                                           "SetRecordFile", second, "--", "ManualAddRecord6"});
+    EXPECT_EQ(result.exitCode, 0);
+    const QStringList report = {"Fail: " + again + "; Record already exists in database",
+                                first,
+                                second,
+                                "Records added: 2 of 3",
+                                "Skipped, as it is in the database already: " + again,
+                                "Add Record completed"};
+    EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr(report.join('\n').toStdString()));
+    Sql sql(database);
+    EXPECT_EQ(sql.rows("SELECT RcdName FROM tblRecord ORDER BY rcd_id"),
+              (QList<QVariantList>{{"filed.kqr"}, {"first.kqr"}, {"second.kqr"}}));
+    EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty());
+}
+
+TEST_F(Ledra, CancelEndsTheWaitForAnotherProgramsLock)
+{
+    const QString database = test::newDatabase();
+    const QString record = test::smallRecord().save(test::at("in/a.kqr"));
+    Sql other(database);
+    ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+
+    // The run says that it waits, and waits until the user presses Cancel.
+    bool toldWaiting = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer user;
+    user.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != "cAddRecordDlg" || !window->isVisible())
+                continue;
+            toldWaiting = toldWaiting || control<QLabel>(*window, "completion").text() ==
+                                             "Waiting for another program to let go of the database...";
+            auto& cancel = control<QPushButton>(*window, "cancel");
+            if (cancel.text() == "Cancel" && (toldWaiting || clock.elapsed() > 20'000))
+                cancel.click();
+        }
+    });
+    user.start(20);
+    RunWatcher watcher;
+    EXPECT_EQ(call("ManualAddRecord4", {database, record + '\n'}).result, 0);
+    EXPECT_TRUE(toldWaiting);
+    ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs[0].completion, "Add Record completed");
+    EXPECT_EQ(watcher.runs[0].lines, QStringList{"Fail: " + record + "; Add Record failed: (5) database is locked"});
+    other.run("ROLLBACK");
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
+    EXPECT_TRUE(QFileInfo::exists(record));
 }
 
 TEST_F(Ledra, ATransferRunCarriesTheQueuedRecords)

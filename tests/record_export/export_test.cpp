@@ -8,6 +8,7 @@
 #include "record_export/output_file.h"
 #include "record_file/trend/voran_combined_trend.h"
 #include "record_info/brevet.h"
+#include "record_info/comtrade/comtrade_reader.h"
 #include "support/modal_visitor.h"
 #include "support/records/sample_records.h"
 #include "support/sandbox.h"
@@ -111,12 +112,45 @@ TEST(ComtradeExport, GivesBackTheRecordsOwnSamplesInEveryVersionAndFormat)
 
         const brevet::CBrevet reopened(sandbox().path("r.cfg"));
         for (int i = 0; i < 5; ++i)
-            EXPECT_DOUBLE_EQ(reopened.GetChannelData(0, analog).value.values.at(i), samples[i] * 0.01);
-        EXPECT_EQ(reopened.GetChannelData(1, ChannelType::Digital).value.values.at(2), 1);
+            EXPECT_DOUBLE_EQ(reopened.GetChannelData({analog, 0}).value.values.at(i), samples[i] * 0.01);
+        EXPECT_EQ(reopened.GetChannelData({ChannelType::Digital, 1}).value.values.at(2), 1);
         EXPECT_NEAR(*reopened.GetTriggerInstant(), 0, 1e-9);
+        // The stamps begin before the trigger, as the record's own times do, and the rate keeps them.
+        EXPECT_THAT(reopened.GetChannelData({analog, 0}).value.times.toVector(),
+                    testing::ElementsAre(-0.002, -0.001, 0, 0.001, 0.002));
+        EXPECT_EQ(reopened.comtradeReader()->timeAxisRemark(), QString());
     }
     EXPECT_EQ(linesOf("r.dat")[1], "2,-1000,-5,0");
     EXPECT_EQ(sandbox().prompts.texts(), QStringList{"COMTRADE 'r' exists, overwrite?"});
+}
+
+/// Stamps in whole microseconds fall behind a rate of 5,760 a second by up to one; the record opens on its own times.
+TEST(ComtradeExport, ARecordAtARateOfNoWholeMicrosecondsOpensAgainOnItsTimes)
+{
+    constexpr int count = 2000;
+    constexpr int pretrigger = 300;
+    RecordBuilder record(Product::Voran, RecordType::Fault);
+    Samples samples;
+    for (int i = 0; i < count; ++i)
+        samples.push_back(std::int16_t(i % 97 - 48));
+    record.addAnalog(analog, "IA", samples, {.rate = 5760, .pretriggerCount = pretrigger});
+    for (const char* format : {"ASCII", "BINARY"}) {
+        SCOPED_TRACE(format);
+        sandbox().prompts.answers = {prompts::Answer::Ok};
+        ASSERT_TRUE(exportWith<CComtrade>(record, [&](QDialog& dialog) {
+            control<QComboBox>(dialog, "format").setCurrentText(format);
+            chooseAll(dialog);
+        }));
+        const brevet::CBrevet reopened(sandbox().path("r.cfg"));
+        ASSERT_TRUE(reopened.isRecordOK());
+        EXPECT_EQ(reopened.comtradeReader()->timeAxisRemark(), QString());
+        const auto data = reopened.GetChannelData({analog, 0}).value;
+        ASSERT_EQ(data.times.size(), count);
+        for (int i = 0; i < count; i += 37) {
+            EXPECT_NEAR(data.times.at(i), (i - pretrigger) / 5760.0, 1e-6) << i;
+            EXPECT_DOUBLE_EQ(data.values.at(i), samples[i]) << i;
+        }
+    }
 }
 
 TEST(ComtradeExport, RoundsSamplesToTheNearestCountAndKeepsBinaryOnesInRange)
@@ -155,6 +189,44 @@ TEST(ComtradeExport, RoundsSamplesToTheNearestCountAndKeepsBinaryOnesInRange)
     EXPECT_THAT(binaryCounts, testing::ElementsAre(-5, 3, -3, 32767, -32767));
 }
 
+/// Readers time samples by the rate when there is one; samples that it does not time, or does not time to the last
+/// digit, must not be drawn on its axis.
+TEST(ComtradeExport, TheRateIsWrittenOnlyWhereItTimesTheSamples)
+{
+    const struct {
+        std::vector<double> times;
+        int rate;
+        bool timesAreDays;
+        QStringList lines;
+        std::vector<double> reopened;
+    } cases[] = {
+        {{0, 0.001, 0.002, 0.003}, 1000, false, {"1", "1000,4"}, {0, 0.001, 0.002, 0.003}},
+        {{0, 0.001, 0.002, 0.010}, 1000, false, {"0", "0,4"}, {0, 0.001, 0.002, 0.010}},
+        {{0, 1 / 1440.0, 2 / 1440.0}, 60, true, {"1", "0.016666666666666666,3"}, {0, 60, 120}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.lines.join(' ').toStdString());
+        ExportData data{.times = each.times, .timesAreDays = each.timesAreDays, .sampleRate = each.rate};
+        data.analog.emplace_back().samples.assign(each.times.size(), 1);
+        data.analog.back().header.scale = 1;
+        const ComtradeEncoder encoder(data, ExportSettings{});
+        {
+            OutputFile configuration(sandbox().path("u.cfg"));
+            encoder.writeCFG(configuration, {.systemFrequency = 50, .firstSample = {}, .trigger = {}});
+            configuration.commit();
+            OutputFile samples(sandbox().path("u.dat"));
+            for (std::size_t i = 0; i < data.times.size(); ++i)
+                encoder.writeASCII(samples, i);
+            samples.commit();
+        }
+        EXPECT_EQ(linesOf("u.cfg").mid(4, 2), each.lines);
+        const brevet::CBrevet reopened(sandbox().path("u.cfg"));
+        ASSERT_TRUE(reopened.isRecordOK());
+        EXPECT_THAT(reopened.GetChannelData({analog, 0}).value.times.toVector(),
+                    testing::Pointwise(testing::DoubleNear(1e-9), each.reopened));
+    }
+}
+
 TEST(ComtradeExport, ALongRecordNeedsTheTimeMultiplier)
 {
     RecordBuilder record(Product::Voran, RecordType::Swing);
@@ -166,7 +238,7 @@ TEST(ComtradeExport, ALongRecordNeedsTheTimeMultiplier)
         control<QComboBox>(dialog, "version").setCurrentText("1999");
         chooseAll(dialog);
     }));
-    EXPECT_DOUBLE_EQ(brevet::CBrevet(sandbox().path("r.cfg")).GetChannelMinMaxX(0, analog).value.high, 2999);
+    EXPECT_DOUBLE_EQ(brevet::CBrevet(sandbox().path("r.cfg")).GetChannelMinMaxX({analog, 0}).value.high, 2999);
 }
 
 TEST(ComtradeExport, ALinkedTrendIsDatedByItsFirstSample)
@@ -185,7 +257,7 @@ TEST(ComtradeExport, ALinkedTrendIsDatedByItsFirstSample)
     ASSERT_TRUE(CComtrade(sandbox().path("r.vrr")).create());
     const brevet::CBrevet reopened(sandbox().path("r.cfg"));
     EXPECT_EQ(reopened.GetCOMTRADEFirstDataPointTime(), "04/03/2024,10:15:20.000000");
-    EXPECT_DOUBLE_EQ(reopened.GetChannelData(0, analog).value.times.at(1), 60);
+    EXPECT_DOUBLE_EQ(reopened.GetChannelData({analog, 0}).value.times.at(1), 60);
 }
 
 TEST(ComtradeExport, ListsGroupsAndChannelsSilently)

@@ -1,4 +1,5 @@
 #include "platform/core/text.h"
+#include "record_file/derived/recorder_units.h"
 #include "record_file/generic_record.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/records/device_records.h"
@@ -276,6 +277,77 @@ TEST(RecorderProcessing, PowersAreTheProductOfTheirInputsInTheInputsUnits)
     EXPECT_EQ(watts.header.unit, Unit::Watts);
     EXPECT_DOUBLE_EQ(watts.header.primaryScale, 40);
     EXPECT_DOUBLE_EQ(channels["Line1:AØ:Vars "].header.primaryScale, 40);
+}
+
+// Each step looks the same functions up for both kinds, so a kind that has none of a step's functions leaves the other
+// without them too, and the steps that find theirs still compute both kinds and mark the record.
+TEST(RecorderProcessing, ARecordOfBothKindsGainsTheChannelsOfBoth)
+{
+    for (const bool withSummation : {true, false}) {
+        RecordBuilder builder(Product::Voran, RecordType::FaultAndSwing);
+        for (const int phase : {0, 1, 2})
+            addWave(builder, 69, -2 * std::numbers::pi / 3 * phase).phase = Phase(phase + 1);
+        for (const int phase : {0, 1, 2}) {
+            addConstant(builder, SwingAnalog, 69);
+            addConstant(builder, SwingAnalog, -120 * phase);
+        }
+        test::ConfigurationBuilder configuration;
+        const auto volts = configuration.threePhase("V");
+        configuration.sequence(volts);
+        if (withSummation)
+            configuration.summation("VaSum", {volts[1], volts[2]}, "rest");
+        builder.settings = configuration.bytes();
+
+        cGenericRecord record("test", saved(builder));
+        ASSERT_TRUE(record.ProcessRecord());
+        EXPECT_TRUE(record.WasRcdProcessed());
+        for (const ChannelType type : {FaultPositiveSequence, SwingPositiveSequence, FaultSummation, SwingSummation}) {
+            const bool expected = withSummation || (type != FaultSummation && type != SwingSummation);
+            EXPECT_EQ(record.GetNumChans(type).value_or(0) > 0, expected) << int(type) << ' ' << withSummation;
+        }
+    }
+}
+
+// Vars are the imaginary part of the product whose real part the watts are, so a per-unit current makes both per unit;
+// vars in VAR beside per-unit watts would name one scale twice.
+TEST(RecorderProcessing, WattsAndVarsOfAPerUnitCurrentAreBothPerUnit)
+{
+    using enum Unit;
+    struct Case {
+        Unit voltage;
+        Unit current;
+        UnitDomain currentDomain;
+        DerivedUnits watts;
+        DerivedUnits vars;
+    };
+    const Case cases[] = {
+        {Kilovolts, Amperes, UnitDomain::Unit, {Kilowatts, Watts}, {Kilovars, Vars}},
+        {Megavolts, Kiloamperes, UnitDomain::Unit, {Megawatts, Watts}, {Megavars, Vars}},
+        {Millivolts, Amperes, UnitDomain::Unit, {Watts, Watts}, {Vars, Vars}},
+        {PerUnit, Amperes, UnitDomain::Unit, {PerUnit, PerUnit}, {PerUnit, PerUnit}},
+        {Volts, Amperes, UnitDomain::PerUnit, {PerUnit, PerUnit}, {PerUnit, PerUnit}},
+    };
+    for (const Case& c : cases) {
+        const sRcdAnlgChanInfo voltage{.unit = c.voltage, .alternateUnit = c.voltage, .domain = UnitDomain::Unit};
+        const sRcdAnlgChanInfo current{.unit = c.current, .alternateUnit = c.current, .domain = c.currentDomain};
+        const DerivedUnits watts = wattsUnits(voltage, current);
+        const DerivedUnits vars = varsUnits(watts);
+        EXPECT_EQ(std::tuple(watts.unit, watts.alternate, vars.unit, vars.alternate),
+                  std::tuple(c.watts.unit, c.watts.alternate, c.vars.unit, c.vars.alternate))
+            << int(c.voltage) << ' ' << int(c.current) << ' ' << int(c.currentDomain);
+    }
+
+    RecordBuilder builder = balancedRecord();
+    for (int channel = 3; channel < 6; ++channel)
+        builder.analogs[channel].header.domain = UnitDomain::PerUnit;
+    cGenericRecord record("test", saved(builder));
+    ASSERT_TRUE(record.ProcessRecord());
+    for (const ChannelType type : {FaultWatts, FaultVars}) {
+        const auto headers = record.GetChanHdrs(type);
+        ASSERT_TRUE(headers && !headers->empty()) << int(type);
+        for (const sRcdAnlgChanInfo& header : *headers)
+            EXPECT_EQ(header.unit, PerUnit) << header.name.toStdString();
+    }
 }
 
 TEST(Processing, ARunThatFillsTheDiskFailsAndTheNextCompletesIt)

@@ -1,11 +1,14 @@
 #include "platform/core/bytes.h"
 #include "platform/core/text.h"
 #include "record_info/brevet.h"
+#include "record_info/comtrade/comtrade_reader.h"
+#include "support/records/record_builder.h"
 #include "support/sandbox.h"
 
 #include <QJsonDocument>
 
 #include <bit>
+#include <cmath>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -63,20 +66,20 @@ TEST(Comtrade, BinarySplitAndTextDataReadAlike)
         CBrevet record(sandbox().write(name, configuration1999(type)));
         ASSERT_TRUE(record.Create(record.GetFileName()));
         EXPECT_EQ(record.GetIEDName(), "COMTRADE_SUB1_REL7");
-        EXPECT_EQ(record.GetChannelUnit(0, analog), "V");
-        EXPECT_EQ(record.GetPhase(0, analog), Phase::A);
-        EXPECT_EQ(record.GetChannelScaleFactor(0, analog), 1000);
-        EXPECT_EQ(record.getSampleRateInfo(0, analog), 1000);
+        EXPECT_EQ(record.GetChannelUnit({analog, 0}), "V");
+        EXPECT_EQ(record.GetPhase({analog, 0}), Phase::A);
+        EXPECT_EQ(record.GetChannelScaleFactor({analog, 0}), 1000);
+        EXPECT_EQ(record.getSampleRateInfo({analog, 0}), 1000);
         EXPECT_NEAR(*record.GetTriggerInstant(), 86400.249, 1e-9);
 
-        const ChannelData voltage = record.GetChannelData(0, analog).value;
+        const ChannelData voltage = record.GetChannelData({analog, 0}).value;
         EXPECT_THAT(toVector(voltage.times), Pointwise(DoubleNear(1e-12), {-0.001, 0.0, 0.001}));
         EXPECT_THAT(toVector(voltage.values),
                     ElementsAre(DoubleNear(0.132, 1e-12), testing::IsNan(), DoubleNear(-0.001, 1e-12)));
         const int seventeenth = record.firstPosition(digital) + 16;
-        EXPECT_EQ(record.GetChannelName(seventeenth, digital).value, "D17");
-        EXPECT_THAT(toVector(record.GetChannelData(seventeenth, digital).value.values), ElementsAre(0, 1, 0));
-        EXPECT_FALSE(record.GetChannelData(21, digital));
+        EXPECT_EQ(record.GetChannelName({digital, seventeenth}).value, "D17");
+        EXPECT_THAT(toVector(record.GetChannelData({digital, seventeenth}).value.values), ElementsAre(0, 1, 0));
+        EXPECT_FALSE(record.GetChannelData({digital, 21}));
     }
 }
 
@@ -100,8 +103,68 @@ TEST(Comtrade, TheTriggerInstantComesFromTheTwoStamps)
 TEST(Comtrade, TheRatesTimeARecordWithoutStamps)
 {
     const CBrevet record(write1991("1\n1000,2", "2\n1000,2\n100,4", "1,0,5\n2,0,5\n3,0,5\n4,0,5\n"));
-    EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.times),
+    EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times),
                 Pointwise(DoubleNear(1e-12), {0.0, 0.001, 0.011, 0.021}));
+}
+
+/// A COMTRADE record is no kind of native record, whatever bits its type word holds, and its instants count from the
+/// time of day of its first sample.
+TEST(Comtrade, AnswersTheViewersQuestionsApartFromNativeRecords)
+{
+    using namespace std::chrono_literals;
+    using orsel::Product;
+    sandbox().setTimeZone("UTC");
+    const auto answers = [](const CBrevet& record) {
+        return std::vector<bool>{record.isTrendLog(),          record.isLinkedTrend(),
+                                 record.isEventLog(),          record.isTrend(),
+                                 record.needsWorkingCopy(),    record.hasChosenChannels(),
+                                 record.mayCorrectHarmonics(), record.hasStampedTrigger()};
+    };
+    const struct {
+        Product product;
+        RecordType type;
+        std::vector<bool> expected;
+    } natives[] = {
+        {Product::Voran, RecordType::Fault, {false, false, false, false, true, true, true, false}},
+        {Product::Kdrv, RecordType::FaultAndSwing, {false, false, false, false, true, false, true, false}},
+        {Product::Voran, RecordType::TrendLog, {true, false, false, true, true, true, true, false}},
+        {Product::Voran, RecordType::LinkedTrend, {false, true, false, true, true, true, true, false}},
+        {Product::Voran, RecordType::EventLog, {false, false, true, false, true, true, true, false}},
+    };
+    for (const auto& [product, type, expected] : natives) {
+        test::RecordBuilder builder(product, type);
+        builder.addAnalog(analog, "V", {1, 2, 3});
+        const CBrevet record(builder.save(sandbox().path(format("%d.vrr", int(type)))));
+        EXPECT_EQ(answers(record), expected) << int(type);
+    }
+
+    test::RecordBuilder builder(Product::Voran, RecordType::Fault);
+    builder.addAnalog(analog, "V", {1, 2, 3});
+    const CBrevet fault(builder.save(sandbox().path("fault.vrr")));
+    EXPECT_EQ(fault.positionCount(analog), 1);
+    const auto atFault = fault.instantAt({analog, 0}, 0.5);
+    ASSERT_TRUE(atFault);
+    // The record's time is 10:15:20.25.
+    EXPECT_EQ(atFault->sinceOrigin, std::chrono::seconds(test::SampleRecordSecond) + 750ms);
+    EXPECT_EQ(atFault->timeOfDay, 10h + 15min + 20s + 750ms);
+    // A trend's times count from 1970.
+    const auto inTrend = fault.instantAt({ChannelType::TrendMagnitude, 0}, 86400.25);
+    ASSERT_TRUE(inTrend);
+    EXPECT_EQ(inTrend->sinceOrigin, 24h + 250ms);
+    EXPECT_EQ(inTrend->timeOfDay, 250ms);
+
+    const CBrevet comtrade(write1991());
+    ASSERT_EQ(comtrade.GetRecordType(), comtradeRecordType);
+    EXPECT_EQ(answers(comtrade), (std::vector<bool>{false, false, false, false, false, true, false, true}));
+    // Its positions index one list of all traces, whatever the type.
+    EXPECT_EQ(comtrade.GetNoOfChannels(digital), 0);
+    EXPECT_EQ(comtrade.positionCount(digital), 1);
+    // The first sample, stamped 09:59:59.75, lies at -0.1 s on the time axis.
+    const auto atComtrade = comtrade.instantAt({analog, 0}, -0.099);
+    ASSERT_TRUE(atComtrade);
+    EXPECT_EQ(atComtrade->timeOfDay, 9h + 59min + 59s + 751ms);
+    EXPECT_EQ(atComtrade->sinceOrigin, atComtrade->timeOfDay);
+    EXPECT_FALSE(CBrevet(write1991("09:59:59", "24:59:59")).instantAt({analog, 0}, -0.1));
 }
 
 std::vector<std::uint64_t> bitsOf(const std::vector<double>& values)
@@ -170,37 +233,140 @@ TEST(Comtrade, TextFieldsAreReadToTheLastBit)
                                                               rowCount)
                                                            .toLatin1()));
     ASSERT_TRUE(record.isRecordOK());
-    EXPECT_EQ(bitsOf(toVector(record.GetChannelData(0, analog).value.values)), bitsOf(first));
-    EXPECT_EQ(bitsOf(toVector(record.GetChannelData(1, analog).value.values)), bitsOf(second));
-    EXPECT_EQ(toVector(record.GetChannelData(record.firstPosition(digital), digital).value.values), states);
+    EXPECT_EQ(bitsOf(toVector(record.GetChannelData({analog, 0}).value.values)), bitsOf(first));
+    EXPECT_EQ(bitsOf(toVector(record.GetChannelData({analog, 1}).value.values)), bitsOf(second));
+    EXPECT_EQ(toVector(record.GetChannelData({digital, record.firstPosition(digital)}).value.values), states);
 }
 
-TEST(Comtrade, DamagedFilesAreReportedWithTheirCause)
+/// A recorder whose microsecond counter wraps at 16 bits: 1,000 samples at 5,760 Hz last 0.17 s, so the stamps fold
+/// back twice. The rate in the configuration times them; with no rate, the stamps still do.
+TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
+{
+    constexpr int count = 1000;
+    constexpr double rate = 5760;
+    QByteArray text;
+    QByteArray binary;
+    std::vector<double> byRate;
+    std::vector<double> byStamp;
+    for (int index = 0; index < count; ++index) {
+        const auto stamp = std::int32_t(std::lround(index * 1e6 / rate)) % 65536;
+        text += format("%d,%d,%d\r\n", index + 1, stamp, index % 7).toLatin1();
+        binary += ByteWriter().i32(index + 1).i32(stamp).i16(std::int16_t(index % 7)).take();
+        byRate.push_back(index / rate);
+        byStamp.push_back(stamp * 1e-6);
+    }
+    sandbox().write("wrap.dat", text);
+    sandbox().write("wrapped.dat", binary);
+    sandbox().write("unrated.dat", text);
+    sandbox().write("uncounted.dat", text);
+    sandbox().write("unrateable.dat", text);
+    const QString lines = "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-32767,32767,1,1,S\n60\n%1\n"
+                          "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.100000\n%2\n1\n";
+    const struct {
+        const char* name;
+        const char* rates;
+        const char* type;
+        const std::vector<double>& times;
+        bool isRemarked;
+    } cases[] = {
+        {"wrap.cfg", "1\n5760,1000", "ASCII", byRate, true},
+        {"wrapped.cfg", "1\n5760,1000", "BINARY", byRate, true},
+        {"unrated.cfg", "1\n0,1000", "ASCII", byStamp, false},
+        {"uncounted.cfg", "0\n0,1000", "ASCII", byStamp, false},
+        {"unrateable.cfg", "1\n1e-320,1000", "ASCII", byStamp, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const CBrevet record(sandbox().write(each.name, lines.arg(each.rates, each.type).toLatin1()));
+        ASSERT_TRUE(record.isRecordOK());
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times), Pointwise(DoubleNear(1e-9), each.times));
+        EXPECT_EQ(record.GetChannelData({analog, 0}).value.values.at(999), 999 % 7);
+        if (each.isRemarked)
+            EXPECT_THAT(record.comtradeReader()->timeAxisRemark().toStdString(), HasSubstr("from sample 379 on"));
+        else
+            EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
+    }
+    EXPECT_EQ(sandbox().prompts.messages.size(), 0u);
+}
+
+/// Stamps that round each time to the microsecond, or that lag by less than a sample, are no cause for a remark.
+TEST(Comtrade, StampsWithinASampleOfTheRatesPassWithoutRemark)
+{
+    sandbox().write("even.dat", "1,0,1\n2,521,2\n3,1050,3\n4,2083,4\n5,3000,5\n");
+    const CBrevet record(sandbox().write("even.cfg",
+                                         "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n2\n1920,3\n960,5\n"
+                                         "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nASCII\n1\n"));
+    EXPECT_THAT(
+        toVector(record.GetChannelData({analog, 0}).value.times),
+        Pointwise(DoubleNear(1e-12), {0.0, 1 / 1920.0, 2 / 1920.0, 2 / 1920.0 + 1 / 960.0, 2 / 1920.0 + 2 / 960.0}));
+    EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
+
+    // A record that starts before its trigger keeps its first stamp as the origin.
+    sandbox().write("early.dat", "1,-2000,1\n2,-1480,2\n3,-959,3\n");
+    const CBrevet early(sandbox().write("early.cfg",
+                                        "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n1\n1920,3\n"
+                                        "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nASCII\n1\n"));
+    EXPECT_THAT(toVector(early.GetChannelData({analog, 0}).value.times),
+                Pointwise(DoubleNear(1e-12), {-0.002, -0.002 + 1 / 1920.0, -0.002 + 2 / 1920.0}));
+    EXPECT_EQ(early.comtradeReader()->timeAxisRemark(), QString());
+}
+
+TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
 {
     const struct {
         const char* from;
         const char* to;
         const char* data;
+        const char* reason;
         const char* cause;
     } cases[] = {
-        {"", "", "1,0,5\n3,0,6\n", "Data Count: 1 -> 'Invalid Sample index, possible alignment error'"},
-        {"", "", "1,0\n", "Missing analog value token"},
-        {"1000,2", "1000,2000000000", "1,0,5\n", "Too few samples, expected '2000000000', received '1'"},
-        {"ASCII", "BINARY", "a row of the wrong number", "Sample: 0 'Sample count mismatch, possible alignment error'"},
-        {"S,1\n", "S,1,1991\n", "", "Revision '1991' is not supported"},
-        {"S,1\n", "S,1,1999\n", "", "Too few fields"},
-        {"1,1A,0D", "2,1A,0D", "", "Unable to read channel count info."},
-        {"1,1A,0D", "0,1A,-1D", "", "Unable to read channel count info."},
-        {"1,1A,0D", "2000000001,1A,2000000000D", "", "Invalid digital channel"},
+        {"", "", "1,0,5\n3,0,6\n", "Data Count: 1 -> 'Invalid Sample index, possible alignment error'",
+         "Root name 'r'"},
+        {"", "", "1,0\n", "Data Count: 0 -> 'Missing analog value token'", "Root name 'r'"},
+        {"1000,2", "1000,2000000000", "1,0,5\n", "Too few samples, expected '2000000000', received '1'", "Root name"},
+        {"ASCII", "BINARY", "a row of the wrong number", "Sample: 0 'Sample count mismatch, possible alignment error'",
+         "Root name"},
+        {"S,1\n", "S,1,1991\n", "", "Revision '1991' is not supported", "Unable to read configuration file"},
+        {"S,1\n", "S,1,2013\n", "", "Revision '2013' is not supported", "Unable to read configuration file"},
+        {"S,1\n", "S,1,1999\n", "", "Too few fields", "Unable to read configuration file"},
+        {"1,1A,0D", "2,1A,0D", "", "Unable to read channel count info.", "Unable to read configuration file"},
+        {"1,1A,0D", "0,1A,-1D", "", "Unable to read channel count info.", "Unable to read configuration file"},
+        {"1,1A,0D", "2000000001,1A,2000000000D", "", "Too few fields.", "Invalid digital channel"},
+        // Every number of the configuration is whole a number, or the file is refused with the line and the field.
+        {",A,1,0,0", ",A,abc,0,0", "", "Line 3: the channel's factor 'abc' is not a number", "Invalid analog channel"},
+        {",A,1,0,0", ",A,12abc,0,0", "", "Line 3: the channel's factor '12abc' is not a number", "Invalid analog"},
+        {",A,1,0,0", ",A,,0,0", "", "Line 3: the channel's factor '' is not a number", "Invalid analog channel"},
+        {",A,1,0,0", ",A,1,zero,0", "", "Line 3: the channel's offset 'zero' is not a number", "Invalid analog"},
+        {"0,0\n60", "0,x\n60", "", "Line 3: the channel's maximum 'x' is not a number", "Invalid analog channel"},
+        {"1000,2", "1000,eight", "", "Line 6: the last sample number 'eight' is not a number", "sample information"},
+        {"1000,2", "1000,2.5", "", "Line 6: the last sample number '2.5' is not a number", "sample information"},
+        {"1000,2", "1e3Hz,2", "", "Line 6: the sampling rate '1e3Hz' is not a number", "sample information"},
+        {"60\n1\n", "60\none\n", "", "Line 5: the number of sampling rates 'one' is not a number", "sample"},
+        {"60\n", "sixty\n", "", "Line 4: the line frequency 'sixty' is not a number", "Invalid line frequency"},
+        {"1,1A,0D", "1,oneA,0D", "", "Line 2: the analog channel count 'oneA' is not a number", "channel count"},
+        {"S,1\n1,1A,0D", "S,1\n\nx,1A,0D", "", "Line 3: the channel count 'x' is not a number", "channel count"},
     };
-    for (const auto& [from, to, data, cause] : cases) {
+    for (const auto& [from, to, data, reason, cause] : cases) {
+        SCOPED_TRACE(reason);
         sandbox().prompts.messages.clear();
         CBrevet record(write1991(from, to, data));
-        EXPECT_FALSE(record.isRecordOK() || record.Create(record.GetFileName())) << cause;
-        ASSERT_EQ(sandbox().prompts.messages.size(), 1u) << cause;
-        EXPECT_THAT(sandbox().prompts.messages[0].text.toStdString(), HasSubstr("Unable to load the data file"));
+        EXPECT_FALSE(record.isRecordOK() || record.Create(record.GetFileName()));
+        ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+        EXPECT_EQ(sandbox().prompts.messages[0].text, reason);
         EXPECT_THAT(sandbox().prompts.messages[0].details.toStdString(), HasSubstr(cause));
+        EXPECT_THAT(sandbox().prompts.messages[0].details.toStdString(), HasSubstr(reason));
     }
+}
+
+TEST(Comtrade, AMissingDataFileIsNamed)
+{
+    const QString configuration = write1991();
+    QFile::remove(sandbox().path("r.dat"));
+    sandbox().prompts.messages.clear();
+    const CBrevet record(configuration);
+    EXPECT_FALSE(record.isRecordOK());
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "The data file 'r.dat' is missing");
 }
 
 TEST(RecordDump, PrintsTheChannelsOrTheError)

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 namespace zek::glimmet {
@@ -99,6 +101,37 @@ TEST_F(Glimmet, AnUnreadableRecordClearsTheWindowAndAnEmptyFileShowsNone)
     EXPECT_EQ(display(sandbox().write("b.vrr", damaged)), 0);
     EXPECT_EQ(shown("recordName") + shown("triggerTime") + shown("serialNumber"), "");
     EXPECT_EQ(events().topLevelItemCount(), 0);
+}
+
+/// A recorder whose 16-bit microsecond counter wraps: its rate times the samples, and the summary says so.
+TEST_F(Glimmet, SaysWhereTheStampsOfAComtradeRecordLeaveItsRate)
+{
+    constexpr int count = 600;
+    QByteArray wrapping;
+    QByteArray even;
+    for (int index = 0; index < count; ++index) {
+        const int stamp = int(std::lround(index * 1e6 / 4800));
+        wrapping += format("%d,%d,%d\r\n", index + 1, stamp % 65536, index % 5).toLatin1();
+        even += format("%d,%d,%d\r\n", index + 1, stamp, index % 5).toLatin1();
+    }
+    const QString configuration = "Bay 4,Relay 9,1999\r\n1,1A,0D\r\n1,IA,A,,A,1,0,0,-99,99,1,1,S\r\n50\r\n1\r\n"
+                                  "4800,600\r\n14/08/2008,17:12:33.050000\r\n14/08/2008,17:12:33.100000\r\n"
+                                  "ASCII\r\n1\r\n";
+    sandbox().write("wraps.dat", wrapping);
+    sandbox().write("even.dat", even);
+    EXPECT_EQ(display(sandbox().write("wraps.cfg", configuration.toLatin1())), 0);
+    EXPECT_EQ(shown("triggerTime"), "2008-Aug-14 17:12:33 .100");
+    EXPECT_EQ(shown("startTime"), "2008-Aug-14 17:12:33 .050");
+    EXPECT_EQ(shown("stopTime"), "2008-Aug-14 17:12:33 .174");
+    EXPECT_EQ(shown("product") + shown("serialNumber"), "COMTRADEBay 4_Relay 9");
+    EXPECT_EQ(shown("timeAxis"), "The times follow the sampling rates: from sample 316 on, the time stamps differ "
+                                 "from them by up to 315 samples (0.065536 s).");
+    EXPECT_TRUE(control<QLabel>(*windows().first(), "timeAxis").isVisible());
+    EXPECT_THAT(copied().toStdString(), testing::HasSubstr("\nTime Axis:     The times follow the sampling rates"));
+
+    EXPECT_EQ(display(sandbox().write("even.cfg", configuration.toLatin1())), 0);
+    EXPECT_EQ(shown("timeAxis"), "");
+    EXPECT_FALSE(control<QLabel>(*windows().first(), "timeAxis").isVisible());
 }
 
 TEST_F(Glimmet, PrintsEveryEventOnceFromTheModalWindow)

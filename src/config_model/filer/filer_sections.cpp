@@ -26,6 +26,7 @@ const CFilerSection* cFilerSections::GetSection(int classNumber) const
 
 eFilerError cFilerSections::ReadCfgFile(const QString& path, bool noCheck)
 {
+    m_unreadSection.reset();
     const FilerLines file = linesOfFile(path, noCheck);
     if (file.error == eFilerError::None)
         ReadCfgFile(file.lines);
@@ -34,6 +35,7 @@ eFilerError cFilerSections::ReadCfgFile(const QString& path, bool noCheck)
 
 eFilerError cFilerSections::ReadCfgFile(QByteArrayView bytes, bool noCheck)
 {
+    m_unreadSection.reset();
     const FilerLines buffer = linesOfBuffer(bytes, noCheck);
     if (buffer.error == eFilerError::None)
         ReadCfgFile(buffer.lines);
@@ -42,10 +44,12 @@ eFilerError cFilerSections::ReadCfgFile(QByteArrayView bytes, bool noCheck)
 
 bool cFilerSections::ReadCfgFile(const QStringList& lines)
 {
+    m_unreadSection.reset();
     m_container.beginReading(lines);
     Reading reading{m_container, lines};
     while (reading.position < lines.size()) {
-        const std::optional<SectionHeader> header = SectionHeader::parse(lines[reading.position++]);
+        const QString& line = lines[reading.position++];
+        const std::optional<SectionHeader> header = SectionHeader::parse(line);
         if (!header)
             continue;
         const Outcome outcome = BuildFilerFromString(*header, reading);
@@ -53,6 +57,7 @@ bool cFilerSections::ReadCfgFile(const QStringList& lines)
             break;
         if (outcome == Outcome::Unknown) {
             prompts::warn("The section [" + header->name + "] is unrecognized.\r\nThe load process is terminating.");
+            m_unreadSection = line.sliced(1, line.indexOf(']') - 1);
             return false;
         }
         // The line that ended the section is passed over, even a header that follows the keys at once; the key

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace zek::voran {
@@ -31,6 +32,8 @@ public:
     eFilerError ReadCfgFile(QByteArrayView bytes, bool noCheck);
     /// False when an unknown section ended the read.
     bool ReadCfgFile(const QStringList& lines);
+    /// The header of the unknown section that ended the last read, without its brackets.
+    const std::optional<QString>& unreadSection() const { return m_unreadSection; }
 
     /// Reports a failure itself, and then leaves an existing file as it was.
     eFilerError WriteCfgFile(const QString& path, int version, int systemFrequency) const;
@@ -52,6 +55,7 @@ private:
 
     cFilerContainer& m_container;
     std::vector<const CFilerSection*> m_sections;
+    std::optional<QString> m_unreadSection;
 };
 
 } // namespace zek::voran

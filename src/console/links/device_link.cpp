@@ -54,8 +54,13 @@ bool DeviceLink::establish(cIEDDef& device, const cIEDDef& path, const LinkDispl
     document.SetConnected(true);
 
     sIED_Identification identification;
-    if (m_connection->GetIED_Identification(identification) != linkwell::result::Ok)
+    const int unansweredBefore = linkwell::cCommBase::UnansweredCount();
+    if (m_connection->GetIED_Identification(identification) != linkwell::result::Ok) {
+        // Skiffer reached the recorder's port, but the recorder itself is silent.
+        if (linkwell::cCommBase::UnansweredCount() != unansweredBefore)
+            prompts::warn(format("Could not connect to IED %s\n\nThe IED did not answer.", device.name));
         return false;
+    }
     document.SetIED_Identification(identification);
     if (!isAcceptable(device, identification))
         return false;

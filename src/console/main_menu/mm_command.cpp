@@ -9,9 +9,7 @@
 
 namespace zek::bridgedeck {
 
-cMMCommand::cMMCommand()
-    : m_exitButton(named<QPushButton>("exit", suiteIcon("console-exit"), "Exit")),
-      m_exit(*m_exitButton, [this] { cMainMenuFrame::of(*this).mainWindow().requestClose(); })
+cMMCommand::cMMCommand() : m_exitButton(named<QPushButton>("exit", suiteIcon("console-exit"), "Exit"))
 {
     constexpr int sideMargin = 12;
     connect(m_exitButton, &QPushButton::clicked, this, &cMMCommand::OnExit);
@@ -24,12 +22,22 @@ cMMCommand::cMMCommand()
 
 void cMMCommand::OnExit()
 {
-    m_exit.request();
+    m_exitPending = !m_exitAllowed;
+    m_exitButton->setEnabled(!m_exitPending);
+    if (!m_exitPending)
+        exit();
 }
 
 void cMMCommand::enableExit(bool enable)
 {
-    m_exit.enable(enable);
+    m_exitAllowed = enable;
+    if (enable && m_exitPending)
+        OnExit();
+}
+
+void cMMCommand::exit()
+{
+    cMainMenuFrame::of(*this).mainWindow().requestClose();
 }
 
 } // namespace zek::bridgedeck

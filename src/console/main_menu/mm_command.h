@@ -1,7 +1,6 @@
 // The main menu's command strip, with the Exit button.
 #pragma once
 
-#include "console_framework/ui/frames/close_button.h"
 #include "console_framework/ui/frames/pane_view.h"
 
 class QPushButton;
@@ -14,13 +13,17 @@ class cMMCommand : public keelson::PaneView {
 public:
     cMMCommand();
 
-    /// Closes the console. While Exit is disabled the request is kept, and carried out when it is enabled again.
+    /// Closes the console. While the console may not close, as when it connects, the request is kept and carried out
+    /// as soon as it may; the button stays usable meanwhile, and is greyed once it has been pressed.
     void OnExit();
     void enableExit(bool enable);
 
 private:
+    void exit();
+
     QPushButton* m_exitButton;
-    keelson::cCloseButton m_exit;
+    bool m_exitAllowed = true;
+    bool m_exitPending = false;
 };
 
 } // namespace zek::bridgedeck

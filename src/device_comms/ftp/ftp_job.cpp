@@ -47,6 +47,26 @@ FtpResult download(net::FtpClient& client, const QString& remotePath, const QStr
     return result;
 }
 
+/// What a file that did not arrive is marked with, by what stopped it.
+const char* markerOf(FtpResult::Outcome outcome)
+{
+    switch (outcome) {
+    case FtpResult::Aborted:
+        return marker::cancelled;
+    case FtpResult::LocalFileError:
+        return marker::cannotWrite;
+    case FtpResult::TimedOut:
+        return marker::timedOut;
+    case FtpResult::Interrupted:
+    case FtpResult::CutOff:
+        return marker::cutOff;
+    case FtpResult::Refused:
+        return marker::refused;
+    default:
+        return marker::failed;
+    }
+}
+
 FtpResult upload(net::FtpClient& client, const QString& remotePath, const QString& localPath)
 {
     QFile file(localPath);
@@ -111,8 +131,13 @@ FtpResult cFtp::DoMany(net::FtpClient& client)
 {
     for (qsizetype index = 0; index < m_remotePaths.size(); ++index)
         mark(index, marker::notTried);
-    if (FtpResult loggedOn = logOn(client); !loggedOn)
+    if (FtpResult loggedOn = logOn(client); !loggedOn) {
+        // A recorder that has fallen silent is the reason for every file; a refused log-on leaves them untried.
+        if (loggedOn.outcome == FtpResult::TimedOut || loggedOn.outcome == FtpResult::Interrupted)
+            for (qsizetype index = 0; index < m_remotePaths.size(); ++index)
+                mark(index, markerOf(loggedOn.outcome));
         return loggedOn;
+    }
 
     for (qsizetype index = 0; index < m_remotePaths.size(); ++index) {
         m_dialog->setTotalText(format("Total Progress [%d of %d]", index + 1, m_remotePaths.size()));
@@ -123,7 +148,7 @@ FtpResult cFtp::DoMany(net::FtpClient& client)
         else if (missing)
             mark(index, result.text);
         else
-            mark(index, result.outcome == FtpResult::LocalFileError ? marker::cannotWrite : marker::failed);
+            mark(index, markerOf(result.outcome));
 
         const bool skippable =
             m_direction == FtpDirection::Download && (missing || result.outcome == FtpResult::BadPath);
@@ -139,6 +164,7 @@ FtpResult cFtp::logOn(net::FtpClient& client)
 {
     m_dialog->setCurrentText("Logging onto IED");
     m_dialog->setTotalText("Total Progress");
+    client.onSilence = [this](Milliseconds silence) { m_dialog->setSilence(silence); };
     FtpResult result = client.logOn();
     if (result.outcome == FtpResult::Refused)
         result.outcome = FtpResult::CannotConnect;
@@ -153,6 +179,7 @@ FtpResult cFtp::transfer(net::FtpClient& client, qsizetype index)
         m_dialog->setProgress(int(index),
                               int(size > 0 ? std::min(transferred * wholeFile / size, wholeFile) : wholeFile));
     };
+    client.onSilence = [this](Milliseconds silence) { m_dialog->setSilence(silence); };
 
     FtpResult result;
     switch (m_direction) {
@@ -169,6 +196,8 @@ FtpResult cFtp::transfer(net::FtpClient& client, qsizetype index)
         result = client.remove(remotePath);
         break;
     }
+    if (result.outcome == FtpResult::LocalFileError)
+        m_failedLocalPath = m_localPaths.value(index);
     m_report.done[size_t(index)] = bool(result);
     m_report.failed[size_t(index)] = !result && !m_report.cancelled;
     return result;
@@ -177,19 +206,25 @@ FtpResult cFtp::transfer(net::FtpClient& client, qsizetype index)
 void cFtp::reportFailure(const FtpResult& failure)
 {
     m_errorText = failure.text;
-    m_report.interrupted = failure.outcome == FtpResult::Interrupted;
+    m_report.timedOut = failure.outcome == FtpResult::TimedOut;
+    m_report.interrupted = failure.outcome == FtpResult::Interrupted || m_report.timedOut;
     if (failure.outcome == FtpResult::Aborted)
         return;
 
     const bool refused = failure.outcome == FtpResult::Refused;
+    const Report report = m_report.interrupted && m_linkLossAsked ? Report::Log : Report::LogAndShow;
     QString text;
-    if (m_report.interrupted)
+    if (m_report.timedOut)
+        text = "FTP Error : the IED stopped answering";
+    else if (m_report.interrupted)
         text = "FTP Error : transfer interrupted";
+    else if (failure.outcome == FtpResult::LocalFileError)
+        text = format("Unable to write to local file %s\n%s", m_failedLocalPath, m_errorText);
     else if (failure.outcome == FtpResult::CannotConnect || (refused && m_errorText.startsWith("500")))
         text = format(m_markedPaths ? "Ftp Failed: %s\n" : "FTP Error\n%s", m_errorText);
     else
         text = format(refused ? "FTP Protocol Error\n%s" : "FTP Failed\n%s", m_errorText);
-    reportText(text, Report::LogAndShow);
+    reportText(text, report);
 }
 
 void cFtp::mark(qsizetype index, const QString& text)

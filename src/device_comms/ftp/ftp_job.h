@@ -36,6 +36,8 @@ public:
 
     /// Runs the job and reports its failures. A list goes on, and succeeds, when the recorder lacks a file.
     bool Start(const QString& title, QWidget* parent = nullptr);
+    /// The program asks the user about a failed link, so a job that the link's failure ends only logs it.
+    void setLinkLossAsked(bool asked) { m_linkLossAsked = asked; }
     void CloseFTPDialog();
 
     /// The connection broke in the middle of the job.
@@ -62,6 +64,8 @@ private:
     std::unique_ptr<cFtpProgressDlg> m_dialog;
     TransferReport m_report;
     QString m_errorText;
+    QString m_failedLocalPath;
+    bool m_linkLossAsked = false;
 };
 
 } // namespace zek::linkwell

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console_framework/ui/dialogs/modeless_dialog.h"
+#include "platform/core/wait.h"
 
 class QLabel;
 class QProgressBar;
@@ -24,6 +25,8 @@ public:
     void setTotalText(const QString& text);
     /// `file` counts from 0.
     void setProgress(int file, int percent);
+    /// How long the recorder has sent or taken nothing; a pause of a few seconds shows as waiting for it.
+    void setSilence(Milliseconds silence);
 
     /// Asks for the job to be aborted; the window stays until it has been.
     void reject() override;
@@ -34,6 +37,7 @@ signals:
 private:
     QLabel* m_currentText;
     QProgressBar* m_currentBar;
+    QLabel* m_waitText;
     keelson::CLabel* m_totalText;
     QProgressBar* m_totalBar;
     QPushButton* m_cancel;

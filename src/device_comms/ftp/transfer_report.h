@@ -12,8 +12,16 @@ namespace zek::linkwell {
 /// have, it is the server's reply, which begins with `missing`.
 namespace marker {
 inline constexpr char cannotWrite[] = "5";
-inline constexpr char failed[] = "6";
+/// By the user.
+inline constexpr char cancelled[] = "6";
 inline constexpr char notTried[] = "7";
+/// The recorder stopped answering.
+inline constexpr char timedOut[] = "8";
+/// The connection broke, or the recorder ended the file's transfer, before its end.
+inline constexpr char cutOff[] = "9";
+/// The recorder would not send or take the file.
+inline constexpr char refused[] = "10";
+inline constexpr char failed[] = "11";
 inline constexpr char missing[] = "550";
 } // namespace marker
 
@@ -21,7 +29,9 @@ struct TransferReport {
     /// For each file, in the order asked for: the server has confirmed it, and a download is in its place.
     std::vector<bool> done;
     bool cancelled = false;
+    /// The link has failed: the connection broke, or the recorder stopped answering (`timedOut` as well).
     bool interrupted = false;
+    bool timedOut = false;
     /// For each file: it was tried and did not arrive, and not because the user cancelled.
     std::vector<bool> failed;
 

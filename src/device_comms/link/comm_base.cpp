@@ -101,6 +101,7 @@ void awaitReboot()
 
 bool cCommBase::s_stopSending = false;
 bool cCommBase::s_linkGivenUp = false;
+bool cCommBase::s_exchangeCancelled = false;
 
 cCommBase::cCommBase(const QString& deviceName, const QString& moduleName)
     : m_deviceName(deviceName), m_moduleName(moduleName)

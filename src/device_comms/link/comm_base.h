@@ -69,6 +69,9 @@ public:
     /// How many times that has happened in this process, handler or not: a caller can tell a dead link from a
     /// refusal that the recorder has already reported.
     static int UnansweredCount();
+    static bool hasUnansweredHandler();
+    /// Ends the exchange that waits for its reply, as the user asks: it fails without counting the link as lost.
+    static void CancelExchange();
 
     /// Asks for the level's password unless this or another user of the link holds it. Gives the level held.
     eSecurityLevel RequestSecurityLevel(eSecurityLevel wanted);
@@ -109,6 +112,8 @@ public:
     /// Puts a `marker` in place of each local path whose file did not arrive. Only an interrupted job is a failure.
     virtual Result GetFiles(const QString& title, const QStringList& remotePaths, QStringList& localPaths);
     virtual Result GetCDRFiles(const QString& title, const QStringList& remotePaths, QStringList& localPaths);
+    /// `Cancelled` only when the user cancelled, `FtpFailed` for every other failed transfer; `lastTransfer` tells
+    /// what became of the file.
     virtual Result PutFile(const QString& title, const QString& remotePath, const QString& localPath);
     virtual Result DeleteFileA(const QString& title, const QString& remotePath);
     virtual Result DeleteFiles(const QString& title, const QStringList& remotePaths);
@@ -179,6 +184,8 @@ private:
     static bool s_stopSending;
     /// Set by `giveUpLink`.
     static bool s_linkGivenUp;
+    /// Set by `CancelExchange` until the next exchange begins.
+    static bool s_exchangeCancelled;
 };
 
 } // namespace zek::linkwell

@@ -28,6 +28,16 @@ void cCommBase::SetUnansweredHandler(std::function<void()> handler)
     unansweredHandler() = std::move(handler);
 }
 
+bool cCommBase::hasUnansweredHandler()
+{
+    return bool(unansweredHandler());
+}
+
+void cCommBase::CancelExchange()
+{
+    s_exchangeCancelled = true;
+}
+
 int cCommBase::UnansweredCount()
 {
     return unansweredCount;
@@ -78,11 +88,12 @@ bool cCommBase::Send(const sICMessage& message, AccessCheck access)
 
 std::optional<QByteArray> cCommBase::Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input)
 {
-    const auto stopped = [] { return s_stopSending; };
+    const auto stopped = [] { return s_stopSending || s_exchangeCancelled; };
     const auto frame = socket.takeFrame(exchange.timeout, input, stopped);
     if (!frame) {
         socket.noteOverdueReply();
-        tellUnanswered();
+        if (!s_exchangeCancelled)
+            tellUnanswered();
         return std::nullopt;
     }
 
@@ -116,6 +127,7 @@ Result cCommBase::converse(const QByteArray& request, QByteArray& reply, const s
             return result::ReceiveFailed;
     }
 
+    s_exchangeCancelled = false;
     if (*exchange.text != '\0')
         SetStatusBarText(exchange.text);
     const bool sent = Send({exchange.module, exchange.command, request}, access);

@@ -7,13 +7,17 @@ namespace zek::linkwell {
 
 bool cCommBase::runTransfer(cFtp& job, const QString& title)
 {
+    job.setLinkLossAsked(hasUnansweredHandler());
     s_stopSending = true;
     const bool succeeded = job.Start(title);
     s_stopSending = false;
     m_lastTransfer = job.report();
     if (!succeeded && job.isInterrupted()) {
+        // The link has failed under the transfer, as it does when a request goes unanswered: the whole program is
+        // told, not only this service.
         m_connected = false;
         SetStatusBarText();
+        tellUnanswered();
     }
     return succeeded;
 }
@@ -46,7 +50,10 @@ Result cCommBase::GetCDRFiles(const QString& title, const QStringList& remotePat
 Result cCommBase::PutFile(const QString& title, const QString& remotePath, const QString& localPath)
 {
     cFtp job(remotePath, localPath, m_deviceAddress, net::ftpPort(), FtpDirection::Upload);
-    return runTransfer(job, title) ? result::Ok : result::Cancelled;
+    if (runTransfer(job, title))
+        return result::Ok;
+    // Only the user's own Cancel is a cancel: a refusal or a lost connection is a failed transfer.
+    return job.isAbortRequested() ? result::Cancelled : result::FtpFailed;
 }
 
 Result cCommBase::DeleteFileA(const QString& title, const QString& remotePath)

@@ -15,7 +15,8 @@ public:
 
     /// An empty path becomes the recorder's name for the file, in the definition's configurations folder.
     Result GetSettingsFile(const keelson::cIEDDef& definition, QString& localPath);
-    /// Uploads the file and has the recorder use it. `NoFileAccess` when the user lacks the CHANGE level.
+    /// Uploads the file and has the recorder use it. `NoFileAccess` when the user lacks the CHANGE level; a failed
+    /// upload gives `PutFile`'s result, `Cancelled` only for the user's cancel.
     Result PutSettingsFile(const QString& localPath);
     Result GetSettingsInfo(sICSettingsInfo& info);
 

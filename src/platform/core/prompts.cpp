@@ -80,6 +80,11 @@ Hold::~Hold()
     holding = m_outer;
 }
 
+bool isSilenced()
+{
+    return silences > 0 || holding != nullptr;
+}
+
 Backend* install(Backend* backend)
 {
     return installed.exchange(backend);

@@ -93,6 +93,9 @@ private:
     Hold* m_outer;
 };
 
+/// True while a `Silence` or a `Hold` keeps this thread's messages from the user.
+bool isSilenced();
+
 /// How prompts reach the user. This base class writes to standard error and declines every question.
 class Backend {
 public:

@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
 
+#include <QElapsedTimer>
 #include <QFileDevice>
 #include <QScopeGuard>
 #include <QThread>
@@ -21,7 +22,8 @@ namespace zek::net {
 namespace {
 
 constexpr Milliseconds connectTimeout = 20s;
-constexpr Milliseconds silenceTimeout = 60s;
+/// As long as the recorder is given to answer a message.
+constexpr Milliseconds silenceTimeout = 20s;
 constexpr Milliseconds logOffTimeout = 2s;
 constexpr Milliseconds pollInterval = 20ms;
 
@@ -60,6 +62,8 @@ struct FtpClient::Session {
     std::atomic<qint64> transferred = 0;
     std::atomic<qint64> size = 0;
     std::atomic<bool> aborted = false;
+    /// The server has sent and taken nothing for `silenceTimeout`.
+    std::atomic<bool> silent = false;
     std::mutex socketsMutex;
     std::set<curl_socket_t> sockets;
 
@@ -103,7 +107,7 @@ struct FtpClient::Session {
     static curl_socket_t openSocket(Session* self, curlsocktype, curl_sockaddr* address)
     {
         const std::lock_guard lock(self->socketsMutex);
-        if (self->aborted)
+        if (self->aborted || self->silent)
             return CURL_SOCKET_BAD;
         const int socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
         if (socket >= 0)
@@ -238,25 +242,39 @@ FtpResult FtpClient::perform(const QString& remotePath)
     const auto giveFileBack = qScopeGuard([&] { session.file = nullptr; });
     if (session.aborted)
         return {FtpResult::Aborted, {}};
+    if (session.silent)
+        return {FtpResult::TimedOut, "The server did not answer"};
     session.set(CURLOPT_URL, QByteArray(session.baseUrl + toAnsi(remotePath).toPercentEncoding()).constData());
     session.lastReply.clear();
     session.transferred = 0;
 
     CURLcode code = CURLE_OK;
     qint64 reported = 0;
+    QElapsedTimer sinceLastByte;
+    sinceLastByte.start();
     const auto work = [&] {
         code = session.run();
         // A server confirms a file once it has queued the last byte, and a connection that `abort` has broken reads
         // as one that has ended: together they would make half a file look whole.
         if (session.aborted && session.file && session.file->isWritable())
             code = CURLE_ABORTED_BY_CALLBACK;
+        else if (session.silent)
+            code = CURLE_OPERATION_TIMEDOUT;
     };
     runAside(work, [&](const auto& finished) {
         const auto reportUntilFinished = [&] {
-            if (onProgress && session.transferred != reported) {
+            if (session.transferred != reported) {
                 reported = session.transferred;
-                onProgress(reported, session.size);
+                sinceLastByte.restart();
+                if (onProgress)
+                    onProgress(reported, session.size);
             }
+            const Milliseconds silence(sinceLastByte.elapsed());
+            if (onSilence)
+                onSilence(silence);
+            // libcurl's own limits would each run out in turn, as it waits for the data, then for the reply.
+            if (silence >= scaled(silenceTimeout) && !session.silent.exchange(true))
+                session.breakConnections();
             return finished();
         };
         waitUntil(reportUntilFinished, noTimeout);
@@ -271,8 +289,13 @@ FtpResult FtpClient::judge(int curlCode) const
         return {};
     if (session.aborted)
         return {FtpResult::Aborted, {}};
+    if (session.silent)
+        return {FtpResult::TimedOut, "The server did not answer"};
     if (session.file && session.file->error() != QFileDevice::NoError)
         return {FtpResult::LocalFileError, session.file->errorString()};
+    // The server's own word that it has closed the data connection.
+    if (session.lastReply.startsWith("426"))
+        return {FtpResult::CutOff, fromAnsi(session.lastReply)};
     if (session.lastReply.startsWith('4') || session.lastReply.startsWith('5'))
         return {FtpResult::Refused, fromAnsi(session.lastReply)};
 
@@ -282,7 +305,7 @@ FtpResult FtpClient::judge(int curlCode) const
     case CURLE_COULDNT_CONNECT:
         return {FtpResult::CannotConnect, text};
     case CURLE_OPERATION_TIMEDOUT:
-        return {session.lastReply.isEmpty() ? FtpResult::CannotConnect : FtpResult::Interrupted, text};
+        return {FtpResult::TimedOut, text};
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_GOT_NOTHING:

@@ -1,6 +1,8 @@
 // An FTP session in passive, binary mode, whose operations wait in the event loop.
 #pragma once
 
+#include "platform/core/wait.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,8 +19,12 @@ struct FtpResult {
         /// The server has said no; `text` is its reply.
         Refused,
         Aborted,
-        /// The connection has broken, or fallen silent.
+        /// The connection has broken.
         Interrupted,
+        /// The server has fallen silent, or never answered.
+        TimedOut,
+        /// The server has ended the file's data connection before its end.
+        CutOff,
         CannotConnect,
         LocalFileError,
         /// The path cannot be put into a command.
@@ -48,6 +54,9 @@ public:
 
     /// Called on the caller's thread while a file moves; `size` is 0 when the server has not announced it.
     std::function<void(qint64 transferred, qint64 size)> onProgress;
+    /// Called on the caller's thread every few tens of milliseconds while an operation runs, with the time since it
+    /// began or a byte last moved.
+    std::function<void(Milliseconds silence)> onSilence;
 
 private:
     struct Session;

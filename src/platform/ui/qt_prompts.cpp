@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -104,6 +105,20 @@ void addDetails(QMessageBox* box, const QString& details, bool canShow)
     });
 }
 
+/// A box is as wide as its text, and the window manager cuts a longer caption short.
+void fitCaption(QMessageBox* box)
+{
+    // The title bar's buttons and margins, and a title font somewhat wider than the box's.
+    constexpr int titleBarExtra = 160;
+    constexpr double titleFontWidth = 1.15;
+    auto* grid = qobject_cast<QGridLayout*>(box->layout());
+    if (!grid)
+        return;
+    const int width = int(box->fontMetrics().horizontalAdvance(box->windowTitle()) * titleFontWidth) + titleBarExtra;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 Answer showBox(const prompts::Message& message)
 {
     const std::vector<Answer> answers = answersOf(message.buttons);
@@ -118,6 +133,7 @@ Answer showBox(const prompts::Message& message)
     box->setEscapeButton(buttonOf(escape));
     if (!message.details.isEmpty())
         addDetails(box, message.details, message.canShowDetails);
+    fitCaption(box);
 
     const auto chosen = std::ranges::find(answers, runDialog(box, [](int code) { return code; }).value_or(0), buttonOf);
     return chosen == answers.end() ? escape : *chosen;

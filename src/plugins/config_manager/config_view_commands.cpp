@@ -13,6 +13,7 @@
 #include "plugins/config_manager/core/config_files.h"
 #include "plugins/config_manager/core/config_load.h"
 
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace zek::setkeeper {
@@ -78,12 +79,20 @@ void cConfigMgrLHSView::OnConfigmgrEdit()
         const auto service = m_link.get();
         if (!service || !service->IsConnected())
             return;
-        QString path;
-        if (service->GetSettingsFile(device(), path) != linkwell::result::Ok || isDestroyed())
+        // Fetched aside first: a file of the recorder's name in the folder may be the user's own.
+        const QTemporaryDir aside;
+        keelson::cIEDDef fetching = device();
+        const QString folder = fetching.configsFolder;
+        fetching.configsFolder = aside.path();
+        QString fetched;
+        if (!aside.isValid() || service->GetSettingsFile(fetching, fetched) != linkwell::result::Ok || isDestroyed())
             return;
-        const Profile fetched = Profile::load(path).value_or(Profile());
-        if (checkEditable(fetched.integer("ID", "SETTINGS_VERS", 0)))
-            openInEditor(path, true);
+        const std::optional<QString> path = placePresentSettings(fetched, folder);
+        if (!path)
+            return;
+        const Profile settings = Profile::load(*path).value_or(Profile());
+        if (checkEditable(settings.integer("ID", "SETTINGS_VERS", 0)))
+            openInEditor(*path, true);
         return;
     }
     if (cConfigMgrLocalConfig* entry = chosen.entry) {

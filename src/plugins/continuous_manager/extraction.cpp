@@ -1,13 +1,17 @@
 #include "plugins/continuous_manager/extraction.h"
 
+#include "console_framework/ui/console_notice.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
+#include "console_framework/ui/dialogs/progress_dlg.h"
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace zek::longtape {
 
@@ -17,6 +21,10 @@ using linkwell::sICCdrData;
 
 constexpr char getCaption[] = "Get CDR Data";
 constexpr char eraseCaption[] = "Erase CDR Data";
+constexpr char creating[] = "Creating Continuous Disturbance recording on IED.\n"
+                            "This may take several minutes - please wait";
+/// Shorter pauses are the line's own.
+constexpr int noticedSeconds = 3;
 constexpr char unexpectedError[] = "VORAN is reporting an unexpected error. Please wait and try again.";
 
 void warnOnGet(const QString& text)
@@ -67,24 +75,44 @@ bool hasFilesToFetch(const std::optional<sICCdrData>& answer, std::int16_t statu
 
 Extraction extractPeriod(linkwell::cCDR& service, const RequestFields& fields, const QString& recordsFolder)
 {
-    linkwell::sCdrInfo info;
-    if (service.GetCDRInfo(info) != linkwell::result::Ok) {
-        warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
-        return {};
-    }
-    const auto request = requestFor(fields, info);
-    if (!request) {
-        prompts::warn("The entered Start Date is outside the Retention Period; cannot create record.");
-        return {};
-    }
-
     std::int16_t status = sICCdrData::Failed;
     std::optional<sICCdrData> answer;
     {
-        const prompts::WaitCursor waiting;
-        const keelson::cDelayDlg wait(managerCaption, "Creating Continuous Disturbance recording on IED.\n"
-                                                      "This may take several minutes - please wait");
+        // The recorder may take minutes to cut the period, and the user may give up waiting.
+        QString stage = "Getting CDR Info";
+        keelson::cProgressDlg progress(keelson::mainWindow(), getCaption, stage, 0);
+        QObject::connect(&progress, &QDialog::rejected, [] { linkwell::cCommBase::CancelExchange(); });
+        QElapsedTimer waited;
+        waited.start();
+        QTimer clock;
+        QObject::connect(&clock, &QTimer::timeout, [&] {
+            const qint64 seconds = waited.elapsed() / 1000;
+            if (seconds >= noticedSeconds && !progress.isCancelled())
+                progress.SetActivity(format("%s\n\nWaiting for the IED to answer, %d s", stage, seconds));
+        });
+        clock.start(std::chrono::seconds(1));
+
+        linkwell::sCdrInfo info;
+        if (service.GetCDRInfo(info) != linkwell::result::Ok) {
+            progress.EndDialog();
+            if (!progress.isCancelled())
+                warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
+            return {};
+        }
+        const auto request = requestFor(fields, info);
+        if (!request) {
+            progress.EndDialog();
+            prompts::warn("The entered Start Date is outside the Retention Period; cannot create record.");
+            return {};
+        }
+        if (progress.isCancelled())
+            return {};
+        stage = creating;
+        progress.SetActivity(stage);
+        waited.restart();
         answer = service.GetCDRData(*request, status);
+        if (progress.isCancelled())
+            return {};
     }
     if (!hasFilesToFetch(answer, status))
         return {};

@@ -383,11 +383,13 @@ bool cPasswordView::SavePasswords()
     }
     if (status != linkwell::result::Ok) {
         const bool denied = status == linkwell::result::NoFileAccess;
-        prompts::show({.text = denied ? "Access denied"
-                                      : "Unable to save, possible cause:  no connection to IED or Communication to "
-                                        "IED failure",
-                       .caption = QString("Saving Passwords to %1...").arg(deviceName()),
-                       .icon = denied ? prompts::Icon::Information : prompts::Icon::Error});
+        // The user who cancelled the upload knows why nothing was saved: that is no failure of the recorder.
+        if (status != linkwell::result::Cancelled)
+            prompts::show({.text = denied ? "Access denied"
+                                          : "Unable to save, possible cause:  no connection to IED or Communication "
+                                            "to IED failure",
+                           .caption = QString("Saving Passwords to %1...").arg(deviceName()),
+                           .icon = denied ? prompts::Icon::Information : prompts::Icon::Error});
         // The recorder and the link keep their passwords; the user's values wait on the page with Save.
         m_unsent = true;
         showValues();

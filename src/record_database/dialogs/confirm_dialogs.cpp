@@ -28,28 +28,20 @@ constexpr ButtonSpec buttons[] = {
     {"Cancel", "cancel", Answer::Cancel},
 };
 
-/// Without windows a question has three answers, or two.
-Answer askInText(cConfirmDlg::Kind kind, const QString& caption, const QString& text)
+/// Without windows nobody can answer: the question is told, and answered No, so that a batch skips the record and
+/// goes on with the next, as it would never do on a Cancel.
+Answer askInText(const QString& caption, const QString& text)
 {
-    const bool overwrite = kind == cConfirmDlg::Kind::Overwrite;
-    switch (prompts::show({.text = text,
-                           .caption = caption,
-                           .icon = prompts::Icon::Question,
-                           .buttons = overwrite ? prompts::Buttons::YesNoCancel : prompts::Buttons::YesNo})) {
-    case prompts::Answer::Yes:
-        return Answer::Yes;
-    case prompts::Answer::No:
-        return Answer::No;
-    default:
-        return overwrite ? Answer::Cancel : Answer::No;
-    }
+    const auto answer = prompts::show(
+        {.text = text, .caption = caption, .icon = prompts::Icon::Question, .buttons = prompts::Buttons::YesNo});
+    return answer == prompts::Answer::Yes ? Answer::Yes : Answer::No;
 }
 
 /// Runs the question on the GUI thread, also when a worker asks, which waits meanwhile.
 Answer askOnGuiThread(cConfirmDlg::Kind kind, const QString& caption, const QString& text)
 {
     if (!canShowWindows())
-        return askInText(kind, caption, text);
+        return askInText(caption, text);
     const auto run = [&] {
         cConfirmDlg dialog(kind, caption, text, dialogParent());
         return dialog.ask();

@@ -75,13 +75,19 @@ namespace {
 
 constexpr const char* cancelText = "Cancel";
 constexpr const char* closeText = "Close";
+constexpr const char* waitingText = "Waiting for another program to let go of the database...";
+
+bool isAlreadyThere(short result, const cDBBase2& engine)
+{
+    return result == Failure && engine.GetLastError() == alreadyFiledText;
+}
 
 } // namespace
 
 RecordProgressDialog::RecordProgressDialog(const QString& caption, const QString& listLabel, const QString& completion)
-    : m_caption(caption), m_completion(completion), m_bar(new QProgressBar), m_count(new QLabel),
-      m_completed(new QLabel), m_list(new QListWidget), m_destinationLabel(new QLabel("Destination  :")),
-      m_destination(new QLabel), m_button(new QPushButton(cancelText))
+    : m_caption(caption), m_listLabel(listLabel), m_completion(completion), m_bar(new QProgressBar),
+      m_count(new QLabel), m_completed(new QLabel), m_list(new QListWidget),
+      m_destinationLabel(new QLabel("Destination  :")), m_destination(new QLabel), m_button(new QPushButton(cancelText))
 {
     setWindowTitle(caption);
     m_bar->setObjectName("progress");
@@ -152,18 +158,24 @@ void RecordProgressDialog::run()
     m_button->setText(cancelText);
     m_stop = false;
     m_running = true;
+    m_done = 0;
+    m_skipped.clear();
+    m_showsWindow = canShowWindows();
     m_worker.reset(QThread::create([this] { work(); }));
     m_worker->start();
-    if (canShowWindows()) {
+    if (m_showsWindow) {
         exec();
     } else {
-        // Nobody could close the window: the run ends without it, and its lines are reported.
+        // Nobody could close the window: the run ends without it, and its lines are reported, with how many went in
+        // and which were left out because they are there already.
         waitUntil([this] { return !m_running; }, noTimeout, UserInput::Hold);
         QStringList lines;
         for (int row = 0; row < m_list->count(); ++row)
             lines.append(m_list->item(row)->text());
-        lines << m_count->text() << m_completed->text();
-        lines.removeAll(QString());
+        lines.append(format("%s %d of %d", m_listLabel, m_done, queueLength()));
+        for (const QString& skipped : std::as_const(m_skipped))
+            lines.append(format("Skipped, as it is in the database already: %s", skipped));
+        lines.append(m_completed->text());
         prompts::show({.text = lines.join('\n'), .caption = m_caption, .icon = prompts::Icon::Information});
     }
     m_worker->wait();
@@ -181,6 +193,11 @@ void RecordProgressDialog::work()
     };
     {
         cDBBase2 engine;
+        // Another program's lock is waited for as long as the user lets the run wait; without a window, for as long
+        // as a user would.
+        engine.setLockWait({m_showsWindow ? std::nullopt : std::optional(LockWait::standardPatience),
+                            [this] { return m_stop.load(); },
+                            [this, post] { post([this] { m_completed->setText(waitingText); }); }});
         for (int index = 0; index < length; ++index) {
             Outcome outcome;
             try {
@@ -215,6 +232,9 @@ void RecordProgressDialog::work()
 
 void RecordProgressDialog::entryHandled(int handled, int done, int length)
 {
+    m_done = done;
+    if (m_completed->text() == waitingText)
+        m_completed->clear();
     if (done > 0)
         m_count->setText(format("%d of %d", done, length));
     m_bar->setValue(length > 0 ? handled * 100 / length : 100);
@@ -229,6 +249,8 @@ void RecordProgressDialog::failed(const Outcome& outcome)
 {
     const QString error = outcome.text2.isEmpty() ? QStringLiteral("unknown error") : outcome.text2;
     m_list->addItem(format("Fail: %s; %s", outcome.text1, error));
+    if (outcome.skipped)
+        m_skipped.append(outcome.text1);
 }
 
 void RecordProgressDialog::runFinished()
@@ -284,7 +306,7 @@ RecordProgressDialog::Outcome cAddRecordDlg::handle(cDBBase2& engine, int index)
         return {Failure, {}, "Record name is an empty string."};
     QString stored;
     const short result = engine.AddRecord(m_database, path, &stored, m_options);
-    return {result, path, result == Success ? stored : engine.GetLastError()};
+    return {result, path, result == Success ? stored : engine.GetLastError(), isAlreadyThere(result, engine)};
 }
 
 void cAddRecordDlg::succeeded(const Outcome& outcome)
@@ -332,7 +354,7 @@ RecordProgressDialog::Outcome cTransferRecordDlg::handle(cDBBase2& engine, int i
     QString name;
     QString stored;
     const short result = engine.TransferRecord(m_source, m_destinationPath, m_ids.at(index), name, stored);
-    return {result, name, result == Success ? stored : engine.GetLastError()};
+    return {result, name, result == Success ? stored : engine.GetLastError(), isAlreadyThere(result, engine)};
 }
 
 } // namespace zek::ledra

@@ -45,8 +45,9 @@ public:
 protected:
     struct Outcome {
         short result = Failure;
-        QString text1; ///< what the entry is: a path or a record's name
-        QString text2; ///< the stored copy's path, or the error
+        QString text1;        ///< what the entry is: a path or a record's name
+        QString text2;        ///< the stored copy's path, or the error
+        bool skipped = false; ///< not handled, as it is in the destination already
     };
 
     RecordProgressDialog(const QString& caption, const QString& listLabel, const QString& completion);
@@ -73,6 +74,7 @@ private:
     void showLine();
 
     QString m_caption;
+    QString m_listLabel;
     QString m_completion;
     QProgressBar* m_bar;
     QLabel* m_count;
@@ -84,6 +86,10 @@ private:
     std::unique_ptr<QThread> m_worker;
     std::atomic<bool> m_stop = false;
     bool m_running = false;
+    /// Whether someone can press Cancel while a statement waits for another program's lock.
+    bool m_showsWindow = false;
+    int m_done = 0;
+    QStringList m_skipped;
 };
 
 /// Files the queued record files into one database.

@@ -4,16 +4,22 @@
 #include "record_database/engine/schema.h"
 
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <thread>
 
 namespace zek::ledra {
 namespace {
 
-/// How long a statement waits for another program's lock before it fails, in milliseconds.
-constexpr int lockWait = 2000;
+/// How often a waiting statement tries the lock again.
+constexpr std::chrono::milliseconds lockRetry{20};
+/// How long a wait lasts before the user is told of it.
+constexpr std::chrono::seconds noticeableWait{1};
 
 QString nextConnectionName()
 {
@@ -44,18 +50,37 @@ SqlFailure SqlFailure::of(const QSqlDatabase& database)
     return failureOf(database.lastError());
 }
 
-QString refusalOf(const QString& path)
+DatabaseKind databaseKindOf(const QString& path, QString* why)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return format("The database '%s' cannot be read: %s", path, file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (why)
+            *why = file.errorString();
+        return DatabaseKind::Unreadable;
+    }
     const QByteArray start = file.read(32);
     if (start.startsWith(databaseFileMagic))
-        return {};
+        return DatabaseKind::Ours;
     if (start.mid(4).startsWith("Standard Jet DB") || start.mid(4).startsWith("Standard ACE DB"))
+        return DatabaseKind::Access;
+    return DatabaseKind::None;
+}
+
+QString refusalOf(const QString& path)
+{
+    QString why;
+    switch (databaseKindOf(path, &why)) {
+    case DatabaseKind::Ours:
+        return {};
+    case DatabaseKind::Unreadable:
+        return format("The database '%s' cannot be read: %s", path, why);
+    case DatabaseKind::Access:
         return format("The database '%s' is an Access database. This program keeps records in databases of its "
                       "own kind, and cannot open it.",
                       path);
+    case DatabaseKind::None:
+        break;
+    }
     return format("The file '%s' is not a record database", path);
 }
 
@@ -68,15 +93,20 @@ Connection::~Connection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QString Connection::open(const QString& path)
+QString Connection::open(const QString& path, Access access)
 {
     close();
     if (const QString refusal = refusalOf(path); !refusal.isEmpty())
         return refusal;
     m_database.setDatabaseName(path);
-    m_database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWait));
+    m_database.setConnectOptions(access == Access::ReadOnly ? "QSQLITE_OPEN_READONLY" : "");
     if (!m_database.open())
         return SqlFailure::of(m_database).describe();
+    if (const QVariant handle = m_database.driver()->handle();
+        handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (auto* sqlite = *static_cast<sqlite3* const*>(handle.constData()))
+            sqlite3_busy_handler(sqlite, &Connection::onBusy, this);
+    }
     // A damaged file opens; its first read fails.
     QSqlQuery probe(m_database);
     if (!probe.exec("SELECT count(*) FROM sqlite_master")) {
@@ -87,6 +117,31 @@ QString Connection::open(const QString& path)
     }
     m_path = path;
     return {};
+}
+
+int Connection::onBusy(void* connection, int attempt)
+{
+    auto& self = *static_cast<Connection*>(connection);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0) {
+        self.m_waitStarted = now;
+        self.m_toldWaiting = false;
+    }
+    if (self.m_lockWait.cancelled && self.m_lockWait.cancelled())
+        return 0;
+    if (!self.m_toldWaiting && now - self.m_waitStarted >= noticeableWait && self.m_lockWait.waiting) {
+        self.m_toldWaiting = true;
+        self.m_lockWait.waiting();
+    }
+    auto pause = lockRetry;
+    if (const auto& patience = self.m_lockWait.patience) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(self.m_waitStarted + *patience - now);
+        if (left <= std::chrono::milliseconds::zero())
+            return 0;
+        pause = std::min(pause, left);
+    }
+    std::this_thread::sleep_for(pause);
+    return 1;
 }
 
 void Connection::close()
@@ -138,8 +193,9 @@ void Connection::begin()
 
 void Connection::commit()
 {
-    if (!m_database.commit())
-        throw SqlFailure::of(m_database);
+    // As a statement, so that a failure carries SQLite's own error number; after a failed commit the transaction is
+    // still open, and the caller rolls it back.
+    run("COMMIT");
 }
 
 void Connection::rollback()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace zek::ledra {
@@ -21,6 +23,20 @@ struct SqlFailure {
     static SqlFailure of(const QSqlDatabase& database);
 };
 
+/// How long a statement waits for another program to let go of the database before it fails with SQLite's
+/// "database is locked".
+struct LockWait {
+    /// Long enough for another program's batch or a reader's report to end.
+    static constexpr std::chrono::milliseconds standardPatience = std::chrono::minutes(1);
+
+    /// None: wait until `cancelled` says so.
+    std::optional<std::chrono::milliseconds> patience = standardPatience;
+    /// Ends the wait at once, as the progress window's Cancel does; may be empty.
+    std::function<bool()> cancelled;
+    /// Told, on the waiting thread, once a wait has lasted long enough for the user to wonder; may be empty.
+    std::function<void()> waiting;
+};
+
 /// Closes and forgets its connection when it goes; a connection is used only by the thread that made it.
 class Connection {
 public:
@@ -28,9 +44,14 @@ public:
     Connection(const Connection&) = delete;
     ~Connection();
 
-    /// Opens an existing record database for reading and writing. Creates no file; an Access database or any other
-    /// file is refused. Empty, or the reason in full.
-    QString open(const QString& path);
+    /// Also for an open connection, from its next wait on. Not while one of its statements runs.
+    void setLockWait(LockWait wait) { m_lockWait = std::move(wait); }
+
+    enum class Access { ReadWrite, ReadOnly };
+
+    /// Opens an existing record database. Creates no file; an Access database or any other file is refused. Empty,
+    /// or the reason in full.
+    QString open(const QString& path, Access access = Access::ReadWrite);
     void close();
     bool isOpen() const { return m_database.isOpen(); }
     const QString& path() const { return m_path; }
@@ -51,10 +72,21 @@ public:
     bool hasColumn(const QString& table, const QString& column);
 
 private:
+    /// SQLite's busy handler: nonzero to try the lock again.
+    static int onBusy(void* connection, int attempt);
+
     QString m_name;
     QString m_path;
     QSqlDatabase m_database;
+    LockWait m_lockWait;
+    std::chrono::steady_clock::time_point m_waitStarted;
+    bool m_toldWaiting = false;
 };
+
+/// What a file is, by its first bytes: one of our databases, an Access database, neither, or not to be read (`why`
+/// then gets the reason).
+enum class DatabaseKind { Ours, Access, None, Unreadable };
+DatabaseKind databaseKindOf(const QString& path, QString* why = nullptr);
 
 /// Why a file cannot be opened as a record database; empty for one that may be.
 QString refusalOf(const QString& path);

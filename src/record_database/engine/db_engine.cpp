@@ -86,6 +86,12 @@ cDBBase2::cDBBase2(Questions* questions) : m_questions(questions) {}
 
 cDBBase2::~cDBBase2() = default;
 
+void cDBBase2::setLockWait(LockWait wait)
+{
+    m_lockWait = std::move(wait);
+    m_database.setLockWait(m_lockWait);
+}
+
 short cDBBase2::fail(const QString& text)
 {
     m_error = text;

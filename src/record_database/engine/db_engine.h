@@ -21,11 +21,14 @@ inline constexpr short Failure = 0;
 inline constexpr short Success = 1;
 inline constexpr short Cancelled = -1;
 
+/// The failure of a record that the database holds already, and that the user chose not to replace.
+inline constexpr const char* alreadyFiledText = "Record already exists in database";
+
 /// What filing does to the source file after the record is in the database.
 enum AddRecordFlags : int { AskBeforeDeleting = 2, KeepSource = 4, DeleteSource = 8 };
 
 /// The steps of filing that can fail, in their order; tests make each fail in turn.
-enum class FilingStep { CopyIntoStore, WriteRows, MoveIntoStore, Commit, DeletePrevious, DeleteSource };
+enum class FilingStep { CopyIntoStore, WriteRows, MoveIntoStore, SyncToDisk, Commit, DeletePrevious, DeleteSource };
 
 /// The user's own data of a record, which a transfer carries into the other database.
 struct UserData {
@@ -72,6 +75,9 @@ public:
     /// Adds a row to the list of databases that the database keeps.
     static short FillTableDatabases(const QString& name, const QString& database, QString& error);
 
+    /// How long its statements wait for another program's lock, and what may end or tell of a wait.
+    void setLockWait(LockWait wait);
+
     /// For tests: true makes that step fail; a step may also end the process.
     void setFaultInjection(std::function<bool(FilingStep)> failAt) { m_failAt = std::move(failAt); }
 
@@ -116,6 +122,7 @@ private:
     short upgradeToV12(const QString& version, QString& error);
 
     Questions* m_questions;
+    LockWait m_lockWait;
     Connection m_database;
     QString m_error;
     QString m_latestVersion;

@@ -1,8 +1,10 @@
 // Filing a record: verified, copied into the store and described by its rows, all of it or nothing.
+#include "platform/core/disk_sync.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "record_database/engine/db_engine.h"
 #include "record_database/engine/schema.h"
+#include "record_database/engine/shared_store.h"
 #include "record_database/utilities.h"
 
 #include <QDir>
@@ -62,6 +64,14 @@ void removeEmptyFolders(const QStringList& created)
         QDir().rmdir(folder);
 }
 
+/// True for a file in the record store beside the database, which other databases of that folder share.
+bool liesInStore(const QString& database, const QString& path)
+{
+    const QString store = QFileInfo(QFileInfo(database).absolutePath() + "/Records").canonicalFilePath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !store.isEmpty() && file.startsWith(store + '/');
+}
+
 /// Copies a file under a temporary name in the target folder; null when it cannot.
 std::unique_ptr<QTemporaryFile> copyBeside(const QString& source, const QString& folder)
 {
@@ -119,8 +129,8 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     if (lookUp < 0)
         return Failure;
 
-    const QString folder = storeFolder(database, make, serialNumber);
-    const QStringList createdFolders = makeFolder(folder);
+    QString folder = storeFolder(database, make, serialNumber);
+    QStringList createdFolders = makeFolder(folder);
     if (createdFolders.size() == 1 && createdFolders.first().isEmpty())
         return fail(format("unable to create the directory %s", folder));
     const auto failBeforeCommit = [&](const QString& text) {
@@ -132,7 +142,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         return failBeforeCommit("not enough disk space to copy file");
 
     if (lookUp > 0) {
-        m_error = "Record already exists in database";
+        m_error = alreadyFiledText;
         const Answer answer =
             ask(m_overwriteAnswer, true, addingCaption,
                 format("The record '%s' already exists in the database.  Do you want to overwrite it?", record));
@@ -145,38 +155,45 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         m_error.clear();
     }
 
-    // The stored file's name: the record's own, unless another file of the store has it.
+    // The stored file's name: the record's own, unless another file of the store has it. Only the file that this
+    // database's row names is kept as it lies. Any other file of the store, even one at the record's own name, may
+    // be named by another database of the same folder, which would lose it when this one replaces the record: so
+    // the record gets a copy of its own.
+    // The previous file is replaced in place only when no other row, of this database or another of the folder,
+    // names it: files that two databases came to share before each got a copy of its own, or that another program
+    // made, stay as they are.
     const QString previousPath = lookUp > 0 ? joinPath(folder, storeComponent(found.fileName)) : QString();
     QString fileName = storeComponent(QFileInfo(record).fileName());
     bool copying = true;
     if (!previousPath.isEmpty() && isSameFile(record, previousPath)) {
         fileName = QFileInfo(previousPath).fileName();
         copying = false;
-    } else if (isSameFile(record, joinPath(folder, fileName))) {
-        copying = false;
-    } else if (joinPath(folder, fileName) != previousPath) {
+    } else if (joinPath(folder, fileName) != previousPath ||
+               (QFileInfo::exists(previousPath) &&
+                isStillNamed(m_database, previousPath, found.recordId, m_lockWait))) {
         fileName = freeFileName(folder, fileName);
     }
     QString target = joinPath(folder, fileName);
-    const QString copyError =
-        format("unable to copy the file '%s' to '%s'.  Make sure you the disk is not full and you have the write "
-               "permission.",
-               record, folder);
+    const auto copyError = [&] {
+        return format("unable to copy the file '%s' to '%s'.  Make sure you the disk is not full and you have the "
+                      "write permission.",
+                      record, folder);
+    };
 
     std::unique_ptr<QTemporaryFile> copy;
     if (copying) {
         copy = failsAt(FilingStep::CopyIntoStore) ? nullptr : copyBeside(record, folder);
         if (!copy)
-            return failBeforeCommit(copyError);
+            return failBeforeCommit(copyError());
     }
 
-    // The previous file of the same name steps aside until the new rows are committed.
+    // A previous file of the same name keeps its name all along: the copy takes it over in one step, and a copy of the
+    // previous file beside it puts it back should the new rows not be committed.
     std::unique_ptr<QTemporaryFile> setAside;
+    QStringList abandonedFolders; ///< made for a spelling that the rows do not take
     const auto restorePrevious = [&] {
-        if (setAside) {
-            setAside->rename(target);
+        if (setAside && moveFile(setAside->fileName(), target, Overwrite::Yes))
             setAside->setAutoRemove(false);
-        }
     };
     try {
         m_database.begin();
@@ -185,7 +202,25 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         if (lookUp == 0) {
             Found meanwhile;
             if (const int again = LookUpRecord(*loaded, meanwhile); again != 0)
-                throw FileStepFailure{again > 0 ? QString("Record already exists in database") : m_error};
+                throw FileStepFailure{again > 0 ? QString(alreadyFiledText) : m_error};
+            // It may also have spelled the device type or the serial number in other letters, which the rows of this
+            // record will then take: the copy goes where they will point.
+            const auto [lockedMake, lockedSerialNumber] = storedNames(*loaded, nullptr);
+            if (const QString lockedFolder = storeFolder(database, lockedMake, lockedSerialNumber);
+                lockedFolder != folder) {
+                const QStringList created = makeFolder(lockedFolder);
+                if (created.size() == 1 && created.first().isEmpty())
+                    throw FileStepFailure{format("unable to create the directory %s", lockedFolder)};
+                abandonedFolders = createdFolders;
+                createdFolders = created + createdFolders;
+                folder = lockedFolder;
+                // Seldom needed, so copied again rather than moved; the first copy goes with its object.
+                copy = copyBeside(record, folder);
+                if (!copy)
+                    throw FileStepFailure{copyError()};
+                fileName = freeFileName(folder, storeComponent(QFileInfo(record).fileName()));
+                target = joinPath(folder, fileName);
+            }
         }
         if (copying && target != previousPath && QFileInfo::exists(target)) {
             fileName = freeFileName(folder, storeComponent(QFileInfo(record).fileName()));
@@ -199,19 +234,25 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             throw SqlFailure{0, "the rows could not be written"};
 
         if (copying) {
-            if (QFileInfo::exists(target)) {
+            // Only the file that this record's row names is replaced; any other at that name stays, and the filing
+            // fails.
+            const bool inPlace = target == previousPath && QFileInfo::exists(target);
+            if (inPlace) {
                 setAside = std::make_unique<QTemporaryFile>(folder + "/.ledra-XXXXXX.previous");
                 if (!setAside->open())
-                    throw FileStepFailure{copyError};
+                    throw FileStepFailure{copyError()};
                 setAside->close();
-                if (!QFile::remove(setAside->fileName()) || !QFile::rename(target, setAside->fileName()))
-                    throw FileStepFailure{copyError};
+                if (!copyFile(target, setAside->fileName(), Overwrite::Yes))
+                    throw FileStepFailure{copyError()};
             }
-            if (failsAt(FilingStep::MoveIntoStore) || !copy->rename(target)) {
-                restorePrevious();
-                throw FileStepFailure{copyError};
-            }
+            if (failsAt(FilingStep::MoveIntoStore) ||
+                !moveFile(copy->fileName(), target, inPlace ? Overwrite::Yes : Overwrite::No))
+                throw FileStepFailure{copyError()};
             copy->setAutoRemove(false);
+            // The copy, and its name in the folder, are on the disk before the rows say it is there, and so before
+            // any file that it replaces goes.
+            if (failsAt(FilingStep::SyncToDisk) || !syncToDisk(target))
+                throw FileStepFailure{copyError()};
         }
         if (failsAt(FilingStep::Commit))
             throw SqlFailure{0, "the rows could not be committed"};
@@ -219,8 +260,10 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     } catch (...) {
         m_database.rollback();
         if (copy && !copy->autoRemove()) {
-            QFile::remove(target);
-            restorePrevious();
+            if (setAside)
+                restorePrevious();
+            else
+                QFile::remove(target);
         }
         removeEmptyFolders(createdFolders);
         try {
@@ -232,10 +275,11 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         }
     }
     setAside.reset();
+    removeEmptyFolders(abandonedFolders);
 
     // The record is filed. Only now may files go.
     if (!previousPath.isEmpty() && previousPath != target && QFileInfo::exists(previousPath) &&
-        !isSameFile(previousPath, record)) {
+        !isSameFile(previousPath, record) && !isStillNamed(m_database, previousPath, std::nullopt, m_lockWait)) {
         if (failsAt(FilingStep::DeletePrevious) || !QFile::remove(previousPath))
             return fail(format("Unable to delete the existing file '%s'.  Make sure it is not being used by another "
                                "application",
@@ -243,7 +287,10 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     }
     if (destination)
         *destination = target;
-    if (!copying)
+    // A file of the store is never taken away as a source: another database of this folder may name it. Nor is a file
+    // that a database of another folder keeps in its store.
+    const bool mayDelete = flags & (AskBeforeDeleting | DeleteSource);
+    if (!copying || !mayDelete || liesInStore(database, record) || isNamedInItsStore(record, m_lockWait))
         return Success;
 
     bool deleteSource = false;

@@ -85,6 +85,7 @@ short cDBBase2::TransferRecord(const QString& source, const QString& destination
     int lookUp = 0;
     {
         Connection target;
+        target.setLockWait(m_lockWait);
         if (const QString error = target.open(destination); !error.isEmpty())
             return fail(error);
         try {
@@ -94,7 +95,7 @@ short cDBBase2::TransferRecord(const QString& source, const QString& destination
             return fail("RequestRecordListExist: " + failure.describe());
         }
         if (lookUp == 1) {
-            m_error = "Record already exists in database";
+            m_error = alreadyFiledText;
             const Answer answer =
                 ask(m_overwriteAnswer, true, transferCaption,
                     format("The record '%s' already exists in the database.  Do you want to overwrite it?", name));

@@ -74,6 +74,18 @@ double ComtradeEncoder::microsecondsAt(std::size_t index) const
     return std::trunc((m_data.timesAreDays ? std::round(time * secondsPerDay) : time) * 1e6);
 }
 
+bool ComtradeEncoder::isTimedBy(double rate) const
+{
+    if (!(rate > 0))
+        return false;
+    const double step = 1e6 / rate;
+    for (std::size_t index = 0; index < m_data.times.size(); ++index) {
+        if (std::abs(microsecondsAt(index) - microsecondsAt(0) - double(index) * step) > step)
+            return false;
+    }
+    return true;
+}
+
 std::int32_t ComtradeEncoder::stampAt(std::size_t index) const
 {
     return std::int32_t((microsecondsAt(index) - m_originMicroseconds) / m_timeMultiplier);
@@ -116,10 +128,18 @@ void ComtradeEncoder::writeCFG(OutputFile& file, const RecordTiming& timing) con
     for (int number = 0; const DigitalTrace& trace : m_data.digital)
         file.writeLine(format(is1999() ? "%d,%s,,,0" : "%d,%s,0", ++number, field(trace.name)));
     file.writeLine(QString::number(timing.systemFrequency));
-    file.writeLine("1");
     // A trend's header holds its interval in seconds where other channels have their rate.
     const double rate = m_data.timesAreDays && m_data.sampleRate > 0 ? 1.0 / m_data.sampleRate : m_data.sampleRate;
-    file.writeLine(format("%g,%d", rate, m_data.sampleCount()));
+    // Readers time the samples by the rate and not by the stamps, so the rate is written to its last digit, and a
+    // record that it does not time, such as a trend with gaps, is written without one.
+    if (isTimedBy(rate)) {
+        file.writeLine("1");
+        file.writeLine(QString::number(rate, 'g', QLocale::FloatingPointShortest) +
+                       format(",%d", m_data.sampleCount()));
+    } else {
+        file.writeLine("0");
+        file.writeLine(format("0,%d", m_data.sampleCount()));
+    }
     file.writeLine(timeLine(timing.firstSample));
     file.writeLine(timeLine(timing.trigger));
     file.writeLine(m_settings.format == ComtradeBinary ? "BINARY" : "ASCII");

@@ -31,6 +31,8 @@ private:
     bool is1999() const { return m_settings.version == Comtrade1999; }
     double microsecondsAt(std::size_t index) const;
     std::int32_t stampAt(std::size_t index) const;
+    /// Whether the rate gives the time of every sample to within one sample.
+    bool isTimedBy(double rate) const;
     bool stampsFit() const;
     QString analogLine(int number, const AnalogTrace& trace) const;
     QString timeLine(const orsel::sRcdTime& time) const;

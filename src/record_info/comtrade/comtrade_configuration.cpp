@@ -6,6 +6,9 @@
 
 #include <QDateTime>
 
+#include <cmath>
+#include <limits>
+
 namespace zek::brevet {
 namespace {
 
@@ -15,24 +18,28 @@ constexpr const char* sideProperty = "ConvertID";
 constexpr const char* endOfFileTitle = "Unexpected end of file";
 constexpr const char* noCountsMessage = "Unable to read channel count info.";
 
-/// The lines that are not blank, as trimmed fields.
+/// The lines that are not blank, as trimmed fields, each with its number in the file.
 class Lines {
 public:
     explicit Lines(const QString& text)
     {
         constexpr QChar endOfFileMark(0x1A);
+        int number = 0;
         for (const QString& line : text.section(endOfFileMark, 0, 0).split('\n')) {
+            ++number;
             if (!line.trimmed().isEmpty())
-                m_lines.append(line);
+                m_lines.append({line, number});
         }
     }
 
     bool atEnd() const { return m_next == m_lines.size(); }
+    /// The number of the line that `next` gave last.
+    int lineNumber() const { return m_next > 0 ? m_lines[m_next - 1].number : 0; }
 
     /// No fields at the end.
     QStringList next()
     {
-        QStringList fields = atEnd() ? QStringList() : m_lines[m_next++].split(',');
+        QStringList fields = atEnd() ? QStringList() : m_lines[m_next++].text.split(',');
         for (QString& field : fields)
             field = field.trimmed();
         return fields;
@@ -55,8 +62,64 @@ public:
     }
 
 private:
-    QStringList m_lines;
+    struct Line {
+        QString text;
+        int number;
+    };
+    QList<Line> m_lines;
     qsizetype m_next = 0;
+};
+
+/// Whether an empty field may stand for its default: only where that cannot change a value that is drawn.
+enum class Blank { Refused, Allowed };
+
+/// The numbers of one line, each of which must be whole a number: a field that is text is a damaged file, and reading
+/// its leading digits would show a wrong value without a word.
+class Numbers {
+public:
+    Numbers(const char* title, int line) : m_title(title), m_line(line) {}
+
+    double real(const QString& field, const char* name, Blank blank = Blank::Refused) const
+    {
+        if (field.isEmpty() && blank == Blank::Allowed)
+            return 0;
+        if (const auto value = parseDouble(field))
+            return *value;
+        throw refusal(field, name);
+    }
+
+    int whole(const QString& field, const char* name, Blank blank = Blank::Refused) const
+    {
+        if (field.isEmpty() && blank == Blank::Allowed)
+            return 0;
+        return wholeOr(field, field, name);
+    }
+
+    /// A count with the letter that names its kind after it, as in "8A".
+    int count(const QString& field, QChar letter, const char* name) const
+    {
+        QString digits = field;
+        if (digits.endsWith(letter, Qt::CaseInsensitive))
+            digits.chop(1);
+        return wholeOr(digits, field, name);
+    }
+
+private:
+    int wholeOr(const QString& digits, const QString& field, const char* name) const
+    {
+        const auto value = parseDouble(digits);
+        if (!value || *value != std::trunc(*value) || std::abs(*value) > std::numeric_limits<int>::max())
+            throw refusal(field, name);
+        return int(*value);
+    }
+
+    YException refusal(const QString& field, const char* name) const
+    {
+        return YException(m_title, format("Line %d: %s '%s' is not a number", m_line, name, field));
+    }
+
+    const char* m_title;
+    int m_line;
 };
 
 void requireFields(const QStringList& fields, int count, const char* title, const char* message = "Too few fields.")
@@ -79,72 +142,107 @@ Revision revisionOf(const QString& year)
     throw YException("Unable to read file", format("Revision '%s' is not supported", year));
 }
 
-YRecord::Trace analogChannel(const QStringList& fields, Revision revision)
+YRecord::Trace analogChannel(const QStringList& fields, Revision revision, int line)
 {
     constexpr const char* title = "Invalid analog channel";
     requireFields(fields, 10, title);
+    const Numbers numbers(title, line);
+    numbers.whole(fields[0], "the channel's number", Blank::Allowed);
     YRecord::Trace channel{.name = fields[1],
                            .phase = fields[2],
                            .circuit = fields[3],
                            .units = fields[4],
-                           .scale = leadingDouble(fields[5]),
-                           .offset = leadingDouble(fields[6]),
-                           .skew = leadingDouble(fields[7]),
-                           .minimum = double(leadingInt(fields[8])),
-                           .maximum = double(leadingInt(fields[9]))};
+                           .scale = numbers.real(fields[5], "the channel's factor"),
+                           .offset = numbers.real(fields[6], "the channel's offset"),
+                           .skew = numbers.real(fields[7], "the channel's skew", Blank::Allowed),
+                           .minimum = std::trunc(numbers.real(fields[8], "the channel's minimum", Blank::Allowed)),
+                           .maximum = std::trunc(numbers.real(fields[9], "the channel's maximum", Blank::Allowed))};
+    const auto factor = [&](const QString& field, const char* name) {
+        return numbers.real(field, name, Blank::Allowed);
+    };
     QString side = "P";
     if (revision == Revision::Of1996) {
         requireFields(fields, 11, title, "Too few fields");
-        channel.primary = leadingDouble(fields[10]);
-        channel.secondary = leadingDouble(fields[10].section(':', 1));
+        channel.primary = factor(fields[10].section(':', 0, 0), "the channel's primary factor");
+        channel.secondary = factor(fields[10].section(':', 1), "the channel's secondary factor");
     } else if (revision > Revision::Of1996) {
         requireFields(fields, 13, title, "Too few fields");
-        channel.primary = leadingDouble(fields[10]);
-        channel.secondary = leadingDouble(fields[11]);
+        channel.primary = factor(fields[10], "the channel's primary factor");
+        channel.secondary = factor(fields[11], "the channel's secondary factor");
         side = fields[12];
     }
     channel.properties.addProperty(sideProperty, side);
     return channel;
 }
 
-YRecord::Trace digitalChannel(const QStringList& fields, Revision revision)
+YRecord::Trace digitalChannel(const QStringList& fields, Revision revision, int line)
 {
-    requireFields(fields, revision == Revision::Of1991 ? 3 : 5, "Invalid digital channel");
+    constexpr const char* title = "Invalid digital channel";
+    requireFields(fields, revision == Revision::Of1991 ? 3 : 5, title);
+    const Numbers numbers(title, line);
+    numbers.whole(fields[0], "the channel's number", Blank::Allowed);
+    const auto normalState = [&](const QString& field) {
+        return numbers.whole(field, "the channel's normal state", Blank::Allowed);
+    };
     if (revision == Revision::Of1991)
-        return {.digital = true, .name = fields[1], .normalState = leadingInt(fields[2])};
+        return {.digital = true, .name = fields[1], .normalState = normalState(fields[2])};
     return {.digital = true,
             .name = fields[1],
             .phase = fields[2],
             .circuit = fields[3],
-            .normalState = leadingInt(fields[4])};
+            .normalState = normalState(fields[4])};
 }
 
 void readChannels(Lines& lines, ComtradeConfiguration& configuration)
 {
     const QStringList counts = lines.require(noCountsMessage).nextFilled();
-    const int analog = leadingInt(counts.value(1));
-    const int digital = leadingInt(counts.value(2));
-    if (counts.size() < 2 || analog < 0 || digital < 0 || leadingInt(counts[0]) != std::int64_t(analog) + digital)
+    if (counts.size() < 2)
+        throw YException(endOfFileTitle, noCountsMessage);
+    const Numbers numbers("Invalid channel count", lines.lineNumber());
+    const int total = numbers.whole(counts[0], "the channel count");
+    const int analog = numbers.count(counts[1], 'A', "the analog channel count");
+    const int digital = counts.size() > 2 ? numbers.count(counts[2], 'D', "the status channel count") : 0;
+    if (analog < 0 || digital < 0 || total != std::int64_t(analog) + digital)
         throw YException(endOfFileTitle, noCountsMessage);
 
     auto& channels = configuration.channels;
     const Revision revision = configuration.revision;
-    for (int i = 0; i < analog; ++i)
-        channels.push_back(analogChannel(lines.require("Unable to read analog channel info.").next(), revision));
-    for (int i = 0; i < digital; ++i)
-        channels.push_back(digitalChannel(lines.require("Unable to read digital channel info.").next(), revision));
+    for (int i = 0; i < analog; ++i) {
+        const QStringList fields = lines.require("Unable to read analog channel info.").next();
+        channels.push_back(analogChannel(fields, revision, lines.lineNumber()));
+    }
+    for (int i = 0; i < digital; ++i) {
+        const QStringList fields = lines.require("Unable to read digital channel info.").next();
+        channels.push_back(digitalChannel(fields, revision, lines.lineNumber()));
+    }
     configuration.digitalCount = digital;
+}
+
+QString readFrequency(Lines& lines)
+{
+    const QString frequency = lines.nextText();
+    if (!frequency.isEmpty())
+        Numbers("Invalid line frequency", lines.lineNumber()).real(frequency, "the line frequency");
+    return frequency;
 }
 
 std::vector<YRecord::SampleInfo> readRates(Lines& lines)
 {
+    constexpr const char* title = "Invalid sample information";
+    int count = 0;
+    if (!lines.atEnd()) {
+        const QString text = lines.nextText();
+        count = Numbers(title, lines.lineNumber()).whole(text, "the number of sampling rates");
+    }
     // A record that is timed by its stamps alone has no rate, but still one line for its last sample.
-    const int count = std::max(1, leadingInt(lines.nextText()));
+    count = std::max(1, count);
     std::vector<YRecord::SampleInfo> rates;
     for (int i = 0; i < count && !lines.atEnd(); ++i) {
         const QStringList fields = lines.nextFilled();
-        requireFields(fields, 2, "Invalid sample information");
-        rates.push_back({leadingDouble(fields[0]), leadingInt(fields[1])});
+        requireFields(fields, 2, title);
+        const Numbers numbers(title, lines.lineNumber());
+        rates.push_back(
+            {numbers.real(fields[0], "the sampling rate"), numbers.whole(fields[1], "the last sample number")});
     }
     return rates;
 }
@@ -158,13 +256,15 @@ ComtradeConfiguration ComtradeConfiguration::parse(const QString& text)
     ComtradeConfiguration configuration{identity[0], identity.value(1), identity.value(2),
                                         revisionOf(identity.value(2))};
     readChannels(lines, configuration);
-    configuration.frequency = lines.nextText();
+    configuration.frequency = readFrequency(lines);
     configuration.rates = readRates(lines);
     configuration.firstSampleStamp = lines.nextText();
     configuration.triggerStamp = lines.nextText();
     configuration.fileType = lines.nextText();
     if (configuration.revision != Revision::Of1991 && !lines.atEnd()) {
-        configuration.timeMultiplier = leadingDouble(lines.nextText());
+        const QString multiplier = lines.nextText();
+        configuration.timeMultiplier =
+            Numbers("Invalid time multiplier", lines.lineNumber()).real(multiplier, "the time multiplier");
         if (configuration.timeMultiplier < 1)
             throw YException("Invalid time multiplier", "Must be greater than 1");
     }

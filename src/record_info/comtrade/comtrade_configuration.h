@@ -36,6 +36,16 @@ struct ComtradeConfiguration {
     double timeMultiplier = 1;
 };
 
+/// How far the time stamps stray from the times that the rates give.
+struct StampDeviation {
+    /// The largest distance, in samples of the rate at that sample; 0 unless some sample strays by more than one.
+    double samples = 0;
+    /// The same distance in seconds.
+    double seconds = 0;
+    /// The number of the first sample that strays by more than one sample; 0 for none.
+    int firstSample = 0;
+};
+
 /// Primary over secondary; a term that is not above 0 counts as 1.
 double transformerRatio(const YRecord::Trace& channel);
 /// What turns a channel's scaled number into its secondary value in the base unit.

@@ -60,6 +60,7 @@ ComtradeReader::ComtradeReader(YRecord& record) : m_record(record)
 void ComtradeReader::load(const QString& path)
 {
     m_loaded = false;
+    m_stampDeviation = {};
     if (!QFileInfo(path).isFile())
         throw YException("Read Error", format("Unable to locate configuration file '%s'", path));
 
@@ -103,6 +104,13 @@ void ComtradeReader::readHDR(const QString& path)
 void ComtradeReader::readData(const QString& path)
 {
     const QStringList paths = dataFilesOf(path);
+    if (paths.isEmpty()) {
+        const QFileInfo configuration(path);
+        const bool isUpperCase = configuration.suffix() == configuration.suffix().toUpper();
+        throw YException("COMTRADE Read Error",
+                         format("The data file '%s' is missing",
+                                configuration.completeBaseName() + (isUpperCase ? ".DAT" : ".dat")));
+    }
     qint64 bytes = 0;
     for (const QString& dataPath : paths)
         bytes += QFileInfo(dataPath).size();
@@ -132,8 +140,17 @@ void ComtradeReader::readData(const QString& path)
         throw YException("COMTRADE Read Error",
                          format("Too few samples, expected '%d', received '%d'", expected, samples->count()));
     }
-    samples->timeByRatesIfUnstamped(m_configuration.rates);
+    m_stampDeviation = samples->timeByRates(m_configuration.rates);
     samples->moveInto(m_record);
+}
+
+QString ComtradeReader::timeAxisRemark() const
+{
+    if (m_stampDeviation.firstSample == 0)
+        return {};
+    return format("The times follow the sampling rates: from sample %d on, the time stamps differ from them by up to "
+                  "%.0f samples (%.6f s).",
+                  m_stampDeviation.firstSample, std::ceil(m_stampDeviation.samples), m_stampDeviation.seconds);
 }
 
 double ComtradeReader::getSampleRate() const

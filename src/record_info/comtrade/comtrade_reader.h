@@ -18,6 +18,8 @@ public:
     /// One trace for each channel, analog first.
     const YRecord& record() const { return m_record; }
     const ComtradeConfiguration& configuration() const { return m_configuration; }
+    /// Says where the time stamps and the sampling rates disagree by more than a sample; empty where they agree.
+    QString timeAxisRemark() const;
 
     /// The first rate of the file; when that is 0, the mean rate of the time stamps, as a whole number.
     double getSampleRate() const;
@@ -37,6 +39,7 @@ private:
     YRecord& m_record;
     ComtradeConfiguration m_configuration;
     bool m_loaded = false;
+    StampDeviation m_stampDeviation;
 };
 
 } // namespace zek::brevet

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <future>
 #include <thread>
+#include <utility>
 
 namespace zek::brevet {
 namespace {
@@ -253,26 +254,63 @@ void ComtradeSamples::addBinaryRows(const char* rows, int rowCount)
     });
 }
 
-void ComtradeSamples::timeByRatesIfUnstamped(std::span<const YRecord::SampleInfo> rates)
+StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo> rates)
 {
-    const bool isStamped = count() < 2 || std::ranges::adjacent_find(m_times, std::not_equal_to()) != m_times.end();
-    if (isStamped || !std::ranges::all_of(rates, [](const YRecord::SampleInfo& span) { return span.rate > 0; }))
-        return;
+    StampDeviation deviation;
+    // A rate so small that the samples would lie beyond any time is none.
+    const auto hasRate = [&](const YRecord::SampleInfo& span) {
+        return span.rate > 0 && std::isfinite(count() / span.rate);
+    };
+    const int sampleCount = count();
+    if (sampleCount == 0 || rates.empty() || !std::ranges::all_of(rates, hasRate))
+        return deviation;
 
-    m_times[0] = 0;
+    // Stamps that all stand still were never meant to time the samples. The others must keep within a sample of the
+    // rates, or the rates would not be the samples' times.
+    const bool isStamped = std::ranges::adjacent_find(m_times, std::not_equal_to()) != m_times.end();
+    const auto compare = [&](int index, double time, double rate) {
+        const double seconds = std::abs(m_times[index] - time);
+        const double samples = seconds * rate;
+        if (isStamped && samples > std::max(1.0, deviation.samples) + 1e-9) {
+            deviation.samples = samples;
+            deviation.seconds = seconds;
+            deviation.firstSample = deviation.firstSample > 0 ? deviation.firstSample : index + 1;
+        }
+    };
+
+    // The first stamp is kept as the origin: a record that was cut from a longer one may start before its trigger.
+    const double origin = m_times.front();
+    if (rates.size() == 1 || rates.front().end >= sampleCount) {
+        const double rate = rates.front().rate;
+        for (int index = 0; index < sampleCount; ++index)
+            compare(index, origin + index / rate, rate);
+        m_evenTimes = SampleArray::ofSteps(sampleCount, -origin * rate, rate);
+        m_times = {};
+        return deviation;
+    }
+
+    std::vector<double> times(m_times.size(), origin);
     int last = 0;
+    const auto place = [&](int index, int origin, double rate) {
+        times[index] = times[origin] + (index - origin) / rate;
+        compare(index, times[index], rate);
+    };
+    place(0, 0, rates.front().rate);
     for (const YRecord::SampleInfo& span : rates) {
         const int origin = last;
-        while (last + 1 < std::min(span.end, count())) {
-            ++last;
-            m_times[last] = m_times[origin] + (last - origin) / span.rate;
-        }
+        for (; last + 1 < std::min(span.end, sampleCount); ++last)
+            place(last + 1, origin, span.rate);
     }
+    // Samples beyond the last span's end go on at its rate.
+    for (int index = last + 1; index < sampleCount; ++index)
+        place(index, last, rates.back().rate);
+    m_times = std::move(times);
+    return deviation;
 }
 
 void ComtradeSamples::moveInto(YRecord& record)
 {
-    record.domain.samples = SampleArray(std::move(m_times));
+    record.domain.samples = m_evenTimes.isEmpty() ? SampleArray(std::move(m_times)) : std::move(m_evenTimes);
     for (std::size_t i = 0; i < m_channels.size(); ++i)
         record.getTrace(int(i))->samples = m_channels[i].take();
 }

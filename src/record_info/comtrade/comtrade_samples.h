@@ -21,9 +21,10 @@ public:
     void readASCII(QIODevice& file);
     void readBinary(QIODevice& file);
 
-    int count() const { return int(m_times.size()); }
-    /// Time stamps are optional in a record that gives its rates. When they stand still, the rates time the samples.
-    void timeByRatesIfUnstamped(std::span<const YRecord::SampleInfo> rates);
+    int count() const { return m_evenTimes.isEmpty() ? int(m_times.size()) : m_evenTimes.size(); }
+    /// With a rate above 0 for every span, the rates time the samples, each span's after the one before, and the time
+    /// stamps only count as a check: some recorders write stamps of a counter that wraps. Without, the stamps do.
+    StampDeviation timeByRates(std::span<const YRecord::SampleInfo> rates);
     /// Gives the samples away: seconds, and secondary values in base units with NaN for a missing one.
     void moveInto(YRecord& record);
 
@@ -37,6 +38,8 @@ private:
     prompts::Progress& m_progress;
     int m_lastSample = 0;
     double m_secondsPerTick;
+    /// The times when one rate gives them all: they take no memory.
+    SampleArray m_evenTimes;
     int m_analogCount = 0;
     std::vector<double> m_times;
     std::vector<ComtradeColumn> m_channels;

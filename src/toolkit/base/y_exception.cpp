@@ -32,6 +32,19 @@ QString YException::getDetails() const
     }
 }
 
+YException YException::rootCause() const
+{
+    if (!m_cause)
+        return *this;
+    try {
+        std::rethrow_exception(m_cause);
+    } catch (const YException& cause) {
+        return cause.rootCause();
+    } catch (const std::exception&) {
+        return *this;
+    }
+}
+
 void YException::ReportError() const
 {
     prompts::Message report;

@@ -23,6 +23,9 @@ public:
     QString GetErrorMessage() const;
     /// The error messages of the whole chain of causes, outermost first.
     QString getDetails() const;
+    /// The innermost of the chain's own errors: the one that says what went wrong, where the others say what was
+    /// being done.
+    YException rootCause() const;
     const char* what() const noexcept override { return m_what.constData(); }
 
     /// Shows the message, with the chain of causes behind "More...", and returns when it is dismissed.

@@ -29,7 +29,8 @@ struct YThread::State {
     YThread* owner;
 };
 
-YThread::YThread(YRunnable* target, bool startNow) : m_target(target), m_state(std::make_shared<State>(this))
+YThread::YThread(std::shared_ptr<YRunnable> target, bool startNow)
+    : m_target(std::move(target)), m_state(std::make_shared<State>(this))
 {
     if (startNow)
         start();
@@ -73,7 +74,7 @@ void YThread::start()
     m_state->alive = true;
     m_state->stopRequested = false;
     m_state->exitCode = 0;
-    m_thread.reset(QThread::create([state = m_state] { work(state); }));
+    m_thread.reset(QThread::create([state = m_state, target = m_target]() mutable { work(state, std::move(target)); }));
     m_thread->setObjectName(m_name);
     m_thread->start(QThread::IdlePriority);
 }
@@ -118,17 +119,15 @@ bool YThread::run()
     return false;
 }
 
-void YThread::work(const std::shared_ptr<State>& state)
+void YThread::work(const std::shared_ptr<State>& state, std::shared_ptr<YRunnable> target)
 {
-    // The runnable is looked up under the lock each time, so that a given-up worker calls nothing more.
+    // The owner is looked up under the lock each time, so that a given-up worker calls nothing more of it. A target
+    // is called without the lock: the worker holds it.
     const auto withOwner = [&](auto call) {
         const std::scoped_lock lock(state->ownerLock);
         if (state->owner)
             call(*state->owner);
-        return state->owner != nullptr;
     };
-    YRunnable* target = nullptr;
-    withOwner([&](YThread& owner) { target = owner.m_target; });
 
     QEventLoop loop;
     // One step a turn of the loop, which waits for nothing in between: events posted to the thread are served
@@ -158,7 +157,10 @@ void YThread::work(const std::shared_ptr<State>& state)
 
     bool started = true;
     try {
-        withOwner([](YThread& owner) { owner.initialize(); });
+        if (target)
+            target->initialize();
+        else
+            withOwner([](YThread& owner) { owner.initialize(); });
     } catch (const std::exception&) {
         state->exitCode = -1;
         started = false;
@@ -167,7 +169,10 @@ void YThread::work(const std::shared_ptr<State>& state)
         steps.start();
         loop.exec();
     }
-    withOwner([](YThread& owner) { owner.finalize(); });
+    if (target)
+        target->finalize();
+    else
+        withOwner([](YThread& owner) { owner.finalize(); });
     state->alive = false;
 }
 

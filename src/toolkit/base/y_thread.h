@@ -26,9 +26,10 @@ public:
     /// How long `stop` waits, in milliseconds.
     static constexpr int TIMEOUT = 10000;
 
-    explicit YThread(YRunnable* target = nullptr, bool startNow = false);
-    /// Stops the thread. A step still running after `TIMEOUT` is left to end on its own; the thread then touches
-    /// neither this object nor the target again.
+    /// The worker shares the target, so that a step still running when everyone else has let go of it can end.
+    explicit YThread(std::shared_ptr<YRunnable> target = nullptr, bool startNow = false);
+    /// Stops the thread. A step still running after `TIMEOUT` is left to end on its own, keeping the target alive
+    /// until then; the thread then touches this object no more.
     ~YThread() override;
 
     void start();
@@ -54,9 +55,10 @@ public:
 private:
     struct State;
 
-    static void work(const std::shared_ptr<State>& state);
+    /// Lets go of the target when it ends, so that the last owner's share may be the worker's.
+    static void work(const std::shared_ptr<State>& state, std::shared_ptr<YRunnable> target);
 
-    YRunnable* m_target;
+    std::shared_ptr<YRunnable> m_target;
     std::unique_ptr<QThread> m_thread;
     /// Shared with the worker, which may outlive this object by a step.
     std::shared_ptr<State> m_state;

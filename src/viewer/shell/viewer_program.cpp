@@ -9,6 +9,7 @@
 #include "viewer/shell/frame/main_frame.h"
 #include "viewer/shell/frame/status_bar_prompts.h"
 #include "viewer/shell/sarvex_app.h"
+#include "viewer/shell/viewer_switches.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -37,9 +38,9 @@ CommandLine parse(const QStringList& arguments)
 {
     CommandLine parsed;
     for (const QString& argument : arguments) {
-        if (isSwitch(argument, u"REGSERVER"))
+        if (isSwitch(argument, viewer_switch::registerOnly))
             parsed.registerOnly = arguments.size() == 1;
-        else if (isSwitch(argument, u"Embedding") || isSwitch(argument, u"Automation"))
+        else if (isSwitch(argument, viewer_switch::embedding) || isSwitch(argument, viewer_switch::automation))
             parsed.embedded = true;
         else if (!argument.startsWith('-'))
             parsed.paths.append(QFileInfo(argument).absoluteFilePath());

@@ -5,6 +5,7 @@
 #include "console_framework/ui/console_notice.h"
 #include "device_comms/blocks/settings_blocks.h"
 #include "device_comms/services/ied_connection.h"
+#include "platform/core/files.h"
 #include "platform/core/profile.h"
 #include "platform/ui/workbook.h"
 #include "support/configuration/configuration_builder.h"
@@ -50,7 +51,10 @@ struct CountingDocument : keelson::cBridgedeckDocBase {
         mIEDIdentification = identification;
     }
 
+    void LaunchVoranConfigView(const QString& file, bool fromIED) override { launched.push_back({file, fromIED}); }
+
     int settingsHints = 0;
+    std::vector<std::pair<QString, bool>> launched;
 };
 
 /// A version-7 recorder with two channel groups at 60 Hz, and a user who accepts every dialog.
@@ -164,6 +168,43 @@ TEST_F(ConfigManager, ARefusedLoadOrAnotherFrequencyLeavesBothSidesAsTheyWere)
     EXPECT_TRUE(sandbox().prompts.texts().contains("New settings upload failed\n"));
     EXPECT_EQ(contentsOf(path), seven);
     EXPECT_EQ(recorderSettings(), before);
+}
+
+TEST_F(ConfigManager, AnUploadThatTheRecorderRefusesIsAFailedLoad)
+{
+    file("seven.vrs", configurationBytes(7, 2));
+    open();
+    const QByteArray before = recorderSettings();
+    recorder.planDownloadFault("new.vcs", test::DownloadFault::Refuse, 0);
+    select("seven");
+    view().button(ConfigCommand::Load)->click();
+    EXPECT_TRUE(sandbox().prompts.texts().contains("New settings upload failed\n"));
+    EXPECT_EQ(document.settingsHints, 1) << "nothing was taken into use";
+    EXPECT_EQ(recorderSettings(), before);
+}
+
+TEST_F(ConfigManager, EditingThePresentSettingsAsksBeforeReplacingAnotherFileOfTheirName)
+{
+    const QString mine = file("active.vcs", configurationBytes(7, 2, 50));
+    const QByteArray own = contentsOf(mine);
+    ASSERT_TRUE(replaceFile(recorder.localPath("/system/active.vcs"), configurationBytes(7, 2)));
+    open();
+    ASSERT_NE(own, recorderSettings());
+    view().tree()->setCurrentItem(view().presentItem());
+
+    sandbox().prompts.answers = {Answer::Cancel};
+    view().button(ConfigCommand::Edit)->click();
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList{"A configuration named active exists already.\nReplace existing file active?"});
+    EXPECT_EQ(contentsOf(mine), own);
+    EXPECT_TRUE(document.launched.empty());
+    EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files), QStringList{"active.vcs"});
+
+    sandbox().prompts.answers = {Answer::Ok};
+    view().button(ConfigCommand::Edit)->click();
+    EXPECT_EQ(contentsOf(mine), recorderSettings());
+    ASSERT_EQ(document.launched.size(), 1U);
+    EXPECT_EQ(document.launched[0], std::make_pair(mine, true));
 }
 
 TEST_F(ConfigManager, GetStoresTheRecordersFileUnderANewNameEachTime)
@@ -283,6 +324,20 @@ TEST_F(RecordingContinuously, WarnsBeforeTheDataMayGoAndTellsTheConsoleOfTheNewR
     EXPECT_EQ(sandbox().prompts.messages.size(), 2U) << "no success box after the rate changed";
     EXPECT_FALSE(sandbox().prompts.texts().contains("New settings in place and being used\n"));
     EXPECT_EQ(notices.received, std::vector{keelson::ConsoleNotice::SampleRateChanged});
+}
+
+TEST_F(RecordingContinuously, AnUploadRefusedForAnotherChannelCountSaysWhichRecorderTheFileIsFor)
+{
+    file("eighteen.vrs", configurationBytes(203, voran::generation::r3With18Channels));
+    open();
+    recorder.planDownloadFault("new.vcs", test::DownloadFault::Refuse, 0);
+    select("eighteen");
+    sandbox().prompts.answers = {Answer::Ok};
+    view().button(ConfigCommand::Load)->click();
+    EXPECT_TRUE(sandbox().prompts.texts().contains(
+        "New settings upload failed:\nSetting file is configured for 18 channel recorder\nbut the IED indicates that "
+        "it is configured as 36 channel recorder"))
+        << sandbox().prompts.texts().join(" | ").toStdString();
 }
 
 } // namespace

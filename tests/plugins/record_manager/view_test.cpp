@@ -5,6 +5,7 @@
 #include "platform/core/bytes.h"
 #include "platform/core/registry/registry.h"
 #include "plugins/record_manager/view_settings.h"
+#include "support/read_only_documents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,25 @@ TEST_F(RecordManager, ListsUnderTheFilterAndRemembersIt)
     EXPECT_FALSE(LoadViewSettings().fetchEvents);
     settings().removeValue("FetchSummaries");
     EXPECT_EQ(LoadViewSettings().filterIndex, 1);
+}
+
+// A listing that fills a page logs that the recorder has no more, and a file that is no record logs that it has no
+// time: neither stops for a log that cannot be written.
+TEST_F(RecordManager, ListsBothSidesWhenTheLogCannotBeWritten)
+{
+    const std::vector<cRcdTime> keys = addRecords(50);
+    for (const int index : {0, 1})
+        smallRecord(keys[index]).save(localPath(keys[index]));
+    ASSERT_TRUE(replaceFile(joinPath(document.deviceFolder(), "broken.vrr"), "no record"));
+    const test::ReadOnlyDocuments documents;
+
+    open();
+    EXPECT_EQ(label("recordCount"), "50");
+    EXPECT_EQ(rows("On IED").size(), 25);
+    EXPECT_EQ(rows("Local").size(), 2);
+    click("refresh");
+    EXPECT_EQ(label("recordCount"), "50");
+    EXPECT_THAT(sandbox().prompts.texts(), ElementsAre(documents.notice()));
 }
 
 TEST_F(RecordManager, WorksOnLocalFilesOffline)

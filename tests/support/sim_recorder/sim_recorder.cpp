@@ -3,9 +3,11 @@
 #include "platform/core/bytes.h"
 #include "platform/core/desktop.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace zek::test {
@@ -15,11 +17,11 @@ namespace {
 constexpr int patienceMs = 60'000;
 
 /// By `ReplyFault`.
-constexpr const char* replyFaults[] = {"silent", "delay", "split",   "join_keep_alive", "split_keep_alive",
-                                       "short",  "cut",   "garbage", "noise",           "stray",
-                                       "refuse", "close", "reset"};
+constexpr const char* replyFaults[] = {"silent", "delay",   "split", "join_keep_alive", "split_keep_alive", "short",
+                                       "cut",    "garbage", "noise", "stray",           "refuse",           "close",
+                                       "reset",  "hang"};
 /// By `DownloadFault`.
-constexpr const char* downloadFaults[] = {"stall", "cut", "reset", "stall_confirmed", "refuse"};
+constexpr const char* downloadFaults[] = {"stall", "cut", "reset", "stall_confirmed", "refuse", "hang"};
 
 QString hex(const QByteArray& bytes)
 {
@@ -45,6 +47,7 @@ SimRecorder::SimRecorder(const RecorderOptions& options) : m_address(options.add
 
 SimRecorder::~SimRecorder()
 {
+    resume();
     m_process.closeWriteChannel();
     m_process.waitForFinished(patienceMs);
 }
@@ -342,6 +345,26 @@ void SimRecorder::closeConnections()
 void SimRecorder::resetConnections()
 {
     call({"drop_connections", true});
+}
+
+void SimRecorder::hang()
+{
+    ::kill(pid_t(m_process.processId()), SIGSTOP);
+}
+
+void SimRecorder::resume()
+{
+    ::kill(pid_t(m_process.processId()), SIGCONT);
+}
+
+bool SimRecorder::isHanging()
+{
+    QFile status(QString("/proc/%1/stat").arg(m_process.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    // The state follows the program's name in brackets.
+    const QByteArray line = status.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "T";
 }
 
 QByteArray SimRecorder::readLine()

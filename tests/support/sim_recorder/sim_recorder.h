@@ -39,6 +39,8 @@ enum class ReplyFault {
     Refuse,         ///< "RET " with 0; the request is not carried out.
     Close,
     Reset,
+    /// The recorder stops answering anything, its connections left open, until `resume`.
+    Hang,
 };
 
 enum class DownloadFault {
@@ -47,6 +49,7 @@ enum class DownloadFault {
     Reset,
     StallConfirmed, ///< As on a slow line: the end is confirmed while the rest is on its way. No size is announced.
     Refuse,         ///< The server answers that it cannot open the file, to fetch or to store.
+    Hang,           ///< As `ReplyFault::Hang`, after that many bytes of a download, or as an upload begins.
 };
 
 struct ListedTrendFile {
@@ -190,6 +193,12 @@ public:
 
     void closeConnections();
     void resetConnections();
+    /// Stops, or resumes, the recorder's every thread, as a recorder that hangs and comes back. Nothing else may be
+    /// asked of it while it hangs.
+    void hang();
+    void resume();
+    /// It has stopped on a planned hang.
+    bool isHanging();
 
     // For the utility manager's pages.
     /// Whether its clock follows an IRIG-B signal; at first it does.

@@ -87,14 +87,15 @@ TEST(YThreadTest, StepsItsTargetUntilDestroyed)
 
         std::atomic<long> steps = 0;
         bool finalized = false;
-    } target;
+    };
+    const auto target = std::make_shared<Endless>();
 
     {
-        const YThread thread(&target, true);
-        EXPECT_TRUE(waitUntil([&] { return target.steps > 1; }, 30s));
+        const YThread thread(target, true);
+        EXPECT_TRUE(waitUntil([&] { return target->steps > 1; }, 30s));
         EXPECT_TRUE(thread.isAlive());
     }
-    EXPECT_TRUE(target.finalized);
+    EXPECT_TRUE(target->finalized);
 }
 
 TEST(YThreadTest, ServesItsEventLoopBetweenSteps)
@@ -108,37 +109,48 @@ TEST(YThreadTest, ServesItsEventLoopBetweenSteps)
         bool run() override { return ticked; }
 
         std::atomic<bool> ticked = false;
-    } target;
+    };
+    const auto target = std::make_shared<Ticking>();
 
-    YThread thread(&target, true);
+    YThread thread(target, true);
     EXPECT_TRUE(waitUntil([&] { return !thread.isAlive(); }, 30s));
-    EXPECT_TRUE(target.ticked);
+    EXPECT_TRUE(target->ticked);
     EXPECT_EQ(thread.getExitCode(), 0);
 }
 
-TEST(YThreadTest, DestructionGivesUpOnAStepThatOutlastsTheTimeout)
+// The owner lets go of its runnable as soon as the thread has given up on it; the step still running keeps using it.
+TEST(YThreadTest, AStepThatOutlastsTheGiveUpKeepsItsTarget)
 {
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<bool> entered = false;
+        std::atomic<bool> targetDestroyed = false;
+    };
     struct Stuck : YRunnable {
+        explicit Stuck(Gate& gate) : gate(gate) {}
+        ~Stuck() override { gate.targetDestroyed = true; }
+
         bool run() override
         {
-            std::unique_lock lock(mutex);
-            released.wait(lock, [this] { return free; });
+            gate.entered = true;
+            std::unique_lock lock(gate.mutex);
+            gate.opened.wait(lock, [this] { return gate.open; });
+            // What a step does with its own state once it resumes.
+            steps.push_back(int(steps.size()));
             return true;
         }
-        void release()
-        {
-            const std::scoped_lock lock(mutex);
-            free = true;
-            released.notify_all();
-        }
+        void finalize() override { steps.push_back(-1); }
 
-        std::mutex mutex;
-        std::condition_variable released;
-        bool free = false;
-    } target;
+        Gate& gate;
+        std::vector<int> steps;
+    };
 
-    auto thread = std::make_unique<YThread>(&target, true);
-    ASSERT_TRUE(waitUntil([&] { return thread->isAlive(); }, 30s));
+    Gate gate;
+    auto target = std::make_shared<Stuck>(gate);
+    auto thread = std::make_unique<YThread>(target, true);
+    ASSERT_TRUE(waitUntil([&] { return gate.entered.load(); }, 30s));
     // The ten seconds become ten milliseconds; the wait below is on the real clock.
     test::sandbox().speedUpClock(1000);
     std::atomic<bool> destroyed = false;
@@ -149,8 +161,16 @@ TEST(YThreadTest, DestructionGivesUpOnAStepThatOutlastsTheTimeout)
     for (int tries = 0; tries < 3000 && !destroyed; ++tries)
         std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(destroyed);
-    target.release();
     destroying.join();
+
+    target.reset();
+    EXPECT_FALSE(gate.targetDestroyed);
+    {
+        const std::scoped_lock lock(gate.mutex);
+        gate.open = true;
+    }
+    gate.opened.notify_all();
+    EXPECT_TRUE(waitUntil([&] { return gate.targetDestroyed.load(); }, 30s));
 }
 
 } // namespace

@@ -190,10 +190,36 @@ TEST_F(ChannelTree, EnterActivatesARecordAndDeleteLetsItBeOpenedAgain)
     QTest::keyClick(&tree(), Qt::Key_Delete);
     ASSERT_EQ(log.count(ViewHint::RecordDeleted), 1);
     EXPECT_EQ(log.hints.back().payload<CChannelRecInfo>()->text, ied);
-    EXPECT_EQ(shown<CChannel>().at(0)->GetBrevet()->GetIEDName(), ied);
+    // Its views were built for it, and go with it; nothing acts on it any more.
+    EXPECT_EQ(tabs().GetTabCount(), 0);
+    EXPECT_EQ(document().GetActiveBrevet(), nullptr);
+    EXPECT_NE(document().GetSelectedBrevet(), &first.record());
 
     open(sandbox().path("first.vrr"));
     EXPECT_EQ(childTexts(*tree().invisibleRootItem()), (QStringList{"second", "first"}));
+}
+
+TEST_F(ChannelTree, ARemovedRecordThatIsNotActiveTakesOnlyTheViewsThatShowIt)
+{
+    RecordNode& other = openAndList(test::faultRecord(), "other");
+    RecordNode& active = openAndList(test::faultRecord({Product::Kdrv}), "active");
+    ASSERT_EQ(document().GetActiveBrevet(), &active.record());
+    const int builtForActive = tabs().GetTabCount();
+    CBaseView* mixed = frame().CreateTimelineView();
+    click(leaf(below(other, {"High Speed Channels", "Analog"}), 0));
+    ASSERT_TRUE(std::ranges::any_of(shown<CChannel>(),
+                                    [&](const CChannel* channel) { return channel->GetBrevet() == &other.record(); }));
+
+    click(other);
+    QTest::keyClick(&tree(), Qt::Key_Delete);
+    EXPECT_EQ(tabs().indexOfView(mixed), -1);
+    EXPECT_EQ(tabs().GetTabCount(), builtForActive);
+    EXPECT_EQ(document().GetActiveBrevet(), &active.record());
+    for (int tab = 0; tab < tabs().GetTabCount(); ++tab) {
+        tabs().ActivateTab(tab);
+        for (const CChannel* channel : shown<CChannel>())
+            EXPECT_EQ(channel->GetBrevet(), &active.record());
+    }
 }
 
 TEST_F(ChannelTree, TheStatusBarForgetsARemovedRecord)

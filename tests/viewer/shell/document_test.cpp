@@ -54,6 +54,23 @@ TEST_F(ViewerDocument, ADamagedOrLaterRecordFailsEveryTimeAndChangesNothing)
     EXPECT_EQ(tree().topLevelItemCount(), 1);
 }
 
+TEST_F(ViewerDocument, AComtradeRecordThatCannotBeReadSaysWhyInOneBox)
+{
+    const QString configuration = writeComtrade();
+    const QString later = sandbox().write("L.cfg", test::contentsOf(configuration).replace("1999", "2013"));
+    QFile::copy(sandbox().path("C.dat"), sandbox().path("L.dat"));
+    EXPECT_EQ(document().Add(later, "L"), -1);
+    ASSERT_EQ(messages(), QStringList{"Revision '2013' is not supported"});
+    EXPECT_THAT(sandbox().prompts.messages.back().details.toStdString(),
+                testing::HasSubstr("Unable to read configuration file"));
+
+    sandbox().prompts.messages.clear();
+    QFile::remove(sandbox().path("C.dat"));
+    EXPECT_EQ(document().Add(configuration, "C"), -1);
+    EXPECT_EQ(messages(), QStringList{"The data file 'C.DAT' is missing"});
+    EXPECT_EQ(tree().topLevelItemCount(), 0);
+}
+
 TEST_F(ViewerDocument, CopiesNeverOverwriteEachOther)
 {
     QDir().mkpath(sandbox().path("other"));

@@ -7,16 +7,14 @@
 
 #include "console_framework/ui/dialogs/verify_dlg.h"
 
-#include <QDir>
-
 namespace zek::cfgedit {
 
 namespace {
 
 class CloseDialogs : public CloseUi {
 public:
-    CloseDialogs(QWidget* parent, ConfirmConversion confirmConversion)
-        : m_parent(parent), m_confirmConversion(std::move(confirmConversion))
+    CloseDialogs(QWidget* parent, ConfirmConversion confirmConversion, ConfigList configList)
+        : m_parent(parent), m_confirmConversion(std::move(confirmConversion)), m_configList(std::move(configList))
     {
     }
 
@@ -45,10 +43,7 @@ public:
     }
     SaveResult askSaveName(const SaveRequest& request) override
     {
-        const QDir folder(request.folder);
-        QStringList paths;
-        for (const QString& name : folder.entryList({"*.vrs"}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-            paths << folder.filePath(name);
+        const QStringList paths = m_configList ? m_configList() : QStringList();
         cSaveConfigDlg dialog(m_parent, request, savedConfigurationNames(paths), m_confirmConversion);
         dialog.exec();
         return dialog.result();
@@ -57,12 +52,13 @@ public:
 private:
     QWidget* m_parent;
     ConfirmConversion m_confirmConversion;
+    ConfigList m_configList;
 };
 
 } // namespace
-std::unique_ptr<CloseUi> makeCloseDialogs(QWidget* parent, ConfirmConversion confirmConversion)
+std::unique_ptr<CloseUi> makeCloseDialogs(QWidget* parent, ConfirmConversion confirmConversion, ConfigList configList)
 {
-    return std::make_unique<CloseDialogs>(parent, std::move(confirmConversion));
+    return std::make_unique<CloseDialogs>(parent, std::move(confirmConversion), std::move(configList));
 }
 
 } // namespace zek::cfgedit

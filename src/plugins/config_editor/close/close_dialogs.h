@@ -10,7 +10,10 @@ class QWidget;
 
 namespace zek::cfgedit {
 
+/// The paths of the device's configurations, which the name dialog lists.
+using ConfigList = std::function<QStringList()>;
+
 /// The close sequence's questions as dialogs over `parent`.
-std::unique_ptr<CloseUi> makeCloseDialogs(QWidget* parent, ConfirmConversion confirmConversion);
+std::unique_ptr<CloseUi> makeCloseDialogs(QWidget* parent, ConfirmConversion confirmConversion, ConfigList configList);
 
 } // namespace zek::cfgedit

@@ -4,6 +4,7 @@
 
 #include "config_model/voran_cfg.h"
 #include "device_comms/blocks/settings_blocks.h"
+#include "platform/core/files.h"
 #include "platform/core/prompts.h"
 
 #include <QFile>
@@ -40,6 +41,26 @@ QString withoutExtension(const QString& name)
     if (name.size() > 4 && name.endsWith(".vrs", Qt::CaseInsensitive))
         return name.left(name.size() - 4);
     return name;
+}
+
+/// The model tells a failed write twice, as the file and as the configuration; the user hears it once. What it says
+/// of a write that succeeds is shown as it was.
+bool writeConfiguration(voran::CVoranCfg& cfg, const QString& path, int version)
+{
+    if (!cfg.confirmWriteTo(path))
+        return false;
+    std::vector<prompts::Message> said;
+    bool written = false;
+    {
+        const prompts::Hold held;
+        written = cfg.WriteCfgFile(path, version);
+        said = held.messages();
+    }
+    if (!written && !said.empty())
+        said.erase(said.begin(), said.end() - 1);
+    for (const prompts::Message& message : said)
+        prompts::show(message);
+    return written;
 }
 
 /// Why a send cannot go ahead.
@@ -93,36 +114,54 @@ public:
 
     CloseResult run()
     {
-        const SendChoice choice = m_ui.askSendOrSave(!isNewGeneration(m_cfg));
-        if (choice == SendChoice::ContinueEditing)
-            return keepEditing();
-        if (choice == SendChoice::Abandon) {
-            if (isNewGeneration(m_cfg) || m_ui.confirmDiscard())
-                return close();
-            return keepEditing();
+        for (;;) {
+            const SendChoice choice = m_ui.askSendOrSave(!isNewGeneration(m_cfg));
+            if (choice == SendChoice::ContinueEditing)
+                return keepEditing();
+            if (choice == SendChoice::Abandon) {
+                if (isNewGeneration(m_cfg) || m_ui.confirmDiscard())
+                    return close();
+                return keepEditing();
+            }
+            const int rateAtLoad = m_cfg.sampleRateAtLoad();
+            // Nothing may be sent or copied but what this write produced.
+            if (!writeConfiguration(m_cfg, m_in.path, m_cfg.identification.settingsVersion))
+                return keepEditing();
+            m_rateChanged = m_cfg.sampleRateAtWrite() != rateAtLoad;
+            if (choice != SendChoice::SendNow)
+                return saveInFile();
+            if (std::optional<CloseResult> ended = send())
+                return *ended;
+            // The user cancelled the upload: the question comes again, with nothing claimed to have failed.
         }
-        const int rateAtLoad = m_cfg.sampleRateAtLoad();
-        // Nothing may be sent or copied but what this write produced.
-        if (!m_cfg.WriteCfgFile(m_in.path, m_cfg.identification.settingsVersion))
-            return keepEditing();
-        m_rateChanged = m_cfg.sampleRateAtWrite() != rateAtLoad;
-        if (choice == SendChoice::SendNow)
-            return send();
-        return saveInFile();
     }
 
 private:
-    CloseResult send()
+    /// Nothing when the user cancelled the upload.
+    std::optional<CloseResult> send()
     {
         for (;;) {
+            if (!deviceIsCurrent())
+                return keepEditing();
             const std::unique_ptr<SendService> service = m_in.makeService();
-            Refusal refusal = checkPmu(m_cfg, *service);
-            if (refusal == Refusal::None)
-                refusal = checkContinuousRecording(m_cfg, *m_in.makeService());
-            if (refusal == Refusal::CloseEditor)
-                return close();
-            if (refusal == Refusal::None && trySend(*service))
-                return close();
+            // The recorder's options are asked once; a retry only sends again.
+            Refusal refusal = Refusal::None;
+            if (!m_optionsChecked) {
+                refusal = checkPmu(m_cfg, *service);
+                if (refusal == Refusal::None)
+                    refusal = checkContinuousRecording(m_cfg, *m_in.makeService());
+                if (refusal == Refusal::CloseEditor)
+                    return close();
+                // Only a recorder that could be asked has been asked.
+                m_optionsChecked = refusal == Refusal::None && service->isConnected();
+            }
+            if (refusal == Refusal::None) {
+                const SendResult sent = trySend(*service);
+                if (sent == SendResult::Sent)
+                    return close();
+                if (sent == SendResult::Cancelled)
+                    return std::nullopt;
+            }
             switch (askAfterFailure()) {
             case SendFailedChoice::Retry:
                 continue;
@@ -135,11 +174,26 @@ private:
         }
     }
 
-    bool trySend(SendService& service)
+    /// Says so when the console has gone over to another recorder since the editor opened.
+    bool deviceIsCurrent() const
+    {
+        if (!m_in.deviceIsCurrent || m_in.deviceIsCurrent())
+            return true;
+        prompts::show({.text = QString("This configuration belongs to %1, which is no longer the recorder the "
+                                       "console works with. It has not been sent: it stays in the editor.")
+                                   .arg(m_in.device),
+                       .caption = "Send Configuration",
+                       .icon = prompts::Icon::Warning});
+        return false;
+    }
+
+    SendResult trySend(SendService& service)
     {
         notifySending();
-        if (!service.isConnected() || !service.putSettingsFile(m_in.path))
-            return false;
+        if (!service.isConnected())
+            return SendResult::Failed;
+        if (const SendResult sent = service.putSettingsFile(m_in.path); sent != SendResult::Sent)
+            return sent;
         notifySending();
         const prompts::WaitCursor wait;
         if (m_rateChanged) {
@@ -148,7 +202,7 @@ private:
         } else {
             prompts::show({.text = "New settings loaded\n", .icon = prompts::Icon::Information});
         }
-        return true;
+        return SendResult::Sent;
     }
 
     /// Abandon only once the user has confirmed it.
@@ -182,7 +236,7 @@ private:
             // The temporary file may itself have been chosen: then it is the saved file.
             if (QFileInfo(saved.path).absoluteFilePath() == QFileInfo(m_in.path).absoluteFilePath())
                 return close();
-            if (copyOver(m_in.path, saved.path)) {
+            if (copyFile(m_in.path, saved.path, Overwrite::Yes)) {
                 removeTemporary();
                 // The console then names the copy, not the temporary file that is gone, should the editor be
                 // opened again on what it wrote.
@@ -191,21 +245,6 @@ private:
             prompts::show(
                 {.text = "Failed to create file", .caption = "Config File Save", .icon = prompts::Icon::Error});
         }
-    }
-
-    /// Replaces the target only by a complete copy.
-    static bool copyOver(const QString& from, const QString& to)
-    {
-        const QString partial = to + ".part";
-        QFile::remove(partial);
-        if (!QFile::copy(from, partial))
-            return false;
-        QFile::remove(to);
-        if (!QFile::rename(partial, to)) {
-            QFile::remove(partial);
-            return false;
-        }
-        return true;
     }
 
     void removeTemporary() const { QFile::remove(m_in.path); }
@@ -220,6 +259,7 @@ private:
     CloseUi& m_ui;
     voran::CVoranCfg& m_cfg;
     bool m_rateChanged = false;
+    bool m_optionsChecked = false;
 };
 
 CloseResult fileForm(const CloseInputs& in, CloseUi& ui)
@@ -242,7 +282,7 @@ CloseResult fileForm(const CloseInputs& in, CloseUi& ui)
         if (saved.path.isEmpty())
             return close();
         const int version = cfg.identification.settingsVersion;
-        if (!cfg.WriteCfgFile(saved.path, version)) {
+        if (!writeConfiguration(cfg, saved.path, version)) {
             cfg.identification.settingsVersion = version;
             return keepEditing();
         }

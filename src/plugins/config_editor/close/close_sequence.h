@@ -18,6 +18,10 @@ struct CloseInputs {
     bool canContinue = true;
     /// Where the device's configurations are kept.
     QString configFolder;
+    /// The recorder that the editor was opened for, and whether it is still the console's current one: a send goes
+    /// to no other.
+    QString device;
+    std::function<bool()> deviceIsCurrent;
     SendServiceFactory makeService;
     ConfirmConversion confirmConversion;
     /// Hint that settings are about to be loaded; sent before a send and again after it was taken.

@@ -9,7 +9,9 @@
 
 namespace zek::cfgedit {
 
-/// One service on the current recorder; each retry makes a new one.
+enum class SendResult { Sent, Failed, Cancelled };
+
+/// One service on the editor's recorder; each retry makes a new one.
 class SendService {
 public:
     virtual ~SendService() = default;
@@ -19,8 +21,8 @@ public:
     virtual std::optional<bool> pmuInstalled() = 0;
     /// The state of continuous recording (`linkwell::sCdrInfo::State`); nothing when it could not be asked.
     virtual std::optional<int> continuousRecordingState() = 0;
-    /// True when the recorder took the file.
-    virtual bool putSettingsFile(const QString& path) = 0;
+    /// `Cancelled` only when the user cancelled the upload.
+    virtual SendResult putSettingsFile(const QString& path) = 0;
 };
 
 using SendServiceFactory = std::function<std::unique_ptr<SendService>()>;

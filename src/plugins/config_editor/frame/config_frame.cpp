@@ -8,6 +8,7 @@
 
 #include "config_model/rules/user_settings.h"
 #include "console_framework/ui/plug_in_document.h"
+#include "platform/core/prompts.h"
 
 #include <algorithm>
 
@@ -24,6 +25,8 @@ cVoranCfgFrame::cVoranCfgFrame()
     if (const keelson::cPlugInDocument* document = keelson::PaneView::GetDocument()) {
         m_openedFile = document->GetCurrentConfigFilename();
         m_openedFromRecorder = document->IsConfigFromIED();
+        m_deviceName = document->GetCurrentIED();
+        m_device = document->GetcIEDDef();
     }
     m_settingVersion = voran::SettingVersionLimit();
     style::registerCellStyles(m_styles, m_settingVersion);
@@ -57,19 +60,27 @@ keelson::ViewClass cVoranCfgFrame::CommandViewRTClass() const
 voran::CVoranCfg* cVoranCfgFrame::GetpVoranCfg()
 {
     if (!m_cfg) {
-        const keelson::cPlugInDocument* document = keelson::PaneView::GetDocument();
-        const keelson::cIEDDef device = document ? document->GetcIEDDef() : keelson::cIEDDef();
-        OpenedConfiguration opened = openConfiguration(m_openedFile, m_openedFromRecorder,
-                                                       document ? document->GetCurrentIED() : QString(), device);
+        // What the reading says is shown once the configuration is in place: the boxes serve events, and a view
+        // that asks for the configuration meanwhile would read the file again, and be told again.
+        std::vector<prompts::Message> told;
+        OpenedConfiguration opened;
+        {
+            const prompts::Hold held;
+            opened = openConfiguration(m_openedFile, m_openedFromRecorder, m_deviceName, m_device);
+            told = held.messages();
+        }
         m_cfg = std::move(opened.cfg);
-        if (m_cfg->readResult() != voran::eFilerError::None) {
+        const bool read = m_cfg->readResult() == voran::eFilerError::None;
+        if (read && m_cfg->identification.systemFrequency != m_sysFreq)
+            InitGridSections(m_cfg->identification.systemFrequency);
+        if (read && opened.importedChanges)
+            SetItemChanged(change::value);
+        for (const prompts::Message& message : told)
+            prompts::show(message);
+        if (!read) {
             m_closeTimer.start();
             return m_cfg.get();
         }
-        if (m_cfg->identification.systemFrequency != m_sysFreq)
-            InitGridSections(m_cfg->identification.systemFrequency);
-        if (opened.importedChanges)
-            SetItemChanged(change::value);
     }
     if (m_cfg->readResult() == voran::eFilerError::None)
         SetSettingVersion(m_cfg->identification.settingsVersion);
@@ -161,13 +172,28 @@ void cVoranCfgFrame::EnableViews(bool enable)
     if (view)
         view->storeBeforeLock();
     style::enableBase(m_styles, enable);
-    if (cVoranTreeView* treeView = this->treeView())
+    cVoranTreeView* treeView = this->treeView();
+    // A function that the view stored and that moved takes its new place in the trees before the lock.
+    QPersistentModelIndex noted;
+    if (treeView) {
         treeView->EnableTrees(enable);
+        noted = treeView->fileReleased();
+    }
     if (view)
         view->EnableControls(enable);
     m_locked = !enable;
     if (cVoranCfgCommand* bar = commandBar())
         bar->EnableControls(enable);
+    if (treeView) {
+        treeView->EnableTrees(enable);
+        if (noted.isValid()) {
+            treeView->reselect(noted);
+            treeView->ReselectCurrent();
+            // The view that shows the node again follows the lock too.
+            if (cVoranRHSView* shown = rhsView())
+                shown->EnableControls(enable);
+        }
+    }
 }
 
 void cVoranCfgFrame::Set(bool canContinue)

@@ -8,6 +8,7 @@
 #include "plugins/config_editor/tables/binding_tables.h"
 
 #include "config_model/group/element_name.h"
+#include "console_framework/core/ied_def.h"
 #include "console_framework/ui/frames/command_frame.h"
 #include "platform/ui/grid_styles.h"
 
@@ -30,7 +31,8 @@ public:
     /// The width below which the tree counts as hidden.
     static constexpr int visibleTreeWidth = 60;
 
-    /// Takes the file name and its origin from the console at once: a later launch changes what the console holds.
+    /// Takes the file name, its origin and the recorder from the console at once: a later launch or another device
+    /// changes what the console holds, and the editor keeps working for the recorder it was opened for.
     cVoranCfgFrame();
     ~cVoranCfgFrame() override;
 
@@ -65,6 +67,8 @@ public:
     cVoranTreeView* treeView() const;
     cVoranCfgCommand* commandBar() const;
     const QString& openedFile() const { return m_openedFile; }
+    /// The recorder that the editor was opened for, with its folders.
+    const keelson::cIEDDef& device() const { return m_device; }
     bool openedFromRecorder() const override { return m_openedFromRecorder; }
 
     // The tree and the units.
@@ -123,6 +127,8 @@ private:
 
     // Object commands.
     voran::CFiler* selectedObject() const;
+    /// The function of a free slot, never placed under an element, that the function view shows unstored.
+    bool isUnplacedShown(const voran::CPhasor& function) const;
     void addElement(bool insert);
     void deleteElement();
     void newFrequency(int number);
@@ -160,6 +166,8 @@ private:
     bool m_closing = false;
     QString m_openedFile;
     bool m_openedFromRecorder = false;
+    QString m_deviceName;
+    keelson::cIEDDef m_device;
     voran::CElementName m_dummyElement;
     voran::CPMU* m_firstPmu = nullptr;
     voran::CCDR* m_firstCdr = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include <algorithm>
 #include <array>
 
 namespace zek::cfgedit {
@@ -86,6 +87,31 @@ const std::array commands{
     CommandSpec{PrintDnp, "Print DNP Settings..."},
     CommandSpec{PrintDnpPreview, "Print DNP Preview"},
 };
+/// An entry of the tree's menu that reads otherwise than the command's own: enabled as the command is, it runs it.
+void addRenamed(CommandRouter& router, QMenu* menu, CommandId id, const QString& text)
+{
+    QAction* shared = router.action(id);
+    auto* entry = new QAction(text, menu);
+    entry->setObjectName("tree." + shared->objectName());
+    entry->setEnabled(shared->isEnabled());
+    QObject::connect(shared, &QAction::changed, entry, [entry, shared] { entry->setEnabled(shared->isEnabled()); });
+    QObject::connect(entry, &QAction::triggered, &router, [&router, id] { router.run(id); });
+    menu->addAction(entry);
+}
+
+/// A sub-menu is greyed as a whole while none of its entries can be chosen.
+void greyWhenNoneEnabled(QMenu* popup)
+{
+    const auto update = [popup] {
+        const QList<QAction*> entries = popup->actions();
+        popup->menuAction()->setEnabled(std::ranges::any_of(
+            entries, [](const QAction* entry) { return !entry->isSeparator() && entry->isEnabled(); }));
+    };
+    for (QAction* entry : popup->actions())
+        QObject::connect(entry, &QAction::changed, popup, update);
+    update();
+}
+
 } // namespace
 
 std::span<const CommandSpec> editorCommands()
@@ -97,43 +123,35 @@ void populateObjectMenu(CommandRouter& router, QMenu* menu, ObjectMenu which)
 {
     constexpr CommandId separator = CommandRouter::separator;
     router.populate(menu, {RenameTreeItem, InsertElement, AddElement, separator});
-    router.populate(menu->addMenu("New Analog Input ..."),
-                    {NewAnalogVabc, NewAnalogVa, NewAnalogVb, NewAnalogVc, separator, NewAnalogIabc, NewAnalogIa,
-                     NewAnalogIb, NewAnalogIc, NewAnalogIn, separator, NewAnalogAcVoltage, NewAnalogAcCurrent,
-                     separator, NewAnalogDc, NewExternalInput});
-    router.populate(menu->addMenu("New Summation ..."),
-                    {NewSummationVabc, NewSummationVa, NewSummationVb, NewSummationVc, separator, NewSummationIabc,
-                     NewSummationIa, NewSummationIb, NewSummationIc, separator, NewSummationIn, separator,
-                     NewSummationAcVoltage, NewSummationAcCurrent});
-    router.populate(menu->addMenu("New Sequence ..."), {NewSequenceVoltage, NewSequenceCurrent});
+    QMenu* analogs = menu->addMenu("New Analog Input ...");
+    router.populate(analogs, {NewAnalogVabc, NewAnalogVa, NewAnalogVb, NewAnalogVc, separator, NewAnalogIabc,
+                              NewAnalogIa, NewAnalogIb, NewAnalogIc, NewAnalogIn, separator, NewAnalogAcVoltage,
+                              NewAnalogAcCurrent, separator, NewAnalogDc, NewExternalInput});
+    QMenu* summations = menu->addMenu("New Summation ...");
+    router.populate(summations, {NewSummationVabc, NewSummationVa, NewSummationVb, NewSummationVc, separator,
+                                 NewSummationIabc, NewSummationIa, NewSummationIb, NewSummationIc, separator,
+                                 NewSummationIn, separator, NewSummationAcVoltage, NewSummationAcCurrent});
+    QMenu* sequences = menu->addMenu("New Sequence ...");
+    router.populate(sequences, {NewSequenceVoltage, NewSequenceCurrent});
+    for (QMenu* popup : {analogs, summations, sequences})
+        greyWhenNoneEnabled(popup);
     router.populate(menu, {NewImpedance, NewWattsVars});
-    if (which == ObjectMenu::Tree)
-        router.populate(menu->addMenu("New Frequency..."), {NewFrequency1, NewFrequency2});
-    else
-        router.populate(menu, {NewFrequency1});
-    router.populate(menu, {NewLogic,
-                           NewFaultLocator,
-                           NewPfDetector,
-                           NewMeterGroup,
-                           NewTrend,
-                           NewPmu,
-                           NewCdr,
-                           separator,
-                           DeleteElement,
-                           DeleteAnalogInput,
-                           DeleteExternalInput,
-                           DeleteSummation,
-                           DeleteSequence,
-                           DeleteImpedance,
-                           DeleteWattsVars,
-                           DeleteFrequency,
-                           DeleteLogic,
-                           DeleteFaultLocator,
-                           DeletePfDetector,
-                           DeleteMeterGroup,
-                           DeleteTrend,
-                           DeletePmu,
-                           DeleteCdr});
+    if (which == ObjectMenu::Tree) {
+        QMenu* frequencies = menu->addMenu("New Frequency...");
+        addRenamed(router, frequencies, NewFrequency1, "New Frequency 1");
+        router.populate(frequencies, {NewFrequency2});
+        greyWhenNoneEnabled(frequencies);
+        router.populate(menu, {NewLogic, NewFaultLocator, NewPfDetector, NewMeterGroup});
+        addRenamed(router, menu, NewTrend, "Trend");
+        addRenamed(router, menu, NewPmu, "PMU");
+        addRenamed(router, menu, NewCdr, "CDR");
+    } else {
+        router.populate(
+            menu, {NewFrequency1, NewLogic, NewFaultLocator, NewPfDetector, NewMeterGroup, NewTrend, NewPmu, NewCdr});
+    }
+    router.populate(menu, {separator, DeleteElement, DeleteAnalogInput, DeleteExternalInput, DeleteSummation,
+                           DeleteSequence, DeleteImpedance, DeleteWattsVars, DeleteFrequency, DeleteLogic,
+                           DeleteFaultLocator, DeletePfDetector, DeleteMeterGroup, DeleteTrend, DeletePmu, DeleteCdr});
     if (which == ObjectMenu::Config)
         router.populate(menu, {separator, SwapChannelGroups});
 }

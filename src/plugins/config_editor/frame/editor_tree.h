@@ -36,6 +36,8 @@ public:
     virtual void ReselectCurrent() = 0;
     /// Asks the right-hand view to give up its object; false when it refused.
     virtual bool ReleaseCurrent() = 0;
+    /// As `ReselectCurrent`, and a free slot whose unstored function the view dropped shows a fresh one.
+    virtual void ReselectFresh() { ReselectCurrent(); }
     virtual void EnableTrees(bool enable) = 0;
     virtual bool showingElementTree() const = 0;
 };

@@ -40,9 +40,16 @@ public:
             return std::nullopt;
         return info.state;
     }
-    bool putSettingsFile(const QString& path) override
+    SendResult putSettingsFile(const QString& path) override
     {
-        return m_service.PutSettingsFile(path) == linkwell::result::Ok;
+        switch (m_service.PutSettingsFile(path)) {
+        case linkwell::result::Ok:
+            return SendResult::Sent;
+        case linkwell::result::Cancelled:
+            return SendResult::Cancelled;
+        default:
+            return SendResult::Failed;
+        }
     }
 
 private:
@@ -81,7 +88,7 @@ void cVoranCfgFrame::Close()
     const QPointer<cVoranCfgFrame> alive(this);
     EnableViews(false);
 
-    const QString device = document ? document->GetCurrentIED() : QString();
+    const QString device = m_deviceName;
     const ConfirmConversion confirmConversion = [this](const QStringList& warnings) {
         return voran::cConfirmVersionDlg(this, warnings).exec() == QDialog::Accepted;
     };
@@ -91,7 +98,9 @@ void cVoranCfgFrame::Close()
         .path = m_openedFile,
         .modified = isModified(),
         .canContinue = m_canContinue,
-        .configFolder = document ? document->GetcIEDDef().configsFolder : QString(),
+        .configFolder = m_device.configsFolder,
+        .device = device,
+        .deviceIsCurrent = [document, device] { return document && document->GetCurrentIED() == device; },
         .makeService = sendServiceFactory() ? sendServiceFactory() : SendServiceFactory([device] {
             return std::make_unique<RecorderService>(device);
         }),
@@ -104,13 +113,16 @@ void cVoranCfgFrame::Close()
         .sampleRateChanged = [] { keelson::postConsoleNotice(keelson::ConsoleNotice::SampleRateChanged); },
     };
     const std::unique_ptr<CloseUi> ui =
-        closeUiFactory() ? closeUiFactory()(this) : makeCloseDialogs(this, confirmConversion);
+        closeUiFactory() ? closeUiFactory()(this) : makeCloseDialogs(this, confirmConversion, [definition = m_device] {
+            return definition.GetConfigList().value_or(QStringList());
+        });
     const CloseResult result = runCloseSequence(inputs, *ui);
     if (!alive || isClosed())
         return;
     if (result.outcome == CloseOutcome::KeepEditing) {
+        // A free slot whose unstored function was dropped as the close began shows a fresh one again.
         if (cVoranTreeView* view = treeView())
-            view->ReselectCurrent();
+            view->ReselectFresh();
         EnableViews(true);
         return;
     }

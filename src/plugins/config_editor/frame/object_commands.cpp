@@ -4,6 +4,7 @@
 #include "plugins/config_editor/tree/tree_nodes.h"
 #include "plugins/config_editor/tree/tree_view.h"
 #include "plugins/config_editor/views/base/voran_rhs_view.h"
+#include "plugins/config_editor/views/functions/phasor_view.h"
 
 #include "config_model/functions/all_functions.h"
 #include "config_model/voran_cfg.h"
@@ -100,9 +101,19 @@ bool cVoranCfgFrame::OnUpdateDeletephasor(eVoranCfgClass cfgClass) const
     const cVoranTreeView* view = treeView();
     if (!treeVisible() || !view->selectedNode())
         return false;
-    if (const auto* function = dynamic_cast<const voran::CPhasor*>(selectedObject()))
+    const auto* function = dynamic_cast<const voran::CPhasor*>(selectedObject());
+    if (function && !isUnplacedShown(*function))
         return function->functionClass() == cfgClass;
-    return false;
+    // A free slot's function that the view has not stored yet: judged by what the view holds.
+    auto* phasorView = qobject_cast<cPhasorView*>(rhsView());
+    const auto* replica = phasorView ? dynamic_cast<const voran::CPhasor*>(phasorView->GetpReplicaCfg()) : nullptr;
+    return replica && replica->functionClass() == cfgClass && (replica->GetPhaseFlags() & ~voran::TypeFlags(0xF));
+}
+
+bool cVoranCfgFrame::isUnplacedShown(const voran::CPhasor& function) const
+{
+    const cVoranRHSView* rhs = rhsView();
+    return !function.element() && rhs && rhs->object() == &function && qobject_cast<const cPhasorView*>(rhs);
 }
 
 bool cVoranCfgFrame::CheckPMUView() const
@@ -163,7 +174,16 @@ void cVoranCfgFrame::OnDeletephasor(eVoranCfgClass cfgClass)
     if (!view || !view->selectedNode())
         return;
     auto* function = dynamic_cast<voran::CPhasor*>(selectedObject());
-    if (!function || function->functionClass() != cfgClass || !function->GetParent())
+    if (!function)
+        return;
+    if (isUnplacedShown(*function)) {
+        // Nothing of it is in the configuration yet: the view drops it, and the slot shows a fresh one.
+        CmdEnableSave(false);
+        view->ReselectFresh();
+        return;
+    }
+    voran::cVoranDspCfg* group = function->GetParent();
+    if (function->functionClass() != cfgClass || !group)
         return;
     CmdEnableSave(false);
     // The view lets go of it first, so that nothing shows a function that is gone.
@@ -172,8 +192,15 @@ void cVoranCfgFrame::OnDeletephasor(eVoranCfgClass cfgClass)
         voran::CFiler* previous = nullptr;
         rhs->SetFiler(changed, previous, nullptr);
     }
+    // Letting go may itself have destroyed a function that had no element.
+    const auto& functions = group->functions();
+    if (std::ranges::none_of(functions, [function](const auto& kept) { return kept.get() == function; })) {
+        SetItemChanged(change::value);
+        view->ReselectFresh();
+        return;
+    }
     view->RemoveFunctionAndSelect(*function);
-    std::unique_ptr<voran::CPhasor> removed = function->GetParent()->Remove(*function);
+    std::unique_ptr<voran::CPhasor> removed = group->Remove(*function);
     SetItemChanged(change::value);
     view->refreshView();
 }

@@ -251,6 +251,40 @@ void cVoranTreeView::refreshView()
     giveToView(node::datum(selectedNode()));
 }
 
+QPersistentModelIndex cVoranTreeView::fileReleased()
+{
+    if (!livingFunction(m_previous) || !(m_changed & change::refiling))
+        return {};
+    voran::CPhasor* function = livingFunction(m_previous);
+    const QPersistentModelIndex noted = current().selection->currentIndex();
+    commitPending();
+    if (!noted.isValid()) {
+        QStandardItem* moved =
+            m_current == Which::Element ? functionNode(*function) : slotOf(*function, function->GetChannelNumber());
+        if (moved)
+            reselect(moved->index());
+    }
+    return noted;
+}
+
+void cVoranTreeView::reselect(const QPersistentModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    m_reselecting = true;
+    current().view->setCurrentIndex(index);
+    m_reselecting = false;
+}
+
+void cVoranTreeView::ReselectFresh()
+{
+    if (!ReleaseCurrent())
+        return;
+    commitPending();
+    // Taken after the release, which may have taken the view's function out of the trees.
+    showNode(selectedNode());
+}
+
 bool cVoranTreeView::ReleaseCurrent()
 {
     cVoranCfgFrame* editor = frame();

@@ -7,6 +7,8 @@
 
 #include "config_model/rules/capacity_rules.h"
 
+#include <QPersistentModelIndex>
+
 #include <array>
 #include <vector>
 
@@ -55,6 +57,14 @@ public:
 
     /// Shows the selected node's object again, making none for a free node.
     void refreshView();
+    /// A function that the view gave up and that moved is filed in its new place now, and selected there when its
+    /// old node was the one selected. The node that was selected before, when there was a function to file.
+    QPersistentModelIndex fileReleased();
+    /// Selects the node again, without asking the view first.
+    void reselect(const QPersistentModelIndex& index);
+    /// The view gives up its object, storing nothing it does not keep, and the selected node is shown anew: a free
+    /// slot then shows a fresh function.
+    void ReselectFresh() override;
     /// Shows the other tree; true when the channel tree is now shown.
     bool SwitchTrees();
 

@@ -2,7 +2,6 @@
 
 #include "config_model/config_file_name.h"
 #include "config_model/voran_cfg.h"
-#include "error_handler/error_log.h"
 #include "platform/core/profile.h"
 #include "platform/core/prompts.h"
 
@@ -38,12 +37,8 @@ ConvertResult convertResultOf(voran::eFilerError error)
 
 bool writeUnreported(const std::function<bool()>& write)
 {
-    try {
-        const prompts::Silence quiet;
-        return write();
-    } catch (const mishap::LogFailure&) {
-        return false;
-    }
+    const prompts::Silence quiet;
+    return write();
 }
 
 cConfigMgrLocalConfig::cConfigMgrLocalConfig(QString path) : m_path(std::move(path))
@@ -120,6 +115,8 @@ ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generatio
     if (!losses.isEmpty() && !(confirm && confirm(losses)))
         return ConvertResult::Declined;
 
+    if (!configuration.confirmWriteTo(m_path))
+        return ConvertResult::Declined;
     configuration.identification.settingsVersion = version;
     if (!writeUnreported([&] { return configuration.WriteCfgFile(m_path, version); }))
         return ConvertResult::CannotWrite;

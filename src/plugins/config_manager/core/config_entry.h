@@ -24,8 +24,7 @@ enum class ConvertResult {
     Refused = 136,
 };
 
-/// Runs a write of the configuration model without its own reports, which a full disk can turn into a throw from
-/// the error log; the caller reports the failure once.
+/// Runs a write of the configuration model without showing its own reports; the caller reports the failure once.
 bool writeUnreported(const std::function<bool()>& write);
 
 /// Shows what a conversion will lose; true to go on.

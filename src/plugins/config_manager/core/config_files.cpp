@@ -4,7 +4,6 @@
 #include "config_model/rules/settings_version.h"
 #include "config_model/rules/user_settings.h"
 #include "error_handler/bridgedeck_mishap.h"
-#include "error_handler/error_log.h"
 #include "platform/core/date_time.h"
 #include "platform/core/prompts.h"
 #include "platform/core/wait.h"
@@ -12,6 +11,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace zek::setkeeper {
 
@@ -23,14 +23,7 @@ constexpr char managerCaption[] = "Config Manager";
 
 void raiseConfigError(std::uint8_t number)
 {
-    try {
-        mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ true, /*throws*/ false,
-                                  /*display*/ true);
-    } catch (const mishap::LogFailure&) {
-        // A full disk takes the log too; the user must still learn what failed.
-        mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ false, /*throws*/ false,
-                                  /*display*/ true);
-    }
+    mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ true, /*throws*/ false, /*display*/ true);
 }
 
 std::uint8_t readErrorNumber(voran::eFilerError error)
@@ -91,6 +84,29 @@ QString nextFreeTimedPath(const QString& folder, const Clock& clock)
             return path;
         waitUntil([&] { return clock() != now; }, 2s);
     }
+}
+
+std::optional<QString> placePresentSettings(const QString& fetched, const QString& folder)
+{
+    const QString name = QFileInfo(fetched).fileName();
+    const QString target = joinPath(folder, name);
+    const auto cleanUp = qScopeGuard([&] { QFile::remove(fetched); });
+    if (QFileInfo::exists(target) && readFile(target) != readFile(fetched)) {
+        const QString shown = voran::configDisplayName(name);
+        const auto answer = prompts::show({.text = QStringLiteral("A configuration named %1 exists already.\nReplace "
+                                                                  "existing file %1?")
+                                                       .arg(shown),
+                                           .caption = managerCaption,
+                                           .icon = prompts::Icon::Question,
+                                           .buttons = prompts::Buttons::OkCancel});
+        if (answer != prompts::Answer::Ok)
+            return std::nullopt;
+    }
+    if (const Status moved = moveFile(fetched, target, Overwrite::Yes); !moved) {
+        prompts::show({.text = moved.error, .caption = managerCaption, .icon = prompts::Icon::Error});
+        return std::nullopt;
+    }
+    return target;
 }
 
 std::optional<QString> getFromIED(const QString& folder, const std::function<linkwell::Result(QString& path)>& fetch,
@@ -178,6 +194,8 @@ std::unique_ptr<voran::CVoranCfg> readConfiguration(const QString& path)
 
 bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& target)
 {
+    if (!configuration.confirmWriteTo(target))
+        return false;
     const bool written = writeUnreported([&] { return configuration.WriteCfgFile(target); });
     if (!written)
         raiseConfigError(mishap::config_error::CannotWrite);

@@ -26,6 +26,11 @@ QString timedConfigName(std::int64_t utcSeconds);
 /// for the next second.
 QString nextFreeTimedPath(const QString& folder, const Clock& clock = systemClock);
 
+/// Moves the recorder's present configuration, fetched aside, into the folder under the recorder's own name for the
+/// file. An existing file of that name that differs is replaced only when the user agrees. The path, or nothing
+/// when the user keeps the file or the move fails (reported); the fetched file is gone either way.
+std::optional<QString> placePresentSettings(const QString& fetched, const QString& folder);
+
 /// Fetches the recorder's present configuration into a new file named for the present second; gives its path, or
 /// reports the failure and gives nothing. `fetch` stores the file at the path it is given.
 std::optional<QString> getFromIED(const QString& folder, const std::function<linkwell::Result(QString& path)>& fetch,
@@ -47,7 +52,8 @@ std::optional<QString> acceptImportName(const QString& folder, const QString& na
 
 /// Reads a configuration for Import or Save As; reports a failure and gives nothing.
 std::unique_ptr<voran::CVoranCfg> readConfiguration(const QString& path);
-/// Writes it at its own settings version; reports a failure.
+/// Writes it at its own settings version; reports a failure. Over the file that it was read from in part, only if the
+/// user agrees.
 bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& target);
 
 /// The path that a copy of `name` takes in the folder: the name itself while it is free, else "a - Copy.vrs",

@@ -5,7 +5,6 @@
 #include "config_model/rules/user_settings.h"
 #include "device_comms/blocks/settings_blocks.h"
 #include "error_handler/bridgedeck_mishap.h"
-#include "error_handler/error_log.h"
 #include "platform/core/prompts.h"
 
 namespace zek::setkeeper {
@@ -213,16 +212,18 @@ void HandleSampleRate(int oldRate, int newRate, LoadTarget& target)
 
 bool sendOnStart(const QString& path, LoadTarget& target, const std::function<bool(const QString&)>& ask)
 {
-    if (target.putSettingsFile(path) == linkwell::result::Ok || target.putSettingsFile(path) == linkwell::result::Ok) {
+    linkwell::Result sent = target.putSettingsFile(path);
+    // An upload that the user cancelled is not sent again unasked, and is no failure to log.
+    if (sent != linkwell::result::Ok && sent != linkwell::result::Cancelled)
+        sent = target.putSettingsFile(path);
+    if (sent == linkwell::result::Ok) {
         tell(inPlace, Icon::Information);
         return false;
     }
-    try {
+    // Logged only: the question below says the same.
+    if (sent != linkwell::result::Cancelled)
         mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotSend, /*log*/ true,
                                   /*throws*/ false, /*display*/ false);
-    } catch (const mishap::LogFailure&) {
-        // The question below says the same.
-    }
     const QString question = "Could not send configuration to IED\nShould it be saved to the database as " + path +
                              "\nTHIS WILL REPLACE ANY SETTING FILE WITH THE SAME NAME";
     return ask(question);

@@ -20,6 +20,14 @@ QString reasonText(FetchFailure failure)
         return "Operation cancelled";
     case FetchFailure::Bypassed:
         return "Operation bypassed";
+    case FetchFailure::TimedOut:
+        return "The IED stopped answering";
+    case FetchFailure::CutOff:
+        return "Transfer cut off";
+    case FetchFailure::Refused:
+        return "Refused by the IED";
+    case FetchFailure::Failed:
+        return "Transfer failed";
     case FetchFailure::NoLongerExists:
         return "Remote file no longer exists";
     default:

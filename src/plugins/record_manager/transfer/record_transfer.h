@@ -17,8 +17,13 @@ enum class FetchFailure {
     None = 0,
     /// Also for a file that arrived damaged.
     CannotWrite = 5,
+    /// By the user.
     Cancelled = 6,
     Bypassed = 7,
+    TimedOut = 8,
+    CutOff = 9,
+    Refused = 10,
+    Failed = 11,
     NoLongerExists = 550,
 };
 

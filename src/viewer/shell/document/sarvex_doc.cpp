@@ -12,6 +12,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <array>
+
 namespace zek::sarvex {
 namespace {
 
@@ -24,6 +27,11 @@ TemplateManager& templates()
     return theApp().templateManager();
 }
 
+bool isComtradePath(const QString& path)
+{
+    return equalsIgnoreCase(CBrevet::getExtensionOfFile(path), u"cfg");
+}
+
 } // namespace
 
 CSarvexDoc::CSarvexDoc() : m_derived(leadingInt(viewerKey().text(derivedValue).value_or(QString())) != 0)
@@ -33,11 +41,15 @@ CSarvexDoc::CSarvexDoc() : m_derived(leadingInt(viewerKey().text(derivedValue).v
     handleIf(
         Command::ShowRecordSummary, [this] { showRecordSummary(); },
         [this] {
-            return hasSelectedRecord({TrendLog, LinkedTrend, EventLog, Continuous});
+            const auto isOfKind = [this](RecordType kind) { return m_selected->isOfKind(kind); };
+            return m_selected && !m_openedPaths.isEmpty() &&
+                   std::ranges::none_of(std::array{TrendLog, LinkedTrend, EventLog, Continuous}, isOfKind);
         });
     handleIf(
         Command::Export, [this] { exportRecord(); },
         [this] {
+            // The type word of a COMTRADE record holds the bits of these kinds, and the export takes native records
+            // only.
             return hasSelectedRecord({TrendLog, LinkedTrend, EventLog});
         });
 }
@@ -58,7 +70,9 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     const prompts::WaitCursor waitCursor;
     const CBrevet* record = openRecord(path, showName, m_addCounter);
     if (!record) {
-        prompts::warn("Invalid record;  Bad CRC or filename or incompatible record version");
+        // The reader of a COMTRADE record has said why already.
+        if (!isComtradePath(path))
+            prompts::warn("Invalid record;  Bad CRC or filename or incompatible record version");
         return failure;
     }
     frame->bringToFront();
@@ -110,6 +124,14 @@ bool CSarvexDoc::ReopenRecord(const QString& path, const QString& showName)
     return m_records.size() > recordCount;
 }
 
+void CSarvexDoc::forgetRecord(const CBrevet& record)
+{
+    if (m_active == &record)
+        m_active = nullptr;
+    if (m_selected == &record)
+        m_selected = nullptr;
+}
+
 void CSarvexDoc::RemoveOpenedPath(const QString& path)
 {
     m_openedPaths.removeAll(path);
@@ -122,7 +144,7 @@ CBrevet* CSarvexDoc::openRecord(const QString& path, const QString& showName, in
         return nullptr;
 
     m_lastPath = path;
-    if (record->isComtrade()) {
+    if (!record->needsWorkingCopy()) {
         ++copyCounter;
     } else if (const auto copy = m_copies.make(path, showName, record->GetSerialNo(), copyCounter)) {
         m_lastPath = *copy;

@@ -52,6 +52,8 @@ public:
     /// The record whose node is selected in the channel tree.
     CBrevet* GetSelectedBrevet() const { return m_selected; }
     void SetSelectedBrevet(CBrevet* record) { m_selected = record; }
+    /// The record has left the tree: it is neither active nor selected any more.
+    void forgetRecord(const CBrevet& record);
     /// The first record in the channel tree with that name in any case, or null.
     CBrevet* GetBrevetByIEDName(const QString& name) const;
     /// Makes the record's IED the one whose templates the tool bar offers.

@@ -10,6 +10,7 @@
 #include "viewer/shell/tree/channel_drag.h"
 #include "viewer/shell/tree/channel_listing.h"
 #include "viewer/shell/tree/tree_nodes.h"
+#include "viewer/shell/views/tabbed_wnd.h"
 #include "viewer/templates/template_manager.h"
 
 #include <QScopedValueRollback>
@@ -244,8 +245,13 @@ void CTreePaneView::deleteRecord(RecordNode& node)
     CChannelRecInfo deleted;
     if (isUsable(&node))
         deleted.text = node.record().GetIEDName();
-    m_document.RemoveOpenedPath(node.record().GetOriginalRecPath());
+    const CBrevet& record = node.record();
+    const bool wasActive = m_document.GetActiveBrevet() == &record;
+    m_document.RemoveOpenedPath(record.GetOriginalRecPath());
     delete takeTopLevelItem(indexOfTopLevelItem(&node));
+    // No view goes on showing a record that is no longer open, nor acts on it.
+    m_document.forgetRecord(record);
+    m_frame.GetTabbedWnd()->closeViewsOf(record, wasActive);
     // The status bar must not go on naming a record that has gone.
     showSelectedRecord();
     m_document.UpdateAllViews(this, {ViewHint::RecordDeleted, deleted});

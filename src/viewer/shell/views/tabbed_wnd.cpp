@@ -6,6 +6,7 @@
 #include "viewer/shell/dialogs/text_dialog.h"
 #include "viewer/shell/views/base_view.h"
 #include "viewer/shell/views/empty_pane.h"
+#include "viewer/templates/view_info.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -148,6 +149,24 @@ void CTabbedWnd::RemoveAllTabs()
         const int last = GetTabCount() - 1;
         removeTab(last > 0 && last == GetActiveTab() ? last - 1 : last);
     }
+}
+
+void CTabbedWnd::closeViewsOf(const brevet::CBrevet& record, bool wasActive)
+{
+    if (GetTabCount() == 0)
+        return;
+    if (wasActive)
+        RemoveAllTabs();
+    for (int index = GetTabCount() - 1; index >= 0; --index) {
+        std::vector<brevet::CBrevet*> shown;
+        ViewInfo scratch;
+        if (CBaseView* view = GetTabView(index))
+            view->StoreInViewInfo(scratch, shown);
+        if (std::ranges::find(shown, &record) != shown.end())
+            removeTab(index);
+    }
+    if (GetTabCount() == 0)
+        emit lastTabClosed();
 }
 
 void CTabbedWnd::removeTab(int index)

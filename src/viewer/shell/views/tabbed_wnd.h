@@ -7,6 +7,10 @@
 
 class QTabWidget;
 
+namespace zek::brevet {
+class CBrevet;
+}
+
 namespace zek::sarvex {
 
 class CBaseView;
@@ -42,6 +46,9 @@ public:
     void DeleteActiveTab();
     void CloseActiveTab();
     void RemoveAllTabs();
+    /// Closes the views that show the record, which is no longer open: all of them when it was the active record,
+    /// for which they were built.
+    void closeViewsOf(const brevet::CBrevet& record, bool wasActive);
     /// One job a tab, on the default printer.
     void PrintAllViews();
 

@@ -9,6 +9,56 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+/// While set, every rename onto a path with this ending fails, as on a file system that refuses it.
+const char* refusedRenameTarget = nullptr;
+
+bool renameRefused(const char* target)
+{
+    if (!refusedRenameTarget || !target)
+        return false;
+    const std::size_t length = std::strlen(target);
+    const std::size_t ending = std::strlen(refusedRenameTarget);
+    if (length < ending || std::strcmp(target + length - ending, refusedRenameTarget) != 0)
+        return false;
+    errno = EIO;
+    return true;
+}
+
+template <typename Function>
+Function* next(const char* name)
+{
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+// These stand in for the C library's renames, for this program only.
+extern "C" int rename(const char* from, const char* to)
+{
+    return renameRefused(to) ? -1 : next<int(const char*, const char*)>("rename")(from, to);
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    return renameRefused(to)
+               ? -1
+               : next<int(int, const char*, int, const char*)>("renameat")(fromFolder, from, toFolder, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
+{
+    return renameRefused(to) ? -1
+                             : next<int(int, const char*, int, const char*, unsigned)>("renameat2")(
+                                   fromFolder, from, toFolder, to, flags);
+}
+
 namespace zek::cfgedit {
 namespace {
 
@@ -32,9 +82,12 @@ struct CloseSequence : testing::Test {
     /// Opens the built configuration as the editor would, and edits it.
     void open(const QString& path)
     {
+        QByteArray bytes = builder.bytes();
+        if (!unknownSection.isEmpty())
+            bytes = "NoCh" + bytes.mid(4).replace("[END]", unknownSection + "\r\nA=1\r\n\r\n[END]");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(builder.bytes());
+        file.write(bytes);
         file.close();
         cfg = std::make_unique<voran::CVoranCfg>(path, false);
         ASSERT_EQ(cfg->readResult(), voran::eFilerError::None);
@@ -69,6 +122,8 @@ struct CloseSequence : testing::Test {
     std::unique_ptr<voran::CVoranCfg> cfg;
     QString folder = sandbox().path("Configs");
     QString openedPath;
+    /// A section of a newer recorder, written before the end of the file when set.
+    QByteArray unknownSection;
     bool fromRecorder = false;
     scripted::ScriptedCloseUi ui;
     scripted::FakeRecorder recorder;
@@ -170,8 +225,41 @@ TEST_F(CloseSequence, AFailedWriteGoesBackToEditingWithTheEditsInPlace)
         SaveResult askSaveName(const SaveRequest&) override { return {SaveCode::Saved, "/nonexistent/folder/x.vrs"}; }
     } vanishing;
     EXPECT_EQ(runCloseSequence(inputs, vanishing).outcome, CloseOutcome::KeepEditing);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join(" | ").toStdString();
     EXPECT_EQ(cfg->identification.comments, edited);
     EXPECT_EQ(cfg->channelGroup(0).placedFunctions(voran::AnalogInputClass).size(), 1U);
+}
+
+TEST_F(CloseSequence, AConfigurationReadInPartAsksBeforeItsOwnFileIsSavedOver)
+{
+    unknownSection = "[NEWER_THING1]";
+    openFile();
+    ASSERT_TRUE(cfg->isReadInPart());
+    const QByteArray before = test::contentsOf(openedPath);
+    const auto isTheQuestion = [](const prompts::Message& message) {
+        return message.text.contains("[NEWER_THING1]") && message.buttons == prompts::Buttons::YesNo;
+    };
+
+    // The own name, and No (as Esc gives): back to editing, the file as it was.
+    ui.names = {{"Station"}};
+    sandbox().prompts.answers = {prompts::Answer::Ok, prompts::Answer::No};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    EXPECT_TRUE(isTheQuestion(sandbox().prompts.messages.back()));
+    EXPECT_EQ(test::contentsOf(openedPath), before);
+
+    // Another name: nothing is asked, and the file read keeps its section.
+    sandbox().prompts.messages.clear();
+    ui.names = {{"Copy"}};
+    EXPECT_EQ(close().writtenPath, folder + "/Copy.vrs");
+    EXPECT_THAT(sandbox().prompts.messages, IsEmpty());
+    EXPECT_EQ(test::contentsOf(openedPath), before);
+
+    // The own name, and Yes.
+    ui.names = {{"Station"}};
+    sandbox().prompts.answers = {prompts::Answer::Ok, prompts::Answer::Yes};
+    EXPECT_EQ(close().writtenPath, openedPath);
+    EXPECT_EQ(comments(openedPath), edited);
+    EXPECT_EQ(std::ranges::count_if(sandbox().prompts.messages, isTheQuestion), 1);
 }
 
 struct AtVersion203 : CloseSequence {
@@ -214,7 +302,7 @@ TEST_F(FromRecorder, AChangedSampleRateIsToldToTheConsoleInsteadOfAMessage)
 
 TEST_F(FromRecorder, AFailedSendIsRetriedOnANewServiceThenSavedInAFile)
 {
-    recorder.putResults = {false, false};
+    recorder.putResults = {SendResult::Failed, SendResult::Failed};
     ui.sendChoices = {SendChoice::SendNow};
     ui.failedChoices = {SendFailedChoice::Retry, SendFailedChoice::SaveInFile};
     ui.names = {{"Kept"}};
@@ -246,8 +334,26 @@ TEST_F(FromRecorder, AFailedWriteSendsNothing)
     ui.sendChoices = {SendChoice::SendNow};
     EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
     EXPECT_THAT(recorder.sentFiles, IsEmpty());
-    EXPECT_THAT(sandbox().prompts.texts(), Not(Contains("New settings loaded\n")));
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join(" | ").toStdString();
     EXPECT_EQ(cfg->identification.comments, edited);
+}
+
+TEST_F(FromRecorder, SavingOverAFileThatCannotBeReplacedLeavesTheEarlierFile)
+{
+    const QString earlier = folder + "/Kept.vrs";
+    QFile::copy(openedPath, earlier);
+    const QByteArray before = test::contentsOf(earlier);
+    ui.sendChoices = {SendChoice::SaveInFile};
+    ui.names = {{"Kept"}, {"", SaveCode::ExitWithoutSaving}};
+    ui.discards = {true};
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    refusedRenameTarget = "/Kept.vrs";
+    const CloseResult result = close();
+    refusedRenameTarget = nullptr;
+    EXPECT_EQ(result.outcome, CloseOutcome::Close);
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("Failed to create file"));
+    EXPECT_EQ(test::contentsOf(earlier), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Kept.vrs"}) << "nothing is left beside it";
 }
 
 TEST_F(FromRecorder, SavingOverTheTemporaryFileKeepsIt)
@@ -308,6 +414,73 @@ TEST_F(FromRecorder, ContinuousRecordingOnTheRecorderIsWarnedOfOrRefused)
     ui.failedChoices = {SendFailedChoice::Abandon};
     EXPECT_EQ(close().outcome, CloseOutcome::Close);
     EXPECT_EQ(ui.failedSendDialogs, 1);
+    EXPECT_EQ(recorder.sentFiles.size(), 1);
+}
+
+TEST_F(FromRecorder, TheRecordersOptionsAreAskedOnceAndARetryOnlySendsAgain)
+{
+    cfg->channelGroup(0).AddCDR(2);
+    cfg->channelGroup(0).cdrChannels[0].inputIndex = 1;
+    recorder.putResults = {SendResult::Failed};
+    ui.sendChoices = {SendChoice::SendNow};
+    ui.failedChoices = {SendFailedChoice::Retry};
+    // One answer only: a second warning would take Cancel and close the editor with nothing sent.
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(recorder.sentFiles.size(), 2);
+    int warnings = 0;
+    for (const auto& message : sandbox().prompts.messages)
+        warnings += message.caption == "Warning on CDR data" ? 1 : 0;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("New settings loaded\n"));
+}
+
+TEST_F(FromRecorder, ACancelledUploadAsksAgainWhatBecomesOfTheConfiguration)
+{
+    recorder.putResults = {SendResult::Cancelled};
+    ui.sendChoices = {SendChoice::SendNow, SendChoice::SaveInFile};
+    ui.names = {{"Kept"}};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(ui.failedSendDialogs, 0);
+    EXPECT_EQ(ui.sendContinueOffered.size(), 2U);
+    EXPECT_EQ(comments(folder + "/Kept.vrs"), edited);
+}
+
+TEST_F(FromRecorder, ARecorderThatIsNoLongerTheConsolesGetsNothing)
+{
+    ui.sendChoices = {SendChoice::SendNow};
+    CloseInputs inputs{.cfg = cfg.get(),
+                       .fromRecorder = true,
+                       .path = openedPath,
+                       .modified = true,
+                       .configFolder = folder,
+                       .device = "Bay 4",
+                       .deviceIsCurrent = [] { return false; },
+                       .makeService = recorder.factory()};
+    EXPECT_EQ(runCloseSequence(inputs, ui).outcome, CloseOutcome::KeepEditing);
+    EXPECT_THAT(recorder.sentFiles, IsEmpty());
+    EXPECT_EQ(recorder.services, 0);
+    EXPECT_THAT(sandbox().prompts.texts().value(0).toStdString(), HasSubstr("Bay 4"));
+    EXPECT_EQ(comments(openedPath), edited) << "the work stays in its temporary file";
+}
+
+TEST_F(FromRecorder, AConfigurationReadInPartIsSentOnlyIfTheUserAgrees)
+{
+    unknownSection = "[NEWER_THING1]";
+    openFromRecorder();
+    ASSERT_TRUE(cfg->isReadInPart());
+    sandbox().prompts.messages.clear();
+    const QByteArray fetched = test::contentsOf(openedPath);
+    ui.sendChoices = {SendChoice::SendNow};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U);
+    EXPECT_TRUE(sandbox().prompts.texts()[0].contains("[NEWER_THING1]"));
+    EXPECT_THAT(recorder.sentFiles, IsEmpty());
+    EXPECT_EQ(test::contentsOf(openedPath), fetched);
+
+    ui.sendChoices = {SendChoice::SendNow};
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
     EXPECT_EQ(recorder.sentFiles.size(), 1);
 }
 

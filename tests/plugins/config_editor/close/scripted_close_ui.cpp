@@ -23,11 +23,11 @@ public:
     bool isConnected() override { return m_recorder.connected; }
     std::optional<bool> pmuInstalled() override { return m_recorder.pmu; }
     std::optional<int> continuousRecordingState() override { return m_recorder.cdrState; }
-    bool putSettingsFile(const QString& path) override
+    SendResult putSettingsFile(const QString& path) override
     {
         QFile file(path);
         m_recorder.sentFiles << (file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString());
-        return takeNext(m_recorder.putResults, true);
+        return takeNext(m_recorder.putResults, SendResult::Sent);
     }
 
 private:

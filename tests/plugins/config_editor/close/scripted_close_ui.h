@@ -44,7 +44,7 @@ struct FakeRecorder {
     std::optional<bool> pmu = true;
     std::optional<int> cdrState = 3;
     /// One per send; a send with none left is taken.
-    std::deque<bool> putResults;
+    std::deque<SendResult> putResults;
 
     int services = 0;
     QStringList sentFiles; ///< the contents of each file sent

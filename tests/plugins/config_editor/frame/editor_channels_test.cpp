@@ -1,5 +1,9 @@
 #include "plugins/config_editor/frame/editor_frame_fixture.h"
 
+#include "plugins/config_editor/views/functions/phasor_view.h"
+
+#include <QMenu>
+
 namespace zek::cfgedit {
 namespace {
 
@@ -20,6 +24,108 @@ TEST_F(EditorFrame, AFreeChannelMakesAFunctionThatTheViewMayDestroyAgain)
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "3"}));
     EXPECT_EQ(tree().selectedNode()->text(), "Identification");
     registerView(voran::AnalogInputClass, before);
+}
+
+TEST_F(EditorFrame, DeleteOnAFreeSlotShowsAFreshFunctionAgain)
+{
+    openAtChannel({"Channel Group 1", "Logic Functions", "3"});
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    const auto showsFresh = [&] {
+        const auto* shown = dynamic_cast<const voran::CPhasor*>(frame->rhsView()->object());
+        return shown && !shown->element() && shown->functionClass() == voran::LogicClass &&
+               shown->GetChannelNumber() == 3 && group.functions().size() == 2U;
+    };
+    ASSERT_TRUE(showsFresh());
+    QTreeView* channels = tree().currentTreeWidget();
+    channels->setFocus();
+
+    // The Delete key, the Edit menu and the tree's menu each drop the unstored function and show a fresh one.
+    QTest::keyClick(channels, Qt::Key_Delete);
+    EXPECT_TRUE(showsFresh());
+    EXPECT_TRUE(frame->runCommand(EditorCommand::EditDelete));
+    EXPECT_TRUE(showsFresh());
+    EXPECT_TRUE(frame->runCommand(EditorCommand::DeleteLogic));
+    EXPECT_TRUE(showsFresh());
+    EXPECT_EQ(tree().selectedNode()->text(), "3");
+    EXPECT_FALSE(frame->isModified());
+
+    // Printing lets the view give the function up too, and so does a close; afterwards the slot shows a fresh one.
+    ASSERT_TRUE(frame->rhsView()->runCommand(EditorCommand::PrintSettings));
+    EXPECT_EQ(sandbox().printouts().size(), 1);
+    EXPECT_TRUE(showsFresh());
+    frame->SetItemChanged(change::value);
+    ui.names = {{"", SaveCode::ContinueEditing}};
+    pressClose();
+    ASSERT_FALSE(closed());
+    EXPECT_TRUE(showsFresh());
+}
+
+TEST_F(EditorFrame, TheTreesMenuNamesItsEntriesAsTheTreeDoes)
+{
+    openBuilt();
+    select(Which::Element, {"Channel Group 1"});
+    CommandRouter* router = CommandRouter::of(&tree());
+    ASSERT_TRUE(router);
+    QMenu menu;
+    populateObjectMenu(*router, &menu, ObjectMenu::Tree);
+    router->updateActions();
+    QStringList texts;
+    QAction* frequency = nullptr;
+    for (QAction* action : menu.actions()) {
+        if (QMenu* popup = action->menu()) {
+            for (QAction* entry : popup->actions()) {
+                texts << entry->text();
+                if (entry->text() == "New Frequency 1")
+                    frequency = entry;
+            }
+        } else if (!action->isSeparator()) {
+            texts << action->text();
+        }
+    }
+    EXPECT_THAT(texts, testing::IsSupersetOf({"New Frequency 1", "New Frequency 2", "Trend", "PMU", "CDR"}));
+    EXPECT_THAT(texts, testing::Not(Contains("New Trend")));
+    ASSERT_TRUE(frequency && frequency->isEnabled());
+    frequency->trigger();
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
+
+    // Without a selected element nothing can be made in the function popups, which are greyed whole.
+    select(Which::Element, {"Identification"});
+    router->updateActions();
+    for (QAction* action : menu.actions()) {
+        if (action->menu() && action->text().startsWith("New Analog Input")) {
+            EXPECT_FALSE(action->isEnabled());
+        }
+    }
+}
+
+TEST_F(EditorFrame, AFunctionGivenAnotherChannelTakesItsPlaceInTheTreesBeforeTheCloseAsks)
+{
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs", "Va:Bus"});
+    voran::CPhasor* input = frame->GetpVoranCfg()->channelGroup(0).functions().front().get();
+    auto* channel = qobject_cast<QComboBox*>(frame->rhsView()->controlById(cPhasorView::channelControl));
+    ASSERT_TRUE(channel);
+    channel->setCurrentText("5");
+    frame->rhsView()->OnFieldKillFocus(cPhasorView::channelControl);
+
+    struct Watching : scripted::ScriptedCloseUi {
+        std::function<void()> watch;
+        SaveResult askSaveName(const SaveRequest&) override
+        {
+            watch();
+            return {SaveCode::ContinueEditing, {}};
+        }
+    } watching;
+    voran::CFiler* inSlotFive = nullptr;
+    watching.watch = [&] {
+        const QStandardItem* analogs = find(Which::Channel, {"Channel Group 1", "Analog Inputs"});
+        inSlotFive = analogs && analogs->rowCount() > 4 ? node::objectOf(analogs->child(4)) : nullptr;
+    };
+    cVoranCfgFrame::setCloseUiFactory([&](QWidget*) { return std::make_unique<ForwardingUi>(watching); });
+    pressClose();
+    ASSERT_FALSE(closed());
+    EXPECT_EQ(inSlotFive, input);
+    EXPECT_EQ(input->GetChannelNumber(), 5);
 }
 
 TEST_F(EditorFrame, SwitchingBackToAFreeSlotMakesNoFunction)
@@ -238,6 +344,44 @@ TEST_F(EditorOnRecorder, SendsTheEditedConfigurationToTheRecorder)
     EXPECT_EQ(sent, test::contentsOf(sandbox().path("Configs/fetched.vrs")));
     EXPECT_THAT(sandbox().prompts.texts(), Contains("New settings loaded\n"));
     EXPECT_EQ(document.settingsHints, 2);
+}
+
+TEST_F(EditorOnRecorder, AfterTheConsoleWentOverToAnotherRecorderNothingIsSentToIt)
+{
+    openBuilt("fetched.vrs", true);
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+
+    // Asked to close as the console changes device, the user goes on editing; the console changes anyway.
+    ui.sendChoices = {SendChoice::ContinueEditing};
+    frame->IssueCloseCommand();
+    ASSERT_FALSE(closed());
+    test::SimRecorder second({.address = "127.0.0.2", .commVersion = 7});
+    linkwell::cIEDConnection secondLink{"Bay 7"};
+    ASSERT_TRUE(secondLink.Connect(linkwell::eConnectMode::Network, nullptr, second.address(), nullptr));
+    second.forgetTraffic();
+    recorder.forgetTraffic();
+    document.mCurrentIED.name = "Bay 7";
+    document.mCurrentIED.configsFolder = sandbox().path("Bay 7");
+    QDir().mkpath(document.mCurrentIED.configsFolder);
+
+    ui.sendChoices = {SendChoice::SendNow};
+    pressClose();
+    ASSERT_FALSE(closed());
+    EXPECT_THAT(second.requestCodes(), IsEmpty());
+    EXPECT_THAT(recorder.requestCodes(), IsEmpty());
+    ASSERT_FALSE(sandbox().prompts.messages.empty());
+    EXPECT_THAT(sandbox().prompts.messages.back().text.toStdString(), testing::HasSubstr("Bay 4"));
+    EXPECT_TRUE(QFile::exists(sandbox().path("Configs/fetched.vrs")));
+    EXPECT_TRUE(closeButton().isEnabled());
+
+    // Saved in a file, it goes among its own recorder's configurations.
+    ui.sendChoices = {SendChoice::SaveInFile};
+    ui.names = {{"Kept"}};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_TRUE(test::contentsOf(sandbox().path("Configs/Kept.vrs")).contains("New Meter Group"));
+    EXPECT_FALSE(QFile::exists(sandbox().path("Bay 7/Kept.vrs")));
 }
 
 } // namespace

@@ -94,6 +94,26 @@ TEST_F(EditorFrame, AFileOfAVersionNewerThanTheEditorWritesIsRefusedAndLeftAsItW
     }
 }
 
+// The warning's box serves events, and the views ask for the configuration meanwhile; the file is read once all the
+// same.
+TEST_F(EditorFrame, AFileWithASectionOfNewerFirmwareIsReadOnceAndWarnedOfOnce)
+{
+    int boxes = 0;
+    sandbox().prompts.onMessage = [&](const prompts::Message&) {
+        if (++boxes < 5)
+            QTest::qWait(100);
+    };
+    const QString path = sandbox().write(
+        "Configs/newer.vrs", "NoCh" + builder.bytes().mid(4).replace("[END]", "[NEWER_THING]\r\n\r\n[END]"));
+    open(path);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(waitUntil([&] { return frame->treeView() && frame->GetpVoranCfg(); }, patience));
+    EXPECT_TRUE(frame->GetpVoranCfg()->isReadInPart());
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList("The section [NEWER_THING] is unrecognized.\r\nThe load process is terminating."));
+}
+
 TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
 {
     openBuilt();
@@ -148,6 +168,22 @@ TEST_F(EditorFrame, TheCloseWarningOverTheFrameListsAnInputWithoutAChannelAndCan
     EXPECT_EQ(closeButton().text(), "Save/Close");
 }
 
+/// Presses Close and gives the names that the name dialog lists, then goes back to editing.
+QStringList namesListedOnClose(const EditorFrame& editor)
+{
+    QStringList listed;
+    const zek::test::ModalVisitor user([&](QDialog& dialog) {
+        if (dialog.objectName() != "saveConfigDialog")
+            return;
+        const auto& existing = zek::test::control<QListWidget>(dialog, "existing");
+        for (int row = 0; row < existing.count(); ++row)
+            listed << existing.item(row)->text();
+        zek::test::control<QPushButton>(dialog, "continueEditing").click();
+    });
+    editor.pressClose();
+    return listed;
+}
+
 TEST_F(EditorFrame, TheNameDialogListsTheConfigurationsOfTheFolder)
 {
     cVoranCfgFrame::setCloseUiFactory({});
@@ -155,20 +191,23 @@ TEST_F(EditorFrame, TheNameDialogListsTheConfigurationsOfTheFolder)
     openBuilt();
     select(Which::Element, {"Channel Group 1", "Line1"});
     ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
-    QStringList listed;
-    {
-        const zek::test::ModalVisitor user([&](QDialog& dialog) {
-            if (dialog.objectName() != "saveConfigDialog")
-                return;
-            const auto& existing = zek::test::control<QListWidget>(dialog, "existing");
-            for (int row = 0; row < existing.count(); ++row)
-                listed << existing.item(row)->text();
-            zek::test::control<QPushButton>(dialog, "continueEditing").click();
-        });
-        pressClose();
-    }
+    const QStringList listed = namesListedOnClose(*this);
     ASSERT_FALSE(closed());
     EXPECT_EQ(listed, QStringList({"Feeder", "Station"}));
+}
+
+TEST_F(EditorFrame, TheNameDialogListsTheRecordersConfigurationsWhereverTheFileLies)
+{
+    cVoranCfgFrame::setCloseUiFactory({});
+    sandbox().write("Configs/Feeder.vrs", builder.bytes());
+    sandbox().write("Elsewhere/Neighbour.vrs", builder.bytes());
+    open(sandbox().write("Elsewhere/Station.vrs", builder.bytes()));
+    ASSERT_TRUE(frame && frame->treeView());
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewMeterGroup));
+    const QStringList listed = namesListedOnClose(*this);
+    ASSERT_FALSE(closed());
+    EXPECT_EQ(listed, QStringList{"Feeder"});
 }
 
 TEST_F(EditorFrame, AfterClosingTheConfigurationManagerComesBackOrTheSavedFileIsEditedAgain)

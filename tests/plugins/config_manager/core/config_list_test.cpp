@@ -2,6 +2,7 @@
 #include "plugins/config_manager/core/config_list.h"
 
 #include "config_model/config_file_name.h"
+#include "error_handler/error_log.h"
 #include "platform/core/profile.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/sandbox.h"
@@ -226,15 +227,48 @@ TEST_F(ConfigFolder, NothingIsLostWhenTheDiskIsFull)
     cConfigMgrLocalConfig entry(path);
     {
         const FullDisk full;
-        EXPECT_FALSE(writeConfiguration(*configuration, path));
+        // The disk takes the error log too, and a failure that is to be shown then ends with the log's failure.
+        EXPECT_THROW(writeConfiguration(*configuration, path), mishap::LogFailure);
         EXPECT_EQ(copyInPlace(path), std::nullopt);
         EXPECT_EQ(copyFromOtherIED(path, folder), std::nullopt);
-        EXPECT_NE(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), ConvertResult::Done);
-        EXPECT_EQ(createNewConfig(folder, 1, "123"), std::nullopt);
+        EXPECT_THROW(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), mishap::LogFailure);
+        EXPECT_THROW(createNewConfig(folder, 1, "123"), mishap::LogFailure);
     }
     EXPECT_EQ(contentsOf(path), old);
     EXPECT_EQ(listing(), QStringList{path});
-    EXPECT_TRUE(sandbox().prompts.texts().contains("Cannot write VORAN configuration file"));
+}
+
+TEST_F(ConfigFolder, AConfigurationReadInPartIsWrittenOverItsFileOnlyIfTheUserAgrees)
+{
+    const QByteArray newer =
+        "NoCh" + configurationBytes(5, 1, "newer").mid(4).replace("[END]", "[NEWER_THING]\r\nA=1\r\n\r\n[END]");
+    const QString path = file("newer.vrs", newer);
+    const auto configuration = readConfiguration(path);
+    ASSERT_TRUE(configuration && configuration->isReadInPart());
+    cConfigMgrLocalConfig entry(path);
+    sandbox().prompts.messages.clear();
+
+    // Save As and Import onto the file read, and a conversion for the recorder: each asks, and No keeps the file.
+    EXPECT_FALSE(writeConfiguration(*configuration, path));
+    EXPECT_EQ(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), ConvertResult::Declined);
+    EXPECT_EQ(contentsOf(path), newer);
+    const auto questions = [] {
+        QStringList texts;
+        for (const prompts::Message& message : sandbox().prompts.messages) {
+            if (message.buttons == prompts::Buttons::YesNo)
+                texts.append(message.text.section(". ", 0, 0));
+        }
+        return texts;
+    };
+    EXPECT_EQ(questions(), QStringList(2, "newer.vrs holds a section [NEWER_THING] that this program cannot read"));
+
+    // Another name asks nothing.
+    EXPECT_TRUE(writeConfiguration(*configuration, folder + "/copy.vrs"));
+    EXPECT_EQ(questions().size(), 2);
+
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    EXPECT_EQ(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), ConvertResult::Done);
+    EXPECT_EQ(entry.settingsVersion(), 7);
 }
 
 TEST_F(ConfigFolder, ConvertsToTheRecordersVersionAndRefusesADownwardConversion)

@@ -4,6 +4,7 @@
 #include "device_comms/blocks/settings_blocks.h"
 #include "platform/core/profile.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/read_only_documents.h"
 #include "support/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,62 @@ TEST(Load, SendOnStartTriesTwiceAndThenOffersToKeepTheFile)
     EXPECT_EQ(recorder.puts, 2);
     EXPECT_TRUE(asked.startsWith("Could not send configuration to IED\n"));
     EXPECT_TRUE(QFileInfo::exists(path)) << "\"No, lose it\" deletes nothing";
+
+    // An upload that the user cancelled is not sent again before the question.
+    recorder.refusal = linkwell::result::Cancelled;
+    recorder.puts = 0;
+    asked.clear();
+    EXPECT_FALSE(sendOnStart(path, recorder, [&](const QString& question) {
+        asked = question;
+        return false;
+    }));
+    EXPECT_EQ(recorder.puts, 1);
+    EXPECT_FALSE(asked.isEmpty());
+}
+
+TEST(Edit, ThePresentSettingsReplaceADifferentFileOnlyWhenAllowed)
+{
+    const QString folder = sandbox().path("Configs");
+    QDir().mkpath(folder);
+    const QString target = sandbox().write("Configs/active.vcs", "the user's own\r\n");
+    const auto fetched = [](const QByteArray& contents) { return sandbox().write("aside/active.vcs", contents); };
+
+    sandbox().prompts.answers = {prompts::Answer::Cancel};
+    EXPECT_EQ(placePresentSettings(fetched("the recorder's\r\n"), folder), std::nullopt);
+    EXPECT_EQ(contentsOf(target), "the user's own\r\n");
+    EXPECT_FALSE(QFileInfo::exists(sandbox().path("aside/active.vcs")));
+
+    // The same bytes need no question.
+    EXPECT_EQ(placePresentSettings(fetched("the user's own\r\n"), folder), target);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1U);
+
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    EXPECT_EQ(placePresentSettings(fetched("the recorder's\r\n"), folder), target);
+    EXPECT_EQ(contentsOf(target), "the recorder's\r\n");
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2U);
+}
+
+TEST(Load, SendsConvertsAndSavesWhenTheLogCannotBeWritten)
+{
+    const QString path = configurationFile("five.vrs", {.version = 5, .generation = 1});
+    const test::ReadOnlyDocuments documents;
+    FakeRecorder recorder;
+
+    recorder.refusal = linkwell::result::Refused;
+    bool asked = false;
+    sendOnStart(path, recorder, [&](const QString&) { return asked = true; });
+    EXPECT_TRUE(asked);
+
+    recorder.refusal = linkwell::result::Ok;
+    cConfigMgrLocalConfig entry(path);
+    sandbox().prompts.answers = {Answer::Ok, Answer::Ok};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Loaded);
+    EXPECT_EQ(entry.settingsVersion(), 7);
+    const auto configuration = readConfiguration(path);
+    ASSERT_TRUE(configuration);
+    EXPECT_TRUE(writeConfiguration(*configuration, sandbox().path("Configs/saved.vrs")));
+    EXPECT_EQ(voran::CVoranCfg(sandbox().path("Configs/saved.vrs"), false).readResult(), voran::eFilerError::None);
+    EXPECT_EQ(sandbox().prompts.texts().count(documents.notice()), 1);
 }
 
 TEST(Get, StoresTheRecordersFileUnderANewNameEachTime)

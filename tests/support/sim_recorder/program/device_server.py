@@ -3,6 +3,7 @@
 import collections
 import random
 import select
+import signal
 import socket
 import struct
 import threading
@@ -12,6 +13,12 @@ from wire import HEADER, KEEP_ALIVE, frame, pack
 
 BLOCK_GAP = 0.03
 REQUESTS_KEPT = 10000
+
+
+def stop_answering():
+    """As a recorder that hangs: every thread stops, and every connection stays open, until the test resumes it."""
+    # To this thread, which so stops at once; the others stop with it.
+    signal.pthread_kill(threading.get_ident(), signal.SIGSTOP)
 
 
 class Connection:
@@ -52,6 +59,8 @@ class Connection:
         code, request = code.decode("latin-1"), self._read(length)
         self._server.requests.append((code, request))
         fault, value = self._server.take_fault(code)
+        if fault == "hang":
+            stop_answering()
         if fault in ("reset", "close"):
             self.close(fault == "reset")
             return False

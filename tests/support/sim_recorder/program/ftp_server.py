@@ -11,6 +11,7 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
+from device_server import stop_answering
 from wire import pack
 
 
@@ -29,6 +30,10 @@ class DataChannel(DTPHandler):
         fault, size = session.fault
         if self.tot_bytes_sent < size:
             return super().send(data[:size - self.tot_bytes_sent])
+        if fault == "hang":
+            session.fault = None
+            stop_answering()
+            return super().send(data)
         if fault in ("stall", "stall_confirmed"):
             if fault == "stall_confirmed" and not self._stalled:
                 session.respond("226 Transfer complete.")
@@ -70,7 +75,10 @@ class Session(FTPHandler):
     def ftp_STOR(self, file, mode="w"):
         """A refusal planned for a file's name refuses its upload as well."""
         fault = self.server.faults.get(os.path.basename(file))
-        if fault and fault[0] == "refuse":
+        if fault and fault[0] == "hang":
+            del self.server.faults[os.path.basename(file)]
+            stop_answering()
+        elif fault and fault[0] == "refuse":
             del self.server.faults[os.path.basename(file)]
             self.respond("550 Cannot open the file.")
             return None

@@ -122,7 +122,7 @@ void cAnalogGridView::setScale()
         host->SetItemChanged(change::value);
     }
     // The scale, its units and every value shown in its units follow the new scale.
-    RefreshControls();
+    refreshMembers({"SCALE", "PRI_UNIT", "SEC_UNIT"});
     if (host)
         host->CmdEnableShowUnits(m_replica.scale.IsValid());
 }

@@ -67,8 +67,9 @@ void cFilerView::printListing(ListingKind kind, bool preview)
         return;
     m_lastKind = kind;
     listingPrinter()(kind, preview, *this);
+    // A free slot's function that was never stored is gone now; the slot shows a fresh one as before.
     if (tree)
-        tree->ReselectCurrent();
+        tree->ReselectFresh();
 }
 
 } // namespace zek::cfgedit

@@ -86,6 +86,26 @@ void cVoranFormGridView::OnFieldKillFocus(int controlId)
     updateShowUnits();
 }
 
+void cVoranFormGridView::refreshMembers(const QStringList& members)
+{
+    CFiler* replica = GetpReplicaCfg();
+    if (!section() || !replica)
+        return;
+    std::set<const cGridEntry*> refreshed;
+    for (const auto& entry : section()->entries()) {
+        if (!members.contains(entry->member().key()))
+            continue;
+        int row = 0;
+        int column = 0;
+        if (section()->LocateEntry(*entry, *this, row, column))
+            UpdateLinkedEntry(*entry, *replica);
+        else if (m_grid && (row != 0 || column != 0) && refreshed.insert(entry.get()).second)
+            section()->fillCell(*replica, *entry, m_grid->cells(), row, column);
+        if (m_grid)
+            refreshLinkedCells(*entry, *replica, refreshed);
+    }
+}
+
 void cVoranFormGridView::refreshLinkedCells(const cGridEntry& entry, CFiler& replica,
                                             std::set<const cGridEntry*>& refreshed)
 {

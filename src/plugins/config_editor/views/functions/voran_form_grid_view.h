@@ -76,6 +76,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     /// Show Units is offered while the working copy has a valid scale.
     void updateShowUnits();
+    /// Shows the bindings of these members again from the working copy, in controls and cells, with what is linked
+    /// to them.
+    void refreshMembers(const QStringList& members);
 
 private:
     /// Sends the form to the function; in the channel tree only once `canPlace` allowed it, and then the element box

@@ -58,9 +58,12 @@ cChoicePopupDlg::cChoicePopupDlg(QWidget* parent, const QStringList& choices, co
     const int width = anchor.width() + (scrolls ? scrollBarRoom : 0);
     const int height = anchor.height() * (scrolls ? visibleChoices : int(choices.size())) + frameRoom;
     setGeometry(anchor.x(), anchor.y(), width, height);
+    // The list would otherwise widen the popup to its own preferred size when it is shown.
+    setFixedSize(width, height);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_list->setMinimumSize(1, 1);
     layout->addWidget(m_list);
     m_list->setItemDelegate(new SymbolDelegate(m_list, anchor.size(), std::move(painter)));
     m_list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

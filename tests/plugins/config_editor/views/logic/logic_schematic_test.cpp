@@ -105,9 +105,15 @@ TEST(ChoicePopup, CountsItsLinesAndScrollsBeyondFour)
     cChoicePopupDlg popup(nullptr, operations, QRect(10, 20, 60, 60), "xor", {});
     EXPECT_EQ(popup.geometry(), QRect(10, 20, 78, 250));
     EXPECT_EQ(popup.list()->currentRow(), 4);
-    cChoicePopupDlg small(nullptr, {"INV", "NOINV"}, QRect(0, 0, 40, 30), "", {});
+    cChoicePopupDlg small(nullptr, {"INV", "NOINV"}, QRect(0, 0, 40, 30), "",
+                          [](QPainter&, const QRect&, const QString&) {});
     EXPECT_EQ(small.geometry().size(), QSize(40, 70));
     EXPECT_EQ(small.list()->currentRow(), 0);
+    // Shown, it keeps the button's width: the list does not widen it.
+    small.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(small.size(), QSize(40, 70));
+    small.close();
 }
 
 struct Schematic : testing::Test {

@@ -1,0 +1,145 @@
+#include "device_comms/linked_recorder.h"
+#include "device_comms/services/cdr.h"
+#include "device_comms/services/ied_config.h"
+#include "device_comms/services/ied_event.h"
+#include "device_comms/services/ied_meter.h"
+#include "device_comms/services/ied_record.h"
+#include "device_comms/services/ied_time.h"
+#include "device_comms/services/ied_trend.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace zek::linkwell {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int timeScale = 20;
+
+/// A recorder that stops answering in the middle of a job, and comes back after it has given up.
+class Hang : public testing::Test {
+protected:
+    Hang()
+    {
+        cCommBase::SetUnansweredHandler([this] { ++told; });
+        link.recorder.addRecord(record.seconds, record.fraction, {}, 300'000);
+        sandbox().speedUpClock(timeScale);
+    }
+    ~Hang() override
+    {
+        link.recorder.resume();
+        cCommBase::SetUnansweredHandler({});
+    }
+
+    static QString folder() { return sandbox().path("arrivals"); }
+    static QStringList arrivals() { return QDir(folder()).entryList(QDir::Files | QDir::Hidden); }
+
+    LinkedRecorder link;
+    const sRcdIdentifier record{1'000'000'000, 0x45};
+    int told = 0;
+};
+
+TEST_F(Hang, EveryJobEndsWithOneWordThatTheLinkIsLostAndLeavesNothingBehind)
+{
+    QDir().mkpath(folder());
+    const QString settings = sandbox().write("edited.vcs", "edited settings");
+    struct Case {
+        const char* kind;
+        std::function<void()> plan;
+        std::function<Result()> run;
+    };
+    const Case cases[] = {
+        {"record fetch", [&] { link.recorder.planDownloadFault(record.fileName(), DownloadFault::Hang, 100'000); },
+         [&] {
+             QStringList paths{folder() + "/record"};
+             // A list that breaks off is no failure of its own: its files carry what became of them.
+             EXPECT_EQ(cIEDrecord(device).GetRecords({record}, paths), result::Ok);
+             EXPECT_THAT(paths, ElementsAre(marker::timedOut));
+             return Result(result::Cancelled);
+         }},
+        {"continuous-recording fetch",
+         {},
+         [&] {
+             cCDR cdr(device);
+             sCdrInfo info;
+             std::int16_t status = 1;
+             EXPECT_EQ(cdr.GetCDRInfo(info), 0);
+             const auto data = cdr.GetCDRData({info.retentionEnd - 3600, 1200}, status);
+             if (!data || data->files.empty())
+                 return Result(result::Failed);
+             link.recorder.planDownloadFault(data->files[0].name, DownloadFault::Hang, 1000);
+             const Result fetched = cdr.GetCDRRecords(data->folder, folder() + '/', {data->files[0].name});
+             EXPECT_TRUE(cdr.lastTransfer().timedOut);
+             return fetched;
+         }},
+        {"trend fetch",
+         {},
+         [&] {
+             cIEDtrend trends(device);
+             sICTrendDir directory;
+             std::vector<sTrendFileId> page;
+             int cursor = 0;
+             EXPECT_EQ(trends.GetTrendDirNames(directory), 0);
+             const sTrendDirId& day = directory.folders.at(0);
+             EXPECT_EQ(trends.GetTrendEventFileNames(day, 3, page, cursor), 0);
+             cTrendFileId file{&day, page.at(0).id};
+             link.recorder.planDownloadFault(file.fileName(), DownloadFault::Hang, 100);
+             std::vector<cTrendFileId*> done;
+             const Result fetched = trends.GetRecords({&file}, folder(), done);
+             EXPECT_TRUE(done.empty());
+             return fetched;
+         }},
+        {"event list", [&] { link.recorder.planFault("EVNTCETF", ReplyFault::Hang); },
+         [&] {
+             int count = 0;
+             return cIEDevent(device).GetEventList(folder() + "/events.txt", count);
+         }},
+        {"event file", [&] { link.recorder.planDownloadFault("events.txt", DownloadFault::Hang, 10); },
+         [&] {
+             cIEDevent events(device);
+             int count = 0;
+             events.GetEventList(folder() + "/events.txt", count);
+             return events.lastTransfer().overallResult();
+         }},
+        {"meter reading", [&] { link.recorder.planFault("METRREAD", ReplyFault::Hang); },
+         [&] {
+             cIEDmeter meter(device);
+             meter.AddToReadingList(1);
+             return meter.UpdateReadingList();
+         }},
+        {"settings sent", [&] { link.recorder.planDownloadFault("new.vcs", DownloadFault::Hang, 0); },
+         [&] { return cIEDconfig(device).PutSettingsFile(settings); }},
+        {"utility saved", [&] { link.recorder.planFault("TIMESTCS", ReplyFault::Hang); },
+         [&] { return cIEDconfig(device).SetTimeCoord({}); }},
+    };
+    for (const Case& each : cases) {
+        const int toldBefore = told;
+        if (each.plan)
+            each.plan();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_NE(each.run(), result::Ok) << each.kind;
+        // The link's time-out of 20 s, on the test's clock.
+        EXPECT_LT(clock.elapsed(), 20'000 / timeScale + 500) << each.kind;
+        EXPECT_EQ(told, toldBefore + 1) << each.kind;
+        EXPECT_TRUE(link.recorder.isHanging()) << each.kind;
+
+        link.recorder.resume();
+        EXPECT_THAT(arrivals(), testing::IsEmpty()) << each.kind;
+        EXPECT_EQ(link.recorder.records().size(), 1) << each.kind;
+        // What the console does after it has asked: the link is made again, and serves.
+        link.connection.Disconnect();
+        ASSERT_TRUE(connectAndIdentify(link.connection, link.document, link.recorder.address())) << each.kind;
+        std::int32_t seconds = 0;
+        bool synchronised = false;
+        EXPECT_EQ(cIEDtime(device).GetTime(seconds, synchronised), 0) << each.kind;
+        EXPECT_EQ(told, toldBefore + 1) << each.kind;
+    }
+    EXPECT_EQ(contentsOf(settings), "edited settings");
+    for (const QString& text : sandbox().prompts.texts())
+        EXPECT_FALSE(text.startsWith("FTP")) << text.toStdString();
+}
+
+} // namespace
+} // namespace zek::linkwell
