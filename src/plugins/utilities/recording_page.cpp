@@ -659,8 +659,10 @@ void cRecordingSettingView::OnShowWindow(bool show)
     m_settings.hide();
     if (!m_settings.isLoaded() || !m_service.isConnected())
         return;
-    // As the save does: the lengths are put right first, so that the check stops only at what the user typed.
-    updateHighSpeed();
+    // After the user's edits, as the save does: the lengths are put right first, so that the check stops only at
+    // what the user typed. A recorder's own lengths are left as they are.
+    if (m_modified)
+        updateHighSpeed();
     if (!store()) {
         if (m_modified)
             keepEdits();
@@ -682,7 +684,8 @@ void cRecordingSettingView::OnShowWindow(bool show)
 void cRecordingSettingView::OnClose()
 {
     if (m_initialized && m_settings.isLoaded() && m_service.isConnected()) {
-        updateHighSpeed();
+        if (m_modified)
+            updateHighSpeed();
         // A value that the check refuses is asked about too: Yes then fails as the save does and keeps the page, No
         // closes it.
         store();
