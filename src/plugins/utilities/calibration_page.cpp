@@ -12,7 +12,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -130,7 +132,8 @@ void cCalibrationView::OnShowWindow(bool show)
     if (!m_service.get() || !m_modified)
         return;
     if (wantsSave()) {
-        SaveCalibration();
+        if (!SaveCalibration())
+            comeBackToFront();
         return;
     }
     // No: the new values go, and the recorder's table is read again on the next showing.
@@ -150,8 +153,10 @@ bool cCalibrationView::wantsSave()
 
 void cCalibrationView::OnClose()
 {
-    if (m_initialized && m_modified && m_service.isConnected() && wantsSave())
-        SaveCalibration();
+    if (m_initialized && m_modified && m_service.isConnected() && wantsSave() && !SaveCalibration()) {
+        refuseClose();
+        return;
+    }
     const int listed = std::min<int>(m_channelCount, int(m_points.size()));
     const bool half = std::any_of(m_points.begin(), m_points.begin() + listed,
                                   [](const DcPoints& points) { return points.first != points.second; });
@@ -573,6 +578,16 @@ bool cCalibrationView::SaveCalibration()
     enum { Saved, NoLink, Refused };
     int failure = Saved;
     {
+        // The main window waits, under the wait cursor, while the recorder loads the table; on every way out it
+        // takes input again before anything is told.
+        const QPointer<QWidget> main = window();
+        if (main)
+            main->setEnabled(false);
+        const auto enableMain = qScopeGuard([main] {
+            if (main)
+                main->setEnabled(true);
+        });
+        const prompts::WaitCursor waiting;
         const Busy busy(*this);
         EnableCalControls(false);
         const auto service = m_service.get();

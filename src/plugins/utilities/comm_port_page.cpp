@@ -256,9 +256,13 @@ void cCommPort2View::OnShowWindow(bool shown)
         return;
     if (!store() || !m_working.IsChanged(*m_device) || !m_loaded)
         return;
-    if (askToSave() && saveSettings())
+    if (askToSave()) {
+        // A failed save keeps the user's values, which wait on the page with Save.
+        if (!saveSettings())
+            comeBackToFront();
         return;
-    // No, or a failed save: the edits give way to what the recorder holds.
+    }
+    // No: the edits give way to what the recorder holds.
     m_working.copyFrom(*m_device);
     show();
     EnableSave(false);
@@ -267,8 +271,11 @@ void cCommPort2View::OnShowWindow(bool shown)
 
 void cCommPort2View::OnClose()
 {
-    if (m_controlsReady && m_loaded && m_device && store() && m_working.IsChanged(*m_device) && askToSave())
-        saveSettings();
+    if (m_controlsReady && m_loaded && m_device && store() && m_working.IsChanged(*m_device) && askToSave() &&
+        !saveSettings()) {
+        refuseClose();
+        return;
+    }
     cUtilityRHSView::OnClose();
 }
 

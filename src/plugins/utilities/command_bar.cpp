@@ -101,8 +101,12 @@ void cUtilityCommView::closeUtilities()
         m_closing = false; // the time page asks again once its clock has stopped
         return;
     }
-    if (tabs)
-        tabs->closePages();
+    if (tabs && !tabs->closePages()) {
+        // A page kept the user's values after its save failed: the utility manager stays open.
+        if (self)
+            m_closing = false;
+        return;
+    }
     if (self && !isDestroyed())
         owner->CloseView(this);
 }

@@ -273,12 +273,12 @@ void cCoopView::SaveToIED()
     ApplyConfiguration();
 }
 
-void cCoopView::ApplyConfiguration()
+bool cCoopView::ApplyConfiguration()
 {
     if (m_enable->isChecked() && !ValidateMembers()) {
         prompts::show({.text = "Invalid configuration. All members must be on the same network as Member 1.",
                        .icon = prompts::Icon::Warning});
-        return;
+        return false;
     }
     const QPointer<cCoopView> self(this);
     const QPointer<QWidget> main = window();
@@ -298,9 +298,10 @@ void cCoopView::ApplyConfiguration()
     if (main)
         main->setEnabled(true);
     if (!self)
-        return;
+        return true;
     for (Member& member : m_members)
         member.check->setEnabled(m_enable->isChecked() && (member.box->isChecked() || member.check->isEnabled()));
+    return true;
 }
 
 void cCoopView::ClearOldMembers(const keelson::cIEDDef& before)
@@ -407,8 +408,12 @@ void cCoopView::OnClose()
                          .arg(deviceName()),
              .caption = "Cooperative Mode Settings have Changed ...",
              .icon = prompts::Icon::Question,
-             .buttons = prompts::Buttons::YesNo}) == prompts::Answer::Yes)
-        ApplyConfiguration();
+             .buttons = prompts::Buttons::YesNo}) == prompts::Answer::Yes &&
+        !ApplyConfiguration()) {
+        // The choices stay, and so does the utility manager, until they are put right or given up.
+        refuseClose();
+        return;
+    }
     cUtilityRHSView::OnClose();
 }
 

@@ -24,8 +24,9 @@ public:
     void OnInitialUpdate() override;
     void OnClose() override;
 
-    /// Validates, clears the units that left, stores the group and sends its configuration.
-    virtual void ApplyConfiguration();
+    /// Validates, clears the units that left, stores the group and sends its configuration. False when the choices
+    /// were refused, and nothing was stored or sent; a unit that does not answer shows in its status.
+    virtual bool ApplyConfiguration();
     /// Asks member 2, 3 or 4 for its state.
     void OnCheckMember(int member);
 

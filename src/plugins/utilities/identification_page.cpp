@@ -120,16 +120,19 @@ void cIEDIdentificationView::OnShowWindow(bool show)
     m_settings.hide();
     if (!m_settings.isModified() || !m_service.isConnected())
         return;
-    if (askToSave())
-        saveIdentification();
-    else
+    if (!askToSave())
         cancelIdentification();
+    else if (!saveIdentification())
+        comeBackToFront();
 }
 
 void cIEDIdentificationView::OnClose()
 {
-    if (m_initialUpdateDone && m_settings.isModified() && m_service.isConnected() && askToSave())
-        saveIdentification();
+    if (m_initialUpdateDone && m_settings.isModified() && m_service.isConnected() && askToSave() &&
+        !saveIdentification()) {
+        refuseClose();
+        return;
+    }
     cUtilityRHSView::OnClose();
 }
 

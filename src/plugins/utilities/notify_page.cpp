@@ -170,10 +170,15 @@ void cNotifyPage::refresh()
         if (isDestroyed())
             return;
     }
-    if (m_loaded)
+    if (m_loaded) {
         load();
-    else
+        // Edits that a failed save left are shown again, with Save.
+        const bool on = m_modified && isLinkConnected();
+        EnableSave(on);
+        EnableGetFromIED(on);
+    } else {
         enableControls();
+    }
 }
 
 void cNotifyPage::checkMode(int mode)
@@ -369,7 +374,8 @@ void cNotifyPage::OnShowWindow(bool show)
     if (!m_loaded || !store() || !m_modified || !m_haveSettings)
         return;
     if (askToSave()) {
-        saveNotify();
+        if (!saveNotify())
+            comeBackToFront();
         return;
     }
     m_work = *m_shared;
@@ -379,8 +385,10 @@ void cNotifyPage::OnShowWindow(bool show)
 
 void cNotifyPage::OnClose()
 {
-    if (m_loaded && m_initialized && store() && m_modified && m_haveSettings && askToSave())
-        saveNotify();
+    if (m_loaded && m_initialized && store() && m_modified && m_haveSettings && askToSave() && !saveNotify()) {
+        refuseClose();
+        return;
+    }
     cUtilityRHSView::OnClose();
 }
 

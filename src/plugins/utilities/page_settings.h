@@ -11,7 +11,8 @@ namespace zek::toolhall {
 using Status = linkwell::Result;
 
 /// The recorder's copy changes only when a read or a send succeeds, so after a failure the edits stay and Cancel
-/// still has what the recorder holds. The page binds its form to `edits()`.
+/// still has what the recorder holds; they stay through the next showings too, until they are sent or given up. The
+/// page binds its form to `edits()`.
 template <typename Block>
 class cPageSettings {
 public:
@@ -25,7 +26,13 @@ public:
         if (m_readThisShowing)
             return std::nullopt;
         m_readThisShowing = true;
-        return reread(read);
+        if (!m_keptEdits)
+            return reread(read);
+        Block block{};
+        const Status status = read(block);
+        if (status == 0)
+            m_recorder = block;
+        return status;
     }
     /// The page is hidden; the next showing reads again.
     void hide() { m_readThisShowing = false; }
@@ -35,6 +42,7 @@ public:
         m_recorder.reset();
         m_modified = false;
         m_readThisShowing = false;
+        m_keptEdits = false;
     }
 
     Status reread(const Read& read)
@@ -51,8 +59,10 @@ public:
     Status save(const Send& send, const Read& read)
     {
         const Status status = send(m_edits);
-        if (status != 0)
+        if (status != 0) {
+            m_keptEdits = true;
             return status;
+        }
         take(m_edits);
         reread(read);
         return 0;
@@ -75,6 +85,10 @@ public:
     const std::optional<Block>& recorder() const { return m_recorder; }
     bool isLoaded() const { return m_recorder.has_value(); }
     bool isModified() const { return m_modified; }
+    /// A send failed, or the user's values could not be taken, and the edits have not been sent or given up since.
+    bool keepsEdits() const { return m_keptEdits; }
+    /// The edits outlive the next showings, as after a failed send.
+    void keepEdits() { m_keptEdits = m_recorder.has_value(); }
 
 private:
     void take(const Block& block)
@@ -82,12 +96,14 @@ private:
         m_recorder = block;
         m_edits = block;
         m_modified = false;
+        m_keptEdits = false;
     }
 
     Block m_edits{};
     std::optional<Block> m_recorder;
     bool m_modified = false;
     bool m_readThisShowing = false;
+    bool m_keptEdits = false;
 };
 
 } // namespace zek::toolhall

@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zek::toolhall {
 
 namespace {
@@ -27,11 +29,23 @@ constexpr const char* levelTitles[] = {"View Level", "Change Level", "Service Le
 
 } // namespace
 
-QByteArray PasswordFile::toBytes() const
+bool PasswordFile::canHold(QChar character)
+{
+    const char16_t code = character.unicode();
+    return (code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code <= 0xFF);
+}
+
+std::optional<QByteArray> PasswordFile::toBytes() const
 {
     QByteArray bytes;
     for (const QString& text : texts) {
-        QByteArray record = text.left(longest).toLatin1().left(longest);
+        const QString kept = text.left(longest);
+        // A character beyond Latin-1 would go as '?', and a zero or a newline would end the record early.
+        if (std::ranges::any_of(kept, [](QChar character) {
+                return character.unicode() > 0xFF || character == u'\0' || character == u'\n';
+            }))
+            return std::nullopt;
+        QByteArray record = kept.toLatin1();
         record.append(QByteArray(textSize - record.size(), '\0'));
         bytes += record + '\n';
     }
@@ -87,12 +101,41 @@ cPasswordView::cPasswordView() : cUtilityRHSView(UtilityPage::Passwords)
             m_modeChanged = true;
             EnableSave(true);
         });
-        connect(field, &QLineEdit::textEdited, this, [this] {
+        connect(field, &QLineEdit::textEdited, this, [this, field] {
+            refuseUnsendable(field);
             EnableSave(true);
             EnableCancel(true);
         });
     }
     page->addStretch();
+}
+
+void cPasswordView::refuseUnsendable(QLineEdit* field)
+{
+    const QString typed = field->text();
+    QString kept;
+    QString refused;
+    int cursor = field->cursorPosition();
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        if (PasswordFile::canHold(typed[at])) {
+            kept += typed[at];
+            continue;
+        }
+        if (!refused.contains(typed[at]) && typed[at].isPrint())
+            refused += typed[at];
+        if (at < field->cursorPosition())
+            --cursor;
+    }
+    if (kept == typed)
+        return;
+    field->setText(kept);
+    field->setCursorPosition(std::max(cursor, 0));
+    prompts::show({.text = QString("A password can hold only the letters, digits, signs and spaces of Western European "
+                                   "(Latin-1) text: the recorder could not keep any other character as it was typed.%1")
+                               .arg(refused.isEmpty() ? QString() : QString("\n\nNot taken: %1").arg(refused)),
+                   .caption = caption,
+                   .icon = prompts::Icon::Warning});
+    field->setFocus();
 }
 
 QString cPasswordView::localPath() const
@@ -135,6 +178,9 @@ void cPasswordView::LoadPasswords()
     if (ok) {
         m_loaded = true;
         EnablePasswordControls(true);
+        // The values that a failed save left wait with Save.
+        EnableSave(m_unsent);
+        EnableCancel(m_unsent);
         return;
     }
     m_service.leave();
@@ -233,6 +279,7 @@ void cPasswordView::restoreDeviceTexts()
     for (int level = View; level <= Service; ++level)
         m_modes[std::size_t(level)] = m_device[std::size_t(level)].isEmpty() ? 0 : 1;
     m_modeChanged = false;
+    m_unsent = false;
     showValues();
 }
 
@@ -268,7 +315,8 @@ void cPasswordView::OnShowWindow(bool show)
         return;
     takeControls();
     if (m_service.isConnected() && textsDiffer() && askToSave()) {
-        SavePasswords();
+        if (!SavePasswords())
+            comeBackToFront();
         return;
     }
     // No: the recorder's passwords come back, with their levels, so that no later save sends the edits.
@@ -279,12 +327,17 @@ void cPasswordView::OnClose()
 {
     if (m_loaded && m_initialized) {
         takeControls();
-        if (m_service.isConnected() && textsDiffer() && askToSave())
-            SavePasswords();
+        if (m_service.isConnected() && textsDiffer() && askToSave() && !SavePasswords()) {
+            refuseClose();
+            return;
+        }
     }
-    // The passwords do not outlive the page.
+    // The passwords do not outlive the page; should another page keep the utility manager open, the next showing
+    // reads them again.
     m_device = {};
     m_edited = {};
+    m_loaded = false;
+    m_unsent = false;
     cUtilityRHSView::OnClose();
 }
 
@@ -317,7 +370,8 @@ bool cPasswordView::SavePasswords()
             if (status == linkwell::result::Ok) {
                 PasswordFile file;
                 file.texts = m_edited;
-                if (path.isEmpty() || !replaceFile(path, file.toBytes()) ||
+                const std::optional<QByteArray> bytes = file.toBytes();
+                if (!bytes || path.isEmpty() || !replaceFile(path, *bytes) ||
                     !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
                     status = linkwell::result::Failed;
             }
@@ -336,7 +390,11 @@ bool cPasswordView::SavePasswords()
                                             "to IED failure",
                            .caption = QString("Saving Passwords to %1...").arg(deviceName()),
                            .icon = denied ? prompts::Icon::Information : prompts::Icon::Error});
-        restoreDeviceTexts();
+        // The recorder and the link keep their passwords; the user's values wait on the page with Save.
+        m_unsent = true;
+        showValues();
+        EnableSave(m_service.isConnected());
+        EnableCancel(m_service.isConnected());
         return false;
     }
     m_device = m_edited;
@@ -348,6 +406,7 @@ bool cPasswordView::SavePasswords()
     if (auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument()))
         document->mSettingsSaved = true;
     m_modeChanged = false;
+    m_unsent = false;
     EnableSave(false);
     EnableGetFromIED(false);
     return true;
@@ -357,6 +416,7 @@ void cPasswordView::OnConnectionChanged(bool connected)
 {
     if (!connected) {
         m_loaded = false;
+        m_unsent = false;
         m_device = {};
         m_edited = {};
     }

@@ -5,6 +5,7 @@
 #include "plugins/utilities/utility_page.h"
 
 #include <array>
+#include <optional>
 
 class QButtonGroup;
 class QLineEdit;
@@ -20,7 +21,12 @@ struct PasswordFile {
 
     std::array<QString, 3> texts;
 
-    QByteArray toBytes() const;
+    /// Whether the recorder can be given this character in a password exactly as it was typed: a printable character
+    /// of Latin-1, the file's code.
+    static bool canHold(QChar character);
+    /// Nothing when a text holds a character that the file's code lacks, or one that would end its record: no other
+    /// password than the one typed is ever written.
+    std::optional<QByteArray> toBytes() const;
     /// Each record ends at its newline or after 20 characters; a full record keeps 19.
     static PasswordFile fromBytes(const QByteArray& bytes);
 };
@@ -58,6 +64,8 @@ private:
     void restoreDeviceTexts();
     void showValues();
     bool askToSave();
+    /// Takes out of the field what a password cannot hold, and says so.
+    void refuseUnsendable(QLineEdit* field);
     QString localPath() const;
 
     keelson::cDeviceLink<linkwell::cIEDpassword> m_service;
@@ -68,6 +76,8 @@ private:
     bool m_loaded = false;
     bool m_initialized = false;
     bool m_modeChanged = false;
+    /// A save failed: the user's values wait on the page, with Save.
+    bool m_unsent = false;
 
     std::array<QButtonGroup*, 3> m_choices{};
     std::array<QLineEdit*, 3> m_fields{};

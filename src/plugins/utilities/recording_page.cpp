@@ -353,6 +353,9 @@ cRecordingSettingView::Failure cRecordingSettingView::refresh()
         else if (status)
             load();
     }
+    // Edits that a failed save left are shown again, with Save.
+    if (failure == Failure::None && m_settings.keepsEdits())
+        updateModified();
     if (failure != Failure::None) {
         m_service.leave();
         enableControls(false);
@@ -636,6 +639,12 @@ void cRecordingSettingView::OnSettingsSending()
     form().fill();
 }
 
+void cRecordingSettingView::keepEdits()
+{
+    m_settings.keepEdits();
+    comeBackToFront();
+}
+
 void cRecordingSettingView::OnShowWindow(bool show)
 {
     cUtilityRHSView::OnShowWindow(show);
@@ -648,10 +657,22 @@ void cRecordingSettingView::OnShowWindow(bool show)
     }
     m_queryContinuous = false;
     m_settings.hide();
-    if (!m_settings.isLoaded() || !store() || !m_modified || !m_service.isConnected())
+    if (!m_settings.isLoaded() || !m_service.isConnected())
+        return;
+    // After the user's edits, as the save does: the lengths are put right first, so that the check stops only at
+    // what the user typed. A recorder's own lengths are left as they are.
+    if (m_modified)
+        updateHighSpeed();
+    if (!store()) {
+        if (m_modified)
+            keepEdits();
+        return;
+    }
+    if (!m_modified)
         return;
     if (askToSave()) {
-        saveRecording();
+        if (!saveRecording())
+            keepEdits();
         return;
     }
     // No: the edits go, so that no later save sends them.
@@ -662,8 +683,17 @@ void cRecordingSettingView::OnShowWindow(bool show)
 
 void cRecordingSettingView::OnClose()
 {
-    if (m_initialized && m_settings.isLoaded() && store() && m_modified && m_service.isConnected() && askToSave())
-        saveRecording();
+    if (m_initialized && m_settings.isLoaded() && m_service.isConnected()) {
+        if (m_modified)
+            updateHighSpeed();
+        // A value that the check refuses is asked about too: Yes then fails as the save does and keeps the page, No
+        // closes it.
+        store();
+        if (m_modified && askToSave() && !saveRecording()) {
+            refuseClose();
+            return;
+        }
+    }
     cUtilityRHSView::OnClose();
 }
 

@@ -42,6 +42,8 @@ private:
     Status read(linkwell::sICRecTrendParams& block);
     bool saveRecording();
     bool askToSave();
+    /// The values that a leaving could not save stay, and the page comes back to the front.
+    void keepEdits();
     /// The recorder's block to the controls, and back; `store` then says whether the checks passed.
     void load();
     bool store();

@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace zek::toolhall {
 
@@ -86,7 +87,7 @@ bool cUtilityMgrRHSView::ShutDownComms()
     return true;
 }
 
-void cUtilityMgrRHSView::closePages()
+bool cUtilityMgrRHSView::closePages()
 {
     std::vector<QPointer<keelson::PaneView>> pages{GetActiveTab()};
     for (int index = 0; index < GetTabCount(); ++index) {
@@ -94,15 +95,38 @@ void cUtilityMgrRHSView::closePages()
             pages.emplace_back(GetTab(index));
     }
     for (const auto& page : pages) {
-        if (page && !page->isDestroyed())
-            page->OnClose();
+        if (!page || page->isDestroyed())
+            continue;
+        page->OnClose();
+        auto* settings = qobject_cast<cUtilityRHSView*>(page.data());
+        if (settings && settings->takeCloseRefused()) {
+            ActivateTab(settings);
+            return false;
+        }
     }
+    return true;
+}
+
+void cUtilityMgrRHSView::bringBack(keelson::PaneView* page)
+{
+    if (page && page != GetActiveTab())
+        m_bringBack = page;
 }
 
 void cUtilityMgrRHSView::OnActivateTab(keelson::PaneView* view)
 {
     if (auto* frame = qobject_cast<cUtilityMgrFrame*>(GetParentFrame()))
         frame->OnActivateTab(qobject_cast<cUtilityRHSView*>(view));
+    // Once the change of tab is over, since the page that was left may wait for the recorder meanwhile.
+    const QPointer<keelson::PaneView> page = std::exchange(m_bringBack, nullptr);
+    if (page && page != view)
+        QMetaObject::invokeMethod(
+            this,
+            [this, page] {
+                if (page && !page->isDestroyed())
+                    ActivateTab(page);
+            },
+            Qt::QueuedConnection);
 }
 
 } // namespace zek::toolhall

@@ -3,22 +3,23 @@
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/controls/label.h"
 #include "platform/core/prompts.h"
+#include "platform/core/text.h"
 #include "plugins/utilities/manual_time_dlg.h"
 #include "plugins/utilities/page_texts.h"
 #include "plugins/utilities/utility_frame.h"
+#include "plugins/utilities/zone_offset_box.h"
 
 #include <QButtonGroup>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -27,7 +28,6 @@ namespace zek::toolhall {
 namespace {
 
 constexpr auto tickPeriod = std::chrono::milliseconds(500);
-constexpr double offsetLimit = 12.0; // hours
 constexpr int clockHeight = 24;      // pixels: about 18 points
 constexpr int quietClockHeight = 19; // about 14 points
 constexpr const char* settingsGroup = "Manual Time Setting";
@@ -89,14 +89,15 @@ cTimeControlView::cTimeControlView() : cUtilityRHSView(UtilityPage::Time)
 
     auto* zoneBox = named<QGroupBox>("zoneGroup", "Recorder Time Zone Setting");
     auto* zoneRows = new QVBoxLayout(zoneBox);
-    m_offset = named<QDoubleSpinBox>("utcOffset");
-    m_offset->setRange(-offsetLimit, offsetLimit);
-    m_offset->setSingleStep(0.5);
-    m_offset->setDecimals(1);
-    m_offset->setSuffix(" hrs");
-    // Half hours, by the arrows only.
-    if (auto* text = m_offset->findChild<QLineEdit*>())
-        text->setReadOnly(true);
+    m_offset = named<cZoneOffsetBox>("utcOffset");
+    m_offset->setMinimumWidth(m_offset->fontMetrics().horizontalAdvance("-12.75 hrs") + 40);
+    // The recorder's own offset is sent back as it is, but none beyond the page's range: no clamped value either.
+    form().check(m_offset, [this] {
+        const float hours = m_edits.utcOffset;
+        return hours >= -cZoneOffsetBox::limit && hours <= cZoneOffsetBox::limit
+                   ? QString()
+                   : format("Please enter a number between %g and %g.", -cZoneOffsetBox::limit, cZoneOffsetBox::limit);
+    });
     auto* zoneRow = new QHBoxLayout;
     zoneRow->addWidget(m_offset);
     zoneRow->addStretch();
@@ -121,7 +122,7 @@ cTimeControlView::cTimeControlView() : cUtilityRHSView(UtilityPage::Time)
             if (m_initialUpdateDone && !m_filling)
                 storeSettings();
         });
-    connect(m_offset, &QDoubleSpinBox::valueChanged, this, &cTimeControlView::onSpin);
+    connect(m_offset, &cZoneOffsetBox::hoursStepped, this, &cTimeControlView::onSpin);
     connect(m_manual, &QPushButton::clicked, this, [this] {
         cManualTimeDlg dialog(*this, deviceName(), this);
         dialog.exec();
@@ -162,6 +163,7 @@ void cTimeControlView::leaveLink()
     m_read = false;
     m_device.reset();
     m_displayPending = false;
+    m_keepEdits = false;
 }
 
 void cTimeControlView::OnInitialUpdate()
@@ -181,21 +183,29 @@ void cTimeControlView::OnShowWindow(bool show)
         return;
     }
     m_clockTimer.stop();
-    if (m_read && isModified() && m_poll.isConnected()) {
-        if (askToSave())
-            saveTimeSettings();
+    const bool edited = m_read && isModified() && m_poll.isConnected();
+    m_read = false;
+    if (edited && askToSave() && !saveTimeSettings()) {
+        // The save failed: the user's values stay, and the page comes back to the front with Save.
+        m_keepEdits = true;
+        comeBackToFront();
+        return;
     }
     // What was not saved is dropped: the next showing reads the recorder.
     if (m_device)
         m_edits = *m_device;
-    m_read = false;
 }
 
 void cTimeControlView::OnClose()
 {
     m_clockTimer.stop();
-    if (m_read && isModified() && m_poll.isConnected() && askToSave())
-        saveTimeSettings();
+    if (m_read && isModified() && m_poll.isConnected() && askToSave() && !saveTimeSettings()) {
+        // The utility manager stays open with the user's values, and the clock goes on.
+        refuseClose();
+        if (isVisible() && !m_clockTimer.isActive())
+            m_clockTimer.start();
+        return;
+    }
     m_read = false;
     cUtilityRHSView::OnClose();
 }
@@ -268,7 +278,13 @@ bool cTimeControlView::readTimeSettings()
         return false;
     }
     m_device = coord;
-    m_edits = coord;
+    if (std::exchange(m_keepEdits, false)) {
+        // Values that a failed save left to the user stay; how the recorder shows its time is the recorder's.
+        m_edits.showLocal = coord.showLocal;
+        m_edits.showDst = coord.showDst;
+    } else {
+        m_edits = coord;
+    }
     m_synchronised = synchronised;
     m_clock->setText(clockText(seconds));
     m_manual->setEnabled(!synchronised && m_poll.isConnected());
@@ -283,7 +299,7 @@ void cTimeControlView::showSettings()
     check(m_display, kindOf(m_edits.showLocal, m_edits.showDst));
     check(m_irigSource, kindOf(m_edits.hasLocal, m_edits.hasDst));
     check(m_ieee1344, m_edits.override1344 != 0 ? 0 : 1);
-    m_offset->setValue(std::clamp(double(m_edits.utcOffset), -offsetLimit, offsetLimit));
+    m_offset->setHours(m_edits.utcOffset);
     m_filling = false;
 }
 
@@ -293,13 +309,17 @@ void cTimeControlView::storeSettings()
         setKind(TimeKind(source), m_edits.hasLocal, m_edits.hasDst);
     if (const int ieee = m_ieee1344->checkedId(); ieee >= 0)
         m_edits.override1344 = ieee == 0 ? 1 : 0;
-    m_edits.utcOffset = float(m_offset->value());
     EnableSave(isModified() && m_poll.isConnected());
 }
 
 bool cTimeControlView::isModified() const
 {
-    return m_device && !(m_edits == *m_device);
+    // Byte for byte, so that an offset that is no number counts as unchanged.
+    return m_device &&
+           (std::bit_cast<std::uint32_t>(m_edits.utcOffset) != std::bit_cast<std::uint32_t>(m_device->utcOffset) ||
+            m_edits.override1344 != m_device->override1344 || m_edits.hasDst != m_device->hasDst ||
+            m_edits.hasLocal != m_device->hasLocal || m_edits.showLocal != m_device->showLocal ||
+            m_edits.showDst != m_device->showDst);
 }
 
 void cTimeControlView::enableTimeControls(bool on)
@@ -443,11 +463,11 @@ bool cTimeControlView::applyDisplayMode()
     return true;
 }
 
-void cTimeControlView::onSpin(double hours)
+void cTimeControlView::onSpin(float hours)
 {
     if (m_filling || !m_initialUpdateDone)
         return;
-    m_edits.utcOffset = float(std::clamp(std::round(hours * 2) / 2, -offsetLimit, offsetLimit));
+    m_edits.utcOffset = hours;
     EnableSave(isModified() && m_poll.isConnected());
 }
 
@@ -470,6 +490,8 @@ bool cTimeControlView::saveTimeSettings()
         return false;
     }
     storeSettings();
+    if (!form().commit())
+        return false; // the check has told the user; nothing is sent
     m_clockTimer.stop();
     const linkwell::sTimeCoord sent = m_edits;
     const Status status = whileBusy([&] { return command->SetTimeCoord(sent); });

@@ -12,7 +12,6 @@
 
 class QAbstractButton;
 class QButtonGroup;
-class QDoubleSpinBox;
 class QPushButton;
 
 namespace zek::keelson {
@@ -20,6 +19,8 @@ class CLabel;
 }
 
 namespace zek::toolhall {
+
+class cZoneOffsetBox;
 
 class cTimeControlView : public cUtilityRHSView {
     Q_OBJECT
@@ -61,7 +62,7 @@ private:
     void onTick();
     bool applyDisplayMode();
     void requestDisplayMode(int kind);
-    void onSpin(double hours);
+    void onSpin(float hours);
     bool saveTimeSettings();
     bool askToSave();
     void showClockLook(bool connected);
@@ -79,6 +80,8 @@ private:
     bool m_synchronised = false;
     bool m_filling = false;
     bool m_initialUpdateDone = false;
+    /// A save asked for on leaving failed: the next read of the recorder leaves the user's values.
+    bool m_keepEdits = false;
     QTimer m_clockTimer;
 
     keelson::CLabel* m_clock;
@@ -86,7 +89,7 @@ private:
     QButtonGroup* m_display;
     QButtonGroup* m_irigSource;
     QButtonGroup* m_ieee1344;
-    QDoubleSpinBox* m_offset;
+    cZoneOffsetBox* m_offset;
     QPushButton* m_manual;
 };
 

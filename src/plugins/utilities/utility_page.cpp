@@ -5,6 +5,7 @@
 #include "platform/core/prompts.h"
 #include "platform/core/wait.h"
 #include "plugins/utilities/page_texts.h"
+#include "plugins/utilities/tab_view.h"
 #include "plugins/utilities/utility_frame.h"
 
 #include <QEvent>
@@ -103,6 +104,12 @@ bool cUtilityRHSView::askToSave(const QString& group, const std::function<bool()
     if (prompts::show(question) != prompts::Answer::Yes)
         return true;
     return save();
+}
+
+void cUtilityRHSView::comeBackToFront()
+{
+    if (cUtilityMgrFrame* owner = frame(); owner && owner->tabView())
+        owner->tabView()->bringBack(this);
 }
 
 bool cUtilityRHSView::isLinkConnected()

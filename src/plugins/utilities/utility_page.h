@@ -7,6 +7,8 @@
 #include "plugins/utilities/page_settings.h"
 #include "plugins/utilities/utility_tabs.h"
 
+#include <utility>
+
 namespace zek::toolhall {
 
 class cUtilityMgrFrame;
@@ -28,6 +30,8 @@ public:
     void OnShowWindow(bool show) override;
     /// Every page's close ends here, after its own save question.
     void OnClose() override;
+    /// Whether the page's last close stopped because a save that the user asked for failed; asking clears it.
+    bool takeCloseRefused() { return std::exchange(m_closeRefused, false); }
 
 protected:
     void OnLinkChanged(bool joined) override;
@@ -119,6 +123,13 @@ protected:
     /// and failed.
     bool askToSave(const QString& group, const std::function<bool()>& save);
 
+    /// A save that the user asked for on closing failed: the page stays, with the user's values, and so does the
+    /// utility manager. The page's close then returns without the base's.
+    void refuseClose() { m_closeRefused = true; }
+    /// A save that the user asked for on leaving the page failed: the page comes back to the front, where its values
+    /// wait with Save.
+    void comeBackToFront();
+
     /// Whether the console holds the current device's connection.
     static bool isLinkConnected();
     /// The confirmation after a successful save, for a page that sends in its own words.
@@ -138,6 +149,7 @@ private:
     UtilityPage m_page;
     Form m_form;
     std::vector<std::function<void()>> m_forgets;
+    bool m_closeRefused = false;
 };
 
 } // namespace zek::toolhall

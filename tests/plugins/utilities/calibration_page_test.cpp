@@ -4,6 +4,8 @@
 #include "platform/core/bytes.h"
 #include "settings_page_fixture.h"
 
+#include <QTimer>
+
 #include <QGroupBox>
 #include <QTreeWidget>
 
@@ -197,6 +199,24 @@ TEST_F(CalibrationPage, ARefusedLoadKeepsSaveAndAMissingReadingIsTold)
     button("calibrate").click();
     ASSERT_GT(sandbox().prompts.messages.size(), before);
     EXPECT_EQ(sandbox().prompts.messages.back().text, "Unable to get the Uncalibrated reading");
+}
+
+TEST_F(CalibrationPage, TheMainWindowWaitsWhileTheRecorderLoadsTheTable)
+{
+    openPage();
+    select(0);
+    recorder->setUncalibratedReading(0, 100.0 / 150, 0);
+    button("calibrate").click();
+    ASSERT_TRUE(button("save").isEnabled());
+    recorder->planFault("CALBSCAL", ReplyFault::Delay, 600);
+    bool heldDuringLoad = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] { heldDuringLoad = heldDuringLoad || !workbook.isEnabled(); });
+    poll.start(20);
+    button("save").click();
+    EXPECT_TRUE(heldDuringLoad);
+    EXPECT_TRUE(workbook.isEnabled());
+    EXPECT_EQ(recorder->requestData("CALBSCAL").size(), 1);
 }
 
 TEST_F(CalibrationPage, NoOnLeavingDropsTheNewValuesAndNewSettingsDropTheTable)

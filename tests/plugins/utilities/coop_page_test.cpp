@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,19 @@ TEST_F(CoopPage, AMemberOffTheMastersNetworkSendsNothing)
     control<QPushButton>("save").click();
     ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
     EXPECT_TRUE(master.requestCodes().isEmpty());
+
+    // Yes on closing keeps the choices, and the utility manager, until they are put right or given up.
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    control<QPushButton>("close").click();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->isClosed());
+    EXPECT_TRUE(control<QCheckBox>("member4").isChecked());
+    EXPECT_TRUE(control<QPushButton>("save").isEnabled());
+    EXPECT_TRUE(master.requestCodes().isEmpty());
+    sandbox().prompts.answers = {prompts::Answer::No};
+    control<QPushButton>("close").click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
 }
 
 TEST_F(CoopPage, EachUnitGetsItsConfigurationAndTheMemberReportsItsState)

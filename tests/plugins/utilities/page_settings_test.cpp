@@ -78,6 +78,24 @@ TEST(PageSettings, AFailedSaveKeepsTheEditsAndTheRecordersCopy)
     EXPECT_TRUE(settings.isModified());
     EXPECT_EQ(settings.recorder(), Block{5});
 
+    // They outlive the page's next showings, which read only the recorder's copy.
+    settings.hide();
+    recorder.held = {7};
+    EXPECT_EQ(settings.show(recorder.read()), Ok);
+    EXPECT_EQ(settings.edits(), Block{9});
+    EXPECT_TRUE(settings.isModified());
+    EXPECT_EQ(settings.recorder(), Block{7});
+
+    EXPECT_TRUE(settings.cancel());
+    EXPECT_EQ(settings.edits(), Block{7});
+    EXPECT_FALSE(settings.isModified());
+    settings.hide();
+    recorder.held = {5};
+    settings.show(recorder.read());
+    EXPECT_EQ(settings.edits(), Block{5});
+
+    settings.edits().value = 9;
+    settings.noteEdited();
     EXPECT_TRUE(settings.cancel());
     EXPECT_EQ(settings.edits(), Block{5});
     EXPECT_FALSE(settings.isModified());

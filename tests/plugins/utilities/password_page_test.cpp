@@ -5,6 +5,7 @@
 #include "settings_page_fixture.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace zek::toolhall {
@@ -18,7 +19,7 @@ TEST(PasswordFile, HoldsThreeRecordsOfTwentyBytesAndANewline)
 {
     PasswordFile file;
     file.texts = {"", "A password of 19 ch", "and one that is far too long"};
-    const QByteArray bytes = file.toBytes();
+    const QByteArray bytes = file.toBytes().value_or(QByteArray());
     ASSERT_EQ(bytes.size(), 63);
     EXPECT_EQ(bytes.left(21), QByteArray(20, '\0') + '\n');
     EXPECT_EQ(bytes.mid(21, 21), QByteArray("A password of 19 ch") + '\0' + '\n');
@@ -29,6 +30,16 @@ TEST(PasswordFile, HoldsThreeRecordsOfTwentyBytesAndANewline)
     EXPECT_EQ(read.texts[0], "1234567890123456789");
     EXPECT_EQ(read.texts[1], "change");
     EXPECT_EQ(read.texts[2], "");
+
+    // Latin-1 goes byte for byte; a character that it lacks, or one that would end a record, writes no file at all.
+    file.texts = {QString::fromUtf8("caf\u00e9\u00df"), "", ""};
+    EXPECT_EQ(file.toBytes().value_or(QByteArray()).left(6), QByteArray("caf\xe9\xdf\0", 6));
+    EXPECT_EQ(PasswordFile::fromBytes(*file.toBytes()).texts[0], file.texts[0]);
+    for (const QString& unsendable : {QString::fromUtf8("\u20acuro"), QString::fromUtf8("\u5bc6\u7801"),
+                                      QString("two\nlines"), QString::fromLatin1("a\0b", 3)}) {
+        file.texts = {"", unsendable, ""};
+        EXPECT_FALSE(file.toBytes()) << unsendable.toStdString();
+    }
 }
 
 struct PasswordPage : test::SettingsPage {
@@ -137,11 +148,12 @@ TEST_F(PasswordPage, LeavingWithChangedTextsAsksAndNoBringsBackTheRecordersPassw
     EXPECT_EQ(sent->mid(42, 5), QByteArray("deep") + '\0');
 }
 
-TEST_F(PasswordPage, AFailedSendBringsBackTheRecordersPasswordsWithTheirLevels)
+TEST_F(PasswordPage, AFailedSendKeepsTheUsersChoiceUntilItIsSentOrGivenUp)
 {
     zek::test::RecorderOptions options;
     options.viewPassword = "look";
-    ASSERT_TRUE(openPage(options));
+    auto* page = openPage(options);
+    ASSERT_TRUE(page);
     radio("viewOpen").click();
     ASSERT_TRUE(button("save").isEnabled());
     recorder->planDownloadFault("PASSWORD", zek::test::DownloadFault::Refuse, 0);
@@ -150,10 +162,54 @@ TEST_F(PasswordPage, AFailedSendBringsBackTheRecordersPasswordsWithTheirLevels)
     EXPECT_EQ(sandbox().prompts.messages.back().text,
               "Unable to save, possible cause:  no connection to IED or Communication to IED failure");
     EXPECT_EQ(sandbox().prompts.messages.back().caption, "Saving Passwords to Bay 4...");
-    // A later save would otherwise send the level as open and erase its password.
+    EXPECT_TRUE(radio("viewOpen").isChecked());
+    EXPECT_TRUE(button("save").isEnabled());
+    EXPECT_TRUE(noLocalCopy());
+
+    // No on leaving gives the choice up: the recorder's password comes back with its level.
+    sandbox().prompts.answers = {Answer::No};
+    page->OnShowWindow(false);
+    page->OnShowWindow(true);
     EXPECT_TRUE(radio("viewGuarded").isChecked());
     EXPECT_EQ(control("viewPassword").text(), "look");
-    EXPECT_TRUE(noLocalCopy());
+    EXPECT_FALSE(button("save").isEnabled());
+}
+
+/// Keys that give these characters, as a keyboard of the user's language would.
+void typeCharacters(QLineEdit& field, const QString& text)
+{
+    field.setFocus();
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&field, &release);
+    }
+}
+
+TEST_F(PasswordPage, ACharacterThatLatinOneLacksIsRefusedWhereItIsTyped)
+{
+    ASSERT_TRUE(openPage());
+    radio("changeGuarded").click();
+    typeCharacters(control("changePassword"), QString::fromUtf8("caf\u00e9\u20ac"));
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    const prompts::Message& told = sandbox().prompts.messages[0];
+    EXPECT_EQ(told.caption, "Password Utility");
+    EXPECT_TRUE(told.text.contains("Latin-1")) << told.text.toStdString();
+    EXPECT_TRUE(told.text.endsWith(QString::fromUtf8("Not taken: \u20ac"))) << told.text.toStdString();
+    EXPECT_EQ(control("changePassword").text(), QString::fromUtf8("caf\u00e9"));
+
+    // Pasted text loses only what cannot be sent; what is sent is exactly what the field shows.
+    QLineEdit& field = control("changePassword");
+    field.end(false);
+    field.insert(QString::fromUtf8("\u5bc6\u7801!"));
+    emit field.textEdited(field.text());
+    EXPECT_EQ(field.text(), QString::fromUtf8("caf\u00e9!"));
+    button("save").click();
+    const std::optional<QByteArray> sent = readFile(recorder->localPath("/system/PASSWORD"));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->mid(21, 20), QByteArray("caf\xe9!").leftJustified(20, '\0'));
+    EXPECT_FALSE(sent->contains('?'));
 }
 
 TEST_F(PasswordPage, ARecorderThatWithholdsItsFileTakesThePageAway)

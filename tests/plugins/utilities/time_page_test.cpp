@@ -1,4 +1,5 @@
 #include "plugins/utilities/time_page.h"
+#include "plugins/utilities/zone_offset_box.h"
 
 #include "console_framework/core/update_hints.h"
 #include "platform/ui/document.h"
@@ -6,7 +7,6 @@
 #include "utility_fixture.h"
 
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -29,6 +29,17 @@ constexpr std::int64_t aMondayNoon = 1767614400; // Mon 2026 Jan 05 12:00:00 UTC
 struct TimePage : testing::Test, test_support::OpenUtilities {
     TimePage() { recorder.setClock(aMondayNoon); }
 
+    /// What the recorder holds before the page reads it: its own settings with this time zone offset.
+    void holdOffset(float hours)
+    {
+        linkwell::cIEDtime service("Bay 4");
+        linkwell::sTimeCoord coord;
+        ASSERT_EQ(service.GetTimeCoord(coord), 0);
+        coord.utcOffset = hours;
+        ASSERT_EQ(service.SetTimeCoord(coord), 0);
+        recorder.forgetTraffic();
+    }
+
     void open()
     {
         page = show<cTimeControlView>();
@@ -37,10 +48,12 @@ struct TimePage : testing::Test, test_support::OpenUtilities {
     void tick() { QTest::qWait(700); }
     QString label(const char* name) const { return control<QLabel>(name).text(); }
     QRadioButton& radio(const char* name) const { return control<QRadioButton>(name); }
-    QDoubleSpinBox& offset() const { return control<QDoubleSpinBox>("utcOffset"); }
+    cZoneOffsetBox& offset() const { return control<cZoneOffsetBox>("utcOffset"); }
+    QString offsetText() const { return offset().findChild<QLineEdit*>()->text(); }
     linkwell::sTimeCoord lastSent()
     {
-        const QByteArray sent = recorder.requestData("TIMESTCS").value(0);
+        const QByteArrayList all = recorder.requestData("TIMESTCS");
+        const QByteArray sent = all.isEmpty() ? QByteArray() : all.back();
         linkwell::sTimeCoord coord;
         if (sent.size() < 14)
             return coord;
@@ -61,7 +74,8 @@ TEST_F(TimePage, ShowsTheRecordersClockAndFollowsItsIrigSignal)
     EXPECT_TRUE(radio("displayLocal").isChecked());
     EXPECT_TRUE(radio("irigLocal").isChecked());
     EXPECT_TRUE(radio("ignore1344").isChecked());
-    EXPECT_EQ(offset().value(), -6.0);
+    EXPECT_EQ(offset().hours(), -6.0f);
+    EXPECT_EQ(offsetText(), "-6 hrs");
     EXPECT_FALSE(button("save").isEnabled());
 
     recorder.setSynchronised(false);
@@ -139,15 +153,83 @@ TEST_F(TimePage, TheClockNeitherUndoesAnEditNorShowsAModeTheRecorderHasNot)
 TEST_F(TimePage, TheZoneMovesByHalfHoursUpToTwelve)
 {
     open();
-    offset().setValue(11.5);
+    offset().setHours(11.5f);
     offset().stepUp();
-    EXPECT_EQ(offset().value(), 12.0);
+    EXPECT_EQ(offset().hours(), 12.0f);
     offset().stepUp();
-    EXPECT_EQ(offset().value(), 12.0);
-    offset().setValue(-12.0);
+    EXPECT_EQ(offset().hours(), 12.0f);
+    offset().setHours(-12.0f);
     offset().stepDown();
-    EXPECT_EQ(offset().value(), -12.0);
+    EXPECT_EQ(offset().hours(), -12.0f);
     EXPECT_TRUE(button("save").isEnabled());
+
+    // From between two half hours, a step reaches the next one in its direction; beyond twelve, it comes back.
+    struct Step {
+        float from;
+        int steps;
+        float to;
+    };
+    for (const Step& step :
+         {Step{5.75f, 1, 6.0f}, Step{5.75f, -1, 5.5f}, Step{-3.25f, 1, -3.0f}, Step{-3.25f, -1, -3.5f},
+          Step{12.75f, -1, 12.0f}, Step{-12.75f, 1, -12.0f}, Step{6.0f, 1, 6.5f}, Step{6.0f, -1, 5.5f}})
+        EXPECT_EQ(cZoneOffsetBox::stepped(step.from, step.steps), step.to) << step.from << " " << step.steps;
+}
+
+TEST_F(TimePage, TheRecordersOffsetIsShownAndSentBackExactlyUnlessTheUserStepsIt)
+{
+    open();
+    for (const float hours : {5.75f, 8.75f, -9.5f, 5.8f}) {
+        page->OnShowWindow(false);
+        holdOffset(hours);
+        page->OnShowWindow(true);
+        EXPECT_EQ(offsetText(), cZoneOffsetBox::textOf(hours)) << hours;
+        // An unrelated choice, then Save: the offset goes back as the recorder gave it.
+        radio(radio("irigUtc").isChecked() ? "irigLocal" : "irigUtc").click();
+        ASSERT_TRUE(button("save").isEnabled()) << hours;
+        button("save").click();
+        ASSERT_EQ(recorder.requestData("TIMESTCS").size(), 1) << hours;
+        EXPECT_EQ(lastSent().utcOffset, hours);
+        EXPECT_TRUE(sandbox().prompts.messages.empty());
+    }
+    EXPECT_EQ(cZoneOffsetBox::textOf(5.75f), "5.75 hrs");
+    EXPECT_EQ(cZoneOffsetBox::textOf(-12.0f), "-12 hrs");
+
+    // A step is the user's own offset.
+    page->OnShowWindow(false);
+    holdOffset(5.75f);
+    page->OnShowWindow(true);
+    offset().stepUp();
+    EXPECT_EQ(offsetText(), "6 hrs");
+    button("save").click();
+    EXPECT_EQ(lastSent().utcOffset, 6.0f);
+}
+
+TEST_F(TimePage, AnOffsetBeyondTwelveIsRefusedOnSaveAndNeverClamped)
+{
+    holdOffset(12.75f);
+    open();
+    EXPECT_EQ(offsetText(), "12.75 hrs");
+    radio("use1344").click();
+    ASSERT_TRUE(button("save").isEnabled());
+    button("save").click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Please enter a number between -12 and 12.");
+    EXPECT_TRUE(recorder.requestData("TIMESTCS").isEmpty());
+    EXPECT_EQ(offsetText(), "12.75 hrs");
+    EXPECT_TRUE(button("save").isEnabled());
+
+    // How the recorder shows its time still goes at once, with its own offset.
+    radio("displayUtc").click();
+    tick();
+    ASSERT_EQ(recorder.requestData("TIMESTCS").size(), 1);
+    EXPECT_EQ(lastSent().utcOffset, 12.75f);
+    EXPECT_EQ(lastSent().override1344, 0);
+
+    offset().stepDown();
+    button("save").click();
+    ASSERT_EQ(recorder.requestData("TIMESTCS").size(), 2);
+    EXPECT_EQ(lastSent().utcOffset, 12.0f);
+    EXPECT_EQ(lastSent().override1344, 1);
 }
 
 TEST_F(TimePage, ARefusedSaveKeepsTheEditsAndNoOnLeavingDropsThem)
@@ -159,13 +241,13 @@ TEST_F(TimePage, ARefusedSaveKeepsTheEditsAndNoOnLeavingDropsThem)
     button("save").click();
     ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
     EXPECT_EQ(sandbox().prompts.messages[0].text, "Save IRIG Time Signal Properties to Bay 4 failed.");
-    EXPECT_EQ(offset().value(), -5.5);
+    EXPECT_EQ(offset().hours(), -5.5f);
     EXPECT_TRUE(button("save").isEnabled());
 
     sandbox().prompts.answers = {Answer::No};
     page->OnShowWindow(false);
     page->OnShowWindow(true);
-    EXPECT_EQ(offset().value(), -6.0);
+    EXPECT_EQ(offset().hours(), -6.0f);
     EXPECT_TRUE(radio("ignore1344").isChecked());
     EXPECT_FALSE(button("save").isEnabled());
     EXPECT_EQ(recorder.requestData("TIMESTCS").size(), 1); // only the refused one

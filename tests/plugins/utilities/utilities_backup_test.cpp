@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace zek::toolhall {
@@ -125,6 +127,40 @@ TEST(UtilitiesFile, AFileOfOnlyTheIdentificationSendsOnlyIt)
     EXPECT_EQ(sets, QStringList{"CNFGSUID"});
     const QByteArray sent = connected.recorder.requestData("CNFGSUID").value(0);
     EXPECT_EQ(sent.mid(21, 21), QByteArray("A name of twenty-one") + '\0');
+}
+
+TEST(UtilitiesFile, ARestoreKeepsWhatTheRecorderSaysOfItsOwnModemNetworkPortAndAddress)
+{
+    // The file's network address would move the recorder away from the link that the restore runs on.
+    test_support::ConnectedRecorder connected;
+    linkwell::cIEDconfig service("Bay 4");
+    linkwell::sCommParams before;
+    ASSERT_EQ(service.GetCommSettings(before, connected.commVersion), 0);
+    const QString path = cUtilitiesFile::path(connected.document);
+    {
+        cUtilitiesFile file;
+        file.commPort = std::make_unique<cCommPort>(&file);
+        file.commPort->FromCommParams(before);
+        file.commPort->PORT1BAUD = 9600;
+        file.commPort->LANIPADDRESS.value = before.lanAddress ^ 0x00FF00FFu;
+        file.commPort->MODEMINSTALLED = before.modemInstalled == 0;
+        file.commPort->LANINSTALLED = before.lanInstalled == 0;
+        file.time = std::make_unique<cTimeSettings>(&file);
+        file.time->UTCOFFSET = 5.75f;
+        ASSERT_TRUE(file.SaveToFile(path));
+    }
+    ASSERT_TRUE(cUtilityMgrFrame::RestoreUtilities(nullptr, &connected.document));
+    linkwell::sCommParams after;
+    ASSERT_EQ(service.GetCommSettings(after, connected.commVersion), 0);
+    EXPECT_EQ(after.port1Baud, 9600u);
+    EXPECT_EQ(after.lanAddress, before.lanAddress);
+    EXPECT_EQ(after.modemInstalled, before.modemInstalled);
+    EXPECT_EQ(after.lanInstalled, before.lanInstalled);
+    const QByteArray sent = connected.recorder.requestData("TIMESTCS").value(0);
+    ASSERT_GE(sent.size(), 14);
+    float offset = 0;
+    std::memcpy(&offset, sent.constData(), 4);
+    EXPECT_EQ(offset, 5.75f);
 }
 
 TEST(UtilitiesFile, AKeyTheReaderCannotTakeOrThatIsMissingRestoresNothingAndIsToldInTheOneMessage)

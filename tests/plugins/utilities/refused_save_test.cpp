@@ -1,0 +1,160 @@
+// A save that the recorder refuses loses none of the user's values, on any page and however it was asked for.
+#include "plugins/utilities/zone_offset_box.h"
+
+#include "settings_page_fixture.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace zek::toolhall {
+namespace {
+
+using prompts::Answer;
+using zek::test::ReplyFault;
+using zek::test::sandbox;
+
+struct PageCase {
+    const char* name;
+    UtilityPage page;
+    int commVersion;
+    /// The user's change on the page.
+    std::function<void(test::SettingsPage&)> edit;
+    /// The recorder refuses the next send of that page.
+    std::function<void(zek::test::SimRecorder&)> refuse;
+    /// The change is on the page.
+    std::function<bool(const test::SettingsPage&)> shown;
+};
+
+void pickBaud(test::SettingsPage& page)
+{
+    QComboBox& list = page.control<QComboBox>("port1Baud");
+    list.setCurrentIndex(list.findText("9600"));
+    emit list.activated(list.currentIndex());
+}
+
+void refuseCode(zek::test::SimRecorder& recorder, const char* code)
+{
+    recorder.planFault(code, ReplyFault::Refuse);
+}
+
+const PageCase pageCases[] = {
+    {"Identification", UtilityPage::Identification, 204,
+     [](test::SettingsPage& page) { page.type("stationName", "Southgate"); },
+     [](zek::test::SimRecorder& recorder) { refuseCode(recorder, "CNFGSUID"); },
+     [](const test::SettingsPage& page) { return page.control("stationName").text() == "Southgate"; }},
+    {"Communication", UtilityPage::Communication, 202, pickBaud,
+     [](zek::test::SimRecorder& recorder) { refuseCode(recorder, "CNFGSSPS"); },
+     [](const test::SettingsPage& page) { return page.control<QComboBox>("port1Baud").currentText() == "9600"; }},
+    {"CommunicationPmu", UtilityPage::CommunicationPmu, 204, pickBaud,
+     [](zek::test::SimRecorder& recorder) { refuseCode(recorder, "CNFGSSPS"); },
+     [](const test::SettingsPage& page) { return page.control<QComboBox>("port1Baud").currentText() == "9600"; }},
+    {"Recording", UtilityPage::Recording, 204, [](test::SettingsPage& page) { page.typeAndLeave("preTrigger", "0.5"); },
+     [](zek::test::SimRecorder& recorder) { refuseCode(recorder, "CNFGSRTP"); },
+     [](const test::SettingsPage& page) { return page.control("preTrigger").text() == "0.5"; }},
+    {"Time", UtilityPage::Time, 204,
+     [](test::SettingsPage& page) { page.control<cZoneOffsetBox>("utcOffset").stepUp(); },
+     [](zek::test::SimRecorder& recorder) { refuseCode(recorder, "TIMESTCS"); },
+     [](const test::SettingsPage& page) { return page.control<cZoneOffsetBox>("utcOffset").hours() == -5.5f; }},
+    {"Notify", UtilityPage::Notify2, 204, [](test::SettingsPage& page) { page.type("maxAttempts", "7"); },
+     [](zek::test::SimRecorder& recorder) { refuseCode(recorder, "CNFGSNFI"); },
+     [](const test::SettingsPage& page) { return page.control("maxAttempts").text() == "7"; }},
+    {"Passwords", UtilityPage::Passwords, 204,
+     [](test::SettingsPage& page) {
+         page.control<QRadioButton>("changeGuarded").click();
+         page.type("changePassword", "NewChange");
+     },
+     [](zek::test::SimRecorder& recorder) {
+         recorder.planDownloadFault("PASSWORD", zek::test::DownloadFault::Refuse, 0);
+     },
+     [](const test::SettingsPage& page) {
+         return page.control<QRadioButton>("changeGuarded").isChecked() &&
+                page.control("changePassword").text() == "NewChange";
+     }},
+    {"Calibration", UtilityPage::Calibration, 204,
+     [](test::SettingsPage& page) {
+         auto& list = page.control<QTreeWidget>("channelList");
+         list.topLevelItem(0)->setSelected(true);
+         page.button("calibrate").click();
+     },
+     [](zek::test::SimRecorder& recorder) { refuseCode(recorder, "CALBSCAL"); },
+     [](const test::SettingsPage& page) {
+         return page.control<QTreeWidget>("channelList").topLevelItem(0)->text(3) == "GAIN OK";
+     }},
+};
+
+/// How the user asks for the save that the recorder refuses.
+enum class Asked { SaveButton, YesOnLeaving, YesOnClosing };
+
+struct RefusedSave : test::SettingsPage, testing::WithParamInterface<std::tuple<PageCase, Asked>> {
+    const PageCase& pageCase() const { return std::get<0>(GetParam()); }
+
+    cUtilityRHSView* pageOf(UtilityPage kind) const
+    {
+        for (int index = 0; index < frame->tabView()->GetTabCount(); ++index) {
+            auto* page = qobject_cast<cUtilityRHSView*>(frame->tabView()->GetTab(index));
+            if (page && page->page() == kind)
+                return page;
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(RefusedSave, KeepsTheUsersValuesOnThePageWithSave)
+{
+    const PageCase& each = pageCase();
+    prepare = [](zek::test::SimRecorder& sim) {
+        sim.setInputs({{.name = "Line 1:Va", .range = 150, .nominal = 100, .baseGain = 0.8}});
+        sim.setUncalibratedReading(0, 100.0 / 150, 0);
+    };
+    open(each.commVersion);
+    cUtilityRHSView* page = pageOf(each.page);
+    ASSERT_TRUE(page);
+    frame->tabView()->ActivateTab(page);
+    QApplication::processEvents();
+    each.edit(*this);
+    ASSERT_TRUE(each.shown(*this));
+    ASSERT_TRUE(button("save").isEnabled());
+    each.refuse(*recorder);
+
+    sandbox().prompts.answers = {Answer::Yes};
+    switch (std::get<1>(GetParam())) {
+    case Asked::SaveButton:
+        button("save").click();
+        break;
+    case Asked::YesOnLeaving:
+        frame->tabView()->ActivateTab(page == frame->tabView()->GetTab(0) ? 1 : 0);
+        break;
+    case Asked::YesOnClosing:
+        button("close").click();
+        break;
+    }
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    ASSERT_FALSE(sandbox().prompts.messages.empty());
+    ASSERT_TRUE(frame) << "the utility manager closed";
+    EXPECT_FALSE(frame->isClosed());
+    EXPECT_EQ(frame->activePage(), page);
+    EXPECT_TRUE(each.shown(*this));
+    EXPECT_TRUE(button("save").isEnabled());
+
+    // The user may still give them up, and then the utility manager closes.
+    sandbox().prompts.answers = {Answer::No, Answer::No, Answer::No};
+    button("close").click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
+}
+
+std::string caseName(const testing::TestParamInfo<RefusedSave::ParamType>& info)
+{
+    static const char* ways[] = {"SaveButton", "YesOnLeaving", "YesOnClosing"};
+    return std::string(std::get<0>(info.param).name) + "_" + ways[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, RefusedSave,
+                         testing::Combine(testing::ValuesIn(pageCases),
+                                          testing::Values(Asked::SaveButton, Asked::YesOnLeaving, Asked::YesOnClosing)),
+                         caseName);
+
+} // namespace
+} // namespace zek::toolhall
