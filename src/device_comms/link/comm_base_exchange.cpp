@@ -129,11 +129,11 @@ Result cCommBase::converse(const QByteArray& request, QByteArray& reply, const s
 
     s_exchangeCancelled = false;
     if (*exchange.text != '\0')
-        SetStatusBarText(exchange.text);
+        SetActivityText(exchange.text);
     const bool sent = Send({exchange.module, exchange.command, request}, access);
     const auto socket = m_socket;
     const auto data = sent ? Receive(*socket, exchange, UserInput::Deliver) : std::nullopt;
-    SetStatusBarText();
+    SetActivityText();
     if (!data)
         return sent ? result::ReceiveFailed : result::SendFailed;
     reply = *data;
