@@ -201,12 +201,22 @@ TEST_F(RecordFetch, NeitherABadNameNorABadFolderDoesHarm)
     paths[2] = local("no folder/3");
     EXPECT_EQ(records.GetFiles("Title", {"x\r\nDELE " + name, name, name}, paths), 0);
     EXPECT_THAT(paths, ElementsAre(marker::failed, local("2"), marker::cannotWrite));
-    EXPECT_EQ(records.DeleteFileA("Title", "x\nDELE " + name), 140);
+    EXPECT_EQ(records.DeleteFileA("Title", "x\nDELE " + name), result::FtpFailed);
     EXPECT_TRUE(QFile::exists(remote(0)));
 
     EXPECT_EQ(records.DeleteFiles("Title", {name, "/records/" + ids[1].fileName()}), 0);
     EXPECT_FALSE(QFile::exists(remote(0)) || QFile::exists(remote(1)));
-    EXPECT_EQ(records.DeleteFileA("Title", name), 140);
+    // A failure is no cancel, and only the user's Cancel is one.
+    EXPECT_EQ(records.DeleteFileA("Title", name), result::FtpFailed);
+    const QString last = "/records/" + ids[2].fileName();
+    EXPECT_EQ(records.DeleteFiles("Title", {name, last}), result::FtpFailed);
+    link.recorder.hang();
+    {
+        const WindowWatcher user([](QDialog& window) { window.reject(); });
+        EXPECT_EQ(records.DeleteFiles("Title", {last}), result::Cancelled);
+    }
+    link.recorder.resume();
+    EXPECT_TRUE(QFile::exists(remote(2)));
 }
 
 } // namespace

@@ -166,6 +166,8 @@ private:
     Result readRecording(int speed, int version, sRecordingParams& recording);
     Result readOldTrend(sTrendParams& trend);
     bool runTransfer(cFtp& job, const QString& title);
+    /// What a transfer that did not succeed gives its caller.
+    static Result failureOf(const cFtp& job);
 
     QString m_deviceName;
     QString m_moduleName;
