@@ -2,11 +2,14 @@
 #include "console_framework/ui/dialogs/dly_can_dlg.h"
 #include "device_comms/linked_recorder.h"
 #include "device_comms/request_socket.h"
+#include "device_comms/services/ied_meter.h"
 #include "device_comms/services/ied_record.h"
 #include "device_comms/services/ied_time.h"
 #include "platform/net/dial_up.h"
 
 #include <QMainWindow>
+#include <QScopeGuard>
+#include <QStatusBar>
 
 namespace zek::linkwell {
 namespace {
@@ -217,6 +220,40 @@ TEST(Link, ALinkKnownLostIsNotJoinedAgainUntilTheNextConnect)
         unanswered = 0;
     }
     cCommBase::SetUnansweredHandler({});
+}
+
+// The pane tells whether there is a link, and the rest of the bar what the services are doing: a request that waits
+// in vain for its reply ends, and takes its word with it, without saying anything of the link there.
+TEST(Link, ThePaneShowsTheLinkAndTheBarTheWorkOnIt)
+{
+    LinkedRecorder link;
+    QStatusBar bar;
+    bar.addPermanentWidget(&link.status);
+    const auto giveBack = qScopeGuard([&] {
+        bar.removeWidget(&link.status);
+        link.status.setParent(nullptr);
+    });
+    QStringList panes;
+    QStringList messages;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        panes << link.status.text();
+        messages << bar.currentMessage();
+    });
+    watch.start(5ms);
+
+    link.recorder.planFault("CNFGGMGD", ReplyFault::Silent);
+    sandbox().speedUpClock(20);
+    cIEDmeter meter(device);
+    int groups = 0;
+    EXPECT_NE(meter.GetMeterGroupDefs(groups), result::Ok);
+    panes.removeDuplicates();
+    EXPECT_THAT(panes, ElementsAre("Connected"));
+    EXPECT_TRUE(messages.contains("Getting Groups"));
+    EXPECT_EQ(bar.currentMessage(), "");
+
+    link.connection.Disconnect();
+    EXPECT_EQ(link.status.text(), "Disconnected");
 }
 
 TEST(Exchange, StaysInStepWithTheFrames)

@@ -3,7 +3,14 @@
 #include "platform/core/registry/registry.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace zek::linkwell {
 namespace {
@@ -140,6 +147,41 @@ TEST_F(RecordFetch, ABrokenConnectionCountsAsALostLink)
     EXPECT_EQ(link.status.text(), "Disconnected");
 }
 
+TEST_F(RecordFetch, AFullDiskIsNamedFirst)
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{100'000, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    records.GetRecords(ids, paths);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(paths.value(0), marker::cannotWrite);
+    const QString first = sandbox().prompts.texts().value(0);
+    EXPECT_TRUE(first.startsWith("Unable to write to local file " + local("1"))) << first.toStdString();
+    EXPECT_THAT(localFiles(), ElementsAre("2"));
+}
+
+// The seconds are the suite's, which the test runs twenty times as fast.
+TEST_F(RecordFetch, TheProgressWindowCountsTheSecondsOfASilentRecorder)
+{
+    link.recorder.planDownloadFault(ids[0].fileName(), DownloadFault::Hang, 1000);
+    sandbox().speedUpClock(20);
+    QStringList waits;
+    const WindowWatcher user([&](QDialog& window) {
+        if (const QString text = window.findChild<QLabel*>("waitText")->text(); waits.value(waits.size() - 1) != text)
+            waits << text;
+    });
+    records.GetRecords(ids, paths);
+    link.recorder.resume();
+    EXPECT_THAT(paths, ElementsAre(marker::timedOut, marker::notTried, marker::notTried));
+    const QStringList counted = waits.filter(QRegularExpression("^Waiting for the IED to answer, \\d+ s$"));
+    ASSERT_GE(counted.size(), 5) << waits.join('|').toStdString();
+    EXPECT_EQ(counted.front(), "Waiting for the IED to answer, 3 s");
+    EXPECT_THAT(counted.back().split(' ').value(6).toInt(), testing::AllOf(testing::Ge(15), testing::Le(20)));
+}
+
 TEST_F(RecordFetch, MarksEveryRecordWhenTheTransferCannotStart)
 {
     QStringList first = paths;
@@ -159,12 +201,22 @@ TEST_F(RecordFetch, NeitherABadNameNorABadFolderDoesHarm)
     paths[2] = local("no folder/3");
     EXPECT_EQ(records.GetFiles("Title", {"x\r\nDELE " + name, name, name}, paths), 0);
     EXPECT_THAT(paths, ElementsAre(marker::failed, local("2"), marker::cannotWrite));
-    EXPECT_EQ(records.DeleteFileA("Title", "x\nDELE " + name), 140);
+    EXPECT_EQ(records.DeleteFileA("Title", "x\nDELE " + name), result::FtpFailed);
     EXPECT_TRUE(QFile::exists(remote(0)));
 
     EXPECT_EQ(records.DeleteFiles("Title", {name, "/records/" + ids[1].fileName()}), 0);
     EXPECT_FALSE(QFile::exists(remote(0)) || QFile::exists(remote(1)));
-    EXPECT_EQ(records.DeleteFileA("Title", name), 140);
+    // A failure is no cancel, and only the user's Cancel is one.
+    EXPECT_EQ(records.DeleteFileA("Title", name), result::FtpFailed);
+    const QString last = "/records/" + ids[2].fileName();
+    EXPECT_EQ(records.DeleteFiles("Title", {name, last}), result::FtpFailed);
+    link.recorder.hang();
+    {
+        const WindowWatcher user([](QDialog& window) { window.reject(); });
+        EXPECT_EQ(records.DeleteFiles("Title", {last}), result::Cancelled);
+    }
+    link.recorder.resume();
+    EXPECT_TRUE(QFile::exists(remote(2)));
 }
 
 } // namespace

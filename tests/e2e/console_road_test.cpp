@@ -2,6 +2,7 @@
 #include "e2e/console_steps.h"
 #include "platform/core/date_time.h"
 #include "platform/core/registry/registry.h"
+#include "platform/core/wait.h"
 #include "record_file/quorra.h"
 #include "support/desktop/desktop.h"
 #include "support/sandbox.h"
@@ -189,9 +190,20 @@ TEST_F(ConsoleRoad, ConnectingToARecorderThatDoesNotAnswerSaysSo)
     recorder.hang();
     desktop.click({.name = "connect"});
     EXPECT_TRUE(desktop.waitFor({.name = "exit"}).enabled);
+    // A second Connect, by mouse and by key, while the first waits for the recorder, starts nothing of its own.
+    const Control connect = desktop.waitFor({.name = "connect"});
+    EXPECT_FALSE(connect.enabled);
+    desktop.clickAt(connect.area.center());
+    desktop.press("alt+c");
+    // The pane tells of the link, not of the wait for the recorder's word.
+    EXPECT_NE(desktop.waitFor({.name = "connectionStatus"}).text, "Getting IED Identification");
     desktop.waitFor({.text = "Could not connect to IED North Yard*did not answer*"});
     desktop.click({.text = "OK"});
     desktop.waitFor({.name = "connectionStatus", .text = "Not Connected"});
+    zek::pause(1s);
+    EXPECT_TRUE(desktop.findAll({.text = "Could not connect*"}).empty());
+    EXPECT_EQ(desktop.waitFor({.name = "connectionStatus"}).text, "Not Connected");
+    EXPECT_TRUE(desktop.waitFor({.name = "connect"}).enabled);
     recorder.resume();
     desktop.click({.name = "connect"});
     desktop.waitForEnabled({.text = "Disconnect"});

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStatusBar>
 
 namespace zek::linkwell {
 
@@ -205,17 +207,15 @@ bool cCommBase::CheckConnect()
     if (!openServer(server))
         return false;
 
-    const QString statusBefore = statusLabel ? statusLabel->text() : QString();
-    SetStatusBarText("Checking for Connection");
+    SetActivityText("Checking for Connection");
+    const auto endActivity = qScopeGuard([] { SetActivityText(); });
     if (!server.sendCommand({"check", m_deviceName, QString::number(net::devicePort())})) {
         reportError(comm_error::ServerError, Report::LogAndShow, server.lastError());
         return false;
     }
     const auto reply = server.takeLine(checkTimeout);
-    if (!reply || !reply->startsWith("OK")) {
-        SetStatusBarText(statusBefore);
+    if (!reply || !reply->startsWith("OK"))
         return true;
-    }
 
     m_connected = openDataConnection(*reply, true);
     if (m_connected && logIn())
@@ -296,6 +296,17 @@ void cCommBase::SetStatusBarText(const QString& text) const
 {
     if (statusLabel)
         statusLabel->setText(!text.isNull() ? text : m_connected ? "Connected" : "Disconnected");
+}
+
+void cCommBase::SetActivityText(const QString& text)
+{
+    auto* bar = statusLabel ? qobject_cast<QStatusBar*>(statusLabel->parentWidget()) : nullptr;
+    if (!bar)
+        return;
+    if (text.isEmpty())
+        bar->clearMessage();
+    else
+        bar->showMessage(text);
 }
 
 } // namespace zek::linkwell

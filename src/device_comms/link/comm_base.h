@@ -43,7 +43,8 @@ public:
     cCommBase& operator=(const cCommBase&) = delete;
     virtual ~cCommBase();
 
-    /// `statusPane` shows the activity of all services from now on; it and `dialog` may be null.
+    /// `statusPane` shows the state of the link from now on, and the status bar that holds it what the services are
+    /// doing; it and `dialog` may be null.
     /// Reports its own failures, and tells the shared document's views the outcome.
     /// It does not log in, so this object holds no access level and should ask with `AccessCheck::Skip`.
     bool Connect(eConnectMode mode, QLabel* statusPane, const QString& address, keelson::cDlyCanDlg* dialog);
@@ -80,8 +81,10 @@ public:
     /// The passwords that the prompt accepts, until the next object joins a link and learns them anew.
     static void SetPasswords(const QString& view, const QString& change, const QString& service);
 
-    /// A null text shows "Connected" or "Disconnected".
+    /// The state of the link; a null text shows "Connected" or "Disconnected".
     void SetStatusBarText(const QString& text = {}) const;
+    /// What a service is doing, beside the link's state, which it may outlive; an empty text ends it.
+    static void SetActivityText(const QString& text = {});
     /// Null in a program that has no shared document.
     static keelson::cBridgedeckDocBase* GetSystemDoc();
 
@@ -163,6 +166,8 @@ private:
     Result readRecording(int speed, int version, sRecordingParams& recording);
     Result readOldTrend(sTrendParams& trend);
     bool runTransfer(cFtp& job, const QString& title);
+    /// What a transfer that did not succeed gives its caller.
+    static Result failureOf(const cFtp& job);
 
     QString m_deviceName;
     QString m_moduleName;

@@ -53,7 +53,6 @@ bool cCommBase::logIn()
     const auto socket = m_socket;
     const bool sent = Send({pbLogIn.module, pbLogIn.command, QByteArray(loginSize, '\0')});
     const auto reply = sent ? Receive(*socket, pbLogIn, UserInput::Hold) : std::nullopt;
-    SetStatusBarText();
     if (!reply)
         return false;
 

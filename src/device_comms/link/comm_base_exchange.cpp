@@ -122,18 +122,19 @@ Result cCommBase::converse(const QByteArray& request, QByteArray& reply, const s
         return result::SendFailed;
     const QScopedValueRollback exchanging(m_exchanging, true);
 
+    // A Cancel ends the exchange that it was meant for, not the login of the next one.
+    s_exchangeCancelled = false;
     if (const auto stale = m_socket; stale && stale->needsReopening() && !s_stopSending) {
         if (!stale->reopen() || !logIn())
             return result::ReceiveFailed;
     }
 
-    s_exchangeCancelled = false;
     if (*exchange.text != '\0')
-        SetStatusBarText(exchange.text);
+        SetActivityText(exchange.text);
     const bool sent = Send({exchange.module, exchange.command, request}, access);
     const auto socket = m_socket;
     const auto data = sent ? Receive(*socket, exchange, UserInput::Deliver) : std::nullopt;
-    SetStatusBarText();
+    SetActivityText();
     if (!data)
         return sent ? result::ReceiveFailed : result::SendFailed;
     reply = *data;

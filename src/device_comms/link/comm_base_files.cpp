@@ -22,6 +22,12 @@ bool cCommBase::runTransfer(cFtp& job, const QString& title)
     return succeeded;
 }
 
+Result cCommBase::failureOf(const cFtp& job)
+{
+    // Only the user's own Cancel is a cancel: a refusal or a lost connection is a failed transfer.
+    return job.isAbortRequested() ? result::Cancelled : result::FtpFailed;
+}
+
 void cCommBase::skipTransfer(QStringList& localPaths)
 {
     localPaths.fill(marker::notTried);
@@ -50,23 +56,20 @@ Result cCommBase::GetCDRFiles(const QString& title, const QStringList& remotePat
 Result cCommBase::PutFile(const QString& title, const QString& remotePath, const QString& localPath)
 {
     cFtp job(remotePath, localPath, m_deviceAddress, net::ftpPort(), FtpDirection::Upload);
-    if (runTransfer(job, title))
-        return result::Ok;
-    // Only the user's own Cancel is a cancel: a refusal or a lost connection is a failed transfer.
-    return job.isAbortRequested() ? result::Cancelled : result::FtpFailed;
+    return runTransfer(job, title) ? Result(result::Ok) : failureOf(job);
 }
 
 Result cCommBase::DeleteFileA(const QString& title, const QString& remotePath)
 {
     cFtp job(remotePath, QString(), m_deviceAddress, net::ftpPort(), FtpDirection::Delete);
-    return runTransfer(job, title) ? result::Ok : result::Cancelled;
+    return runTransfer(job, title) ? Result(result::Ok) : failureOf(job);
 }
 
 Result cCommBase::DeleteFiles(const QString& title, const QStringList& remotePaths)
 {
     QStringList noLocalPaths;
     cFtp job(remotePaths, noLocalPaths, m_deviceAddress, net::ftpPort(), FtpDirection::Delete);
-    return runTransfer(job, title) ? result::Ok : result::Cancelled;
+    return runTransfer(job, title) ? Result(result::Ok) : failureOf(job);
 }
 
 } // namespace zek::linkwell

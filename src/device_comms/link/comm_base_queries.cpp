@@ -39,20 +39,6 @@ void layout(auto& code, PmuChannel& block)
     code(TextField{block.name, 18}, block.source, block.rest);
 }
 
-QString identificationStatus(Result outcome)
-{
-    switch (outcome) {
-    case result::Ok:
-        return "Connected";
-    case result::SendFailed:
-        return "Unable to send";
-    case result::ReceiveFailed:
-        return "Unable to receive";
-    default:
-        return "Communication failure";
-    }
-}
-
 } // namespace
 
 Result cCommBase::GetUnitID(sUnitIdent& unit, AccessCheck access)
@@ -68,7 +54,6 @@ Result cCommBase::GetIED_Identification(sIED_Identification& identification)
 {
     QByteArray reply;
     const Result outcome = GetResponseFromIED({}, reply, pbGetIdentification, AccessCheck::Skip);
-    SetStatusBarText(identificationStatus(outcome));
     if (outcome != result::Ok)
         return outcome;
     identification = sIED_Identification::fromBytes(reply);

@@ -63,4 +63,9 @@ Milliseconds scaled(Milliseconds duration)
     return std::max(1ms, duration / std::max(1, qEnvironmentVariableIntValue("ZEK_TIME_SCALE")));
 }
 
+Milliseconds onSuiteClock(Milliseconds passed)
+{
+    return passed * std::max(1, qEnvironmentVariableIntValue("ZEK_TIME_SCALE"));
+}
+
 } // namespace zek

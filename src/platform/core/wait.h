@@ -24,5 +24,7 @@ int waitDepth();
 /// A duration on the suite's clock, which ZEK_TIME_SCALE=N makes N times as fast for tests. Waits apply it
 /// themselves; give it to a QTimer.
 Milliseconds scaled(Milliseconds duration);
+/// The other way round: how long a time that has passed is on the suite's clock, as a user is told it.
+Milliseconds onSuiteClock(Milliseconds passed);
 
 } // namespace zek

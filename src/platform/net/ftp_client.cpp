@@ -269,11 +269,11 @@ FtpResult FtpClient::perform(const QString& remotePath)
                 if (onProgress)
                     onProgress(reported, session.size);
             }
-            const Milliseconds silence(sinceLastByte.elapsed());
+            const Milliseconds silence = onSuiteClock(Milliseconds(sinceLastByte.elapsed()));
             if (onSilence)
                 onSilence(silence);
             // libcurl's own limits would each run out in turn, as it waits for the data, then for the reply.
-            if (silence >= scaled(silenceTimeout) && !session.silent.exchange(true))
+            if (silence >= silenceTimeout && !session.silent.exchange(true))
                 session.breakConnections();
             return finished();
         };

@@ -6,6 +6,7 @@
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "platform/core/wait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -103,11 +104,12 @@ Extraction extractPeriod(linkwell::cCDR& service, const RequestFields& fields, c
         waited.start();
         QTimer clock;
         QObject::connect(&clock, &QTimer::timeout, [&] {
-            const qint64 seconds = waited.elapsed() / 1000;
+            const qint64 seconds =
+                std::chrono::duration_cast<std::chrono::seconds>(onSuiteClock(Milliseconds(waited.elapsed()))).count();
             if (seconds >= noticedSeconds && !progress.isCancelled())
                 progress.SetActivity(format("%s\n\nWaiting for the IED to answer, %d s", stage, seconds));
         });
-        clock.start(std::chrono::seconds(1));
+        clock.start(scaled(1s));
 
         linkwell::sCdrInfo info;
         if (service.GetCDRInfo(info) != linkwell::result::Ok) {

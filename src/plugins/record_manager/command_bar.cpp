@@ -127,7 +127,10 @@ cRcdMgrFrame* cRcdMgrCommView::frame() const
 
 void cRcdMgrCommView::updateTriggers()
 {
-    m_triggers->setEnabled(m_connected && m_close.isEnabled());
+    // A transfer that found the recorder silent has lost the service's link before the console says so.
+    const cRcdMgrLHSView* view = frame() ? frame()->treeView() : nullptr;
+    const auto trigger = view ? view->commandState(Command::TriggerFault) : std::nullopt;
+    m_triggers->setEnabled(m_connected && m_close.isEnabled() && trigger && trigger->enabled);
 }
 
 } // namespace zek::stackroom

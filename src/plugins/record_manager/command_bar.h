@@ -27,10 +27,11 @@ public:
     void EnableClose(bool on);
     /// A cooperative group shows none, since the master's figures say nothing of its members.
     void SetStorageInfo(const StorageInfo& storage);
+    /// The trigger buttons are the menu's trigger commands: they need the link, as the window's record service has it.
+    void updateTriggers();
 
 private:
     cRcdMgrFrame* frame() const;
-    void updateTriggers();
 
     QWidget* m_triggers;
     QWidget* m_storage;

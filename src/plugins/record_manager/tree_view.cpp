@@ -167,6 +167,8 @@ void cRcdMgrLHSView::UpdateButtons()
         button->setEnabled(!isBusy() && commandState(command)->enabled);
     m_filter->setEnabled(!isBusy());
     frame().setCursor(isBusy() ? Qt::BusyCursor : Qt::ArrowCursor);
+    if (cRcdMgrCommView* bar = frame().commandBar())
+        bar->updateTriggers();
     if (CommandRouter* router = CommandRouter::of(this))
         router->scheduleUpdate();
     if (!isBusy())

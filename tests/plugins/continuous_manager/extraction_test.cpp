@@ -5,7 +5,14 @@
 #include "plugins/continuous_manager/continuous_record.h"
 #include "support/modal_visitor.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace zek::longtape {
 namespace {
@@ -121,6 +128,46 @@ TEST_F(ContinuousExtract, TellsEveryRefusalAndFetchesNothing)
     get();
     EXPECT_THAT(messages(), ElementsAre("Communication failure; VORAN may be busy. Please wait and try again."));
     EXPECT_THAT(link.recorder.ftpCommands(), IsEmpty());
+}
+
+// The recorder is slow to cut the period: its window counts the wait, and Cancel ends it without a word and without
+// taking the link for lost.
+TEST_F(ContinuousExtract, ItsWindowCountsTheWaitAndCancelEndsIt)
+{
+    int unanswered = 0;
+    linkwell::cCommBase::SetUnansweredHandler([&] { ++unanswered; });
+    const auto noHandler = qScopeGuard([] { linkwell::cCommBase::SetUnansweredHandler({}); });
+    sandbox().speedUpClock(4);
+    link.recorder.planFault("CDRDGDAT", ReplyFault::Silent);
+    QStringList seen;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == "Get CDR Data") {
+                const QString text = window->findChild<QLabel*>()->text();
+                seen << text;
+                if (text.endsWith("Waiting for the IED to answer, 4 s"))
+                    window->findChild<QPushButton*>("cancel")->click();
+            }
+        }
+    });
+    user.start(20ms);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(get().fetched);
+    // Well before the link's 20 s, on the test's clock.
+    EXPECT_LT(clock.elapsed(), 12'000 / 4);
+    user.stop();
+    EXPECT_TRUE(seen.contains("Creating Continuous Disturbance recording on IED.\n"
+                              "This may take several minutes - please wait\n\nWaiting for the IED to answer, 3 s"))
+        << seen.join('|').toStdString();
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(unanswered, 0);
+    EXPECT_THAT(localFiles(), IsEmpty());
+    EXPECT_THAT(link.recorder.ftpCommands(), IsEmpty());
+
+    // The link serves on.
+    EXPECT_THAT(get().stored, ElementsAre(local("2008-08-14-10.01.L004.vrc")));
 }
 
 TEST_F(ContinuousExtract, RefusesNamesAndCountsThatCannotBeTrusted)

@@ -240,6 +240,28 @@ TEST_F(RecordManager, ARefusedTriggerIsToldOnceAndKeepsTheLink)
     EXPECT_EQ(recorder.connectionsMade(), made);
 }
 
+// A fetch that the link fails under has lost the window's service before the console hears of it: the buttons and the
+// menu agree that nothing can be triggered.
+TEST_F(RecordManager, TheTriggersGoWithALinkThatAFetchHasLost)
+{
+    const std::vector<cRcdTime> keys = addRecords(1);
+    open();
+    const auto triggers = {"triggerFault", "triggerSwing", "triggerBoth"};
+    CommandRouter& router = *CommandRouter::of(frame);
+    for (const char* name : triggers)
+        EXPECT_TRUE(control<QWidget>(name).isEnabled()) << name;
+    EXPECT_TRUE(router.state(Command::TriggerFault).enabled);
+
+    selectRemote();
+    recorder.planDownloadFault(keys.front().fileName(), test::DownloadFault::Reset, 100);
+    click("get");
+    ASSERT_EQ(failures.size(), 1U);
+    for (const char* name : triggers)
+        EXPECT_FALSE(control<QWidget>(name).isEnabled()) << name;
+    for (const Command command : {Command::TriggerFault, Command::TriggerSwing, Command::TriggerBoth})
+        EXPECT_FALSE(router.state(command).enabled);
+}
+
 TEST_F(RecordManager, ADisconnectAndACloseWaitForTheRunningOperation)
 {
     addRecords(2);
