@@ -57,7 +57,7 @@ public:
     QStringList PreDumpScan(int version) const;
     // A write converts a copy, so the model stays as it is. A failure to write is reported; a version
     // that does not exist, or that `PreDumpScan` refuses, just gives false.
-    /// Stamps the file with the present time.
+    /// Stamps the file with the present time. Written over, its own file holds all that the model has.
     bool WriteCfgFile(const QString& path, int version);
     /// At the identification's settings version, keeping the set date.
     bool WriteCfgFile(const QString& path) const;
@@ -133,6 +133,7 @@ protected:
     std::vector<cFilerContainer*> nestedContainers() const override;
 
 private:
+    bool isOwnFile(const QString& path) const;
     void Initialize();
     void adoptSections();
     void takeRecorderFromIdentification();

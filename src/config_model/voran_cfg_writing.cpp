@@ -21,6 +21,8 @@ bool CVoranCfg::WriteCfgFile(const QString& path, int version)
         return false;
     }
     m_sampleRateAtWrite = identification.sampleRate;
+    if (isOwnFile(path))
+        m_unreadSection.reset();
     return true;
 }
 
@@ -30,12 +32,15 @@ bool CVoranCfg::WriteCfgFile(const QString& path) const
     return canBeWrittenAt(version) && writeCopy(path, version, setTimeAsRead());
 }
 
+bool CVoranCfg::isOwnFile(const QString& path) const
+{
+    return isSameFile(path, m_fileName) ||
+           (!m_fileName.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(m_fileName).absoluteFilePath());
+}
+
 bool CVoranCfg::confirmWriteTo(const QString& path) const
 {
-    const bool isOwnFile =
-        isSameFile(path, m_fileName) ||
-        (!m_fileName.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(m_fileName).absoluteFilePath());
-    if (!m_unreadSection || !isOwnFile)
+    if (!m_unreadSection || !isOwnFile(path))
         return true;
     const prompts::Answer answer = prompts::show(
         {.text = QStringLiteral("%1 holds a section [%2] that this program cannot read. Saving over the file loses "

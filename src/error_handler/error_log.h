@@ -8,14 +8,29 @@
 
 namespace zek::mishap {
 
+/// Its text is what the user is told: the error whose entry could not be written, when there is one, and the log's
+/// failure beside it.
 struct LogFailure : std::runtime_error {
-    explicit LogFailure(const QString& path) : std::runtime_error(describe(path).toStdString()) {}
+    explicit LogFailure(const QString& path, const QString& report = {})
+        : std::runtime_error(compose(path, report).toStdString()), m_path(path)
+    {
+    }
 
-    /// What the user is told.
+    const QString& path() const { return m_path; }
+
+    /// What the user is told of the log.
     static QString describe(const QString& path)
     {
         return QStringLiteral("The error log at %1 cannot be written.").arg(path);
     }
+
+private:
+    static QString compose(const QString& path, const QString& report)
+    {
+        return report.isEmpty() ? describe(path) : report + "\n\n" + describe(path);
+    }
+
+    QString m_path;
 };
 
 /// Each operation holds the log's lock from start to end, and throws `LogFailure` when it fails.

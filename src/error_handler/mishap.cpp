@@ -71,7 +71,7 @@ void cMishap::HandleError()
     if (m_log && !m_display && !m_throw)
         logOnly();
     else if (m_log)
-        LogError();
+        logOrStop();
     if (m_display)
         DisplayError();
     if (m_throw)
@@ -95,6 +95,16 @@ void cMishap::logOnly()
             told.insert(logPath());
         }
         prompts::warn(QString::fromUtf8(failure.what()));
+    }
+}
+
+void cMishap::logOrStop()
+{
+    try {
+        LogError();
+    } catch (const LogFailure& failure) {
+        // This error's box and exception do not come: whoever shows the failure tells the error with it.
+        throw LogFailure(failure.path(), m_text);
     }
 }
 

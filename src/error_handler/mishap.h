@@ -14,7 +14,8 @@ namespace zek::mishap {
 /// A value for the stack. An error that is set and not yet handled is handled by the destructor,
 /// which therefore throws when the error's throw flag is set, unless an exception is already under
 /// way. A log that cannot be written throws `LogFailure` out of the handling of an error that is to
-/// be shown or thrown, which is then neither. An error that is only logged goes without its entry,
+/// be shown or thrown, which is then neither; the failure's text tells the error and then the log's
+/// failure. An error that is only logged goes without its entry,
 /// and the user learns once a run for each log that it cannot be written.
 class cMishap {
 public:
@@ -69,6 +70,8 @@ private:
     void SetFilename(const QString& fileName) { m_logFileName = fileName; }
     /// Whoever asked only for an entry in the log is not stopped by a log that cannot take it.
     void logOnly();
+    /// Whoever asked for a box or an exception gets neither when the log fails, but a failure that tells the error.
+    void logOrStop();
     void handleWithText(const QString& format, const std::vector<MessageArgument>& arguments);
 
     QString m_text;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace zek::mishap {
@@ -163,6 +164,36 @@ TEST(Mishap, AnUnwritableLogStopsTheBoxAndTheExceptionButNotAnErrorThatIsOnlyLog
     EXPECT_EQ(sandbox().prompts.texts(),
               (QStringList{"The error log at " + logPath() + " cannot be written.",
                            "The error log at " + logPath("other.wlh") + " cannot be written."}));
+}
+
+TEST(Mishap, AFailureThatStopsAnErrorTellsTheErrorBesideTheLog)
+{
+    ASSERT_TRUE(QDir().mkpath(logPath()));
+    ASSERT_TRUE(QDir().mkpath(logPath("other.wlh")));
+    const auto toldBy = [](const std::function<void()>& report) {
+        try {
+            report();
+        } catch (const LogFailure& failure) {
+            return QString::fromUtf8(failure.what());
+        }
+        return QString("nothing was thrown");
+    };
+    const QString notice = "The error log at " + logPath() + " cannot be written.";
+    EXPECT_EQ(toldBy([] { cBridgedeckMishap(3, 134, true, false, true); }),
+              "Cannot write VORAN configuration file\n\n" + notice);
+    EXPECT_EQ(toldBy([] { cBridgedeckMishap(3, 132, true, true, false); }),
+              "Cannot open VORAN configuration file\n\n" + notice);
+    EXPECT_EQ(toldBy([] {
+                  cBridgedeckMishap error;
+                  error.SetError(1, 133, true, false, true);
+                  error.AddErrorArgs(1, QString::fromUtf8("Ошибка 10061"));
+              }),
+              QString::fromUtf8("Socket error Ошибка 10061\n\n") + notice);
+    // An error without a text leaves the log's failure alone.
+    EXPECT_EQ(toldBy([] { cBridgedeckMishap(0, 1, true, false, true); }), notice);
+    EXPECT_EQ(toldBy([] { cMishap("other.wlh").SetError(2, 7, true, false, true); }),
+              "Unknown error module 2 number 7\n\nThe error log at " + logPath("other.wlh") + " cannot be written.");
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
 }
 
 TEST(Mishap, TheGenericHandlerKeepsAHundredShorterEntries)

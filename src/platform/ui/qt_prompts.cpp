@@ -1,8 +1,10 @@
 #include "platform/ui/qt_prompts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMainWindow>
@@ -213,6 +215,20 @@ private:
     QElapsedTimer m_sinceRefresh;
 };
 
+/// Whether the filter takes the file's name as it stands. A dot in a name ("2026-12-29_09.11.14") makes no
+/// extension of it unless the filter says so.
+bool filterTakes(const QString& filter, const QString& path)
+{
+    QStringList patterns;
+    for (const QString& entry : filter.split(";;", Qt::SkipEmptyParts)) {
+        const qsizetype open = entry.lastIndexOf('(');
+        const qsizetype close = entry.lastIndexOf(')');
+        const QString list = open >= 0 && close > open ? entry.mid(open + 1, close - open - 1) : entry;
+        patterns += list.split(' ', Qt::SkipEmptyParts);
+    }
+    return patterns.isEmpty() || QDir::match(patterns, QFileInfo(path).fileName());
+}
+
 } // namespace
 
 QWidget* dialogParent()
@@ -254,7 +270,7 @@ std::optional<int> QtPrompts::choose(const QString& caption, const QString& text
 QString QtPrompts::askPath(const prompts::FileRequest& request)
 {
     using Kind = prompts::FileRequest::Kind;
-    return onGuiThread([&] {
+    const auto ask = [](const prompts::FileRequest& request) {
         auto* dialog = new QFileDialog(dialogParent(), request.caption, request.initialPath, request.filter);
         dialog->setDefaultSuffix(request.defaultExtension);
         if (request.kind == Kind::Save) {
@@ -267,6 +283,26 @@ QString QtPrompts::askPath(const prompts::FileRequest& request)
             return code == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
         };
         return runDialog(dialog, chosen).value_or(QString());
+    };
+    const bool extends = request.kind == Kind::Save && !request.defaultExtension.isEmpty();
+    return onGuiThread([&] {
+        prompts::FileRequest again = request;
+        for (;;) {
+            QString path = ask(again);
+            if (path.isEmpty() || !extends || filterTakes(request.filter, path))
+                return path;
+            // The dialog took the name for one with an extension, and asked nothing of the file that is meant.
+            path += '.' + request.defaultExtension;
+            if (!QFileInfo::exists(path) ||
+                showBox({.text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(path).fileName()),
+                         .caption = request.caption,
+                         .icon = prompts::Icon::Warning,
+                         .buttons = prompts::Buttons::YesNo,
+                         .defaultAnswer = prompts::Answer::No}) == Answer::Yes)
+                return path;
+            again.initialPath = path;
+        }
     });
 }
 

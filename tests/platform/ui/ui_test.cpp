@@ -7,6 +7,8 @@
 #include "support/sandbox.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -166,6 +168,44 @@ TEST(QtPrompts, AWorkerThreadAsksThroughARealBox)
     worker->start();
     ASSERT_TRUE(waitUntil([&] { return worker->isFinished(); }, 60s));
     EXPECT_EQ(answer, prompts::Answer::Yes);
+}
+
+TEST(QtPrompts, ASavedNameWithDotsGetsTheDefaultExtensionAndAsksBeforeReplacingThatFile)
+{
+    QtPrompts windows;
+    const QString folder = sandbox().path("Configs");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const prompts::FileRequest request{.kind = prompts::FileRequest::Kind::Save,
+                                       .caption = "Save As",
+                                       .initialPath = folder + "/2026-12-29_09.11.14",
+                                       .filter = "Voran Config File (*.vrs)",
+                                       .defaultExtension = "vrs"};
+    // The user takes the proposed name, then says No to replacing the file meant, and then names another.
+    QStringList typed;
+    QStringList asked;
+    QTimer user;
+    user.callOnTimeout([&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << box->text();
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                   dialog && !typed.isEmpty()) {
+            dialog->selectFile(typed.takeFirst());
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    user.start(10ms);
+
+    typed = {"2026-12-29_09.11.14"};
+    EXPECT_EQ(windows.askPath(request), folder + "/2026-12-29_09.11.14.vrs");
+    typed = {"Station.vrs"};
+    EXPECT_EQ(windows.askPath(request), folder + "/Station.vrs");
+
+    sandbox().write("Configs/2026-12-29_09.11.14.vrs", "kept");
+    typed = {"2026-12-29_09.11.14", "Other"};
+    EXPECT_EQ(windows.askPath(request), folder + "/Other.vrs");
+    EXPECT_EQ(asked, QStringList{"2026-12-29_09.11.14.vrs already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(test::contentsOf(folder + "/2026-12-29_09.11.14.vrs"), "kept");
 }
 
 TEST(QtPrompts, DetailsThatCannotBeShownLeaveMoreDisabled)

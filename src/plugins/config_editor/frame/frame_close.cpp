@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace zek::cfgedit {
 
@@ -116,7 +117,13 @@ void cVoranCfgFrame::Close()
         closeUiFactory() ? closeUiFactory()(this) : makeCloseDialogs(this, confirmConversion, [definition = m_device] {
             return definition.GetConfigList().value_or(QStringList());
         });
+    // A failure that leaves the close for whoever tells it (a log that cannot be written) leaves the editor open.
+    auto unlock = qScopeGuard([&] {
+        if (alive && !isClosed())
+            EnableViews(true);
+    });
     const CloseResult result = runCloseSequence(inputs, *ui);
+    unlock.dismiss();
     if (!alive || isClosed())
         return;
     if (result.outcome == CloseOutcome::KeepEditing) {

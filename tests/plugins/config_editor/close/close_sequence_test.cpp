@@ -484,6 +484,22 @@ TEST_F(FromRecorder, AConfigurationReadInPartIsSentOnlyIfTheUserAgrees)
     EXPECT_EQ(recorder.sentFiles.size(), 1);
 }
 
+TEST_F(FromRecorder, AConfigurationReadInPartIsAskedForOnceThoughTheUploadIsCancelled)
+{
+    unknownSection = "[NEWER_THING1]";
+    openFromRecorder();
+    sandbox().prompts.messages.clear();
+    // Once written over, the file has lost the section: the send that comes again has nothing more to lose.
+    recorder.putResults = {SendResult::Cancelled};
+    ui.sendChoices = {SendChoice::SendNow, SendChoice::SendNow};
+    sandbox().prompts.answers = {prompts::Answer::Yes, prompts::Answer::No};
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+    EXPECT_EQ(std::ranges::count_if(sandbox().prompts.texts(),
+                                    [](const QString& text) { return text.contains("[NEWER_THING1]"); }),
+              1);
+    EXPECT_EQ(recorder.sentFiles.size(), 2) << "the cancelled upload and the one that went through";
+}
+
 TEST_F(FromRecorder, SavingInAFileAsksNothingOfTheRecorder)
 {
     cfg->channelGroup(0).AddCDR(2);

@@ -1,5 +1,8 @@
 #include "plugins/config_editor/frame/editor_frame_fixture.h"
 
+#include "error_handler/error_log.h"
+#include "support/full_disk.h"
+
 namespace zek::cfgedit {
 namespace {
 
@@ -136,6 +139,33 @@ TEST_F(EditorFrame, ANewFunctionMarksTheConfigurationAndIsSavedOnClose)
     ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
     EXPECT_EQ(document.GetCurrentConfigFilename(), sandbox().path("Configs/Edited.vrs"));
     EXPECT_TRUE(QFile::exists(sandbox().path("Configs/Edited.vrs")));
+}
+
+TEST_F(EditorFrame, ASaveThatTheFullDiskStopsLeavesTheEditorToGoOnWith)
+{
+    openBuilt();
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::NewAnalogVb));
+    const QByteArray before = test::contentsOf(sandbox().path("Configs/Station.vrs"));
+    ui.functionAnswers = {true};
+    ui.names = {{"Station"}};
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    {
+        const test::FullDisk full;
+        // The disk takes the error log too: the failure is told by whoever catches it.
+        EXPECT_THROW(frame->Close(), mishap::LogFailure);
+    }
+    ASSERT_FALSE(closed());
+    EXPECT_EQ(test::contentsOf(sandbox().path("Configs/Station.vrs")), before);
+    EXPECT_TRUE(closeButton().isEnabled());
+    EXPECT_TRUE(tree().currentTreeWidget()->isEnabled());
+    EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Line1", "Analog Inputs", "Vb"}));
+
+    ui.names = {{"Station"}};
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_NE(test::contentsOf(sandbox().path("Configs/Station.vrs")), before);
 }
 
 TEST_F(EditorFrame, TheCloseWarningOverTheFrameListsAnInputWithoutAChannelAndCancelGoesBackToEditing)

@@ -5,6 +5,7 @@
 #include "error_handler/error_log.h"
 #include "platform/core/profile.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/full_disk.h"
 #include "support/sandbox.h"
 
 #include <QDir>
@@ -13,8 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <functional>
 
 namespace zek::setkeeper {
 namespace {
@@ -22,27 +22,7 @@ namespace {
 using test::contentsOf;
 using test::sandbox;
 
-/// A disk that takes no file larger than a few bytes, for as long as it lives.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = m_before;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_before{};
-    void (*m_handler)(int) = nullptr;
-};
+using test::FullDisk;
 
 QByteArray configurationBytes(int version, int generation, const QString& comment, int frequency = 60)
 {
@@ -225,14 +205,28 @@ TEST_F(ConfigFolder, NothingIsLostWhenTheDiskIsFull)
     const auto configuration = readConfiguration(sandbox().write("media/new.vrs", configurationBytes(7, 2, "new")));
     ASSERT_TRUE(configuration);
     cConfigMgrLocalConfig entry(path);
+    const auto toldBy = [](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const mishap::LogFailure& failure) {
+            return QString::fromUtf8(failure.what());
+        }
+        return QString("nothing was thrown");
+    };
+    const QString notice =
+        "\n\nThe error log at " + joinPath(documentsFolder(), "BRIDGEDECKErrorLog.wlh") + " cannot be written.";
     {
         const FullDisk full;
-        // The disk takes the error log too, and a failure that is to be shown then ends with the log's failure.
-        EXPECT_THROW(writeConfiguration(*configuration, path), mishap::LogFailure);
+        // The disk takes the error log too: a failure that is to be shown then ends with the log's failure, which
+        // tells the failure first.
+        EXPECT_EQ(toldBy([&] { writeConfiguration(*configuration, path); }),
+                  "Cannot open VORAN configuration file" + notice);
         EXPECT_EQ(copyInPlace(path), std::nullopt);
         EXPECT_EQ(copyFromOtherIED(path, folder), std::nullopt);
-        EXPECT_THROW(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), mishap::LogFailure);
-        EXPECT_THROW(createNewConfig(folder, 1, "123"), mishap::LogFailure);
+        EXPECT_EQ(toldBy([&] { entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }); }),
+                  "Cannot open VORAN configuration file" + notice);
+        EXPECT_EQ(toldBy([&] { createNewConfig(folder, 1, "123"); }),
+                  "Cannot create new VORAN configuration file" + notice);
     }
     EXPECT_EQ(contentsOf(path), old);
     EXPECT_EQ(listing(), QStringList{path});
