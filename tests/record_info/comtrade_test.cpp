@@ -270,8 +270,8 @@ TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
         {"S,1\n", "S,1,1999\n", "", "Too few fields", "Unable to read configuration file"},
         {"1,1A,0D", "2,1A,0D", "", "Line 2: the channel count 2 is not the sum of 1 analog and 0 status channels",
          "Unable to read configuration file"},
-        {"1,1A,0D", "0,1A,-1D", "", "Line 2: the channel count 0 is not the sum of 1 analog and -1 status channels",
-         "Invalid channel count"},
+        {"1,1A,0D", "0,1A,-1D", "", "Line 2: the status channel count '-1D' is below 0", "Invalid channel count"},
+        {"1,1A,0D", "-1,-1A,0D", "", "Line 2: the channel count '-1' is below 0", "Invalid channel count"},
         {"1,1A,0D", "2000000001,1A,2000000000D", "", "Too few fields.", "Invalid digital channel"},
         // Every number of the configuration is whole a number, or the file is refused with the line and the field.
         {",A,1,0,0", ",A,abc,0,0", "", "Line 3: the channel's factor 'abc' is not a number", "Invalid analog channel"},
@@ -281,6 +281,7 @@ TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
         {"0,0\n60", "0,x\n60", "", "Line 3: the channel's maximum 'x' is not a number", "Invalid analog channel"},
         {"1000,2", "1000,eight", "", "Line 6: the last sample number 'eight' is not a number", "sample information"},
         {"1000,2", "1000,2.5", "", "Line 6: the last sample number '2.5' is not a number", "sample information"},
+        {"1000,2", "1000,99999999999", "", "Line 6: the last sample number '99999999999' is too large", "sample"},
         // A sampling table whose samples go back leaves open which rate times which sample.
         {"1\n1000,2", "2\n1000,4\n500,2", "", "Line 7: the last sample number 2 is below 4",
          "Invalid sample information"},

@@ -98,27 +98,32 @@ public:
         return wholeOr(field, field, name);
     }
 
-    /// A count with the letter that names its kind after it, as in "8A".
+    /// A count, with the letter that names its kind after it where there is one, as in "8A".
     int count(const QString& field, QChar letter, const char* name) const
     {
         QString digits = field;
-        if (digits.endsWith(letter, Qt::CaseInsensitive))
+        if (!letter.isNull() && digits.endsWith(letter, Qt::CaseInsensitive))
             digits.chop(1);
-        return wholeOr(digits, field, name);
+        const int value = wholeOr(digits, field, name);
+        if (value < 0)
+            throw refusal(field, name, "is below 0");
+        return value;
     }
 
 private:
     int wholeOr(const QString& digits, const QString& field, const char* name) const
     {
         const auto value = parseDouble(digits);
-        if (!value || *value != std::trunc(*value) || std::abs(*value) > std::numeric_limits<int>::max())
+        if (!value || *value != std::trunc(*value))
             throw refusal(field, name);
+        if (std::abs(*value) > std::numeric_limits<int>::max())
+            throw refusal(field, name, "is too large");
         return int(*value);
     }
 
-    YException refusal(const QString& field, const char* name) const
+    YException refusal(const QString& field, const char* name, const char* reason = "is not a number") const
     {
-        return YException(m_title, format("Line %d: %s '%s' is not a number", m_line, name, field));
+        return YException(m_title, format("Line %d: %s '%s' %s", m_line, name, field, reason));
     }
 
     const char* m_title;
@@ -202,10 +207,10 @@ void readChannels(Lines& lines, ComtradeConfiguration& configuration)
     if (counts.size() < 2)
         throw YException(endOfFileTitle, noCountsMessage);
     const Numbers numbers("Invalid channel count", lines.lineNumber());
-    const int total = numbers.whole(counts[0], "the channel count");
+    const int total = numbers.count(counts[0], QChar(), "the channel count");
     const int analog = numbers.count(counts[1], 'A', "the analog channel count");
     const int digital = counts.size() > 2 ? numbers.count(counts[2], 'D', "the status channel count") : 0;
-    if (analog < 0 || digital < 0 || total != std::int64_t(analog) + digital) {
+    if (total != std::int64_t(analog) + digital) {
         throw YException("Invalid channel count",
                          format("Line %d: the channel count %d is not the sum of %d analog and %d status channels",
                                 lines.lineNumber(), total, analog, digital));
