@@ -226,6 +226,15 @@ TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
             EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
     }
     EXPECT_EQ(sandbox().prompts.messages.size(), 0u);
+
+    // With neither a rate nor stamps that change, the samples still open, and the summary says why they lie at one
+    // time.
+    sandbox().write("untimed.dat", "1,7,1\n2,7,2\n3,7,3\n");
+    const CBrevet untimed(sandbox().write("untimed.cfg", lines.arg("0\n0,3", "ASCII").toLatin1()));
+    ASSERT_TRUE(untimed.isRecordOK());
+    EXPECT_EQ(untimed.comtradeReader()->timeAxisRemark(),
+              "The configuration gives no sampling rate and the time stamps do not change: all 3 samples lie at "
+              "0.000007 s.");
 }
 
 /// Stamps that round each time to the microsecond, or that lag by less than a sample, are no cause for a remark.

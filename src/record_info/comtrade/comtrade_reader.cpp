@@ -151,6 +151,11 @@ void ComtradeReader::readData(const QString& path)
 
 QString ComtradeReader::timeAxisRemark() const
 {
+    if (m_stampDeviation.isUntimed) {
+        return format("The configuration gives no sampling rate and the time stamps do not change: all %d samples "
+                      "lie at %.6f s.",
+                      m_record.getSampleCount(), m_record.getDomainValue(0));
+    }
     if (m_stampDeviation.firstSample == 0)
         return {};
     return format("The times follow the sampling rates: from sample %d on, the time stamps differ from them by up to "
