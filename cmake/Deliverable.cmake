@@ -7,6 +7,8 @@
 #       A program: main.cpp alone in a folder that also declares a library, else all the folder's sources.
 #   zek_tests(Name [WIDGETS] [LINK lib...] [NEEDS target...])
 #       A test program from the calling folder, for tests that belong to no single library.
+#   zek_tests_in_time_zones(Tests zone...)
+#       Runs the test program's tests once more in each zone, named "Suite.Test in Asia/Kolkata".
 #
 # WIDGETS links Qt Widgets. NEEDS names programs and servers that are started or loaded at run time.
 # What is declared under src/ is installed; test equipment under tests/ is not.
@@ -94,6 +96,13 @@ function(zek_program name)
     if(arg_NEEDS)
         add_dependencies(${name} ${arg_NEEDS})
     endif()
+endfunction()
+
+function(zek_tests_in_time_zones tests)
+    foreach(zone IN LISTS ARGN)
+        gtest_discover_tests(${tests} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            TEST_SUFFIX " in ${zone}" PROPERTIES TIMEOUT 180 ENVIRONMENT "ZEK_TEST_TIME_ZONE=${zone}")
+    endforeach()
 endfunction()
 
 function(zek_tests name)

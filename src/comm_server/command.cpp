@@ -6,6 +6,8 @@
 #include "platform/core/text.h"
 #include "platform/net/ports.h"
 
+#include <limits>
+
 namespace zek::skiffer {
 
 namespace {
@@ -39,15 +41,22 @@ cCommand::cCommand()
     m_listener.listen(net::skifferPort());
 }
 
+cCommand::~cCommand() = default;
+
 void cCommand::accept(int descriptor)
 {
-    // A client uses a new connection for each line and awaits no reply to some, yet relies on their order.
-    for (CommandSession* earlier : findChildren<CommandSession*>(Qt::FindDirectChildrenOnly))
-        earlier->receivePending();
-
-    auto* client = new CommandSession(descriptor, this);
-    connect(client, &CommandSession::lineReceived, this,
-            [this, client](const QByteArray& line) { dispatch(*client, line); });
+    // A client uses a new connection for each line and awaits no reply to some, yet relies on their order. The event
+    // loop keeps it: the lines that were sent before this connection was made are read before the ones that it
+    // brings, so an accept need look at no other client.
+    CommandSession& client = *m_sessions.emplace_front(std::make_unique<CommandSession>(descriptor));
+    const auto place = m_sessions.begin();
+    connect(&client, &CommandSession::lineReceived, this,
+            [this, &client](const QByteArray& line) { dispatch(client, line); });
+    connect(&client, &CommandSession::closed, this, [this, place] {
+        // Its connection is still signalling.
+        place->release()->deleteLater();
+        m_sessions.erase(place);
+    });
 }
 
 void cCommand::dispatch(CommandSession& client, const QByteArray& line)
@@ -78,8 +87,9 @@ void cCommand::dispatch(CommandSession& client, const QByteArray& line)
 
 void cCommand::onConnect(CommandSession& client, const Fields& fields)
 {
+    constexpr char invalid[] = "Connect line not valid, programming error";
     if (fields.size() != connect_field::Count || !isPlainText(fields[connect_field::Address])) {
-        client.sendFailure("Connect line not valid, programming error");
+        client.sendFailure(invalid);
         return;
     }
     const QByteArray& type = fields[connect_field::Type];
@@ -93,12 +103,18 @@ void cCommand::onConnect(CommandSession& client, const Fields& fields)
         client.sendFailure("Unknown connection type requested '" + type + '\'');
         return;
     }
+    // A port out of range is refused rather than taken modulo 65536, which would reach another service.
+    const int devicePort = numberIn(fields[connect_field::Port]);
+    if (devicePort < 1 || devicePort > std::numeric_limits<quint16>::max()) {
+        client.sendFailure(invalid);
+        return;
+    }
     if (dialUp && std::ranges::any_of(findChildren<LinkAttempt*>(), &LinkAttempt::isDialling)) {
         client.sendFailure("Connection already in use");
         return;
     }
 
-    auto* attempt = new LinkAttempt(client, m_table, name, quint16(numberIn(fields[connect_field::Port])), this);
+    auto* attempt = new LinkAttempt(client, m_table, name, quint16(devicePort), this);
     if (dialUp)
         attempt->dial(type == "modem" ? net::modemEntry : net::serialEntry, fields[connect_field::Address]);
     else
@@ -112,7 +128,7 @@ void cCommand::onCheck(CommandSession& client, const Fields& fields)
         client.sendVerdict(false);
         return;
     }
-    client.sendPortReply(entry->redirectors.front()->GetPort(), entry->address);
+    client.sendPortReply(entry->redirector->GetPort(), entry->address);
     ++entry->users;
 }
 

@@ -6,6 +6,9 @@
 
 #include <QByteArrayList>
 
+#include <list>
+#include <memory>
+
 namespace zek::skiffer {
 
 class CommandSession;
@@ -15,6 +18,7 @@ class cCommand : public QObject {
 
 public:
     cCommand();
+    ~cCommand() override;
 
     bool isListening() const { return m_listener.port() != 0; }
 
@@ -39,6 +43,8 @@ private:
     void onQuit(CommandSession& client, const Fields& fields);
 
     cLinkTable m_table;
+    /// The clients connected, each for as long as its connection is open.
+    std::list<std::unique_ptr<CommandSession>> m_sessions;
     net::LocalListener m_listener;
 };
 

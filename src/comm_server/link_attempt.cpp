@@ -96,13 +96,16 @@ void LinkAttempt::onDeviceReached()
     if (m_finished)
         return;
 
-    auto redirector = std::make_unique<cDataToIED>(fromAnsi(m_address), m_devicePort);
-    if (redirector->GetPort() == 0) {
-        fail("No memory for connection");
-        return;
+    std::unique_ptr<cDataToIED> redirector;
+    if (!m_table.leadsTo(m_name, m_address)) {
+        redirector = std::make_unique<cDataToIED>(fromAnsi(m_address), m_devicePort);
+        if (redirector->GetPort() == 0) {
+            fail("No memory for connection");
+            return;
+        }
     }
-    m_client->sendPortReply(redirector->GetPort(), m_address);
     m_table.AddUser(m_name, m_address, m_dialler.link(), std::move(redirector));
+    m_client->sendPortReply(m_table.Find(m_name)->redirector->GetPort(), m_address);
     finish();
     deleteLater();
 }

@@ -15,11 +15,17 @@ void cLinkTable::AddUser(const QByteArray& name, const QByteArray& address,
     if (entry.address != address) {
         entry = {};
         entry.address = address;
+        entry.redirector = std::move(redirector);
     }
     if (dialUp)
         entry.dialUp = dialUp;
     ++entry.users;
-    entry.redirectors.push_back(std::move(redirector));
+}
+
+bool cLinkTable::leadsTo(const QByteArray& name, const QByteArray& address)
+{
+    const sLinkEntry* entry = Find(name);
+    return entry && entry->address == address;
 }
 
 std::optional<net::DialUpLink> cLinkTable::ReleaseUser(const QByteArray& name)

@@ -14,16 +14,19 @@ struct sLinkEntry {
     std::optional<net::DialUpLink> dialUp;
     int users = 0;
     int security = 0;
-    /// The first one is handed to joining clients; a repeated connect adds one.
-    std::vector<std::unique_ptr<cDataToIED>> redirectors;
+    /// Handed to every client of the link, however often it is connected.
+    std::unique_ptr<cDataToIED> redirector;
 };
 
-/// Names are compared exactly. Removing an entry closes its redirectors and leaves its dial-up link up.
+/// Names are compared exactly. Removing an entry closes its redirector and leaves its dial-up link up.
 class cLinkTable {
 public:
     /// Null for an unknown name.
     sLinkEntry* Find(const QByteArray& name);
-    /// Counts the maker of a link. An entry that leads to another address is replaced.
+    /// Whether a repeated connect to `address` would join the entry by that name, and so needs no redirector.
+    bool leadsTo(const QByteArray& name, const QByteArray& address);
+    /// Counts the maker of a link. An entry that leads to `address` keeps its redirector, and `redirector` is not
+    /// recorded; an entry that leads to another address is replaced.
     void AddUser(const QByteArray& name, const QByteArray& address, const std::optional<net::DialUpLink>& dialUp,
                  std::unique_ptr<cDataToIED> redirector);
     /// The entry goes with its last user. Gives its dial-up link.

@@ -5,6 +5,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/qt_prompts.h"
+#include "record_database/dialogs/confirm_dialogs.h"
 #include "record_database/dialogs/options_dialog.h"
 #include "record_database/registry_settings.h"
 #include "record_database/utilities.h"
@@ -304,6 +305,13 @@ int cLedra::SetAddRecordOptions(std::int32_t options)
 
 int cLedra::SetOptions()
 {
+    // Without a screen nobody could close the dialog: the options stay as they are, as after Cancel.
+    if (!canShowWindows()) {
+        prompts::show({.text = "There is no screen to show the options on. They stay as they are.",
+                       .caption = "Add Record Options ...",
+                       .icon = prompts::Icon::Information});
+        return 2;
+    }
     cAddRecordOptionsDlg dialog(dialogParent());
     return dialog.exec() == QDialog::Accepted ? 1 : 2;
 }

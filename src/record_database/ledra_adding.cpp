@@ -1,7 +1,9 @@
 // Adding and transferring records on a client's request, and handing the stored copies to the viewer.
 #include "platform/core/files.h"
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "platform/ui/qt_prompts.h"
+#include "record_database/dialogs/confirm_dialogs.h"
 #include "record_database/engine/connection.h"
 #include "record_database/ledra.h"
 #include "record_database/registry_settings.h"
@@ -136,6 +138,13 @@ int cLedra::ManualAddRecord5(const QString& database)
     provideDefaultDatabase(database);
     if (FileLength(database) == 0)
         return 0;
+    // Without a screen nobody could pick a file: nothing is filed, as when the dialog is cancelled.
+    if (!canShowWindows()) {
+        prompts::show({.text = "There is no screen to choose record files on. No record has been filed.",
+                       .caption = "Add Records...",
+                       .icon = prompts::Icon::Information});
+        return 1;
+    }
     try {
         const QString folder = rememberedFolder(lastRecordFolderValue, documentsFolder());
         QFileDialog dialog(dialogParent(), "Add Records...", folder);

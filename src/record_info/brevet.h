@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
@@ -51,14 +52,26 @@ struct Answer {
     T value{};
 };
 
+/// When a sample was taken, to a tenth of a millisecond.
+struct SampleInstant {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000>>;
+
+    /// Comparable between the samples of one record only.
+    Ticks sinceOrigin;
+    /// Local.
+    Ticks timeOfDay;
+};
+
 /// Shares the facade's arrays: keeping one costs no memory, and it outlives the facade.
 struct ChannelData {
-    SampleArray times;  ///< seconds from the trigger (COMTRADE: as stamped); seconds since 1970 in trends
+    /// Seconds from the trigger; seconds since 1970 in trends. A COMTRADE record's follow its sampling rates from its
+    /// first sample's stamp on.
+    SampleArray times;
     SampleArray values; ///< secondary values
 };
 
-/// A channel is named by a `ChannelRef`, or by its position and type in the methods that keep their older form, but
-/// for the few methods that say that they take the record's own number of a channel.
+/// A channel is named by a `ChannelRef`, but for the few methods that say that they take the record's own number of a
+/// channel.
 ///
 /// A native record is only identified by the constructor; `Create` loads its settings and adds its derived channels.
 /// After `Create` has failed, the channel and identity queries throw `CRecordException`.
@@ -74,6 +87,7 @@ public:
     /// Reports why when it fails. What it appends to a recorder's record also reaches the original path.
     bool Create(const QString& path);
     bool isRecordOK() const;
+    /// Only for what the user sees of the file's kind: the other questions answer for both kinds themselves.
     bool isComtrade() const { return m_comtradeReader != nullptr; }
     bool RecordStatus() const { return m_created; }
     void SetRecStatus(bool created) { m_created = created; }
@@ -95,6 +109,36 @@ public:
     bool calculateOnCreate;
     /// The index of the template's IED name that this record stands for while views are built; -1 for none.
     int templateSlot = -1;
+
+    // What kind of record it is, and how it may be read.
+
+    /// Whether the record's type word includes `kind`. A COMTRADE record is of no kind, though its type word holds the
+    /// bits of trend logs, linked trends and event logs.
+    bool isOfKind(RecordType kind) const { return !isComtrade() && includes(m_type, kind); }
+    bool isTrendLog() const { return isOfKind(RecordType::TrendLog); }
+    bool isLinkedTrend() const { return isOfKind(RecordType::LinkedTrend); }
+    bool isEventLog() const { return isOfKind(RecordType::EventLog); }
+    /// A trend log, a trend or a linked trend, whose rate is in seconds a sample.
+    bool isTrend() const { return isTrendLog() || isOfKind(RecordType::Trend) || isLinkedTrend(); }
+    /// Whether opening the record appends to its file, so that the viewer works on a copy; a COMTRADE file is only
+    /// read.
+    bool needsWorkingCopy() const { return !isComtrade(); }
+    /// Whether the user chose what its analog channels measure, as on a recorder or in a COMTRADE record, rather than
+    /// a relay's model.
+    bool hasChosenChannels() const { return isRecorder() || isComtrade(); }
+    /// Whether its harmonics may be corrected for the device's anti-aliasing filter, which a COMTRADE record does not
+    /// name.
+    bool mayCorrectHarmonics() const { return !isComtrade(); }
+    /// Whether the file stamps its trigger apart from its first sample, as a COMTRADE record does, so that
+    /// `GetTriggerInstant` places it on the time axis; a native record's trigger is the origin of its times.
+    bool hasStampedTrigger() const { return isComtrade(); }
+    /// The number of positions that the channels of a type may take: all the traces of a COMTRADE record, whose
+    /// positions index one list.
+    int positionCount(ChannelType type) const;
+    /// When the sample at `time` on a channel's time axis was taken: a trend counts from 1970, a native record from
+    /// its own time, a COMTRADE record from the midnight before its first sample. Nothing when the record has no such
+    /// time.
+    std::optional<SampleInstant> instantAt(ChannelRef channel, double time) const;
 
     // Names and paths.
 
@@ -140,24 +184,6 @@ public:
     /// The same of a channel named by its number.
     Answer<Interval> GetChannelMinMaxY(int number, ChannelType type) const;
 
-    // The same, of a channel named by its position and type.
-    int GetChanIdFromRecord(int position, ChannelType type) const { return GetChanIdFromRecord({type, position}); }
-    Answer<QString> GetChannelName(int position, ChannelType type) const { return GetChannelName({type, position}); }
-    Answer<orsel::sRcdAnlgChanInfo> GetRecordHeaderInfo(ChannelType type, int position) const
-    {
-        return GetRecordHeaderInfo({type, position});
-    }
-    int getSampleRateInfo(int position, ChannelType type) const { return getSampleRateInfo({type, position}); }
-    Answer<int> GetChannelSamples(int position, ChannelType type) const { return GetChannelSamples({type, position}); }
-    Answer<ChannelData> GetChannelData(int position, ChannelType type) const
-    {
-        return GetChannelData({type, position});
-    }
-    Answer<Interval> GetChannelMinMaxX(int position, ChannelType type) const
-    {
-        return GetChannelMinMaxX({type, position});
-    }
-
     bool isChannelTypeVORANTrend(ChannelType type) const;
     static bool isChannelRecorded(ChannelType type);
     QString getChannelTypeString(ChannelType type) const;
@@ -192,21 +218,6 @@ public:
     double GetPhaseError(ChannelRef channel) const;
     /// The tool tip of a native channel.
     QString getChanInfoId(ChannelRef channel) const;
-
-    // The same, of a channel named by its position and type.
-    int GetChannelQuantity(int position, ChannelType type) const { return GetChannelQuantity({type, position}); }
-    int GetAltChannelQuantity(int position, ChannelType type) const { return GetAltChannelQuantity({type, position}); }
-    QString GetChannelUnit(int position, ChannelType type) const { return GetChannelUnit({type, position}); }
-    QString GetAltChannelUnit(int position, ChannelType type) const { return GetAltChannelUnit({type, position}); }
-    int GetDomainType(int position, ChannelType type) const { return GetDomainType({type, position}); }
-    double GetChannelScaleFactor(int position, ChannelType type) const
-    {
-        return GetChannelScaleFactor({type, position});
-    }
-    Phase GetPhase(int position, ChannelType type) const { return GetPhase({type, position}); }
-    double GetSkewFactor(int position, ChannelType type) const { return GetSkewFactor({type, position}); }
-    double GetPhaseError(int position, ChannelType type) const { return GetPhaseError({type, position}); }
-    QString getChanInfoId(int position, ChannelType type) const { return getChanInfoId({type, position}); }
 
     // Identity.
 
@@ -253,10 +264,6 @@ public:
     int GetPhaseRotation() const;
     /// In amperes.
     int GetNominalCTModuleRating(ChannelRef channel) const;
-    int GetNominalCTModuleRating(int position, ChannelType type) const
-    {
-        return GetNominalCTModuleRating({type, position});
-    }
     void SetNominalCTModuleRating(int rating) { m_nominalCtRating = rating; }
 
 private:

@@ -138,6 +138,12 @@ Answer<Interval> CBrevet::GetChannelMinMaxY(ChannelRef channel) const
     return number < 0 ? failure : GetChannelMinMaxY(number, channel.type);
 }
 
+int CBrevet::positionCount(ChannelType type) const
+{
+    return isComtrade() ? GetNoOfChannels(ChannelType::FaultAnalog) + GetNoOfChannels(ChannelType::Digital)
+                        : GetNoOfChannels(type);
+}
+
 bool CBrevet::isChannelTypeVORANTrend(ChannelType type) const
 {
     return m_source->isRecorderTrend(type);

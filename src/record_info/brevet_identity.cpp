@@ -127,6 +127,11 @@ std::optional<double> CBrevet::GetTriggerInstant() const
     return m_source->triggerInstant();
 }
 
+std::optional<SampleInstant> CBrevet::instantAt(ChannelRef channel, double time) const
+{
+    return m_source->instantAt(channel.type, time);
+}
+
 QString CBrevet::GetTriggerEvent() const
 {
     return m_source->triggerEvent();

@@ -90,6 +90,24 @@ std::optional<double> ComtradeSource::triggerInstant() const
            m_record.getDomainValue(0);
 }
 
+/// The first sample's time of day, and the time from it.
+std::optional<SampleInstant> ComtradeSource::instantAt(orsel::ChannelType, double time) const
+{
+    using Seconds = std::chrono::duration<double>;
+    const QStringList fields = firstSampleTimeOfDay().split(':');
+    const auto hours = parseInt(fields.value(0));
+    const auto minutes = parseInt(fields.value(1));
+    const auto seconds = parseDouble(fields.value(2));
+    if (m_record.isEmpty() || !hours || !minutes || !seconds || *hours < 0 || *hours > 23 || *minutes < 0 ||
+        *minutes > 59 || *seconds < 0 || *seconds >= 61) {
+        return std::nullopt;
+    }
+    const SampleInstant::Ticks sinceMidnight =
+        std::chrono::hours(*hours) + std::chrono::minutes(*minutes) +
+        std::chrono::round<SampleInstant::Ticks>(Seconds(*seconds + time - m_record.getDomainValue(0)));
+    return SampleInstant{sinceMidnight, sinceMidnight % std::chrono::days(1)};
+}
+
 int ComtradeSource::channelCount(orsel::ChannelType type) const
 {
     return m_reader.getChannels(type);

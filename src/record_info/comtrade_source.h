@@ -32,6 +32,7 @@ public:
     QString firstSampleStamp() const override;
     std::optional<double> triggerInstant() const override;
     QString triggerEvent() const override { return triggerTime(); }
+    std::optional<SampleInstant> instantAt(orsel::ChannelType type, double time) const override;
 
     int channelCount(orsel::ChannelType type) const override;
     int firstPosition(orsel::ChannelType type) const override;

@@ -144,6 +144,23 @@ QString NativeSource::triggerEvent() const
     return m_record ? m_record->GetTriggerEvent().value_or(QStringList()).value(0) : QString();
 }
 
+std::optional<SampleInstant> NativeSource::instantAt(orsel::ChannelType type, double time) const
+{
+    using Seconds = std::chrono::duration<double>;
+    using Ticks = SampleInstant::Ticks;
+    // The times of a trend count from 1970, all others from the record's own time.
+    const bool isTrend = type == orsel::ChannelType::TrendLog || isRecorderTrend(type);
+    const std::optional<orsel::sRcdTime> origin = isTrend ? orsel::sRcdTime{} : timeInfo();
+    if (!origin)
+        return std::nullopt;
+    const Ticks since1970 = std::chrono::seconds(origin->seconds) +
+                            std::chrono::round<Ticks>(std::chrono::microseconds(origin->microseconds) + Seconds(time));
+
+    const auto second = std::chrono::floor<std::chrono::seconds>(since1970);
+    const std::chrono::milliseconds clock(localTime(second.count()).time().msecsSinceStartOfDay());
+    return SampleInstant{since1970, clock + (since1970 - second)};
+}
+
 int NativeSource::channelCount(orsel::ChannelType type) const
 {
     return CRecordAssert(m_record.get())->GetNumChans(type).value_or(-1);

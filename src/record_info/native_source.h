@@ -45,6 +45,7 @@ public:
     QString firstSampleStamp() const override { return {}; }
     std::optional<double> triggerInstant() const override { return std::nullopt; }
     QString triggerEvent() const override;
+    std::optional<SampleInstant> instantAt(orsel::ChannelType type, double time) const override;
 
     int channelCount(orsel::ChannelType type) const override;
     int firstPosition(orsel::ChannelType) const override { return 0; }

@@ -50,6 +50,8 @@ public:
     /// Where the trigger lies on the time axis, when the file says so.
     virtual std::optional<double> triggerInstant() const = 0;
     virtual QString triggerEvent() const = 0;
+    /// When the sample at `time` on the time axis of a channel of `type` was taken.
+    virtual std::optional<SampleInstant> instantAt(orsel::ChannelType type, double time) const = 0;
 
     /// The number of channels of a type other than `None`; -1 when the record cannot tell.
     virtual int channelCount(orsel::ChannelType type) const = 0;

@@ -4,7 +4,13 @@
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+
 #include <gmock/gmock.h>
+
+#include <memory>
+#include <vector>
 
 namespace zek::test {
 namespace {
@@ -30,6 +36,31 @@ void tell(const QByteArray& command)
 quint16 portOf(const QByteArray& reply)
 {
     return reply.split(';').value(1).toUShort();
+}
+
+/// What the process holds in memory now, and the most it has held.
+struct Memory {
+    qint64 residentKilobytes = 0;
+    qint64 peakKilobytes = 0;
+};
+
+Memory memoryOf(const QProcess& process)
+{
+    Memory memory;
+    const QByteArray status = contentsOf(QString("/proc/%1/status").arg(process.processId()));
+    for (const QByteArray& line : status.split('\n')) {
+        const QByteArrayList words = line.simplified().split(' ');
+        if (words.value(0) == "VmRSS:")
+            memory.residentKilobytes = words.value(1).toLongLong();
+        else if (words.value(0) == "VmHWM:")
+            memory.peakKilobytes = words.value(1).toLongLong();
+    }
+    return memory;
+}
+
+qsizetype openDescriptorsOf(const QProcess& process)
+{
+    return QDir(QString("/proc/%1/fd").arg(process.processId())).entryList(QDir::Files | QDir::System).size();
 }
 
 bool relays(Client& client)
@@ -80,6 +111,10 @@ TEST_F(Skiffer, AnswersEachCommandLine)
         {"cleanup;X;" + QByteArray(40'000, 'x'), {}},
         {"connect;network;127.0.0.2;2000", {invalid}},
         {"connect;network;127.0.0.2;2000;X;more", {invalid}},
+        {"connect;network;127.0.0.2;112858;Y", {invalid}},
+        {"connect;network;127.0.0.2;0;Y", {invalid}},
+        {"connect;network;127.0.0.2;-2000;Y", {invalid}},
+        {"connect;modem;555;65536;Y", {invalid}},
         {connectLine("modem", "555\"1", "Y"), {invalid}},
         {connectLine("radio", "1"), {"ERROR;Unknown connection type requested 'radio'"}},
         {connectLine("serial", "1"), {"ERROR;Attempting to connect serial/modem to an existing network connection"}},
@@ -150,6 +185,63 @@ TEST_F(Skiffer, LosesNothingWhileAClientDoesNotReadAndServesOthersMeanwhile)
     slow.connection.setReadingPaused(false);
     for (int request = 0; request < requests; ++request)
         ASSERT_TRUE(slow.take(10 + data.size()).endsWith(data)) << request;
+}
+
+TEST_F(Skiffer, AClientThatDoesNotReadItsRepliesHoldsUpNobodyElse)
+{
+    constexpr int others = 200;
+    // Each answer takes a few milliseconds at most, also on a loaded machine; while the silent client was read at
+    // every accept, one took a third of a second here.
+    constexpr auto answerBound = 100ms;
+    // What the silent client and the others may cost Skiffer: under one megabyte, or 14 MB with the address
+    // sanitizer's quarantine of freed blocks. The replies to what it sends come to 48 MB, and while Skiffer read it at
+    // every accept, it grew by 64 MB.
+    constexpr qint64 memoryBoundKilobytes = 24 * 1024;
+    const QByteArray flood = QByteArray("check\n").repeated(4'000'000);
+
+    const Memory before = memoryOf(skiffer.process());
+    Client silent;
+    silent.connection.setReadingPaused(true);
+    silent.connection.send(flood);
+    zek::pause(100ms);
+
+    std::vector<std::unique_ptr<Client>> clients;
+    Milliseconds slowest{};
+    for (int client = 0; client < others; ++client) {
+        QElapsedTimer clock;
+        clock.start();
+        auto& other = *clients.emplace_back(std::make_unique<Client>());
+        ASSERT_EQ(other.ask("security;X;0"), "ERROR") << client;
+        slowest = std::max(slowest, Milliseconds(clock.elapsed()));
+    }
+    EXPECT_LT(slowest, answerBound);
+    EXPECT_LT(memoryOf(skiffer.process()).peakKilobytes - before.residentKilobytes, memoryBoundKilobytes);
+
+    // Once it reads, it is served in order.
+    silent.connection.setReadingPaused(false);
+    EXPECT_EQ(silent.take(120'000), QByteArray("ERROR\n").repeated(20'000));
+    silent.connection.reset();
+}
+
+TEST_F(Skiffer, KeepsOneRedirectorForALinkHoweverOftenItIsConnected)
+{
+    constexpr int connects = 30;
+    const QByteArray first = Client().ask(connectLine("network", "127.0.0.2"));
+    const qsizetype descriptors = openDescriptorsOf(skiffer.process());
+    for (int again = 1; again < connects; ++again)
+        ASSERT_EQ(Client().ask(connectLine("network", "127.0.0.2")), first) << again;
+    // The trial connections close in the background.
+    EXPECT_TRUE(waitUntil([&] { return openDescriptorsOf(skiffer.process()) <= descriptors; }, 10s));
+
+    Client user(portOf(first));
+    EXPECT_TRUE(relays(user));
+    for (int again = 1; again < connects; ++again)
+        tell("goodbye;X");
+    EXPECT_EQ(Client().ask("check;X;2000"), first);
+    tell("goodbye;X");
+    tell("goodbye;X");
+    EXPECT_EQ(Client().ask("check;X;2000"), "ERROR");
+    EXPECT_TRUE(user.waitForEnd());
 }
 
 TEST_F(Skiffer, DeliversWhatWasSentJustBeforeTheLinkEnded)

@@ -319,8 +319,11 @@ TEST_F(ConsoleRoad, TheEventListIsFetchedRefreshedCopiedPrintedAndErased)
     desktop.chooseMenu({"Edit", "Erase All"});
     desktop.waitFor({.text = "Are you sure you want to erase ALL events?"});
     desktop.click({.text = "Yes"});
+    desktop.waitUntil("the erasure", [&] { return recorder.events().isEmpty(); });
+    // The list was fetched before the erasure and stays shown as what was erased; a refresh shows what is left.
+    EXPECT_EQ(desktop.texts({.type = "item", .inside = "events"}), events);
+    desktop.chooseMenu({"View", "Refresh"});
     desktop.waitUntilGone({.type = "item", .inside = "events"});
-    EXPECT_TRUE(recorder.events().isEmpty());
     for (const auto& [menu, item] :
          {std::pair("Edit", "Copy"), std::pair("Edit", "Erase All"), std::pair("File", "Print Events...")}) {
         desktop.click({.type = "menu", .text = menu});

@@ -119,6 +119,12 @@ TEST_F(TrendRoad, TheDaysOfAChannelAreFetchedErasedAnalysedAndDeleted)
 
     desktop.click({.name = "close"});
     desktop.waitUntilGone({.name = "getAndDelete"});
+    // The managers share some command numbers: the continuous-recording manager opens after this one all the same.
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.doubleClick({.type = "item", .text = "Continuous Recording"});
+    desktop.waitFor({.type = "item", .text = "Records from North Yard"});
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.type = "item", .text = "Records from North Yard"});
     desktop.click({.type = "tab", .text = "Main Menu"});
     desktop.click({.name = "exit"});
     EXPECT_EQ(desktop.waitForExit(program), 0);

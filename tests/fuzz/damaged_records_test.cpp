@@ -17,19 +17,19 @@ using namespace orsel;
 
 void readChannel(const CBrevet& record, int position, ChannelType type)
 {
-    record.GetChannelName(position, type);
-    record.GetChannelUnit(position, type);
-    record.GetAltChannelUnit(position, type);
-    record.GetChannelScaleFactor(position, type);
-    record.GetPhase(position, type);
-    record.GetSkewFactor(position, type);
-    record.GetPhaseError(position, type);
-    record.GetNominalCTModuleRating(position, type);
-    record.getChanInfoId(position, type);
-    record.getSampleRateInfo(position, type);
-    record.GetChannelMinMaxX(position, type);
+    record.GetChannelName({type, position});
+    record.GetChannelUnit({type, position});
+    record.GetAltChannelUnit({type, position});
+    record.GetChannelScaleFactor({type, position});
+    record.GetPhase({type, position});
+    record.GetSkewFactor({type, position});
+    record.GetPhaseError({type, position});
+    record.GetNominalCTModuleRating({type, position});
+    record.getChanInfoId({type, position});
+    record.getSampleRateInfo({type, position});
+    record.GetChannelMinMaxX({type, position});
     record.GetChannelMinMaxY(brevet::ChannelRef{type, position});
-    const auto data = record.GetChannelData(position, type);
+    const auto data = record.GetChannelData({type, position});
     if (data && type != ChannelType::Time) {
         EXPECT_EQ(data.value.times.size(), data.value.values.size());
     }

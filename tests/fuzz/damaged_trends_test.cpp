@@ -106,8 +106,8 @@ void readCombined(const QString& path)
         const auto type = ChannelType(code);
         for (int index = 0; index < record.GetNoOfChannels(type); ++index) {
             const int position = record.firstPosition(type) + index;
-            record.GetChannelName(position, type);
-            if (const auto data = record.GetChannelData(position, type)) {
+            record.GetChannelName({type, position});
+            if (const auto data = record.GetChannelData({type, position})) {
                 ASSERT_EQ(data.value.times.size(), data.value.values.size());
             }
         }

@@ -284,6 +284,26 @@ TEST_F(Filing, WhatAnotherProgramFiledMeanwhileIsNeitherDuplicatedNorLost)
     }
 }
 
+/// A program filing into another database of the folder may take the same free name at the same moment: its file
+/// stays, and this filing fails without a trace.
+TEST_F(Filing, AFileThatAppearsAtTheChosenNameMeanwhileIsNeverReplaced)
+{
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    const QByteArray theirs = "their record";
+    engine.setFaultInjection([&](FilingStep step) {
+        if (step == FilingStep::WriteRows)
+            sandbox().write("Records/KDRV/KDRV-L1-240115-01/a.kqr", theirs);
+        return false;
+    });
+    EXPECT_EQ(file(source, DeleteSource), Failure);
+    EXPECT_THAT(engine.GetLastError().toStdString(), StartsWith("unable to copy the file"));
+    EXPECT_EQ(contentsOf(storePath("a.kqr")), theirs);
+    EXPECT_EQ(QDir(QFileInfo(storePath("a.kqr")).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"a.kqr"});
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
+    EXPECT_TRUE(QFileInfo::exists(source));
+}
+
 TEST_F(Filing, AFileAlreadyInTheStoreIsNeitherCopiedNorDeleted)
 {
     const QString source = test::smallRecord().save(test::at("in/a.kqr"));
@@ -479,6 +499,34 @@ TEST_F(Filing, AKilledFilingLosesNoFile)
         }
         engine.CloseDatabase();
     }
+
+    // Replaced under the name it has: the name holds the previous file or the new one at every step.
+    for (const FilingStep step : {FilingStep::CopyIntoStore, FilingStep::WriteRows, FilingStep::MoveIntoStore,
+                                  FilingStep::SyncToDisk, FilingStep::Commit}) {
+        const QString into = test::newDatabase(QString("kill in place/%1/QR.mdb").arg(int(step)));
+        ASSERT_EQ(engine.AddRecord(into, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
+                  Success);
+        engine.CloseDatabase();
+        auto changed = test::smallRecord();
+        changed.addEvent(1, "Late event");
+        const QString record = changed.save(test::at("again/first.kqr"));
+        EXPECT_EXIT(
+            {
+                test::ScriptedQuestions yes;
+                yes.answers = {Answer::Yes};
+                cDBBase2 doomed(&yes);
+                doomed.setFaultInjection([&](FilingStep at) {
+                    if (at == step)
+                        std::raise(SIGKILL);
+                    return false;
+                });
+                doomed.AddRecord(into, record, nullptr, KeepSource);
+                std::raise(SIGKILL);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << "killed at step " << int(step);
+        EXPECT_EQ(Sql(into).rows("SELECT RcdName FROM tblRecord"), (QList<QVariantList>{{"first.kqr"}}));
+    }
     EXPECT_EQ(file(test::smallRecord().save(test::at("in/a.kqr"))), Success) << qPrintable(engine.GetLastError());
 }
 
@@ -518,6 +566,93 @@ TEST_F(Filing, TwoDatabasesInOneFolderKeepEachTheirOwnFile)
     all.sort();
     EXPECT_EQ(all.size(), QSet<QString>(all.begin(), all.end()).size()) << "no file is named by both";
     EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden).size(), all.size()) << qPrintable(all.join(", "));
+}
+
+/// Files that databases of one folder came to share before each got a copy of its own (a database copied beside
+/// itself, or filed by another program) stay while any row of any of them names them; a database beside it that
+/// cannot be read might, and keeps them too.
+TEST_F(Filing, AFileThatAnotherDatabaseOfTheFolderNamesIsNeverDeleted)
+{
+    struct Case {
+        const char* what;
+        const char* refiledAs; ///< the source's name when the record is filed again
+        const char* beside;    ///< what else lies beside the databases, written as it stands
+        QByteArray besideContents;
+        bool shared; ///< the copy of the database names the files too
+        bool kept;   ///< the previous file is still there afterwards
+    };
+    const QByteArray damaged = QByteArray("SQLite format 3\0", 16) + QByteArray(200, '\x5a');
+    const QByteArray access = QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(200, 0);
+    const Case cases[] = {
+        {"shared, filed again under another name", "renamed.kqr", nullptr, {}, true, true},
+        {"shared, filed again under its own name", "kdrv_fault.kqr", nullptr, {}, true, true},
+        {"named by this one alone", "renamed.kqr", "notes.txt", "plain text", false, false},
+        {"beside a damaged database", "renamed.kqr", "damaged.mdb", damaged, false, true},
+        {"beside an Access database", "renamed.kqr", "old.mdb", access, false, true},
+    };
+    int folder = 0;
+    for (const Case& entry : cases) {
+        const QString a = test::newDatabase(QString("shared/%1/a.mdb").arg(++folder));
+        const QString b = test::newDatabase(QString("shared/%1/b.mdb").arg(folder));
+        const QString store = QFileInfo(a).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01/";
+        const QString source = test::smallRecord().save(test::at("in/kdrv_fault.kqr"));
+        ASSERT_EQ(engine.AddRecord(a, source, nullptr, KeepSource), Success) << qPrintable(engine.GetLastError());
+        engine.CloseDatabase();
+        if (entry.shared) {
+            QFile::remove(b);
+            ASSERT_TRUE(QFile::copy(a, b));
+        }
+        if (entry.beside)
+            sandbox().write(QString("shared/%1/%2").arg(folder).arg(entry.beside), entry.besideContents);
+        const QByteArray before = contentsOf(store + "kdrv_fault.kqr");
+
+        auto again = test::smallRecord();
+        again.addEvent(1, "Late event");
+        const QString refiled = again.save(test::at(QString("again/%1").arg(entry.refiledAs)));
+        questions.answers = {Answer::Yes};
+        QString stored;
+        EXPECT_EQ(engine.AddRecord(a, refiled, &stored, KeepSource), Success)
+            << entry.what << ": " << qPrintable(engine.GetLastError());
+        engine.CloseDatabase();
+
+        EXPECT_EQ(contentsOf(stored), contentsOf(refiled)) << entry.what;
+        EXPECT_EQ(QFileInfo::exists(store + "kdrv_fault.kqr"), entry.kept) << entry.what;
+        if (entry.kept) {
+            EXPECT_NE(stored, store + "kdrv_fault.kqr") << entry.what;
+            EXPECT_EQ(contentsOf(store + "kdrv_fault.kqr"), before) << entry.what;
+        }
+        for (const QString& database : {a, b}) {
+            EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << entry.what;
+        }
+        EXPECT_EQ(test::storedFiles(b), entry.shared ? QStringList{store + "kdrv_fault.kqr"} : QStringList{})
+            << entry.what;
+    }
+}
+
+/// A record picked from another folder's store and filed here is copied; the file there stays, whatever the options
+/// say, while that folder's database names it.
+TEST_F(Filing, AFileOfAnotherFoldersStoreStaysWhenFiledHere)
+{
+    const QString other = test::newDatabase("other/QR.mdb");
+    QString theirs;
+    ASSERT_EQ(engine.AddRecord(other, test::smallRecord().save(test::at("in/a.kqr")), &theirs, KeepSource), Success);
+    const QString unnamed = QFileInfo(theirs).absolutePath() + "/not filed.kqr";
+    test::smallRecord(zek::test::SampleRecordSecond + 60).save(unnamed);
+
+    for (const int flags : {int(DeleteSource), int(AskBeforeDeleting)}) {
+        questions.answers = {Answer::Yes};
+        QString ours;
+        ASSERT_EQ(file(theirs, flags, &ours), Success) << qPrintable(engine.GetLastError());
+        EXPECT_EQ(contentsOf(ours), contentsOf(theirs)) << flags;
+        EXPECT_TRUE(QFileInfo::exists(theirs)) << flags;
+        EXPECT_TRUE(questions.asked.isEmpty()) << flags;
+        Sql(database).run("DELETE FROM tblRecord");
+    }
+    EXPECT_THAT(test::missingStoredFiles(other), testing::IsEmpty());
+
+    // A file there that no row names is anybody's source file.
+    ASSERT_EQ(file(unnamed, DeleteSource), Success) << qPrintable(engine.GetLastError());
+    EXPECT_FALSE(QFileInfo::exists(unnamed));
 }
 
 } // namespace

@@ -335,6 +335,30 @@ TEST_F(Ledra, WithoutAScreenTheScriptHostReportsTheRunInText)
     EXPECT_THAT(again.errors.toStdString(), testing::HasSubstr("Do you want to overwrite it?"));
 }
 
+/// A dialog that nobody could close would hold the script host for ever: without a screen each says so and ends as
+/// its Cancel does.
+TEST_F(Ledra, WithoutAScreenNoDialogWaitsForAnAnswer)
+{
+    const QString database = test::newDatabase();
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, NeverDelete);
+    struct Case {
+        QStringList call;
+        const char* output;
+        const char* told;
+    } cases[] = {
+        {{"SetOptions"}, "2\n", "There is no screen to show the options on"},
+        {{"ManualAddRecord5", database}, "1\n", "There is no screen to choose record files on"},
+    };
+    for (const Case& entry : cases) {
+        const auto result = zek::test::runProgram("automate", QStringList{libraryProgId} + entry.call);
+        EXPECT_EQ(result.exitCode, 0) << qPrintable(entry.call.first());
+        EXPECT_EQ(result.output, entry.output) << qPrintable(entry.call.first());
+        EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr(entry.told));
+    }
+    EXPECT_EQ(RegistryKey::machine(viewerProductKey).number(optionsValue), std::optional<std::uint32_t>(NeverDelete));
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
+}
+
 TEST_F(Ledra, WithoutAScreenABatchSkipsARecordThatIsThereAndFilesTheRest)
 {
     const QString database = test::newDatabase();

@@ -112,11 +112,11 @@ TEST(ComtradeExport, GivesBackTheRecordsOwnSamplesInEveryVersionAndFormat)
 
         const brevet::CBrevet reopened(sandbox().path("r.cfg"));
         for (int i = 0; i < 5; ++i)
-            EXPECT_DOUBLE_EQ(reopened.GetChannelData(0, analog).value.values.at(i), samples[i] * 0.01);
-        EXPECT_EQ(reopened.GetChannelData(1, ChannelType::Digital).value.values.at(2), 1);
+            EXPECT_DOUBLE_EQ(reopened.GetChannelData({analog, 0}).value.values.at(i), samples[i] * 0.01);
+        EXPECT_EQ(reopened.GetChannelData({ChannelType::Digital, 1}).value.values.at(2), 1);
         EXPECT_NEAR(*reopened.GetTriggerInstant(), 0, 1e-9);
         // The stamps begin before the trigger, as the record's own times do, and the rate keeps them.
-        EXPECT_THAT(reopened.GetChannelData(0, analog).value.times.toVector(),
+        EXPECT_THAT(reopened.GetChannelData({analog, 0}).value.times.toVector(),
                     testing::ElementsAre(-0.002, -0.001, 0, 0.001, 0.002));
         EXPECT_EQ(reopened.comtradeReader()->timeAxisRemark(), QString());
     }
@@ -144,7 +144,7 @@ TEST(ComtradeExport, ARecordAtARateOfNoWholeMicrosecondsOpensAgainOnItsTimes)
         const brevet::CBrevet reopened(sandbox().path("r.cfg"));
         ASSERT_TRUE(reopened.isRecordOK());
         EXPECT_EQ(reopened.comtradeReader()->timeAxisRemark(), QString());
-        const auto data = reopened.GetChannelData(0, analog).value;
+        const auto data = reopened.GetChannelData({analog, 0}).value;
         ASSERT_EQ(data.times.size(), count);
         for (int i = 0; i < count; i += 37) {
             EXPECT_NEAR(data.times.at(i), (i - pretrigger) / 5760.0, 1e-6) << i;
@@ -209,7 +209,8 @@ TEST(ComtradeExport, TheRateIsWrittenOnlyWhereItTimesTheSamples)
         ExportData data{.times = each.times, .timesAreDays = each.timesAreDays, .sampleRate = each.rate};
         data.analog.emplace_back().samples.assign(each.times.size(), 1);
         data.analog.back().header.scale = 1;
-        const ComtradeEncoder encoder(data, ExportSettings{});
+        const ExportSettings settings; // the encoder keeps a reference
+        const ComtradeEncoder encoder(data, settings);
         {
             OutputFile configuration(sandbox().path("u.cfg"));
             encoder.writeCFG(configuration, {.systemFrequency = 50, .firstSample = {}, .trigger = {}});
@@ -222,7 +223,7 @@ TEST(ComtradeExport, TheRateIsWrittenOnlyWhereItTimesTheSamples)
         EXPECT_EQ(linesOf("u.cfg").mid(4, 2), each.lines);
         const brevet::CBrevet reopened(sandbox().path("u.cfg"));
         ASSERT_TRUE(reopened.isRecordOK());
-        EXPECT_THAT(reopened.GetChannelData(0, analog).value.times.toVector(),
+        EXPECT_THAT(reopened.GetChannelData({analog, 0}).value.times.toVector(),
                     testing::Pointwise(testing::DoubleNear(1e-9), each.reopened));
     }
 }
@@ -238,7 +239,7 @@ TEST(ComtradeExport, ALongRecordNeedsTheTimeMultiplier)
         control<QComboBox>(dialog, "version").setCurrentText("1999");
         chooseAll(dialog);
     }));
-    EXPECT_DOUBLE_EQ(brevet::CBrevet(sandbox().path("r.cfg")).GetChannelMinMaxX(0, analog).value.high, 2999);
+    EXPECT_DOUBLE_EQ(brevet::CBrevet(sandbox().path("r.cfg")).GetChannelMinMaxX({analog, 0}).value.high, 2999);
 }
 
 TEST(ComtradeExport, ALinkedTrendIsDatedByItsFirstSample)
@@ -257,7 +258,7 @@ TEST(ComtradeExport, ALinkedTrendIsDatedByItsFirstSample)
     ASSERT_TRUE(CComtrade(sandbox().path("r.vrr")).create());
     const brevet::CBrevet reopened(sandbox().path("r.cfg"));
     EXPECT_EQ(reopened.GetCOMTRADEFirstDataPointTime(), "04/03/2024,10:15:20.000000");
-    EXPECT_DOUBLE_EQ(reopened.GetChannelData(0, analog).value.times.at(1), 60);
+    EXPECT_DOUBLE_EQ(reopened.GetChannelData({analog, 0}).value.times.at(1), 60);
 }
 
 TEST(ComtradeExport, ListsGroupsAndChannelsSilently)

@@ -32,9 +32,10 @@ TEST(Brevet, PositionsLeadToEachChannelsOwnHeaderAndSamples)
 
     const CBrevet record(builder.save(sandbox().path("a.vrr")));
     EXPECT_EQ(record.GetChannelNameList(analog), QStringList({"first", "Analogchannel1 "}));
-    EXPECT_EQ(record.GetChannelSamples(1, analog).value, 2);
-    EXPECT_EQ(record.GetChannelData(1, analog).value.values.at(1), 5);
-    EXPECT_TRUE(record.GetChannelData(1, analog).value.values.isSameAs(record.GetChannelData(1, analog).value.values));
+    EXPECT_EQ(record.GetChannelSamples({analog, 1}).value, 2);
+    EXPECT_EQ(record.GetChannelData({analog, 1}).value.values.at(1), 5);
+    EXPECT_TRUE(
+        record.GetChannelData({analog, 1}).value.values.isSameAs(record.GetChannelData({analog, 1}).value.values));
     EXPECT_EQ(record.GetChannelMinMaxY(9, analog).value.low, 4);
     EXPECT_EQ(record.GetChannelFullScale(9, analog), 138);
     EXPECT_EQ(record.GetChannelFullScale(4, ChannelType(9)), std::nullopt);
@@ -43,21 +44,21 @@ TEST(Brevet, PositionsLeadToEachChannelsOwnHeaderAndSamples)
     EXPECT_EQ(record.GetChanIdFromRecord(second), 9);
     EXPECT_EQ(record.GetChannelMinMaxY(second).value.low, 4);
     EXPECT_FALSE(record.GetChannelMinMaxY(ChannelRef{analog, 2}));
-    EXPECT_EQ(record.GetChannelName(second).value, record.GetChannelName(1, analog).value);
-    EXPECT_EQ(record.GetChannelUnit(1, analog) + '/' + record.GetAltChannelUnit(1, analog), "kV/V");
-    EXPECT_EQ(record.GetChannelScaleFactor(1, analog), 1);
+    EXPECT_EQ(record.GetChannelName(second).value, record.GetChannelName({analog, 1}).value);
+    EXPECT_EQ(record.GetChannelUnit({analog, 1}) + '/' + record.GetAltChannelUnit({analog, 1}), "kV/V");
+    EXPECT_EQ(record.GetChannelScaleFactor({analog, 1}), 1);
     EXPECT_EQ(record.GetTriggerTime().left(20), "2024/Mar/04 10:15:20");
 
-    EXPECT_FALSE(record.GetChannelName(2, analog));
-    EXPECT_FALSE(record.GetChannelData(0, ChannelType::Digital));
-    EXPECT_EQ(record.GetPhase(-1, analog), Phase::None);
+    EXPECT_FALSE(record.GetChannelName({analog, 2}));
+    EXPECT_FALSE(record.GetChannelData({ChannelType::Digital, 0}));
+    EXPECT_EQ(record.GetPhase({analog, -1}), Phase::None);
     EXPECT_THAT(sandbox().prompts.texts(), testing::IsEmpty());
 
     header.domain = orsel::UnitDomain::AlternateUnit;
     header.flags = orsel::sRcdAnlgChanInfo::HasPrimaryScale;
     const CBrevet swapped(builder.save(sandbox().path("b.vrr")));
-    EXPECT_EQ(swapped.GetChannelUnit(1, analog) + '/' + swapped.GetAltChannelUnit(1, analog), "V/kV");
-    EXPECT_EQ(swapped.GetChannelScaleFactor(1, analog), 2000);
+    EXPECT_EQ(swapped.GetChannelUnit({analog, 1}) + '/' + swapped.GetAltChannelUnit({analog, 1}), "V/kV");
+    EXPECT_EQ(swapped.GetChannelScaleFactor({analog, 1}), 2000);
 }
 
 TEST(Brevet, ARecordOfALaterFormatIsNeverOK)
@@ -86,8 +87,8 @@ TEST(Brevet, TrendTimesAreSecondsSince1970AlsoWhereTheClocksChange)
         ASSERT_TRUE(link.finish());
 
         const CBrevet record(sandbox().path("linked.vrr"));
-        EXPECT_EQ(record.GetChannelName(0, ChannelType::TrendMagnitude).value, "IA[Avg]");
-        const ChannelData data = record.GetChannelData(0, ChannelType::TrendMagnitude).value;
+        EXPECT_EQ(record.GetChannelName({ChannelType::TrendMagnitude, 0}).value, "IA[Avg]");
+        const ChannelData data = record.GetChannelData({ChannelType::TrendMagnitude, 0}).value;
         double expected = start;
         for (int i = 0; i < int(data.times.size()); ++i) {
             ASSERT_EQ(data.times.at(i), expected) << start << ' ' << i;
@@ -131,7 +132,7 @@ TEST_F(EventChannels, ReachTheOriginalOnce)
     record->CalculateDerivedChannels();
     record->waitForDerivedChannels();
     ASSERT_EQ(record->GetChannelNameList(eventChannel), QStringList{"Breaker.EI.52a"});
-    const SampleArray values = record->GetChannelData(0, eventChannel).value.values;
+    const SampleArray values = record->GetChannelData({eventChannel, 0}).value.values;
     for (int i = 0; i < 400; ++i)
         ASSERT_NEAR(values.at(i), i >= 100 && i < 300 ? 327 * 100.0 / 32767 : 0, 1e-9) << i;
 
@@ -168,7 +169,7 @@ TEST(Brevet, AFileWithoutAHeaderIsReportedAndQueriesThenThrow)
     EXPECT_EQ(report.caption, "Record Error : Please close Graph View or reopen with different record!");
     EXPECT_EQ(report.text, "Unable to connect to data file");
     EXPECT_TRUE(report.details.contains("This is caused by...\nRecord Exception:\n Record -> '"));
-    EXPECT_THROW(record.GetChannelName(0, analog), CRecordException);
+    EXPECT_THROW(record.GetChannelName({analog, 0}), CRecordException);
 }
 
 TEST(RecordException, HeadsACauseFromAnotherLibraryAndEndsTheChainThere)

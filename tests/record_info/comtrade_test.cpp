@@ -2,6 +2,7 @@
 #include "platform/core/text.h"
 #include "record_info/brevet.h"
 #include "record_info/comtrade/comtrade_reader.h"
+#include "support/records/record_builder.h"
 #include "support/sandbox.h"
 
 #include <QJsonDocument>
@@ -65,20 +66,20 @@ TEST(Comtrade, BinarySplitAndTextDataReadAlike)
         CBrevet record(sandbox().write(name, configuration1999(type)));
         ASSERT_TRUE(record.Create(record.GetFileName()));
         EXPECT_EQ(record.GetIEDName(), "COMTRADE_SUB1_REL7");
-        EXPECT_EQ(record.GetChannelUnit(0, analog), "V");
-        EXPECT_EQ(record.GetPhase(0, analog), Phase::A);
-        EXPECT_EQ(record.GetChannelScaleFactor(0, analog), 1000);
-        EXPECT_EQ(record.getSampleRateInfo(0, analog), 1000);
+        EXPECT_EQ(record.GetChannelUnit({analog, 0}), "V");
+        EXPECT_EQ(record.GetPhase({analog, 0}), Phase::A);
+        EXPECT_EQ(record.GetChannelScaleFactor({analog, 0}), 1000);
+        EXPECT_EQ(record.getSampleRateInfo({analog, 0}), 1000);
         EXPECT_NEAR(*record.GetTriggerInstant(), 86400.249, 1e-9);
 
-        const ChannelData voltage = record.GetChannelData(0, analog).value;
+        const ChannelData voltage = record.GetChannelData({analog, 0}).value;
         EXPECT_THAT(toVector(voltage.times), Pointwise(DoubleNear(1e-12), {-0.001, 0.0, 0.001}));
         EXPECT_THAT(toVector(voltage.values),
                     ElementsAre(DoubleNear(0.132, 1e-12), testing::IsNan(), DoubleNear(-0.001, 1e-12)));
         const int seventeenth = record.firstPosition(digital) + 16;
-        EXPECT_EQ(record.GetChannelName(seventeenth, digital).value, "D17");
-        EXPECT_THAT(toVector(record.GetChannelData(seventeenth, digital).value.values), ElementsAre(0, 1, 0));
-        EXPECT_FALSE(record.GetChannelData(21, digital));
+        EXPECT_EQ(record.GetChannelName({digital, seventeenth}).value, "D17");
+        EXPECT_THAT(toVector(record.GetChannelData({digital, seventeenth}).value.values), ElementsAre(0, 1, 0));
+        EXPECT_FALSE(record.GetChannelData({digital, 21}));
     }
 }
 
@@ -102,8 +103,68 @@ TEST(Comtrade, TheTriggerInstantComesFromTheTwoStamps)
 TEST(Comtrade, TheRatesTimeARecordWithoutStamps)
 {
     const CBrevet record(write1991("1\n1000,2", "2\n1000,2\n100,4", "1,0,5\n2,0,5\n3,0,5\n4,0,5\n"));
-    EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.times),
+    EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times),
                 Pointwise(DoubleNear(1e-12), {0.0, 0.001, 0.011, 0.021}));
+}
+
+/// A COMTRADE record is no kind of native record, whatever bits its type word holds, and its instants count from the
+/// time of day of its first sample.
+TEST(Comtrade, AnswersTheViewersQuestionsApartFromNativeRecords)
+{
+    using namespace std::chrono_literals;
+    using orsel::Product;
+    sandbox().setTimeZone("UTC");
+    const auto answers = [](const CBrevet& record) {
+        return std::vector<bool>{record.isTrendLog(),          record.isLinkedTrend(),
+                                 record.isEventLog(),          record.isTrend(),
+                                 record.needsWorkingCopy(),    record.hasChosenChannels(),
+                                 record.mayCorrectHarmonics(), record.hasStampedTrigger()};
+    };
+    const struct {
+        Product product;
+        RecordType type;
+        std::vector<bool> expected;
+    } natives[] = {
+        {Product::Voran, RecordType::Fault, {false, false, false, false, true, true, true, false}},
+        {Product::Kdrv, RecordType::FaultAndSwing, {false, false, false, false, true, false, true, false}},
+        {Product::Voran, RecordType::TrendLog, {true, false, false, true, true, true, true, false}},
+        {Product::Voran, RecordType::LinkedTrend, {false, true, false, true, true, true, true, false}},
+        {Product::Voran, RecordType::EventLog, {false, false, true, false, true, true, true, false}},
+    };
+    for (const auto& [product, type, expected] : natives) {
+        test::RecordBuilder builder(product, type);
+        builder.addAnalog(analog, "V", {1, 2, 3});
+        const CBrevet record(builder.save(sandbox().path(format("%d.vrr", int(type)))));
+        EXPECT_EQ(answers(record), expected) << int(type);
+    }
+
+    test::RecordBuilder builder(Product::Voran, RecordType::Fault);
+    builder.addAnalog(analog, "V", {1, 2, 3});
+    const CBrevet fault(builder.save(sandbox().path("fault.vrr")));
+    EXPECT_EQ(fault.positionCount(analog), 1);
+    const auto atFault = fault.instantAt({analog, 0}, 0.5);
+    ASSERT_TRUE(atFault);
+    // The record's time is 10:15:20.25.
+    EXPECT_EQ(atFault->sinceOrigin, std::chrono::seconds(test::SampleRecordSecond) + 750ms);
+    EXPECT_EQ(atFault->timeOfDay, 10h + 15min + 20s + 750ms);
+    // A trend's times count from 1970.
+    const auto inTrend = fault.instantAt({ChannelType::TrendMagnitude, 0}, 86400.25);
+    ASSERT_TRUE(inTrend);
+    EXPECT_EQ(inTrend->sinceOrigin, 24h + 250ms);
+    EXPECT_EQ(inTrend->timeOfDay, 250ms);
+
+    const CBrevet comtrade(write1991());
+    ASSERT_EQ(comtrade.GetRecordType(), comtradeRecordType);
+    EXPECT_EQ(answers(comtrade), (std::vector<bool>{false, false, false, false, false, true, false, true}));
+    // Its positions index one list of all traces, whatever the type.
+    EXPECT_EQ(comtrade.GetNoOfChannels(digital), 0);
+    EXPECT_EQ(comtrade.positionCount(digital), 1);
+    // The first sample, stamped 09:59:59.75, lies at -0.1 s on the time axis.
+    const auto atComtrade = comtrade.instantAt({analog, 0}, -0.099);
+    ASSERT_TRUE(atComtrade);
+    EXPECT_EQ(atComtrade->timeOfDay, 9h + 59min + 59s + 751ms);
+    EXPECT_EQ(atComtrade->sinceOrigin, atComtrade->timeOfDay);
+    EXPECT_FALSE(CBrevet(write1991("09:59:59", "24:59:59")).instantAt({analog, 0}, -0.1));
 }
 
 std::vector<std::uint64_t> bitsOf(const std::vector<double>& values)
@@ -172,9 +233,9 @@ TEST(Comtrade, TextFieldsAreReadToTheLastBit)
                                                               rowCount)
                                                            .toLatin1()));
     ASSERT_TRUE(record.isRecordOK());
-    EXPECT_EQ(bitsOf(toVector(record.GetChannelData(0, analog).value.values)), bitsOf(first));
-    EXPECT_EQ(bitsOf(toVector(record.GetChannelData(1, analog).value.values)), bitsOf(second));
-    EXPECT_EQ(toVector(record.GetChannelData(record.firstPosition(digital), digital).value.values), states);
+    EXPECT_EQ(bitsOf(toVector(record.GetChannelData({analog, 0}).value.values)), bitsOf(first));
+    EXPECT_EQ(bitsOf(toVector(record.GetChannelData({analog, 1}).value.values)), bitsOf(second));
+    EXPECT_EQ(toVector(record.GetChannelData({digital, record.firstPosition(digital)}).value.values), states);
 }
 
 /// A recorder whose microsecond counter wraps at 16 bits: 1,000 samples at 5,760 Hz last 0.17 s, so the stamps fold
@@ -218,8 +279,8 @@ TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
         SCOPED_TRACE(each.name);
         const CBrevet record(sandbox().write(each.name, lines.arg(each.rates, each.type).toLatin1()));
         ASSERT_TRUE(record.isRecordOK());
-        EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.times), Pointwise(DoubleNear(1e-9), each.times));
-        EXPECT_EQ(record.GetChannelData(0, analog).value.values.at(999), 999 % 7);
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times), Pointwise(DoubleNear(1e-9), each.times));
+        EXPECT_EQ(record.GetChannelData({analog, 0}).value.values.at(999), 999 % 7);
         if (each.isRemarked)
             EXPECT_THAT(record.comtradeReader()->timeAxisRemark().toStdString(), HasSubstr("from sample 379 on"));
         else
@@ -245,7 +306,7 @@ TEST(Comtrade, StampsWithinASampleOfTheRatesPassWithoutRemark)
                                          "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n2\n1920,3\n960,5\n"
                                          "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nASCII\n1\n"));
     EXPECT_THAT(
-        toVector(record.GetChannelData(0, analog).value.times),
+        toVector(record.GetChannelData({analog, 0}).value.times),
         Pointwise(DoubleNear(1e-12), {0.0, 1 / 1920.0, 2 / 1920.0, 2 / 1920.0 + 1 / 960.0, 2 / 1920.0 + 2 / 960.0}));
     EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
 
@@ -254,7 +315,7 @@ TEST(Comtrade, StampsWithinASampleOfTheRatesPassWithoutRemark)
     const CBrevet early(sandbox().write("early.cfg",
                                         "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n1\n1920,3\n"
                                         "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nASCII\n1\n"));
-    EXPECT_THAT(toVector(early.GetChannelData(0, analog).value.times),
+    EXPECT_THAT(toVector(early.GetChannelData({analog, 0}).value.times),
                 Pointwise(DoubleNear(1e-12), {-0.002, -0.002 + 1 / 1920.0, -0.002 + 2 / 1920.0}));
     EXPECT_EQ(early.comtradeReader()->timeAxisRemark(), QString());
 }
@@ -338,10 +399,11 @@ TEST(Comtrade, TrailingCommasAndNamesBeyondAsciiRead)
         const CBrevet record(sandbox().write(name, configuration));
         ASSERT_TRUE(record.isRecordOK());
         EXPECT_EQ(record.comtradeReader()->configuration().station, station);
-        EXPECT_EQ(record.GetChannelName(0, analog).value, channel);
+        EXPECT_EQ(record.GetChannelName({analog, 0}).value, channel);
         EXPECT_EQ(record.comtradeReader()->getSystemFrequency(), 60);
-        EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.times), Pointwise(DoubleNear(1e-12), {0.0, 0.001}));
-        EXPECT_THAT(toVector(record.GetChannelData(0, analog).value.values), ElementsAre(6, 8));
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times),
+                    Pointwise(DoubleNear(1e-12), {0.0, 0.001}));
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.values), ElementsAre(6, 8));
         EXPECT_EQ(record.comtradeReader()->configuration().timeMultiplier, 10);
     }
     EXPECT_EQ(sandbox().prompts.messages.size(), 0u);

@@ -97,9 +97,9 @@ TEST(SampleReference, EveryChannelOfTheGeneratedRecordsReadsAsItsValues)
             const auto type = ChannelType(code);
             for (int i = 0; isListed(type) && i < record.GetNoOfChannels(type); ++i) {
                 SCOPED_TRACE(qPrintable(format("type %d, channel %d", code, i)));
-                const auto data = record.GetChannelData(i, type);
+                const auto data = record.GetChannelData({type, i});
                 ASSERT_TRUE(data);
-                auto reference = record.GetRecord()->GetChan(record.GetChanIdFromRecord(i, type), type);
+                auto reference = record.GetRecord()->GetChan(record.GetChanIdFromRecord({type, i}), type);
                 ASSERT_TRUE(reference);
                 if (record.isChannelTypeVORANTrend(type))
                     trendDatesToSeconds(reference->times, reference->values);
@@ -195,7 +195,7 @@ TEST(SampleReference, AnOddlyScaledComtradeRecordReadsAsItsValues)
         for (int channel = 0; channel < analogCount + statusCount; ++channel) {
             SCOPED_TRACE(channel);
             const ChannelType kind = channel < analogCount ? ChannelType::FaultAnalog : ChannelType::Digital;
-            const auto data = record.GetChannelData(channel, kind);
+            const auto data = record.GetChannelData({kind, channel});
             ASSERT_TRUE(data);
             expectReadsAsReference(data.value.values, reference[channel]);
             expectReadsAsReference(data.value.times, times);

@@ -1,8 +1,12 @@
 // Stands in for the user at a modal dialog that the code under test is about to open.
 #pragma once
 
+#include "platform/core/prompts.h"
+#include "platform/ui/qt_prompts.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <functional>
@@ -37,5 +41,25 @@ Control& control(const QWidget& window, const QString& name)
         qFatal("no control is named %s", qPrintable(name));
     return *found;
 }
+
+/// What a user's Enter does in the dialog: it presses the default button.
+inline void pressEnter(QDialog& dialog)
+{
+    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+}
+
+/// Shows messages and questions as the program's real windows for as long as it lives.
+class RealPrompts {
+public:
+    RealPrompts() : m_before(prompts::install(&m_windows)) {}
+    RealPrompts(const RealPrompts&) = delete;
+    ~RealPrompts() { prompts::install(m_before); }
+
+private:
+    QtPrompts m_windows;
+    prompts::Backend* m_before;
+};
 
 } // namespace zek::test

@@ -74,7 +74,8 @@ Sandbox::Sandbox()
     setEnv("QT_LOGGING_RULES", "qt.qpa.*=false");
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "ZEK_TIME_SCALE"})
         setEnv(variable, {});
-    setTimeZone("UTC");
+    // UTC unless a run asks for another zone, as the second runs of the tests of local times do.
+    setTimeZone(testTimeZoneName().constData());
     reservePorts();
 }
 
@@ -168,6 +169,12 @@ void Sandbox::setTimeZone(const char* zone)
 void Sandbox::speedUpClock(int factor)
 {
     setEnv("ZEK_TIME_SCALE", QByteArray::number(factor));
+}
+
+QByteArray testTimeZoneName()
+{
+    const QByteArray zone = qgetenv("ZEK_TEST_TIME_ZONE");
+    return zone.isEmpty() ? QByteArray("UTC") : zone;
 }
 
 Sandbox& sandbox()

@@ -1,4 +1,5 @@
-// What every test runs in: its own home, XDG folders and ports, the time zone UTC, and scripted prompts.
+// What every test runs in: its own home, XDG folders and ports, the time zone UTC (or the one that
+// ZEK_TEST_TIME_ZONE names), and scripted prompts.
 #pragma once
 
 #include "support/scripted_prompts.h"
@@ -54,6 +55,9 @@ private:
 };
 
 Sandbox& sandbox();
+
+/// The zone that the tests run in: UTC, or the one that ZEK_TEST_TIME_ZONE names ("Asia/Kolkata").
+QByteArray testTimeZoneName();
 
 /// A whole file; empty when it cannot be read.
 QByteArray contentsOf(const QString& path);

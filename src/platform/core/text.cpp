@@ -73,6 +73,11 @@ QByteArray toAnsi(QStringView text)
     return bytes;
 }
 
+bool fitsAnsi(QStringView text)
+{
+    return fromAnsi(toAnsi(text)) == text;
+}
+
 int leadingInt(QStringView text)
 {
     using Limits = std::numeric_limits<int>;

@@ -18,6 +18,8 @@ namespace zek {
 QString fromAnsi(QByteArrayView bytes);
 /// A character that the code page lacks becomes '?'.
 QByteArray toAnsi(QStringView text);
+/// Every character of the text is in the code page, so that it is written as it stands.
+bool fitsAnsi(QStringView text);
 
 /// The number at the start of a text, after any white space; 0 when there is none. Integers saturate.
 int leadingInt(QStringView text);

@@ -2,9 +2,9 @@
 
 #include "platform/net/routes.h"
 #include "platform/net/socket_address.h"
+#include "platform/net/socket_watch.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 
 #include <netinet/tcp.h>
@@ -109,12 +109,18 @@ bool TcpConnection::send(QByteArrayView bytes)
 void TcpConnection::setReadingPaused(bool paused)
 {
     m_paused = paused;
-    updateNotifiers();
+    updateWatch();
+}
+
+void TcpConnection::setSystemBufferSize(int bytes)
+{
+    for (const int option : {SO_SNDBUF, SO_RCVBUF})
+        ::setsockopt(m_descriptor, SOL_SOCKET, option, &bytes, sizeof bytes);
 }
 
 void TcpConnection::receivePending()
 {
-    for (int block = 0; block < blocksAtOnce && isConnected(); ++block) {
+    for (int block = 0; block < blocksAtOnce && isConnected() && isReading(); ++block) {
         if (!readBlock())
             break;
     }
@@ -163,19 +169,16 @@ void TcpConnection::watch(int descriptor, bool connecting)
     m_connecting = connecting;
     m_error = {};
     m_sendError = 0;
-    m_readable = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
-    m_writable = new QSocketNotifier(descriptor, QSocketNotifier::Write, this);
-    connect(m_readable, &QSocketNotifier::activated, this, &TcpConnection::readBlock);
-    connect(m_writable, &QSocketNotifier::activated, this, &TcpConnection::onWritable);
-    updateNotifiers();
+    m_watch = std::make_unique<SocketWatch>(
+        descriptor, [this] { readBlock(); }, [this] { onWritable(); });
+    updateWatch();
 }
 
-void TcpConnection::updateNotifiers()
+void TcpConnection::updateWatch()
 {
     if (!isOpen())
         return;
-    m_readable->setEnabled(!m_connecting && (!m_paused || m_sendError != 0));
-    m_writable->setEnabled(m_connecting || !m_unsent.isEmpty());
+    m_watch->watchFor(isReading(), m_connecting || !m_unsent.isEmpty());
 }
 
 bool TcpConnection::readBlock()
@@ -225,7 +228,7 @@ void TcpConnection::flush()
     }
     if (m_lingering && m_unsent.isEmpty())
         ::shutdown(m_descriptor, SHUT_WR);
-    updateNotifiers();
+    updateWatch();
 }
 
 void TcpConnection::end(int errorNumber)
@@ -239,10 +242,8 @@ void TcpConnection::end(int errorNumber)
 
 int TcpConnection::release()
 {
-    for (QSocketNotifier* notifier : {std::exchange(m_readable, nullptr), std::exchange(m_writable, nullptr)}) {
-        notifier->setEnabled(false);
-        notifier->deleteLater();
-    }
+    // Before the socket is closed, so that no other socket that gets its number is taken for it.
+    m_watch.reset();
     m_unsent.clear();
     m_connecting = false;
     return std::exchange(m_descriptor, -1);

@@ -11,9 +11,9 @@
 #include <memory>
 #include <system_error>
 
-class QSocketNotifier;
-
 namespace zek::net {
+
+class SocketWatch;
 
 /// Driven by the event loop. Receivers of its signals may close it, but must delete it with `deleteLater`.
 /// Destroying it closes it.
@@ -46,7 +46,10 @@ public:
     qsizetype unsentBytes() const { return m_unsent.size(); }
     /// While paused, arriving bytes wait in the system and in the end hold the peer back.
     void setReadingPaused(bool paused);
-    /// Signals what has already arrived, without waiting for the event loop.
+    /// How much the system holds for this connection each way, instead of growing its buffers as it sees fit, so
+    /// that a peer that stops reading soon holds back the sender.
+    void setSystemBufferSize(int bytes);
+    /// Signals what has already arrived, without waiting for the event loop. Reads nothing while paused.
     void receivePending();
 
     /// Makes the peer see a reset, rather than an orderly close, should this process end while connected.
@@ -66,7 +69,9 @@ signals:
 
 private:
     void watch(int descriptor, bool connecting);
-    void updateNotifiers();
+    void updateWatch();
+    /// Paused reading still takes the end of a connection whose sending has failed.
+    bool isReading() const { return !m_connecting && (!m_paused || m_sendError != 0); }
     bool readBlock();
     void onWritable();
     void flush();
@@ -74,8 +79,7 @@ private:
     int release();
 
     int m_descriptor = -1;
-    QSocketNotifier* m_readable = nullptr;
-    QSocketNotifier* m_writable = nullptr;
+    std::unique_ptr<SocketWatch> m_watch;
     QByteArray m_unsent;
     std::error_code m_error;
     int m_sendError = 0;

@@ -80,6 +80,14 @@ void CommandRouter::add(std::span<const CommandSpec> commands)
     scheduleUpdate();
 }
 
+void CommandRouter::addMissing(std::span<const CommandSpec> commands)
+{
+    for (const CommandSpec& command : commands) {
+        if (!m_actions.contains(command.id))
+            add(std::span(&command, 1));
+    }
+}
+
 QAction* CommandRouter::action(CommandId id) const
 {
     const auto found = m_actions.find(id);

@@ -89,6 +89,9 @@ public:
     static CommandRouter* of(const QWidget* widget);
 
     void add(std::span<const CommandSpec> commands);
+    /// Adds those of the commands that no table has added yet: tables that share a number share its action, and
+    /// an action already in a menu stays.
+    void addMissing(std::span<const CommandSpec> commands);
     /// Null for a command that is in no table. Its object name is "command.<id>".
     QAction* action(CommandId id) const;
 

@@ -259,7 +259,7 @@ void Grid::dropEvent(QDropEvent* event)
 /// Shows the grid's own cells over a corner or an edge of it; editing works there as in the grid.
 class Grid::FrozenPane : public QTableView {
 public:
-    FrozenPane(Grid& grid) : QTableView(&grid)
+    FrozenPane(Grid& grid) : QTableView(&grid), m_grid(grid)
     {
         setModel(grid.model());
         setSelectionModel(grid.selectionModel());
@@ -273,7 +273,17 @@ public:
         setHorizontalScrollMode(ScrollPerPixel);
         setVerticalScrollMode(ScrollPerPixel);
         setStyleSheet("QTableView { border: none; }");
+        setAutoScroll(false);
     }
+
+    // A pane never scrolls by itself: the grid scrolls, and the pane follows it along its own axis.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override { m_grid.scrollTo(index, hint); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { m_grid.wheelEvent(event); }
+
+private:
+    Grid& m_grid;
 };
 
 void Grid::countPaintedCell(const QWidget* view, int row, int column)

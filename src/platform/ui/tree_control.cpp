@@ -92,6 +92,13 @@ bool TreeControl::isBold(const QTreeWidgetItem& item)
     return item.font(0).bold();
 }
 
+bool startsIncrementalSearch(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    return !text.isEmpty() && text.front().isPrint() && key.key() != Qt::Key_Space &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 void TreeControl::keyboardSearch(const QString& search)
 {
     if (maySelect(nullptr))

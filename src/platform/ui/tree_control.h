@@ -6,7 +6,13 @@
 
 #include <functional>
 
+class QKeyEvent;
+
 namespace zek {
+
+/// Whether the key would start a tree's incremental search: a character typed without Ctrl, Alt or Meta. Space
+/// selects instead.
+bool startsIncrementalSearch(const QKeyEvent& key);
 
 /// One column and no header. Items are plain `QTreeWidgetItem`s, or subclasses that carry data.
 class TreeControl : public QTreeWidget {

@@ -1,6 +1,7 @@
 #include "plugins/config_manager/config_view.h"
 
 #include "console_framework/ui/plug_in_document.h"
+#include "platform/ui/tree_control.h"
 #include "plugins/config_manager/config_frame.h"
 #include "plugins/config_manager/core/config_load.h"
 
@@ -165,6 +166,10 @@ bool cConfigMgrLHSView::eventFilter(QObject* watched, QEvent* event)
             run(ConfigCommand::Delete);
             return true;
         }
+        // Only Enter and Delete are the tree's own; a typed character starts no incremental search. A label being
+        // edited has its own editor, which gets its keys.
+        if (startsIncrementalSearch(*static_cast<QKeyEvent*>(event)))
+            return true;
     }
     return cDeviceView::eventFilter(watched, event);
 }

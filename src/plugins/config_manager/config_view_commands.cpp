@@ -174,7 +174,9 @@ void cConfigMgrLHSView::OnConfigmgrDelete()
         chosen.count > 1
             ? QStringLiteral("Are you sure you want to delete multiple configs from the database?")
             : QStringLiteral("Are you sure you want to remove %1 from the database?").arg(chosen.entry->displayName());
-    if (keelson::cVerifyDlg(question, "Delete", "Keep", this).exec() != QDialog::Accepted || isDestroyed())
+    keelson::cVerifyDlg ask(question, "Delete", "Keep", this);
+    ask.MakeSecondButtonDefault();
+    if (ask.exec() != QDialog::Accepted || isDestroyed())
         return;
     QStringList paths;
     for (const QTreeWidgetItem* item : m_tree->selectedItems())

@@ -71,10 +71,27 @@ bool hasFilesToFetch(const std::optional<sICCdrData>& answer, std::int16_t statu
     return true;
 }
 
+/// False, after telling the user, when there is no folder to store the recordings in: an empty one would put them
+/// in whatever folder the program was started from.
+bool hasRecordsFolder(const QString& recordsFolder)
+{
+    if (recordsFolder.trimmed().isEmpty()) {
+        prompts::error("No records folder is set for this IED, so the recordings cannot be stored.", getCaption);
+        return false;
+    }
+    if (!QDir().mkpath(recordsFolder)) {
+        prompts::error(format("Cannot make the records folder \"%s\".", recordsFolder), getCaption);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Extraction extractPeriod(linkwell::cCDR& service, const RequestFields& fields, const QString& recordsFolder)
 {
+    if (!hasRecordsFolder(recordsFolder))
+        return {};
     std::int16_t status = sICCdrData::Failed;
     std::optional<sICCdrData> answer;
     {
@@ -121,6 +138,8 @@ Extraction extractPeriod(linkwell::cCDR& service, const RequestFields& fields, c
 
 Extraction storeRecordings(linkwell::cCDR& service, const sICCdrData& answer, int minutes, const QString& recordsFolder)
 {
+    if (!hasRecordsFolder(recordsFolder))
+        return {};
     // The files arrive in a private folder beside the recordings, so that none of them is touched before its
     // replacement is whole.
     QTemporaryDir arrivals(joinPath(recordsFolder, ".arriving-XXXXXX"));
@@ -164,7 +183,8 @@ bool eraseRecording(linkwell::cCDR& service)
     prompts::Message question{.text = "All accumulated continuous disturbance data will be erased. Proceed?",
                               .caption = eraseCaption,
                               .icon = prompts::Icon::Warning,
-                              .buttons = prompts::Buttons::YesNo};
+                              .buttons = prompts::Buttons::YesNo,
+                              .defaultAnswer = prompts::Answer::No};
     if (prompts::show(question) != prompts::Answer::Yes)
         return false;
     linkwell::Result erased = linkwell::result::Ok;

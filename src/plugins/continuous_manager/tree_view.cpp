@@ -40,6 +40,7 @@ cCDRMgrLHSView::cCDRMgrLHSView() : m_tree(new RecordTree(this))
 
     m_selectionTimer.callOnTimeout(this, &cCDRMgrLHSView::UpdateRHS);
     m_tree->installEventFilter(this);
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &cCDRMgrLHSView::narrowSelection);
     stackroom::connectRecordTree(
         *m_tree, m_selectionTimer, this,
         {.isBusy = [this] { return isBusy(); },
@@ -118,6 +119,10 @@ bool cCDRMgrLHSView::eventFilter(QObject* watched, QEvent* event)
             runCommand(Command::Rename);
         return event->type() == QEvent::KeyPress;
     }
+    // The tree's own keys are the commands'; a typed character starts no incremental search.
+    if (watched == m_tree && key && event->type() == QEvent::KeyPress && !m_tree->isEditing() &&
+        startsIncrementalSearch(*key))
+        return true;
     return keelson::cDeviceView::eventFilter(watched, event);
 }
 
@@ -138,6 +143,21 @@ void cCDRMgrLHSView::selectFiles(const QStringList& paths)
     }
     if (!entries.empty())
         m_tree->selectRecords(entries);
+}
+
+void cCDRMgrLHSView::narrowSelection()
+{
+    QTreeWidgetItem* newest = m_tree->currentItem();
+    if (m_narrowing || !newest || !newest->isSelected())
+        return;
+    m_narrowing = true;
+    // A file joins other files only; anything else is selected alone.
+    const bool isFile = RecordTree::entryOf(newest) != nullptr;
+    for (QTreeWidgetItem* item : m_tree->selectedItems()) {
+        if (item != newest && (!isFile || !RecordTree::entryOf(item)))
+            item->setSelected(false);
+    }
+    m_narrowing = false;
 }
 
 void cCDRMgrLHSView::UpdateButtons()

@@ -50,6 +50,8 @@ private:
     QPushButton* createButton(Command command, const char* name, const char* text, const char* icon);
     QWidget* createSummary();
     void handleCommands();
+    /// The item selected last decides: a file keeps only the other files with it, anything else stays alone.
+    void narrowSelection();
     void UpdateButtons();
     void UpdateRHS();
     /// Of the selection, when it is one file.
@@ -72,6 +74,7 @@ private:
     Abilities m_can;
     /// Puts the summary of a selection off until the click or key that made it has been dealt with.
     QTimer m_selectionTimer;
+    bool m_narrowing = false;
 };
 
 } // namespace zek::longtape

@@ -15,8 +15,7 @@ void addEventCommands(CommandRouter& router)
         {Command::PrintPreview, "Print Pre&view", "Display the printed pages", "print-preview"},
         {Command::PrintSetup, "P&rint Setup...", "Change the paper and its margins", "print-setup"},
     };
-    if (!router.action(Command::Refresh))
-        router.add(commands);
+    router.addMissing(commands);
 }
 
 } // namespace zek::annalist

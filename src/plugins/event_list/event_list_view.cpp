@@ -100,17 +100,18 @@ void cEventListView::EventListRefresh()
     refresh();
 }
 
-void cEventListView::refresh()
+bool cEventListView::refresh()
 {
     const std::shared_ptr<linkwell::cIEDevent> service = m_link.get();
     if (!service)
-        return;
+        return false;
     std::optional<FetchedEvents> fetched = fetchEvents(*service, GetDocument()->deviceFolder());
     if (!fetched || isDestroyed())
-        return;
+        return false;
     m_eventCount = fetched->count;
     m_model.show(std::move(fetched->file), QDateTime::currentDateTime());
     m_lines->scrollToTop();
+    return true;
 }
 
 void cEventListView::EventListErase()
@@ -118,13 +119,22 @@ void cEventListView::EventListErase()
     if (isBusy() || isDestroyed())
         return;
     const Busy busy(*this);
-    if (!prompts::confirm("Are you sure you want to erase ALL events?") || isDestroyed())
+    if (prompts::show({.text = "Are you sure you want to erase ALL events?",
+                       .icon = prompts::Icon::Question,
+                       .buttons = prompts::Buttons::YesNo,
+                       .defaultAnswer = prompts::Answer::No}) != prompts::Answer::Yes ||
+        isDestroyed())
         return;
-    // What the erasure gives is not shown: the list fetched after it tells what is left.
-    if (const std::shared_ptr<linkwell::cIEDevent> service = m_link.get(); service && service->IsConnected())
-        service->DeleteAllEvents();
-    if (!isDestroyed())
-        refresh();
+    // Events recorded since the last fetch would go unseen: the list is fetched into the event file first, and
+    // nothing is erased unless that worked. The list then stays shown, and in the file, as what was erased.
+    const std::shared_ptr<linkwell::cIEDevent> service = m_link.get();
+    if (!service || !refresh()) {
+        if (!isDestroyed())
+            prompts::error("The event list could not be fetched from the IED, so no events were erased.");
+        return;
+    }
+    if (service->DeleteAllEvents() != linkwell::result::Ok && !isDestroyed())
+        prompts::error("The IED did not erase its events.");
 }
 
 void cEventListView::EventListPrint(PrintMode mode)

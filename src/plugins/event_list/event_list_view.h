@@ -28,7 +28,8 @@ public:
 
     /// Shows the recorder's list, if it delivers one; else what was shown stays.
     void EventListRefresh();
-    /// Asks first; the fetch after the erasure shows what the recorder still holds.
+    /// Asks first, then fetches the list and erases the recorder's events only when that fetch worked; the list
+    /// fetched stays shown.
     void EventListErase();
     /// Nothing happens while the list is empty.
     void EventListPrint(PrintMode mode = PrintMode::Dialog);
@@ -48,7 +49,8 @@ protected:
 
 private:
     void handleCommands();
-    void refresh();
+    /// True when the recorder delivered its list, which is then shown.
+    bool refresh();
 
     EventListModel m_model;
     keelson::cDeviceLink<linkwell::cIEDevent> m_link;

@@ -75,10 +75,13 @@ void cBaseMeterView::OnUpdate(View*, const Hint& hint)
             StartReadTimer();
         break;
     case keelson::HintDisconnected:
+        SetStale(true);
         SetConnected(false);
         StopReadTimer();
         break;
     case keelson::HintLoadingSettings:
+        // The recorder's groups may change under the values shown; they stay greyed until read again.
+        SetStale(true);
         m_layoutBuilt = false;
         if (m_layout.kind() == PageKind::Generic) {
             // Made again from the new settings when the tabs are next shown.
@@ -119,7 +122,10 @@ void cBaseMeterView::readNow()
         return;
     if (answer.outcome == ReadOutcome::Layout)
         m_layoutBuilt = false;
+    if (answer.outcome == ReadOutcome::Failed)
+        SetStale(true);
     if (answer.outcome == ReadOutcome::Layout || answer.outcome == ReadOutcome::Values) {
+        SetStale(false);
         UpdateGrid();
         if (answer.outcome == ReadOutcome::Values)
             m_tabs.advanceBusyIndicator();
@@ -131,20 +137,36 @@ void cBaseMeterView::readNow()
 void cBaseMeterView::SetConnected(bool connected)
 {
     m_connected = connected;
-    defineMeterStyles(m_grid->cells(), connected);
+    defineMeterStyles(m_grid->cells(), connected && !m_stale);
+}
+
+void cBaseMeterView::SetStale(bool stale)
+{
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
+    defineMeterStyles(m_grid->cells(), m_connected && !m_stale);
 }
 
 void cBaseMeterView::learnRecorder()
 {
     const std::shared_ptr<cIEDmeter> service = m_tabs.reader().service();
     m_context.commVersion = GetDocument()->GetCommVersion();
-    if (m_recorderLearnt || !service)
+    if (m_recorderLearnt)
+        return;
+    if (m_layout.kind() != PageKind::Generic) {
+        // Asked once, service or not: without one the page keeps its defaults.
+        m_recorderLearnt = true;
+        if (service) {
+            m_context.samplesPerCycle = service->GetSampleRate();
+            m_context.channelGroups = service->GetChannelGroups();
+        }
+        return;
+    }
+    if (!service)
         return;
     m_recorderLearnt = true;
-    if (m_layout.kind() != PageKind::Generic) {
-        m_context.samplesPerCycle = service->GetSampleRate();
-        m_context.channelGroups = service->GetChannelGroups();
-    } else if (m_pmu && m_context.commVersion > pmuNamesAboveVersion) {
+    if (m_pmu && m_context.commVersion > pmuNamesAboveVersion) {
         QStringList phasors;
         QStringList names;
         if (service->IsConnected() && !service->GetPMUChannelsCfg(phasors)) {

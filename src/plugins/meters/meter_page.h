@@ -45,6 +45,9 @@ public:
     bool IsFrozen() const { return m_frozen; }
     bool isPolling() const { return m_timer.isActive(); }
     bool isRequestOut() const { return m_requestOut; }
+    /// The values shown are not the recorder's latest, and look greyed: new settings are on their way, the link
+    /// was down, or the last read failed. The next read that succeeds makes them live again.
+    bool isStale() const { return m_stale; }
 
 protected:
     void OnDestroy() override;
@@ -54,6 +57,7 @@ private:
     void StopReadTimer() { m_timer.stop(); }
     void readNow();
     void SetConnected(bool connected);
+    void SetStale(bool stale);
     /// Lays the page out when it must, then fills it from the shared channel map.
     void UpdateGrid();
     void learnRecorder();
@@ -71,6 +75,7 @@ private:
     bool m_frozen = false;
     bool m_requestOut = false;
     bool m_connected = true;
+    bool m_stale = false;
     bool m_layoutBuilt = false;
     bool m_recorderLearnt = false;
     bool m_widened = false;

@@ -26,6 +26,7 @@ void offerToDelete(const QString& path, const QString& caption, QWidget* parent)
                                path),
                         "Delete", "Keep", parent);
     question.SetHeadingText("Refreshing Local Records List");
+    question.MakeSecondButtonDefault();
     if (question.DoModal() == keelson::FirstButton && !QFile::remove(path))
         prompts::error("Unable to delete file.", caption);
 }
@@ -73,6 +74,7 @@ bool confirmDeletion(const cRcdMgrFile& entry, std::size_t count)
     const QString what = count == 1 ? entry.GetDisplayName() : "multiple records";
     const char* place = entry.isRemote() ? "IED" : "database";
     cVerifyDlg question(format("Are you sure you want to delete %s from the %s?", what, place), "Delete", "Keep");
+    question.MakeSecondButtonDefault();
     return question.DoModal() == keelson::FirstButton;
 }
 

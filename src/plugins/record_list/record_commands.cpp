@@ -24,8 +24,8 @@ void addRecordCommands(CommandRouter& router)
         {Command::FetchEvents, "Get Remote Events"},
         {Command::Refresh, "Refres&h", "Refresh the file list", "record-refresh", "F5"},
     };
-    if (!router.action(Command::Transfer))
-        router.add(commands);
+    // The trend manager shares some of these numbers.
+    router.addMissing(commands);
 }
 
 } // namespace zek::stackroom

@@ -74,6 +74,10 @@ std::optional<sRcdSummary> readSummary(const QString& path)
     const auto time = record.GetTime();
     if (!ident || !time)
         return std::nullopt;
+    if (record.GetRecordType() == orsel::RecordType::Unknown) {
+        logDatabaseError(mishap::database_error::InvalidRecordType);
+        return std::nullopt;
+    }
     const auto header = record.GetRcdHeader();
     if (!header) {
         logDatabaseError(mishap::database_error::NoRecordHeader);

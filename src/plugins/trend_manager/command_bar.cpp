@@ -7,6 +7,7 @@
 #include "plugins/trend_manager/trend_settings.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 
 namespace zek::drifter {
@@ -46,8 +47,18 @@ QPushButton* cTrendMgrCommView::addButton(Command command, const char* name, con
     button->setObjectName(name);
     button->setFocusPolicy(Qt::TabFocus);
     connect(button, &QPushButton::clicked, this, [this, command] {
-        if (CommandRouter* router = CommandRouter::of(this))
-            router->run(command);
+        // Graph and Delete are wider here than in the menus: current channels and event files count too.
+        cTrendMgrLHSView* view = frame() ? frame()->treeView() : nullptr;
+        if (!view || (command != Command::Graph && command != Command::Delete)) {
+            if (CommandRouter* router = CommandRouter::of(this))
+                router->run(command);
+            return;
+        }
+        const QPointer self(this);
+        command == Command::Graph ? view->Graph() : view->Delete();
+        // The menus follow the change, as after a command that the router ran.
+        if (CommandRouter* router = self ? CommandRouter::of(this) : nullptr)
+            router->scheduleUpdate();
     });
     return m_buttons[command] = button;
 }

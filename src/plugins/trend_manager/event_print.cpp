@@ -4,7 +4,8 @@ namespace zek::drifter {
 
 namespace {
 
-/// Tenths of a millimetre: letters about 3 mm high, some 8 points.
+/// Tenths of a millimetre, the page's unit. Courier of 22 points as the screen measures it, 29 of its pixels at 96
+/// per inch, is 29 units on the page: letters about 3 mm high, some 8 points.
 constexpr int letterHeight = 29;
 
 } // namespace

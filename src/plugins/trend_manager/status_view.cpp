@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -54,8 +55,12 @@ cTrendMgrRHSView::cTrendMgrRHSView()
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setContextMenuPolicy(Qt::NoContextMenu);
-    QFont fixed("Courier New", 9);
-    fixed.setStyleHint(QFont::TypeWriter);
+    // The form's own face, and the system's fixed-pitch font at its own size and normal weight for the events.
+    QFont form("Arial", 8);
+    form.setStyleHint(QFont::SansSerif);
+    setFont(form);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setWeight(QFont::Normal);
     m_text->setFont(fixed);
 
     auto* events = new QGroupBox("Events", this);
@@ -148,7 +153,7 @@ void cTrendMgrRHSView::UpdateFileCounts(const ByteCounts& counts)
 void cTrendMgrRHSView::UpdateListBox(const QStringList& events)
 {
     m_events = events;
-    m_text->setPlainText(events.join('\n'));
+    m_text->setPlainText(eventText(events));
     QTextCursor caret = m_text->textCursor();
     caret.movePosition(QTextCursor::End);
     caret.movePosition(QTextCursor::StartOfBlock);

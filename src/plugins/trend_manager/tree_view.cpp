@@ -110,12 +110,12 @@ void cTrendMgrLHSView::handleCommands()
         Command::Transfer, [this] { Transfer(false); }, [=, this] { return idle() && CanTransfer(); });
     handleIf(
         Command::TransferAndDelete, [this] { Transfer(true); }, [=, this] { return idle() && CanTransfer(); });
+    // The menus' Graph and Delete want trend files; the command bar's buttons also take current channels and
+    // event files, and call the view themselves.
     handleIf(
-        Command::Graph, [this] { Graph(); },
-        [=, this] { return idle() && (FilesAreSelected() || CurrentChannelsAreSelected()); });
+        Command::Graph, [this] { Graph(); }, [=, this] { return idle() && FilesAreSelected(); });
     handleIf(
-        Command::Delete, [this] { Delete(); },
-        [=, this] { return idle() && (FilesAreSelected() || EventFilesAreSelected()); });
+        Command::Delete, [this] { Delete(); }, [=, this] { return idle() && FilesAreSelected(); });
     handleIf(
         Command::Refresh, [this] { OnTrendmgrRefresh(); }, idle);
 }
@@ -267,8 +267,13 @@ void cTrendMgrLHSView::OnDatetimechangeFrom()
     m_model->setFrom(secondsOf(m_from->date()));
     {
         const QSignalBlocker blocker(m_to);
+        // Up to the computer's present UTC date, or the recorder's when its clock is ahead: a recorder east of
+        // Greenwich starts its day before that date does, and its today stays in reach.
         const QDate today = QDateTime::currentDateTimeUtc().date();
-        m_to->setDateRange(m_from->date(), std::max(today, m_to->date()));
+        const QDate recorderToday = QDateTime::fromSecsSinceEpoch(m_model->now(), Qt::UTC).date();
+        m_to->setDateRange(m_from->date(), std::max(today, recorderToday));
+        if (m_to->date() != QDateTime::fromSecsSinceEpoch(m_model->range().to, Qt::UTC).date())
+            m_model->setTo(secondsOf(m_to->date()));
     }
     RequestRefresh();
 }

@@ -48,6 +48,10 @@ public:
     void OnchbTRENDMGREventFetch(bool on);
     void OnchbTRENDMGRTrendToday(bool on);
 
+    /// Have the selection's files fetched and combined for the viewer, today's made first.
+    void Graph();
+    /// Asks what to delete of the selection's files and does it.
+    void Delete();
     /// Lists the recorder's directories of the range again.
     void OnTrendmgrRefresh();
     void RequestRefresh();
@@ -96,8 +100,6 @@ private:
 
     // Commands.
     void Transfer(bool erase);
-    void Graph();
-    void Delete();
     void Analyze();
     /// After an operation: the tree, the totals, and a refresh that was asked for meanwhile.
     void afterChange();

@@ -45,11 +45,20 @@ void cTrendMgrLHSView::Delete()
         if (dialog.DoModal() != keelson::FirstButton || isDestroyed())
             return;
         const ServiceLoan loan(*this);
-        m_model->remove(selection(), dialog.trendChoice(), dialog.eventChoice());
+        const TrendDeletion trends = dialog.trendChoice();
+        const bool erased = m_model->remove(selection(), trends, dialog.eventChoice());
         if (isDestroyed())
             return;
-        if (dialog.eventChoice() == EventDeletion::LocalCopies)
+        // A file erased on the recorder brings a refresh, once this work is over; a local copy deleted, a new look
+        // at the folder.
+        if (erased)
+            m_refreshPending = true;
+        else if (trends == TrendDeletion::AllLocal || trends == TrendDeletion::LocalThatAreRemote)
+            m_model->scanLocalFiles();
+        if (dialog.eventChoice() == EventDeletion::LocalCopies) {
+            m_model->scanLocalEvents();
             UpdateListBox();
+        }
     }
     afterChange();
 }

@@ -25,10 +25,7 @@ void addTrendCommands(CommandRouter& router)
         {Command::Segments, "Segments", "Display file segment information"},
         {Command::Data, "&Data", "Display file data"},
     };
-    for (const CommandSpec& command : commands) {
-        if (!router.action(command.id))
-            router.add(std::span(&command, 1));
-    }
+    router.addMissing(commands);
 }
 
 } // namespace zek::drifter

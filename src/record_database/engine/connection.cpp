@@ -50,18 +50,37 @@ SqlFailure SqlFailure::of(const QSqlDatabase& database)
     return failureOf(database.lastError());
 }
 
-QString refusalOf(const QString& path)
+DatabaseKind databaseKindOf(const QString& path, QString* why)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return format("The database '%s' cannot be read: %s", path, file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (why)
+            *why = file.errorString();
+        return DatabaseKind::Unreadable;
+    }
     const QByteArray start = file.read(32);
     if (start.startsWith(databaseFileMagic))
-        return {};
+        return DatabaseKind::Ours;
     if (start.mid(4).startsWith("Standard Jet DB") || start.mid(4).startsWith("Standard ACE DB"))
+        return DatabaseKind::Access;
+    return DatabaseKind::None;
+}
+
+QString refusalOf(const QString& path)
+{
+    QString why;
+    switch (databaseKindOf(path, &why)) {
+    case DatabaseKind::Ours:
+        return {};
+    case DatabaseKind::Unreadable:
+        return format("The database '%s' cannot be read: %s", path, why);
+    case DatabaseKind::Access:
         return format("The database '%s' is an Access database. This program keeps records in databases of its "
                       "own kind, and cannot open it.",
                       path);
+    case DatabaseKind::None:
+        break;
+    }
     return format("The file '%s' is not a record database", path);
 }
 
@@ -74,12 +93,13 @@ Connection::~Connection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QString Connection::open(const QString& path)
+QString Connection::open(const QString& path, Access access)
 {
     close();
     if (const QString refusal = refusalOf(path); !refusal.isEmpty())
         return refusal;
     m_database.setDatabaseName(path);
+    m_database.setConnectOptions(access == Access::ReadOnly ? "QSQLITE_OPEN_READONLY" : "");
     if (!m_database.open())
         return SqlFailure::of(m_database).describe();
     if (const QVariant handle = m_database.driver()->handle();

@@ -47,9 +47,11 @@ public:
     /// Also for an open connection, from its next wait on. Not while one of its statements runs.
     void setLockWait(LockWait wait) { m_lockWait = std::move(wait); }
 
-    /// Opens an existing record database for reading and writing. Creates no file; an Access database or any other
-    /// file is refused. Empty, or the reason in full.
-    QString open(const QString& path);
+    enum class Access { ReadWrite, ReadOnly };
+
+    /// Opens an existing record database. Creates no file; an Access database or any other file is refused. Empty,
+    /// or the reason in full.
+    QString open(const QString& path, Access access = Access::ReadWrite);
     void close();
     bool isOpen() const { return m_database.isOpen(); }
     const QString& path() const { return m_path; }
@@ -80,6 +82,11 @@ private:
     std::chrono::steady_clock::time_point m_waitStarted;
     bool m_toldWaiting = false;
 };
+
+/// What a file is, by its first bytes: one of our databases, an Access database, neither, or not to be read (`why`
+/// then gets the reason).
+enum class DatabaseKind { Ours, Access, None, Unreadable };
+DatabaseKind databaseKindOf(const QString& path, QString* why = nullptr);
 
 /// Why a file cannot be opened as a record database; empty for one that may be.
 QString refusalOf(const QString& path);

@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "record_database/engine/db_engine.h"
 #include "record_database/engine/schema.h"
+#include "record_database/engine/shared_store.h"
 #include "record_database/utilities.h"
 
 #include <QDir>
@@ -158,13 +159,18 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     // database's row names is kept as it lies. Any other file of the store, even one at the record's own name, may
     // be named by another database of the same folder, which would lose it when this one replaces the record: so
     // the record gets a copy of its own.
+    // The previous file is replaced in place only when no other row, of this database or another of the folder,
+    // names it: files that two databases came to share before each got a copy of its own, or that another program
+    // made, stay as they are.
     const QString previousPath = lookUp > 0 ? joinPath(folder, storeComponent(found.fileName)) : QString();
     QString fileName = storeComponent(QFileInfo(record).fileName());
     bool copying = true;
     if (!previousPath.isEmpty() && isSameFile(record, previousPath)) {
         fileName = QFileInfo(previousPath).fileName();
         copying = false;
-    } else if (joinPath(folder, fileName) != previousPath) {
+    } else if (joinPath(folder, fileName) != previousPath ||
+               (QFileInfo::exists(previousPath) &&
+                isStillNamed(m_database, previousPath, found.recordId, m_lockWait))) {
         fileName = freeFileName(folder, fileName);
     }
     QString target = joinPath(folder, fileName);
@@ -181,14 +187,13 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             return failBeforeCommit(copyError());
     }
 
-    // The previous file of the same name steps aside until the new rows are committed.
+    // A previous file of the same name keeps its name all along: the copy takes it over in one step, and a copy of the
+    // previous file beside it puts it back should the new rows not be committed.
     std::unique_ptr<QTemporaryFile> setAside;
     QStringList abandonedFolders; ///< made for a spelling that the rows do not take
     const auto restorePrevious = [&] {
-        if (setAside) {
-            setAside->rename(target);
+        if (setAside && moveFile(setAside->fileName(), target, Overwrite::Yes))
             setAside->setAutoRemove(false);
-        }
     };
     try {
         m_database.begin();
@@ -229,18 +234,20 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             throw SqlFailure{0, "the rows could not be written"};
 
         if (copying) {
-            if (QFileInfo::exists(target)) {
+            // Only the file that this record's row names is replaced; any other at that name stays, and the filing
+            // fails.
+            const bool inPlace = target == previousPath && QFileInfo::exists(target);
+            if (inPlace) {
                 setAside = std::make_unique<QTemporaryFile>(folder + "/.ledra-XXXXXX.previous");
                 if (!setAside->open())
                     throw FileStepFailure{copyError()};
                 setAside->close();
-                if (!QFile::remove(setAside->fileName()) || !QFile::rename(target, setAside->fileName()))
+                if (!copyFile(target, setAside->fileName(), Overwrite::Yes))
                     throw FileStepFailure{copyError()};
             }
-            if (failsAt(FilingStep::MoveIntoStore) || !copy->rename(target)) {
-                restorePrevious();
+            if (failsAt(FilingStep::MoveIntoStore) ||
+                !moveFile(copy->fileName(), target, inPlace ? Overwrite::Yes : Overwrite::No))
                 throw FileStepFailure{copyError()};
-            }
             copy->setAutoRemove(false);
             // The copy, and its name in the folder, are on the disk before the rows say it is there, and so before
             // any file that it replaces goes.
@@ -253,8 +260,10 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     } catch (...) {
         m_database.rollback();
         if (copy && !copy->autoRemove()) {
-            QFile::remove(target);
-            restorePrevious();
+            if (setAside)
+                restorePrevious();
+            else
+                QFile::remove(target);
         }
         removeEmptyFolders(createdFolders);
         try {
@@ -270,7 +279,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
 
     // The record is filed. Only now may files go.
     if (!previousPath.isEmpty() && previousPath != target && QFileInfo::exists(previousPath) &&
-        !isSameFile(previousPath, record)) {
+        !isSameFile(previousPath, record) && !isStillNamed(m_database, previousPath, std::nullopt, m_lockWait)) {
         if (failsAt(FilingStep::DeletePrevious) || !QFile::remove(previousPath))
             return fail(format("Unable to delete the existing file '%s'.  Make sure it is not being used by another "
                                "application",
@@ -278,8 +287,10 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     }
     if (destination)
         *destination = target;
-    // A file of the store is never taken away as a source: another database of this folder may name it.
-    if (!copying || liesInStore(database, record))
+    // A file of the store is never taken away as a source: another database of this folder may name it. Nor is a file
+    // that a database of another folder keeps in its store.
+    const bool mayDelete = flags & (AskBeforeDeleting | DeleteSource);
+    if (!copying || !mayDelete || liesInStore(database, record) || isNamedInItsStore(record, m_lockWait))
         return Success;
 
     bool deleteSource = false;

@@ -127,13 +127,14 @@ void GraphCanvas::UpdateTriggerMarker()
     const YCurve* trace = GetActiveTrace();
     const CBrevet* record = recordOf(trace);
     double position = trace ? trace->getXOffset() : 0;
-    if (record && record->isComtrade())
+    if (record && record->hasStampedTrigger())
         position += record->GetTriggerInstant().value_or(0);
     QString toolTip = format("Trigger Time = %5.4f", position);
 
-    // A trend has no trigger: the marker shows where it begins.
+    // A trend has no trigger, nor has a calendar a record whose trigger is only its times' origin: the marker shows
+    // where it begins.
     const ZEKRecord* channel = producerOf(trace);
-    if (record && !record->isComtrade() &&
+    if (record && !record->hasStampedTrigger() &&
         (hasCalendarAxis() || record->isChannelTypeVORANTrend(channel->GetChannelType()))) {
         if (const SampleArray times = channel->getXData(); !times.isEmpty())
             position = times.at(0);

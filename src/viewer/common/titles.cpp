@@ -48,16 +48,11 @@ QString viewItemText(const CBrevet& record, std::uint32_t item)
 
 QString sampleRateText(const ZEKRecord& channel)
 {
-    using enum orsel::RecordType;
     const CBrevet& record = *channel.GetBrevet();
     const int rate = record.getSampleRateInfo(channel.channelRef());
     if (rate < 0)
         return {};
-    // The type word of a COMTRADE record has trend bits too, although its rate is in samples a second.
-    const orsel::RecordType type = record.GetRecordType();
-    const bool isTrend =
-        !record.isComtrade() && (includes(type, TrendLog) || includes(type, Trend) || includes(type, LinkedTrend));
-    return format(isTrend ? "%4d s/sample" : "%4d / s", rate);
+    return format(record.isTrend() ? "%4d s/sample" : "%4d / s", rate);
 }
 
 /// A trend trace gives the time of its own first sample: the record of several days starts on the first day asked for.
@@ -65,7 +60,7 @@ QString triggerTimeOf(const YCurve& trace)
 {
     const ZEKRecord& channel = *producerOf(&trace);
     const CBrevet& record = *channel.GetBrevet();
-    if (!record.isComtrade() && record.isChannelTypeVORANTrend(channel.GetChannelType())) {
+    if (record.isChannelTypeVORANTrend(channel.GetChannelType())) {
         if (QString start = firstSampleTimeOf(&trace); !start.isEmpty())
             return start;
     }

@@ -24,13 +24,13 @@ constexpr std::array currentColors{PhaseColor::IA, PhaseColor::IB, PhaseColor::I
 
 void colorByPhase(CChannel& trace, const CBrevet& record, int number, ChannelType type)
 {
-    const int phase = std::abs(static_cast<std::int16_t>(record.GetPhase(number, type)));
+    const int phase = std::abs(static_cast<std::int16_t>(record.GetPhase({type, number})));
     if (phase < int(orsel::Phase::A) || phase > int(orsel::Phase::C)) {
         trace.setLineColor(CChannel::nextPaletteColor(), true);
         return;
     }
 
-    const auto quantity = static_cast<Unit>(record.GetChannelQuantity(number, type));
+    const auto quantity = static_cast<Unit>(record.GetChannelQuantity({type, number}));
     const int index = phase - int(orsel::Phase::A);
     if (std::ranges::count(voltageQuantities, quantity) > 0)
         trace.setLineColor(settings().color(voltageColors[index]), true);
@@ -43,7 +43,7 @@ void nameStates(CChannel& trace, const CBrevet& record, int number, ChannelType 
 {
     if (!record.isRecorder() || !record.settingsService())
         return;
-    const int id = record.GetChanIdFromRecord(number, type);
+    const int id = record.GetChanIdFromRecord({type, number});
     const auto states = record.settingsService()->voranService().getDigitalState(id < 0 ? number : id);
     if (!states.active.isEmpty())
         trace.setAboveThresholdString(states.active);
@@ -117,7 +117,7 @@ std::unique_ptr<CChannel> makeTrace(ZEKRecord& producer, UnitMode mode)
     auto trace = std::make_unique<CChannel>();
     trace->channelType = type;
     trace->setHorizontalAlignment(YLabel::AlignLeft);
-    if (const int rate = record.getSampleRateInfo(number, type); rate != -1)
+    if (const int rate = record.getSampleRateInfo({type, number}); rate != -1)
         trace->sampleRateText = QString::number(rate);
     if (type == ChannelType::Digital || type == ChannelType::SwingDerivedEvent) {
         trace->setAnalogState(false);

@@ -26,7 +26,7 @@ struct PhasorSet {
 int phaseIndexOf(const YCurve* curve)
 {
     const auto trace = MeasuredTrace::of(curve);
-    return trace ? int(trace->record.GetPhase(trace->number, trace->type)) - int(orsel::Phase::A) : -1;
+    return trace ? int(trace->record.GetPhase(trace->channelRef())) - int(orsel::Phase::A) : -1;
 }
 
 /// The math server takes samples, but the recorded ones still hold the skew and lack the traces' scales. So it gets

@@ -48,7 +48,7 @@ std::optional<Spectrum> referenceOf(IMathHarmonics& math, const YCurve* curve, I
     const auto* trace = dynamic_cast<const CChannel*>(curve);
     CBrevet* record = trace ? trace->GetBrevet() : nullptr;
     if (!record || trace->referenceNumber == noReference ||
-        !record->GetChannelData(trace->referenceNumber, trace->referenceType))
+        !record->GetChannelData({trace->referenceType, trace->referenceNumber}))
         return std::nullopt;
 
     ZEKRecord producer(record, trace->referenceNumber, trace->referenceType);
@@ -74,7 +74,7 @@ void takeAngleSettings(CChannel& trace)
     if (!record->isRecorder())
         return;
 
-    const double lateness = record->GetSkewFactor(trace.channelNumber, trace.channelType) * secondsPerMicrosecond;
+    const double lateness = record->GetSkewFactor({trace.channelType, trace.channelNumber}) * secondsPerMicrosecond;
     trace.skew = lateness * record->getSystemFrequency() * fullTurn;
     if (const auto* settings = record->settingsService())
         trace.angleOffset = settings->voranService().GetAngleOffset(trace.channelNumber, trace.channelType);

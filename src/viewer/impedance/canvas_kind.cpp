@@ -88,7 +88,7 @@ bool IsChannelAllowed(const CChannelRecInfo& channel)
     case ChannelType::FaultAnalog:
     case ChannelType::FaultSummation:
     case ChannelType::SwingSummation:
-        return isRelay || record.isRecorder() || record.isComtrade();
+        return isRelay || record.hasChosenChannels();
     case ChannelType::FaultPositiveSequence:
     case ChannelType::SwingAnalog:
         return record.isRecorder();

@@ -73,7 +73,7 @@ void CImpedanceCanvas::labelEntry(ImpedanceInput input, const CChannelRecInfo& c
         createEntries();
     const KindTraits& traits = traitsOf(m_kind);
     CChannel& entry = *inputEntries().at(std::ranges::find(traits.entries, input) - traits.entries.begin());
-    entry.setOriginalName(prefixOf(input) + channel.GetRecord()->GetChannelName(channel.number, channel.type).value);
+    entry.setOriginalName(prefixOf(input) + channel.GetRecord()->GetChannelName(channel.channelRef()).value);
     entry.setText(entry.getOriginalName());
     entry.setTooltipText(trajectoryText(rowOf(entry), traits.incompleteSource, " - "));
     entry.channelNumber = channel.number;

@@ -16,17 +16,17 @@ constexpr double largestShownPercent = 999.0;
 /// A smaller fundamental, 2 % of the input's rating, is taken for noise.
 double noiseLimit(const MeasuredTrace& trace)
 {
-    return trace.record.GetNominalCTModuleRating(trace.number, trace.type) == 1 ? 0.02 : 0.1;
+    return trace.record.GetNominalCTModuleRating(trace.channelRef()) == 1 ? 0.02 : 0.1;
 }
 
 void chooseFilterCorrection(IMathHarmonics& math, const brevet::CBrevet& record)
 {
-    if (!record.isComtrade()) {
+    if (record.mayCorrectHarmonics()) {
         const bool newerRecorder = record.isRecorder() && equalsIgnoreCase(record.getModelType(), u"R3");
         math.setAAFilterType(newerRecorder ? IMathHarmonics::filterBySamplesPerCycle
                                            : IMathHarmonics::filterByFrequency);
     }
-    math.EnableCorrection(!record.isComtrade());
+    math.EnableCorrection(record.mayCorrectHarmonics());
 }
 
 } // namespace

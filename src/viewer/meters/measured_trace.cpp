@@ -58,7 +58,7 @@ int MeasuredTrace::systemFrequency() const
 int MeasuredTrace::samplesPerCycle() const
 {
     const int frequency = systemFrequency();
-    return frequency > 0 ? std::max(record.getSampleRateInfo(number, type), 0) / frequency : 0;
+    return frequency > 0 ? std::max(record.getSampleRateInfo({type, number}), 0) / frequency : 0;
 }
 
 std::optional<SampleWindow> MeasuredTrace::windowBetween(double markerX, double markerO) const

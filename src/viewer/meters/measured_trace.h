@@ -2,6 +2,7 @@
 #pragma once
 
 #include "record_file/format/channel_type.h"
+#include "record_info/channel_ref.h"
 #include "toolkit/graph/data/sample_array.h"
 
 #include <memory>
@@ -63,6 +64,7 @@ public:
     SampleWindow widenToCycle(SampleWindow window) const;
     /// Whether the window lies inside the samples and is at least one cycle long.
     bool holdsCycle(SampleWindow window) const;
+    brevet::ChannelRef channelRef() const { return {type, number}; }
 
     const YCurve& curve;
     const brevet::CBrevet& record;

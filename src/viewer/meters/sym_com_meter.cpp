@@ -25,7 +25,7 @@ struct SequenceMagnitudes {
 WindowValues samplesOf(orsel::Phase phase, const std::vector<MeasuredTrace>& traces, SampleWindow window)
 {
     for (const MeasuredTrace& trace : traces) {
-        if (trace.record.GetPhase(trace.number, trace.type) == phase) {
+        if (trace.record.GetPhase(trace.channelRef()) == phase) {
             return trace.samples(window);
         }
     }
@@ -59,11 +59,11 @@ QString unitOf(const MeasuredTrace& trace)
     static const std::map<int, const char*> baseUnits = {{1, "V"}, {5, "V"}, {21, "V"}, {2, "A"}, {3, "A"}, {20, "A"}};
     constexpr int millivolts = 4;
 
-    const int quantity = trace.record.GetChannelQuantity(trace.number, trace.type);
+    const int quantity = trace.record.GetChannelQuantity(trace.channelRef());
     if (const auto found = baseUnits.find(quantity); found != baseUnits.end()) {
         return found->second;
     }
-    return quantity == millivolts ? trace.curve.getUnits() : trace.record.GetChannelUnit(trace.number, trace.type);
+    return quantity == millivolts ? trace.curve.getUnits() : trace.record.GetChannelUnit(trace.channelRef());
 }
 
 /// The trace that gives the readout its colour and its scale: the graph's active one.

@@ -5,10 +5,13 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zek {
 namespace {
@@ -209,6 +212,35 @@ TEST(Grid, AFrozenCellCountsOnceWhenItIsRedrawn)
     cells.setValue(2, 2, "body");
     QTest::qWait(50);
     EXPECT_EQ(grid.paintedCells(), 4);
+}
+
+TEST(Grid, TheFrozenRowsAndColumnsStayWithTheGridWhateverMovesTheCurrentCell)
+{
+    // A grid that does not need to scroll: its frozen captions must never scroll on their own either.
+    Grid grid;
+    GridModel& cells = grid.cells();
+    cells.setSize(4, 4);
+    for (int row = 0; row < 4; ++row)
+        cells.setValue(row, 1, QString("row %1").arg(row));
+    grid.setFrozen(2, 2);
+    grid.resize(500, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const auto panes = grid.findChildren<QTableView*>();
+    ASSERT_EQ(panes.size(), 3);
+    const auto aligned = [&] {
+        return std::ranges::all_of(panes, [](const QTableView* pane) {
+            return pane->verticalScrollBar()->value() == 0 && pane->horizontalScrollBar()->value() == 0;
+        });
+    };
+    for (QTableView* pane : panes) {
+        pane->setCurrentIndex(grid.model()->index(3, 1));
+        pane->scrollTo(grid.model()->index(3, 1), QAbstractItemView::PositionAtTop);
+        pane->keyboardSearch("row 3");
+        QTest::qWait(20);
+        EXPECT_TRUE(aligned());
+    }
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/profile.h"
 #include "platform/ui/workbook.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/modal_visitor.h"
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -220,6 +222,55 @@ TEST_F(ConfigManager, GetStoresTheRecordersFileUnderANewNameEachTime)
     const QString fetched = document.mCurrentIED.configsFolder + "/" + rows[1] + ".vrs";
     EXPECT_EQ(contentsOf(fetched), recorderSettings());
     EXPECT_EQ(view().tree()->selectedItems().value(0), view().savedItem()->child(1));
+}
+
+TEST_F(ConfigManager, AnEmptyConfigurationsFolderIsRefusedByGetAndNew)
+{
+    document.mCurrentIED.configsFolder.clear();
+    const QStringList before = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    open();
+    const QString refusal = "No configurations folder is set for this IED, so no configuration can be stored.";
+    for (const ConfigCommand command : {ConfigCommand::Get, ConfigCommand::New}) {
+        sandbox().prompts.messages.clear();
+        view().tree()->setCurrentItem(command == ConfigCommand::Get ? view().presentItem() : view().savedItem());
+        ASSERT_TRUE(view().button(command)->isEnabled());
+        view().button(command)->click();
+        EXPECT_THAT(sandbox().prompts.texts(), testing::ElementsAre(refusal));
+    }
+    EXPECT_THAT(savedRows(), testing::IsEmpty());
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+TEST_F(ConfigManager, EnterAtTheDeleteQuestionKeepsTheFile)
+{
+    const QString path = file("alpha.vrs", configurationBytes(7, 1));
+    open();
+    select("alpha");
+    user.stop();
+    bool asked = false;
+    const test::ModalVisitor enter([&](QDialog& dialog) {
+        asked = true;
+        test::pressEnter(dialog);
+    });
+    QTest::keyClick(view().tree(), Qt::Key_Delete);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_THAT(savedRows(), testing::ElementsAre("alpha"));
+}
+
+TEST_F(ConfigManager, TypedCharactersStartNoSearchInTheTree)
+{
+    file("alpha.vrs", configurationBytes(7, 1));
+    file("beta.vrs", configurationBytes(7, 1));
+    open();
+    select("alpha");
+    QTreeWidgetItem* current = view().tree()->currentItem();
+    for (const char* typed : {"b", "B", "p", "1"})
+        QTest::keyClicks(view().tree(), typed);
+    EXPECT_EQ(view().tree()->currentItem(), current);
+    // The arrows still move.
+    QTest::keyClick(view().tree(), Qt::Key_Down);
+    EXPECT_NE(view().tree()->currentItem(), current);
 }
 
 TEST_F(ConfigManager, SortsByTheClickedHeadingAndDeletesTheSelection)

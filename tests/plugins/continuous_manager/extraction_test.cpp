@@ -3,6 +3,7 @@
 #include "device_comms/linked_recorder.h"
 #include "platform/core/bytes.h"
 #include "plugins/continuous_manager/continuous_record.h"
+#include "support/modal_visitor.h"
 
 #include <QDir>
 
@@ -220,6 +221,31 @@ TEST_F(ContinuousExtract, ErasesOnlyWhenTheUserSaysYes)
     EXPECT_FALSE(eraseRecording(service));
     EXPECT_THAT(messages(), ElementsAre("All accumulated continuous disturbance data will be erased. Proceed?",
                                         "VORAN is unable to erase the data."));
+}
+
+TEST_F(ContinuousExtract, EnterAtTheEraseQuestionErasesNothing)
+{
+    const test::RealPrompts windows;
+    bool asked = false;
+    const test::ModalVisitor user([&](QDialog& dialog) {
+        asked = true;
+        test::pressEnter(dialog);
+    });
+    EXPECT_FALSE(eraseRecording(service));
+    EXPECT_TRUE(asked);
+    EXPECT_THAT(link.recorder.requestData("CDRDEDAT"), IsEmpty());
+}
+
+TEST_F(ContinuousExtract, AnEmptyRecordsFolderIsRefusedBeforeTheRecorderIsAsked)
+{
+    sandbox().prompts.messages.clear();
+    const QStringList before = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const Extraction extraction = extractPeriod(service, {2008, 8, 14, 10, 1, 4}, "");
+    EXPECT_TRUE(extraction.stored.isEmpty());
+    EXPECT_FALSE(extraction.fetched);
+    EXPECT_THAT(messages(), ElementsAre("No records folder is set for this IED, so the recordings cannot be stored."));
+    EXPECT_THAT(link.recorder.requestData("CDRDGDAT"), IsEmpty());
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
 }
 
 } // namespace

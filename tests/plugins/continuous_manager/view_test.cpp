@@ -215,6 +215,41 @@ TEST_F(ContinuousManager, WorksOnTheSelectedFiles)
     EXPECT_FALSE(QFile::exists(joinPath(folder(), "two.vrc")));
 }
 
+TEST_F(ContinuousManager, AFileKeepsOnlyFilesSelectedWithItAndAnythingElseStandsAlone)
+{
+    save("one.vrc", tenOClock);
+    save("two.vrc", tenOClock - 86'400);
+    open();
+    const auto itemNamed = [&](const QString& text) {
+        return tree().findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    };
+    const auto selectedTexts = [&] {
+        QStringList texts;
+        for (const QTreeWidgetItem* item : tree().selectedItems())
+            texts << item->text(0);
+        texts.sort();
+        return texts;
+    };
+    const auto ctrlClick = [&](QTreeWidgetItem* item) {
+        QTest::mouseClick(tree().viewport(), Qt::LeftButton, Qt::ControlModifier, tree().visualItemRect(item).center());
+        settle();
+    };
+    selectLocal({0});
+    ctrlClick(itemNamed("2008-08-13"));
+    EXPECT_THAT(selectedTexts(), ElementsAre("2008-08-13"));
+    EXPECT_THAT(enabledButtons(), IsEmpty());
+
+    ctrlClick(itemNamed("one"));
+    EXPECT_THAT(selectedTexts(), ElementsAre("one"));
+    EXPECT_THAT(enabledButtons(), ElementsAre("delete", "export", "graph", "rename", "saveAs"));
+    ctrlClick(itemNamed("two"));
+    EXPECT_THAT(selectedTexts(), ElementsAre("one", "two"));
+
+    // A typed character starts no search that would move the selection.
+    QTest::keyClicks(&tree(), "2R");
+    EXPECT_THAT(selectedTexts(), ElementsAre("one", "two"));
+}
+
 TEST_F(ContinuousManager, ACloseWaitsForTheTreesQuestion)
 {
     save("one.vrc", tenOClock);

@@ -128,7 +128,7 @@ TEST_F(EventList, EachEntryOfTheFileMenuShowsAnIcon)
     EXPECT_THAT(blank, IsEmpty());
 }
 
-TEST_F(EventList, EraseAsksAndThenShowsWhatTheRecorderStillHolds)
+TEST_F(EventList, EraseFetchesTheListFirstAndErasesOnlyWhenThatWorked)
 {
     connect();
     open();
@@ -136,18 +136,50 @@ TEST_F(EventList, EraseAsksAndThenShowsWhatTheRecorderStillHolds)
     sandbox().prompts.answers = {prompts::Answer::No};
     button("erase").click();
     EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("Are you sure you want to erase ALL events?"));
+    EXPECT_EQ(sandbox().prompts.messages.back().defaultAnswer, prompts::Answer::No);
     EXPECT_THAT(recorder.requestCodes(), IsEmpty());
     EXPECT_EQ(model().events().size(), 100);
 
+    // An event recorded after the last fetch reaches the file and the screen before the recorder forgets it.
+    recorder.setEvents(numberedEvents(101));
+    sandbox().prompts.messages.clear();
     sandbox().prompts.answers = {prompts::Answer::Yes};
     run(Command::Erase);
-    EXPECT_THAT(recorder.requestCodes(), ElementsAre("EVNTERAS", "EVNTCETF"));
-    EXPECT_THAT(model().events(), IsEmpty());
-    EXPECT_EQ(heading(), "Events of Recorder 1");
-    EXPECT_THAT(enabledCommands(), ElementsAre("Refresh"));
-    EXPECT_TRUE(button("print").isEnabled());
-    button("print").click();
-    EXPECT_THAT(sandbox().printouts(), IsEmpty());
+    EXPECT_THAT(recorder.requestCodes(), ElementsAre("EVNTCETF", "EVNTERAS"));
+    EXPECT_THAT(recorder.events(), IsEmpty());
+    EXPECT_EQ(model().events(), numberedEvents(101));
+    EXPECT_TRUE(contentsOf(eventFile()).contains(numberedEvents(101).back().toLatin1()));
+    EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("Are you sure you want to erase ALL events?"));
+
+    // A fetch that fails erases nothing, and says so.
+    recorder.setEvents(numberedEvents(3));
+    recorder.forgetTraffic();
+    recorder.planDownloadFault("events.txt", DownloadFault::Cut, 30);
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    run(Command::Erase);
+    EXPECT_THAT(recorder.requestCodes(), ElementsAre("EVNTCETF"));
+    EXPECT_EQ(recorder.events(), numberedEvents(3));
+    EXPECT_EQ(model().events(), numberedEvents(101));
+    EXPECT_EQ(sandbox().prompts.texts().last(),
+              "The event list could not be fetched from the IED, so no events were erased.");
+}
+
+TEST_F(EventList, EnterAtTheEraseQuestionErasesNothing)
+{
+    connect();
+    open();
+    recorder.forgetTraffic();
+    const test::RealPrompts windows;
+    bool asked = false;
+    const test::ModalVisitor user([&](QDialog& dialog) {
+        asked = true;
+        test::pressEnter(dialog);
+    });
+    button("erase").click();
+    EXPECT_TRUE(asked);
+    EXPECT_THAT(recorder.requestCodes(), IsEmpty());
+    EXPECT_EQ(recorder.events().size(), 100);
 }
 
 TEST_F(EventList, CopiesTheLinesUnwrappedWithCrLf)

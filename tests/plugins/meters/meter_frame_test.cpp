@@ -350,6 +350,34 @@ TEST_F(MeterFrame, NewSettingsWithoutGeneralGroupsKeepThePageInFront)
     EXPECT_EQ(tabs().activeTabIndex(), 1);
 }
 
+TEST_F(MeterFrame, ValuesThatNewSettingsLeaveBehindLookStaleUntilReadAgain)
+{
+    open();
+    show("Line1");
+    waitForCell("Line1", 0, 1, "138.00");
+    const auto valueLook = [&] {
+        const GridStyle style = page("Line1").grid().cells().styleAt(0, 1);
+        return std::pair(style.textColor, style.backColor);
+    };
+    const auto live = valueLook();
+    EXPECT_FALSE(page("Line1").isStale());
+
+    document.UpdateAllViews(nullptr, keelson::HintLoadingSettings);
+    EXPECT_TRUE(page("Line1").isStale());
+    EXPECT_NE(valueLook(), live);
+    // Polling on finds no definitions yet, and the values stay marked.
+    waitUntil([] { return false; }, 3 * cBaseMeterView::readPeriod);
+    EXPECT_TRUE(page("Line1").isStale());
+    EXPECT_EQ(cell("Line1", 0, 1), "138.00");
+
+    recorder.changeSettings();
+    frame->ShowWorksheet(false);
+    frame->ShowWorksheet(true);
+    show("Line1");
+    EXPECT_TRUE(waitUntil([&] { return !page("Line1").isStale(); }, patience));
+    EXPECT_EQ(valueLook(), live);
+}
+
 TEST_F(MeterFrame, CloseWorksWithoutTabs)
 {
     const auto closeAtOnce = [this] {

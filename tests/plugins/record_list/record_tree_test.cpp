@@ -103,6 +103,22 @@ TEST_F(Tree, ABrokenFileIsDeletedOnlyOnRequest)
     }
 }
 
+TEST_F(Tree, EnterAtADeleteQuestionKeepsTheFile)
+{
+    sandbox().write("Records/broken.vrr", "no record");
+    save("a", faultKey(1));
+    int asked = 0;
+    const test::ModalVisitor user([&](QDialog& question) {
+        ++asked;
+        test::pressEnter(question);
+    });
+    list();
+    EXPECT_TRUE(QFile::exists(path("broken")));
+    ASSERT_EQ(tree.list().entries().size(), 1);
+    EXPECT_FALSE(confirmDeletion(*tree.list().entries().front(), 1));
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(Tree, RenamingReplacesNoFileUnasked)
 {
     cRcdMgrFile& entry = *tree.addLocal(save("a", faultKey(1)));

@@ -123,9 +123,7 @@ TEST(TrendAnalysis, TheMainWindowListsChannelsWithTheirFilesAndEnablesWhatAFileA
     QDir().mkpath(folder);
     const QString trendPath = save(nameOf(Aug12File), trendContents(Aug12File, Channel));
     const TrendFileId eventId{Aug11, 0, -1, 3, 1};
-    const QString eventPath = save("489F8100"
-                                   "0000FFFF0301.vre",
-                                   eventContents(eventId, {{3661.5, "Trend full"}}));
+    const QString eventPath = save(nameOf(eventId), eventContents(eventId, {{3661.5, "Trend full"}}));
     TrendModel model(folder);
     model.scanLocalFiles();
     model.scanLocalEvents();
@@ -161,7 +159,7 @@ TEST(TrendAnalysis, TheMainWindowListsChannelsWithTheirFilesAndEnablesWhatAFileA
         shown << property.caption + '=' + property.text;
     EXPECT_TRUE(shown.contains("Index=") && shown.contains("Channel=") && shown.contains("Process Option="));
     EXPECT_TRUE(shown.contains("Is Temporary=no") && shown.contains("IsLocal=yes") && shown.contains("IsRemote=no"));
-    EXPECT_TRUE(shown.contains("Sec=489f8100 = 2008-08-11-00:00:00"));
+    EXPECT_TRUE(shown.contains(QString("Sec=%1 = 2008-08-11-00:00:00").arg(Aug11, 0, 16)));
 }
 
 TEST(TrendAnalysis, AFileWithoutACopyIsNamedByItsIdentifier)

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 TrendFileId dayFile(int day, std::uint8_t flags = 0)
 {
     const std::uint32_t seconds = Aug11 + std::uint32_t(day) * Day;
-    return {seconds, 0x1A2B, 0, 3, std::uint8_t(flags | (seconds / Day + 4) % 7)};
+    return {seconds, 0x1A2B, 0, 3, std::uint8_t(flags | weekdayOf(seconds))};
 }
 
 std::vector<double> samplesOf(const QString& path, const OleDate& from, const OleDate& to)
@@ -69,13 +69,13 @@ TEST_F(TrendModelTest, GraphReportsWhatItCannotShowAndLeavesNothingBehind)
 {
     const QString local = addLocal(dayFile(1), Channel);
     model.open();
-    model.setFrom(Aug11 + 2 * Day);
+    model.setFrom(Aug11Wall + 2 * Day);
     EXPECT_FALSE(model.prepareGraph({&channel("Feeder1:IaMag")}, false));
     EXPECT_THAT(messages(), ElementsAre("No trend data is available for the selected channels and period requested."));
 
     // The first member is damaged after it was listed.
     sandbox().prompts.messages.clear();
-    model.setFrom(Aug11);
+    model.setFrom(Aug11Wall);
     ASSERT_TRUE(replaceFile(local, "no longer a record"));
     EXPECT_FALSE(model.prepareGraph({&channel("Feeder1:IaMag")}, false));
     EXPECT_EQ(messages().size(), 1);
@@ -90,14 +90,14 @@ TEST_F(TrendModelTest, TodaysFileFetchedAgainIsReadAgain)
     open();
     ASSERT_TRUE(model.prepareGraph({&channel("Feeder1:IaMag")}, true));
     const auto endOfToday = [&] { return model.selectedTrendFiles({&channel("Feeder1:IaMag")}).front()->end; };
-    EXPECT_EQ(endOfToday(), today.seconds + 121 * 60);
+    EXPECT_EQ(endOfToday(), localSecondsOf(today.seconds) + 121 * 60);
 
     // The day went on at the recorder.
     const QByteArray longer = gappedTrendContents(today, Channel, 300, 1);
     recorder.setTodayFile(0, today, longer);
     ASSERT_TRUE(model.prepareGraph({&channel("Feeder1:IaMag")}, true));
     EXPECT_EQ(model.counts({&channel("Feeder1:IaMag")}).local, longer.size());
-    EXPECT_EQ(endOfToday(), today.seconds + 601 * 60);
+    EXPECT_EQ(endOfToday(), localSecondsOf(today.seconds) + 601 * 60);
 }
 
 } // namespace

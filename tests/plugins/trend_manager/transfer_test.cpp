@@ -17,7 +17,7 @@ constexpr auto TransferFailed = "An error has occurred transferring Trend file(s
 TrendFileId dayFile(int day, std::uint8_t folder = 3)
 {
     const std::uint32_t seconds = Aug11 + std::uint32_t(day) * Day;
-    return {seconds, 0x1A2B, 5, folder, std::uint8_t((seconds / Day + 4) % 7)};
+    return {seconds, 0x1A2B, 5, folder, weekdayOf(seconds)};
 }
 
 QString remoteNameOf(const TrendFileId& id)
@@ -111,6 +111,41 @@ TEST_F(ThreeDays, AFileThatReadsBackWithAnotherIdentifierStaysOnTheRecorder)
     EXPECT_THAT(messages(), ElementsAre(TransferFailed));
 }
 
+TEST_F(ThreeDays, ACopyOfAnotherSizeThanListedStaysOnTheRecorder)
+{
+    // The files carry no check word, so the size that the recorder listed is all that proves a copy whole.
+    for (const int extra : {1, -1}) {
+        SCOPED_TRACE(extra);
+        recorder.addTrendFile(Week, 3, days[1], trendContents(days[1], Channel), Channel,
+                              int(trendContents(days[1], Channel).size()) + extra);
+        if (!service) {
+            open();
+        } else {
+            model.forgetScannedRange();
+            model.refresh();
+        }
+        EXPECT_FALSE(model.transfer(selection(), true));
+        EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[1])));
+        EXPECT_THAT(localFiles(), ElementsAre(nameOf(days[0]), nameOf(days[1]), nameOf(days[2])));
+        EXPECT_THAT(messages(), ElementsAre(TransferFailed));
+        // Nor does deleting the recorder's copies of the local files erase it.
+        sandbox().prompts.messages.clear();
+        EXPECT_FALSE(model.remove(selection(), TrendDeletion::RemoteThatAreLocal, EventDeletion::None));
+        EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[1])));
+        EXPECT_THAT(messages(), ElementsAre("Unable to delete one or more trend/event files on IED."));
+        // Back to the start for the next case.
+        sandbox().prompts.messages.clear();
+        for (const QString& name : localFiles())
+            QFile::remove(model.deviceFolder() + '/' + name);
+        recorder.clearTrends();
+        for (const std::size_t day : {0u, 2u})
+            addRemote(Week, 3, days[day], Channel);
+        model.scanLocalFiles();
+        model.forgetScannedRange();
+        model.refresh();
+    }
+}
+
 TEST_F(ThreeDays, ACancelKeepsWhatArrivedAndErasesOnlyThat)
 {
     open();
@@ -189,50 +224,86 @@ TEST_F(ThreeDays, DeleteRemoteThatAreLocalErasesExactlyThose)
     EXPECT_EQ(model.selectedTrendFiles(selection()).size(), 1);
 }
 
-TEST_F(TrendModelTest, KeepsTheNewerOfTwoFilesOfADayAcrossTheDirectoryWrap)
+TEST_F(TrendModelTest, TwoFilesOfADayStayListedAndOnlyAVerifiedCopyLetsTheOlderGo)
 {
-    for (const bool oldFirst : {true, false}) {
-        SCOPED_TRACE(oldFirst);
+    // Directory 89 began two days before directory 0, and both hold the 12th: the one in 0 is the newer.
+    const TrendFileId older = dayFile(1, 89);
+    const TrendFileId newer = dayFile(1, 0);
+    struct Case {
+        const char* what;
+        bool oldFirst;
+        bool olderFetched;
+        int listedExtra; ///< Bytes that the recorder lists beyond what the copy holds.
+    };
+    for (const Case& step :
+         {Case{"never fetched, older first", true, false, 0}, Case{"never fetched, newer first", false, false, 0},
+          Case{"fetched whole", true, true, 0}, Case{"fetched whole, newer first", false, true, 0},
+          Case{"copy one byte short", true, true, 1}}) {
+        SCOPED_TRACE(step.what);
         recorder.clearTrends();
-        // Directory 89 began two days before directory 0, and both hold the 12th.
-        const TrendFileId older = dayFile(1, 89);
-        const TrendFileId newer = dayFile(1, 0);
-        if (oldFirst) {
-            addRemote(Week - 2 * Day, 89, older, Channel);
+        for (const QString& name : localFiles())
+            QFile::remove(model.deviceFolder() + '/' + name);
+        if (service) {
+            // Forgets the files of the case before.
+            model.scanLocalFiles();
+            model.forgetScannedRange();
+            model.refresh();
+            ASSERT_EQ(model.fileCount(), 0);
+        }
+        const int olderSize = int(trendContents(older, Channel).size()) + step.listedExtra;
+        if (step.oldFirst) {
+            addRemote(Week - 2 * Day, 89, older, Channel, olderSize);
             addRemote(Week, 0, newer, Channel);
         } else {
             addRemote(Week, 0, newer, Channel);
-            addRemote(Week - 2 * Day, 89, older, Channel);
+            addRemote(Week - 2 * Day, 89, older, Channel, olderSize);
         }
-        if (!service)
+        if (step.olderFetched)
+            addLocal(older, Channel);
+        if (!service) {
             open();
-        else {
+        } else {
+            model.scanLocalFiles();
             model.forgetScannedRange();
             model.refresh();
         }
-        EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(newer)));
+        const bool erased = step.olderFetched && step.listedExtra == 0;
+        if (erased)
+            EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(newer)));
+        else
+            EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(newer), remoteNameOf(older)));
+        // Both stay listed: the older as its copy, or where the recorder keeps it.
         const auto files = model.selectedTrendFiles({&channel("Feeder1:IaMag")});
-        ASSERT_EQ(files.size(), 1);
-        EXPECT_EQ(files[0]->id.sequence, 0);
+        ASSERT_EQ(files.size(), 2);
+        const TrendFile* olderListed = files[0]->id.sequence == 89 ? files[0] : files[1];
+        EXPECT_EQ(olderListed->isLocal(), step.olderFetched);
+        EXPECT_EQ(olderListed->isRemote(), !erased);
+        EXPECT_EQ(localFiles().size(), step.olderFetched ? 1 : 0);
     }
 }
 
-TEST_F(TrendModelTest, TheLocalCopyOfARemoteFileIsTheSameFile)
+TEST_F(TrendModelTest, ASecondFileOfADayThatIsNoVersionOfTheFirstIsListedToo)
 {
     const TrendFileId id = dayFile(1);
     addRemote(Week, 3, id, Channel);
     addLocal(id, Channel);
-    // The same day in another directory, with equal directory and weekday differences: neither is erased.
+    // The same day in the same directory, with equal directory and weekday differences: neither is erased.
     TrendFileId twin = id;
     twin.signature = 0x2222;
     addRemote(Week, 3, twin, Channel);
     open();
-    EXPECT_THAT(recorder.trendFiles().size(), 2);
+    EXPECT_EQ(recorder.trendFiles().size(), 2);
     EXPECT_THAT(localFiles(), ElementsAre(nameOf(id)));
     const auto files = model.selectedTrendFiles({&channel("Feeder1:IaMag")});
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(files[0]->isLocal() && files[0]->isRemote());
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(std::ranges::count_if(files, [](const TrendFile* file) { return file->isLocal() && file->isRemote(); }),
+              1);
     EXPECT_THAT(recorder.requestData("TRNDTETF"), IsEmpty());
+
+    // The one that was never fetched can be fetched and erased like any other.
+    EXPECT_TRUE(model.transfer({&channel("Feeder1:IaMag")}, true));
+    EXPECT_EQ(localFiles().size(), 2);
+    EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(id)));
 }
 
 TEST_F(TrendModelTest, OnlyACompletedScanCountsAndRefreshAsksAgain)

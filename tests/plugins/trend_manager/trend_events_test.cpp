@@ -53,9 +53,9 @@ TEST(TrendEvents, TextsForTheScreenTheClipboardAndThePrintout)
     const QStringList one{"2008-08-12 09:15:02.250 -- Trend full"};
     EXPECT_EQ(eventText(one), one.front());
     EXPECT_EQ(clipboardText(one), one.front() + "\r\n");
-    EXPECT_EQ(eventText({"a", "b", "c"}), "a\r\nb\r\nc");
+    EXPECT_EQ(eventText({"a", "b", "c"}), "a\nb\nc");
     EXPECT_EQ(clipboardText({"a", "b", "c"}), "a\r\nb\r\nc\r\n");
-    EXPECT_EQ(eventPrintHeader("Sub1", Aug11, Aug11 + 2 * Day + 45005),
+    EXPECT_EQ(eventPrintHeader("Sub1", Aug11Wall, Aug11Wall + 2 * Day + 45005),
               "Events for Sub1, from 2008-Aug-11 00:00:00 to 2008-Aug-13 12:30:05");
 
     const QString path = sandbox().write("TempEvent", "Event list\r\n----\r\nfirst\r\nsecond\r\nlast");

@@ -4,7 +4,9 @@
 #include "platform/core/files.h"
 #include "support/records/sample_records.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QTimeZone>
 
 namespace zek::drifter {
 
@@ -21,6 +23,18 @@ QByteArray gappedTrendContents(const TrendFileId& id, const QString& channelName
     record.addTrend(first.channel.header.type, channelName, id.seconds + std::uint32_t(60 * (minutes + gapMinutes)), 60,
                     samples);
     return test::builtContents(record);
+}
+
+std::uint32_t localMidnight(int year, int month, int day)
+{
+    const QTimeZone zone(test::testTimeZoneName());
+    return std::uint32_t(QDateTime(QDate(year, month, day), QTime(0, 0), zone).toSecsSinceEpoch());
+}
+
+std::uint8_t weekdayOf(std::uint32_t seconds)
+{
+    const QTimeZone zone(test::testTimeZoneName());
+    return std::uint8_t(QDateTime::fromSecsSinceEpoch(seconds, zone).date().dayOfWeek() % 7);
 }
 
 QString nameOf(const TrendFileId& id)

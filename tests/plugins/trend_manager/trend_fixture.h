@@ -18,12 +18,20 @@ using test::sandbox;
 using test::trendContents;
 using test::TrendFileId;
 
-/// 2008-08-14 10:00 UTC, a Thursday; the sandbox's zone is UTC.
+/// The second count of 00:00 of that date in the tests' zone: a recorder there names its day's files by it.
+std::uint32_t localMidnight(int year, int month, int day);
+/// The weekday code, 0 for Sunday, that a file of the day that begins at `seconds` carries.
+std::uint8_t weekdayOf(std::uint32_t seconds);
+
+/// 2008-08-14 10:00, a Thursday, as the recorder's clock reads it: a local date and time, whatever the zone.
 constexpr std::uint32_t ClockSecond = 1218708000;
 constexpr std::uint32_t Day = 86400;
-constexpr std::uint32_t Aug11 = 1218412800;
+/// 2008-08-11 00:00 as the model keeps dates (a local date and time read as if it were UTC).
+constexpr LocalSeconds Aug11Wall = 1218412800;
+/// The same moment as a second count: the first day of the range that the model opens on.
+inline const std::uint32_t Aug11 = localMidnight(2008, 8, 11);
 /// The Sunday on which the recorder's trend week of the clock's day begins.
-constexpr std::uint32_t Week = Aug11 - Day;
+inline const std::uint32_t Week = Aug11 - Day;
 /// The trended channel of most tests.
 constexpr auto Channel = "Feeder1:Ia_mag";
 

@@ -10,14 +10,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::uint32_t Aug12 = Aug11 + Day;
-constexpr std::uint32_t Aug13 = Aug12 + Day;
-/// The directory that holds the days from 2008-08-10 on.
+const std::uint32_t Aug12 = Aug11 + Day;
+const std::uint32_t Aug13 = Aug12 + Day;
 
 TrendFileId fileOf(std::uint32_t day, std::uint16_t signature, std::int16_t index, std::uint8_t folder, int option = 0)
 {
-    const int weekday = int((day / Day + 4) % 7);
-    return {day, signature, index, folder, std::uint8_t(option << 4 | weekday)};
+    return {day, signature, index, folder, std::uint8_t(option << 4 | weekdayOf(day))};
 }
 
 std::vector<int> cursorsAsked(test::SimRecorder& recorder)
@@ -35,8 +33,8 @@ TEST_F(TrendModelTest, OpensOnTheRecordersClockAndListsChannelsByFunctionAndQuan
 {
     recorder.setCurrentTrends({{"Feeder1:Ia_mag", 0, 0x11}, {"Feeder1:Va_shl", 2, 0x12}, {"Feeder1:Freq", 0, 0x13}});
     open();
-    EXPECT_EQ(model.range().from, Aug11);
-    EXPECT_EQ(model.range().to, Aug11 + 4 * Day - 1);
+    EXPECT_EQ(model.range().from, Aug11Wall);
+    EXPECT_EQ(model.range().to, Aug11Wall + 4 * Day - 1);
     EXPECT_EQ(model.now(), ClockSecond);
     EXPECT_THAT(channelNames(), ElementsAre("Feeder1:Freq", "VaHar[Avg]", "IaMag"));
     EXPECT_EQ(channel("Feeder1:VaHar", 2).prefix(), "Feeder1");
@@ -59,21 +57,26 @@ TEST_F(TrendModelTest, ListsABigDirectoryWholeInPagesAndNamesFilesOfAChannelOnce
 
 TEST_F(TrendModelTest, GetStoresTheFileUnderItsIdentifierAndMovesTheBytes)
 {
-    const TrendFileId first{0x48A0D280, 0x1A2B, 5, 3, 0x22};
-    addRemote(Week, 3, first, "Feeder1:Va_shl", 512);
-    addRemote(Week, 3, fileOf(Aug13, 0x1A2B, 5, 3, 2), "Feeder1:Va_shl", 512);
+    const TrendFileId first = fileOf(Aug12, 0x1A2B, 5, 3, 2);
+    const TrendFileId second = fileOf(Aug13, 0x1A2B, 5, 3, 2);
+    addRemote(Week, 3, first, "Feeder1:Va_shl");
+    addRemote(Week, 3, second, "Feeder1:Va_shl");
+    const qint64 bytes = trendContents(first, "Feeder1:Va_shl").size() + trendContents(second, "Feeder1:Va_shl").size();
     open();
     const ChannelSelection selected{&channel("Feeder1:VaHar", 2)};
     auto counts = model.counts(selected);
     EXPECT_EQ(counts.local, 0);
-    EXPECT_EQ(counts.remote, 1024);
-    EXPECT_EQ(counts.toTransfer, 1024);
+    EXPECT_EQ(counts.remote, bytes);
+    EXPECT_EQ(counts.toTransfer, bytes);
 
     EXPECT_TRUE(model.transfer(selected, false));
-    EXPECT_THAT(localFiles(), ElementsAre("48A0D2801A2B00050322.vrt", "48A224001A2B00050323.vrt"));
+    EXPECT_THAT(localFiles(), ElementsAre(nameOf(first), nameOf(second)));
+    if (test::testTimeZoneName() == "UTC") {
+        EXPECT_THAT(localFiles(), ElementsAre("48A0D2801A2B00050322.vrt", "48A224001A2B00050323.vrt"));
+    }
     counts = model.counts({&channel("Feeder1:VaHar", 2)});
-    EXPECT_EQ(counts.local, 1024);
-    EXPECT_EQ(counts.remote, 1024);
+    EXPECT_EQ(counts.local, bytes);
+    EXPECT_EQ(counts.remote, bytes);
     EXPECT_EQ(counts.toTransfer, 0);
     EXPECT_EQ(recorder.trendFiles().size(), 2);
     EXPECT_THAT(messages(), IsEmpty());
@@ -81,22 +84,22 @@ TEST_F(TrendModelTest, GetStoresTheFileUnderItsIdentifierAndMovesTheBytes)
 
 TEST_F(TrendModelTest, AWiderRangeAsksOnlyAboutTheNewDaysAndANarrowerNothing)
 {
-    constexpr std::uint32_t EarlierWeek = Week - 7 * Day;
+    const std::uint32_t EarlierWeek = Week - 7 * Day;
     addRemote(Week, 3, fileOf(Aug12, 0x1A2B, 5, 3), "Feeder1:Ia_mag");
     addRemote(EarlierWeek, 2, fileOf(EarlierWeek + 5 * Day, 0x1A2B, 5, 2), "Feeder1:Ia_mag");
     open();
     EXPECT_EQ(recorder.requestData("TRNDGTFN").size(), 1);
     EXPECT_EQ(model.selectedTrendFiles(all()).size(), 1);
 
-    model.setFrom(Aug11 - 3 * Day);
+    model.setFrom(Aug11Wall - 3 * Day);
     model.refresh();
     EXPECT_EQ(recorder.requestData("TRNDGTFN").size(), 2);
     EXPECT_EQ(model.selectedTrendFiles(all()).size(), 2);
 
     const auto directoryListings = recorder.requestData("TRNDGTDR").size();
-    model.setFrom(Aug11);
+    model.setFrom(Aug11Wall);
     model.refresh();
-    model.setFrom(Aug11 - Day);
+    model.setFrom(Aug11Wall - Day);
     model.refresh();
     EXPECT_EQ(recorder.requestData("TRNDGTDR").size(), directoryListings);
     EXPECT_EQ(model.selectedTrendFiles(all()).size(), 1);

@@ -41,7 +41,7 @@ namespace names = keelson::registry_names;
 TrendFileId dayFile(int day)
 {
     const std::uint32_t seconds = Aug11 + std::uint32_t(day) * Day;
-    return {seconds, 0x1A2B, 5, 3, std::uint8_t(0x20 | (seconds / Day + 4) % 7)};
+    return {seconds, 0x1A2B, 5, 3, std::uint8_t(0x20 | weekdayOf(seconds))};
 }
 
 /// The trend manager's window on a simulated recorder whose clock reads 2008-08-14 10:00.
@@ -131,8 +131,10 @@ struct TrendWindow : testing::Test {
 TEST_F(TrendWindow, ShowsTheChannelsAndTheBytesOfTheSelectionAndGetsThem)
 {
     recorder.setCurrentTrends({{"Feeder1:Ia_mag", 0, 0x11}, {"Feeder1:Va_shl", 2, 0x12}, {"Feeder1:Freq", 0, 0x13}});
-    addRemote(dayFile(1), 512);
-    addRemote(dayFile(2), 512);
+    addRemote(dayFile(1));
+    addRemote(dayFile(2));
+    const QString both =
+        QString("%1 bytes").arg(trendContents(dayFile(1), Channel).size() + trendContents(dayFile(2), Channel).size());
     open();
     EXPECT_EQ(control<QDateEdit>("from").text(), "2008-08-11");
     EXPECT_EQ(control<QDateEdit>("to").text(), "2008-08-14");
@@ -145,10 +147,10 @@ TEST_F(TrendWindow, ShowsTheChannelsAndTheBytesOfTheSelectionAndGetsThem)
     EXPECT_FALSE(control<QPushButton>("get").isEnabled());
 
     select("IaMag[Avg]");
-    EXPECT_THAT(bytes(), ElementsAre("0 bytes", "1024 bytes", "1024 bytes"));
+    EXPECT_THAT(bytes(), ElementsAre("0 bytes", both, both));
     click("get");
-    EXPECT_THAT(bytes(), ElementsAre("1024 bytes", "1024 bytes", "0 bytes"));
-    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath("48A0D2801A2B00050322.vrt")));
+    EXPECT_THAT(bytes(), ElementsAre(both, both, "0 bytes"));
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(nameOf(dayFile(1)))));
     EXPECT_FALSE(control<QPushButton>("get").isEnabled());
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_FALSE(workbook.router().state(Command::Export).enabled);
@@ -239,8 +241,15 @@ TEST_F(TrendWindow, GraphHasTodaysFileMadeAndOpensTheCombinedRecord)
     open();
     EXPECT_THAT(rows(), ElementsAre("Feeder1", "IaMag"));
     select("IaMag");
+    // A current channel without files makes the bar's Graph available, not the menus' Graph or Delete.
+    EXPECT_TRUE(control<QPushButton>("graph").isEnabled());
+    EXPECT_TRUE(control<QPushButton>("delete").isEnabled());
+    EXPECT_FALSE(workbook.router().state(Command::Graph).enabled);
+    EXPECT_FALSE(workbook.router().state(Command::Delete).enabled);
     click("graph");
     ASSERT_EQ(document.graphed.size(), 1);
+    EXPECT_TRUE(workbook.router().state(Command::Graph).enabled);
+    EXPECT_TRUE(workbook.router().state(Command::Delete).enabled);
     EXPECT_TRUE(QFile::exists(document.graphed.front()));
     EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(nameOf(today))));
     EXPECT_EQ(text("localBytes"), QString("%1 bytes").arg(QFileInfo(QDir(folder()).filePath(nameOf(today))).size()));

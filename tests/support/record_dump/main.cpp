@@ -23,13 +23,13 @@ QJsonArray toJson(const zek::SampleArray& samples)
 
 std::optional<QJsonObject> describe(const CBrevet& record, int position, ChannelType type, bool withSamples)
 {
-    const auto data = record.GetChannelData(position, type);
+    const auto data = record.GetChannelData({type, position});
     if (!data)
         return std::nullopt;
     QJsonObject channel{{"type", int(type)},
-                        {"name", record.GetChannelName(position, type).value},
-                        {"unit", type == ChannelType::Digital ? QString() : record.GetChannelUnit(position, type)},
-                        {"scale", record.GetChannelScaleFactor(position, type)},
+                        {"name", record.GetChannelName({type, position}).value},
+                        {"unit", type == ChannelType::Digital ? QString() : record.GetChannelUnit({type, position})},
+                        {"scale", record.GetChannelScaleFactor({type, position})},
                         {"count", data.value.values.size()}};
     if (withSamples) {
         channel["times"] = toJson(data.value.times);

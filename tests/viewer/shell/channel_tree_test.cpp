@@ -187,13 +187,15 @@ TEST_F(ChannelTree, EnterActivatesARecordAndDeleteLetsItBeOpenedAgain)
 
     const HintLog log(document());
     const QString ied = first.record().GetIEDName();
+    // The node and its record go with the Delete.
+    const auto* deleted = &first.record();
     QTest::keyClick(&tree(), Qt::Key_Delete);
     ASSERT_EQ(log.count(ViewHint::RecordDeleted), 1);
     EXPECT_EQ(log.hints.back().payload<CChannelRecInfo>()->text, ied);
     // Its views were built for it, and go with it; nothing acts on it any more.
     EXPECT_EQ(tabs().GetTabCount(), 0);
     EXPECT_EQ(document().GetActiveBrevet(), nullptr);
-    EXPECT_NE(document().GetSelectedBrevet(), &first.record());
+    EXPECT_NE(document().GetSelectedBrevet(), deleted);
 
     open(sandbox().path("first.vrr"));
     EXPECT_EQ(childTexts(*tree().invisibleRootItem()), (QStringList{"second", "first"}));

@@ -14,7 +14,7 @@ TEST_F(ChannelTrace, ScalesItsSamplesAndDescribesThem)
     ZEKRecord producer(&record, 1, ChannelType::FaultAnalog);
     EXPECT_EQ(producer.getTraceCount(), 4);
     producer.selectTrace(1);
-    EXPECT_TRUE(producer.getYData().isSameAs(record.GetChannelData(1, ChannelType::FaultAnalog).value.values));
+    EXPECT_TRUE(producer.getYData().isSameAs(record.GetChannelData({ChannelType::FaultAnalog, 1}).value.values));
 
     CChannel trace;
     trace.sampleRateText = "1920";

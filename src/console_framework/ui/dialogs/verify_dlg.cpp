@@ -44,4 +44,14 @@ cVerifyDlg::cVerifyDlg(const QString& question, const QString& firstButton, cons
     buttons->setSpacing(margin / 2);
 }
 
+void cVerifyDlg::MakeSecondButtonDefault()
+{
+    auto* first = findChild<QPushButton*>("ok");
+    auto* second = findChild<QPushButton*>("cancel");
+    first->setAutoDefault(false);
+    first->setDefault(false);
+    second->setDefault(true);
+    second->setFocus();
+}
+
 } // namespace zek::keelson

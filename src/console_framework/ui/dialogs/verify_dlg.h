@@ -15,6 +15,9 @@ public:
 
     /// The caption; "Acknowledge Request" until it is set.
     void SetHeadingText(const QString& heading) { setWindowTitle(heading); }
+    /// Enter presses the second button, and the focus starts there: for a question whose first button erases or
+    /// overwrites.
+    void MakeSecondButtonDefault();
 };
 
 } // namespace zek::keelson

@@ -186,4 +186,11 @@ QString editorText(int id)
     return texts().value(id);
 }
 
+QString unwritableNameMessage(const QString& name)
+{
+    return QString(
+               "The name \"%1\" holds characters that a configuration file cannot keep; please choose another name.")
+        .arg(name);
+}
+
 } // namespace zek::cfgedit

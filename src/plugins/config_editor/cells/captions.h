@@ -8,6 +8,9 @@ namespace zek::cfgedit {
 /// Empty for a number that has no text.
 QString editorText(int id);
 
+/// Says that a name holds characters that the configuration file cannot keep.
+QString unwritableNameMessage(const QString& name);
+
 /// The texts that cells and views show by number.
 enum EditorTextId : int {
     blankCaption = 12000,

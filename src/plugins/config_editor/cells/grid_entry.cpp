@@ -1,6 +1,7 @@
 #include "plugins/config_editor/cells/grid_entry.h"
 
 #include "config_model/voran_cfg.h"
+#include "platform/core/text.h"
 #include "plugins/config_editor/cells/cell_form.h"
 #include "plugins/config_editor/cells/cell_numbers.h"
 #include "plugins/config_editor/cells/control_text.h"
@@ -205,10 +206,15 @@ unsigned cGridEntry::baseStore(CFiler& model, QString& text)
             changed = storeIfDifferent(*number, set ? 1 : 0);
         return Accepted | (changed ? unsigned(Changed) : 0u);
     }
-    case GE_TYPE_STRING:
+    case GE_TYPE_STRING: {
+        // The file keeps its own character set: the cell shows what will be written.
+        const bool kept = fitsAnsi(text);
+        if (!kept)
+            text = fromAnsi(toAnsi(text));
         if (QString* string = memberIn<QString>(model))
             changed = storeIfDifferent(*string, text);
-        return Accepted | (changed ? unsigned(Changed) : 0u);
+        return Accepted | (kept ? 0u : unsigned(Normalised)) | (changed ? unsigned(Changed) : 0u);
+    }
     case GE_TYPE_INT:
         if (int* number = memberIn<int>(model))
             changed = storeIfDifferent(*number, static_cast<int>(leadingInt(text)));

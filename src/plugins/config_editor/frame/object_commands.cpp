@@ -201,8 +201,13 @@ void cVoranCfgFrame::OnDeletephasor(eVoranCfgClass cfgClass)
     }
     view->RemoveFunctionAndSelect(*function);
     std::unique_ptr<voran::CPhasor> removed = group->Remove(*function);
+    removed.reset();
     SetItemChanged(change::value);
-    view->refreshView();
+    // The channel tree keeps the freed slot selected: it shows a fresh function, as choosing that slot does.
+    if (node::datum(view->selectedNode()).empty())
+        view->ReselectFresh();
+    else
+        view->refreshView();
 }
 
 void cVoranCfgFrame::addElement(bool insert)

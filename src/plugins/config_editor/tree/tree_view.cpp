@@ -1,5 +1,6 @@
 #include "plugins/config_editor/tree/tree_view.h"
 
+#include "plugins/config_editor/cells/captions.h"
 #include "plugins/config_editor/frame/config_frame.h"
 #include "plugins/config_editor/frame/editor_commands.h"
 #include "plugins/config_editor/tree/asking_selection_model.h"
@@ -12,6 +13,7 @@
 #include "config_model/voran_cfg.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
 #include "platform/core/prompts.h"
+#include "platform/core/text.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -571,6 +573,17 @@ void cVoranTreeView::labelEdited(QStandardItem* item)
         return;
     if (auto* group = dynamic_cast<voran::CMeterGroup*>(object); group && item->text() == group->name)
         return;
+    // The file keeps names in the Western character set: another character would be written as "?", and two such
+    // names would become one.
+    if (!typed.isEmpty() && !fitsAnsi(typed)) {
+        const voran::CFiler* named = object;
+        const auto* element = dynamic_cast<const voran::CElementName*>(named);
+        const auto* meterGroup = dynamic_cast<const voran::CMeterGroup*>(named);
+        if (element || meterGroup) {
+            refuse(unwritableNameMessage(typed), element ? element->GetName() : meterGroup->name);
+            return;
+        }
+    }
     if (auto* element = dynamic_cast<voran::CElementName*>(object)) {
         const QString candidate = typed.isEmpty() ? element->GetName() : typed;
         if (!typed.isEmpty())

@@ -86,11 +86,23 @@ QString nextFreeTimedPath(const QString& folder, const Clock& clock)
     }
 }
 
+bool hasConfigsFolder(const QString& folder)
+{
+    if (!folder.trimmed().isEmpty())
+        return true;
+    prompts::show({.text = "No configurations folder is set for this IED, so no configuration can be stored.",
+                   .caption = managerCaption,
+                   .icon = prompts::Icon::Error});
+    return false;
+}
+
 std::optional<QString> placePresentSettings(const QString& fetched, const QString& folder)
 {
     const QString name = QFileInfo(fetched).fileName();
     const QString target = joinPath(folder, name);
     const auto cleanUp = qScopeGuard([&] { QFile::remove(fetched); });
+    if (!hasConfigsFolder(folder))
+        return std::nullopt;
     if (QFileInfo::exists(target) && readFile(target) != readFile(fetched)) {
         const QString shown = voran::configDisplayName(name);
         const auto answer = prompts::show({.text = QStringLiteral("A configuration named %1 exists already.\nReplace "
@@ -98,7 +110,8 @@ std::optional<QString> placePresentSettings(const QString& fetched, const QStrin
                                                        .arg(shown),
                                            .caption = managerCaption,
                                            .icon = prompts::Icon::Question,
-                                           .buttons = prompts::Buttons::OkCancel});
+                                           .buttons = prompts::Buttons::OkCancel,
+                                           .defaultAnswer = prompts::Answer::Cancel});
         if (answer != prompts::Answer::Ok)
             return std::nullopt;
     }
@@ -112,6 +125,8 @@ std::optional<QString> placePresentSettings(const QString& fetched, const QStrin
 std::optional<QString> getFromIED(const QString& folder, const std::function<linkwell::Result(QString& path)>& fetch,
                                   const Clock& clock)
 {
+    if (!hasConfigsFolder(folder))
+        return std::nullopt;
     QString path = nextFreeTimedPath(folder, clock);
     if (fetch(path) != linkwell::result::Ok) {
         prompts::show({.text = "An Error occurred fetching the IED config file", .icon = prompts::Icon::None});
@@ -138,6 +153,8 @@ QByteArray newConfigTemplate(int generation, const QString& serialNumber, int ve
 std::optional<QString> createNewConfig(const QString& folder, int generation, const QString& serialNumber,
                                        const Clock& clock)
 {
+    if (!hasConfigsFolder(folder))
+        return std::nullopt;
     const QString path = nextFreeTimedPath(folder, clock);
     const QByteArray text = newConfigTemplate(generation, serialNumber, voran::SettingVersionLimit());
     if (!replaceFile(path, text)) {
@@ -167,7 +184,8 @@ std::optional<QString> acceptImportName(const QString& folder, const QString& na
         path = *existing;
         const auto answer = prompts::show({.text = QStringLiteral("Replace existing file %1?").arg(name),
                                            .icon = prompts::Icon::Question,
-                                           .buttons = prompts::Buttons::OkCancel});
+                                           .buttons = prompts::Buttons::OkCancel,
+                                           .defaultAnswer = prompts::Answer::Cancel});
         if (answer != prompts::Answer::Ok)
             return std::nullopt;
     }

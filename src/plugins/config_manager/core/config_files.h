@@ -26,6 +26,9 @@ QString timedConfigName(std::int64_t utcSeconds);
 /// for the next second.
 QString nextFreeTimedPath(const QString& folder, const Clock& clock = systemClock);
 
+/// False, after telling the user, for an empty folder: files would land in whatever folder the program runs in.
+bool hasConfigsFolder(const QString& folder);
+
 /// Moves the recorder's present configuration, fetched aside, into the folder under the recorder's own name for the
 /// file. An existing file of that name that differs is replaced only when the user agrees. The path, or nothing
 /// when the user keeps the file or the move fails (reported); the fetched file is gone either way.

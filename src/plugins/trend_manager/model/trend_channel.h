@@ -51,8 +51,9 @@ public:
     std::uint16_t deviceChannel = NotCurrent;
     bool isCurrent() const { return currentIndex != NotCurrent; }
 
-    /// By start; no two files share one. Borrowed from the model, which owns the files.
-    std::map<LocalSeconds, TrendFile*> files;
+    /// By start. Two files of one day may both be here: the recorder can hold both, and each stays reachable.
+    /// Borrowed from the model, which owns the files.
+    std::multimap<LocalSeconds, TrendFile*> files;
 
     /// Unknown quantities first, then by function, quantity index, qualifier and option. 0 is the same channel.
     int compare(const TrendChannel& other) const;

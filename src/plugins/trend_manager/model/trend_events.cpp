@@ -28,7 +28,7 @@ QString trendStatusText(bool connected, int commVersion, const std::optional<lin
 
 QString eventText(const QStringList& lines)
 {
-    return lines.join("\r\n");
+    return lines.join('\n');
 }
 
 QString clipboardText(const QStringList& lines)

@@ -13,7 +13,7 @@ namespace zek::drifter {
 /// "DISCONNECTED", "UNAVAILABLE", "ACTIVE", "DISABLED" or "STOPPED"; `settings` are those that the recorder gave.
 QString trendStatusText(bool connected, int commVersion, const std::optional<linkwell::sICRecTrendParams>& settings);
 
-/// The lines joined by CR LF, without a line end after the last.
+/// The text of the panel: one line a row, without a line end after the last.
 QString eventText(const QStringList& lines);
 /// Every line followed by CR LF, as the clipboard gets them.
 QString clipboardText(const QStringList& lines);

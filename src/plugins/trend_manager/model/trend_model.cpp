@@ -196,6 +196,8 @@ void TrendModel::listDirectory(RemoteDirectory& directory)
             unlisted.erase(file);
             if (file->directory != &directory) {
                 detachFromDirectory(file);
+                // What the recorder lists is what a copy must match before the recorder's is erased.
+                file->size = entry.size;
                 file->directory = &directory;
                 file->onDemand = false;
                 directory.files.push_back(file);
@@ -257,53 +259,31 @@ void TrendModel::scanRemoteFiles(RemoteDirectory& directory, LocalSeconds from, 
 void TrendModel::placeRemoteFile(TrendFile* file)
 {
     TrendChannel* channel = channelFor(*file, Qt::CaseSensitive);
-    const auto held = channel->files.find(file->start);
-    if (held == channel->files.end()) {
-        addToChannel(*channel, file);
-        return;
-    }
-    TrendFile* other = held->second;
-    if (other->isTemporary() && other->isLocal()) {
-        // The recorder's permanent file of a day replaces the copy made on demand.
-        removeFromChannel(other);
-        dropLocalCopy(other);
-        if (!other->isRemote())
-            discard(other);
-        addToChannel(*channel, file);
-        return;
-    }
-    int difference = wrapped(int(other->id.sequence) - int(file->id.sequence), DirectoryNumbers);
-    if (other->id.sequence == file->id.sequence)
-        difference = wrapped(other->weekday() - file->weekday(), Weekdays);
-    if (difference == 0 || other->channelName != file->channelName) {
-        // Not two versions of one day: leave both alone, and show the one already listed.
-        detachFromDirectory(file);
-        discard(file);
-        return;
-    }
-    if (difference < 1) {
-        removeFromChannel(other);
-        dropLocalCopy(other);
-        releaseOlder(other);
-        addToChannel(*channel, file);
-    } else {
-        releaseOlder(file);
-    }
-}
-
-void TrendModel::releaseOlder(TrendFile* file)
-{
-    const bool keepsLocal = file->isLocal();
-    if (file->isRemote()) {
-        if (erase(file) == result::Ok) {
-            if (!keepsLocal)
-                return; // erasing discarded it
-        } else {
-            detachFromDirectory(file);
+    std::vector<TrendFile*> sameDay;
+    for (auto [held, end] = channel->files.equal_range(file->start); held != end; ++held)
+        sameDay.push_back(held->second);
+    addToChannel(*channel, file);
+    for (TrendFile* other : sameDay) {
+        if (other->isTemporary() && other->isLocal()) {
+            // The recorder's permanent file of a day replaces the copy made on demand.
+            removeFromChannel(other);
+            dropLocalCopy(other);
+            if (!other->isRemote())
+                discard(other);
+            continue;
         }
+        int difference = wrapped(int(other->id.sequence) - int(file->id.sequence), DirectoryNumbers);
+        if (other->id.sequence == file->id.sequence)
+            difference = wrapped(other->weekday() - file->weekday(), Weekdays);
+        // Not two versions of one day: both stay, listed.
+        if (difference == 0 || other->channelName != file->channelName)
+            continue;
+        // The recorder's copy of the older version goes only when a verified copy of it is on the disk; the local
+        // copy stays, and so does the recorder's when there is none.
+        TrendFile* older = difference < 1 ? other : file;
+        if (older->directory && hasVerifiedCopy(*older))
+            (void)erase(older);
     }
-    if (!file->isLocal())
-        discard(file);
 }
 
 void TrendModel::placeEventFile(TrendFile* file)
@@ -373,8 +353,7 @@ void TrendModel::scanLocalFiles()
             made->localScan = scan;
             TrendFile* file = adopt(std::move(made));
             rememberName(*file);
-            if (!addToChannel(*channelFor(*file, Qt::CaseInsensitive), file))
-                discard(file);
+            addToChannel(*channelFor(*file, Qt::CaseInsensitive), file);
         }
     }
     // Copies that are gone.
@@ -668,12 +647,12 @@ TrendChannel* TrendModel::addChannel(std::unique_ptr<TrendChannel> channel)
     return added;
 }
 
-bool TrendModel::addToChannel(TrendChannel& channel, TrendFile* file)
+void TrendModel::addToChannel(TrendChannel& channel, TrendFile* file)
 {
-    if (!channel.files.emplace(file->start, file).second)
-        return false;
+    if (file->channel == &channel)
+        return;
+    channel.files.emplace(file->start, file);
     file->channel = &channel;
-    return true;
 }
 
 void TrendModel::adoptLocalCopy(TrendFile& file, const QString& path, const LocalHeader& header)
@@ -693,9 +672,12 @@ void TrendModel::removeFromChannel(TrendFile* file)
 {
     if (!file->channel)
         return;
-    if (const auto entry = file->channel->files.find(file->start);
-        entry != file->channel->files.end() && entry->second == file)
-        file->channel->files.erase(entry);
+    for (auto [entry, end] = file->channel->files.equal_range(file->start); entry != end; ++entry) {
+        if (entry->second == file) {
+            file->channel->files.erase(entry);
+            break;
+        }
+    }
     file->channel = nullptr;
 }
 

@@ -160,9 +160,10 @@ private:
     void placeEventFile(TrendFile* file);
     TrendChannel* channelFor(const TrendFile& file, Qt::CaseSensitivity names);
     TrendChannel* addChannel(std::unique_ptr<TrendChannel> channel);
-    bool addToChannel(TrendChannel& channel, TrendFile* file);
-    /// The older of two files of one day: erased on the recorder, and forgotten when no copy is left.
-    void releaseOlder(TrendFile* file);
+    void addToChannel(TrendChannel& channel, TrendFile* file);
+    /// Whether the local copy is this file as the recorder listed it: the same identifier and the listed size. A file
+    /// whose check word is 0 has nothing else to prove it whole.
+    bool hasVerifiedCopy(const TrendFile& file);
     void removeFromChannel(TrendFile* file);
     /// Takes the local copy's data, and keeps the channel's order when that moves the start.
     void adoptLocalCopy(TrendFile& file, const QString& path, const LocalHeader& header);

@@ -221,7 +221,15 @@ bool TrendModel::verifyArrival(TrendFile& file)
     if (!header || !(header->id == file.id))
         return false;
     adoptLocalCopy(file, path, *header);
-    return true;
+    return header->size == file.size;
+}
+
+bool TrendModel::hasVerifiedCopy(const TrendFile& file)
+{
+    if (!file.isLocal())
+        return false;
+    const auto header = m_headers.headerOf(file.localPath);
+    return header && header->id == file.id && header->size == file.size;
 }
 
 void TrendModel::eraseAll(const std::vector<TrendFile*>& files, ErasePass& pass)
@@ -273,6 +281,13 @@ bool TrendModel::remove(const ChannelSelection& selection, TrendDeletion trends,
         dropLocalCopy(file);
         if (!file->isLocal() && !file->isRemote())
             discard(file);
+    }
+    if (trends == TrendDeletion::RemoteThatAreLocal) {
+        // The recorder's copy goes only where the local one is that file, whole.
+        const auto unproven =
+            std::ranges::remove_if(remote, [this](TrendFile* file) { return !hasVerifiedCopy(*file); });
+        pass.failed = !unproven.empty();
+        remote.erase(unproven.begin(), unproven.end());
     }
     eraseAll(remote, pass);
     if (events == EventDeletion::LocalCopies) {

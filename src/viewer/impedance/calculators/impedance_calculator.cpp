@@ -13,18 +13,18 @@ const UnitFactors powerFactors{{Watts, 1}, {Kilowatts, 1e3}, {Megawatts, 1e6}};
 
 bool unitHas(const CChannelRecInfo& channel, char letter)
 {
-    return channel.GetRecord()->GetChannelUnit(channel.number, channel.type).contains(letter, Qt::CaseInsensitive);
+    return channel.GetRecord()->GetChannelUnit(channel.channelRef()).contains(letter, Qt::CaseInsensitive);
 }
 
 std::optional<double> factorOf(const CChannelRecInfo& channel, const UnitFactors& factors)
 {
-    const auto row = factors.find(orsel::Unit(channel.GetRecord()->GetChannelQuantity(channel.number, channel.type)));
+    const auto row = factors.find(orsel::Unit(channel.GetRecord()->GetChannelQuantity(channel.channelRef())));
     return row == factors.end() ? std::nullopt : std::optional(row->second);
 }
 
 double scaleOf(const CChannelRecInfo& channel)
 {
-    return channel.GetRecord()->GetChannelScaleFactor(channel.number, channel.type);
+    return channel.GetRecord()->GetChannelScaleFactor(channel.channelRef());
 }
 
 } // namespace
@@ -90,17 +90,17 @@ bool ImpedanceCalculator::isCurrent(const CChannelRecInfo& channel)
 
 brevet::ChannelData ImpedanceCalculator::samplesOf(ImpedanceInput input) const
 {
-    return record().GetChannelData(channel(input).number, channel(input).type).value;
+    return record().GetChannelData(channel(input).channelRef()).value;
 }
 
 ImpedanceCalculator::PhasorChannel ImpedanceCalculator::phasorsOf(ImpedanceInput input) const
 {
-    return {samplesOf(input), record().GetChannelData(channel(input).number + 1, channel(input).type).value.values};
+    return {samplesOf(input), record().GetChannelData({channel(input).type, channel(input).number + 1}).value.values};
 }
 
 double ImpedanceCalculator::currentLimit(ImpedanceInput input) const
 {
-    return record().GetNominalCTModuleRating(channel(input).number, channel(input).type) == 1 ? 0.02 : 0.1;
+    return record().GetNominalCTModuleRating(channel(input).channelRef()) == 1 ? 0.02 : 0.1;
 }
 
 ImpedanceCalculator::Ratios ImpedanceCalculator::primaryRatios(ImpedanceInput voltage, ImpedanceInput other) const

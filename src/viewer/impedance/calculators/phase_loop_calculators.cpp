@@ -15,7 +15,7 @@ constexpr std::array groundLoops{Loop::AN, Loop::BN, Loop::CN};
 
 std::optional<ImpedanceInput> PhaseLoopCalculator::inputFor(const CChannelRecInfo& channel) const
 {
-    const int phase = int(channel.GetRecord()->GetPhase(channel.number, channel.type)) - int(orsel::Phase::A);
+    const int phase = int(channel.GetRecord()->GetPhase(channel.channelRef())) - int(orsel::Phase::A);
     if (phase < 0 || phase >= phaseCount)
         return std::nullopt;
     if (isVoltage(channel))
@@ -72,7 +72,7 @@ CHSImpedance::~CHSImpedance() = default;
 int CHSImpedance::samplesPerCycle() const
 {
     const auto rateOf = [this](ImpedanceInput input) {
-        return record().getSampleRateInfo(channel(input).number, channel(input).type);
+        return record().getSampleRateInfo(channel(input).channelRef());
     };
     const int rate = rateOf(ImpedanceInput::VA);
     if (std::ranges::count(inputs, rate, rateOf) != std::ssize(inputs))

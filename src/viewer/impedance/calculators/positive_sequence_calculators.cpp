@@ -28,7 +28,7 @@ std::optional<ImpedanceCalculator::Results> PosSeqCalculator::calculate()
 
 bool isNamedThreePhase(const CChannelRecInfo& channel)
 {
-    return channel.GetRecord()->GetChannelName(channel.number, channel.type).value.contains(u"3Ø");
+    return channel.GetRecord()->GetChannelName(channel.channelRef()).value.contains(u"3Ø");
 }
 
 std::optional<ImpedanceInput> CLSWattVarImpedance::inputFor(const CChannelRecInfo& channel) const
@@ -86,7 +86,7 @@ std::optional<ImpedanceCalculator::Results> CImpedance::calculate()
         points.add(impedance.at(index));
     return Results{slice(impedance.magnitudes.times, 0, impedance.size()),
                    {{Loop::PositiveSequence, points.take()}},
-                   record().GetChannelScaleFactor(channel(Impedance).number, channel(Impedance).type)};
+                   record().GetChannelScaleFactor(channel(Impedance).channelRef())};
 }
 
 } // namespace zek::sarvex

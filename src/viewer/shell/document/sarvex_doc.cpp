@@ -12,6 +12,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <array>
+
 namespace zek::sarvex {
 namespace {
 
@@ -38,13 +41,15 @@ CSarvexDoc::CSarvexDoc() : m_derived(leadingInt(viewerKey().text(derivedValue).v
     handleIf(
         Command::ShowRecordSummary, [this] { showRecordSummary(); },
         [this] {
-            // The type word of a COMTRADE record holds trend bits too, yet it has a summary.
-            return hasSelectedRecord({TrendLog, LinkedTrend, EventLog, Continuous}) ||
-                   (m_selected && m_selected->isComtrade() && !m_openedPaths.isEmpty());
+            const auto isOfKind = [this](RecordType kind) { return m_selected->isOfKind(kind); };
+            return m_selected && !m_openedPaths.isEmpty() &&
+                   std::ranges::none_of(std::array{TrendLog, LinkedTrend, EventLog, Continuous}, isOfKind);
         });
     handleIf(
         Command::Export, [this] { exportRecord(); },
         [this] {
+            // The type word of a COMTRADE record holds the bits of these kinds, and the export takes native records
+            // only.
             return hasSelectedRecord({TrendLog, LinkedTrend, EventLog});
         });
 }
@@ -139,7 +144,7 @@ CBrevet* CSarvexDoc::openRecord(const QString& path, const QString& showName, in
         return nullptr;
 
     m_lastPath = path;
-    if (record->isComtrade()) {
+    if (!record->needsWorkingCopy()) {
         ++copyCounter;
     } else if (const auto copy = m_copies.make(path, showName, record->GetSerialNo(), copyCounter)) {
         m_lastPath = *copy;

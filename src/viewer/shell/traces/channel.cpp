@@ -11,14 +11,6 @@
 namespace zek::sarvex {
 namespace {
 
-/// The type word of a COMTRADE record holds trend bits without being a trend.
-bool isTrend(const CBrevet* record)
-{
-    using enum orsel::RecordType;
-    const auto isOfType = [record](orsel::RecordType type) { return includes(record->GetRecordType(), type); };
-    return record && !record->isComtrade() && std::ranges::any_of(std::array{TrendLog, Trend, LinkedTrend}, isOfType);
-}
-
 QString timeSourceText(const CBrevet& record)
 {
     switch (record.isIRIGBSyn()) {
@@ -73,7 +65,8 @@ QString CChannel::toolTipText() const
     }
     text += format("X-Offset \t: %5.3f s\nSamples\t: %d\n", getXOffset(), std::max(getSampleCount(), 0));
     if (!sampleRateText.isEmpty())
-        text += format("Sample rate\t: %s%s\n", sampleRateText, isTrend(GetBrevet()) ? "s /sample" : " /s");
+        text += format("Sample rate\t: %s%s\n", sampleRateText,
+                       GetBrevet() && GetBrevet()->isTrend() ? "s /sample" : " /s");
     if (const CBrevet* record = GetBrevet())
         text += format("IRIG-B Input\t: %s\n", timeSourceText(*record));
     return text;
@@ -94,7 +87,7 @@ void CChannel::UpdateTraceColors()
         return;
 
     // A negative code is a phase with its sign reversed.
-    const int phase = std::abs(static_cast<std::int16_t>(record->GetPhase(channelNumber, channelType)));
+    const int phase = std::abs(static_cast<std::int16_t>(record->GetPhase({channelType, channelNumber})));
     const auto colorOfPhase = [phase](PhaseColor phaseA) {
         return settings().color(PhaseColor(int(phaseA) + phase - int(orsel::Phase::A)));
     };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "record_file/format/channel_type.h"
+#include "record_info/channel_ref.h"
 
 #include <QString>
 
@@ -28,6 +29,7 @@ public:
     /// Null changes nothing. The record is borrowed; open records outlive all views.
     void SetRecord(CBrevet* record) { m_record = record ? record : m_record; }
     CBrevet* GetRecord() const { return m_record; }
+    brevet::ChannelRef channelRef() const { return {type, number}; }
 
     ChannelType type = noChannelType;
     /// The channel's position, as the record's channel queries take it.

@@ -34,9 +34,7 @@ QStringList ZEKRecord::getTraceNames() const
 int ZEKRecord::getTraceCount()
 {
     if (m_channelCount < 0 && m_record) {
-        const int count = m_record->isComtrade() ? m_record->GetNoOfChannels(ChannelType::FaultAnalog) +
-                                                       m_record->GetNoOfChannels(ChannelType::Digital)
-                                                 : m_record->GetNoOfChannels(m_channelType);
+        const int count = m_record->positionCount(m_channelType);
         if (count > 0)
             m_channelCount = count;
     }
@@ -65,9 +63,10 @@ ZEKRecord::ChannelCacheEntry ZEKRecord::readChannel() const
                 format("Unable to get the %s for channel no  %d and type %d", what, m_channelNumber, m_channelType));
         return answer.value;
     };
-    const QString name = reported(m_record->GetChannelName(m_channelNumber, m_channelType), "channel name information");
-    reported(m_record->GetChannelSamples(m_channelNumber, m_channelType), "samples information");
-    const brevet::ChannelData data = reported(m_record->GetChannelData(m_channelNumber, m_channelType), "data");
+    const QString name =
+        reported(m_record->GetChannelName({m_channelType, m_channelNumber}), "channel name information");
+    reported(m_record->GetChannelSamples({m_channelType, m_channelNumber}), "samples information");
+    const brevet::ChannelData data = reported(m_record->GetChannelData({m_channelType, m_channelNumber}), "data");
     return {name, data.times, data.values};
 }
 

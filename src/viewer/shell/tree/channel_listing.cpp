@@ -139,7 +139,7 @@ public:
             if (number < analogCount) {
                 addLeaf(childNamed(group, "Analog channels"), names[number], FaultAnalog, number, HighSpeed);
             } else {
-                const bool changes = changesState(m_record.GetChannelData(number, Digital).value.values.toVector());
+                const bool changes = changesState(m_record.GetChannelData({Digital, number}).value.values.toVector());
                 addLeaf(childNamed(group, "Status channels"), names[number], Digital, number,
                         changes ? ChangingDigital : SteadyDigital);
             }
@@ -187,8 +187,8 @@ private:
         if (type == Digital && image == ChangingDigital)
             m_changing.push_back(number);
         // Angles refer to the first voltage of phase A: the record keeps the first that it is given.
-        if (type == FaultAnalog && m_record.GetPhase(number, type) == orsel::Phase::A &&
-            m_record.GetChannelUnit(number, type).contains('v', Qt::CaseInsensitive))
+        if (type == FaultAnalog && m_record.GetPhase({type, number}) == orsel::Phase::A &&
+            m_record.GetChannelUnit({type, number}).contains('v', Qt::CaseInsensitive))
             m_record.SetRefChNoChType(number, type);
     }
 

@@ -37,7 +37,7 @@ constexpr std::array magnitudeTypes{FaultNegativeSequence,
 /// A hundredth of the ratio of the channel's transformer; 1 for a channel without one.
 double fullScale(const CBrevet& record, int number, ChannelType type)
 {
-    const double factor = record.GetChannelScaleFactor(number, type);
+    const double factor = record.GetChannelScaleFactor({type, number});
     return std::abs(1 - factor) <= 0.001 ? 1 : factor / 100;
 }
 

@@ -43,11 +43,11 @@ QStringList offeredViews(const CBrevet* record)
         product == "SDRV" ||
         (isBusRelay && (isModelMx2(*record) || record->GetSettingVersion() >= oneZoneSettingsVersion));
 
-    if (!record->isComtrade() && (includes(type, RecordType::TrendLog) || includes(type, RecordType::LinkedTrend)))
+    if (record->isTrendLog() || record->isLinkedTrend())
         names.append("Trend");
     if (hasDifferential && includes(type, RecordType::Fault))
         names.append("Differential");
-    if (product == "KDRV" || record->isRecorder() || record->isComtrade() || (isBusRelay && !isModelMx2(*record)))
+    if (product == "KDRV" || record->hasChosenChannels() || (isBusRelay && !isModelMx2(*record)))
         names.append("Impedance");
     return names;
 }

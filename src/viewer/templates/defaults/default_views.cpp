@@ -93,7 +93,7 @@ void DefaultViews::createUnattendedFaultViews()
     // The RMS values run from the end of the first cycle to the end of the record.
     const int frequency = m_record.getSystemFrequency() > 0 ? m_record.getSystemFrequency() : 60;
     Timing timing = wholeSpan(ChannelType::FaultAnalog);
-    if (m_record.getSampleRateInfo(0, ChannelType::FaultAnalog) >= frequency) {
+    if (m_record.getSampleRateInfo({ChannelType::FaultAnalog, 0}) >= frequency) {
         timing.markerX += 1.0 / frequency;
     }
 
@@ -200,7 +200,7 @@ CBaseView* DefaultViews::addView(const ViewDescriber& describer)
 
 Timing DefaultViews::wholeSpan(ChannelType type) const
 {
-    const auto span = m_record.GetChannelMinMaxX(0, type);
+    const auto span = m_record.GetChannelMinMaxX({type, 0});
     if (!span || !span.value.isFinite()) {
         return {};
     }

@@ -41,7 +41,7 @@ double peakOf(const brevet::CBrevet& record, const ChannelChoices& channels)
     constexpr double unknownPeak = 0.1;
     double peak = 0.0;
     for (const ChannelChoice& channel : channels) {
-        const auto range = record.GetChannelMinMaxY(brevet::ChannelRef{channel.type, channel.number});
+        const auto range = record.GetChannelMinMaxY(channel.channelRef());
         peak = std::max(peak, range ? std::max(range.value.high, -range.value.low) : unknownPeak);
     }
     return peak;

@@ -73,17 +73,17 @@ TraceInfo ViewDescriber::describeTrace(int number, orsel::ChannelType type) cons
     TraceInfo trace;
     trace.channelNumber = number;
     trace.channelType = type;
-    trace.channelName = m_record.GetChannelName(number, type).value;
+    trace.channelName = m_record.GetChannelName({type, number}).value;
     return trace;
 }
 
 std::uint32_t ViewDescriber::lineColorOf(const ChannelChoice& channel, ColorPreset preset, std::size_t position) const
 {
-    const auto phase = phaseIndex(m_record.GetPhase(channel.number, channel.type));
+    const auto phase = phaseIndex(m_record.GetPhase(channel.channelRef()));
     if (!phase || !channel.phaseColored) {
         return toColorRef(colors::black);
     }
-    const QString unit = m_record.GetChannelUnit(channel.number, channel.type);
+    const QString unit = m_record.GetChannelUnit(channel.channelRef());
     if (unit.contains('a', Qt::CaseInsensitive)) {
         return toColorRef(settings().color(currentColors[*phase]));
     }

@@ -1,6 +1,7 @@
 // Puts together the description of one default view from the channels of a record.
 #pragma once
 
+#include "record_info/channel_ref.h"
 #include "viewer/templates/view_info.h"
 
 #include <span>
@@ -17,6 +18,8 @@ struct ChannelChoice {
     orsel::ChannelType type = orsel::ChannelType::FaultAnalog;
     /// Otherwise its trace is black whatever its phase.
     bool phaseColored = true;
+
+    brevet::ChannelRef channelRef() const { return {type, number}; }
 };
 
 using ChannelChoices = std::vector<ChannelChoice>;

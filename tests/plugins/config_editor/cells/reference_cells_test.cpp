@@ -6,6 +6,7 @@
 #include "plugins/config_editor/cells/reference/grid_ref_state.h"
 #include "plugins/config_editor/cells/reference/grid_ref_trend.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/sandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,27 @@ TEST(ReferenceCells, AnElementNameSelectsOrMakesOnePendingElement)
     text = QString(cell_text::unassigned).left(cGridrefElementName::maxLength);
     EXPECT_EQ(typeInto(element, *bare, text), unsigned(Accepted));
     EXPECT_EQ(bare->element(), nullptr);
+}
+
+TEST(ReferenceCells, AnElementNameThatTheFileCannotKeepMakesNoElement)
+{
+    // Written out it would read "?1", and so would any other such name: two elements would become one.
+    ConfigurationBuilder builder;
+    CAnalogCfg& input = builder.element("Line1").analog("Va");
+    cVoranDspCfg& group = builder.configuration().channelGroup(0);
+    const std::size_t elements = group.elements().size();
+    auto copy = std::unique_ptr<CAnalogCfg>(static_cast<CAnalogCfg*>(input.clone().release()));
+    cGridrefElementName element(0, 12001, {}, MemberRef("ELEMENT"), 1009, 0);
+    test::sandbox().prompts.messages.clear();
+
+    QString text = QString::fromUtf8("\u03a91");
+    EXPECT_EQ(typeInto(element, *copy, text) & Accepted, 0u);
+    EXPECT_EQ(copy->element()->GetName(), "Line1");
+    EXPECT_EQ(element.pendingElement(*copy), nullptr);
+    EXPECT_EQ(group.elements().size(), elements);
+    ASSERT_EQ(test::sandbox().prompts.messages.size(), 1u);
+    text = QString::fromUtf8("L\u00e9gn\u20ac");
+    EXPECT_TRUE(typeInto(element, *copy, text) & ElementCreated);
 }
 
 TEST(ReferenceCells, ASummationTakesOnlyLowerSummationsAndAFreeSlot)

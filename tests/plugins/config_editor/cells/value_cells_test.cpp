@@ -217,6 +217,34 @@ TEST(ValueCells, ALongDescriptionIsCutOnceWithAMessage)
     EXPECT_EQ(description.GetMaxLength(), 12);
 }
 
+TEST(ValueCells, ATextIsShownAsTheFileWillKeepIt)
+{
+    ConfigurationBuilder builder;
+    CAnalogCfg& input = builder.analog("Va");
+    cGridstrDescription description(0, 1, {}, MemberRef("DESC"), 1005, 0);
+    cGridEntry unit(0, 1, {},
+                    member<CAnalogCfg>(
+                        "PRI_UNIT", [](CAnalogCfg & a) -> auto& { return a.scale.priUnit; }),
+                    1, 0, GE_TYPE_STRING);
+    struct Case {
+        cGridEntry* cell;
+        QString typed;
+        QString kept;
+        bool normalised;
+    };
+    for (const Case& c : std::vector<Case>{
+             {&description, QString::fromUtf8("Bus \u03a9"), "Bus ?", true},
+             {&description, QString::fromUtf8("Bus \u00e9\u20ac"), QString::fromUtf8("Bus \u00e9\u20ac"), false},
+             {&unit, QString::fromUtf8("k\u03a9"), "k?", true},
+             {&unit, QString::fromUtf8("\u00b5A"), QString::fromUtf8("\u00b5A"), false}}) {
+        const Typed result = typeInto(*c.cell, input, c.typed);
+        EXPECT_TRUE(result.bits & Accepted) << c.typed.toStdString();
+        EXPECT_EQ(bool(result.bits & Normalised), c.normalised) << c.typed.toStdString();
+        EXPECT_EQ(result.text, c.kept) << c.typed.toStdString();
+        EXPECT_EQ(textOf(*c.cell, input), c.kept) << c.typed.toStdString();
+    }
+}
+
 TEST(ValueCells, AlarmContactsOfferWhatTheRecorderHasAndTheStorageAlarmsLeave)
 {
     ConfigurationBuilder builder({.version = 7, .generation = generation::r2OneGroup});

@@ -60,6 +60,45 @@ TEST_F(EditorFrame, DeleteOnAFreeSlotShowsAFreshFunctionAgain)
     EXPECT_TRUE(showsFresh());
 }
 
+TEST_F(EditorFrame, DeletingAPlacedFunctionLeavesItsSlotShowingAFreshOne)
+{
+    openBuilt();
+    frame->SelectTree();
+    QStandardItem* classNode = find(Which::Channel, {"Channel Group 1", "Analog Inputs"});
+    ASSERT_TRUE(classNode);
+    tree().treeWidget(Which::Channel)->setCurrentIndex(classNode->child(0)->index());
+    voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
+    ASSERT_EQ(group.functions().size(), 1U);
+    const voran::CPhasor* placed = group.functions().front().get();
+    ASSERT_EQ(frame->rhsView()->object(), placed);
+    ASSERT_TRUE(frame->IsShowUnitsEnabled());
+    QTreeView* channels = tree().currentTreeWidget();
+    channels->setFocus();
+
+    // The slot stays selected: it reads its plain number and shows a fresh function, as choosing it would.
+    QTest::keyClick(channels, Qt::Key_Delete);
+    EXPECT_TRUE(frame->isModified());
+    EXPECT_EQ(tree().selectedNode()->text(), "1");
+    ASSERT_EQ(group.functions().size(), 1U);
+    const auto* shown = dynamic_cast<const voran::CPhasor*>(frame->rhsView()->object());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown, group.functions().front().get());
+    EXPECT_FALSE(shown->element());
+    EXPECT_EQ(shown->GetChannelNumber(), 1);
+}
+
+TEST_F(EditorFrame, AViewThatLetsGoOfItsFunctionOffersNoUnits)
+{
+    openAtChannel({"Channel Group 1", "Analog Inputs", "1: Line1:Va:Bus"});
+    ASSERT_TRUE(frame->rhsView()->object());
+    ASSERT_TRUE(frame->IsShowUnitsEnabled());
+    ChangeFlags changed = 0;
+    voran::CFiler* previous = nullptr;
+    ASSERT_TRUE(frame->rhsView()->SetFiler(changed, previous, nullptr));
+    EXPECT_FALSE(frame->IsShowUnitsEnabled());
+    EXPECT_FALSE(frame->commandState(EditorCommand::ShowPrimaryUnits).value_or(CommandState{}).enabled);
+}
+
 TEST_F(EditorFrame, TheTreesMenuNamesItsEntriesAsTheTreeDoes)
 {
     openBuilt();

@@ -389,6 +389,34 @@ TEST_F(EditorFrame, RenamingAnElementToANameItsGroupHasIsRefused)
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Analog Inputs", "2: Feeder 123:Vb"}));
 }
 
+TEST_F(EditorFrame, ANameThatTheFileCannotKeepIsRefused)
+{
+    // Written out, both would read "?1": two elements of one name, or a group renamed behind the user's back.
+    builder.element("Line2");
+    builder.analog("Vb");
+    openBuilt();
+    frame->GetpVoranCfg()->channelGroup(0).elements().front()->SetName(QString::fromUtf8("\u03a91"));
+    QStandardItem* line2 = find(Which::Element, {"Channel Group 1", "Line2"});
+    ASSERT_TRUE(line2);
+    line2->setText(QString::fromUtf8("\u03a31"));
+    EXPECT_EQ(line2->text(), "Line2");
+    EXPECT_EQ(frame->GetpVoranCfg()->channelGroup(0).elements().back()->GetName(), "Line2");
+    EXPECT_THAT(sandbox().prompts.texts(),
+                Contains(QString::fromUtf8("The name \"\u03a31\" holds characters that a configuration file cannot "
+                                           "keep; please choose another name.")));
+    // The Western characters that the file does keep are taken.
+    line2->setText(QString::fromUtf8("L\u00e9gn\u20ac"));
+    EXPECT_EQ(frame->GetpVoranCfg()->channelGroup(0).elements().back()->GetName(),
+              QString::fromUtf8("L\u00e9gn\u20ac"));
+
+    frame->runCommand(EditorCommand::NewMeterGroup);
+    QStandardItem* group = find(Which::Element, {"Meter Groups", "New Meter Group"});
+    ASSERT_TRUE(group);
+    group->setText(QString::fromUtf8("\u4e00"));
+    EXPECT_EQ(frame->GetpVoranCfg()->meterGroups().back()->name, "New Meter Group");
+    EXPECT_EQ(group->text(), "New Meter Group");
+}
+
 TEST_F(EditorFrame, PrintingStoresWhatWasTypedAndGivesTheViewItsObjectBack)
 {
     openBuilt();

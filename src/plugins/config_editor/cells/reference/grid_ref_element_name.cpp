@@ -2,6 +2,9 @@
 
 #include "config_model/functions/base/phasor.h"
 #include "config_model/group/voran_dsp_cfg.h"
+#include "platform/core/prompts.h"
+#include "platform/core/text.h"
+#include "plugins/config_editor/cells/captions.h"
 #include "plugins/config_editor/cells/reference/function_scan.h"
 
 namespace zek::cfgedit {
@@ -40,6 +43,11 @@ unsigned cGridrefElementName::SetText(CFiler& model, QString& text, CFiler* /*co
     if (text.left(maxLength).compare(unassigned, Qt::CaseInsensitive) == 0 &&
         text.size() <= int(sizeof(cell_text::unassigned)))
         return function->element() ? 0u : unsigned(Accepted);
+    // A new element's name must come back from the file as typed, or two names could become one.
+    if (!fitsAnsi(text)) {
+        prompts::show({.text = unwritableNameMessage(text), .icon = prompts::Icon::Warning});
+        return 0;
+    }
     if (CElementName* found = group->VerifyElementNamed(text)) {
         text = found->GetName();
         if (found == function->element())

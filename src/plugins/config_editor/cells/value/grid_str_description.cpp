@@ -2,6 +2,7 @@
 
 #include "config_model/functions/base/phasor.h"
 #include "platform/core/prompts.h"
+#include "platform/core/text.h"
 #include "plugins/config_editor/cells/captions.h"
 
 namespace zek::cfgedit {
@@ -21,6 +22,11 @@ unsigned cGridstrDescription::SetText(CFiler& model, QString& text, CFiler* /*co
     if (!function)
         return 0;
     unsigned bits = Accepted;
+    // The file keeps its own character set: the cell shows what will be written.
+    if (!fitsAnsi(text)) {
+        text = fromAnsi(toAnsi(text));
+        bits |= Normalised;
+    }
     if (text.size() > maxLength) {
         text.truncate(maxLength);
         prompts::show({.text = editorText(truncatedMessage).arg(maxLength), .icon = prompts::Icon::Warning});

@@ -245,8 +245,9 @@ bool cVoranFormGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
             RefreshControls();
             restoreCurrentCell(keptRow, keptColumn);
         }
-        updateShowUnits();
     }
+    // With nothing shown there are no values to show in other units.
+    updateShowUnits();
     if (EditorHost* host = editor())
         host->CmdEnableSave(false);
     return true;

@@ -1,0 +1,110 @@
+#include "record_database/engine/shared_store.h"
+
+#include "platform/core/files.h"
+#include "record_database/engine/db_engine.h"
+#include "record_database/utilities.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zek::ledra {
+namespace {
+
+/// A LIKE pattern that matches every name which becomes `name` in the store: a level made safe has '_' for each
+/// character that a file name cannot hold, and LIKE's '_' matches any one character. LIKE ignores the case of
+/// ASCII letters, which is what a store on a volume that ignores case needs.
+QString likePatternOf(const QString& name)
+{
+    QString pattern;
+    for (const QChar character : name) {
+        if (character == '%' || character == '\\')
+            pattern += '\\';
+        pattern += character;
+    }
+    return pattern;
+}
+
+/// Throws SqlFailure.
+bool namesFile(Connection& database, const QString& file, std::optional<qint64> exceptRecord)
+{
+    if (!database.hasTable("tblRecord"))
+        return false;
+    const QString name = QFileInfo(file).fileName();
+    QString sql = "SELECT Make, SerialNum, RcdName FROM tblRecord, tblIED, tblIEDType WHERE tblRecord.unit_id = "
+                  "tblIED.unit_id AND tblIED.unittype_id = tblIEDType.unittype_id AND (RcdName LIKE ? ESCAPE '\\'";
+    if (name == storeComponent(QString()))
+        sql += " OR RcdName IS NULL OR RcdName IN ('', '..')";
+    sql += ')';
+    QVariantList values{likePatternOf(name)};
+    if (exceptRecord) {
+        sql += " AND rcd_id <> ?";
+        values.append(*exceptRecord);
+    }
+    QSqlQuery rows = database.run(sql, values);
+    while (rows.next()) {
+        const QString named =
+            joinPath(cDBBase2::storeFolder(database.path(), rows.value(0).toString(), rows.value(1).toString()),
+                     storeComponent(rows.value(2).toString()));
+        if (named == file || isSameFile(named, file))
+            return true;
+    }
+    return false;
+}
+
+/// Whether a database of `folder` other than `own` names the file, or may.
+bool isNamedBesides(const QDir& folder, const QString& own, const QString& file, const LockWait& wait)
+{
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QString path = entry.absoluteFilePath();
+        if (!own.isEmpty() && isSameFile(path, own))
+            continue;
+        // One that cannot be read, or that this program cannot open, may name it.
+        const DatabaseKind kind = databaseKindOf(path);
+        if (kind == DatabaseKind::None)
+            continue;
+        if (kind != DatabaseKind::Ours)
+            return true;
+        Connection other;
+        other.setLockWait(wait);
+        if (!other.open(path, Connection::Access::ReadOnly).isEmpty())
+            return true;
+        try {
+            if (namesFile(other, file, std::nullopt))
+                return true;
+        } catch (const SqlFailure&) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> exceptRecord, const LockWait& wait)
+{
+    try {
+        if (namesFile(own, file, exceptRecord))
+            return true;
+    } catch (const SqlFailure&) {
+        return true;
+    }
+    return isNamedBesides(QFileInfo(own.path()).absoluteDir(), own.path(), file, wait);
+}
+
+bool isNamedInItsStore(const QString& file, const LockWait& wait)
+{
+    const QFileInfo info(file);
+    QStringList folders;
+    for (const QString& path : {info.absoluteFilePath(), info.canonicalFilePath()}) {
+        // <folder>/Records/<product>/<serial number>/<name>
+        QDir store = QFileInfo(path).absoluteDir();
+        if (path.isEmpty() || !store.cdUp() || !store.cdUp() || store.dirName() != "Records" || !store.cdUp())
+            continue;
+        if (!folders.contains(store.absolutePath()))
+            folders.append(store.absolutePath());
+    }
+    return std::ranges::any_of(folders,
+                               [&](const QString& folder) { return isNamedBesides(QDir(folder), {}, file, wait); });
+}
+
+} // namespace zek::ledra
