@@ -287,6 +287,15 @@ TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
             EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
     }
     EXPECT_EQ(sandbox().prompts.messages.size(), 0u);
+
+    // With neither a rate nor stamps that change, the samples still open, and the summary says why they lie at one
+    // time.
+    sandbox().write("untimed.dat", "1,7,1\n2,7,2\n3,7,3\n");
+    const CBrevet untimed(sandbox().write("untimed.cfg", lines.arg("0\n0,3", "ASCII").toLatin1()));
+    ASSERT_TRUE(untimed.isRecordOK());
+    EXPECT_EQ(untimed.comtradeReader()->timeAxisRemark(),
+              "The configuration gives no sampling rate and the time stamps do not change: all 3 samples lie at "
+              "0.000007 s.");
 }
 
 /// Stamps that round each time to the microsecond, or that lag by less than a sample, are no cause for a remark.
@@ -329,8 +338,10 @@ TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
         {"S,1\n", "S,1,1991\n", "", "Revision '1991' is not supported", "Unable to read configuration file"},
         {"S,1\n", "S,1,2013\n", "", "Revision '2013' is not supported", "Unable to read configuration file"},
         {"S,1\n", "S,1,1999\n", "", "Too few fields", "Unable to read configuration file"},
-        {"1,1A,0D", "2,1A,0D", "", "Unable to read channel count info.", "Unable to read configuration file"},
-        {"1,1A,0D", "0,1A,-1D", "", "Unable to read channel count info.", "Unable to read configuration file"},
+        {"1,1A,0D", "2,1A,0D", "", "Line 2: the channel count 2 is not the sum of 1 analog and 0 status channels",
+         "Unable to read configuration file"},
+        {"1,1A,0D", "0,1A,-1D", "", "Line 2: the status channel count '-1D' is below 0", "Invalid channel count"},
+        {"1,1A,0D", "-1,-1A,0D", "", "Line 2: the channel count '-1' is below 0", "Invalid channel count"},
         {"1,1A,0D", "2000000001,1A,2000000000D", "", "Too few fields.", "Invalid digital channel"},
         // Every number of the configuration is whole a number, or the file is refused with the line and the field.
         {",A,1,0,0", ",A,abc,0,0", "", "Line 3: the channel's factor 'abc' is not a number", "Invalid analog channel"},
@@ -340,6 +351,12 @@ TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
         {"0,0\n60", "0,x\n60", "", "Line 3: the channel's maximum 'x' is not a number", "Invalid analog channel"},
         {"1000,2", "1000,eight", "", "Line 6: the last sample number 'eight' is not a number", "sample information"},
         {"1000,2", "1000,2.5", "", "Line 6: the last sample number '2.5' is not a number", "sample information"},
+        {"1000,2", "1000,99999999999", "", "Line 6: the last sample number '99999999999' is too large", "sample"},
+        // A sampling table whose samples go back leaves open which rate times which sample.
+        {"1\n1000,2", "2\n1000,4\n500,2", "", "Line 7: the last sample number 2 is below 4",
+         "Invalid sample information"},
+        {"1000,2", "1000,-5", "", "Line 6: the last sample number -5 is below 1", "sample"},
+        {"1\n1000,2", "0\n0,0", "", "Line 6: the last sample number 0 is below 1", "sample"},
         {"1000,2", "1e3Hz,2", "", "Line 6: the sampling rate '1e3Hz' is not a number", "sample information"},
         {"60\n1\n", "60\none\n", "", "Line 5: the number of sampling rates 'one' is not a number", "sample"},
         {"60\n", "sixty\n", "", "Line 4: the line frequency 'sixty' is not a number", "Invalid line frequency"},
@@ -356,6 +373,40 @@ TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
         EXPECT_THAT(sandbox().prompts.messages[0].details.toStdString(), HasSubstr(cause));
         EXPECT_THAT(sandbox().prompts.messages[0].details.toStdString(), HasSubstr(reason));
     }
+}
+
+/// Lines of one number may end in a comma; names may be in the recorder's code page or in UTF-8, with or without its
+/// mark.
+TEST(Comtrade, TrailingCommasAndNamesBeyondAsciiRead)
+{
+    const QByteArray lines = "Z\xC3\xBCrich,1,1999,\r\n1,1A,0D,\r\n1,I\xCE\xA9,A,,A,2,0,0,-9,9,1,1,S,\r\n60,\r\n1,\r\n"
+                             "1000,2,\r\n03/04/2005,10:00:00.000000,\r\n03/04/2005,10:00:00.001000,\r\nASCII,\r\n10,"
+                             "\r\n\r\n";
+    const struct {
+        const char* name;
+        QByteArray configuration;
+        QString station;
+        QString channel;
+    } cases[] = {
+        {"utf8.cfg", lines, "Z\u00FCrich", "I\u03A9"},
+        {"marked.cfg", "\xEF\xBB\xBF" + lines, "Z\u00FCrich", "I\u03A9"},
+        {"ansi.cfg", QByteArray(lines).replace("\xC3\xBC", "\xFC").replace("\xCE\xA9", "\x80"), "Z\u00FCrich",
+         "I\u20AC"},
+    };
+    for (const auto& [name, configuration, station, channel] : cases) {
+        SCOPED_TRACE(name);
+        sandbox().write(QString(name).replace(".cfg", ".dat"), "1,0,3\r\n2,100,4\r\n");
+        const CBrevet record(sandbox().write(name, configuration));
+        ASSERT_TRUE(record.isRecordOK());
+        EXPECT_EQ(record.comtradeReader()->configuration().station, station);
+        EXPECT_EQ(record.GetChannelName({analog, 0}).value, channel);
+        EXPECT_EQ(record.comtradeReader()->getSystemFrequency(), 60);
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times),
+                    Pointwise(DoubleNear(1e-12), {0.0, 0.001}));
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.values), ElementsAre(6, 8));
+        EXPECT_EQ(record.comtradeReader()->configuration().timeMultiplier, 10);
+    }
+    EXPECT_EQ(sandbox().prompts.messages.size(), 0u);
 }
 
 TEST(Comtrade, AMissingDataFileIsNamed)

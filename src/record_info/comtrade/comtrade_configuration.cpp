@@ -54,6 +54,9 @@ public:
 
     QString nextText() { return next().join(','); }
 
+    /// A line that holds one number: a comma after it leaves it whole.
+    QString nextNumber() { return nextFilled().join(','); }
+
     Lines& require(const char* messageAtEnd)
     {
         if (atEnd())
@@ -95,27 +98,32 @@ public:
         return wholeOr(field, field, name);
     }
 
-    /// A count with the letter that names its kind after it, as in "8A".
+    /// A count, with the letter that names its kind after it where there is one, as in "8A".
     int count(const QString& field, QChar letter, const char* name) const
     {
         QString digits = field;
-        if (digits.endsWith(letter, Qt::CaseInsensitive))
+        if (!letter.isNull() && digits.endsWith(letter, Qt::CaseInsensitive))
             digits.chop(1);
-        return wholeOr(digits, field, name);
+        const int value = wholeOr(digits, field, name);
+        if (value < 0)
+            throw refusal(field, name, "is below 0");
+        return value;
     }
 
 private:
     int wholeOr(const QString& digits, const QString& field, const char* name) const
     {
         const auto value = parseDouble(digits);
-        if (!value || *value != std::trunc(*value) || std::abs(*value) > std::numeric_limits<int>::max())
+        if (!value || *value != std::trunc(*value))
             throw refusal(field, name);
+        if (std::abs(*value) > std::numeric_limits<int>::max())
+            throw refusal(field, name, "is too large");
         return int(*value);
     }
 
-    YException refusal(const QString& field, const char* name) const
+    YException refusal(const QString& field, const char* name, const char* reason = "is not a number") const
     {
-        return YException(m_title, format("Line %d: %s '%s' is not a number", m_line, name, field));
+        return YException(m_title, format("Line %d: %s '%s' %s", m_line, name, field, reason));
     }
 
     const char* m_title;
@@ -199,11 +207,14 @@ void readChannels(Lines& lines, ComtradeConfiguration& configuration)
     if (counts.size() < 2)
         throw YException(endOfFileTitle, noCountsMessage);
     const Numbers numbers("Invalid channel count", lines.lineNumber());
-    const int total = numbers.whole(counts[0], "the channel count");
+    const int total = numbers.count(counts[0], QChar(), "the channel count");
     const int analog = numbers.count(counts[1], 'A', "the analog channel count");
     const int digital = counts.size() > 2 ? numbers.count(counts[2], 'D', "the status channel count") : 0;
-    if (analog < 0 || digital < 0 || total != std::int64_t(analog) + digital)
-        throw YException(endOfFileTitle, noCountsMessage);
+    if (total != std::int64_t(analog) + digital) {
+        throw YException("Invalid channel count",
+                         format("Line %d: the channel count %d is not the sum of %d analog and %d status channels",
+                                lines.lineNumber(), total, analog, digital));
+    }
 
     auto& channels = configuration.channels;
     const Revision revision = configuration.revision;
@@ -220,7 +231,7 @@ void readChannels(Lines& lines, ComtradeConfiguration& configuration)
 
 QString readFrequency(Lines& lines)
 {
-    const QString frequency = lines.nextText();
+    const QString frequency = lines.nextNumber();
     if (!frequency.isEmpty())
         Numbers("Invalid line frequency", lines.lineNumber()).real(frequency, "the line frequency");
     return frequency;
@@ -231,7 +242,7 @@ std::vector<YRecord::SampleInfo> readRates(Lines& lines)
     constexpr const char* title = "Invalid sample information";
     int count = 0;
     if (!lines.atEnd()) {
-        const QString text = lines.nextText();
+        const QString text = lines.nextNumber();
         count = Numbers(title, lines.lineNumber()).whole(text, "the number of sampling rates");
     }
     // A record that is timed by its stamps alone has no rate, but still one line for its last sample.
@@ -241,8 +252,16 @@ std::vector<YRecord::SampleInfo> readRates(Lines& lines)
         const QStringList fields = lines.nextFilled();
         requireFields(fields, 2, title);
         const Numbers numbers(title, lines.lineNumber());
-        rates.push_back(
-            {numbers.real(fields[0], "the sampling rate"), numbers.whole(fields[1], "the last sample number")});
+        const YRecord::SampleInfo rate{numbers.real(fields[0], "the sampling rate"),
+                                       numbers.whole(fields[1], "the last sample number")};
+        // Each rate's samples follow those of the rate before: a table that goes back cannot say which rate times a
+        // sample.
+        const int least = rates.empty() ? 1 : rates.back().end;
+        if (rate.end < least) {
+            throw YException(
+                title, format("Line %d: the last sample number %d is below %d", lines.lineNumber(), rate.end, least));
+        }
+        rates.push_back(rate);
     }
     return rates;
 }
@@ -262,7 +281,7 @@ ComtradeConfiguration ComtradeConfiguration::parse(const QString& text)
     configuration.triggerStamp = lines.nextText();
     configuration.fileType = lines.nextText();
     if (configuration.revision != Revision::Of1991 && !lines.atEnd()) {
-        const QString multiplier = lines.nextText();
+        const QString multiplier = lines.nextNumber();
         configuration.timeMultiplier =
             Numbers("Invalid time multiplier", lines.lineNumber()).real(multiplier, "the time multiplier");
         if (configuration.timeMultiplier < 1)

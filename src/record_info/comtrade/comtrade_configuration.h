@@ -44,6 +44,8 @@ struct StampDeviation {
     double seconds = 0;
     /// The number of the first sample that strays by more than one sample; 0 for none.
     int firstSample = 0;
+    /// Neither a rate nor the stamps time the samples: they all lie at one time.
+    bool isUntimed = false;
 };
 
 /// Primary over secondary; a term that is not above 0 counts as 1.

@@ -29,11 +29,16 @@ void open(QFile& file)
         throw YException(file.fileName(), file.errorString());
 }
 
+/// The older revisions know no text beyond ASCII: recorders write their own code page, or else UTF-8, which no text
+/// of a code page is likely to pass for.
 QString readText(const QString& path)
 {
     QFile file(path);
     open(file);
-    return fromAnsi(file.readAll());
+    QByteArray bytes = file.readAll();
+    if (const QByteArrayView byteOrderMark("\xEF\xBB\xBF"); bytes.startsWith(byteOrderMark))
+        return QString::fromUtf8(bytes.remove(0, byteOrderMark.size()));
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : fromAnsi(bytes);
 }
 
 /// The one data file, or else the numbered ones up to the first that is missing; number 0 need not exist.
@@ -146,6 +151,11 @@ void ComtradeReader::readData(const QString& path)
 
 QString ComtradeReader::timeAxisRemark() const
 {
+    if (m_stampDeviation.isUntimed) {
+        return format("The configuration gives no sampling rate and the time stamps do not change: all %d samples "
+                      "lie at %.6f s.",
+                      m_record.getSampleCount(), m_record.getDomainValue(0));
+    }
     if (m_stampDeviation.firstSample == 0)
         return {};
     return format("The times follow the sampling rates: from sample %d on, the time stamps differ from them by up to "

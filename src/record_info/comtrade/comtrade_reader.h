@@ -18,7 +18,8 @@ public:
     /// One trace for each channel, analog first.
     const YRecord& record() const { return m_record; }
     const ComtradeConfiguration& configuration() const { return m_configuration; }
-    /// Says where the time stamps and the sampling rates disagree by more than a sample; empty where they agree.
+    /// Says where the time stamps and the sampling rates disagree by more than a sample, or that nothing times the
+    /// samples; empty where the time axis is sound.
     QString timeAxisRemark() const;
 
     /// The first rate of the file; when that is 0, the mean rate of the time stamps, as a whole number.

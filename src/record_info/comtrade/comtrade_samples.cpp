@@ -262,12 +262,14 @@ StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo>
         return span.rate > 0 && std::isfinite(count() / span.rate);
     };
     const int sampleCount = count();
-    if (sampleCount == 0 || rates.empty() || !std::ranges::all_of(rates, hasRate))
-        return deviation;
-
-    // Stamps that all stand still were never meant to time the samples. The others must keep within a sample of the
-    // rates, or the rates would not be the samples' times.
+    // Stamps that all stand still were never meant to time the samples.
     const bool isStamped = std::ranges::adjacent_find(m_times, std::not_equal_to()) != m_times.end();
+    if (sampleCount == 0 || rates.empty() || !std::ranges::all_of(rates, hasRate)) {
+        deviation.isUntimed = sampleCount > 1 && !isStamped;
+        return deviation;
+    }
+
+    // Stamps that change must keep within a sample of the rates, or the rates would not be the samples' times.
     const auto compare = [&](int index, double time, double rate) {
         const double seconds = std::abs(m_times[index] - time);
         const double samples = seconds * rate;
