@@ -14,10 +14,4 @@ cConfigMgrLHSView* cConfigMgrFrame::configView() const
     return qobject_cast<cConfigMgrLHSView*>(GetView());
 }
 
-void cConfigMgrFrame::IssueCloseCommand()
-{
-    if (cConfigMgrLHSView* view = configView())
-        view->OnClose();
-}
-
 } // namespace zek::setkeeper

@@ -15,8 +15,6 @@ public:
 
     /// Null once the frame has closed.
     cConfigMgrLHSView* configView() const;
-    /// Presses the view's Close button.
-    void IssueCloseCommand() override;
 };
 
 } // namespace zek::setkeeper

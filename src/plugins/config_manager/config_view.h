@@ -50,6 +50,7 @@ public:
 
     void OnInitialUpdate() override;
     void OnClose() override;
+    keelson::cCloseButton* closeButton() override { return m_close ? &*m_close : nullptr; }
 
     /// Copies another recorder's configuration into this recorder's folder and selects it.
     void ConfigmgrCopyFrom(const QString& source);

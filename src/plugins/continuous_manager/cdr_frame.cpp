@@ -25,27 +25,10 @@ cCDRMgrRHSView* cCDRMgrFrame::statusView() const
     return qobject_cast<cCDRMgrRHSView*>(GetRHSView());
 }
 
-cCDRMgrCommView* cCDRMgrFrame::commandBar() const
-{
-    return qobject_cast<cCDRMgrCommView*>(GetCommandView());
-}
-
-void cCDRMgrFrame::IssueCloseCommand()
-{
-    if (cCDRMgrCommView* bar = commandBar())
-        bar->OnClose();
-}
-
 void cCDRMgrFrame::UpdateRHS()
 {
     if (cCDRMgrRHSView* view = statusView())
         view->UpdateRHS();
-}
-
-void cCDRMgrFrame::EnableClose(bool enable)
-{
-    if (cCDRMgrCommView* bar = commandBar())
-        bar->EnableClose(enable);
 }
 
 keelson::ViewClass cCDRMgrFrame::LeftHandViewRTClass() const

@@ -5,7 +5,6 @@
 
 namespace zek::longtape {
 
-class cCDRMgrCommView;
 class cCDRMgrLHSView;
 class cCDRMgrRHSView;
 
@@ -19,14 +18,10 @@ public:
     // Null once the frame has closed.
     cCDRMgrLHSView* treeView() const;
     cCDRMgrRHSView* statusView() const;
-    cCDRMgrCommView* commandBar() const;
 
-    /// Presses Close.
-    void IssueCloseCommand() override;
     void UpdateRHS();
 
 protected:
-    void EnableClose(bool enable) override;
     keelson::ViewClass LeftHandViewRTClass() const override;
     int LeftHandViewSize() const override { return 420; }
     keelson::ViewClass CommandViewRTClass() const override;

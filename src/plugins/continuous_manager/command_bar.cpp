@@ -16,7 +16,7 @@ cCDRMgrCommView::cCDRMgrCommView()
     layout->setContentsMargins(10, 0, 10, 0);
     layout->addStretch();
     layout->addWidget(m_closeButton);
-    EnableClose(false);
+    m_close.enable(false);
 }
 
 void cCDRMgrCommView::OnUpdate(View*, const Hint& hint)
@@ -28,11 +28,6 @@ void cCDRMgrCommView::OnUpdate(View*, const Hint& hint)
 void cCDRMgrCommView::OnClose()
 {
     m_close.request();
-}
-
-void cCDRMgrCommView::EnableClose(bool on)
-{
-    m_close.enable(on);
 }
 
 cCDRMgrFrame* cCDRMgrCommView::frame() const

@@ -30,7 +30,8 @@ cEventListCommView::cEventListCommView()
         layout->addWidget(button);
     layout->addStretch();
     layout->addWidget(m_closeButton);
-    EnableClose(false);
+    m_close.onEnabled([this] { updateButtons(); });
+    m_close.enable(false);
 }
 
 QPushButton* cEventListCommView::addButton(const char* name, const char* text)
@@ -52,12 +53,6 @@ void cEventListCommView::OnUpdate(View*, const Hint& hint)
 void cEventListCommView::OnClose()
 {
     m_close.request();
-}
-
-void cEventListCommView::EnableClose(bool on)
-{
-    m_close.enable(on);
-    updateButtons();
 }
 
 void cEventListCommView::updateButtons()

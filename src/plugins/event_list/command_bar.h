@@ -18,8 +18,7 @@ public:
     void OnUpdate(View* sender, const Hint& hint) override;
     /// Closes the frame, at once or as soon as Close is enabled again.
     void OnClose() override;
-
-    void EnableClose(bool on);
+    keelson::cCloseButton* closeButton() override { return &m_close; }
 
 private:
     cEventListFrame* frame() const;

@@ -21,23 +21,6 @@ cEventListView* cEventListFrame::eventView() const
     return qobject_cast<cEventListView*>(GetRHSView());
 }
 
-cEventListCommView* cEventListFrame::commandBar() const
-{
-    return qobject_cast<cEventListCommView*>(GetCommandView());
-}
-
-void cEventListFrame::IssueCloseCommand()
-{
-    if (cEventListCommView* bar = commandBar())
-        bar->OnClose();
-}
-
-void cEventListFrame::EnableClose(bool enable)
-{
-    if (cEventListCommView* bar = commandBar())
-        bar->EnableClose(enable);
-}
-
 keelson::ViewClass cEventListFrame::CommandViewRTClass() const
 {
     return keelson::viewClass<cEventListCommView>();

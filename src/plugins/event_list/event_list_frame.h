@@ -5,7 +5,6 @@
 
 namespace zek::annalist {
 
-class cEventListCommView;
 class cEventListView;
 
 /// Opened around a `cEventListView`, without a left-hand pane. The commands of its menus are handled by the view,
@@ -18,13 +17,8 @@ public:
 
     // Null once the frame has closed.
     cEventListView* eventView() const;
-    cEventListCommView* commandBar() const;
-
-    /// Presses Close.
-    void IssueCloseCommand() override;
 
 protected:
-    void EnableClose(bool enable) override;
     keelson::ViewClass CommandViewRTClass() const override;
     void createMenus(CommandRouter& router) override;
 };

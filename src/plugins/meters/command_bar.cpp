@@ -59,7 +59,7 @@ cMeterCommandView::cMeterCommandView()
     layout->addSpacing(12);
     layout->addWidget(m_freeze);
     layout->addWidget(m_closeButton);
-    EnableClose(false);
+    m_close.enable(false);
 }
 
 void cMeterCommandView::OnUpdate(View*, const Hint& hint)

@@ -25,7 +25,7 @@ public:
     /// Closes the frame, at once or as soon as it may.
     void OnClose() override;
 
-    void EnableClose(bool on) { m_close.enable(on); }
+    keelson::cCloseButton* closeButton() override { return &m_close; }
     void followPage(cBaseMeterView* page);
     void advanceBusyIndicator();
 

@@ -39,18 +39,6 @@ void cVoranMeterFrame::advanceBusyIndicator()
         bar->advanceBusyIndicator();
 }
 
-void cVoranMeterFrame::IssueCloseCommand()
-{
-    if (cMeterCommandView* bar = commandBar())
-        bar->OnClose();
-}
-
-void cVoranMeterFrame::EnableClose(bool enable)
-{
-    if (cMeterCommandView* bar = commandBar())
-        bar->EnableClose(enable);
-}
-
 keelson::ViewClass cVoranMeterFrame::CommandViewRTClass() const
 {
     return keelson::viewClass<cMeterCommandView>();

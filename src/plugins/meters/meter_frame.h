@@ -25,9 +25,6 @@ public:
     void SetCurrentMeterView(cBaseMeterView* page);
     void advanceBusyIndicator();
 
-    void IssueCloseCommand() override;
-    void EnableClose(bool enable) override;
-
 protected:
     keelson::ViewClass CommandViewRTClass() const override;
 

@@ -81,7 +81,8 @@ cRcdMgrCommView::cRcdMgrCommView()
     layout->addWidget(m_storage, 1);
     layout->addStretch();
     layout->addWidget(m_closeButton);
-    EnableClose(false);
+    m_close.onEnabled([this] { updateTriggers(); });
+    m_close.enable(false);
 }
 
 void cRcdMgrCommView::OnInitialUpdate()
@@ -100,12 +101,6 @@ void cRcdMgrCommView::OnUpdate(View*, const Hint& hint)
 void cRcdMgrCommView::OnClose()
 {
     m_close.request();
-}
-
-void cRcdMgrCommView::EnableClose(bool on)
-{
-    m_close.enable(on);
-    updateTriggers();
 }
 
 void cRcdMgrCommView::SetStorageInfo(const StorageInfo& storage)

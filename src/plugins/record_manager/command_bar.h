@@ -23,8 +23,8 @@ public:
     void OnUpdate(View* sender, const Hint& hint) override;
     /// Closes the frame, at once or as soon as Close is enabled again.
     void OnClose() override;
+    keelson::cCloseButton* closeButton() override { return &m_close; }
 
-    void EnableClose(bool on);
     /// A cooperative group shows none, since the master's figures say nothing of its members.
     void SetStorageInfo(const StorageInfo& storage);
     /// The trigger buttons are the menu's trigger commands: they need the link, as the window's record service has it.

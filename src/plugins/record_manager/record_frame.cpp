@@ -30,18 +30,6 @@ cRcdMgrCommView* cRcdMgrFrame::commandBar() const
     return qobject_cast<cRcdMgrCommView*>(GetCommandView());
 }
 
-void cRcdMgrFrame::IssueCloseCommand()
-{
-    if (cRcdMgrCommView* bar = commandBar())
-        bar->OnClose();
-}
-
-void cRcdMgrFrame::EnableClose(bool enable)
-{
-    if (cRcdMgrCommView* bar = commandBar())
-        bar->EnableClose(enable);
-}
-
 keelson::ViewClass cRcdMgrFrame::LeftHandViewRTClass() const
 {
     return keelson::viewClass<cRcdMgrLHSView>();

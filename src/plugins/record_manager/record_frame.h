@@ -21,11 +21,7 @@ public:
     cRcdMgrRHSView* summaryView() const;
     cRcdMgrCommView* commandBar() const;
 
-    /// Presses Close.
-    void IssueCloseCommand() override;
-
 protected:
-    void EnableClose(bool enable) override;
     keelson::ViewClass LeftHandViewRTClass() const override;
     int LeftHandViewSize() const override { return 420; }
     keelson::ViewClass CommandViewRTClass() const override;

@@ -22,6 +22,7 @@ public:
     void OnInitialUpdate() override;
     /// Closes the frame, at once or as soon as Close is enabled again.
     void OnClose() override;
+    keelson::cCloseButton* closeButton() override { return &m_close; }
 
     /// With false every control is off; with true each is set by what the views allow.
     void EnableCommands(bool enable);

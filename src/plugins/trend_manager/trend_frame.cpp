@@ -32,12 +32,6 @@ cTrendMgrCommView* cTrendMgrFrame::commandBar() const
     return qobject_cast<cTrendMgrCommView*>(GetCommandView());
 }
 
-void cTrendMgrFrame::IssueCloseCommand()
-{
-    if (cTrendMgrCommView* bar = commandBar())
-        bar->OnClose();
-}
-
 void cTrendMgrFrame::updateCommands()
 {
     if (cTrendMgrCommView* bar = commandBar())

@@ -22,12 +22,11 @@ public:
     cTrendMgrRHSView* statusView() const;
     cTrendMgrCommView* commandBar() const;
 
-    /// Presses Close.
-    void IssueCloseCommand() override;
     /// Sets the command bar's buttons by what the views allow.
     void updateCommands();
 
 protected:
+    /// Every command of the bar follows Close, which the bar enables last.
     void EnableClose(bool enable) override;
     keelson::ViewClass LeftHandViewRTClass() const override;
     int LeftHandViewSize() const override { return 330; }

@@ -40,7 +40,7 @@ cUtilityCommView::cUtilityCommView()
         m_closeButton->setEnabled(false);
         frame()->OnSettingsSave();
         if (!isDestroyed())
-            EnableClose(frame()->allViewsComplete());
+            m_close.enable(frame()->allViewsComplete());
     });
     connect(m_getFromIED, &QPushButton::clicked, this, [this] { frame()->OnSettingsRestorefromied(); });
     connect(m_saveToBaseMemory, &QPushButton::clicked, this, &cUtilityCommView::OnSaveToBaseMemory);
@@ -53,7 +53,8 @@ cUtilityCommView::cUtilityCommView()
     layout->addStretch();
     for (QPushButton* button : {m_save, m_getFromIED, m_closeButton})
         layout->addWidget(button);
-    EnableClose(false);
+    m_close.onEnabled([this] { updateButtons(); });
+    m_close.enable(false);
 }
 
 QPushButton* cUtilityCommView::addButton(const char* name, const char* text)
@@ -109,12 +110,6 @@ void cUtilityCommView::closeUtilities()
     }
     if (self && !isDestroyed())
         owner->CloseView(this);
-}
-
-void cUtilityCommView::EnableClose(bool on)
-{
-    m_close.enable(on);
-    updateButtons();
 }
 
 void cUtilityCommView::EnableCommands(bool connected)

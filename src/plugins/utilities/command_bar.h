@@ -23,8 +23,8 @@ public:
     void OnUpdate(View* sender, const Hint& hint) override;
     /// Closes the frame, at once or as soon as Close is enabled again.
     void OnClose() override;
+    keelson::cCloseButton* closeButton() override { return &m_close; }
 
-    void EnableClose(bool on);
     void EnableCommands(bool connected);
     /// Shows the buttons that the page uses.
     void UpdateForPage(const cUtilityRHSView* page);

@@ -103,19 +103,12 @@ void cUtilityMgrFrame::OnActivateTab(cUtilityRHSView* page)
         bar->UpdateForPage(page);
 }
 
-void cUtilityMgrFrame::IssueCloseCommand()
-{
-    if (cUtilityCommView* bar = commandBar())
-        bar->OnClose();
-}
-
 void cUtilityMgrFrame::EnableClose(bool enable)
 {
     // While a page is busy the user can neither switch tabs nor use the commands.
     if (cUtilityMgrRHSView* tabs = tabView())
         tabs->tabWindow().tabControl().setEnabled(enable);
-    if (cUtilityCommView* bar = commandBar())
-        bar->EnableClose(enable);
+    keelson::cCommandFrame::EnableClose(enable);
 }
 
 keelson::ViewClass cUtilityMgrFrame::CommandViewRTClass() const

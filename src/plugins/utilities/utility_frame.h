@@ -52,9 +52,6 @@ public:
 
     void OnActivateTab(cUtilityRHSView* page);
 
-    /// Presses Close.
-    void IssueCloseCommand() override;
-
     /// Back up the current recorder's utility settings into its "Utilities.vru", and send them back from it. Each
     /// tells the user of a failure itself; true when it did all it set out to do.
     static bool SaveUtilities(QWidget* parent, keelson::cPlugInDocument* document);
@@ -87,6 +84,7 @@ public:
     std::optional<NotifyPorts> notifyPorts();
 
 protected:
+    /// The tabs follow Close as well.
     void EnableClose(bool enable) override;
     keelson::ViewClass CommandViewRTClass() const override;
 

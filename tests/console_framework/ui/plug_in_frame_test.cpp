@@ -3,6 +3,7 @@
 #include "console_framework/ui/frames/close_button.h"
 #include "console_framework/ui/frames/command_frame.h"
 #include "console_framework/ui/frames/device_view.h"
+#include "console_framework/ui/frames/single_frame.h"
 #include "platform/ui/workbook.h"
 
 #include <QHBoxLayout>
@@ -35,20 +36,25 @@ struct LeavingPane : DevicePane {
 struct CommandPane : DevicePane {
     CommandPane() : m_button(new QPushButton("Close", this)), close(*m_button, [this] { ++closes; })
     {
+        close.onEnabled([this] { follow(); });
         (new QHBoxLayout(this))->addWidget(m_button);
         connect(m_button, &QPushButton::clicked, this, [this] { close.request(); });
     }
 
+    cCloseButton* closeButton() override { return &close; }
+    /// Writes down how many closes had run, and whether Close is on.
+    void follow() { followed += QString::number(closes) + (close.isEnabled() ? "+ " : "- "); }
+
     QPushButton* m_button;
     cCloseButton close;
     int closes = 0;
+    QString followed;
 };
 
+/// Leaves its Close to the framework, as a plug-in's frame does.
 struct ThreePanes : cCommandFrame {
     ViewClass LeftHandViewRTClass() const override { return viewClass<DevicePane>(); }
     ViewClass CommandViewRTClass() const override { return viewClass<CommandPane>(); }
-    void EnableClose(bool enable) override { commandPane().close.enable(enable); }
-    void IssueCloseCommand() override { commandPane().close.request(); }
 
     CommandPane& commandPane() const { return static_cast<CommandPane&>(*GetCommandView()); }
 };
@@ -96,6 +102,26 @@ TEST_F(PlugInFrame, CloseWaitsForTheLastBusyPane)
 
     frame->commandPane().m_button->click();
     EXPECT_EQ(closes(), 2);
+}
+
+TEST_F(PlugInFrame, TheBarsControlsFollowCloseAfterAPutOffCloseHasRun)
+{
+    CommandPane& bar = frame->commandPane();
+    bar.followed.clear();
+    std::optional<cDeviceView::Busy> left(pane(frame->GetLHSView()));
+    frame->IssueCloseCommand();
+    left.reset();
+    EXPECT_EQ(bar.followed, "0- 1+ ");
+}
+
+TEST_F(PlugInFrame, AOneViewFrameClosesThroughItsViewsButton)
+{
+    struct OneView : cSingleFrame {};
+    QPointer<cBridgedeckWorksheet> single =
+        cBridgedeckWorksheet::open(std::make_unique<OneView>(), viewClass<CommandPane>(), workbook);
+    ASSERT_TRUE(single);
+    single->IssueCloseCommand();
+    EXPECT_EQ(static_cast<CommandPane*>(static_cast<OneView*>(single.data())->GetView())->closes, 1);
 }
 
 TEST_F(PlugInFrame, ABusyScopeEndsWhenItsCallThrows)

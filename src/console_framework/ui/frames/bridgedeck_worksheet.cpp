@@ -1,6 +1,7 @@
 #include "console_framework/ui/frames/bridgedeck_worksheet.h"
 
 #include "console_framework/ui/bridgedeck_doc_base.h"
+#include "console_framework/ui/frames/close_button.h"
 #include "console_framework/ui/frames/help_commands.h"
 #include "platform/ui/workbook.h"
 
@@ -48,6 +49,21 @@ cBridgedeckWorksheet* cBridgedeckWorksheet::open(std::unique_ptr<cBridgedeckWork
 cBridgedeckDocBase* cBridgedeckWorksheet::GetSystemDoc()
 {
     return cBridgedeckDocBase::instance();
+}
+
+void cBridgedeckWorksheet::IssueCloseCommand()
+{
+    if (cCloseButton* close = closeButton())
+        close->request();
+}
+
+cCloseButton* cBridgedeckWorksheet::closeButton() const
+{
+    for (PaneView* view : paneViews()) {
+        if (cCloseButton* close = view ? view->closeButton() : nullptr)
+            return close;
+    }
+    return nullptr;
 }
 
 void cBridgedeckWorksheet::ShowWorksheet(bool show)

@@ -24,8 +24,9 @@ public:
 
     /// Tells the views that the frame has come to the front, or has left it.
     virtual void ShowWorksheet(bool show);
-    /// Asks the frame to close as its Close button would.
-    virtual void IssueCloseCommand() {}
+    /// Asks the frame to close as its Close button would: presses the Close button of the first of its views that
+    /// holds one (`PaneView::closeButton`), and does nothing in a frame without one.
+    virtual void IssueCloseCommand();
 
     /// The view with the focus, the other views, the document, then the frame.
     std::vector<CommandTarget*> commandRoute() override;
@@ -49,6 +50,8 @@ protected:
     virtual void viewDeleted(const PaneView& /*view*/) {}
     /// Ends the views, last made first.
     virtual void closeViews();
+    /// The Close button of the first of its views that holds one; null in a frame without one or once it has closed.
+    cCloseButton* closeButton() const;
 
     void activationChanged(bool active) override;
     void aboutToClose() final;

@@ -21,6 +21,8 @@ void cCloseButton::enable(bool on)
     m_button->setEnabled(on);
     if (on && m_pending)
         request();
+    if (m_enabled)
+        m_enabled();
 }
 
 } // namespace zek::keelson

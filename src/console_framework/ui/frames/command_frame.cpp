@@ -1,5 +1,6 @@
 #include "console_framework/ui/frames/command_frame.h"
 
+#include "console_framework/ui/frames/close_button.h"
 #include "console_framework/ui/frames/pane.h"
 #include "console_framework/ui/frames/static_splitter.h"
 
@@ -21,6 +22,12 @@ bool cCommandFrame::OnCreateClient(const ViewClass& mainView)
         return false;
     m_commandView = strip->createView(CommandViewRTClass());
     return m_commandView;
+}
+
+void cCommandFrame::EnableClose(bool enable)
+{
+    if (cCloseButton* close = m_commandView ? m_commandView->closeButton() : nullptr)
+        close->enable(enable);
 }
 
 void cCommandFrame::closeViews()

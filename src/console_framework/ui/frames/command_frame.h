@@ -16,6 +16,9 @@ public:
 
 protected:
     virtual ViewClass CommandViewRTClass() const = 0;
+    /// Enables or disables the Close button of its command view. A frame whose Close does more overrides this and
+    /// calls it, or sets its bar's Close itself.
+    void EnableClose(bool enable) override;
 
     bool OnCreateClient(const ViewClass& mainView) override;
     std::vector<PaneView*> paneViews() const override { return {GetLHSView(), GetRHSView(), m_commandView}; }

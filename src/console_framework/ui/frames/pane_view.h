@@ -12,6 +12,7 @@ namespace zek::keelson {
 
 class cBridgedeckDocBase;
 class cBridgedeckWorksheet;
+class cCloseButton;
 class cPlugInDocument;
 
 /// A view's life: constructor, `Create`, `OnInitialUpdate`, any number of `OnShowWindow`, `OnDestroy`, and
@@ -34,6 +35,8 @@ public:
     virtual void OnShowWindow(bool /*show*/) {}
     /// The view is asked to close, and decides for itself what that takes.
     virtual void OnClose() {}
+    /// The Close button that the view holds for its frame, if it holds one: the frame presses and enables it.
+    virtual cCloseButton* closeButton() { return nullptr; }
 
     /// Ends the view now and deletes it later; further calls do nothing.
     void destroyView();

@@ -24,6 +24,7 @@ public:
     void OnInitialUpdate() override;
     /// Presses Close: at once when the editor is not locked, else as soon as it is unlocked.
     void OnClose() override;
+    keelson::cCloseButton* closeButton() override { return &m_close; }
 
     void EnableShowUnits(bool enable);
     void ForcePrimaryUnits();

@@ -204,10 +204,7 @@ void cVoranCfgFrame::Set(bool canContinue)
 
 void cVoranCfgFrame::requestClose()
 {
-    QTimer::singleShot(0, this, [this] {
-        if (cVoranCfgCommand* bar = commandBar())
-            bar->OnClose();
-    });
+    QTimer::singleShot(0, this, [this] { IssueCloseCommand(); });
 }
 
 bool cVoranCfgFrame::treeVisible() const
@@ -267,12 +264,6 @@ void cVoranCfgFrame::UpdateLHSSize(int width)
     // The divider dragged shut hides the tree without resizing it.
     if (cVoranCfgCommand* bar = commandBar())
         bar->treeResized(width >= visibleTreeWidth);
-}
-
-void cVoranCfgFrame::IssueCloseCommand()
-{
-    if (cVoranCfgCommand* bar = commandBar())
-        bar->OnClose();
 }
 
 void cVoranCfgFrame::EnableClose(bool enable)

@@ -92,7 +92,7 @@ public:
     void Close();
     /// Ends the editor and brings back the configuration tools of the console.
     void Close(int mode);
-    void IssueCloseCommand() override;
+    /// Close also waits while the bar is locked.
     void EnableClose(bool enable) override;
 
     // What tests replace: the close dialogs and the recorder.
