@@ -3,6 +3,7 @@
 
 #include "plugins/config_editor/cells/cell_form.h"
 #include "plugins/config_editor/cells/grid_host.h"
+#include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/base/voran_rhs_view.h"
 
 #include "config_model/sections/meter_group.h"
@@ -14,7 +15,7 @@ namespace zek::cfgedit {
 class ChannelDragTree;
 class cVoranGridWnd;
 
-class cMeterGroupGridView : public cVoranRHSView, public GridHost, public CellForm {
+class cMeterGroupGridView : public cReplicaView<cVoranRHSView, voran::CMeterGroup>, public GridHost, public CellForm {
     Q_OBJECT
 
 public:
@@ -30,14 +31,13 @@ public:
     bool SaveData(ChangeFlags& changed) override;
     bool IsModified() const override;
     void EnableControls(bool enable) override;
-    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
 
     // GridHost: an accepted cell makes Save possible.
     void OnGridCellChanged(const cGridElement* link, const QString& text) override;
     void itemChanged(unsigned bits) override;
     // CellForm
     QWidget* control(int id) const override { return controlById(id); }
-    voran::CFiler* cellContext() const override { return const_cast<voran::CMeterGroup*>(&m_replica); }
+    voran::CFiler* cellContext() const override { return workingCopy(); }
 
     cVoranGridWnd& grid() const { return *m_grid; }
     ChannelDragTree& tree() const { return *m_tree; }
@@ -53,7 +53,6 @@ private:
     cVoranGridWnd* m_grid = nullptr;
     ChannelDragTree* m_tree = nullptr;
     QLineEdit* m_name = nullptr;
-    voran::CMeterGroup m_replica;
     /// The model's group; the tree gives it and takes the view's object before deleting it.
     voran::CMeterGroup* m_shown = nullptr;
     bool m_setUp = false;
