@@ -1,10 +1,8 @@
 // The view of a frequency function: its source input and interval, and its four detectors in a grid.
 #pragma once
 
-#include "plugins/config_editor/cells/cell_form.h"
-#include "plugins/config_editor/cells/grid_host.h"
 #include "plugins/config_editor/views/base/replica_view.h"
-#include "plugins/config_editor/views/base/voran_rhs_view.h"
+#include "plugins/config_editor/views/base/section_grid_view.h"
 
 #include "config_model/functions/frequency_cfg.h"
 
@@ -13,7 +11,7 @@ namespace zek::cfgedit {
 class cVoranGridWnd;
 
 /// Edits a working copy; its controls and grid reach the frequency function when the view saves.
-class cFrequencyGridView : public cReplicaView<cVoranRHSView, voran::CFrequencyCfg>, public CellForm, public GridHost {
+class cFrequencyGridView : public cReplicaView<cSectionGridView, voran::CFrequencyCfg> {
     Q_OBJECT
 
 public:
@@ -25,7 +23,6 @@ public:
     void OnInitialUpdate() override;
     bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override;
     bool SaveData(ChangeFlags& changed) override;
-    bool IsModified() const override;
     void EnableControls(bool enable) override;
     void RefreshControls();
 
@@ -33,9 +30,6 @@ public:
     cVoranGridWnd& grid() const { return *m_grid; }
 
     // The form as the cells see it.
-    QWidget* control(int id) const override { return controlById(id); }
-    voran::CFiler* cellContext() const override { return workingCopy(); }
-    void itemChanged(unsigned bits) override;
 
     // The grid's news.
     void OnGridCellChanged(const cGridElement* link, const QString& text) override;

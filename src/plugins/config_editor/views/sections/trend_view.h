@@ -2,10 +2,8 @@
 // and the grid of the sixty trended quantities, into which quantities are dragged from the tree.
 #pragma once
 
-#include "plugins/config_editor/cells/cell_form.h"
-#include "plugins/config_editor/cells/grid_host.h"
 #include "plugins/config_editor/views/base/replica_view.h"
-#include "plugins/config_editor/views/base/voran_rhs_view.h"
+#include "plugins/config_editor/views/base/section_grid_view.h"
 
 #include "config_model/sections/trend.h"
 
@@ -15,7 +13,7 @@ class cVoranGridWnd;
 class QuantityTree;
 
 /// Edits a working copy; its controls and grid reach the trend when the view saves.
-class cTrendView : public cReplicaView<cVoranRHSView, voran::cTrend>, public CellForm, public GridHost {
+class cTrendView : public cReplicaView<cSectionGridView, voran::cTrend> {
     Q_OBJECT
 
 public:
@@ -29,17 +27,12 @@ public:
     void OnInitialUpdate() override;
     bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override;
     bool SaveData(ChangeFlags& changed) override;
-    bool IsModified() const override;
     void EnableControls(bool enable) override;
     void RefreshControls();
 
     voran::cTrend* trend() const { return m_trend; }
     cVoranGridWnd& grid() const { return *m_grid; }
     QuantityTree& quantities() const { return *m_tree; }
-
-    QWidget* control(int id) const override { return controlById(id); }
-    voran::CFiler* cellContext() const override { return workingCopy(); }
-    void itemChanged(unsigned bits) override;
 
     /// The masks of the working copy change with each quantity chosen, and with them what the tree offers.
     void OnGridCellChanged(const cGridElement* link, const QString& text) override;
