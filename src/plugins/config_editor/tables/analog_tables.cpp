@@ -20,14 +20,9 @@ using namespace tables;
 
 std::unique_ptr<cGridSection> CreateAnalogGridSection(int systemFrequency)
 {
-    auto section = std::make_unique<cGridSection>(AnalogInputClass, "cAnalogGridView", "cAnalogGridView",
-                                                  SectionLayout{4, 1, 1, 1, 8, 12});
+    auto section = newFunctionSection(AnalogInputClass, "cAnalogGridView", SectionLayout{4, 1, 1, 1, 8, 12}, 1168);
     cGridSection& s = *section;
     using A = CAnalogCfg;
-    addElement(s);
-    addType(s, 1168);
-    addDescription(s);
-    addChannel(s);
     s.add<cGridModuleType>(0, 12063, style::ReadOnly,
                            in<A>(
                                "INPUT_MODULE", [](A & a) -> auto& { return a.moduleType; }),
@@ -133,13 +128,9 @@ std::unique_ptr<cGridSection> CreateAnalogGridSection(int systemFrequency)
 
 std::unique_ptr<cGridSection> CreateDigitalGridSection(int systemFrequency)
 {
-    auto section = std::make_unique<cGridSection>(ExternalInputClass, "cDigitalGridView", "cDigitalGridView",
-                                                  SectionLayout{3, 1, 1, 1, 2, 9});
+    auto section = newFunctionSection(ExternalInputClass, "cDigitalGridView", SectionLayout{3, 1, 1, 1, 2, 9});
     cGridSection& s = *section;
     using D = CDigitalCfg;
-    addElement(s);
-    addDescription(s);
-    addChannel(s);
     s.add<cGridfDelay>(0, 12011, style::DefDelay,
                        in<D>(
                            "DELAY", [](D & d) -> auto& { return d.delay; }),

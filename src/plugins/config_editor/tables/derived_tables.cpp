@@ -61,8 +61,7 @@ constexpr std::array<unsigned, 4> levelCaptions{12009, 12016, 12017, 12018};
 
 std::unique_ptr<cGridSection> CreateSummationGridSection(int systemFrequency)
 {
-    auto section = std::make_unique<cGridSection>(SummationClass, "cSummationGridView", "cSummationGridView",
-                                                  SectionLayout{4, 1, 1, 1, 4, 12});
+    auto section = newSection(SummationClass, "cSummationGridView", SectionLayout{4, 1, 1, 1, 4, 12});
     cGridSection& s = *section;
     using S = CSummationCfg;
     addElement(s);
@@ -112,14 +111,9 @@ std::unique_ptr<cGridSection> CreateSummationGridSection(int systemFrequency)
 
 std::unique_ptr<cGridSection> CreateSequenceGridSection(int systemFrequency)
 {
-    auto section = std::make_unique<cGridSection>(SequenceClass, "cSequenceGridView", "cSequenceGridView",
-                                                  SectionLayout{4, 1, 1, 1, 6, 12});
+    auto section = newFunctionSection(SequenceClass, "cSequenceGridView", SectionLayout{4, 1, 1, 1, 6, 12}, 1177);
     cGridSection& s = *section;
     using Q = CSequenceCfg;
-    addElement(s);
-    addType(s, 1177);
-    addDescription(s);
-    addChannel(s);
     s.add<cGridstrUnit>(0, 12006, style::ReadOnly, named("PRI_UNIT"), 1360, 0u);
     s.add<cGridiROCInterval>(0, 12003, style::ROCInterval,
                              in<Q>(
@@ -192,13 +186,9 @@ void addVoltsAndAmps(cGridSection& s, int voltageControl, int currentControl)
 
 std::unique_ptr<cGridSection> CreateImpedanceGridSection(int systemFrequency)
 {
-    auto section = std::make_unique<cGridSection>(ImpedanceClass, "cImpedanceGridView", "cImpedanceGridView",
-                                                  SectionLayout{3, 1, 1, 1, 1, 8});
+    auto section = newFunctionSection(ImpedanceClass, "cImpedanceGridView", SectionLayout{3, 1, 1, 1, 1, 8});
     cGridSection& s = *section;
     using Z = CImpedanceCfg;
-    addElement(s);
-    addDescription(s);
-    addChannel(s);
     addVoltsAndAmps<Z>(s, 1034, 1035);
     s.add<cGridScale>(0, 12005, style::ReadOnly, named("SCALE"), 1011, unsigned(EndsGroup));
     s.add<cGridiROCInterval>(0, 12003, style::ROCInterval,
@@ -231,13 +221,9 @@ std::unique_ptr<cGridSection> CreateImpedanceGridSection(int systemFrequency)
 
 std::unique_ptr<cGridSection> CreateWattsVarsGridSection(int systemFrequency)
 {
-    auto section = std::make_unique<cGridSection>(WattsVarsClass, "cWattsVarsGridView", "cWattsVarsGridView",
-                                                  SectionLayout{3, 1, 1, 1, 12, 12});
+    auto section = newFunctionSection(WattsVarsClass, "cWattsVarsGridView", SectionLayout{3, 1, 1, 1, 12, 12});
     cGridSection& s = *section;
     using W = CWattsVarsCfg;
-    addElement(s);
-    addDescription(s);
-    addChannel(s);
     addVoltsAndAmps<W>(s, 1058, 1059);
     s.add<cGridiROCInterval>(0, 12082, style::ROCInterval,
                              in<W>(

@@ -40,7 +40,7 @@ constexpr int laterRowsControl = 88;
 
 std::unique_ptr<cGridSection> CreateElementGridSection()
 {
-    auto section = std::make_unique<cGridSection>(ElementClass, "cVoranGridView", "cVoranGridView", SectionLayout{});
+    auto section = newSection(ElementClass, "cVoranGridView");
     cGridSection& s = *section;
     using E = CElementName;
     // Elements are renamed through their own command, so the name is only shown here.
@@ -73,8 +73,7 @@ std::unique_ptr<cGridSection> CreateElementGridSection()
 
 std::unique_ptr<cGridSection> CreateChannelGroupGridSection()
 {
-    auto section =
-        std::make_unique<cGridSection>(ChannelGroupClass, "cChannelGroupView", "cChannelGroupView", SectionLayout{});
+    auto section = newSection(ChannelGroupClass, "cChannelGroupView");
     cGridSection& s = *section;
     using G = cVoranDspCfg;
     s.add<cGridrefAngleRef>(0, 12087, style::ComboBox,
@@ -90,7 +89,7 @@ std::unique_ptr<cGridSection> CreateChannelGroupGridSection()
 
 std::unique_ptr<cGridSection> CreateIdGridSection()
 {
-    auto section = std::make_unique<cGridSection>(IdentificationClass, "cIdView", "cIdView", SectionLayout{});
+    auto section = newSection(IdentificationClass, "cIdView");
     cGridSection& s = *section;
     using I = CIdCfg;
     s.add<cGridEntry>(0, 12112, style::ReadOnly,
@@ -134,7 +133,7 @@ std::unique_ptr<cGridSection> CreateIdGridSection()
 
 std::unique_ptr<cGridSection> CreateVoranLimitsGridSection(int systemFrequency)
 {
-    auto section = std::make_unique<cGridSection>(LimitsClass, "cVoranLimitsView", "cVoranLimitsView", SectionLayout{});
+    auto section = newSection(LimitsClass, "cVoranLimitsView");
     cGridSection& s = *section;
     using L = CVoranLimitsCfg;
     constexpr float eighthsOfCycle = 8;
@@ -160,8 +159,7 @@ std::unique_ptr<cGridSection> CreateVoranLimitsGridSection(int systemFrequency)
 
 std::unique_ptr<cGridSection> CreateStorageAlarmsGridSection()
 {
-    auto section =
-        std::make_unique<cGridSection>(StorageAlarmsClass, "cStorageAlarmsView", "cStorageAlarmsView", SectionLayout{});
+    auto section = newSection(StorageAlarmsClass, "cStorageAlarmsView");
     cGridSection& s = *section;
     using A = cStorageAlarms;
     s.add<cGridAlarm>(0, 12192, style::ABAlmCombo,
@@ -179,8 +177,7 @@ std::unique_ptr<cGridSection> CreateStorageAlarmsGridSection()
 
 std::unique_ptr<cGridSection> CreateMeterGroupGridSection()
 {
-    auto section = std::make_unique<cGridSection>(MeterGroupClass, "cMeterGroupGridView", "cMeterGroupGridView",
-                                                  SectionLayout{0, 0, 1, 1, 22, 2});
+    auto section = newSection(MeterGroupClass, "cMeterGroupGridView", SectionLayout{0, 0, 1, 1, 22, 2});
     cGridSection& s = *section;
     using M = CMeterGroup;
     s.add<cGridEntry>(0, 0, style::GridDefault,
@@ -200,8 +197,7 @@ std::unique_ptr<cGridSection> CreateMeterGroupGridSection()
 
 std::unique_ptr<cGridSection> CreateTrendGridSection()
 {
-    auto section =
-        std::make_unique<cGridSection>(TrendClass, "cTrendView", "cTrendView", SectionLayout{0, 0, 1, 1, 30, 4});
+    auto section = newSection(TrendClass, "cTrendView", SectionLayout{0, 0, 1, 1, 30, 4});
     cGridSection& s = *section;
     using T = cTrend;
     s.add<cGridMaxMin>(0, 12107, style::GridDefault,
@@ -249,8 +245,7 @@ std::unique_ptr<cGridSection> CreatePMUGridSection()
 {
     constexpr int slotCount = 24;
     constexpr int rowsWithoutControl = 6;
-    auto section =
-        std::make_unique<cGridSection>(PMUClass, "cPMUGridView", "cPMUGridView", SectionLayout{0, 0, 1, 1, 22, 2});
+    auto section = newSection(PMUClass, "cPMUGridView", SectionLayout{0, 0, 1, 1, 22, 2});
     cGridSection& s = *section;
     s.add<cGridEntry>(0, 0, style::GridDefault,
                       in<CPMU>(
@@ -278,8 +273,7 @@ std::unique_ptr<cGridSection> CreateCDRGridSection()
 {
     constexpr int rows = 36;
     constexpr int rowsWithoutControl = 6;
-    auto section =
-        std::make_unique<cGridSection>(CDRClass, "cCDRGridView", "cCDRGridView", SectionLayout{0, 0, 1, 1, 36, 2});
+    auto section = newSection(CDRClass, "cCDRGridView", SectionLayout{0, 0, 1, 1, 36, 2});
     cGridSection& s = *section;
     // A continuous-recording channel has no name of its own; the view shows its own text there.
     s.add<cGridEntry>(0, 0, style::GridDefault, named("NAME"), nameControl, 0u, GE_TYPE_STRING);

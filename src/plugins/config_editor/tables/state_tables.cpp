@@ -45,13 +45,9 @@ void addStateLabels(cGridSection& s, int activeControl, int inactiveControl)
 
 std::unique_ptr<cGridSection> CreateLogicGridSection(int systemFrequency)
 {
-    auto section =
-        std::make_unique<cGridSection>(LogicClass, "cLogicGridView", "cLogicGridView", SectionLayout{3, 1, 1, 1, 2, 9});
+    auto section = newFunctionSection(LogicClass, "cLogicGridView", SectionLayout{3, 1, 1, 1, 2, 9});
     cGridSection& s = *section;
     using L = cLogicCfg;
-    addElement(s);
-    addDescription(s);
-    addChannel(s);
     const std::array<unsigned, 5> inputCaptions{12088, 12091, 12094, 12097, 12100};
     const std::array<int, 5> inputControls{1387, 1389, 1390, 1391, 1392};
     for (int input = 0; input < L::inputCount; ++input) {
@@ -86,13 +82,9 @@ std::unique_ptr<cGridSection> CreateLogicGridSection(int systemFrequency)
 
 std::unique_ptr<cGridSection> CreateFaultLocGridSection()
 {
-    auto section = std::make_unique<cGridSection>(FaultLocatorClass, "cFaultLocView", "cFaultLocView",
-                                                  SectionLayout{3, 1, 1, 1, 2, 9});
+    auto section = newFunctionSection(FaultLocatorClass, "cFaultLocView", SectionLayout{3, 1, 1, 1, 2, 9});
     cGridSection& s = *section;
     using F = cFaultLocCfg;
-    addElement(s);
-    addDescription(s);
-    addChannel(s);
     s.add<cGridrefState>(0, 12870, style::SumInputPhasor,
                          in<F>(
                              "TRIG_INDEX", [](F & f) -> auto& { return f.trigger; }),
@@ -142,8 +134,7 @@ std::unique_ptr<cGridSection> CreateFaultLocGridSection()
 
 std::unique_ptr<cGridSection> CreateFrequencyGridSection(int systemFrequency)
 {
-    auto section = std::make_unique<cGridSection>(FrequencyClass, "cFrequencyGridView", "cFrequencyGridView",
-                                                  SectionLayout{0, 0, 1, 1, 4, 12});
+    auto section = newSection(FrequencyClass, "cFrequencyGridView", SectionLayout{0, 0, 1, 1, 4, 12});
     cGridSection& s = *section;
     using Q = CFrequencyCfg;
     s.add<cGridiROCInterval>(0, 12003, style::ROCInterval,
@@ -175,13 +166,9 @@ std::unique_ptr<cGridSection> CreateFrequencyGridSection(int systemFrequency)
 
 std::unique_ptr<cGridSection> CreatePFDetGridSection(int systemFrequency)
 {
-    auto section =
-        std::make_unique<cGridSection>(PowerFactorClass, "cPFDetView", "cPFDetView", SectionLayout{4, 1, 1, 1, 2, 11});
+    auto section = newFunctionSection(PowerFactorClass, "cPFDetView", SectionLayout{4, 1, 1, 1, 2, 11});
     cGridSection& s = *section;
     using P = cPFDetCfg;
-    addElement(s);
-    addDescription(s);
-    addChannel(s);
     s.add<cGridrefPhasor>(0, 12336, style::SumInputPhasor,
                           in<P>(
                               "INPUT", [](P & f) -> auto& { return f.input; }),

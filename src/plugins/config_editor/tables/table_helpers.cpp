@@ -114,4 +114,21 @@ void addChannel(cGridSection& section)
     section.add<cGridiChannelNumber>(0, channelCaption, style::ComboBox, named("INDEX"), channelControl, 0u);
 }
 
+std::unique_ptr<cGridSection> newSection(eVoranCfgClass modelClass, const QString& view, SectionLayout layout)
+{
+    return std::make_unique<cGridSection>(modelClass, view, view, layout);
+}
+
+std::unique_ptr<cGridSection> newFunctionSection(eVoranCfgClass modelClass, const QString& view, SectionLayout layout,
+                                                 int typeControl)
+{
+    auto section = newSection(modelClass, view, layout);
+    addElement(*section);
+    if (typeControl != 0)
+        addType(*section, typeControl);
+    addDescription(*section);
+    addChannel(*section);
+    return section;
+}
+
 } // namespace zek::cfgedit::tables

@@ -7,6 +7,7 @@
 #include "plugins/config_editor/tables/action_block_cells.h"
 
 #include <functional>
+#include <memory>
 
 namespace zek::cfgedit::tables {
 
@@ -72,7 +73,15 @@ struct DetectorRow {
 /// Appends limit, unit, delay, unit and the action block, as every detector of the tables has them.
 void addDetector(cGridSection& section, const DetectorRow& row, int systemFrequency, bool first);
 
-/// The leading cells that every function view shows: element, and the type where `typeControl` is not 0.
+/// A new section of the objects of that class, which the named view shows.
+std::unique_ptr<cGridSection> newSection(voran::eVoranCfgClass modelClass, const QString& view,
+                                         SectionLayout layout = {});
+/// A new section of a function, which starts with the cells that every function view shows: the element, the type
+/// where `typeControl` is not 0, the description and the channel.
+std::unique_ptr<cGridSection> newFunctionSection(voran::eVoranCfgClass modelClass, const QString& view,
+                                                 SectionLayout layout, int typeControl = 0);
+
+/// Those leading cells one by one, for a function that shows another cell among them.
 void addElement(cGridSection& section);
 void addType(cGridSection& section, int typeControl);
 void addDescription(cGridSection& section);

@@ -82,12 +82,6 @@ void cAnalogGridView::OnInitialUpdate()
     cVoranFormGridView::OnInitialUpdate();
 }
 
-void cAnalogGridView::CopyFilerToReplica()
-{
-    if (const auto* shown = dynamic_cast<const CAnalogCfg*>(object()))
-        m_replica = *shown;
-}
-
 void cAnalogGridView::SyncUnits()
 {
     if (EditorHost* host = editor())

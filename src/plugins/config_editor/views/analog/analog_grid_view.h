@@ -1,6 +1,7 @@
 // The form of one analog input: its bound fields and detectors, and the command that sets its scale.
 #pragma once
 
+#include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/functions/voran_form_grid_view.h"
 
 #include "config_model/functions/analog_cfg.h"
@@ -9,7 +10,7 @@ class QPushButton;
 
 namespace zek::cfgedit {
 
-class cAnalogGridView : public cVoranFormGridView {
+class cAnalogGridView : public cReplicaView<cVoranFormGridView, voran::CAnalogCfg> {
     Q_OBJECT
 
 public:
@@ -24,8 +25,6 @@ public:
     ~cAnalogGridView() override;
 
     void OnInitialUpdate() override;
-    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
-    void CopyFilerToReplica() override;
     /// The element and type must be given in the channel tree; the scale is stored with the rest.
     bool SaveData(ChangeFlags& changed) override;
     /// The scale is set and shown in secondary units.
@@ -36,7 +35,6 @@ public:
     QPushButton& setScaleButton() const { return *m_setScale; }
 
 private:
-    voran::CAnalogCfg m_replica;
     QPushButton* m_setScale = nullptr;
 };
 

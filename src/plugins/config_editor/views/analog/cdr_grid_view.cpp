@@ -237,12 +237,6 @@ QString cCDRGridView::retentionText() const
     return m_retention->text();
 }
 
-void cCDRGridView::takeReplica(CFiler& object)
-{
-    if (auto* definition = dynamic_cast<CCDR*>(&object))
-        m_replica = *definition;
-}
-
 void cCDRGridView::leaveDefinitions(ChangeFlags changed)
 {
     if (!m_configuration)

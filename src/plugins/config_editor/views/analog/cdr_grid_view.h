@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plugins/config_editor/views/base/channel_grid_view.h"
+#include "plugins/config_editor/views/base/replica_view.h"
 
 #include "config_model/group/cdr.h"
 
@@ -15,7 +16,7 @@ namespace zek::cfgedit {
 
 class ChannelDragTree;
 
-class cCDRGridView : public cChannelGridView {
+class cCDRGridView : public cReplicaView<cChannelGridView, voran::CCDR> {
     Q_OBJECT
 
 public:
@@ -29,7 +30,6 @@ public:
 
     void OnInitialUpdate() override;
     void EnableControls(bool enable) override;
-    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
 
     // What the grid asks of its view.
     void storeGrid(int row, int column, const QString& text) override;
@@ -43,7 +43,6 @@ public:
 protected:
     /// Every row into its definition, the rate, and the rows beyond the recorder's limit unassigned.
     void storeRows() override;
-    void takeReplica(voran::CFiler& object) override;
     void leaveDefinitions(ChangeFlags changed) override;
     bool canShowDefinition() const override;
     void showDefinition() override;
@@ -63,7 +62,6 @@ private:
     ChannelDragTree* m_tree = nullptr;
     QComboBox* m_rate = nullptr;
     QLabel* m_retention = nullptr;
-    voran::CCDR m_replica;
     /// Rows given a channel by a drop or a choice since they were loaded: the channel index of the analog input.
     std::map<int, int> m_dropped;
 };

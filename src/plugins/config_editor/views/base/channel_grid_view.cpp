@@ -82,7 +82,7 @@ bool cChannelGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFiler*
     const CFiler* before = m_shown;
     m_shown = object;
     if (object) {
-        takeReplica(*object);
+        copyToReplica(*object);
     } else {
         if (!before) {
             if (host)

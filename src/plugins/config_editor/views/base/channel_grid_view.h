@@ -37,8 +37,6 @@ public:
 protected:
     /// Every row into its definition, with the settings that all rows share.
     virtual void storeRows() = 0;
-    /// Keeps a working copy of the definition the tree now shows.
-    virtual void takeReplica(voran::CFiler& object) = 0;
     /// The tree leaves the definitions: the settings that all rows share are kept.
     virtual void leaveDefinitions(ChangeFlags changed) = 0;
     virtual bool canShowDefinition() const = 0;

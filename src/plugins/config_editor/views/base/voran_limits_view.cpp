@@ -33,7 +33,7 @@ QGroupBox* chatterGroup(cVoranLimitsView& view, const QString& title, int window
 
 } // namespace
 
-cVoranLimitsView::cVoranLimitsView() : cSectionFormView(voran::LimitsClass)
+cVoranLimitsView::cVoranLimitsView() : cReplicaView(voran::LimitsClass)
 {
     setObjectName("limitsView");
     auto* layout = new QVBoxLayout(this);
@@ -47,12 +47,6 @@ void cVoranLimitsView::OnInitialUpdate()
 {
     cSectionFormView::OnInitialUpdate();
     showGivenObject();
-}
-
-void cVoranLimitsView::CopyFilerToReplica()
-{
-    if (const auto* limits = dynamic_cast<const voran::CVoranLimitsCfg*>(object()))
-        m_replica = *limits;
 }
 
 } // namespace zek::cfgedit

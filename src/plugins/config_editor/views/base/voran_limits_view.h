@@ -1,13 +1,14 @@
 // The view of the recording limits: the chatter windows and recovery times of external inputs and of detectors.
 #pragma once
 
+#include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/sections/section_form_view.h"
 
 #include "config_model/sections/limits_cfg.h"
 
 namespace zek::cfgedit {
 
-class cVoranLimitsView : public cSectionFormView {
+class cVoranLimitsView : public cReplicaView<cSectionFormView, voran::CVoranLimitsCfg> {
     Q_OBJECT
 
 public:
@@ -19,11 +20,8 @@ public:
     cVoranLimitsView();
 
     void OnInitialUpdate() override;
-    void CopyFilerToReplica() override;
-    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
 
 private:
-    voran::CVoranLimitsCfg m_replica;
 };
 
 } // namespace zek::cfgedit

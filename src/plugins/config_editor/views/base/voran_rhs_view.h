@@ -33,6 +33,14 @@ public:
     virtual void EnableControls(bool /*enable*/) {}
     /// The working copy that the controls edit; null for a view that edits the model in place.
     virtual voran::CFiler* GetpReplicaCfg() { return nullptr; }
+    /// Makes the working copy a copy of that object when it is of the copy's class; nothing without a working copy.
+    virtual void copyToReplica(const voran::CFiler& /*object*/) {}
+    /// Makes the working copy a copy of the shown object.
+    void CopyFilerToReplica()
+    {
+        if (m_object)
+            copyToReplica(*m_object);
+    }
     virtual void SyncUnits() {}
     /// Re-evaluates a linked field against the working copy and shows it; the flags of the re-evaluation.
     virtual ChangeFlags UpdateLinkedEntry(cGridEntry& entry, voran::CFiler& replica);

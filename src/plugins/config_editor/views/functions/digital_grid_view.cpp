@@ -18,12 +18,6 @@ cDigitalGridView::cDigitalGridView()
                                                      {"Delay", FormRow::Edit, 1040, "ms"}});
 }
 
-void cDigitalGridView::CopyFilerToReplica()
-{
-    if (const auto* input = dynamic_cast<const CDigitalCfg*>(object()))
-        m_replica = *input;
-}
-
 bool cDigitalGridView::SaveData(ChangeFlags& changed)
 {
     return ElementSave(changed);

@@ -1,24 +1,22 @@
 // The view of an external input: its element, description, channel and delay, and the actions of its two states.
 #pragma once
 
+#include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/functions/voran_form_grid_view.h"
 
 #include "config_model/functions/all_functions.h"
 
 namespace zek::cfgedit {
 
-class cDigitalGridView : public cVoranFormGridView {
+class cDigitalGridView : public cReplicaView<cVoranFormGridView, voran::CDigitalCfg> {
     Q_OBJECT
 
 public:
     cDigitalGridView();
 
     bool SaveData(ChangeFlags& changed) override;
-    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
-    void CopyFilerToReplica() override;
 
 private:
-    voran::CDigitalCfg m_replica;
 };
 
 } // namespace zek::cfgedit

@@ -11,7 +11,7 @@ namespace {
 const ViewRegistration registration(FaultLocatorClass, viewEntry<cFaultLocView>());
 } // namespace
 
-cFaultLocView::cFaultLocView() : cVoranFormGridView(false)
+cFaultLocView::cFaultLocView() : cReplicaView(false)
 {
     buildForm("VORAN Fault Locator Configuration", {{"Element", FormRow::Switched, elementControl},
                                                     {"Description", FormRow::Edit, descriptionControl},
@@ -29,12 +29,6 @@ cFaultLocView::cFaultLocView() : cVoranFormGridView(false)
                                                     {"Current Input Phase A", FormRow::List, 1410},
                                                     {"Phase B", FormRow::List, 1411},
                                                     {"Phase C", FormRow::List, 1412}});
-}
-
-void cFaultLocView::CopyFilerToReplica()
-{
-    if (const auto* locator = dynamic_cast<const cFaultLocCfg*>(object()))
-        m_replica = *locator;
 }
 
 void cFaultLocView::SyncUnits()

@@ -26,12 +26,6 @@ cPFDetView::cPFDetView()
                                                             {"Min MVA", FormRow::Edit, 1509, {}, 0, false, 1511}});
 }
 
-void cPFDetView::CopyFilerToReplica()
-{
-    if (const auto* detector = dynamic_cast<const cPFDetCfg*>(object()))
-        m_replica = *detector;
-}
-
 void cPFDetView::SyncUnits()
 {
     if (EditorHost* host = editor())

@@ -26,12 +26,6 @@ cSequenceGridView::cSequenceGridView()
                                                         {"Phase C", FormRow::List, 1081}});
 }
 
-void cSequenceGridView::CopyFilerToReplica()
-{
-    if (const auto* sequence = dynamic_cast<const CSequenceCfg*>(object()))
-        m_replica = *sequence;
-}
-
 void cSequenceGridView::SyncUnits()
 {
     if (EditorHost* host = editor())

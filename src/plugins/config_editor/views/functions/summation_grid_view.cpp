@@ -44,12 +44,6 @@ cSummationGridView::cSummationGridView()
     }
 }
 
-void cSummationGridView::CopyFilerToReplica()
-{
-    if (const auto* summation = dynamic_cast<const CSummationCfg*>(object()))
-        m_replica = *summation;
-}
-
 void cSummationGridView::SyncUnits()
 {
     if (EditorHost* host = editor())

@@ -36,8 +36,6 @@ public:
     void EnableControls(bool enable) override;
     /// Fills the form and the grid from the working copy.
     virtual void RefreshControls();
-    /// Makes the working copy a copy of the shown object.
-    virtual void CopyFilerToReplica() = 0;
 
     /// The tree shows channels, so the element is chosen in the form and the channel is given.
     bool showingChannelTree() const;

@@ -83,12 +83,6 @@ void cLogicGridView::OnInitialUpdate()
     m_schematic->refresh();
 }
 
-void cLogicGridView::CopyFilerToReplica()
-{
-    if (const auto* shown = dynamic_cast<const cLogicCfg*>(object()))
-        m_replica = *shown;
-}
-
 QString cLogicGridView::choicesOf(int textId)
 {
     const cGridEntry* entry = section() ? section()->FindByControl(textId) : nullptr;

@@ -2,6 +2,7 @@
 // and actions of its output.
 #pragma once
 
+#include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/functions/voran_form_grid_view.h"
 
 #include "config_model/functions/logic_cfg.h"
@@ -10,7 +11,7 @@ namespace zek::cfgedit {
 
 class LogicSchematic;
 
-class cLogicGridView : public cVoranFormGridView {
+class cLogicGridView : public cReplicaView<cVoranFormGridView, voran::cLogicCfg> {
     Q_OBJECT
 
 public:
@@ -19,8 +20,6 @@ public:
     ~cLogicGridView() override;
 
     void OnInitialUpdate() override;
-    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
-    void CopyFilerToReplica() override;
     bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override;
     /// An untouched new function without an element is dropped in the channel tree; an edited one needs an element.
     bool SaveData(ChangeFlags& changed) override;
@@ -36,7 +35,6 @@ private:
     /// Takes an untouched function that never got an element out of the trees and destroys it.
     void discardNewFunction();
 
-    voran::cLogicCfg m_replica;
     LogicSchematic* m_schematic = nullptr;
 };
 

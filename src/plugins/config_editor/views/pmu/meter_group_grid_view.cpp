@@ -146,25 +146,11 @@ bool cMeterGroupGridView::SaveData(ChangeFlags& changed)
 {
     if (!m_shown)
         return false;
-    changed = 0;
-    unsigned bits = 0;
-    if (cGridSection* grid = section()) {
-        grid->SaveFormGrid(*m_shown, *this, m_grid->cells(), bits);
-    } else {
+    // Without its section the view still keeps the name that was typed.
+    if (!section())
         m_shown->name = m_name->text();
-    }
-    changed = bits;
-    if (EditorHost* host = editor()) {
-        host->SetItemChanged(changed);
-        host->CmdEnableSave(false);
-    }
+    storeFormGrid(changed, *m_shown, m_grid->cells());
     return true;
-}
-
-bool cMeterGroupGridView::IsModified() const
-{
-    const EditorHost* host = editor();
-    return host && host->CmdIsSaveEnabled();
 }
 
 void cMeterGroupGridView::EnableControls(bool enable)
@@ -179,12 +165,6 @@ void cMeterGroupGridView::OnGridCellChanged(const cGridElement*, const QString&)
 {
     if (EditorHost* host = editor())
         host->CmdEnableSave(true);
-}
-
-void cMeterGroupGridView::itemChanged(unsigned bits)
-{
-    if (EditorHost* host = editor())
-        host->SetItemChanged(bits);
 }
 
 } // namespace zek::cfgedit

@@ -1,9 +1,8 @@
 // The meter group view: a group's name and its metered quantities, dragged from a tree of every function's meters.
 #pragma once
 
-#include "plugins/config_editor/cells/cell_form.h"
-#include "plugins/config_editor/cells/grid_host.h"
-#include "plugins/config_editor/views/base/voran_rhs_view.h"
+#include "plugins/config_editor/views/base/replica_view.h"
+#include "plugins/config_editor/views/base/section_grid_view.h"
 
 #include "config_model/sections/meter_group.h"
 
@@ -14,7 +13,7 @@ namespace zek::cfgedit {
 class ChannelDragTree;
 class cVoranGridWnd;
 
-class cMeterGroupGridView : public cVoranRHSView, public GridHost, public CellForm {
+class cMeterGroupGridView : public cReplicaView<cSectionGridView, voran::CMeterGroup> {
     Q_OBJECT
 
 public:
@@ -28,16 +27,10 @@ public:
     void OnInitialUpdate() override;
     bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override;
     bool SaveData(ChangeFlags& changed) override;
-    bool IsModified() const override;
     void EnableControls(bool enable) override;
-    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
 
     // GridHost: an accepted cell makes Save possible.
     void OnGridCellChanged(const cGridElement* link, const QString& text) override;
-    void itemChanged(unsigned bits) override;
-    // CellForm
-    QWidget* control(int id) const override { return controlById(id); }
-    voran::CFiler* cellContext() const override { return const_cast<voran::CMeterGroup*>(&m_replica); }
 
     cVoranGridWnd& grid() const { return *m_grid; }
     ChannelDragTree& tree() const { return *m_tree; }
@@ -53,7 +46,6 @@ private:
     cVoranGridWnd* m_grid = nullptr;
     ChannelDragTree* m_tree = nullptr;
     QLineEdit* m_name = nullptr;
-    voran::CMeterGroup m_replica;
     /// The model's group; the tree gives it and takes the view's object before deleting it.
     voran::CMeterGroup* m_shown = nullptr;
     bool m_setUp = false;

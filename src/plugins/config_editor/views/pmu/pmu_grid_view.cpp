@@ -323,12 +323,6 @@ QString cPMUGridView::previousName(int row) const
     return found == m_rowTexts.end() ? QString(unassignedText) : found->second;
 }
 
-void cPMUGridView::takeReplica(CFiler& object)
-{
-    if (auto* definition = dynamic_cast<CPMU*>(&object))
-        m_replica = *definition;
-}
-
 void cPMUGridView::leaveDefinitions(ChangeFlags changed)
 {
     storeRateAndHeader();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plugins/config_editor/views/base/channel_grid_view.h"
+#include "plugins/config_editor/views/base/replica_view.h"
 
 #include "config_model/group/pmu.h"
 
@@ -16,7 +17,7 @@ namespace zek::cfgedit {
 class ChannelDragTree;
 class cNameGridWnd;
 
-class cPMUGridView : public cChannelGridView {
+class cPMUGridView : public cReplicaView<cChannelGridView, voran::CPMU> {
     Q_OBJECT
 
 public:
@@ -31,7 +32,6 @@ public:
 
     void OnInitialUpdate() override;
     void EnableControls(bool enable) override;
-    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
 
     // What the name grid asks of its view.
     void storeGrid(int row, int column, const QString& text) override;
@@ -46,7 +46,6 @@ public:
 
 protected:
     void storeRows() override;
-    void takeReplica(voran::CFiler& object) override;
     void leaveDefinitions(ChangeFlags changed) override;
     bool canShowDefinition() const override { return true; }
     void showDefinition() override;
@@ -74,7 +73,6 @@ private:
     ChannelDragTree* m_tree = nullptr;
     QLineEdit* m_header = nullptr;
     QComboBox* m_rate = nullptr;
-    voran::CPMU m_replica;
     std::map<int, QString> m_rowTexts;
     std::map<int, Dropped> m_dropped;
     bool m_headerEdited = false;

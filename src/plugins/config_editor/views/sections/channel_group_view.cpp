@@ -72,12 +72,6 @@ bool cChannelGroupView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFiler
     return true;
 }
 
-void cChannelGroupView::CopyFilerToReplica()
-{
-    if (const auto* group = dynamic_cast<const cVoranDspCfg*>(object()))
-        m_replica = *group;
-}
-
 void cChannelGroupView::RefreshControls()
 {
     cVoranFormGridView::RefreshControls();

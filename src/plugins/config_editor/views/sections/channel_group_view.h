@@ -2,13 +2,21 @@
 // elements that ends with the free channel slots of each class.
 #pragma once
 
+#include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/functions/voran_form_grid_view.h"
 
 #include "config_model/group/voran_dsp_cfg.h"
 
 namespace zek::cfgedit {
 
-class cChannelGroupView : public cVoranFormGridView {
+/// A group's working copy belongs to no configuration until it is a copy of one.
+template <>
+inline voran::cVoranDspCfg blankReplica<voran::cVoranDspCfg>()
+{
+    return {nullptr, 0};
+}
+
+class cChannelGroupView : public cReplicaView<cVoranFormGridView, voran::cVoranDspCfg> {
     Q_OBJECT
 
 public:
@@ -17,17 +25,16 @@ public:
     cChannelGroupView();
 
     bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override;
-    voran::CFiler* GetpReplicaCfg() override { return object() ? &m_replica : nullptr; }
-    void CopyFilerToReplica() override;
     void RefreshControls() override;
 
     /// The class whose functions an element table column counts; `NoClass` for another column.
     static voran::eVoranCfgClass classOfColumn(int columnCaption);
 
+protected:
+    bool holdsReplica() const override { return object() != nullptr; }
+
 private:
     void fillElementTable();
-
-    voran::cVoranDspCfg m_replica{nullptr, 0};
 };
 
 } // namespace zek::cfgedit

@@ -89,20 +89,8 @@ bool cFrequencyGridView::SaveData(ChangeFlags& changed)
     changed = 0;
     if (!m_frequency || !section())
         return false;
-    unsigned result = 0;
-    section()->SaveFormGrid(*m_frequency, *this, m_grid->cells(), result);
-    changed = result;
-    if (EditorHost* host = editor()) {
-        host->SetItemChanged(changed);
-        host->CmdEnableSave(false);
-    }
+    storeFormGrid(changed, *m_frequency, m_grid->cells());
     return true;
-}
-
-bool cFrequencyGridView::IsModified() const
-{
-    const EditorHost* host = editor();
-    return host && host->CmdIsSaveEnabled();
 }
 
 void cFrequencyGridView::EnableControls(bool enable)
@@ -121,12 +109,6 @@ void cFrequencyGridView::RefreshControls()
     m_grid->setRowHeight(0, 2 * m_grid->verticalHeader()->defaultSectionSize());
     m_grid->fitColumnsToContents();
     m_grid->viewport()->update();
-}
-
-void cFrequencyGridView::itemChanged(unsigned bits)
-{
-    if (EditorHost* host = editor())
-        host->SetItemChanged(bits);
 }
 
 void cFrequencyGridView::OnGridCellChanged(const cGridElement* /*link*/, const QString& /*text*/)

@@ -33,7 +33,7 @@ bool cIdView::canEditSystemFrequency()
     return settings.number(keelson::registry_names::canEditSysFreq).value_or(0) == 1;
 }
 
-cIdView::cIdView() : cSectionFormView(IdentificationClass)
+cIdView::cIdView() : cReplicaView(IdentificationClass)
 {
     auto* layout = new QGridLayout(this);
     int row = 0;
@@ -76,13 +76,6 @@ void cIdView::OnInitialUpdate()
         CFiler* previous = nullptr;
         SetFiler(changed, previous, &configuration->identification);
     }
-}
-
-void cIdView::CopyFilerToReplica()
-{
-    // The whole identification, the sample rate included, so that a refused rate never shows or saves another.
-    if (const auto* identification = dynamic_cast<const CIdCfg*>(object()))
-        m_replica = *identification;
 }
 
 void cIdView::RefreshControls()

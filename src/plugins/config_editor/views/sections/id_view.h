@@ -2,13 +2,14 @@
 // system frequency and the sample rate.
 #pragma once
 
+#include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/sections/section_form_view.h"
 
 #include "config_model/sections/id_cfg.h"
 
 namespace zek::cfgedit {
 
-class cIdView : public cSectionFormView {
+class cIdView : public cReplicaView<cSectionFormView, voran::CIdCfg> {
     Q_OBJECT
 
 public:
@@ -25,9 +26,6 @@ public:
     bool SaveData(ChangeFlags& changed) override;
     void EnableControls(bool enable) override;
     void RefreshControls() override;
-    void CopyFilerToReplica() override;
-    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
-    const voran::CIdCfg& replica() const { return m_replica; }
 
     /// Whether the user may change the system frequency (the registry's permission).
     static bool canEditSystemFrequency();
@@ -35,8 +33,6 @@ public:
 private:
     /// At a version without a choice of rates, the rate box shows 96 and is greyed.
     void fixSampleRate(bool fixed);
-
-    voran::CIdCfg m_replica;
 };
 
 } // namespace zek::cfgedit

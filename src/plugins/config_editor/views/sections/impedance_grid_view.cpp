@@ -28,10 +28,4 @@ cImpedanceGridView::cImpedanceGridView()
               "Detector Actions:");
 }
 
-void cImpedanceGridView::CopyFilerToReplica()
-{
-    if (const auto* impedance = dynamic_cast<const CImpedanceCfg*>(object()))
-        m_replica = *impedance;
-}
-
 } // namespace zek::cfgedit

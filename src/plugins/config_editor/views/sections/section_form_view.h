@@ -18,8 +18,6 @@ public:
     void EnableControls(bool enable) override;
     /// Fills the controls from the working copy.
     virtual void RefreshControls();
-    /// Makes the working copy a copy of the object.
-    virtual void CopyFilerToReplica() = 0;
 
     QWidget* control(int id) const override { return controlById(id); }
     void itemChanged(unsigned bits) override;

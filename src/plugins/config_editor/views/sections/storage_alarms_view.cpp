@@ -40,7 +40,7 @@ QGroupBox* contactGroup(cStorageAlarmsView& view, int groupId, const QString& ti
 
 } // namespace
 
-cStorageAlarmsView::cStorageAlarmsView() : cSectionFormView(StorageAlarmsClass)
+cStorageAlarmsView::cStorageAlarmsView() : cReplicaView(StorageAlarmsClass)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(parts::title("VORAN Storage Alarms Configuration"));
@@ -59,12 +59,6 @@ void cStorageAlarmsView::OnInitialUpdate()
 {
     cSectionFormView::OnInitialUpdate();
     showGivenObject();
-}
-
-void cStorageAlarmsView::CopyFilerToReplica()
-{
-    if (const auto* alarms = dynamic_cast<const cStorageAlarms*>(object()))
-        m_replica = *alarms;
 }
 
 void cStorageAlarmsView::RefreshControls()

@@ -2,13 +2,14 @@
 // trend days run short.
 #pragma once
 
+#include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/sections/section_form_view.h"
 
 #include "config_model/sections/storage_alarms.h"
 
 namespace zek::cfgedit {
 
-class cStorageAlarmsView : public cSectionFormView {
+class cStorageAlarmsView : public cReplicaView<cSectionFormView, voran::cStorageAlarms> {
     Q_OBJECT
 
 public:
@@ -19,11 +20,8 @@ public:
 
     void OnInitialUpdate() override;
     void RefreshControls() override;
-    void CopyFilerToReplica() override;
-    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
 
 private:
-    voran::cStorageAlarms m_replica;
 };
 
 } // namespace zek::cfgedit

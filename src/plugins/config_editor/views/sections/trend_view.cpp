@@ -123,20 +123,8 @@ bool cTrendView::SaveData(ChangeFlags& changed)
     changed = 0;
     if (!m_trend || !section())
         return false;
-    unsigned result = 0;
-    section()->SaveFormGrid(*m_trend, *this, m_grid->cells(), result);
-    changed = result;
-    if (EditorHost* host = editor()) {
-        host->SetItemChanged(changed);
-        host->CmdEnableSave(false);
-    }
+    storeFormGrid(changed, *m_trend, m_grid->cells());
     return true;
-}
-
-bool cTrendView::IsModified() const
-{
-    const EditorHost* host = editor();
-    return host && host->CmdIsSaveEnabled();
 }
 
 void cTrendView::EnableControls(bool enable)
@@ -171,12 +159,6 @@ void cTrendView::RefreshControls()
         ++column;
     }
     fitColumns();
-}
-
-void cTrendView::itemChanged(unsigned bits)
-{
-    if (EditorHost* host = editor())
-        host->SetItemChanged(bits);
 }
 
 void cTrendView::OnGridCellChanged(const cGridElement* /*link*/, const QString& /*text*/)

@@ -2,9 +2,8 @@
 // and the grid of the sixty trended quantities, into which quantities are dragged from the tree.
 #pragma once
 
-#include "plugins/config_editor/cells/cell_form.h"
-#include "plugins/config_editor/cells/grid_host.h"
-#include "plugins/config_editor/views/base/voran_rhs_view.h"
+#include "plugins/config_editor/views/base/replica_view.h"
+#include "plugins/config_editor/views/base/section_grid_view.h"
 
 #include "config_model/sections/trend.h"
 
@@ -14,7 +13,7 @@ class cVoranGridWnd;
 class QuantityTree;
 
 /// Edits a working copy; its controls and grid reach the trend when the view saves.
-class cTrendView : public cVoranRHSView, public CellForm, public GridHost {
+class cTrendView : public cReplicaView<cSectionGridView, voran::cTrend> {
     Q_OBJECT
 
 public:
@@ -28,25 +27,19 @@ public:
     void OnInitialUpdate() override;
     bool SetFiler(ChangeFlags& changed, voran::CFiler*& previous, voran::CFiler* object) override;
     bool SaveData(ChangeFlags& changed) override;
-    bool IsModified() const override;
     void EnableControls(bool enable) override;
-    voran::CFiler* GetpReplicaCfg() override { return m_trend ? &m_replica : nullptr; }
     void RefreshControls();
 
     voran::cTrend* trend() const { return m_trend; }
-    const voran::cTrend& replica() const { return m_replica; }
     cVoranGridWnd& grid() const { return *m_grid; }
     QuantityTree& quantities() const { return *m_tree; }
-
-    QWidget* control(int id) const override { return controlById(id); }
-    voran::CFiler* cellContext() const override { return m_trend ? const_cast<voran::cTrend*>(&m_replica) : nullptr; }
-    void itemChanged(unsigned bits) override;
 
     /// The masks of the working copy change with each quantity chosen, and with them what the tree offers.
     void OnGridCellChanged(const cGridElement* link, const QString& text) override;
     void OnGridCellChanged(const cGridElement& cell, const QString& text) override { OnGridCellChanged(&cell, text); }
 
 protected:
+    bool holdsReplica() const override { return m_trend != nullptr; }
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -55,7 +48,6 @@ private:
 
     voran::CVoranCfg* m_configuration = nullptr;
     voran::cTrend* m_trend = nullptr;
-    voran::cTrend m_replica;
     bool m_formInitialised = false;
     QuantityTree* m_tree;
     cVoranGridWnd* m_grid;

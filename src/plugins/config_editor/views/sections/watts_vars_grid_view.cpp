@@ -27,12 +27,6 @@ cWattsVarsGridView::cWattsVarsGridView()
                {"Vars", FormRow::List, 1260}});
 }
 
-void cWattsVarsGridView::CopyFilerToReplica()
-{
-    if (const auto* function = dynamic_cast<const CWattsVarsCfg*>(object()))
-        m_replica = *function;
-}
-
 void cWattsVarsGridView::RefreshControls()
 {
     cVoranFormGridView::RefreshControls();

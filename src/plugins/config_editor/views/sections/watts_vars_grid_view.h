@@ -2,13 +2,14 @@
 // column reads watts or vars in the units shown.
 #pragma once
 
+#include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/functions/voran_form_grid_view.h"
 
 #include "config_model/functions/watts_vars_cfg.h"
 
 namespace zek::cfgedit {
 
-class cWattsVarsGridView : public cVoranFormGridView {
+class cWattsVarsGridView : public cReplicaView<cVoranFormGridView, voran::CWattsVarsCfg> {
     Q_OBJECT
 
 public:
@@ -19,8 +20,6 @@ public:
     cWattsVarsGridView();
 
     bool SaveData(ChangeFlags& changed) override { return ElementSave(changed); }
-    voran::CFiler* GetpReplicaCfg() override { return &m_replica; }
-    void CopyFilerToReplica() override;
     void RefreshControls() override;
     bool showsPrimaryUnits() const { return m_primary; }
 
@@ -30,7 +29,6 @@ protected:
 private:
     void labelUnits();
 
-    voran::CWattsVarsCfg m_replica;
     bool m_primary = false;
 };
 
