@@ -223,6 +223,28 @@ TEST_F(Skiffer, AClientThatDoesNotReadItsRepliesHoldsUpNobodyElse)
     silent.connection.reset();
 }
 
+TEST_F(Skiffer, TakesALineBeforeOneSentLaterOnAnotherConnectionWhileOthersKeepItBusy)
+{
+    // More busy clients than the server takes up in one pass of its event loop.
+    constexpr int busy = 300;
+    constexpr int rounds = 40;
+    link();
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int client = 0; client < busy; ++client)
+        clients.push_back(std::make_unique<Client>());
+    const QByteArray chatter = QByteArray("security;X;0\n").repeated(50);
+
+    for (int round = 1; round <= rounds; ++round) {
+        for (auto& client : clients) {
+            client->held.clear();
+            client->connection.send(chatter);
+        }
+        // The level is not awaited before the question goes on a connection of its own.
+        tell("ssecurity;X;" + QByteArray::number(round));
+        ASSERT_EQ(Client().ask("security;X;" + QByteArray::number(round)), "OK") << round;
+    }
+}
+
 TEST_F(Skiffer, KeepsOneRedirectorForALinkHoweverOftenItIsConnected)
 {
     constexpr int connects = 30;

@@ -169,6 +169,7 @@ void TcpConnection::watch(int descriptor, bool connecting)
     m_connecting = connecting;
     m_error = {};
     m_sendError = 0;
+    m_peerDone = false;
     m_watch = std::make_unique<SocketWatch>(
         descriptor, [this] { readBlock(); }, [this] { onWritable(); });
     updateWatch();
@@ -185,12 +186,17 @@ bool TcpConnection::readBlock()
 {
     std::array<char, blockSize> block;
     const ssize_t size = ::recv(m_descriptor, block.data(), block.size(), 0);
-    if (size > 0)
+    if (size > 0) {
         emit received(QByteArray(block.data(), size));
-    else if (size == 0)
+    } else if (size == 0 && m_lingering && !m_unsent.isEmpty()) {
+        // The peer has only stopped sending: it is read again once it has what it was sent.
+        m_peerDone = true;
+        updateWatch();
+    } else if (size == 0) {
         end(m_sendError);
-    else if (!wouldBlock())
+    } else if (!wouldBlock()) {
         end(errno);
+    }
     return size > 0;
 }
 
@@ -233,8 +239,13 @@ void TcpConnection::flush()
 
 void TcpConnection::end(int errorNumber)
 {
-    setResetOnClose(m_descriptor, false);
-    ::close(release());
+    if (errorNumber == 0 && !m_unsent.isEmpty() && !m_lingering) {
+        // A peer that has closed in order may still be reading: what it was sent reaches it, in the background.
+        close();
+    } else {
+        setResetOnClose(m_descriptor, false);
+        ::close(release());
+    }
     if (errorNumber != 0)
         m_error = {errorNumber, std::generic_category()};
     emit ended();

@@ -71,7 +71,10 @@ private:
     void watch(int descriptor, bool connecting);
     void updateWatch();
     /// Paused reading still takes the end of a connection whose sending has failed.
-    bool isReading() const { return !m_connecting && (!m_paused || m_sendError != 0); }
+    bool isReading() const
+    {
+        return !m_connecting && (!m_paused || m_sendError != 0) && !(m_peerDone && !m_unsent.isEmpty());
+    }
     bool readBlock();
     void onWritable();
     void flush();
@@ -86,6 +89,8 @@ private:
     bool m_connecting = false;
     bool m_paused = false;
     bool m_lingering = false;
+    /// The peer has sent all it will; it may still be reading.
+    bool m_peerDone = false;
 };
 
 } // namespace zek::net

@@ -1,0 +1,80 @@
+#include "platform/net/local_listener.h"
+#include "platform/net/socket_address.h"
+#include "platform/net/tcp_connection.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <memory>
+
+namespace zek::net {
+namespace {
+
+/// A peer of our own making, which can stop sending while it goes on reading.
+class RawPeer {
+public:
+    explicit RawPeer(quint16 port) : m_descriptor(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        // A small window, so that most of what is sent to it waits on the sending side.
+        const int small = 4096;
+        ::setsockopt(m_descriptor, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        const sockaddr_in address = socketAddress(INADDR_LOOPBACK, port);
+        ::connect(m_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+    ~RawPeer() { ::close(m_descriptor); }
+
+    void stopSending() { ::shutdown(m_descriptor, SHUT_WR); }
+
+    /// Takes what has arrived, without waiting. True once the other side has closed.
+    bool readAvailable(QByteArray& into)
+    {
+        std::array<char, 65536> block;
+        for (;;) {
+            const ssize_t size = ::recv(m_descriptor, block.data(), block.size(), MSG_DONTWAIT);
+            if (size <= 0)
+                return size == 0;
+            into.append(block.data(), size);
+        }
+    }
+
+private:
+    int m_descriptor;
+};
+
+TEST(TcpConnection, APeerThatStopsSendingStillGetsAllThatWasSentToIt)
+{
+    LocalListener listener;
+    ASSERT_TRUE(listener.listen(0));
+    std::unique_ptr<TcpConnection> server;
+    QObject::connect(&listener, &LocalListener::accepted, [&](int descriptor) {
+        server = std::make_unique<TcpConnection>();
+        server->adopt(descriptor);
+        server->setSystemBufferSize(32768);
+    });
+    RawPeer peer(listener.port());
+    ASSERT_TRUE(waitUntil([&] { return server != nullptr; }, 10s));
+
+    bool ended = false;
+    QObject::connect(server.get(), &TcpConnection::ended, [&] { ended = true; });
+    const QByteArray replies = QByteArray("ERROR\n").repeated(200'000);
+    server->send(replies);
+    ASSERT_GT(server->unsentBytes(), 0);
+    peer.stopSending();
+    ASSERT_TRUE(waitUntil([&] { return ended; }, 10s));
+    EXPECT_FALSE(server->error());
+    EXPECT_FALSE(server->isOpen());
+
+    // The rest goes out in the background, as the peer reads it.
+    QByteArray received;
+    EXPECT_TRUE(waitUntil([&] { return peer.readAvailable(received); }, 20s));
+    EXPECT_EQ(received.size(), replies.size());
+    EXPECT_TRUE(received == replies);
+}
+
+} // namespace
+} // namespace zek::net
