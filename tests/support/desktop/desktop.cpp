@@ -218,13 +218,24 @@ void Desktop::waitUntilGone(const Match& match)
 
 void Desktop::activate(const Match& match)
 {
-    waitUntil(match.describe() + " to be in the active window", [&] {
-        const Control control = waitForEnabled(match);
-        if (takesInput(control))
-            return true;
-        runProgram(tool("xdotool"), {"windowactivate", QString::number(control.windowId)});
-        return false;
-    });
+    // Who disagrees, when it never comes: the program, or the window manager.
+    QString last;
+    try {
+        waitUntil(match.describe() + " to be in the active window", [&] {
+            const Control control = waitForEnabled(match);
+            if (takesInput(control))
+                return true;
+            last =
+                QString("\nlast seen: window %1, which the program %2 active; the window manager's active window: %3")
+                    .arg(control.windowId)
+                    .arg(control.windowIsActive ? "holds" : "does not hold")
+                    .arg(QString(runProgram(tool("xdotool"), {"getactivewindow"}).output.trimmed()));
+            runProgram(tool("xdotool"), {"windowactivate", QString::number(control.windowId)});
+            return false;
+        });
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(failure.what() + last.toStdString());
+    }
 }
 
 Control Desktop::pointAt(const Match& match)
