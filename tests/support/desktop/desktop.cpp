@@ -225,11 +225,19 @@ void Desktop::activate(const Match& match)
             const Control control = waitForEnabled(match);
             if (takesInput(control))
                 return true;
+            const QString managersWindow = runProgram(tool("xdotool"), {"getactivewindow"}).output.trimmed();
             last =
                 QString("\nlast seen: window %1, which the program %2 active; the window manager's active window: %3")
                     .arg(control.windowId)
                     .arg(control.windowIsActive ? "holds" : "does not hold")
-                    .arg(QString(runProgram(tool("xdotool"), {"getactivewindow"}).output.trimmed()));
+                    .arg(managersWindow);
+            // A dialog that came and went quickly can leave the window manager's focus in place while the program
+            // missed its coming back, and asking again changes nothing: the focus leaves and comes back, as when a
+            // user clicks elsewhere and then into the window.
+            if (!control.windowIsActive && managersWindow.toLongLong() == control.windowId) {
+                const QString root = runProgram(tool("xdotool"), {"search", "--maxdepth", "0", ""}).output.trimmed();
+                runProgram(tool("xdotool"), {"windowfocus", root});
+            }
             runProgram(tool("xdotool"), {"windowactivate", QString::number(control.windowId)});
             return false;
         });
