@@ -162,6 +162,7 @@ constexpr Kind kinds[] = {
     {"*.vrs", expectConfigurationReads},
     {"*.vcs", expectConfigurationReads},
     {"TempEvent", expectEventFileReads},
+    {"Erased events *.txt", expectEventFileReads},
     {"MeterGrp.cch", expectMeterCacheReads},
     {"*.mdb", expectDatabaseReads},
     {"*.pdf", expectPrintoutReads},

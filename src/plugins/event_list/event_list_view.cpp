@@ -126,11 +126,17 @@ void cEventListView::EventListErase()
         isDestroyed())
         return;
     // Events recorded since the last fetch would go unseen: the list is fetched into the event file first, and
-    // nothing is erased unless that worked. The list then stays shown, and in the file, as what was erased.
+    // nothing is erased unless that worked. The list then stays shown as what was erased.
     const std::shared_ptr<linkwell::cIEDevent> service = m_link.get();
     if (!service || !refresh()) {
         if (!isDestroyed())
             prompts::error("The event list could not be fetched from the IED, so no events were erased.");
+        return;
+    }
+    // The list file holds what the recorder holds, and the next fetch replaces it: the erased list is kept apart.
+    if (const Status kept = keepErasedEvents(GetDocument()->deviceFolder(), QDateTime::currentDateTime()); !kept) {
+        if (!isDestroyed())
+            prompts::error("The event list could not be kept on disk, so no events were erased.\n" + kept.error);
         return;
     }
     if (service->DeleteAllEvents() != linkwell::result::Ok && !isDestroyed())

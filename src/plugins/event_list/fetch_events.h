@@ -3,6 +3,10 @@
 
 #include "plugins/event_list/event_file.h"
 
+#include "platform/core/files.h"
+
+#include <QDateTime>
+
 #include <optional>
 
 namespace zek::linkwell {
@@ -21,6 +25,10 @@ struct FetchedEvents {
 };
 
 QString eventFilePath(const QString& recordsFolder);
+
+/// Copies the list just fetched to a file of its own, "Erased events YYYY-MM-DD hh-mm-ss.txt" beside it, which no
+/// later fetch replaces: the list file holds only what the recorder holds now. Gives the copy's path.
+Status keepErasedEvents(const QString& recordsFolder, const QDateTime& when, QString* kept = nullptr);
 
 /// The list, when this call has downloaded a whole file that opens; nothing otherwise, and the file of an earlier
 /// fetch stays. Waits in the event loop: the caller keeps the service alive meanwhile.

@@ -150,6 +150,14 @@ TEST_F(EventList, EraseFetchesTheListFirstAndErasesOnlyWhenThatWorked)
     EXPECT_EQ(model().events(), numberedEvents(101));
     EXPECT_TRUE(contentsOf(eventFile()).contains(numberedEvents(101).back().toLatin1()));
     EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("Are you sure you want to erase ALL events?"));
+    // The next fetch replaces the list file with what the recorder holds now; the erased list stays in its own.
+    const QStringList kept = QDir(document.deviceFolder()).entryList({"Erased events *.txt"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptPath = QDir(document.deviceFolder()).filePath(kept.front());
+    run(Command::Refresh);
+    EXPECT_THAT(model().events(), IsEmpty());
+    EXPECT_FALSE(contentsOf(eventFile()).contains(numberedEvents(101).back().toLatin1()));
+    EXPECT_EQ(readEventFile(keptPath)->events, numberedEvents(101));
 
     // A fetch that fails erases nothing, and says so.
     recorder.setEvents(numberedEvents(3));
@@ -157,10 +165,10 @@ TEST_F(EventList, EraseFetchesTheListFirstAndErasesOnlyWhenThatWorked)
     recorder.planDownloadFault("events.txt", DownloadFault::Cut, 30);
     sandbox().prompts.messages.clear();
     sandbox().prompts.answers = {prompts::Answer::Yes};
-    run(Command::Erase);
+    button("erase").click();
     EXPECT_THAT(recorder.requestCodes(), ElementsAre("EVNTCETF"));
     EXPECT_EQ(recorder.events(), numberedEvents(3));
-    EXPECT_EQ(model().events(), numberedEvents(101));
+    EXPECT_THAT(model().events(), IsEmpty());
     EXPECT_EQ(sandbox().prompts.texts().last(),
               "The event list could not be fetched from the IED, so no events were erased.");
 }

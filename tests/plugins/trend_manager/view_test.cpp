@@ -231,6 +231,79 @@ TEST_F(TrendWindow, DeleteErasesTheRemoteFilesThatHaveALocalCopy)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+/// Deletes with `choice` the selected channel's file of the first day, which is on both sides; a second day's file
+/// comes to the folder while the question is open.
+struct TrendDelete : TrendWindow {
+    TrendDelete()
+    {
+        recorder.setTodayEvents(today, eventContents(today, {{3600, "Started"}}));
+        addRemote(dayFile(0));
+        addLocal(dayFile(0));
+    }
+    void deleteWith(TrendDeletion choice)
+    {
+        open();
+        select("IaMag[Avg]");
+        asked = recorder.requestData("TRNDCDEV").size();
+        const test::ModalVisitor user([&](QDialog& dialog) {
+            auto* question = qobject_cast<cTrendMgrDelete*>(&dialog);
+            if (!question)
+                return;
+            addLocal(dayFile(1));
+            question->choose(choice, EventDeletion::None);
+            question->accept();
+        });
+        click("delete");
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+    bool askedTheRecorderAgain() { return recorder.requestData("TRNDCDEV").size() > asked; }
+
+    const TrendFileId today{Aug11 + 3 * Day, 0, -1, 3, 0x84};
+    qsizetype asked = 0;
+};
+
+TEST_F(TrendDelete, AnEraseOnTheRecorderBringsARefresh)
+{
+    deleteWith(TrendDeletion::AllRemote);
+    EXPECT_THAT(remoteTrends(), IsEmpty());
+    // The refresh fetches today's events anew.
+    EXPECT_TRUE(askedTheRecorderAgain());
+}
+
+TEST_F(TrendDelete, ALocalDeleteReadsTheFolderAgainAndAsksTheRecorderNothing)
+{
+    deleteWith(TrendDeletion::AllLocal);
+    EXPECT_FALSE(QFile::exists(QDir(folder()).filePath(nameOf(dayFile(0)))));
+    EXPECT_EQ(text("localBytes"), QString("%1 bytes").arg(trendContents(dayFile(1), Channel).size()));
+    EXPECT_FALSE(askedTheRecorderAgain());
+}
+
+TEST_F(TrendWindow, TheToPickerReachesTheLaterOfTheComputersAndTheRecordersDate)
+{
+    // After a change of From, a recorder whose clock is behind leaves the computer's UTC date as the end; one ahead
+    // of it keeps its own today within reach.
+    const QDate utcToday = QDateTime::currentDateTimeUtc().date();
+    const qint64 ahead = QDateTime::currentSecsSinceEpoch() + 2 * Day;
+    for (const qint64 clock : {qint64(ClockSecond), ahead}) {
+        SCOPED_TRACE(clock);
+        recorder.setClock(clock);
+        if (clock == ClockSecond)
+            open();
+        else
+            open({});
+        auto& from = control<QDateEdit>("from");
+        auto& to = control<QDateEdit>("to");
+        const QDate recorderToday = QDateTime::fromSecsSinceEpoch(clock, Qt::UTC).date();
+        EXPECT_EQ(to.date(), recorderToday);
+        from.setDate(from.date().addDays(-1));
+        EXPECT_EQ(to.maximumDate(), std::max(utcToday, recorderToday));
+        EXPECT_EQ(to.date(), recorderToday);
+        frame->IssueCloseCommand();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(!frame || frame->isClosed());
+    }
+}
+
 TEST_F(TrendWindow, GraphHasTodaysFileMadeAndOpensTheCombinedRecord)
 {
     recorder.setCurrentTrends({{Channel, 0, 0x1A2B}});

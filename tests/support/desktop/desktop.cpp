@@ -218,13 +218,32 @@ void Desktop::waitUntilGone(const Match& match)
 
 void Desktop::activate(const Match& match)
 {
-    waitUntil(match.describe() + " to be in the active window", [&] {
-        const Control control = waitForEnabled(match);
-        if (takesInput(control))
-            return true;
-        runProgram(tool("xdotool"), {"windowactivate", QString::number(control.windowId)});
-        return false;
-    });
+    // Who disagrees, when it never comes: the program, or the window manager.
+    QString last;
+    try {
+        waitUntil(match.describe() + " to be in the active window", [&] {
+            const Control control = waitForEnabled(match);
+            if (takesInput(control))
+                return true;
+            const QString managersWindow = runProgram(tool("xdotool"), {"getactivewindow"}).output.trimmed();
+            last =
+                QString("\nlast seen: window %1, which the program %2 active; the window manager's active window: %3")
+                    .arg(control.windowId)
+                    .arg(control.windowIsActive ? "holds" : "does not hold")
+                    .arg(managersWindow);
+            // A dialog that came and went quickly can leave the window manager's focus in place while the program
+            // missed its coming back, and asking again changes nothing: the focus leaves and comes back, as when a
+            // user clicks elsewhere and then into the window.
+            if (!control.windowIsActive && managersWindow.toLongLong() == control.windowId) {
+                const QString root = runProgram(tool("xdotool"), {"search", "--maxdepth", "0", ""}).output.trimmed();
+                runProgram(tool("xdotool"), {"windowfocus", root});
+            }
+            runProgram(tool("xdotool"), {"windowactivate", QString::number(control.windowId)});
+            return false;
+        });
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(failure.what() + last.toStdString());
+    }
 }
 
 Control Desktop::pointAt(const Match& match)
