@@ -580,13 +580,7 @@ bool cCalibrationView::SaveCalibration()
     {
         // The main window waits, under the wait cursor, while the recorder loads the table; on every way out it
         // takes input again before anything is told.
-        const QPointer<QWidget> main = window();
-        if (main)
-            main->setEnabled(false);
-        const auto enableMain = qScopeGuard([main] {
-            if (main)
-                main->setEnabled(true);
-        });
+        const HoldMainWindow held(*this);
         const prompts::WaitCursor waiting;
         const Busy busy(*this);
         EnableCalControls(false);

@@ -267,7 +267,11 @@ bool cIEDIdentificationView::saveIdentification()
     };
     if (!form().commit())
         return false;
-    const Status status = whileBusy([&] { return m_settings.save(send, read()); });
+    Status status = linkwell::result::Ok;
+    {
+        const HoldMainWindow held(*this);
+        status = whileBusy([&] { return m_settings.save(send, read()); });
+    }
     if (isDestroyed())
         return false;
     if (status != linkwell::result::Ok) {

@@ -350,6 +350,7 @@ bool cPasswordView::SavePasswords()
 {
     Status status = linkwell::result::Failed;
     {
+        const HoldMainWindow held(*this);
         const Busy busy(*this);
         const auto cleanUp = qScopeGuard([this] {
             if (const QString path = localPath(); !path.isEmpty())

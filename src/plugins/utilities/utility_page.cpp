@@ -106,6 +106,20 @@ bool cUtilityRHSView::askToSave(const QString& group, const std::function<bool()
     return save();
 }
 
+cUtilityRHSView::HoldMainWindow::HoldMainWindow(QWidget& page)
+{
+    if (QWidget* main = page.window(); main && main->isEnabled()) {
+        m_main = main;
+        main->setEnabled(false);
+    }
+}
+
+cUtilityRHSView::HoldMainWindow::~HoldMainWindow()
+{
+    if (m_main)
+        m_main->setEnabled(true);
+}
+
 void cUtilityRHSView::comeBackToFront()
 {
     if (cUtilityMgrFrame* owner = frame(); owner && owner->tabView())

@@ -7,6 +7,8 @@
 #include "plugins/utilities/page_settings.h"
 #include "plugins/utilities/utility_tabs.h"
 
+#include <QPointer>
+
 #include <utility>
 
 namespace zek::toolhall {
@@ -34,6 +36,19 @@ public:
     bool takeCloseRefused() { return std::exchange(m_closeRefused, false); }
 
 protected:
+    /// While it lives, the main window takes no input, so that a save runs alone; it takes input again as the scope
+    /// ends, on every way out and before anything is told. One held inside another leaves the window to the outer.
+    class HoldMainWindow {
+    public:
+        explicit HoldMainWindow(QWidget& page);
+        ~HoldMainWindow();
+        HoldMainWindow(const HoldMainWindow&) = delete;
+        HoldMainWindow& operator=(const HoldMainWindow&) = delete;
+
+    private:
+        QPointer<QWidget> m_main;
+    };
+
     void OnLinkChanged(bool joined) override;
     /// Drops the page's services while it is still whole: ending one may wait for the recorder.
     void OnDestroy() override;
