@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <utility>
 
 namespace zek::toolhall {
@@ -104,6 +105,33 @@ bool cUtilityRHSView::askToSave(const QString& group, const std::function<bool()
     if (prompts::show(question) != prompts::Answer::Yes)
         return true;
     return save();
+}
+
+void cUtilityRHSView::refuseUnheld(QLineEdit* field, const std::function<bool(QChar)>& canHold, const QString& message,
+                                   const QString& caption)
+{
+    const QString typed = field->text();
+    QString kept;
+    QString refused;
+    int cursor = field->cursorPosition();
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        if (canHold(typed[at])) {
+            kept += typed[at];
+            continue;
+        }
+        if (!refused.contains(typed[at]) && typed[at].isPrint())
+            refused += typed[at];
+        if (at < field->cursorPosition())
+            --cursor;
+    }
+    if (kept == typed)
+        return;
+    field->setText(kept);
+    field->setCursorPosition(std::max(cursor, 0));
+    prompts::show({.text = message + (refused.isEmpty() ? QString() : QString("\n\nNot taken: %1").arg(refused)),
+                   .caption = caption,
+                   .icon = prompts::Icon::Warning});
+    field->setFocus();
 }
 
 cUtilityRHSView::HoldMainWindow::HoldMainWindow(QWidget& page)

@@ -145,6 +145,11 @@ protected:
     /// wait with Save.
     void comeBackToFront();
 
+    /// Takes out of the field, as it is typed, the characters that the recorder could not keep, and tells the user
+    /// with the page's own words, followed by the characters not taken.
+    static void refuseUnheld(QLineEdit* field, const std::function<bool(QChar)>& canHold, const QString& message,
+                             const QString& caption);
+
     /// Whether the console holds the current device's connection.
     static bool isLinkConnected();
     /// The confirmation after a successful save, for a page that sends in its own words.
