@@ -2,7 +2,6 @@
 
 #include "console_framework/core/ied_def.h"
 #include "platform/core/prompts.h"
-#include "platform/core/text.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -85,14 +84,12 @@ cIEDIdentificationView::cIEDIdentificationView() : cUtilityRHSView(UtilityPage::
     page->addStretch();
 
     connect(m_unitId, &QLineEdit::textEdited, this, &cIEDIdentificationView::onUnitIdEdited);
-    // The recorder keeps Western European text only: another character would reach it as '?'.
     for (QLineEdit* edit : {m_stationName, m_stationNumber, m_location})
         connect(edit, &QLineEdit::textEdited, this, [edit] {
-            refuseUnheld(
-                edit, [](QChar character) { return fitsAnsi(QStringView(&character, 1)); },
-                "A station's name, number and location can hold only Western European text: the recorder "
-                "could not keep any other character as it was typed.",
-                "Unit Identification");
+            refuseUnheld(edit, &isRecorderCharacter,
+                         "A station's name, number and location can hold only Western European text: the recorder "
+                         "could not keep any other character as it was typed.",
+                         "Unit Identification");
         });
     connect(&form(), &Form::modified, this, [this] {
         EnableCancel(m_settings.isModified());

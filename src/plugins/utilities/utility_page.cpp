@@ -3,6 +3,7 @@
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
 #include "platform/core/prompts.h"
+#include "platform/core/text.h"
 #include "platform/core/wait.h"
 #include "plugins/utilities/page_texts.h"
 #include "plugins/utilities/tab_view.h"
@@ -132,6 +133,11 @@ void cUtilityRHSView::refuseUnheld(QLineEdit* field, const std::function<bool(QC
                    .caption = caption,
                    .icon = prompts::Icon::Warning});
     field->setFocus();
+}
+
+bool cUtilityRHSView::isRecorderCharacter(QChar character)
+{
+    return fitsAnsi(QStringView(&character, 1));
 }
 
 cUtilityRHSView::HoldMainWindow::HoldMainWindow(QWidget& page)

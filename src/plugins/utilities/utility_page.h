@@ -149,6 +149,9 @@ protected:
     /// with the page's own words, followed by the characters not taken.
     static void refuseUnheld(QLineEdit* field, const std::function<bool(QChar)>& canHold, const QString& message,
                              const QString& caption);
+    /// Whether the recorder's text fields keep the character as it stands: Western European text only, since any
+    /// other character would reach the recorder as '?'.
+    static bool isRecorderCharacter(QChar character);
 
     /// Whether the console holds the current device's connection.
     static bool isLinkConnected();
