@@ -106,6 +106,19 @@ struct RefusedSave : test::SettingsPage, testing::WithParamInterface<std::tuple<
         }
         return nullptr;
     }
+
+    /// Opens the utility manager on the case's page and makes the user's change there; null when the page is missing.
+    cUtilityRHSView* openAndEdit(const PageCase& each)
+    {
+        open(each.commVersion);
+        cUtilityRHSView* page = pageOf(each.page);
+        if (!page)
+            return nullptr;
+        frame->tabView()->ActivateTab(page);
+        QApplication::processEvents();
+        each.edit(*this);
+        return page;
+    }
 };
 
 TEST_P(RefusedSave, KeepsTheUsersValuesOnThePageWithSave)
@@ -115,12 +128,8 @@ TEST_P(RefusedSave, KeepsTheUsersValuesOnThePageWithSave)
         sim.setInputs({{.name = "Line 1:Va", .range = 150, .nominal = 100, .baseGain = 0.8}});
         sim.setUncalibratedReading(0, 100.0 / 150, 0);
     };
-    open(each.commVersion);
-    cUtilityRHSView* page = pageOf(each.page);
+    cUtilityRHSView* page = openAndEdit(each);
     ASSERT_TRUE(page);
-    frame->tabView()->ActivateTab(page);
-    QApplication::processEvents();
-    each.edit(*this);
     ASSERT_TRUE(each.shown(*this));
     ASSERT_TRUE(button("save").isEnabled());
     each.refuse(*recorder);
@@ -169,12 +178,7 @@ struct HeldSave : RefusedSave {};
 TEST_P(HeldSave, HoldsTheMainWindowWhileTheRecorderTakesTheSettings)
 {
     const PageCase& each = pageCase();
-    open(each.commVersion);
-    cUtilityRHSView* page = pageOf(each.page);
-    ASSERT_TRUE(page);
-    frame->tabView()->ActivateTab(page);
-    QApplication::processEvents();
-    each.edit(*this);
+    ASSERT_TRUE(openAndEdit(each));
     ASSERT_TRUE(button("save").isEnabled());
     const auto* held = std::find_if(std::begin(heldCases), std::end(heldCases),
                                     [&](const auto& c) { return std::string_view(c.name) == each.name; });
