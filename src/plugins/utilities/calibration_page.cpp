@@ -375,8 +375,10 @@ void cCalibrationView::onFieldLeft(QLineEdit* field)
         m_units.clear();
     }
     m_signalUnits->setText(m_units);
-    m_signal->setEnabled(m_selectionValid);
-    m_calibrate->setEnabled(m_selectionValid || !selectedRows().isEmpty());
+    // The field is left too when the page turns its controls off (a lost link, a save): they stay off.
+    const bool on = m_list->isEnabled();
+    m_signal->setEnabled(on && m_selectionValid);
+    m_calibrate->setEnabled(on && (m_selectionValid || !selectedRows().isEmpty()));
 }
 
 void cCalibrationView::calibrate(Step step)
@@ -580,13 +582,7 @@ bool cCalibrationView::SaveCalibration()
     {
         // The main window waits, under the wait cursor, while the recorder loads the table; on every way out it
         // takes input again before anything is told.
-        const QPointer<QWidget> main = window();
-        if (main)
-            main->setEnabled(false);
-        const auto enableMain = qScopeGuard([main] {
-            if (main)
-                main->setEnabled(true);
-        });
+        const HoldMainWindow held(*this);
         const prompts::WaitCursor waiting;
         const Busy busy(*this);
         EnableCalControls(false);

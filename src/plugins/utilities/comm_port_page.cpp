@@ -196,11 +196,22 @@ void cCommPort2View::build()
             if (!m_filling && m_controlsReady && store())
                 edited();
         });
+    refuseUnheldInit(m_modemInit);
     for (QLineEdit* edit : {m_modemInit, m_slaveAddress, m_timeout, m_masterAddress, m_masterPort})
         connect(edit, &QLineEdit::textEdited, this, [this] {
             if (!m_filling && m_controlsReady)
                 edited();
         });
+}
+
+void cCommPort2View::refuseUnheldInit(QLineEdit* field)
+{
+    connect(field, &QLineEdit::textEdited, this, [field] {
+        refuseUnheld(field, &isRecorderCharacter,
+                     "A modem's initialization can hold only Western European text: the recorder could not keep any "
+                     "other character as it was typed.",
+                     "Communications Settings");
+    });
 }
 
 int cCommPort2View::scadaIndex() const

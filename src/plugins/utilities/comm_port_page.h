@@ -43,6 +43,8 @@ protected:
     virtual void showExtras() {}
     /// False after telling the user of a bad field.
     virtual bool storeExtras() { return true; }
+    /// A modem's string keeps only what the recorder can hold, as it is typed.
+    void refuseUnheldInit(QLineEdit* field);
     virtual void enableExtras(bool /*connected*/) {}
     virtual void loadedExtras() {}
     bool isPmuPage() const { return page() == UtilityPage::CommunicationPmu; }

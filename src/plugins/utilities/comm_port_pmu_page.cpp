@@ -26,6 +26,7 @@ cCommPortPMUView::cCommPortPMUView() : cCommPort2View(UtilityPage::Communication
     m_internalBaud->addItems(baudRates()); // this list keeps 115200
     m_internalInit = named<QLineEdit>("internalModemInit");
     m_internalInit->setMaxLength(initLength);
+    refuseUnheldInit(m_internalInit);
     modemRows->addRow("Baud rate:", m_internalBaud);
     modemRows->addRow("Initialization:", m_internalInit);
 

@@ -281,9 +281,8 @@ bool cCoopView::ApplyConfiguration()
         return false;
     }
     const QPointer<cCoopView> self(this);
-    const QPointer<QWidget> main = window();
-    main->setEnabled(false);
     {
+        const HoldMainWindow held(*this);
         const Busy busy(*this);
         m_modified = false;
         EnableSave(false);
@@ -295,8 +294,6 @@ bool cCoopView::ApplyConfiguration()
             UpdateMembers();
         }
     }
-    if (main)
-        main->setEnabled(true);
     if (!self)
         return true;
     for (Member& member : m_members)

@@ -84,6 +84,13 @@ cIEDIdentificationView::cIEDIdentificationView() : cUtilityRHSView(UtilityPage::
     page->addStretch();
 
     connect(m_unitId, &QLineEdit::textEdited, this, &cIEDIdentificationView::onUnitIdEdited);
+    for (QLineEdit* edit : {m_stationName, m_stationNumber, m_location})
+        connect(edit, &QLineEdit::textEdited, this, [edit] {
+            refuseUnheld(edit, &isRecorderCharacter,
+                         "A station's name, number and location can hold only Western European text: the recorder "
+                         "could not keep any other character as it was typed.",
+                         "Unit Identification");
+        });
     connect(&form(), &Form::modified, this, [this] {
         EnableCancel(m_settings.isModified());
         EnableGetFromIED(m_settings.isModified());
@@ -267,7 +274,11 @@ bool cIEDIdentificationView::saveIdentification()
     };
     if (!form().commit())
         return false;
-    const Status status = whileBusy([&] { return m_settings.save(send, read()); });
+    Status status = linkwell::result::Ok;
+    {
+        const HoldMainWindow held(*this);
+        status = whileBusy([&] { return m_settings.save(send, read()); });
+    }
     if (isDestroyed())
         return false;
     if (status != linkwell::result::Ok) {

@@ -102,40 +102,15 @@ cPasswordView::cPasswordView() : cUtilityRHSView(UtilityPage::Passwords)
             EnableSave(true);
         });
         connect(field, &QLineEdit::textEdited, this, [this, field] {
-            refuseUnsendable(field);
+            refuseUnheld(field, &PasswordFile::canHold,
+                         "A password can hold only the letters, digits, signs and spaces of Western European "
+                         "(Latin-1) text: the recorder could not keep any other character as it was typed.",
+                         caption);
             EnableSave(true);
             EnableCancel(true);
         });
     }
     page->addStretch();
-}
-
-void cPasswordView::refuseUnsendable(QLineEdit* field)
-{
-    const QString typed = field->text();
-    QString kept;
-    QString refused;
-    int cursor = field->cursorPosition();
-    for (qsizetype at = 0; at < typed.size(); ++at) {
-        if (PasswordFile::canHold(typed[at])) {
-            kept += typed[at];
-            continue;
-        }
-        if (!refused.contains(typed[at]) && typed[at].isPrint())
-            refused += typed[at];
-        if (at < field->cursorPosition())
-            --cursor;
-    }
-    if (kept == typed)
-        return;
-    field->setText(kept);
-    field->setCursorPosition(std::max(cursor, 0));
-    prompts::show({.text = QString("A password can hold only the letters, digits, signs and spaces of Western European "
-                                   "(Latin-1) text: the recorder could not keep any other character as it was typed.%1")
-                               .arg(refused.isEmpty() ? QString() : QString("\n\nNot taken: %1").arg(refused)),
-                   .caption = caption,
-                   .icon = prompts::Icon::Warning});
-    field->setFocus();
 }
 
 QString cPasswordView::localPath() const
@@ -350,6 +325,7 @@ bool cPasswordView::SavePasswords()
 {
     Status status = linkwell::result::Failed;
     {
+        const HoldMainWindow held(*this);
         const Busy busy(*this);
         const auto cleanUp = qScopeGuard([this] {
             if (const QString path = localPath(); !path.isEmpty())

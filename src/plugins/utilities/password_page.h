@@ -65,7 +65,6 @@ private:
     void showValues();
     bool askToSave();
     /// Takes out of the field what a password cannot hold, and says so.
-    void refuseUnsendable(QLineEdit* field);
     QString localPath() const;
 
     keelson::cDeviceLink<linkwell::cIEDpassword> m_service;

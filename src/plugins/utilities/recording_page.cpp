@@ -749,6 +749,7 @@ bool cRecordingSettingView::saveRecording()
             return failure == Sent ? Status(linkwell::result::Ok) : status ? status : Status(linkwell::result::Failed);
         };
         {
+            const HoldMainWindow held(*this);
             const Busy busy(*this);
             m_settings.save(send, [this](sICRecTrendParams& block) { return read(block); });
         }

@@ -494,7 +494,11 @@ bool cTimeControlView::saveTimeSettings()
         return false; // the check has told the user; nothing is sent
     m_clockTimer.stop();
     const linkwell::sTimeCoord sent = m_edits;
-    const Status status = whileBusy([&] { return command->SetTimeCoord(sent); });
+    Status status = linkwell::result::Ok;
+    {
+        const HoldMainWindow held(*this);
+        status = whileBusy([&] { return command->SetTimeCoord(sent); });
+    }
     if (!self)
         return false;
     if (status != linkwell::result::Ok) {
@@ -518,7 +522,12 @@ bool cTimeControlView::saveTimeSettings()
         document->mSettingsSaved = true;
     EnableSave(false);
     linkwell::sTimeCoord coord;
-    if (whileBusy([&] { return command->GetTimeCoord(coord); }) == linkwell::result::Ok && self) {
+    Status reread = linkwell::result::Ok;
+    {
+        const HoldMainWindow held(*this);
+        reread = whileBusy([&] { return command->GetTimeCoord(coord); });
+    }
+    if (reread == linkwell::result::Ok && self) {
         m_device = coord;
         m_edits = coord;
         showSettings();

@@ -3,6 +3,7 @@
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
 #include "platform/core/prompts.h"
+#include "platform/core/text.h"
 #include "platform/core/wait.h"
 #include "plugins/utilities/page_texts.h"
 #include "plugins/utilities/tab_view.h"
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <utility>
 
 namespace zek::toolhall {
@@ -104,6 +106,52 @@ bool cUtilityRHSView::askToSave(const QString& group, const std::function<bool()
     if (prompts::show(question) != prompts::Answer::Yes)
         return true;
     return save();
+}
+
+void cUtilityRHSView::refuseUnheld(QLineEdit* field, const std::function<bool(QChar)>& canHold, const QString& message,
+                                   const QString& caption)
+{
+    const QString typed = field->text();
+    QString kept;
+    QString refused;
+    int cursor = field->cursorPosition();
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        if (canHold(typed[at])) {
+            kept += typed[at];
+            continue;
+        }
+        if (!refused.contains(typed[at]) && typed[at].isPrint())
+            refused += typed[at];
+        if (at < field->cursorPosition())
+            --cursor;
+    }
+    if (kept == typed)
+        return;
+    field->setText(kept);
+    field->setCursorPosition(std::max(cursor, 0));
+    prompts::show({.text = message + (refused.isEmpty() ? QString() : QString("\n\nNot taken: %1").arg(refused)),
+                   .caption = caption,
+                   .icon = prompts::Icon::Warning});
+    field->setFocus();
+}
+
+bool cUtilityRHSView::isRecorderCharacter(QChar character)
+{
+    return fitsAnsi(QStringView(&character, 1));
+}
+
+cUtilityRHSView::HoldMainWindow::HoldMainWindow(QWidget& page)
+{
+    if (QWidget* main = page.window(); main && main->isEnabled()) {
+        m_main = main;
+        main->setEnabled(false);
+    }
+}
+
+cUtilityRHSView::HoldMainWindow::~HoldMainWindow()
+{
+    if (m_main)
+        m_main->setEnabled(true);
 }
 
 void cUtilityRHSView::comeBackToFront()

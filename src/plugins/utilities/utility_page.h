@@ -7,6 +7,8 @@
 #include "plugins/utilities/page_settings.h"
 #include "plugins/utilities/utility_tabs.h"
 
+#include <QPointer>
+
 #include <utility>
 
 namespace zek::toolhall {
@@ -34,6 +36,19 @@ public:
     bool takeCloseRefused() { return std::exchange(m_closeRefused, false); }
 
 protected:
+    /// While it lives, the main window takes no input, so that a save runs alone; it takes input again as the scope
+    /// ends, on every way out and before anything is told. One held inside another leaves the window to the outer.
+    class HoldMainWindow {
+    public:
+        explicit HoldMainWindow(QWidget& page);
+        ~HoldMainWindow();
+        HoldMainWindow(const HoldMainWindow&) = delete;
+        HoldMainWindow& operator=(const HoldMainWindow&) = delete;
+
+    private:
+        QPointer<QWidget> m_main;
+    };
+
     void OnLinkChanged(bool joined) override;
     /// Drops the page's services while it is still whole: ending one may wait for the recorder.
     void OnDestroy() override;
@@ -129,6 +144,14 @@ protected:
     /// A save that the user asked for on leaving the page failed: the page comes back to the front, where its values
     /// wait with Save.
     void comeBackToFront();
+
+    /// Takes out of the field, as it is typed, the characters that the recorder could not keep, and tells the user
+    /// with the page's own words, followed by the characters not taken.
+    static void refuseUnheld(QLineEdit* field, const std::function<bool(QChar)>& canHold, const QString& message,
+                             const QString& caption);
+    /// Whether the recorder's text fields keep the character as it stands: Western European text only, since any
+    /// other character would reach the recorder as '?'.
+    static bool isRecorderCharacter(QChar character);
 
     /// Whether the console holds the current device's connection.
     static bool isLinkConnected();

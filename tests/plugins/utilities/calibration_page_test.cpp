@@ -201,6 +201,23 @@ TEST_F(CalibrationPage, ARefusedLoadKeepsSaveAndAMissingReadingIsTold)
     EXPECT_EQ(sandbox().prompts.messages.back().text, "Unable to get the Uncalibrated reading");
 }
 
+TEST_F(CalibrationPage, ALostLinkLeavesTheFieldBeingTypedAndItsButtonDisabled)
+{
+    openPage();
+    select(0);
+    QLineEdit& field = control("appliedSignal");
+    field.setFocus();
+    QApplication::processEvents();
+    field.selectAll();
+    QTest::keyClicks(&field, "95");
+    ASSERT_TRUE(button("calibrate").isEnabled());
+
+    document.mConnected = false;
+    document.UpdateAllViews(nullptr, Hint(keelson::HintDisconnected));
+    EXPECT_FALSE(field.isEnabled());
+    EXPECT_FALSE(button("calibrate").isEnabled());
+}
+
 TEST_F(CalibrationPage, TheMainWindowWaitsWhileTheRecorderLoadsTheTable)
 {
     openPage();

@@ -98,6 +98,24 @@ TEST_F(CommPage, SavesTheEditsAndARefusalKeepsThemWithCancelShowingTheRecorders)
     EXPECT_TRUE(utilities->document.mSettingsSaved);
 }
 
+TEST_F(CommPage, AModemStringKeepsOnlyWhatTheRecorderCanHold)
+{
+    open(202);
+    QLineEdit& field = edit("modemInit");
+    ASSERT_TRUE(field.isEnabled());
+    field.clear();
+    field.insert(QString::fromUtf8("AT&F\u2116 \u00e9"));
+    emit field.textEdited(field.text());
+    EXPECT_EQ(field.text(), QString::fromUtf8("AT&F \u00e9"));
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Communications Settings");
+    EXPECT_TRUE(sandbox().prompts.messages[0].text.endsWith(QString::fromUtf8("Not taken: \u2116")));
+
+    button("save").click();
+    ASSERT_TRUE(lastSent());
+    EXPECT_EQ(lastSent()->modemInit, QString::fromUtf8("AT&F \u00e9"));
+}
+
 TEST_F(CommPage, AnUnlistedRateIsKeptUntilAnotherIsPicked)
 {
     open(202, [](linkwell::sCommDef& ports) {

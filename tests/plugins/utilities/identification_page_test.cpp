@@ -200,6 +200,27 @@ TEST_F(IdentificationPage, TypingKeepsTheUnitIdAValidName)
     EXPECT_EQ(sandbox().prompts.beeps, 1);
 }
 
+TEST_F(IdentificationPage, ACharacterTheRecorderCannotKeepIsTakenOutWhereItIsTyped)
+{
+    open();
+    QLineEdit& field = edit("stationName");
+    field.clear();
+    // As pasted: the Western European letters stay, the others would reach the recorder as '?'.
+    field.insert(QString::fromUtf8("\u0141\u00f3d\u017a \u20ac"));
+    emit field.textEdited(field.text());
+    EXPECT_EQ(field.text(), QString::fromUtf8("\u00f3d \u20ac"));
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Unit Identification");
+    EXPECT_TRUE(sandbox().prompts.messages[0].text.endsWith(QString::fromUtf8("Not taken: \u0141\u017a")));
+
+    button("save").click();
+    const QByteArrayList sent = recorder.requestData("CNFGSUID");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].mid(stationNameOffset, 6), QByteArray("\xf3"
+                                                            "d \x80") +
+                                                     '\0' + '\0');
+}
+
 TEST_F(IdentificationPage, WithoutAConnectionTheEditsAreDisabled)
 {
     open(false);

@@ -7,6 +7,9 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <string_view>
+
 namespace zek::toolhall {
 namespace {
 
@@ -83,6 +86,11 @@ const PageCase pageCases[] = {
      }},
 };
 
+const struct {
+    const char* name;
+    const char* code;
+} heldCases[] = {{"Identification", "CNFGSUID"}, {"Recording", "CNFGSRTP"}, {"Time", "TIMESTCS"}};
+
 /// How the user asks for the save that the recorder refuses.
 enum class Asked { SaveButton, YesOnLeaving, YesOnClosing };
 
@@ -98,6 +106,19 @@ struct RefusedSave : test::SettingsPage, testing::WithParamInterface<std::tuple<
         }
         return nullptr;
     }
+
+    /// Opens the utility manager on the case's page and makes the user's change there; null when the page is missing.
+    cUtilityRHSView* openAndEdit(const PageCase& each)
+    {
+        open(each.commVersion);
+        cUtilityRHSView* page = pageOf(each.page);
+        if (!page)
+            return nullptr;
+        frame->tabView()->ActivateTab(page);
+        QApplication::processEvents();
+        each.edit(*this);
+        return page;
+    }
 };
 
 TEST_P(RefusedSave, KeepsTheUsersValuesOnThePageWithSave)
@@ -107,12 +128,8 @@ TEST_P(RefusedSave, KeepsTheUsersValuesOnThePageWithSave)
         sim.setInputs({{.name = "Line 1:Va", .range = 150, .nominal = 100, .baseGain = 0.8}});
         sim.setUncalibratedReading(0, 100.0 / 150, 0);
     };
-    open(each.commVersion);
-    cUtilityRHSView* page = pageOf(each.page);
+    cUtilityRHSView* page = openAndEdit(each);
     ASSERT_TRUE(page);
-    frame->tabView()->ActivateTab(page);
-    QApplication::processEvents();
-    each.edit(*this);
     ASSERT_TRUE(each.shown(*this));
     ASSERT_TRUE(button("save").isEnabled());
     each.refuse(*recorder);
@@ -155,6 +172,38 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, RefusedSave,
                          testing::Combine(testing::ValuesIn(pageCases),
                                           testing::Values(Asked::SaveButton, Asked::YesOnLeaving, Asked::YesOnClosing)),
                          caseName);
+
+struct HeldSave : RefusedSave {};
+
+TEST_P(HeldSave, HoldsTheMainWindowWhileTheRecorderTakesTheSettings)
+{
+    const PageCase& each = pageCase();
+    ASSERT_TRUE(openAndEdit(each));
+    ASSERT_TRUE(button("save").isEnabled());
+    const auto* held = std::find_if(std::begin(heldCases), std::end(heldCases),
+                                    [&](const auto& c) { return std::string_view(c.name) == each.name; });
+    ASSERT_NE(held, std::end(heldCases));
+    recorder->planFault(held->code, ReplyFault::Delay, 600);
+
+    bool heldDuringSave = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] { heldDuringSave = heldDuringSave || !workbook.isEnabled(); });
+    poll.start(20);
+    button("save").click();
+    EXPECT_TRUE(heldDuringSave);
+    EXPECT_TRUE(workbook.isEnabled());
+    EXPECT_FALSE(button("save").isEnabled()) << "the recorder took the settings";
+}
+
+std::string heldName(const testing::TestParamInfo<RefusedSave::ParamType>& info)
+{
+    return std::get<0>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(PagesThatHoldIt, HeldSave,
+                         testing::Combine(testing::Values(pageCases[0], pageCases[3], pageCases[4]),
+                                          testing::Values(Asked::SaveButton)),
+                         heldName);
 
 } // namespace
 } // namespace zek::toolhall
