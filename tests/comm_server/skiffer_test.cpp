@@ -190,9 +190,10 @@ TEST_F(Skiffer, LosesNothingWhileAClientDoesNotReadAndServesOthersMeanwhile)
 TEST_F(Skiffer, AClientThatDoesNotReadItsRepliesHoldsUpNobodyElse)
 {
     constexpr int others = 200;
-    // Each answer takes a few milliseconds at most, also on a loaded machine; while the silent client was read at
-    // every accept, one took a third of a second here.
-    constexpr auto answerBound = 100ms;
+    // Each answer takes a few milliseconds in a release build; with the sanitizers, among a whole suite running at
+    // once, one reached a tenth of a second. While the silent client was read at every accept, one took more than a
+    // third of a second in a release build.
+    constexpr auto answerBound = 250ms;
     // What the silent client and the others may cost Skiffer: under one megabyte, or 14 MB with the address
     // sanitizer's quarantine of freed blocks. The replies to what it sends come to 48 MB, and while Skiffer read it at
     // every accept, it grew by 64 MB.
