@@ -4,8 +4,6 @@
 #include "platform/core/bytes.h"
 #include "settings_page_fixture.h"
 
-#include <QTimer>
-
 #include <QGroupBox>
 #include <QTreeWidget>
 
@@ -226,12 +224,7 @@ TEST_F(CalibrationPage, TheMainWindowWaitsWhileTheRecorderLoadsTheTable)
     button("calibrate").click();
     ASSERT_TRUE(button("save").isEnabled());
     recorder->planFault("CALBSCAL", ReplyFault::Delay, 600);
-    bool heldDuringLoad = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] { heldDuringLoad = heldDuringLoad || !workbook.isEnabled(); });
-    poll.start(20);
-    button("save").click();
-    EXPECT_TRUE(heldDuringLoad);
+    EXPECT_TRUE(test::isHeldWhile(workbook, [this] { button("save").click(); }));
     EXPECT_TRUE(workbook.isEnabled());
     EXPECT_EQ(recorder->requestData("CALBSCAL").size(), 1);
 }

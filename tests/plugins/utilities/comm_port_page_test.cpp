@@ -3,6 +3,7 @@
 #include "plugins/utilities/notify_page.h"
 
 #include "device_comms/services/ied_config.h"
+#include "pasted_text.h"
 #include "support/sandbox.h"
 #include "utility_fixture.h"
 
@@ -103,13 +104,8 @@ TEST_F(CommPage, AModemStringKeepsOnlyWhatTheRecorderCanHold)
     open(202);
     QLineEdit& field = edit("modemInit");
     ASSERT_TRUE(field.isEnabled());
-    field.clear();
-    field.insert(QString::fromUtf8("AT&F\u2116 \u00e9"));
-    emit field.textEdited(field.text());
-    EXPECT_EQ(field.text(), QString::fromUtf8("AT&F \u00e9"));
-    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
-    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Communications Settings");
-    EXPECT_TRUE(sandbox().prompts.messages[0].text.endsWith(QString::fromUtf8("Not taken: \u2116")));
+    test_support::expectPasteTakenOut(field, QString::fromUtf8("AT&F\u2116 \u00e9"), QString::fromUtf8("AT&F \u00e9"),
+                                      "Communications Settings", QString::fromUtf8("\u2116"));
 
     button("save").click();
     ASSERT_TRUE(lastSent());

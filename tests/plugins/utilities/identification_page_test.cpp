@@ -10,6 +10,8 @@
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
 
+#include "pasted_text.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,15 +205,10 @@ TEST_F(IdentificationPage, TypingKeepsTheUnitIdAValidName)
 TEST_F(IdentificationPage, ACharacterTheRecorderCannotKeepIsTakenOutWhereItIsTyped)
 {
     open();
-    QLineEdit& field = edit("stationName");
-    field.clear();
-    // As pasted: the Western European letters stay, the others would reach the recorder as '?'.
-    field.insert(QString::fromUtf8("\u0141\u00f3d\u017a \u20ac"));
-    emit field.textEdited(field.text());
-    EXPECT_EQ(field.text(), QString::fromUtf8("\u00f3d \u20ac"));
-    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
-    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Unit Identification");
-    EXPECT_TRUE(sandbox().prompts.messages[0].text.endsWith(QString::fromUtf8("Not taken: \u0141\u017a")));
+    // The Western European letters stay, the others would reach the recorder as '?'.
+    test_support::expectPasteTakenOut(edit("stationName"), QString::fromUtf8("\u0141\u00f3d\u017a \u20ac"),
+                                      QString::fromUtf8("\u00f3d \u20ac"), "Unit Identification",
+                                      QString::fromUtf8("\u0141\u017a"));
 
     button("save").click();
     const QByteArrayList sent = recorder.requestData("CNFGSUID");

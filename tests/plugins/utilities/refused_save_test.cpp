@@ -185,12 +185,7 @@ TEST_P(HeldSave, HoldsTheMainWindowWhileTheRecorderTakesTheSettings)
     ASSERT_NE(held, std::end(heldCases));
     recorder->planFault(held->code, ReplyFault::Delay, 600);
 
-    bool heldDuringSave = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] { heldDuringSave = heldDuringSave || !workbook.isEnabled(); });
-    poll.start(20);
-    button("save").click();
-    EXPECT_TRUE(heldDuringSave);
+    EXPECT_TRUE(test::isHeldWhile(workbook, [this] { button("save").click(); }));
     EXPECT_TRUE(workbook.isEnabled());
     EXPECT_FALSE(button("save").isEnabled()) << "the recorder took the settings";
 }

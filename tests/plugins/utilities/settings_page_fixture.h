@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace zek::toolhall::test {
@@ -34,6 +35,17 @@ inline std::uint32_t word(const QByteArray& block, int offset)
 {
     const QByteArray bytes = block.mid(offset, 4);
     return ByteReader(bytes).u32();
+}
+
+/// Whether `window` was disabled at any look while `action` ran; it is looked at every 20 ms.
+inline bool isHeldWhile(const QWidget& window, const std::function<void()>& action)
+{
+    bool held = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] { held = held || !window.isEnabled(); });
+    poll.start(20);
+    action();
+    return held;
 }
 
 /// Collects the texts of the please-wait boxes that appear while it lives.
