@@ -85,6 +85,7 @@ int cLedra::runAdd(const QString& database, bool readOptions, bool handToViewer,
     if (queues::files().isEmpty())
         return 0;
     m_addDialog.run();
+    m_leftSomeOut = m_addDialog.leftSomeOut();
     const QStringList stored = m_addDialog.takeCopies();
     if (handToViewer)
         LaunchViewer(stored);
@@ -184,6 +185,7 @@ int cLedra::TransferRecord(const QString& source, const QString& destination, st
         if (queues::recordIds().empty())
             return 0;
         m_transferDialog.run();
+        m_leftSomeOut = m_transferDialog.leftSomeOut();
         return 1;
     } catch (const std::exception&) {
         return 0;
