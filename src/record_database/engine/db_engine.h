@@ -5,6 +5,7 @@
 #include "record_database/engine/loaded_record.h"
 #include "record_database/engine/questions.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -113,7 +114,7 @@ private:
     /// The new record's id.
     qint64 writeNewRecord(const LoadedRecord& record, const QString& fileName, const std::optional<UserData>& userData);
     /// Removes the temporary files that killed filings left in a store folder, and that no row of a database of the
-    /// folder names.
+    /// folder names; once for each folder while the database is open.
     void sweepLeftovers(const QString& folder);
     /// Whether a copy that a killed filing set aside stays: put back in its record's place, or of another database.
     bool keepsSetAside(const QString& folder, const QString& setAside);
@@ -142,6 +143,8 @@ private:
     Answer m_deleteAnswer = Answer::None;
     std::function<bool(FilingStep)> m_failAt;
     std::function<bool(const QString&)> m_sync;
+    /// The store folders swept of leftovers since the database was opened.
+    QSet<QString> m_sweptFolders;
 };
 
 /// Writes a saved query unless it is there as it should be. Throws SqlFailure.

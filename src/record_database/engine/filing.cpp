@@ -358,6 +358,11 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
 
 void cDBBase2::sweepLeftovers(const QString& folder)
 {
+    // Once for each store folder while the database is open, as for a batch: leftovers are seldom, and a folder of a
+    // thousand records is not read a thousand times.
+    if (m_sweptFolders.contains(folder))
+        return;
+    m_sweptFolders.insert(folder);
     for (const QFileInfo& entry : QDir(folder).entryInfoList(temporaryPatterns, QDir::Files | QDir::Hidden)) {
         const QString path = entry.absoluteFilePath();
         // Held by a filing that is still at work, or gone meanwhile.
