@@ -97,8 +97,10 @@ int cLedra::runAdd(const QString& database, bool readOptions, bool handToViewer,
 int cLedra::ManualAddRecord2(const QString& fileList)
 {
     const QString database = GetViewDatabasePath();
-    if (database.isEmpty())
+    if (database.isEmpty()) {
+        m_leftSomeOut = !fileList.isEmpty();
         return 0;
+    }
     try {
         queueFileList(fileList);
         return runAdd(database, true, true, nullptr);
@@ -110,8 +112,10 @@ int cLedra::ManualAddRecord2(const QString& fileList)
 int cLedra::ManualAddRecord3(const QString& fileList, QString* added)
 {
     const QString database = GetViewDatabasePath();
-    if (database.isEmpty())
+    if (database.isEmpty()) {
+        m_leftSomeOut = !fileList.isEmpty();
         return 0;
+    }
     try {
         queueFileList(fileList);
         QStringList copies;

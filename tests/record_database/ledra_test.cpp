@@ -278,6 +278,7 @@ TEST_F(Ledra, TheMachinesDatabaseIsUsedAndOneThatCannotBeOpenedIsToldAndLeftAlon
         const auto before = test::treeOf(sandbox().path("shared"));
         const Reply reply = call("ManualAddRecord3", {record + '\n'});
         EXPECT_EQ(reply.outputs, QVariantList{QVariant()});
+        EXPECT_TRUE(reply.incomplete) << "the record was not filed";
         EXPECT_EQ(test::treeOf(sandbox().path("shared")), before) << "nothing is made, moved or changed";
         EXPECT_FALSE(QFileInfo::exists(sandbox().path("alice")));
         EXPECT_TRUE(QFileInfo::exists(record));
