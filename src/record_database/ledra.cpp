@@ -126,14 +126,14 @@ void cLedra::addRegistryMethods()
                }});
     addMethod({11, "SetOptions", {}, [this](In) { return Reply{SetOptions()}; }});
     addMethod({12, "ManualAddRecord2", {text("fileList")}, [this](In in) {
-                   return Reply{ManualAddRecord2(in[0].toString())};
+                   return batch([&] { return Reply{ManualAddRecord2(in[0].toString())}; });
                }});
     addMethod({13, "ManualAddRecord3", {text("fileList"), output("added")}, [this](In in) {
-                   QString added;
-                   bool given = false;
-                   const int result = ManualAddRecord3(in[0].toString(), &added);
-                   given = !added.isEmpty();
-                   return Reply{result, {given ? QVariant(added) : QVariant()}};
+                   return batch([&] {
+                       QString added;
+                       const int result = ManualAddRecord3(in[0].toString(), &added);
+                       return Reply{result, {added.isEmpty() ? QVariant() : QVariant(added)}};
+                   });
                }});
     addMethod({14,
                "RegSetValueString1",
@@ -184,10 +184,10 @@ void cLedra::addDatabaseMethods()
                    return Reply{RegSetValueNum(rootHandle(in[0]), in[1].toString(), in[2].toString(), in[3].toInt())};
                }});
     addMethod({22, "ManualAddRecord4", {text("database"), text("fileList")}, [this](In in) {
-                   return Reply{ManualAddRecord4(in[0].toString(), in[1].toString())};
+                   return batch([&] { return Reply{ManualAddRecord4(in[0].toString(), in[1].toString())}; });
                }});
     addMethod({23, "ManualAddRecord5", {text("database")}, [this](In in) {
-                   return Reply{ManualAddRecord5(in[0].toString())};
+                   return batch([&] { return Reply{ManualAddRecord5(in[0].toString())}; });
                }});
     addMethod({24, "SetDatabase", {text("database")}, [this](In in) {
                    SetDatabase(in[0].toString());
@@ -197,7 +197,7 @@ void cLedra::addDatabaseMethods()
                    SetRecordFile(in[0].toString());
                    return Reply{};
                }});
-    addMethod({26, "ManualAddRecord6", {}, [this](In) { return Reply{ManualAddRecord6()}; }});
+    addMethod({26, "ManualAddRecord6", {}, [this](In) { return batch([this] { return Reply{ManualAddRecord6()}; }); }});
     addMethod({27,
                "InitQuorraViewDatabase",
                {text("database"), text("version"), text("message"), output("message")},
@@ -220,7 +220,9 @@ void cLedra::addRecordMethods()
                    return Reply{};
                }});
     addMethod({30, "TransferRecord", {text("source"), text("destination"), {"option", Type::Short}}, [this](In in) {
-                   return Reply{TransferRecord(in[0].toString(), in[1].toString(), std::int16_t(in[2].toInt()))};
+                   return batch([&] {
+                       return Reply{TransferRecord(in[0].toString(), in[1].toString(), std::int16_t(in[2].toInt()))};
+                   });
                }});
     addMethod({31, "QuorraServerRegInit", {}, [](In) {
                    seedServerDefaults();

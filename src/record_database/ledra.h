@@ -77,6 +77,15 @@ private:
     void addDatabaseMethods();
     void addRecordMethods();
     int runAdd(const QString& database, bool readOptions, bool handToViewer, QStringList* copies);
+    /// The reply of a call that may run a batch, which says whether the run left records out.
+    template <class Call>
+    automation::Reply batch(Call call)
+    {
+        m_leftSomeOut = false;
+        automation::Reply reply = call();
+        reply.incomplete = m_leftSomeOut;
+        return reply;
+    }
     int displaySettings(const QString& record, const QString& name, Display display);
     std::unique_ptr<automation::Object>& settingsDriver(orsel::Product product);
 
@@ -85,6 +94,7 @@ private:
     std::unique_ptr<automation::Object> m_viewer;
     std::map<orsel::Product, std::unique_ptr<automation::Object>> m_settingsDrivers;
     QString m_databaseText;
+    bool m_leftSomeOut = false; ///< by the last batch
 };
 
 /// Queues the paths of a list in which each is followed by a line feed; an empty line ends it.

@@ -85,6 +85,7 @@ int cLedra::runAdd(const QString& database, bool readOptions, bool handToViewer,
     if (queues::files().isEmpty())
         return 0;
     m_addDialog.run();
+    m_leftSomeOut = m_addDialog.leftSomeOut();
     const QStringList stored = m_addDialog.takeCopies();
     if (handToViewer)
         LaunchViewer(stored);
@@ -96,8 +97,10 @@ int cLedra::runAdd(const QString& database, bool readOptions, bool handToViewer,
 int cLedra::ManualAddRecord2(const QString& fileList)
 {
     const QString database = GetViewDatabasePath();
-    if (database.isEmpty())
+    if (database.isEmpty()) {
+        m_leftSomeOut = !fileList.isEmpty();
         return 0;
+    }
     try {
         queueFileList(fileList);
         return runAdd(database, true, true, nullptr);
@@ -109,8 +112,10 @@ int cLedra::ManualAddRecord2(const QString& fileList)
 int cLedra::ManualAddRecord3(const QString& fileList, QString* added)
 {
     const QString database = GetViewDatabasePath();
-    if (database.isEmpty())
+    if (database.isEmpty()) {
+        m_leftSomeOut = !fileList.isEmpty();
         return 0;
+    }
     try {
         queueFileList(fileList);
         QStringList copies;
@@ -184,6 +189,7 @@ int cLedra::TransferRecord(const QString& source, const QString& destination, st
         if (queues::recordIds().empty())
             return 0;
         m_transferDialog.run();
+        m_leftSomeOut = m_transferDialog.leftSomeOut();
         return 1;
     } catch (const std::exception&) {
         return 0;

@@ -47,7 +47,7 @@ TEST(RecordDatabaseRoad, AScriptFilesRecordsUnderTheProgressDialog)
     EXPECT_EQ(desktop.texts({.type = "item", .inside = "records"}),
               QStringList({first, "Fail: " + damaged + "; " + damaged + " has an invalid CRC", second}));
     desktop.click({.text = "Close", .window = "Add Record ..."});
-    EXPECT_EQ(desktop.waitForExit(script), 0);
+    EXPECT_EQ(desktop.waitForExit(script), 3) << "the damaged record was not filed";
 
     EXPECT_FALSE(QFileInfo::exists(first) || QFileInfo::exists(second));
     EXPECT_TRUE(QFileInfo::exists(damaged));

@@ -1,11 +1,15 @@
 #include "ledra_fixture.h"
 
+#include "platform/core/disk_sync.h"
+#include "platform/core/locks.h"
+#include "record_database/engine/loaded_record.h"
 #include "support/sandbox.h"
 
 #include <QFileInfo>
 
 #include <gmock/gmock.h>
 
+#include <barrier>
 #include <csignal>
 #include <future>
 #include <thread>
@@ -17,6 +21,26 @@ using test::Sql;
 using testing::StartsWith;
 using zek::test::contentsOf;
 using zek::test::sandbox;
+
+/// Where a test makes filing fail or end before its commit: at one of its steps, or as it puts the copy on the disk.
+struct FaultPoint {
+    const char* name;
+    std::optional<FilingStep> step; ///< none: in the disk sync
+};
+constexpr FaultPoint pointsBeforeCommit[] = {{"copy", FilingStep::CopyIntoStore},
+                                             {"rows", FilingStep::WriteRows},
+                                             {"move", FilingStep::MoveIntoStore},
+                                             {"sync", std::nullopt},
+                                             {"commit", FilingStep::Commit}};
+
+/// Makes the engine call `fault` at that point, which fails the step when it returns true. The sync is the
+/// engine's own call, so that a filing that left it out would pass the point unharmed.
+void arm(cDBBase2& engine, const FaultPoint& point, std::function<bool()> fault)
+{
+    engine.setFaultInjection([point, fault](FilingStep at) { return point.step == at && fault(); });
+    engine.setDiskSync(
+        [point, fault](const QString& path) { return point.step || !fault() ? bool(syncToDisk(path)) : false; });
+}
 
 class Filing : public testing::Test {
 protected:
@@ -285,23 +309,108 @@ TEST_F(Filing, WhatAnotherProgramFiledMeanwhileIsNeitherDuplicatedNorLost)
 }
 
 /// A program filing into another database of the folder may take the same free name at the same moment: its file
-/// stays, and this filing fails without a trace.
+/// stays, and this record takes the next free name.
 TEST_F(Filing, AFileThatAppearsAtTheChosenNameMeanwhileIsNeverReplaced)
 {
     const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    const QByteArray ours = contentsOf(source);
     const QByteArray theirs = "their record";
     engine.setFaultInjection([&](FilingStep step) {
         if (step == FilingStep::WriteRows)
             sandbox().write("Records/KDRV/KDRV-L1-240115-01/a.kqr", theirs);
         return false;
     });
-    EXPECT_EQ(file(source, DeleteSource), Failure);
-    EXPECT_THAT(engine.GetLastError().toStdString(), StartsWith("unable to copy the file"));
+    QString stored;
+    EXPECT_EQ(file(source, DeleteSource, &stored), Success) << qPrintable(engine.GetLastError());
+    EXPECT_EQ(stored, storePath("a (2).kqr"));
     EXPECT_EQ(contentsOf(storePath("a.kqr")), theirs);
+    EXPECT_EQ(contentsOf(storePath("a (2).kqr")), ours);
     EXPECT_EQ(QDir(QFileInfo(storePath("a.kqr")).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"a.kqr"});
-    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
-    EXPECT_TRUE(QFileInfo::exists(source));
+              QStringList({"a (2).kqr", "a.kqr"}));
+    EXPECT_EQ(Sql(database).rows("SELECT RcdName, Name FROM tblRecord"),
+              (QList<QVariantList>{{"a (2).kqr", "a (2).kqr"}}));
+    EXPECT_FALSE(QFileInfo::exists(source)) << "filed, and so deleted as asked";
+}
+
+/// Two programs file records of the same names into two databases of one folder at the same moments, many times:
+/// every filing succeeds, and every row has a file of its own with the bytes that were filed.
+TEST_F(Filing, TwoProgramsFilingIntoOneFolderAtOnceAllSucceed)
+{
+    constexpr int rounds = 12;
+    const QStringList databases = {test::newDatabase("together/a.mdb"), test::newDatabase("together/b.mdb")};
+    struct Filed {
+        short result = Failure;
+        QString error;
+        QString stored;
+        QByteArray bytes;
+    };
+    std::vector<std::vector<Filed>> filed(databases.size(), std::vector<Filed>(rounds));
+    std::vector<QStringList> sources(databases.size());
+    for (int program = 0; program < databases.size(); ++program) {
+        for (int round = 0; round < rounds; ++round)
+            sources[program].append(
+                test::smallRecord(zek::test::SampleRecordSecond + 100 * program + round)
+                    .save(test::at(QString("together-in/%1/%2/r%3.kqr").arg(program).arg(round).arg(round % 4))));
+    }
+    std::barrier start(std::ptrdiff_t(databases.size()));
+    const auto work = [&](int program) {
+        cDBBase2 own;
+        // Both choose their names before either moves its copy into place.
+        own.setFaultInjection([](FilingStep step) {
+            if (step == FilingStep::WriteRows)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return false;
+        });
+        for (int round = 0; round < rounds; ++round) {
+            start.arrive_and_wait();
+            Filed& entry = filed[program][round];
+            entry.bytes = contentsOf(sources[program][round]);
+            entry.result = own.AddRecord(databases[program], sources[program][round], &entry.stored, KeepSource);
+            entry.error = own.GetLastError();
+        }
+    };
+    std::thread other(work, 1);
+    work(0);
+    other.join();
+
+    QSet<QString> storedPaths;
+    for (int program = 0; program < databases.size(); ++program) {
+        for (int round = 0; round < rounds; ++round) {
+            const Filed& entry = filed[program][round];
+            EXPECT_EQ(entry.result, Success) << program << "/" << round << ": " << qPrintable(entry.error);
+            EXPECT_EQ(contentsOf(entry.stored), entry.bytes) << qPrintable(entry.stored);
+            storedPaths.insert(entry.stored);
+        }
+        EXPECT_EQ(Sql(databases[program]).value("SELECT count(*) FROM tblRecord"), rounds);
+        EXPECT_THAT(test::missingStoredFiles(databases[program]), testing::IsEmpty());
+    }
+    EXPECT_EQ(storedPaths.size(), 2 * rounds) << "each row has a file of its own";
+    const QString store = sandbox().path("together/Records/KDRV/KDRV-L1-240115-01");
+    EXPECT_THAT(QDir(store).entryList({".ledra-*"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
+}
+
+/// A filing that was killed leaves its temporary files in the store. The next filing there takes away those that no
+/// row of a database of the folder names and that no filing holds, and only those.
+TEST_F(Filing, LeftoversOfAKilledFilingGoOnlyWhereNoRowNamesThem)
+{
+    const QString other = test::newDatabase("b.mdb");
+    ASSERT_EQ(engine.AddRecord(other, test::smallRecord().save(test::at("in/b.kqr")), nullptr, KeepSource), Success);
+    const QString named = storePath(".ledra-nAmEd1.part");
+    ASSERT_TRUE(Sql(other).run("UPDATE tblRecord SET RcdName = ?", {QFileInfo(named).fileName()}));
+    sandbox().write("Records/KDRV/KDRV-L1-240115-01/.ledra-nAmEd1.part", "named by a row of b.mdb");
+    const QString folder = "Records/KDRV/KDRV-L1-240115-01/";
+    const QStringList leftovers = {sandbox().write(folder + ".ledra-k1lled.part", "left by a killed filing"),
+                                   sandbox().write(folder + ".ledra-k1lled.previous", "left by a killed filing")};
+    const QString held = sandbox().write(folder + ".ledra-h0ld3n.part", "being written");
+    const NamedLock filing = NamedLock::ifUnused(held);
+    ASSERT_TRUE(filing.isHeld());
+
+    EXPECT_EQ(file(test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/c.kqr"))), Success)
+        << qPrintable(engine.GetLastError());
+    for (const QString& leftover : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(leftover)) << qPrintable(leftover);
+    EXPECT_EQ(contentsOf(named), "named by a row of b.mdb");
+    EXPECT_EQ(contentsOf(held), "being written");
 }
 
 TEST_F(Filing, AFileAlreadyInTheStoreIsNeitherCopiedNorDeleted)
@@ -417,6 +526,20 @@ TEST_F(Filing, AnotherProgramsLockIsWaitedForAndAFailureSaysWhy)
     EXPECT_FALSE(QFileInfo::exists(source));
 }
 
+/// The event list of the row that names each store file, against the events of the bytes under that name.
+void expectRowsDescribeTheirFiles(const QString& database, const std::string& what)
+{
+    Sql sql(database);
+    for (const QString& path : test::storedFiles(database)) {
+        QString error;
+        const auto loaded = loadRecord(path, error);
+        ASSERT_TRUE(loaded) << what << ": " << qPrintable(error);
+        EXPECT_EQ(sql.value("SELECT EvntList FROM tblRecord WHERE RcdName = ?", {QFileInfo(path).fileName()}),
+                  eventListText(*loaded))
+            << what << ": " << qPrintable(path);
+    }
+}
+
 /// Every step that can fail, failing in turn, leaves rows, store and source as they were.
 TEST_F(Filing, AFailedStepLosesNothing)
 {
@@ -427,22 +550,20 @@ TEST_F(Filing, AFailedStepLosesNothing)
     replacement.save(source);
     const QByteArray newContents = contentsOf(source);
 
-    for (const FilingStep step : {FilingStep::CopyIntoStore, FilingStep::WriteRows, FilingStep::MoveIntoStore,
-                                  FilingStep::SyncToDisk, FilingStep::Commit}) {
-        const QByteArray rowsBefore = Sql(database).rows("SELECT * FROM tblRecord").isEmpty() ? "" : "rows";
+    for (const FaultPoint& point : pointsBeforeCommit) {
         const auto before = test::treeOf(sandbox().path("Records"));
         const auto recordsBefore = Sql(database).rows("SELECT * FROM tblRecord");
-        engine.setFaultInjection([step](FilingStep at) { return at == step; });
+        arm(engine, point, [] { return true; });
         questions.answers = {Answer::Yes};
-        EXPECT_EQ(file(source, DeleteSource), Failure) << int(step);
-        EXPECT_FALSE(engine.GetLastError().isEmpty());
-        EXPECT_EQ(test::treeOf(sandbox().path("Records")), before) << int(step);
-        EXPECT_EQ(Sql(database).rows("SELECT * FROM tblRecord"), recordsBefore) << int(step);
-        EXPECT_EQ(contentsOf(source), newContents);
+        EXPECT_EQ(file(source, DeleteSource), Failure) << point.name;
+        EXPECT_FALSE(engine.GetLastError().isEmpty()) << point.name;
+        EXPECT_EQ(test::treeOf(sandbox().path("Records")), before) << point.name;
+        EXPECT_EQ(Sql(database).rows("SELECT * FROM tblRecord"), recordsBefore) << point.name;
+        EXPECT_EQ(contentsOf(source), newContents) << point.name;
     }
 
     // After the commit the record is filed, and a file that cannot be deleted is reported.
-    engine.setFaultInjection([](FilingStep at) { return at == FilingStep::DeleteSource; });
+    arm(engine, {"delete source", FilingStep::DeleteSource}, [] { return true; });
     questions.answers = {Answer::Yes};
     EXPECT_EQ(file(source, DeleteSource), Failure);
     EXPECT_EQ(engine.GetLastError(), "Unable to delete the file '" + source + "'");
@@ -456,54 +577,58 @@ TEST_F(Filing, AFailedStepLosesNothing)
 TEST_F(Filing, AKilledFilingLosesNoFile)
 {
     struct Case {
-        FilingStep step;
+        FaultPoint point;
         bool filed; ///< the rows were committed before the end
-    } cases[] = {
-        {FilingStep::CopyIntoStore, false}, {FilingStep::WriteRows, false}, {FilingStep::MoveIntoStore, false},
-        {FilingStep::SyncToDisk, false},    {FilingStep::Commit, false},    {FilingStep::DeletePrevious, true},
-        {FilingStep::DeleteSource, true},
+    };
+    std::vector<Case> cases;
+    for (const FaultPoint& point : pointsBeforeCommit)
+        cases.push_back({point, false});
+    cases.push_back({{"delete previous", FilingStep::DeletePrevious}, true});
+    cases.push_back({{"delete source", FilingStep::DeleteSource}, true});
+    const auto kill = [] {
+        std::raise(SIGKILL);
+        return false;
     };
     for (const Case& entry : cases) {
-        const QString into = test::newDatabase(QString("kill/%1/QR.mdb").arg(int(entry.step)));
+        const QString into = test::newDatabase(QString("kill/%1/QR.mdb").arg(entry.point.name));
         const QString first = test::smallRecord().save(test::at("in/first.kqr"));
         const QString source = test::smallRecord().save(test::at("in/second.kqr"));
         ASSERT_EQ(engine.AddRecord(into, first, nullptr, KeepSource), Success);
         for (const bool replacing : {false, true}) {
             const QString record =
                 replacing ? source : test::smallRecord(zek::test::SampleRecordSecond + 1).save(test::at("in/new.kqr"));
-            const bool reached = replacing || entry.step != FilingStep::DeletePrevious;
+            const bool reached = replacing || entry.point.step != FilingStep::DeletePrevious;
             EXPECT_EXIT(
                 {
                     test::ScriptedQuestions yes;
                     yes.answers = {Answer::Yes};
                     cDBBase2 doomed(&yes);
-                    doomed.setFaultInjection([&](FilingStep at) {
-                        if (at == entry.step)
-                            std::raise(SIGKILL);
-                        return false;
-                    });
+                    arm(doomed, entry.point, kill);
                     doomed.AddRecord(into, record, nullptr, DeleteSource);
-                    std::raise(SIGKILL);
+                    // A filing that passed the point without ending there has left out what the point guards.
+                    if (!reached)
+                        std::raise(SIGKILL);
+                    std::_Exit(0);
                 },
-                testing::KilledBySignal(SIGKILL), "");
-            const QString what = QString("killed at step %1 %2").arg(int(entry.step)).arg(replacing ? "replacing" : "");
-            EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << qPrintable(what);
-            EXPECT_EQ(QFileInfo::exists(record), reached) << qPrintable(what);
+                testing::KilledBySignal(SIGKILL), "")
+                << entry.point.name << (replacing ? " replacing" : "");
+            const std::string what = std::string("killed at ") + entry.point.name + (replacing ? " replacing" : "");
+            EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << what;
+            EXPECT_EQ(QFileInfo::exists(record), reached) << what;
             const bool filed = !reached || entry.filed;
             EXPECT_EQ(
                 Sql(into).value("SELECT count(*) FROM tblRecord WHERE RcdName = ?", {QFileInfo(record).fileName()}),
                 filed ? 1 : 0)
-                << qPrintable(what);
+                << what;
             EXPECT_EQ(Sql(into).value("SELECT count(*) FROM tblRecord WHERE RcdName IN ('first.kqr', 'second.kqr')"), 1)
-                << qPrintable(what);
+                << what;
         }
         engine.CloseDatabase();
     }
 
-    // Replaced under the name it has: the name holds the previous file or the new one at every step.
-    for (const FilingStep step : {FilingStep::CopyIntoStore, FilingStep::WriteRows, FilingStep::MoveIntoStore,
-                                  FilingStep::SyncToDisk, FilingStep::Commit}) {
-        const QString into = test::newDatabase(QString("kill in place/%1/QR.mdb").arg(int(step)));
+    // Replaced under the name it has: the name holds the file that its row describes at every step.
+    for (const FaultPoint& point : pointsBeforeCommit) {
+        const QString into = test::newDatabase(QString("kill in place/%1/QR.mdb").arg(point.name));
         ASSERT_EQ(engine.AddRecord(into, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
                   Success);
         engine.CloseDatabase();
@@ -515,17 +640,28 @@ TEST_F(Filing, AKilledFilingLosesNoFile)
                 test::ScriptedQuestions yes;
                 yes.answers = {Answer::Yes};
                 cDBBase2 doomed(&yes);
-                doomed.setFaultInjection([&](FilingStep at) {
-                    if (at == step)
-                        std::raise(SIGKILL);
-                    return false;
-                });
+                arm(doomed, point, kill);
                 doomed.AddRecord(into, record, nullptr, KeepSource);
-                std::raise(SIGKILL);
+                std::_Exit(0);
             },
-            testing::KilledBySignal(SIGKILL), "");
-        EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << "killed at step " << int(step);
-        EXPECT_EQ(Sql(into).rows("SELECT RcdName FROM tblRecord"), (QList<QVariantList>{{"first.kqr"}}));
+            testing::KilledBySignal(SIGKILL), "")
+            << point.name;
+        const std::string what = std::string("killed at ") + point.name + " in place";
+        EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << what;
+        EXPECT_EQ(Sql(into).rows("SELECT RcdName FROM tblRecord"), (QList<QVariantList>{{"first.kqr"}})) << what;
+        // The next filing into that store puts back what the killed one had set aside, when the rows still
+        // describe it, and leaves no temporary file.
+        ASSERT_EQ(engine.AddRecord(into,
+                                   test::smallRecord(zek::test::SampleRecordSecond + 7).save(test::at("in/x.kqr")),
+                                   nullptr, KeepSource),
+                  Success)
+            << what << ": " << qPrintable(engine.GetLastError());
+        engine.CloseDatabase();
+        expectRowsDescribeTheirFiles(into, what);
+        EXPECT_THAT(QDir(QFileInfo(into).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01")
+                        .entryList({".ledra-*"}, QDir::Files | QDir::Hidden),
+                    testing::IsEmpty())
+            << what;
     }
     EXPECT_EQ(file(test::smallRecord().save(test::at("in/a.kqr"))), Success) << qPrintable(engine.GetLastError());
 }

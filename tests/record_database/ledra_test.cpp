@@ -183,10 +183,14 @@ TEST_F(Ledra, CancelStopsARunAfterTheRecordInHand)
     });
     user.start(5);
     RunWatcher watcher;
-    EXPECT_EQ(call("ManualAddRecord4", {database, paths.join('\n') + '\n'}).result, 0);
+    const Reply reply = call("ManualAddRecord4", {database, paths.join('\n') + '\n'});
+    EXPECT_EQ(reply.result, 0);
+    EXPECT_TRUE(reply.incomplete);
     ASSERT_EQ(watcher.runs.size(), 1);
-    EXPECT_EQ(watcher.runs[0].lines, QStringList{paths[0]});
+    EXPECT_EQ(watcher.runs[0].lines, QStringList({paths[0], "Not filed: " + paths[1] + "; the run was cancelled",
+                                                  "Not filed: " + paths[2] + "; the run was cancelled"}));
     EXPECT_EQ(watcher.runs[0].count, "1 of 3");
+    EXPECT_EQ(watcher.runs[0].completion, "Add Record cancelled");
 
     // The next run starts afresh.
     EXPECT_EQ(call("ManualAddRecord4", {database, paths[1] + '\n' + paths[2] + '\n'}).result, 0);
@@ -274,6 +278,7 @@ TEST_F(Ledra, TheMachinesDatabaseIsUsedAndOneThatCannotBeOpenedIsToldAndLeftAlon
         const auto before = test::treeOf(sandbox().path("shared"));
         const Reply reply = call("ManualAddRecord3", {record + '\n'});
         EXPECT_EQ(reply.outputs, QVariantList{QVariant()});
+        EXPECT_TRUE(reply.incomplete) << "the record was not filed";
         EXPECT_EQ(test::treeOf(sandbox().path("shared")), before) << "nothing is made, moved or changed";
         EXPECT_FALSE(QFileInfo::exists(sandbox().path("alice")));
         EXPECT_TRUE(QFileInfo::exists(record));
@@ -390,6 +395,7 @@ TEST_F(Ledra, CancelEndsTheWaitForAnotherProgramsLock)
 {
     const QString database = test::newDatabase();
     const QString record = test::smallRecord().save(test::at("in/a.kqr"));
+    const QString next = test::smallRecord(zek::test::SampleRecordSecond + 1).save(test::at("in/b.kqr"));
     Sql other(database);
     ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
 
@@ -411,14 +417,54 @@ TEST_F(Ledra, CancelEndsTheWaitForAnotherProgramsLock)
     });
     user.start(20);
     RunWatcher watcher;
-    EXPECT_EQ(call("ManualAddRecord4", {database, record + '\n'}).result, 0);
+    EXPECT_EQ(call("ManualAddRecord4", {database, record + '\n' + next + '\n'}).result, 0);
     EXPECT_TRUE(toldWaiting);
     ASSERT_EQ(watcher.runs.size(), 1);
-    EXPECT_EQ(watcher.runs[0].completion, "Add Record completed");
-    EXPECT_EQ(watcher.runs[0].lines, QStringList{"Fail: " + record + "; Add Record failed: (5) database is locked"});
+    // The run says that it was cancelled, not completed, and names what it left out.
+    EXPECT_EQ(watcher.runs[0].completion, "Add Record cancelled");
+    EXPECT_EQ(watcher.runs[0].lines, QStringList({"Not filed: " + record + "; the run was cancelled",
+                                                  "Not filed: " + next + "; the run was cancelled"}));
     other.run("ROLLBACK");
     EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
     EXPECT_TRUE(QFileInfo::exists(record));
+}
+
+/// At night nobody is there to wait for: against a lock held by another program the batch waits once, for as long
+/// as a user would, then names every record that it did not file, and its exit status says so.
+TEST_F(Ledra, WithoutAScreenABatchAgainstAHeldLockGivesUpOnceAndSaysWhatIsNotFiled)
+{
+    const QString database = test::newDatabase();
+    QStringList records;
+    for (int index = 0; index < 3; ++index)
+        records.append(test::smallRecord(zek::test::SampleRecordSecond + index)
+                           .save(test::at(QString("night/%1.kqr").arg(index))));
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, AlwaysDelete);
+    Sql other(database);
+    ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+    sandbox().speedUpClock(60); // the minute that a batch waits becomes a second
+
+    QStringList arguments = {libraryProgId, "SetDatabase", database};
+    for (const QString& record : records)
+        arguments += {"--", "SetRecordFile", record};
+    arguments += {"--", "ManualAddRecord6"};
+    const auto result = zek::test::runProgram("automate", arguments);
+    other.run("ROLLBACK");
+
+    EXPECT_EQ(result.exitCode, 3) << "the calls were made, but records were left out";
+    EXPECT_EQ(result.output, "\n\n\n\n1\n");
+    const QString notFiled = "; another program kept the database locked for longer than the run waits";
+    const QStringList report = {"Fail: " + records[0] + "; Add Record failed: (5) database is locked",
+                                "Not filed: " + records[1] + notFiled, "Not filed: " + records[2] + notFiled,
+                                "Records added: 0 of 3", "Add Record stopped: the database stayed locked"};
+    EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr(report.join('\n').toStdString()));
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
+    for (const QString& record : records)
+        EXPECT_TRUE(QFileInfo::exists(record)) << qPrintable(record);
+
+    // Without the lock the same batch files them all, and exits 0.
+    const auto again = zek::test::runProgram("automate", arguments);
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 3);
 }
 
 TEST_F(Ledra, ATransferRunCarriesTheQueuedRecords)
@@ -564,22 +610,34 @@ TEST(ConfirmDialogs, ClosingWithoutAnAnswerCancelsOrKeeps)
     EXPECT_EQ(askDeleteOriginal("c", "t"), Answer::YesToAll);
 }
 
-TEST(ConfirmDialogs, EnterKeepsTheSourceFileButReplacesTheStoredRecord)
+/// Enter answers No to both questions: neither the user's own file nor a filed record is lost to a key press.
+TEST_F(Ledra, EnterKeepsTheSourceFileAndTheFiledRecord)
 {
     const auto pressEnter = [](QDialog& dialog) {
+        EXPECT_TRUE(control<QPushButton>(dialog, "no").isDefault()) << qPrintable(dialog.objectName());
+        EXPECT_FALSE(control<QPushButton>(dialog, "yes").isDefault()) << qPrintable(dialog.objectName());
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(&dialog, &enter);
     };
-    {
-        const zek::test::ModalVisitor visitor([&](QDialog& dialog) {
-            EXPECT_TRUE(control<QPushButton>(dialog, "no").isDefault());
-            EXPECT_FALSE(control<QPushButton>(dialog, "yes").isDefault());
-            pressEnter(dialog);
-        });
-        EXPECT_EQ(askDeleteOriginal("c", "t"), Answer::No);
-    }
     const zek::test::ModalVisitor visitor(pressEnter);
-    EXPECT_EQ(askOverwrite("c", "t"), Answer::Yes);
+    EXPECT_EQ(askDeleteOriginal("c", "t"), Answer::No);
+    EXPECT_EQ(askOverwrite("c", "t"), Answer::No);
+
+    // The same record under another name: Yes would file it and delete the filed one's file.
+    const QString database = test::newDatabase();
+    const QString filed = test::smallRecord().save(test::at("in/a.kqr"));
+    ASSERT_EQ(call("AddRecord", {database, filed, 0, 0}).result, 1);
+    const QString store = QFileInfo(database).path() + "/Records/KDRV/KDRV-L1-240115-01/";
+    const QByteArray stored = contentsOf(store + "a.kqr");
+    auto changed = test::smallRecord();
+    changed.addEvent(1, "Late event");
+    const QString again = changed.save(test::at("in/b.kqr"));
+    const Reply reply = call("AddRecord", {database, again, 0, 0});
+    EXPECT_EQ(reply.result, 0);
+    EXPECT_EQ(reply.outputs, QVariantList{"Record already exists in database"});
+    EXPECT_EQ(contentsOf(store + "a.kqr"), stored);
+    EXPECT_FALSE(QFileInfo::exists(store + "b.kqr"));
+    EXPECT_EQ(Sql(database).rows("SELECT RcdName FROM tblRecord"), (QList<QVariantList>{{"a.kqr"}}));
 }
 
 /// Stands in for another program's automation object and keeps its calls.

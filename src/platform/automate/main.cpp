@@ -1,4 +1,6 @@
 // The script host: makes automation calls on one object, and prints each result and then its outputs, one a line.
+// It exits 0 when the calls were made, 3 when they were but one left part of its work undone, 2 on a wrong command
+// line and 1 when a call could not be made.
 #include "platform/core/automation/automation.h"
 #include "platform/ui/application.h"
 
@@ -9,6 +11,9 @@
 #include <vector>
 
 namespace {
+
+/// The calls were made, and one of them left part of its work undone.
+constexpr int incompleteStatus = 3;
 
 void print(const QVariant& value)
 {
@@ -59,17 +64,19 @@ int main(int argc, char** argv)
 
     try {
         const auto object = zek::automation::create(QString::fromLocal8Bit(argv[1]));
+        bool incomplete = false;
         for (const Call& call : calls) {
             const zek::automation::Reply reply = object->invoke(call.method, call.inputs);
             print(reply.result);
             std::ranges::for_each(reply.outputs, print);
             std::fflush(stdout);
+            incomplete = incomplete || reply.incomplete;
         }
 
         // A window that the call left open lives in this process.
         if (hasScreen && std::ranges::any_of(QApplication::topLevelWidgets(), &QWidget::isVisible))
             QApplication::exec();
-        return 0;
+        return incomplete ? incompleteStatus : 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "automate: %s\n", error.what());
         return 1;

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zek {
@@ -41,6 +42,32 @@ NamedLock NamedLock::onFile(const QString& path, Milliseconds timeout)
         else
             std::this_thread::sleep_for(1ms);
     }
+    return lock;
+}
+
+NamedLock NamedLock::onOpenFile(int descriptor, const QString& path)
+{
+    NamedLock lock;
+    lock.m_descriptor = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (!lock.isHeld())
+        return lock;
+    struct stat open;
+    struct stat named;
+    if (::flock(lock.m_descriptor, LOCK_EX | LOCK_NB) != 0 || ::fstat(lock.m_descriptor, &open) != 0 ||
+        ::stat(QFile::encodeName(path), &named) != 0 || open.st_dev != named.st_dev || open.st_ino != named.st_ino) {
+        // The lock belongs to the open file, which the caller's descriptor shares: it goes with the duplicate.
+        ::flock(lock.m_descriptor, LOCK_UN);
+        ::close(std::exchange(lock.m_descriptor, -1));
+    }
+    return lock;
+}
+
+NamedLock NamedLock::ifUnused(const QString& path)
+{
+    NamedLock lock;
+    lock.m_descriptor = ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (lock.isHeld() && ::flock(lock.m_descriptor, LOCK_EX | LOCK_NB) != 0)
+        ::close(std::exchange(lock.m_descriptor, -1));
     return lock;
 }
 

@@ -20,6 +20,12 @@ public:
     explicit NamedLock(const QString& name, Milliseconds timeout = 30s);
     /// Locks a file of the caller's choice, which is created when missing and must hold no data.
     static NamedLock onFile(const QString& path, Milliseconds timeout = 30s);
+    /// Locks a file that the caller has made and holds open, through its descriptor, and only while `path` still
+    /// names that file: another process that wants to sweep such files away as leftovers may have got there first.
+    /// Lets other processes tell a file in use from one left by a process that died. Not held on any failure.
+    static NamedLock onOpenFile(int descriptor, const QString& path);
+    /// Locks an existing file unless another process holds it; creates nothing. Not held otherwise.
+    static NamedLock ifUnused(const QString& path);
     NamedLock(NamedLock&& other) noexcept;
     ~NamedLock();
 

@@ -96,8 +96,9 @@ cConfirmDlg::cConfirmDlg(Kind kind, const QString& caption, const QString& text,
         auto* button = new QPushButton(spec.text);
         button->setObjectName(spec.name);
         button->setAutoDefault(false);
-        // Enter replaces a stored record, but never deletes the user's own file: that takes a click.
-        if (spec.answer == (kind == Kind::DeleteOriginal ? Answer::No : Answer::Yes))
+        // Both questions would destroy something on Yes: a stored record and its file, or the user's own file. That
+        // takes a click; Enter keeps what is there.
+        if (spec.answer == Answer::No)
             button->setDefault(true);
         connect(button, &QPushButton::clicked, this, [this, answer = spec.answer] { this->answer(answer); });
         row->addWidget(button);

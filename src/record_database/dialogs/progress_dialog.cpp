@@ -76,6 +76,9 @@ namespace {
 constexpr const char* cancelText = "Cancel";
 constexpr const char* closeText = "Close";
 constexpr const char* waitingText = "Waiting for another program to let go of the database...";
+constexpr const char* cancelledWhy = "the run was cancelled";
+constexpr const char* endedWhy = "the run ended on the error above";
+constexpr const char* stoppedWhy = "another program kept the database locked for longer than the run waits";
 
 bool isAlreadyThere(short result, const cDBBase2& engine)
 {
@@ -84,12 +87,12 @@ bool isAlreadyThere(short result, const cDBBase2& engine)
 
 } // namespace
 
-RecordProgressDialog::RecordProgressDialog(const QString& caption, const QString& listLabel, const QString& completion)
-    : m_caption(caption), m_listLabel(listLabel), m_completion(completion), m_bar(new QProgressBar),
-      m_count(new QLabel), m_completed(new QLabel), m_list(new QListWidget),
-      m_destinationLabel(new QLabel("Destination  :")), m_destination(new QLabel), m_button(new QPushButton(cancelText))
+RecordProgressDialog::RecordProgressDialog(Texts texts)
+    : m_texts(std::move(texts)), m_bar(new QProgressBar), m_count(new QLabel), m_completed(new QLabel),
+      m_list(new QListWidget), m_destinationLabel(new QLabel("Destination  :")), m_destination(new QLabel),
+      m_button(new QPushButton(cancelText))
 {
-    setWindowTitle(caption);
+    setWindowTitle(m_texts.caption);
     m_bar->setObjectName("progress");
     m_bar->setRange(0, 100);
     m_bar->setTextVisible(false);
@@ -118,7 +121,7 @@ RecordProgressDialog::RecordProgressDialog(const QString& caption, const QString
     buttons->addStretch();
     buttons->addWidget(m_button);
 
-    auto* label = new QLabel(listLabel);
+    auto* label = new QLabel(m_texts.listLabel);
     label->setObjectName("listLabel");
     auto* layout = new QVBoxLayout(this);
     // A line too long for the list is read whole by a double click, so the window need not grow.
@@ -158,8 +161,10 @@ void RecordProgressDialog::run()
     m_button->setText(cancelText);
     m_stop = false;
     m_running = true;
+    m_leftOut = false;
     m_done = 0;
     m_skipped.clear();
+    m_ending.clear();
     m_showsWindow = canShowWindows();
     m_worker.reset(QThread::create([this] { work(); }));
     m_worker->start();
@@ -172,11 +177,13 @@ void RecordProgressDialog::run()
         QStringList lines;
         for (int row = 0; row < m_list->count(); ++row)
             lines.append(m_list->item(row)->text());
-        lines.append(format("%s %d of %d", m_listLabel, m_done, queueLength()));
+        lines.append(format("%s %d of %d", m_texts.listLabel, m_done, queueLength()));
         for (const QString& skipped : std::as_const(m_skipped))
             lines.append(format("Skipped, as it is in the database already: %s", skipped));
         lines.append(m_completed->text());
-        prompts::show({.text = lines.join('\n'), .caption = m_caption, .icon = prompts::Icon::Information});
+        prompts::show({.text = lines.join('\n'),
+                       .caption = m_texts.caption,
+                       .icon = m_leftOut ? prompts::Icon::Warning : prompts::Icon::Information});
     }
     m_worker->wait();
     m_worker.reset();
@@ -191,14 +198,19 @@ void RecordProgressDialog::work()
     const auto send = [this](auto function) {
         QMetaObject::invokeMethod(this, function, Qt::BlockingQueuedConnection);
     };
+    const auto tally = std::make_shared<LockWait::Tally>();
+    QString ending = m_texts.completion;
+    QString whyLeftOut;
+    int index = 0;
     {
         cDBBase2 engine;
         // Another program's lock is waited for as long as the user lets the run wait; without a window, for as long
-        // as a user would.
-        engine.setLockWait({m_showsWindow ? std::nullopt : std::optional(LockWait::standardPatience),
+        // as a user would, for the whole run: a batch at night against a stuck lock gives up once.
+        engine.setLockWait({m_showsWindow ? std::nullopt : std::optional(scaled(LockWait::standardPatience)),
                             [this] { return m_stop.load(); },
-                            [this, post] { post([this] { m_completed->setText(waitingText); }); }});
-        for (int index = 0; index < length; ++index) {
+                            [this, post] { post([this] { m_completed->setText(waitingText); }); }, tally});
+        for (; index < length; ++index) {
+            tally->gaveUp = false;
             Outcome outcome;
             try {
                 outcome = handle(engine, index);
@@ -207,27 +219,54 @@ void RecordProgressDialog::work()
                 if (outcome.text1.isEmpty())
                     outcome.text1 = entryName(index);
                 send([this, outcome] { failed(outcome); });
+                whyLeftOut = endedWhy;
+                ++index;
                 break;
             }
+            const bool cancelled = m_stop || outcome.result == Cancelled;
             if (outcome.result == Success) {
                 ++done;
                 send([this, outcome] { succeeded(outcome); });
+            } else if (outcome.result == Failure && tally->gaveUp && cancelled) {
+                // It failed only because the user stopped the wait for the lock.
+                const QString entry = outcome.text1.isEmpty() ? entryName(index) : outcome.text1;
+                send([this, entry] { leftOut(entry, cancelledWhy); });
             } else if (outcome.result == Failure) {
                 if (outcome.text1.isEmpty())
                     outcome.text1 = entryName(index);
                 send([this, outcome] { failed(outcome); });
             } else {
-                m_stop = true;
+                const QString entry = outcome.text1.isEmpty() ? entryName(index) : outcome.text1;
+                send([this, entry] { leftOut(entry, cancelledWhy); });
             }
             if (outcome.result != Cancelled || stepsOnCancel()) {
                 ++handled;
                 post([this, handled, done, length] { entryHandled(handled, done, length); });
             }
-            if (m_stop)
+            if (cancelled) {
+                m_stop = true;
+                ending = m_texts.cancelled;
+                whyLeftOut = cancelledWhy;
+                ++index;
                 break;
+            }
+            if (tally->gaveUp) {
+                ending = m_texts.stopped;
+                whyLeftOut = stoppedWhy;
+                ++index;
+                break;
+            }
         }
     }
-    post([this] { runFinished(); });
+    for (; index < length; ++index) {
+        const QString entry = entryName(index);
+        if (!entry.isEmpty())
+            send([this, entry, whyLeftOut] { leftOut(entry, whyLeftOut); });
+    }
+    post([this, ending] {
+        m_ending = ending;
+        runFinished();
+    });
 }
 
 void RecordProgressDialog::entryHandled(int handled, int done, int length)
@@ -251,11 +290,19 @@ void RecordProgressDialog::failed(const Outcome& outcome)
     m_list->addItem(format("Fail: %s; %s", outcome.text1, error));
     if (outcome.skipped)
         m_skipped.append(outcome.text1);
+    else
+        m_leftOut = true;
+}
+
+void RecordProgressDialog::leftOut(const QString& entry, const QString& why)
+{
+    m_list->addItem(format("%s: %s; %s", m_texts.notDone, entry, why));
+    m_leftOut = true;
 }
 
 void RecordProgressDialog::runFinished()
 {
-    m_completed->setText(m_completion);
+    m_completed->setText(m_ending);
     m_button->setText(closeText);
     m_running = false;
     clearQueue();
@@ -276,11 +323,17 @@ void RecordProgressDialog::showLine()
     if (!item || m_list->count() == 0)
         return;
     prompts::show({.text = item->text(),
-                   .caption = m_caption.trimmed().remove("...").trimmed() + "...",
+                   .caption = m_texts.caption.trimmed().remove("...").trimmed() + "...",
                    .icon = prompts::Icon::None});
 }
 
-cAddRecordDlg::cAddRecordDlg() : RecordProgressDialog("Add Record ...", "Records added:", "Add Record completed")
+cAddRecordDlg::cAddRecordDlg()
+    : RecordProgressDialog({.caption = "Add Record ...",
+                            .listLabel = "Records added:",
+                            .completion = "Add Record completed",
+                            .cancelled = "Add Record cancelled",
+                            .stopped = "Add Record stopped: the database stayed locked",
+                            .notDone = "Not filed"})
 {
     setObjectName("cAddRecordDlg");
     queues::clearFiles();
@@ -316,7 +369,12 @@ void cAddRecordDlg::succeeded(const Outcome& outcome)
 }
 
 cTransferRecordDlg::cTransferRecordDlg()
-    : RecordProgressDialog("Transfer Record ...", "Records transferred:", "Record transfer completes")
+    : RecordProgressDialog({.caption = "Transfer Record ...",
+                            .listLabel = "Records transferred:",
+                            .completion = "Record transfer completes",
+                            .cancelled = "Record transfer cancelled",
+                            .stopped = "Record transfer stopped: the database stayed locked",
+                            .notDone = "Not transferred"})
 {
     setObjectName("cTransferRecordDlg");
     queues::clearRecordIds();

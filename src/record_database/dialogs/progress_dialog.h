@@ -31,7 +31,8 @@ void clearRecordIds();
 } // namespace queues
 
 /// The worker handles one entry after the other; each ends as a line of the list. Cancel, Esc and the close box stop
-/// the run after the entry in hand; afterwards the button reads "Close".
+/// the run after the entry in hand; afterwards the button reads "Close". A run that ends early lists every entry that
+/// it left out, and why.
 class RecordProgressDialog : public QDialog {
     Q_OBJECT
 
@@ -41,6 +42,9 @@ public:
     /// Runs the batch under the dialog, which returns when the user closes it.
     void run();
     void reject() override;
+    /// Whether the last run left an entry out: failed, cancelled or never tried. One that the destination holds
+    /// already is not left out.
+    bool leftSomeOut() const { return m_leftOut; }
 
 protected:
     struct Outcome {
@@ -50,7 +54,17 @@ protected:
         bool skipped = false; ///< not handled, as it is in the destination already
     };
 
-    RecordProgressDialog(const QString& caption, const QString& listLabel, const QString& completion);
+    /// The texts of one kind of run.
+    struct Texts {
+        QString caption;
+        QString listLabel;
+        QString completion;
+        QString cancelled; ///< the completion of a run that the user stopped
+        QString stopped;   ///< the completion of a run that gave up waiting for another program's lock
+        QString notDone;   ///< the start of the line of an entry left out
+    };
+
+    explicit RecordProgressDialog(Texts texts);
 
     /// Takes the queue as it is when the run starts.
     virtual void snapshot() = 0;
@@ -70,12 +84,11 @@ private:
     void work();
     void entryHandled(int handled, int done, int length);
     void failed(const Outcome& outcome);
+    void leftOut(const QString& entry, const QString& why);
     void runFinished();
     void showLine();
 
-    QString m_caption;
-    QString m_listLabel;
-    QString m_completion;
+    Texts m_texts;
     QProgressBar* m_bar;
     QLabel* m_count;
     QLabel* m_completed;
@@ -86,6 +99,9 @@ private:
     std::unique_ptr<QThread> m_worker;
     std::atomic<bool> m_stop = false;
     bool m_running = false;
+    bool m_leftOut = false;
+    /// The run's completion text, as it ended.
+    QString m_ending;
     /// Whether someone can press Cancel while a statement waits for another program's lock.
     bool m_showsWindow = false;
     int m_done = 0;

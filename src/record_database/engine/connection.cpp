@@ -127,20 +127,34 @@ int Connection::onBusy(void* connection, int attempt)
         self.m_waitStarted = now;
         self.m_toldWaiting = false;
     }
-    if (self.m_lockWait.cancelled && self.m_lockWait.cancelled())
+    const LockWait& wait = self.m_lockWait;
+    const auto giveUp = [&] {
+        if (wait.tally)
+            wait.tally->gaveUp = true;
         return 0;
-    if (!self.m_toldWaiting && now - self.m_waitStarted >= noticeableWait && self.m_lockWait.waiting) {
+    };
+    if (wait.cancelled && wait.cancelled())
+        return giveUp();
+    if (!self.m_toldWaiting && now - self.m_waitStarted >= noticeableWait && wait.waiting) {
         self.m_toldWaiting = true;
-        self.m_lockWait.waiting();
+        wait.waiting();
     }
     auto pause = lockRetry;
-    if (const auto& patience = self.m_lockWait.patience) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(self.m_waitStarted + *patience - now);
+    if (const auto& patience = wait.patience) {
+        // A batch's waits draw on one allowance, so that a lock held for an hour stops the batch once, not each of
+        // its records a minute later.
+        const auto left =
+            wait.tally ? *patience - std::chrono::milliseconds(wait.tally->waitedMs.load())
+                       : std::chrono::duration_cast<std::chrono::milliseconds>(self.m_waitStarted + *patience - now);
         if (left <= std::chrono::milliseconds::zero())
-            return 0;
+            return giveUp();
         pause = std::min(pause, left);
     }
+    const auto before = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(pause);
+    if (wait.tally)
+        wait.tally->waitedMs +=
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before).count();
     return 1;
 }
 

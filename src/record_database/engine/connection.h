@@ -6,8 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zek::ledra {
@@ -35,6 +37,15 @@ struct LockWait {
     std::function<bool()> cancelled;
     /// Told, on the waiting thread, once a wait has lasted long enough for the user to wonder; may be empty.
     std::function<void()> waiting;
+
+    /// What the waits of a batch have spent, shared by every connection that the batch opens.
+    struct Tally {
+        std::atomic<std::int64_t> waitedMs = 0;
+        /// A wait ended without the lock, out of patience or cancelled.
+        std::atomic<bool> gaveUp = false;
+    };
+    /// With a tally, `patience` is for all the waits that share it together, not for each; may be empty.
+    std::shared_ptr<Tally> tally;
 };
 
 /// Closes and forgets its connection when it goes; a connection is used only by the thread that made it.

@@ -132,6 +132,7 @@ void cDBBase2::CloseDatabase()
 {
     m_database.close();
     m_latestVersion.clear();
+    m_sweptFolders.clear();
 }
 
 short cDBBase2::ReadLatestVersion(QString& version)

@@ -5,6 +5,7 @@
 #include "record_database/engine/loaded_record.h"
 #include "record_database/engine/questions.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -27,8 +28,9 @@ inline constexpr const char* alreadyFiledText = "Record already exists in databa
 /// What filing does to the source file after the record is in the database.
 enum AddRecordFlags : int { AskBeforeDeleting = 2, KeepSource = 4, DeleteSource = 8 };
 
-/// The steps of filing that can fail, in their order; tests make each fail in turn.
-enum class FilingStep { CopyIntoStore, WriteRows, MoveIntoStore, SyncToDisk, Commit, DeletePrevious, DeleteSource };
+/// The steps of filing that can fail, in their order; tests make each fail in turn. Putting the copy on the disk fails
+/// through `setDiskSync`.
+enum class FilingStep { CopyIntoStore, WriteRows, MoveIntoStore, Commit, DeletePrevious, DeleteSource };
 
 /// The user's own data of a record, which a transfer carries into the other database.
 struct UserData {
@@ -80,6 +82,9 @@ public:
 
     /// For tests: true makes that step fail; a step may also end the process.
     void setFaultInjection(std::function<bool(FilingStep)> failAt) { m_failAt = std::move(failAt); }
+    /// For tests: what puts a file and its name in the folder on the disk, in place of the system's; false when it
+    /// could not.
+    void setDiskSync(std::function<bool(const QString&)> sync) { m_sync = std::move(sync); }
 
     /// "<folder of the database>/Records/<product>/<serial number>", each level made safe.
     static QString storeFolder(const QString& databasePath, const QString& product, const QString& serialNumber);
@@ -106,7 +111,15 @@ private:
     std::optional<qint64> findIEDType(const QString& product);
     std::optional<qint64> findStation(const orsel::sRcdIdent& ident);
     std::optional<qint64> findIED(const orsel::sRcdIdent& ident, qint64 typeId, qint64 stationId);
-    void writeNewRecord(const LoadedRecord& record, const QString& fileName, const std::optional<UserData>& userData);
+    /// The new record's id.
+    qint64 writeNewRecord(const LoadedRecord& record, const QString& fileName, const std::optional<UserData>& userData);
+    /// Removes the temporary files that killed filings left in a store folder, and that no row of a database of the
+    /// folder names; once for each folder while the database is open.
+    void sweepLeftovers(const QString& folder);
+    /// Whether a copy that a killed filing set aside stays: put back in its record's place, or of another database.
+    bool keepsSetAside(const QString& folder, const QString& setAside);
+    /// Gives the record's row another store name, and its display name too unless the user's data set that.
+    void renameRecord(qint64 recordId, const QString& fileName, bool alsoItsName);
     void UpdateRecord(const LoadedRecord& record, qint64 recordId, const QString& fileName,
                       const std::optional<UserData>& userData);
     qint64 AddIEDType(const QString& product);
@@ -129,6 +142,9 @@ private:
     Answer m_overwriteAnswer = Answer::None;
     Answer m_deleteAnswer = Answer::None;
     std::function<bool(FilingStep)> m_failAt;
+    std::function<bool(const QString&)> m_sync;
+    /// The store folders swept of leftovers since the database was opened.
+    QSet<QString> m_sweptFolders;
 };
 
 /// Writes a saved query unless it is there as it should be. Throws SqlFailure.

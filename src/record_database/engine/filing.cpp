@@ -1,6 +1,7 @@
 // Filing a record: verified, copied into the store and described by its rows, all of it or nothing.
 #include "platform/core/disk_sync.h"
 #include "platform/core/files.h"
+#include "platform/core/locks.h"
 #include "platform/core/text.h"
 #include "record_database/engine/db_engine.h"
 #include "record_database/engine/schema.h"
@@ -22,6 +23,8 @@ struct FileStepFailure {
 
 constexpr const char* addingCaption = "Adding Records...";
 constexpr const char* deletingCaption = "Confirm Deleting Original records...";
+/// How many times a filing takes the next free name after another program took the one it chose.
+constexpr int mostNameRaces = 100;
 
 QString displayNameOf(orsel::Product product, const QString& make)
 {
@@ -72,23 +75,57 @@ bool liesInStore(const QString& database, const QString& path)
     return !store.isEmpty() && file.startsWith(store + '/');
 }
 
+/// The temporary files of a filing in a store folder: "<name>" becomes the copy of a record, "previous" a copy of the
+/// file that it replaces in place. Each is locked while a filing uses it, so that one left by a filing that was killed
+/// can be told from one that is being written.
+constexpr const char* temporaryPrefix = ".ledra-";
+const QStringList temporaryPatterns = {".ledra-*.part", ".ledra-*.previous"};
+
+/// A private temporary file of the store, locked by this filing for as long as it lives.
+struct StoreTemporary {
+    std::unique_ptr<QTemporaryFile> file;
+    std::unique_ptr<NamedLock> lock;
+
+    QTemporaryFile* operator->() const { return file.get(); }
+    explicit operator bool() const { return file != nullptr; }
+};
+
+/// An empty temporary file in the folder with that extension, opened and locked; null when it cannot be made.
+StoreTemporary makeTemporary(const QString& folder, const char* extension)
+{
+    // Another filing may sweep a new file away before it is locked; the next one is tried.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        StoreTemporary temporary{
+            std::make_unique<QTemporaryFile>(folder + '/' + temporaryPrefix + "XXXXXX" + extension), nullptr};
+        if (!temporary->open())
+            return {};
+        temporary.lock =
+            std::make_unique<NamedLock>(NamedLock::onOpenFile(int(temporary->handle()), temporary->fileName()));
+        if (temporary.lock->isHeld())
+            return temporary;
+    }
+    return {};
+}
+
 /// Copies a file under a temporary name in the target folder; null when it cannot.
-std::unique_ptr<QTemporaryFile> copyBeside(const QString& source, const QString& folder)
+StoreTemporary copyBeside(const QString& source, const QString& folder, const char* extension = ".part")
 {
     QFile input(source);
-    auto copy = std::make_unique<QTemporaryFile>(folder + "/.ledra-XXXXXX.part");
-    if (!input.open(QIODevice::ReadOnly) || !copy->open())
-        return nullptr;
+    if (!input.open(QIODevice::ReadOnly))
+        return {};
+    StoreTemporary copy = makeTemporary(folder, extension);
+    if (!copy)
+        return {};
     constexpr qint64 block = 1 << 20;
     while (!input.atEnd()) {
         const QByteArray bytes = input.read(block);
         if (bytes.isEmpty() && input.error() != QFile::NoError)
-            return nullptr;
+            return {};
         if (copy->write(bytes) != bytes.size())
-            return nullptr;
+            return {};
     }
     if (!copy->flush())
-        return nullptr;
+        return {};
     copy->setPermissions(input.permissions() | QFile::ReadOwner | QFile::WriteOwner);
     return copy;
 }
@@ -180,16 +217,17 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
                       record, folder);
     };
 
-    std::unique_ptr<QTemporaryFile> copy;
+    StoreTemporary copy;
     if (copying) {
-        copy = failsAt(FilingStep::CopyIntoStore) ? nullptr : copyBeside(record, folder);
+        if (!failsAt(FilingStep::CopyIntoStore))
+            copy = copyBeside(record, folder);
         if (!copy)
             return failBeforeCommit(copyError());
     }
 
     // A previous file of the same name keeps its name all along: the copy takes it over in one step, and a copy of the
     // previous file beside it puts it back should the new rows not be committed.
-    std::unique_ptr<QTemporaryFile> setAside;
+    StoreTemporary setAside;
     QStringList abandonedFolders; ///< made for a spelling that the rows do not take
     const auto restorePrevious = [&] {
         if (setAside && moveFile(setAside->fileName(), target, Overwrite::Yes))
@@ -226,10 +264,11 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             fileName = freeFileName(folder, storeComponent(QFileInfo(record).fileName()));
             target = joinPath(folder, fileName);
         }
+        qint64 recordId = found.recordId;
         if (lookUp > 0)
-            UpdateRecord(*loaded, found.recordId, fileName, userData);
+            UpdateRecord(*loaded, recordId, fileName, userData);
         else
-            writeNewRecord(*loaded, fileName, userData);
+            recordId = writeNewRecord(*loaded, fileName, userData);
         if (failsAt(FilingStep::WriteRows))
             throw SqlFailure{0, "the rows could not be written"};
 
@@ -238,20 +277,27 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             // fails.
             const bool inPlace = target == previousPath && QFileInfo::exists(target);
             if (inPlace) {
-                setAside = std::make_unique<QTemporaryFile>(folder + "/.ledra-XXXXXX.previous");
-                if (!setAside->open())
-                    throw FileStepFailure{copyError()};
-                setAside->close();
-                if (!copyFile(target, setAside->fileName(), Overwrite::Yes))
+                setAside = copyBeside(target, folder, ".previous");
+                if (!setAside || !setAside->flush() || !syncToDisk(setAside->fileName()))
                     throw FileStepFailure{copyError()};
             }
-            if (failsAt(FilingStep::MoveIntoStore) ||
-                !moveFile(copy->fileName(), target, inPlace ? Overwrite::Yes : Overwrite::No))
+            if (failsAt(FilingStep::MoveIntoStore))
                 throw FileStepFailure{copyError()};
+            // Another program filing into another database of the folder may take the free name between its choice
+            // and the move: its file stays, and the record takes the next free name.
+            for (int attempt = 0; !moveFile(copy->fileName(), target, inPlace ? Overwrite::Yes : Overwrite::No);
+                 ++attempt) {
+                if (inPlace || attempt >= mostNameRaces || !QFileInfo::exists(target) ||
+                    !QFileInfo::exists(copy->fileName()))
+                    throw FileStepFailure{copyError()};
+                fileName = freeFileName(folder, storeComponent(QFileInfo(record).fileName()));
+                target = joinPath(folder, fileName);
+                renameRecord(recordId, fileName, !userData);
+            }
             copy->setAutoRemove(false);
             // The copy, and its name in the folder, are on the disk before the rows say it is there, and so before
             // any file that it replaces goes.
-            if (failsAt(FilingStep::SyncToDisk) || !syncToDisk(target))
+            if (!(m_sync ? m_sync(target) : bool(syncToDisk(target))))
                 throw FileStepFailure{copyError()};
         }
         if (failsAt(FilingStep::Commit))
@@ -274,8 +320,9 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             return fail("Add Record failed: " + failure.describe());
         }
     }
-    setAside.reset();
+    setAside = {};
     removeEmptyFolders(abandonedFolders);
+    sweepLeftovers(folder);
 
     // The record is filed. Only now may files go.
     if (!previousPath.isEmpty() && previousPath != target && QFileInfo::exists(previousPath) &&
@@ -307,6 +354,66 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     if (deleteSource && (failsAt(FilingStep::DeleteSource) || !QFile::remove(record)))
         return fail(format("Unable to delete the file '%s'", record));
     return Success;
+}
+
+void cDBBase2::sweepLeftovers(const QString& folder)
+{
+    // Once for each store folder while the database is open, as for a batch: leftovers are seldom, and a folder of a
+    // thousand records is not read a thousand times.
+    if (m_sweptFolders.contains(folder))
+        return;
+    m_sweptFolders.insert(folder);
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(temporaryPatterns, QDir::Files | QDir::Hidden)) {
+        const QString path = entry.absoluteFilePath();
+        // Held by a filing that is still at work, or gone meanwhile.
+        const NamedLock unused = NamedLock::ifUnused(path);
+        if (!unused.isHeld() || isStillNamed(m_database, path, std::nullopt, m_lockWait))
+            continue;
+        if (path.endsWith(".previous") && keepsSetAside(folder, path))
+            continue;
+        QFile::remove(path);
+    }
+}
+
+bool cDBBase2::keepsSetAside(const QString& folder, const QString& setAside)
+{
+    // A filing killed between putting a new file in place of its record's and committing the new rows leaves the
+    // rows describing the file that it set aside: that one goes back. Killed after the commit, it leaves a copy that
+    // nothing needs.
+    QString error;
+    const auto previous = loadRecord(setAside, error);
+    if (!previous)
+        return false;
+    const auto describes = [](const QVariantList& row, const LoadedRecord& record) {
+        return row.value(0).toString() == eventListText(record) &&
+               row.value(1).toString() == triggerEventText(record) && row.value(2).toInt() == record.priority;
+    };
+    try {
+        // Under the write lock, no filing of this database is between its move and its commit.
+        m_database.begin();
+        Found found;
+        if (LookUpRecord(*previous, found) <= 0 ||
+            storeFolder(m_database.path(), found.make, found.serialNumber) != folder) {
+            // It may be another database's of the folder: that one's next filing settles it.
+            m_database.rollback();
+            return true;
+        }
+        QSqlQuery row =
+            m_database.run("SELECT EvntList, TriggerEvent, Priority FROM tblRecord WHERE rcd_id = ?", {found.recordId});
+        const QVariantList described =
+            row.next() ? QVariantList{row.value(0), row.value(1), row.value(2)} : QVariantList{};
+        row.finish();
+        const QString target = joinPath(folder, storeComponent(found.fileName));
+        const auto current = loadRecord(target, error);
+        bool kept = false;
+        if (!described.isEmpty() && describes(described, *previous) && (!current || !describes(described, *current)))
+            kept = moveFile(setAside, target, Overwrite::Yes) && syncToDisk(target);
+        m_database.rollback();
+        return kept;
+    } catch (const SqlFailure&) {
+        m_database.rollback();
+        return true;
+    }
 }
 
 int cDBBase2::LookUpRecord(const LoadedRecord& record, Found& found)
@@ -386,8 +493,8 @@ std::optional<qint64> cDBBase2::findIED(const orsel::sRcdIdent& ident, qint64 ty
     return id ? std::optional(id->toLongLong()) : std::nullopt;
 }
 
-void cDBBase2::writeNewRecord(const LoadedRecord& record, const QString& fileName,
-                              const std::optional<UserData>& userData)
+qint64 cDBBase2::writeNewRecord(const LoadedRecord& record, const QString& fileName,
+                                const std::optional<UserData>& userData)
 {
     const qint64 typeId = AddIEDType(record.ident.productName);
     const qint64 stationId = AddStation(record.ident);
@@ -399,6 +506,15 @@ void cDBBase2::writeNewRecord(const LoadedRecord& record, const QString& fileNam
     AddEvents(record, deviceId);
     if (userData)
         UpdateNameComment(m_database, *userData, recordId);
+    return recordId;
+}
+
+void cDBBase2::renameRecord(qint64 recordId, const QString& fileName, bool alsoItsName)
+{
+    if (alsoItsName)
+        m_database.run("UPDATE tblRecord SET RcdName = ?, Name = ? WHERE rcd_id = ?", {fileName, fileName, recordId});
+    else
+        m_database.run("UPDATE tblRecord SET RcdName = ? WHERE rcd_id = ?", {fileName, recordId});
 }
 
 qint64 cDBBase2::AddIEDType(const QString& product)

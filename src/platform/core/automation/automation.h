@@ -29,6 +29,9 @@ struct Parameter {
 struct Reply {
     QVariant result;
     QVariantList outputs; ///< one for each output parameter, in order
+    /// The call was made but left part of its work undone, as a batch that could not file every record; the script
+    /// host's exit status tells a script so.
+    bool incomplete = false;
 };
 
 struct Method {
