@@ -318,7 +318,8 @@ TEST_F(Skiffer, ServesOthersDuringADialAndHangsUpWhenItsClientLeaves)
     EXPECT_EQ(Client().ask("check;X;2000"), "ERROR");
     EXPECT_EQ(Client().ask(connectLine("serial", "1", "Y")), "ERROR;Connection already in use");
 
-    dialling.connection.close();
+    // As the console gives up a connect: a client that only stops sending is still owed its reply.
+    dialling.connection.reset();
     EXPECT_TRUE(waitUntil([] { return net::dialUpLinks().empty(); }, 10s));
 }
 
