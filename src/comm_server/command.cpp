@@ -38,12 +38,6 @@ bool isPlainText(const QByteArray& field)
                                 [](uchar byte) { return byte < ' ' || byte == 0x7F || byte == '"' || byte == '\''; });
 }
 
-bool isHeldByAnotherUser(quint16 port)
-{
-    net::TcpConnection probe;
-    return !probe.openOwnAndWait(port, 4s) && probe.error() == std::errc::permission_denied;
-}
-
 } // namespace
 
 cCommand::cCommand()
@@ -54,8 +48,7 @@ cCommand::cCommand()
         return;
     // Each user has a Skiffer of their own. When another user's holds the usual port, this one takes another, and
     // the user's programs find it where it is recorded.
-    const quint16 preferred = net::preferredSkifferPort();
-    if (!m_listener.listen(preferred) && !(isHeldByAnotherUser(preferred) && m_listener.listen(0)))
+    if (!m_listener.listen(net::preferredSkifferPort()) && !m_listener.listen(0))
         return;
     net::recordSkifferPort(m_listener.port());
 }
