@@ -1,6 +1,10 @@
 #include "comm_server/command_session.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QScopedValueRollback>
+
+#include <deque>
 
 namespace zek::skiffer {
 
@@ -8,9 +12,18 @@ namespace {
 
 /// A longer line is ignored, and a client with more unread replies than this is not read.
 constexpr qsizetype bufferSize = 32768;
-/// Taken from one client before the others get their turn: enough that a busy client's replies go out in few sends,
-/// few enough that a command of another client waits no more than a fraction of a millisecond.
+/// Taken from a client at once, which is all that a console sends on a connection.
 constexpr int linesAtOnce = 8;
+/// Taken from the queued clients at each turn of the event loop, however many they are, so that a client that sends
+/// a command between them waits a few tens of microseconds at most.
+constexpr int queuedLinesATurn = 16;
+
+/// The clients whose lines wait their turn, in the order in which they get it.
+std::deque<QPointer<CommandSession>>& queue()
+{
+    static std::deque<QPointer<CommandSession>> sessions;
+    return sessions;
+}
 
 } // namespace
 
@@ -77,14 +90,13 @@ void CommandSession::updateReading()
 void CommandSession::onData(const QByteArray& bytes)
 {
     m_received += bytes;
-    takeLines();
+    serve();
 }
 
 void CommandSession::onDrained()
 {
     m_behind = false;
-    takeLines();
-    updateReading();
+    serve();
     closeWhenDone();
 }
 
@@ -92,23 +104,53 @@ void CommandSession::onPeerFinished()
 {
     // It has said all it will, and may still be waiting for replies.
     m_peerDone = true;
-    takeLines();
+    serve();
     closeWhenDone();
 }
 
-void CommandSession::takeLines()
+void CommandSession::serve()
+{
+    if (!m_queued)
+        takeLines(linesAtOnce);
+    if (m_queued || !hasWaitingLines())
+        return;
+    m_queued = true;
+    queue().emplace_back(this);
+    if (queue().size() == 1)
+        QMetaObject::invokeMethod(qApp, &CommandSession::takeQueuedTurn, Qt::QueuedConnection);
+}
+
+void CommandSession::takeQueuedTurn()
+{
+    // Posted, so that between two turns every client whose socket is ready is read.
+    for (int budget = queuedLinesATurn; budget > 0 && !queue().empty();) {
+        const QPointer<CommandSession> session = queue().front();
+        queue().pop_front();
+        if (!session)
+            continue;
+        session->m_queued = false;
+        budget -= std::max(session->takeLines(std::min(linesAtOnce, budget)), 1);
+        if (session && session->hasWaitingLines()) {
+            session->m_queued = true;
+            queue().push_back(session);
+        } else if (session) {
+            session->closeWhenDone();
+        }
+    }
+    if (!queue().empty())
+        QMetaObject::invokeMethod(qApp, &CommandSession::takeQueuedTurn, Qt::QueuedConnection);
+}
+
+int CommandSession::takeLines(int most)
 {
     // A command may have the lines that have arrived meanwhile read at once: they join the ones being taken.
     if (m_taking || m_closed)
-        return;
+        return 0;
+    int taken = 0;
     {
         const QScopedValueRollback taking(m_taking, true);
         qsizetype start = 0;
-        for (int taken = 0; !m_behind && start < m_received.size();) {
-            if (taken == linesAtOnce) {
-                takeMoreLater();
-                break;
-            }
+        while (!m_behind && taken < most && start < m_received.size()) {
             const qsizetype end = m_received.indexOf('\n', start);
             const qsizetype stop = end < 0 ? m_received.size() : end;
             const qsizetype room = std::max<qsizetype>(bufferSize - m_line.size(), 0);
@@ -130,21 +172,7 @@ void CommandSession::takeLines()
         m_received.remove(0, start);
     }
     flushReplies();
-}
-
-void CommandSession::takeMoreLater()
-{
-    if (std::exchange(m_turnAwaited, true))
-        return;
-    // Posted, so that the clients whose sockets are ready are read first.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_turnAwaited = false;
-            takeLines();
-            closeWhenDone();
-        },
-        Qt::QueuedConnection);
+    return taken;
 }
 
 void CommandSession::closeWhenDone()

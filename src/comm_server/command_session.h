@@ -7,8 +7,8 @@ namespace zek::skiffer {
 
 /// Its owner deletes it, later, once it has signalled `closed`. A client that does not read its replies is not
 /// read either, so what is held for it stays bounded however much it sends. A client that sends many lines at once
-/// has a few taken at each turn of the event loop, so that it holds up no other client, and gets their replies
-/// together.
+/// has a few taken at once and the rest queued, with those of other such clients, a few lines at each turn of the
+/// event loop, so that it holds up no other client; the replies to the lines taken together are sent together.
 class CommandSession : public QObject {
     Q_OBJECT
 
@@ -40,9 +40,13 @@ private:
     void onData(const QByteArray& bytes);
     void onDrained();
     void onPeerFinished();
-    /// Signals some of the whole lines held, until the client falls behind with its replies, and sends the replies.
-    void takeLines();
-    void takeMoreLater();
+    /// Signals up to `most` of the whole lines held, until the client falls behind with its replies, and sends the
+    /// replies. Gives how many it took.
+    int takeLines(int most);
+    /// Takes a first few lines at once, and queues the rest.
+    void serve();
+    bool hasWaitingLines() const { return !m_behind && m_received.contains('\n'); }
+    static void takeQueuedTurn();
     void updateReading();
     void flushReplies();
     void closeWhenDone();
@@ -55,7 +59,7 @@ private:
     bool m_lineTooLong = false;
     bool m_behind = false;
     bool m_taking = false;
-    bool m_turnAwaited = false;
+    bool m_queued = false;
     bool m_peerDone = false;
     bool m_closed = false;
 };
