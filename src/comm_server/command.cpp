@@ -1,10 +1,12 @@
 #include "comm_server/command.h"
 
+#include "comm_server/command_port.h"
 #include "comm_server/command_session.h"
 #include "comm_server/hang_up.h"
 #include "comm_server/link_attempt.h"
 #include "platform/core/text.h"
 #include "platform/net/ports.h"
+#include "platform/net/routes.h"
 
 #include <limits>
 
@@ -18,6 +20,9 @@ constexpr int levelField = 2;
 namespace connect_field {
 enum { Type = 1, Address, Port, Name, Count };
 }
+
+/// A client uses a connection for each connect; one that keeps more waiting is not making links.
+constexpr int maxAttemptsPerClient = 8;
 
 /// Time for a client's last messages to cross a slow line before it is hung up.
 constexpr Milliseconds lastWordsTime = 500ms;
@@ -38,7 +43,14 @@ bool isPlainText(const QByteArray& field)
 cCommand::cCommand()
 {
     connect(&m_listener, &net::LocalListener::accepted, this, &cCommand::accept);
-    m_listener.listen(net::skifferPort());
+    // The user's own Skiffer already serves, and the clients go on using that one.
+    if (cCommandPort().open())
+        return;
+    // Each user has a Skiffer of their own. When another user's holds the usual port, this one takes another, and
+    // the user's programs find it where it is recorded.
+    if (!m_listener.listen(net::preferredSkifferPort()) && !m_listener.listen(0))
+        return;
+    net::recordSkifferPort(m_listener.port());
 }
 
 cCommand::~cCommand() = default;
@@ -114,11 +126,22 @@ void cCommand::onConnect(CommandSession& client, const Fields& fields)
         return;
     }
 
+    // One recorder has one address however it is typed, so that its links are found again.
+    const auto address = dialUp ? std::nullopt : net::parseAddress(fromAnsi(fields[connect_field::Address]));
+    if (!dialUp && (!address || *address == 0)) {
+        client.sendFailure("Network address '" + fields[connect_field::Address] + "' not valid");
+        return;
+    }
+    if (client.owedReplies() >= maxAttemptsPerClient) {
+        client.sendFailure(tooManyPending);
+        return;
+    }
+
     auto* attempt = new LinkAttempt(client, m_table, name, quint16(devicePort), this);
     if (dialUp)
         attempt->dial(type == "modem" ? net::modemEntry : net::serialEntry, fields[connect_field::Address]);
     else
-        attempt->reach(fields[connect_field::Address]);
+        attempt->reach(toAnsi(net::formatAddress(*address)));
 }
 
 void cCommand::onCheck(CommandSession& client, const Fields& fields)
@@ -170,6 +193,7 @@ void cCommand::onCleanup(CommandSession&, const Fields& fields)
 void cCommand::onQuit(CommandSession&, const Fields&)
 {
     // The client takes the end of its connection as the sign that another server can start.
+    net::forgetSkifferPort(m_listener.port());
     m_listener.close();
     emit quitRequested();
 }

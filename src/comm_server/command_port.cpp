@@ -13,7 +13,7 @@ cCommandPort::cCommandPort()
 
 bool cCommandPort::open()
 {
-    return m_connection.openAndWait(net::loopback, net::skifferPort(), 4s);
+    return m_connection.openOwnAndWait(net::skifferPort(), 4s);
 }
 
 bool cCommandPort::send(QByteArrayView line)

@@ -12,13 +12,14 @@ public:
 
     cCommandPort();
 
-    /// False at once when no server listens, and after 4 s when it does not answer.
+    /// False at once when no server listens or another user's does, and after 4 s when it does not answer.
     bool open();
     bool send(QByteArrayView line);
     /// The first bytes that the server has sent.
     const QByteArray& receivedText() const { return m_receivedText; }
 
-    /// Sends "QuitNow" and waits up to 1 s until the server is gone and its port free. False when none was running.
+    /// Sends "QuitNow" to the user's own server and waits up to 1 s until it is gone and its port free. False when
+    /// none of the user's was running.
     static bool stopServer();
 
 private:

@@ -1,6 +1,10 @@
 #include "comm_server/command_session.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QScopedValueRollback>
+
+#include <deque>
 
 namespace zek::skiffer {
 
@@ -8,6 +12,18 @@ namespace {
 
 /// A longer line is ignored, and a client with more unread replies than this is not read.
 constexpr qsizetype bufferSize = 32768;
+/// Taken from a client at once, which is all that a console sends on a connection.
+constexpr int linesAtOnce = 8;
+/// Taken from the queued clients at each turn of the event loop, however many they are, so that a client that sends
+/// a command between them waits a few tens of microseconds at most.
+constexpr int queuedLinesATurn = 16;
+
+/// The clients whose lines wait their turn, in the order in which they get it.
+std::deque<QPointer<CommandSession>>& queue()
+{
+    static std::deque<QPointer<CommandSession>> sessions;
+    return sessions;
+}
 
 } // namespace
 
@@ -15,16 +31,22 @@ CommandSession::CommandSession(int descriptor)
 {
     connect(&m_connection, &net::TcpConnection::received, this, &CommandSession::onData);
     connect(&m_connection, &net::TcpConnection::drained, this, &CommandSession::onDrained);
-    connect(&m_connection, &net::TcpConnection::ended, this, &CommandSession::closed);
+    connect(&m_connection, &net::TcpConnection::ended, this, [this] {
+        m_closed = true;
+        emit closed();
+    });
+    connect(&m_connection, &net::TcpConnection::peerFinished, this, &CommandSession::onPeerFinished);
+    m_connection.setHalfCloseAllowed(true);
     m_connection.adopt(descriptor);
     m_connection.setSystemBufferSize(bufferSize);
 }
 
 void CommandSession::sendLine(const QByteArray& line)
 {
-    m_connection.send(QByteArray(line + '\n'));
-    m_behind = m_connection.unsentBytes() > bufferSize;
-    m_connection.setReadingPaused(m_behind);
+    m_replies += line;
+    m_replies += '\n';
+    if (!m_taking)
+        flushReplies();
 }
 
 void CommandSession::sendVerdict(bool ok)
@@ -42,43 +64,125 @@ void CommandSession::sendFailure(const QByteArray& text)
     sendLine("ERROR;" + text);
 }
 
+void CommandSession::owe(QObject& work)
+{
+    ++m_owed;
+    connect(&work, &QObject::destroyed, this, [this] {
+        --m_owed;
+        closeWhenDone();
+    });
+}
+
+void CommandSession::flushReplies()
+{
+    if (!m_replies.isEmpty())
+        m_connection.send(std::exchange(m_replies, {}));
+    m_behind = m_connection.unsentBytes() > bufferSize;
+    updateReading();
+}
+
+void CommandSession::updateReading()
+{
+    // Lines that wait their turn are not joined by more, so that what is held stays one block.
+    m_connection.setReadingPaused(m_behind || m_received.contains('\n'));
+}
+
 void CommandSession::onData(const QByteArray& bytes)
 {
     m_received += bytes;
-    takeLines();
+    serve();
 }
 
 void CommandSession::onDrained()
 {
     m_behind = false;
-    takeLines();
-    m_connection.setReadingPaused(m_behind);
+    serve();
+    closeWhenDone();
 }
 
-void CommandSession::takeLines()
+void CommandSession::onPeerFinished()
+{
+    // It has said all it will, and may still be waiting for replies.
+    m_peerDone = true;
+    serve();
+    closeWhenDone();
+}
+
+void CommandSession::serve()
+{
+    if (!m_queued)
+        takeLines(linesAtOnce);
+    if (m_queued || !hasWaitingLines())
+        return;
+    m_queued = true;
+    queue().emplace_back(this);
+    if (queue().size() == 1)
+        QMetaObject::invokeMethod(qApp, &CommandSession::takeQueuedTurn, Qt::QueuedConnection);
+}
+
+void CommandSession::takeQueuedTurn()
+{
+    // Posted, so that between two turns every client whose socket is ready is read.
+    for (int budget = queuedLinesATurn; budget > 0 && !queue().empty();) {
+        const QPointer<CommandSession> session = queue().front();
+        queue().pop_front();
+        if (!session)
+            continue;
+        session->m_queued = false;
+        budget -= std::max(session->takeLines(std::min(linesAtOnce, budget)), 1);
+        if (session && session->hasWaitingLines()) {
+            session->m_queued = true;
+            queue().push_back(session);
+        } else if (session) {
+            session->closeWhenDone();
+        }
+    }
+    if (!queue().empty())
+        QMetaObject::invokeMethod(qApp, &CommandSession::takeQueuedTurn, Qt::QueuedConnection);
+}
+
+int CommandSession::takeLines(int most)
 {
     // A command may have the lines that have arrived meanwhile read at once: they join the ones being taken.
-    if (m_taking)
-        return;
-    const QScopedValueRollback taking(m_taking, true);
-    qsizetype start = 0;
-    while (!m_behind && start < m_received.size()) {
-        const qsizetype end = m_received.indexOf('\n', start);
-        const qsizetype stop = end < 0 ? m_received.size() : end;
-        const qsizetype room = std::max<qsizetype>(bufferSize - m_line.size(), 0);
-        if (stop - start > room)
-            m_lineTooLong = true;
-        m_line.append(QByteArrayView(m_received).sliced(start, std::min(stop - start, room)));
-        if (end < 0) {
-            start = m_received.size();
-            break;
+    if (m_taking || m_closed)
+        return 0;
+    int taken = 0;
+    {
+        const QScopedValueRollback taking(m_taking, true);
+        qsizetype start = 0;
+        while (!m_behind && taken < most && start < m_received.size()) {
+            const qsizetype end = m_received.indexOf('\n', start);
+            const qsizetype stop = end < 0 ? m_received.size() : end;
+            const qsizetype room = std::max<qsizetype>(bufferSize - m_line.size(), 0);
+            if (stop - start > room)
+                m_lineTooLong = true;
+            m_line.append(QByteArrayView(m_received).sliced(start, std::min(stop - start, room)));
+            if (end < 0) {
+                start = m_received.size();
+                break;
+            }
+            start = end + 1;
+            const QByteArray line = std::exchange(m_line, {});
+            if (!std::exchange(m_lineTooLong, false)) {
+                emit lineReceived(line);
+                ++taken;
+                m_behind = m_connection.unsentBytes() + m_replies.size() > bufferSize;
+            }
         }
-        start = end + 1;
-        const QByteArray line = std::exchange(m_line, {});
-        if (!std::exchange(m_lineTooLong, false))
-            emit lineReceived(line);
+        m_received.remove(0, start);
     }
-    m_received.remove(0, start);
+    flushReplies();
+    return taken;
+}
+
+void CommandSession::closeWhenDone()
+{
+    if (!m_peerDone || m_closed || m_owed > 0 || m_received.contains('\n'))
+        return;
+    // What it was sent still reaches it, in the background.
+    m_closed = true;
+    m_connection.close();
+    emit closed();
 }
 
 } // namespace zek::skiffer

@@ -41,6 +41,7 @@ LinkAttempt::LinkAttempt(CommandSession& client, cLinkTable& table, const QByteA
                          QObject* parent)
     : QObject(parent), m_client(&client), m_table(table), m_name(name), m_devicePort(devicePort)
 {
+    client.owe(*this);
     connect(&client, &CommandSession::closed, this, [this] { fail({}); });
     connect(&m_timeout, &QTimer::timeout, this, [this] { fail(timedOut); });
     connect(&m_trial, &net::TcpConnection::ended, this, &LinkAttempt::failToReach);
@@ -73,7 +74,12 @@ void LinkAttempt::reach(const QByteArray& address)
 void LinkAttempt::failToReach()
 {
     // Nothing listens at the recorder's port: that is no wait that ran out.
-    fail(m_trial.error() == std::errc::connection_refused ? refused : timedOut);
+    if (m_trial.error() == std::errc::connection_refused)
+        fail(refused);
+    else if (m_trial.error() == std::errc::too_many_files_open)
+        fail(tooManyPending);
+    else
+        fail(timedOut);
 }
 
 void LinkAttempt::onDialProgress(net::DialState state)
@@ -91,20 +97,22 @@ void LinkAttempt::onDialProgress(net::DialState state)
 
 void LinkAttempt::onDeviceReached()
 {
-    // A client that has just left must not be given a link.
+    // A client that has just left must not be given a link; one that has only stopped sending still gets it.
     m_client->receivePending();
+    if (!m_finished && m_client->hasLeft())
+        fail({});
     if (m_finished)
         return;
 
     std::unique_ptr<cDataToIED> redirector;
-    if (!m_table.leadsTo(m_name, m_address)) {
+    if (!m_table.leadsTo(m_name, m_address, m_devicePort)) {
         redirector = std::make_unique<cDataToIED>(fromAnsi(m_address), m_devicePort);
         if (redirector->GetPort() == 0) {
             fail("No memory for connection");
             return;
         }
     }
-    m_table.AddUser(m_name, m_address, m_dialler.link(), std::move(redirector));
+    m_table.AddUser(m_name, m_address, m_devicePort, m_dialler.link(), std::move(redirector));
     m_client->sendPortReply(m_table.Find(m_name)->redirector->GetPort(), m_address);
     finish();
     deleteLater();

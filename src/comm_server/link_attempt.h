@@ -11,6 +11,9 @@ namespace zek::skiffer {
 class cLinkTable;
 class CommandSession;
 
+/// The answer to a connect that would hold more descriptors than a client, or the server, may.
+inline constexpr char tooManyPending[] = "Too many connections pending";
+
 /// Deletes itself at its end. One that fails, or whose client leaves, hangs up and makes no entry.
 class LinkAttempt : public QObject {
     Q_OBJECT

@@ -8,13 +8,14 @@ sLinkEntry* cLinkTable::Find(const QByteArray& name)
     return found == m_entries.end() ? nullptr : &found->second;
 }
 
-void cLinkTable::AddUser(const QByteArray& name, const QByteArray& address,
+void cLinkTable::AddUser(const QByteArray& name, const QByteArray& address, quint16 port,
                          const std::optional<net::DialUpLink>& dialUp, std::unique_ptr<cDataToIED> redirector)
 {
     sLinkEntry& entry = m_entries[name];
-    if (entry.address != address) {
+    if (!leadsTo(name, address, port)) {
         entry = {};
         entry.address = address;
+        entry.port = port;
         entry.redirector = std::move(redirector);
     }
     if (dialUp)
@@ -22,10 +23,10 @@ void cLinkTable::AddUser(const QByteArray& name, const QByteArray& address,
     ++entry.users;
 }
 
-bool cLinkTable::leadsTo(const QByteArray& name, const QByteArray& address)
+bool cLinkTable::leadsTo(const QByteArray& name, const QByteArray& address, quint16 port)
 {
     const sLinkEntry* entry = Find(name);
-    return entry && entry->address == address;
+    return entry && entry->address == address && entry->port == port;
 }
 
 std::optional<net::DialUpLink> cLinkTable::ReleaseUser(const QByteArray& name)

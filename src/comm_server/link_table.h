@@ -11,6 +11,7 @@ namespace zek::skiffer {
 
 struct sLinkEntry {
     QByteArray address;
+    quint16 port = 0; ///< The recorder's, to which the redirector leads.
     std::optional<net::DialUpLink> dialUp;
     int users = 0;
     int security = 0;
@@ -23,12 +24,13 @@ class cLinkTable {
 public:
     /// Null for an unknown name.
     sLinkEntry* Find(const QByteArray& name);
-    /// Whether a repeated connect to `address` would join the entry by that name, and so needs no redirector.
-    bool leadsTo(const QByteArray& name, const QByteArray& address);
-    /// Counts the maker of a link. An entry that leads to `address` keeps its redirector, and `redirector` is not
-    /// recorded; an entry that leads to another address is replaced.
-    void AddUser(const QByteArray& name, const QByteArray& address, const std::optional<net::DialUpLink>& dialUp,
-                 std::unique_ptr<cDataToIED> redirector);
+    /// Whether a repeated connect to `address` and `port` would join the entry by that name, and so needs no
+    /// redirector.
+    bool leadsTo(const QByteArray& name, const QByteArray& address, quint16 port);
+    /// Counts the maker of a link. An entry that leads to `address` and `port` keeps its redirector, and `redirector`
+    /// is not recorded; an entry that leads elsewhere is replaced.
+    void AddUser(const QByteArray& name, const QByteArray& address, quint16 port,
+                 const std::optional<net::DialUpLink>& dialUp, std::unique_ptr<cDataToIED> redirector);
     /// The entry goes with its last user. Gives its dial-up link.
     std::optional<net::DialUpLink> ReleaseUser(const QByteArray& name);
     void Remove(const QByteArray& name) { m_entries.erase(name); }

@@ -3,6 +3,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/prompts.h"
 #include "platform/core/wait.h"
+#include "platform/net/tcp_connection.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int majorVersion = 2;
 constexpr int minorVersion = 1;
+/// Descriptors that links to recorders leave free, so that the clients can still be accepted and told why.
+constexpr int descriptorsForClients = 16;
 
 void printBanner()
 {
@@ -31,6 +34,7 @@ int main(int argc, char** argv)
     printBanner();
     raiseProcessPriority(QCoreApplication::applicationPid());
 
+    net::TcpConnection::setDescriptorReserve(descriptorsForClients);
     skiffer::cCommand listener;
     if (!listener.isListening()) {
         // Most likely another Skiffer has the port, and the clients will use that one.

@@ -14,6 +14,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/locks.h"
 #include "platform/net/dial_up.h"
+#include "platform/net/ports.h"
 
 #include <QApplication>
 
@@ -35,8 +36,12 @@ cBridgedeckApp::~cBridgedeckApp()
     // The frames need the document, and their links need the server, until they are gone.
     m_mainWindow.reset();
     m_document.reset();
+    const bool serverRan = m_server.state() != QProcess::NotRunning;
     m_server.terminate();
     m_server.waitForFinished(int(longestServerExit.count()));
+    // Ended from outside, it could not take back the note of where it listened.
+    if (serverRan)
+        net::forgetSkifferPort(net::skifferPort());
 }
 
 bool cBridgedeckApp::start(const QStringList& arguments)

@@ -1,5 +1,7 @@
 #include "comm_server/client.h"
+#include "comm_server/raw_peers.h"
 #include "platform/net/dial_up.h"
+#include "platform/net/local_listener.h"
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
@@ -16,6 +18,7 @@ namespace zek::test {
 namespace {
 
 using testing::EndsWith;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 const QByteArray getTime("TIMEGTIM\0\0", 10);
@@ -150,6 +153,85 @@ TEST_F(Skiffer, AConnectToAnotherAddressReplacesTheEntry)
     EXPECT_EQ(Client().ask("check;X;2000"), reply);
     EXPECT_EQ(Client().ask("security;X;1"), "ERROR");
     EXPECT_TRUE(oldUser.waitForEnd());
+}
+
+TEST_F(Skiffer, ARepeatedConnectToAnotherPortGetsARedirectorThatLeadsThere)
+{
+    // Another service of the same address, which only has to be reached.
+    net::LocalListener otherService;
+    ASSERT_TRUE(otherService.listen(0));
+    std::unique_ptr<net::TcpConnection> served;
+    QByteArray arrived;
+    QObject::connect(&otherService, &net::LocalListener::accepted, [&](int descriptor) {
+        served = std::make_unique<net::TcpConnection>();
+        QObject::connect(served.get(), &net::TcpConnection::received,
+                         [&](const QByteArray& bytes) { arrived += bytes; });
+        served->adopt(descriptor);
+    });
+
+    SimRecorder local({.address = "127.0.0.1"});
+    const QByteArray toRecorder = Client().ask(connectLine("network", "127.0.0.1"));
+    const QByteArray toOther =
+        Client().ask("connect;network;127.0.0.1;" + QByteArray::number(otherService.port()) + ";X");
+    ASSERT_THAT(toOther.toStdString(), MatchesRegex("OK;[0-9]+;127.0.0.1"));
+    EXPECT_NE(portOf(toOther), portOf(toRecorder));
+    EXPECT_EQ(Client().ask("check;X;2000"), toOther);
+
+    Client(portOf(toOther)).connection.send(getTime);
+    EXPECT_TRUE(waitUntil([&] { return arrived == getTime; }, 10s));
+    EXPECT_FALSE(local.requestCodes().contains("TIMEGTIM"));
+}
+
+TEST_F(Skiffer, SaysThatAnAddressIsNotValidAndKnowsARecorderHoweverItsAddressIsTyped)
+{
+    for (const char* address : {"localhost", "127.1", "999.1.1.1", "127.0.0.1:47200", "127.0.0.2 ", "0.0.0.0", " "}) {
+        EXPECT_EQ(Client().ask(connectLine("network", address)),
+                  QByteArray("ERROR;Network address '") + address + "' not valid")
+            << address;
+    }
+    EXPECT_EQ(Client().ask("check;X;2000"), "ERROR");
+
+    const QByteArray reply = Client().ask(connectLine("network", "127.0.0.02"));
+    EXPECT_THAT(reply.toStdString(), MatchesRegex("OK;[0-9]+;127.0.0.2"));
+    EXPECT_EQ(Client().ask(connectLine("network", "127.000.0.2")), reply);
+    EXPECT_EQ(Client().ask(connectLine("network", "127.0.0.2")), reply);
+}
+
+TEST_F(Skiffer, AClientThatStopsSendingAfterItsConnectStillGetsItsReplyAndItsLink)
+{
+    const ProgramResult result =
+        runProgram(python, rawClient(net::skifferPort(), connectLine("network", "127.0.0.2") + '\n', true));
+    const QByteArray reply = rawReceived(result.output);
+    ASSERT_THAT(reply.toStdString(), MatchesRegex("OK;[0-9]+;127.0.0.2\n"));
+    EXPECT_EQ(Client().ask("check;X;2000") + '\n', reply);
+}
+
+TEST_F(Skiffer, CapsTheTrialConnectionsThatOneClientKeepsWaiting)
+{
+    constexpr int connects = 12;
+    constexpr int allowedWaiting = 8;
+    QProcess silent;
+    silent.start(python, silentListener());
+    ASSERT_TRUE(waitUntil([&] { return silent.canReadLine(); }, 20s));
+    const QByteArray port = silent.readLine().trimmed();
+    // Fills the listener's queue, so that no trial connection gets an answer.
+    net::TcpConnection queued;
+    ASSERT_TRUE(queued.openAndWait(net::loopback, port.toUShort(), 10s));
+
+    Client greedy;
+    for (int connect = 0; connect < connects; ++connect)
+        greedy.connection.send("connect;network;127.0.0.1;" + port + ";Y" + QByteArray::number(connect) + '\n');
+    // Those beyond the cap are answered at once; the others wait for the recorder.
+    for (int refused = 0; refused < connects - allowedWaiting; ++refused)
+        EXPECT_EQ(greedy.line(), "ERROR;Too many connections pending");
+    zek::pause(200ms);
+    EXPECT_EQ(greedy.held, "");
+
+    // Another client is served meanwhile, and the waiting ones go with their client.
+    EXPECT_EQ(Client().ask(connectLine("network", "127.0.0.2")).left(3), "OK;");
+    greedy.connection.reset();
+    silent.kill();
+    silent.waitForFinished();
 }
 
 TEST_F(Skiffer, GivesEachClientItsOwnRepliesWithoutKeepAlives)
@@ -318,7 +400,8 @@ TEST_F(Skiffer, ServesOthersDuringADialAndHangsUpWhenItsClientLeaves)
     EXPECT_EQ(Client().ask("check;X;2000"), "ERROR");
     EXPECT_EQ(Client().ask(connectLine("serial", "1", "Y")), "ERROR;Connection already in use");
 
-    dialling.connection.close();
+    // As the console gives up a connect: a client that only stops sending is still owed its reply.
+    dialling.connection.reset();
     EXPECT_TRUE(waitUntil([] { return net::dialUpLinks().empty(); }, 10s));
 }
 

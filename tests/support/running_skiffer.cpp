@@ -4,10 +4,10 @@
 #include "platform/core/profile.h"
 #include "platform/net/phonebook.h"
 #include "platform/net/ports.h"
+#include "platform/net/tcp_connection.h"
 #include "support/sandbox.h"
 
 #include <QDeadlineTimer>
-#include <QTcpSocket>
 #include <QThread>
 
 #include <stdexcept>
@@ -30,11 +30,11 @@ echo "remote IP address $2"
 exec sleep 600
 )";
 
+/// Another user's Skiffer on the port does not count.
 bool isListening()
 {
-    QTcpSocket probe;
-    probe.connectToHost(net::loopback, net::skifferPort());
-    return probe.waitForConnected();
+    net::TcpConnection probe;
+    return probe.openOwnAndWait(net::skifferPort(), 5s);
 }
 
 } // namespace

@@ -150,7 +150,7 @@ bool cCommBase::makeLink(eConnectMode mode, const QString& address, keelson::cDl
     const auto reply =
         mode == eConnectMode::Network ? server.takeLine(networkReplyTimeout) : followDial(server, dialog, *this);
     // Makes the server give up a connect that is still running, before any message box delays that.
-    server.close();
+    server.abandon();
     return reply ? openDataConnection(*reply, false) : recoverFromSilence();
 }
 

@@ -31,7 +31,7 @@ cLinkSocket::cLinkSocket(std::function<void()> onLost, std::function<void()> onC
 bool cLinkSocket::Open(quint16 port)
 {
     m_port = port;
-    if (m_connection.openAndWait(net::loopback, port, connectTimeout))
+    if (m_connection.openOwnAndWait(port, connectTimeout))
         return true;
     const std::error_code error =
         m_connection.error() ? m_connection.error() : std::make_error_code(std::errc::timed_out);

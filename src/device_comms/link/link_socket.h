@@ -14,11 +14,14 @@ public:
     /// `onLost` is called when the connection fails, `onClosed` when the other side closes it in order.
     explicit cLinkSocket(std::function<void()> onLost = {}, std::function<void()> onClosed = {});
 
-    /// Connects to a port of this computer.
+    /// Connects to a port of this computer on which a program of this user listens.
     bool Open(quint16 port);
     bool Send(QByteArrayView bytes);
     /// Also ends a running wait. What has been sent is still delivered.
     void close() { m_connection.close(); }
+    /// Closes so that the server sees a failure, and gives up what it is still doing for this connection; a close in
+    /// order would only say that nothing more is to be sent.
+    void abandon() { m_connection.reset(); }
     bool isLinkDown() const { return !m_connection.isConnected(); }
     const QString& lastError() const { return m_lastError; }
 

@@ -1,6 +1,7 @@
 #include "platform/net/local_listener.h"
 
 #include "platform/core/wait.h"
+#include "platform/net/peer_user.h"
 #include "platform/net/socket_address.h"
 
 #include <QSocketNotifier>
@@ -32,6 +33,7 @@ void LocalListener::close()
 
 bool LocalListener::listen(quint16 port)
 {
+    close();
     m_descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const int on = 1;
     ::setsockopt(m_descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -39,8 +41,10 @@ bool LocalListener::listen(quint16 port)
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     if (::bind(m_descriptor, generic, size) != 0 || ::listen(m_descriptor, SOMAXCONN) != 0 ||
-        ::getsockname(m_descriptor, generic, &size) != 0)
+        ::getsockname(m_descriptor, generic, &size) != 0) {
+        close();
         return false;
+    }
 
     m_port = ntohs(address.sin_port);
     m_notifier = new QSocketNotifier(m_descriptor, QSocketNotifier::Read, this);
@@ -52,6 +56,13 @@ void LocalListener::acceptPending()
 {
     while (m_notifier) {
         const int descriptor = ::accept4(m_descriptor, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (descriptor >= 0 && !isOwnUsersPeer(descriptor)) {
+            // Another user's program: it sees its connection reset, and nothing of ours reaches it.
+            const linger reset{1, 0};
+            ::setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(descriptor);
+            continue;
+        }
         if (descriptor >= 0) {
             emit accepted(descriptor);
             continue;

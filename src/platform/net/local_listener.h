@@ -1,4 +1,4 @@
-// A TCP listener that only programs on this computer can reach.
+// A TCP listener that only this user's programs on this computer can reach.
 #pragma once
 
 #include <QObject>
@@ -7,7 +7,8 @@ class QSocketNotifier;
 
 namespace zek::net {
 
-/// Receivers of its signal must not destroy it.
+/// A connection from another user's process is reset as soon as it is accepted. Receivers of its signal must not
+/// destroy it.
 class LocalListener : public QObject {
     Q_OBJECT
 

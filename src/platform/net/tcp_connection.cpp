@@ -1,5 +1,7 @@
 #include "platform/net/tcp_connection.h"
 
+#include "platform/net/peer_user.h"
+#include "platform/net/ports.h"
 #include "platform/net/routes.h"
 #include "platform/net/socket_address.h"
 #include "platform/net/socket_watch.h"
@@ -8,6 +10,7 @@
 #include <QTimer>
 
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,6 +27,26 @@ constexpr int blockSize = 32768;
 constexpr int blocksAtOnce = 16;
 /// How long a closed connection waits for the peer to take its bytes and close too.
 constexpr Milliseconds lingerTime = 30s;
+
+int& descriptorReserve()
+{
+    static int reserve = 0;
+    return reserve;
+}
+
+bool isPeerStillThere(int descriptor)
+{
+    const auto peer = peerSocket(descriptor);
+    return peer && peer->isHeld;
+}
+
+/// Descriptors are numbered from the lowest free one, so a number this high means that all below it are taken.
+bool leavesTooFewDescriptors(int descriptor)
+{
+    rlimit limit{};
+    return descriptorReserve() > 0 && ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+           rlim_t(descriptor) + rlim_t(descriptorReserve()) >= limit.rlim_cur;
+}
 
 void setResetOnClose(int descriptor, bool on)
 {
@@ -78,6 +101,11 @@ bool TcpConnection::open(const QString& address, quint16 port)
     }
     const sockaddr_in peer = socketAddress(*host, port);
     const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (descriptor >= 0 && leavesTooFewDescriptors(descriptor)) {
+        ::close(descriptor);
+        m_error = std::make_error_code(std::errc::too_many_files_open);
+        return false;
+    }
     if (descriptor >= 0 &&
         (::connect(descriptor, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 || errno == EINPROGRESS)) {
         watch(descriptor, true);
@@ -94,6 +122,15 @@ bool TcpConnection::openAndWait(const QString& address, quint16 port, Millisecon
     if (open(address, port) && !waitUntil([this] { return !m_connecting; }, timeout))
         close();
     return isConnected();
+}
+
+bool TcpConnection::openOwnAndWait(quint16 port, Milliseconds timeout)
+{
+    if (!openAndWait(loopback, port, timeout) || isOwnUsersPeer(m_descriptor))
+        return isConnected();
+    reset();
+    m_error = std::make_error_code(std::errc::permission_denied);
+    return false;
 }
 
 bool TcpConnection::send(QByteArrayView bytes)
@@ -124,6 +161,20 @@ void TcpConnection::receivePending()
         if (!readBlock())
             break;
     }
+}
+
+void TcpConnection::setDescriptorReserve(int count)
+{
+    descriptorReserve() = count;
+}
+
+bool TcpConnection::peerHasLeft() const
+{
+    if (!isOpen())
+        return true;
+    if (!m_peerDone)
+        return false;
+    return !isPeerStillThere(m_descriptor);
 }
 
 void TcpConnection::resetOnExit()
@@ -188,6 +239,10 @@ bool TcpConnection::readBlock()
     const ssize_t size = ::recv(m_descriptor, block.data(), block.size(), 0);
     if (size > 0) {
         emit received(QByteArray(block.data(), size));
+    } else if (size == 0 && m_halfCloseAllowed && !m_lingering && isPeerStillThere(m_descriptor)) {
+        m_peerDone = true;
+        updateWatch();
+        emit peerFinished();
     } else if (size == 0 && m_lingering && !m_unsent.isEmpty()) {
         // The peer has only stopped sending: it is read again once it has what it was sent.
         m_peerDone = true;

@@ -30,6 +30,9 @@ public:
     bool open(const QString& address, quint16 port);
     /// Opens and waits in the event loop. `error` is empty when the time has merely run out.
     bool openAndWait(const QString& address, quint16 port, Milliseconds timeout);
+    /// Opens a connection to a port of this computer and waits, like `openAndWait`, but keeps it only when a process
+    /// of this user listens there: another user's is left with `error` permission_denied.
+    bool openOwnAndWait(quint16 port, Milliseconds timeout);
 
     /// Where a connection to an address really goes (first octet most significant), so that a test can stand a
     /// network of recorders on this computer's own addresses. An empty map connects to the address itself.
@@ -51,6 +54,15 @@ public:
     void setSystemBufferSize(int bytes);
     /// Signals what has already arrived, without waiting for the event loop. Reads nothing while paused.
     void receivePending();
+    /// A peer of this computer that stops sending but is still there is then signalled with `peerFinished`, and the
+    /// connection stays open for the replies until it is closed; a peer that has gone still ends it.
+    void setHalfCloseAllowed(bool allowed) { m_halfCloseAllowed = allowed; }
+    /// The peer has closed its side, or the connection has ended.
+    bool peerHasLeft() const;
+
+    /// Opening fails with too_many_files_open when fewer descriptors than this would be left, so that a server keeps
+    /// some for accepting its clients.
+    static void setDescriptorReserve(int count);
 
     /// Makes the peer see a reset, rather than an orderly close, should this process end while connected.
     void resetOnExit();
@@ -66,6 +78,8 @@ signals:
     void drained();
     /// The peer has closed, or with `error` set the connection has failed.
     void ended();
+    /// A peer that only stopped sending, with half-closing allowed.
+    void peerFinished();
 
 private:
     void watch(int descriptor, bool connecting);
@@ -73,7 +87,8 @@ private:
     /// Paused reading still takes the end of a connection whose sending has failed.
     bool isReading() const
     {
-        return !m_connecting && (!m_paused || m_sendError != 0) && !(m_peerDone && !m_unsent.isEmpty());
+        return !m_connecting && (!m_paused || m_sendError != 0) &&
+               !(m_peerDone && (m_halfCloseAllowed || !m_unsent.isEmpty()));
     }
     bool readBlock();
     void onWritable();
@@ -91,6 +106,7 @@ private:
     bool m_lingering = false;
     /// The peer has sent all it will; it may still be reading.
     bool m_peerDone = false;
+    bool m_halfCloseAllowed = false;
 };
 
 } // namespace zek::net

@@ -6,6 +6,7 @@
 #include "platform/ui/application.h"
 #include "toolkit/base/y_exception.h"
 #include "viewer/shell/document/document_automation.h"
+#include "viewer/shell/document/working_copies.h"
 #include "viewer/shell/frame/main_frame.h"
 #include "viewer/shell/frame/status_bar_prompts.h"
 #include "viewer/shell/sarvex_app.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr const char* programName = "Sarvex";
 /// For another viewer to finish starting or ending.
 constexpr Milliseconds longestHandOver = 30s;
+/// How long a viewer started for a client waits for one to connect.
+constexpr Milliseconds longestUnclaimed = 120s;
 
 struct CommandLine {
     bool registerOnly = false;
@@ -92,31 +95,53 @@ void openRecords(automation::Object& viewer, const QStringList& paths)
                       {path, QFileInfo(path).fileName()});
 }
 
-/// False when no viewer answers.
-bool handOver(const CommandLine& commandLine)
+enum class HandOver { Done, NoViewer, ViewerUnseen };
+
+HandOver handOver(const CommandLine& commandLine)
 {
     try {
         const auto viewer = automation::connectRunning(autorun::viewerProgId);
         if (!viewer)
-            return false;
+            return HandOver::NoViewer;
+        // One that shows its windows elsewhere, or nowhere, would take the files out of the user's sight.
+        if (!commandLine.embedded &&
+            viewer->invoke(DocumentAutomation::screenMethod).result.toString() != DocumentAutomation::screenName())
+            return HandOver::ViewerUnseen;
         if (!commandLine.embedded)
             viewer->invoke(DocumentAutomation::showWindowMessage);
         for (const QString& path : commandLine.paths)
             viewer->invoke(DocumentAutomation::openLaterMethod,
                            {path, QFileInfo(path).fileName(), int(path == commandLine.paths.last())});
-        return true;
+        return HandOver::Done;
     } catch (const automation::Error&) {
-        return false;
+        return HandOver::NoViewer;
     }
 }
 
-int serveUntilClosed(automation::Server& server, const CommandLine& commandLine)
+/// A viewer that the user does not have is there for its clients alone, and goes once none holds it.
+void endWithLastClient(automation::Server& server, const DocumentAutomation& object, CMainFrame& frame)
+{
+    const auto endIfUnused = [&server, &object] {
+        if (server.clientCount() == 0 && !object.isTheUsers())
+            QCoreApplication::exit();
+    };
+    QObject::connect(&server, &automation::Server::lastClientLeft, &frame, endIfUnused, Qt::QueuedConnection);
+    QTimer::singleShot(scaled(longestUnclaimed), &frame, endIfUnused);
+}
+
+/// Without a server, the viewer runs beside the user's first one, and serves nobody.
+int serveUntilClosed(automation::Server* server, const CommandLine& commandLine)
 {
     // Being the user's only viewer, this one may clear the folder of working copies when it starts and ends. So the
     // server, which is that claim, must outlive the application.
+    if (!server)
+        WorkingCopies::shareFolder();
     CSarvexApp app;
     DocumentAutomation object(app.document(), app.frame());
-    server.serve(object);
+    if (server)
+        server->serve(object);
+    if (server && commandLine.embedded)
+        endWithLastClient(*server, object, app.frame());
     QObject::connect(
         &app.frame(), &CMainFrame::closed, qApp, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
 
@@ -144,9 +169,15 @@ int runViewer(int argc, char** argv)
     for (const QDeadlineTimer deadline(longestHandOver); !deadline.hasExpired(); pause(50ms)) {
         automation::Server server(autorun::viewerProgId);
         if (server.isOwner())
-            return serveUntilClosed(server, commandLine);
-        if (handOver(commandLine))
+            return serveUntilClosed(&server, commandLine);
+        switch (handOver(commandLine)) {
+        case HandOver::Done:
             return EXIT_SUCCESS;
+        case HandOver::ViewerUnseen:
+            return serveUntilClosed(nullptr, commandLine);
+        case HandOver::NoViewer:
+            break;
+        }
     }
     prompts::error("Sarvex is already running, but does not answer.");
     return EXIT_FAILURE;

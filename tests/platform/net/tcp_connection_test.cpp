@@ -1,4 +1,5 @@
 #include "platform/net/local_listener.h"
+#include "platform/net/peer_user.h"
 #include "platform/net/socket_address.h"
 #include "platform/net/tcp_connection.h"
 
@@ -74,6 +75,47 @@ TEST(TcpConnection, APeerThatStopsSendingStillGetsAllThatWasSentToIt)
     EXPECT_TRUE(waitUntil([&] { return peer.readAvailable(received); }, 20s));
     EXPECT_EQ(received.size(), replies.size());
     EXPECT_TRUE(received == replies);
+}
+
+TEST(TcpConnection, KnowsThatItsPeerIsOfThisUserAndWhetherItOnlyStoppedSending)
+{
+    LocalListener listener;
+    ASSERT_TRUE(listener.listen(0));
+    std::optional<PeerSocket> seen;
+    std::unique_ptr<TcpConnection> server;
+    QObject::connect(&listener, &LocalListener::accepted, [&](int descriptor) {
+        seen = peerSocket(descriptor);
+        server = std::make_unique<TcpConnection>();
+        server->setHalfCloseAllowed(true);
+        server->adopt(descriptor);
+    });
+    TcpConnection own;
+    EXPECT_TRUE(own.openOwnAndWait(listener.port(), 10s));
+    ASSERT_TRUE(waitUntil([&] { return server != nullptr; }, 10s));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->user, ::geteuid());
+    EXPECT_TRUE(seen->isHeld);
+
+    // A peer that stops sending is still there, and still gets its reply.
+    server.reset();
+    auto peer = std::make_unique<RawPeer>(listener.port());
+    ASSERT_TRUE(waitUntil([&] { return server != nullptr; }, 10s));
+    bool finished = false;
+    bool ended = false;
+    QObject::connect(server.get(), &TcpConnection::peerFinished, [&] { finished = true; });
+    QObject::connect(server.get(), &TcpConnection::ended, [&] { ended = true; });
+    peer->stopSending();
+    ASSERT_TRUE(waitUntil([&] { return finished; }, 10s));
+    EXPECT_FALSE(server->peerHasLeft());
+    server->send("OK\n");
+    QByteArray received;
+    EXPECT_TRUE(waitUntil([&] { return !peer->readAvailable(received) && received == "OK\n"; }, 10s));
+
+    // Once it has gone, it has left, and nothing of it is mistaken for another's.
+    peer.reset();
+    EXPECT_TRUE(waitUntil([&] { return server->peerHasLeft(); }, 10s));
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(peerSocket(-1));
 }
 
 } // namespace

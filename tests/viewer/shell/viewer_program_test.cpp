@@ -1,5 +1,6 @@
 // The real program, driven from other processes.
 #include "autorun_server/auto_run_interface.h"
+#include "platform/core/automation/automation.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
@@ -52,6 +53,31 @@ TEST(ViewerProgram, StartsForAClientOutlivesItAndTakesTheFilesOfASecondStart)
     EXPECT_EQ(automate({"ZEK.RegManager.AutoRun", "StopAutoRun"}), "0");
     ASSERT_TRUE(viewerEnds());
     EXPECT_EQ(workingCopies(), QStringList());
+}
+
+TEST(ViewerProgram, AViewerStartedForAClientEndsWithItAndKeepsNoFileFromTheUsersDesktop)
+{
+    // The script host lets go as soon as it has its answer, and nobody ever sees this viewer.
+    EXPECT_EQ(automate({"Sarvex.Document", "Add", saveRecord("A.vrr"), "Feeder 1"}), "0");
+    ASSERT_TRUE(viewerEnds());
+    EXPECT_EQ(workingCopies(), QStringList());
+
+    auto client = automation::create("Sarvex.Document");
+    EXPECT_EQ(client->invoke("Add", {saveRecord("A.vrr"), "Feeder 1"}).result.toInt(), 0);
+    // A start on the user's screen opens the file in a window of its own, and leaves the other viewer its copies.
+    QProcess onScreen;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "minimal");
+    onScreen.setProcessEnvironment(environment);
+    onScreen.start(siblingProgram("Sarvex"), {saveRecord("B.vrr")});
+    EXPECT_TRUE(waitUntil([] { return workingCopies().size() == 2; }, 60s));
+    EXPECT_EQ(onScreen.state(), QProcess::Running);
+    onScreen.kill();
+    onScreen.waitForFinished();
+    EXPECT_TRUE(workingCopies().contains("Feeder 1.1234.A.vrr0"));
+
+    client.reset();
+    ASSERT_TRUE(viewerEnds());
 }
 
 TEST(ViewerProgram, ASecondStartEndsOnceTheViewerHasTheFilesThoughItThenShowsABox)

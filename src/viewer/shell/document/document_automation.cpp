@@ -9,6 +9,7 @@
 #include "viewer/shell/frame/main_frame.h"
 #include "viewer/shell/tree/tree_pane_view.h"
 
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace zek::sarvex {
@@ -28,7 +29,10 @@ DocumentAutomation::DocumentAutomation(CSarvexDoc& document, CMainFrame& frame) 
 
     addMessage(101, autorun::startAutoModeMessage, [&frame] { frame.autoMode().start(); });
     addMessage(102, autorun::stopAutoModeMessage, [&frame] { frame.autoMode().stop(); });
-    addMessage(103, showWindowMessage, [&frame] { frame.bringToFront(); });
+    addMessage(103, showWindowMessage, [this, &frame] {
+        m_shownOnRequest = true;
+        frame.bringToFront();
+    });
     addMethod({104, addAndShowMethod, {{"path"}, {"showName"}}, [this](In in) {
                    return Reply{addAndShow(in[0].toString(), in[1].toString()), {}};
                }});
@@ -40,10 +44,29 @@ DocumentAutomation::DocumentAutomation(CSarvexDoc& document, CMainFrame& frame) 
                        });
                    return Reply{CSarvexDoc::success, {}};
                }});
+    addMethod({106, screenMethod, {}, [](In) { return Reply{screenName(), {}}; }});
+}
+
+QString DocumentAutomation::screenName()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "wayland")
+        return platform + ':' + qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
+    if (platform == "xcb")
+        return platform + ':' + qEnvironmentVariable("DISPLAY");
+    // One that shows nothing to anybody, such as "offscreen".
+    return platform;
+}
+
+bool DocumentAutomation::isTheUsers() const
+{
+    static const QStringList unseen{"offscreen", "minimal", "minimalegl"};
+    return m_shownOnRequest || (m_frame.isVisible() && !unseen.contains(QGuiApplication::platformName()));
 }
 
 short DocumentAutomation::addAndShow(const QString& path, const QString& showName)
 {
+    m_shownOnRequest = true;
     CSarvexDoc& document = *m_frame.GetSarvexDoc();
     const CBrevet* before = document.GetActiveBrevet();
     const short result = document.Add(path, showName);
@@ -83,6 +106,7 @@ short DocumentAutomation::ActivateGraph()
         m_frame.postClose();
         return CSarvexDoc::failure;
     }
+    m_shownOnRequest = true;
     m_frame.show();
     return CSarvexDoc::success;
 }

@@ -18,6 +18,16 @@ public:
     /// Takes the arguments of `Add` and a flag for showing the views, and answers at once: the record opens once the
     /// viewer is free, so that a second start does not wait for the boxes that opening it may show.
     static constexpr const char* openLaterMethod = "ZEK_OPEN_LATER";
+    /// Answers `screenName()` of the viewer, so that a second start hands its files only to one that the user sees.
+    static constexpr const char* screenMethod = "ZEK_SCREEN";
+
+    /// The display that this process shows its windows on, with the window system's name: two viewers with the same
+    /// one are seen by the same user.
+    static QString screenName();
+
+    /// A client has asked for the main window, or it is on a screen that somebody sees: the user has it now, and it
+    /// stays when its clients let go.
+    bool isTheUsers() const;
 
     DocumentAutomation(CSarvexDoc& document, CMainFrame& frame);
 
@@ -33,6 +43,7 @@ private:
     void addMessage(int dispid, const QString& name, std::function<void()> act);
 
     CMainFrame& m_frame;
+    bool m_shownOnRequest = false;
 };
 
 } // namespace zek::sarvex

@@ -47,8 +47,8 @@ std::optional<QString> WorkingCopies::make(const QString& path, const QString& s
 
 void WorkingCopies::DeleteContents() const
 {
-    // What a link leads to is not the viewer's to delete.
-    if (QFileInfo(m_folder).isSymLink())
+    // What a link leads to is not the viewer's to delete, nor is what another viewer works on.
+    if (s_shared || QFileInfo(m_folder).isSymLink())
         return;
     const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     for (const QFileInfo& entry : QDir(m_folder).entryInfoList(everything)) {

@@ -7,9 +7,12 @@
 
 namespace zek::sarvex {
 
-/// Empties the folder when it is made and when it goes.
+/// Empties the folder when it is made and when it goes, unless another viewer of the user's uses it too.
 class WorkingCopies {
 public:
+    /// For a viewer that runs beside the user's first: it removes only the copies that it made.
+    static void shareFolder() { s_shared = true; }
+
     WorkingCopies();
     WorkingCopies(const WorkingCopies&) = delete;
     ~WorkingCopies();
@@ -20,6 +23,8 @@ public:
 
 private:
     void DeleteContents() const;
+
+    static inline bool s_shared = false;
 
     QString m_folder;
     QStringList m_made;

@@ -1,0 +1,59 @@
+// Peers that our own connection class cannot be, made with Python's sockets: a client that stops sending and reads on,
+// and a recorder that never answers a connection.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace zek::test {
+
+inline const QString python = QStringLiteral("/usr/bin/python3");
+
+/// Python's arguments for a client that sends `bytes` to a port of this computer, stops sending if asked, and prints
+/// what arrives, in hex, until the other side closes or resets.
+inline QStringList rawClient(quint16 port, const QByteArray& bytes, bool stopSending)
+{
+    static const char code[] = R"(
+import socket, sys
+got = b''
+try:
+    s = socket.create_connection(('127.0.0.1', int(sys.argv[1])))
+    s.sendall(bytes.fromhex(sys.argv[2]))
+    if sys.argv[3] == '1':
+        s.shutdown(socket.SHUT_WR)
+    while True:
+        block = s.recv(65536)
+        if not block:
+            break
+        got += block
+except OSError:
+    pass
+print('got', got.hex())
+)";
+    return {"-c", code, QString::number(port), QString::fromLatin1(bytes.toHex()), stopSending ? "1" : "0"};
+}
+
+/// What `rawClient` received; "(not run)" when it did not get that far.
+inline QByteArray rawReceived(const QString& output)
+{
+    const QString text = output.trimmed();
+    return text.startsWith("got") ? QByteArray::fromHex(text.mid(3).trimmed().toLatin1()) : "(not run)";
+}
+
+/// Python's arguments for a listener that takes one connection into its queue and leaves every later one unanswered.
+/// It prints its port.
+inline QStringList silentListener()
+{
+    static const char code[] = R"(
+import socket, time
+s = socket.socket()
+s.bind(('127.0.0.1', 0))
+s.listen(0)
+print(s.getsockname()[1], flush=True)
+time.sleep(600)
+)";
+    return {"-c", code};
+}
+
+} // namespace zek::test
