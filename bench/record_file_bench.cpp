@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <random>
 
@@ -31,6 +32,29 @@ void crcOurs(benchmark::State& state)
     const QByteArray bytes = randomBytes();
     for (auto _ : state)
         benchmark::DoNotOptimize(crc16(bytes));
+}
+
+/// The tables alone, as a processor without carry-less multiplication computes the check word.
+void crcSliced(benchmark::State& state)
+{
+    const QByteArray bytes = randomBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(slicedCrc16(bytes));
+}
+
+/// As fast as the bytes come from memory: a plain sum of them, eight at a time.
+void plainSum(benchmark::State& state)
+{
+    const QByteArray bytes = randomBytes();
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (qsizetype at = 0; at + 8 <= bytes.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.constData() + at, sizeof word);
+            sum += word;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
 }
 
 void crcBytewise(benchmark::State& state)
@@ -100,7 +124,12 @@ void recordAppend(benchmark::State& state, int megabytes)
 
 BENCHMARK(crcOurs)->Name("crc/ours");
 BENCHMARK(crcBytewise)->Name("crc/bytewise");
+BENCHMARK(crcSliced)->Name("crc/sliced");
+BENCHMARK(plainSum)->Name("crc/plain_sum");
 ZEK_BENCH_TARGET("crc/ours", "crc/bytewise", 1.0 / 8);
+// Against the memory's own speed.
+ZEK_BENCH_TARGET("crc/ours", "crc/plain_sum", 2);
+ZEK_BENCH_TARGET("crc/sliced", "crc/bytewise", 0.2);
 
 BENCHMARK_CAPTURE(recordRead, compressed, Compression::RequestSecondDifference)->Name("record_read/compressed");
 BENCHMARK_CAPTURE(recordRead, raw, Compression::Raw)->Name("record_read/raw");

@@ -33,7 +33,7 @@ using orsel::ChannelType;
 constexpr int analogCount = 36;
 constexpr int digitalCount = 32;
 constexpr int sampleCount = 172'800;
-constexpr double mostBytesPerSample = 4;
+constexpr double mostBytesPerSample = 3.3;
 constexpr int veryLongSampleCount = 25'000'000;
 constexpr int veryLongChannelCount = 8;
 constexpr int panSteps = 40;

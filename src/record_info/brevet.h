@@ -94,8 +94,8 @@ public:
     bool GetRecordOpenedFlag() const { return m_openedInViewer; }
     void SetRecordFlag(bool opened) { m_openedInViewer = opened; }
     RecordType GetRecordType() const { return m_type; }
-    /// Null for a COMTRADE record.
-    orsel::cGenericRecord* GetRecord() const { return m_record.get(); }
+    /// Null for a COMTRADE record, and wherever opening the native record failed.
+    orsel::cGenericRecord* nativeRecordIfAny() const { return m_record.get(); }
     /// Null for a native record.
     const ComtradeReader* comtradeReader() const { return m_comtradeReader.get(); }
 
@@ -126,6 +126,12 @@ public:
     /// Whether the user chose what its analog channels measure, as on a recorder or in a COMTRADE record, rather than
     /// a relay's model.
     bool hasChosenChannels() const { return isRecorder() || isComtrade(); }
+    /// Whether the export, which takes native records of sampled channels only, may take it.
+    bool mayBeExported() const { return !isComtrade() && !isTrendLog() && !isLinkedTrend() && !isEventLog(); }
+    /// Whether the device is a bus relay that sees all three phases: an "HDRV" but for the model "MX2".
+    bool isThreePhaseBusRelay() const;
+    /// Whether the record keeps a settings text that is not empty; a COMTRADE record keeps none.
+    bool hasSettingsText() const;
     /// Whether its harmonics may be corrected for the device's anti-aliasing filter, which a COMTRADE record does not
     /// name.
     bool mayCorrectHarmonics() const { return !isComtrade(); }

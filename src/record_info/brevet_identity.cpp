@@ -32,6 +32,17 @@ QString CBrevet::GetProductType() const
     return identityOf(*this).productName.toUpper();
 }
 
+bool CBrevet::isThreePhaseBusRelay() const
+{
+    // The bus relay model "MX2" sees only one phase.
+    return m_record && GetProductType() == "HDRV" && m_record->GetProductType() != orsel::Product::HdrvMx2;
+}
+
+bool CBrevet::hasSettingsText() const
+{
+    return m_record && !m_record->GetSettings().value_or(QByteArray()).isEmpty();
+}
+
 QString CBrevet::getModelType() const
 {
     return m_source->modelType();

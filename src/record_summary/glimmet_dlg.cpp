@@ -37,6 +37,7 @@ constexpr FieldPlace fieldPlaces[] = {
     {"serialNumber", "Serial Number:", &RecordSummary::serialNumber, 2, 2, true},
     {"product", "Product:", &RecordSummary::product, 3, 2},
     {"activeGroup", "Active Group:", &RecordSummary::activeGroup, 4, 2},
+    {"codePage", "Code Page:", &RecordSummary::codePage, 5, 0},
 };
 
 QLabel* valueLabel(const char* name, bool isBold)
@@ -92,6 +93,10 @@ QWidget* cGlimmetDlg::createSummaryBox()
             value->setToolTip("Active Setting Group number [name]");
             m_activeGroupRow = {label, value};
         }
+        if (place.value == &RecordSummary::codePage) {
+            value->setToolTip("The code page in which the names of the record were read");
+            m_codePageRow = {label, value};
+        }
     }
 
     auto* timeAxisLabel = new QLabel("Time Axis:");
@@ -133,6 +138,8 @@ void cGlimmetDlg::refresh()
         widget->setHidden(m_summary.activeGroup.isEmpty());
     for (QWidget* widget : m_timeAxisRow)
         widget->setHidden(m_summary.timeAxis.isEmpty());
+    for (QWidget* widget : m_codePageRow)
+        widget->setHidden(m_summary.codePage.isEmpty());
     m_triggerEvent->setText(m_summary.triggerEvents.value(0));
 
     m_events->clear();

@@ -26,6 +26,7 @@ private:
     RecordSummary m_summary;
     std::vector<std::pair<QLabel*, QString RecordSummary::*>> m_fields;
     QList<QWidget*> m_activeGroupRow;
+    QList<QWidget*> m_codePageRow;
     QList<QWidget*> m_timeAxisRow;
     QLabel* m_triggerEvent = nullptr;
     QTreeWidget* m_events = nullptr;

@@ -125,7 +125,8 @@ std::optional<RecordSummary> RecordSummary::loadComtrade(const QString& path, co
                          .unitId = orUnspecified(configuration.id),
                          .serialNumber = record.GetSerialNo(),
                          .stationName = orUnspecified(configuration.station),
-                         .timeAxis = reader.timeAxisRemark()};
+                         .timeAxis = reader.timeAxisRemark(),
+                         .codePage = reader.codePage()};
 }
 
 std::vector<RecordSummary::Field> RecordSummary::fields() const
@@ -139,6 +140,8 @@ std::vector<RecordSummary::Field> RecordSummary::fields() const
         all.push_back({"Active Group:", activeGroup});
     if (!timeAxis.isEmpty())
         all.push_back({"Time Axis:", timeAxis});
+    if (!codePage.isEmpty())
+        all.push_back({"Code Page:", codePage});
     return all;
 }
 

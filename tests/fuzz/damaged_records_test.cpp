@@ -59,7 +59,7 @@ void readIdentity(const CBrevet& record)
     record.GetTriggerEvent();
     record.GetActiveSettingsGroup();
     record.GetPhaseRotation();
-    if (cGenericRecord* native = record.GetRecord()) {
+    if (cGenericRecord* native = record.nativeRecordIfAny()) {
         native->GetEventListText();
         native->GetStopTime(native->GetStartTime().value_or(sRcdTime()));
     }

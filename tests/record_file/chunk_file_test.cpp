@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <random>
 #include <sys/resource.h>
 
 namespace zek::orsel {
@@ -41,6 +43,35 @@ TEST(CheckWord, IsCrc16ArcWhereverTheBytesAreSplit)
         bytewise = crc16(QByteArrayView(&byte, 1), bytewise);
     for (qsizetype split = 0; split <= text.size(); ++split)
         EXPECT_EQ(crc16(text.mid(split), crc16(text.left(split))), bytewise);
+}
+
+/// Long runs are folded with carry-less multiplication where the processor has it: every length, start and running sum
+/// gives the sum of the plain bit-by-bit loop, folded or from the sliced tables.
+TEST(CheckWord, FoldedAndSlicedSumsAreThoseOfThePlainLoop)
+{
+    const auto plain = [](QByteArrayView bytes, unsigned crc) {
+        for (const char byte : bytes) {
+            crc ^= static_cast<unsigned char>(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1) != 0 ? (crc >> 1) ^ 0xA001 : crc >> 1;
+        }
+        return static_cast<std::uint16_t>(crc);
+    };
+    std::minstd_rand random(7);
+    QByteArray bytes(5000, Qt::Uninitialized);
+    std::ranges::generate(bytes, [&] { return char(random()); });
+    for (const qsizetype length : {0, 15, 16, 63, 64, 255, 256, 257, 1023, 1024, 1040, 1101, 4096, 4999}) {
+        for (const qsizetype start : {0, 1, 7}) {
+            for (const std::uint16_t crc : {0x0000, 0x1234, 0xFFFF}) {
+                const QByteArrayView run = QByteArrayView(bytes).sliced(start, std::min(length, 5000 - start));
+                const std::uint16_t expected = plain(run, crc);
+                EXPECT_EQ(crc16(run, crc), expected) << length << " from " << start << " after " << crc;
+                EXPECT_EQ(slicedCrc16(run, crc), expected) << length << " from " << start << " after " << crc;
+            }
+        }
+    }
+    EXPECT_EQ(crc16(QByteArray(1 << 20, '\0')), 0);
+    EXPECT_EQ(crc16(QByteArray(1 << 20, '\xFF')), plain(QByteArray(1 << 20, '\xFF'), 0));
 }
 
 TEST(ChunkFile, ClosingWritesLengthAndCheckWord)

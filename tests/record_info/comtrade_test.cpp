@@ -1,6 +1,7 @@
 #include "platform/core/bytes.h"
 #include "platform/core/text.h"
 #include "record_info/brevet.h"
+#include "record_info/comtrade/code_page.h"
 #include "record_info/comtrade/comtrade_reader.h"
 #include "support/records/record_builder.h"
 #include "support/sandbox.h"
@@ -21,6 +22,7 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pointwise;
+using namespace Qt::StringLiterals;
 
 constexpr auto analog = ChannelType::FaultAnalog;
 constexpr auto digital = ChannelType::Digital;
@@ -239,7 +241,8 @@ TEST(Comtrade, TextFieldsAreReadToTheLastBit)
 }
 
 /// A recorder whose microsecond counter wraps at 16 bits: 1,000 samples at 5,760 Hz last 0.17 s, so the stamps fold
-/// back twice. The rate in the configuration times them; with no rate, the stamps still do.
+/// back twice. The rate in the configuration times them; with no rate, stamps that go back cannot, and the record is
+/// refused at the first sample that goes back.
 TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
 {
     constexpr int count = 1000;
@@ -247,13 +250,11 @@ TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
     QByteArray text;
     QByteArray binary;
     std::vector<double> byRate;
-    std::vector<double> byStamp;
     for (int index = 0; index < count; ++index) {
         const auto stamp = std::int32_t(std::lround(index * 1e6 / rate)) % 65536;
         text += format("%d,%d,%d\r\n", index + 1, stamp, index % 7).toLatin1();
         binary += ByteWriter().i32(index + 1).i32(stamp).i16(std::int16_t(index % 7)).take();
         byRate.push_back(index / rate);
-        byStamp.push_back(stamp * 1e-6);
     }
     sandbox().write("wrap.dat", text);
     sandbox().write("wrapped.dat", binary);
@@ -262,31 +263,29 @@ TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
     sandbox().write("unrateable.dat", text);
     const QString lines = "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-32767,32767,1,1,S\n60\n%1\n"
                           "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.100000\n%2\n1\n";
-    const struct {
-        const char* name;
-        const char* rates;
-        const char* type;
-        const std::vector<double>& times;
-        bool isRemarked;
-    } cases[] = {
-        {"wrap.cfg", "1\n5760,1000", "ASCII", byRate, true},
-        {"wrapped.cfg", "1\n5760,1000", "BINARY", byRate, true},
-        {"unrated.cfg", "1\n0,1000", "ASCII", byStamp, false},
-        {"uncounted.cfg", "0\n0,1000", "ASCII", byStamp, false},
-        {"unrateable.cfg", "1\n1e-320,1000", "ASCII", byStamp, false},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.name);
-        const CBrevet record(sandbox().write(each.name, lines.arg(each.rates, each.type).toLatin1()));
+    for (const auto& [name, type] : {std::pair{"wrap.cfg", "ASCII"}, {"wrapped.cfg", "BINARY"}}) {
+        SCOPED_TRACE(name);
+        const CBrevet record(sandbox().write(name, lines.arg("1\n5760,1000", type).toLatin1()));
         ASSERT_TRUE(record.isRecordOK());
-        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times), Pointwise(DoubleNear(1e-9), each.times));
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times), Pointwise(DoubleNear(1e-9), byRate));
         EXPECT_EQ(record.GetChannelData({analog, 0}).value.values.at(999), 999 % 7);
-        if (each.isRemarked)
-            EXPECT_THAT(record.comtradeReader()->timeAxisRemark().toStdString(), HasSubstr("from sample 379 on"));
-        else
-            EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
+        EXPECT_THAT(record.comtradeReader()->timeAxisRemark().toStdString(), HasSubstr("from sample 379 on"));
     }
     EXPECT_EQ(sandbox().prompts.messages.size(), 0u);
+
+    for (const auto& [name, rates] : {std::pair{"unrated.cfg", "1\n0,1000"},
+                                      {"uncounted.cfg", "0\n0,1000"},
+                                      {"unrateable.cfg", "1\n1e-320,1000"}}) {
+        SCOPED_TRACE(name);
+        sandbox().prompts.messages.clear();
+        const CBrevet record(sandbox().write(name, lines.arg(rates, "ASCII").toLatin1()));
+        EXPECT_FALSE(record.isRecordOK());
+        ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+        EXPECT_EQ(sandbox().prompts.messages[0].text,
+                  "The time stamps are the record's only clock, and they go back at "
+                  "sample 379: from 0.065451 s to 0.000089 s");
+    }
+    sandbox().prompts.messages.clear();
 
     // With neither a rate nor stamps that change, the samples still open, and the summary says why they lie at one
     // time.
@@ -320,29 +319,86 @@ TEST(Comtrade, StampsWithinASampleOfTheRatesPassWithoutRemark)
     EXPECT_EQ(early.comtradeReader()->timeAxisRemark(), QString());
 }
 
+/// Whole rows up to the last, which stops after its time stamp.
+QByteArray rowsCutInTheLast(int count)
+{
+    QByteArray rows;
+    for (int number = 1; number < count; ++number)
+        rows += format("%d,%d,%d\r\n", number, (number - 1) * 1000, number % 5).toLatin1();
+    return rows + format("%d,%d", count, (count - 1) * 1000).toLatin1();
+}
+
 TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
 {
     const struct {
         const char* from;
         const char* to;
-        const char* data;
+        QByteArray data;
         const char* reason;
         const char* cause;
     } cases[] = {
         {"", "", "1,0,5\n3,0,6\n", "Data Count: 1 -> 'Invalid Sample index, possible alignment error'",
          "Root name 'r'"},
-        {"", "", "1,0\n", "Data Count: 0 -> 'Missing analog value token'", "Root name 'r'"},
+        {"", "", "1,0\n2,0,5\n", "Data Count: 0 -> 'Missing analog value token'", "Root name 'r'"},
         {"1000,2", "1000,2000000000", "1,0,5\n", "Too few samples, expected '2000000000', received '1'", "Root name"},
         {"ASCII", "BINARY", "a row of the wrong number", "Sample: 0 'Sample count mismatch, possible alignment error'",
          "Root name"},
         {"S,1\n", "S,1,1991\n", "", "Revision '1991' is not supported", "Unable to read configuration file"},
         {"S,1\n", "S,1,2013\n", "", "Revision '2013' is not supported", "Unable to read configuration file"},
-        {"S,1\n", "S,1,1999\n", "", "Too few fields", "Unable to read configuration file"},
+        {"S,1\n", "S,1,1999\n", "",
+         "Line 3: analog channel 1 has 10 fields where a 1999 configuration gives it 13; line 2 counts 1 analog and 0 "
+         "status channels",
+         "Unable to read configuration file"},
+        // A decimal comma makes a field too many: read by position, "2,45" would give a factor of 2 and an offset of
+        // 45.
+        {",A,1,0,0", ",A,2,45,0,0", "",
+         "Line 3: analog channel 1 has 11 fields where a 1991 configuration gives it 10; line 2 counts 1 analog and 0 "
+         "status channels",
+         "Invalid analog channel"},
+        {"S,1\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0\n", "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0,1,1,5\n", "",
+         "Line 3: the channel's P/S flag '5' is neither P nor S", "Invalid analog channel"},
+        {"1,1A,0D", "2,2A,0D", "",
+         "Line 4: analog channel 2 has 1 field where a 1991 configuration gives it 10; line 2 counts 2 analog and 0 "
+         "status channels",
+         "Invalid analog channel"},
+        {"0,0,0,0\n", "0,0,0,0\n2,IB,B,,A,1,0,0,0,0\n", "",
+         "Line 4: the line frequency '2,IB,B,,A,1,0,0,0,0' is not a number; line 2 counts 1 analog and 0 status "
+         "channels",
+         "Invalid line frequency"},
+        {"1,1A,0D\n1,IA,A,,A,1,0,0,0,0\n", "2,1A,1D\n1,IA,A,,A,1,0,0,0,0\n1,Trip,0,0\n", "",
+         "Line 4: status channel 1 has 4 fields where a 1991 configuration gives it 3; line 2 counts 1 analog and 1 "
+         "status channels",
+         "Invalid digital channel"},
+        {"S,1\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0\n", "S,1,1999\n2,1A,1D\n1,IA,A,,A,1,0,0,0,0,1,1,S\n1,Trip\n", "",
+         "Line 4: status channel 1 has 2 fields where a 1999 configuration gives it 4 or 5; line 2 counts 1 analog and "
+         "1 status channels",
+         "Invalid digital channel"},
+        {"1,1A,0D\n1,IA,A,,A,1,0,0,0,0\n60\n1\n1000,2\n03/04/05,09:59:59.750000\n03/04/05,10:00:00.250000\nASCII\n",
+         "1,1A,0D\n", "",
+         "The file ends after line 2, before analog channel 1; line 2 counts 1 analog and 0 status channels",
+         "Unexpected end of file"},
+        // A data file that stops part way through a row.
+        {"", "", "1,0,5\n2,1000", "The data file ends inside sample 2 of 2", "Root name 'r'"},
+        {"1000,2", "1000,1200", rowsCutInTheLast(1200), "The data file ends inside sample 1,200 of 1,200", "Root name"},
+        {"ASCII", "BINARY", ByteWriter().i32(1).i32(0).i16(5).take() + "\x02",
+         "The data file ends inside sample 2 of 2", "Root name"},
+        // Where no rate times the samples, the stamps alone do: they may not go back or be missing.
+        {"1000,2", "0,2", "1,500,5\n2,100,6\n",
+         "The time stamps are the record's only clock, and they go back at sample 2: from 0.000500 s to 0.000100 s",
+         "Root name"},
+        {"1000,2\n03/04/05,09:59:59.750000\n03/04/05,10:00:00.250000\nASCII",
+         "0,2\n03/04/05,09:59:59.750000\n03/04/05,10:00:00.250000\nBINARY",
+         ByteWriter().i32(1).i32(-1).i16(5).i32(2).i32(100).i16(6).take(),
+         "The time stamp of sample 1 is missing, and with no sampling rate the time stamps are the record's only clock",
+         "Root name"},
         {"1,1A,0D", "2,1A,0D", "", "Line 2: the channel count 2 is not the sum of 1 analog and 0 status channels",
          "Unable to read configuration file"},
         {"1,1A,0D", "0,1A,-1D", "", "Line 2: the status channel count '-1D' is below 0", "Invalid channel count"},
         {"1,1A,0D", "-1,-1A,0D", "", "Line 2: the channel count '-1' is below 0", "Invalid channel count"},
-        {"1,1A,0D", "2000000001,1A,2000000000D", "", "Too few fields.", "Invalid digital channel"},
+        {"1,1A,0D", "2000000001,1A,2000000000D", "",
+         "Line 4: status channel 1 has 1 field where a 1991 configuration gives it 3; line 2 counts 1 analog and "
+         "2000000000 status channels",
+         "Invalid digital channel"},
         // Every number of the configuration is whole a number, or the file is refused with the line and the field.
         {",A,1,0,0", ",A,abc,0,0", "", "Line 3: the channel's factor 'abc' is not a number", "Invalid analog channel"},
         {",A,1,0,0", ",A,12abc,0,0", "", "Line 3: the channel's factor '12abc' is not a number", "Invalid analog"},
@@ -407,6 +463,111 @@ TEST(Comtrade, TrailingCommasAndNamesBeyondAsciiRead)
         EXPECT_EQ(record.comtradeReader()->configuration().timeMultiplier, 10);
     }
     EXPECT_EQ(sandbox().prompts.messages.size(), 0u);
+}
+
+/// Three habits of recorders in the field that other readers take in their stride.
+TEST(Comtrade, RecordsThatOtherReadersOpenOpen)
+{
+    const QByteArray lines = "S,1,1999\r\n2,1A,1D\r\n1,IA,A,,A,1,0,0,-99,99,1,1,S\r\n1,Trip,,\r\n60\r\n1\r\n1000,3\r\n"
+                             "03/04/2005,10:00:00.000000\r\n03/04/2005,10:00:00.001000\r\n%1\r\n1\r\n";
+    const auto row = [](int number, int stamp, int value, int state) {
+        return ByteWriter().i32(number).i32(stamp).i16(std::int16_t(value)).u16(std::uint16_t(state)).take();
+    };
+    const struct {
+        const char* name;
+        const char* type;
+        QByteArray data;
+    } cases[] = {
+        {"blank.cfg", "ASCII", "1,0,3,0\r\n\r\n2,1000,4,1\r\n\r\n3,2000,5,0\r\n\r\n"},
+        {"zero.cfg", "BINARY", row(0, 0, 3, 0) + row(1, 1000, 4, 1) + row(2, 2000, 5, 0)},
+    };
+    for (const auto& [name, type, data] : cases) {
+        SCOPED_TRACE(name);
+        sandbox().write(QString(name).replace(".cfg", ".dat"), data);
+        // The status line lacks its normal state.
+        const CBrevet record(sandbox().write(name, QString(lines).arg(type).toLatin1()));
+        ASSERT_TRUE(record.isRecordOK());
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.values), ElementsAre(3, 4, 5));
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times),
+                    Pointwise(DoubleNear(1e-12), {0.0, 0.001, 0.002}));
+        const int trip = record.firstPosition(digital);
+        EXPECT_EQ(record.GetChannelName({digital, trip}).value, "Trip");
+        EXPECT_THAT(toVector(record.GetChannelData({digital, trip}).value.values), ElementsAre(0, 1, 0));
+    }
+
+    // Counting from 0 is a choice of the first row: a record that counts from 1 may not skip to 0.
+    sandbox().write("skip.dat", row(1, 0, 3, 0) + row(0, 1000, 4, 1) + row(2, 2000, 5, 0));
+    sandbox().prompts.messages.clear();
+    EXPECT_FALSE(CBrevet(sandbox().write("skip.cfg", QString(lines).arg("BINARY").toLatin1())).isRecordOK());
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Sample: 1 'Sample count mismatch, possible alignment error'");
+}
+
+/// A stamp of 0xFFFFFFFF is missing: the rates time its sample, and the first stamp that is there places them all.
+TEST(Comtrade, AMissingStampIsNoTime)
+{
+    QByteArray data;
+    for (const auto& [number, stamp] : {std::pair{1, -1}, {2, 5000}, {3, -1}, {4, 7000}})
+        data += ByteWriter().i32(number).i32(stamp).i16(std::int16_t(number)).take();
+    sandbox().write("missing.dat", data);
+    const CBrevet record(sandbox().write("missing.cfg",
+                                         "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n60\n1\n1000,4\n"
+                                         "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.001000\nBINARY\n1\n"));
+    ASSERT_TRUE(record.isRecordOK());
+    EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times),
+                Pointwise(DoubleNear(1e-12), {0.004, 0.005, 0.006, 0.007}));
+    EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
+}
+
+/// Names that are not UTF-8 are read in the code page that the user chose, and Windows-1252 until then.
+TEST(Comtrade, NamesAreReadInTheChosenCodePage)
+{
+    const struct {
+        const char* codePage;
+        QByteArray station;
+        QByteArray channel;
+        QString expectedStation;
+        QString expectedChannel;
+    } cases[] = {
+        {"Windows-1251", "\xCF\xD1 \xD1\xE5\xE2\xE5\xF0", "\xCE\xF2\xEA\xEB",
+         u"\u041F\u0421 \u0421\u0435\u0432\u0435\u0440"_s, u"\u041E\u0442\u043A\u043B"_s},
+        {"GB18030", "\xB1\xE4\xB5\xE7\xD5\xBE", "\xCC\xF8\xD5\xA2", u"\u53D8\u7535\u7AD9"_s, u"\u8DF3\u95F8"_s},
+    };
+    for (const auto& [codePage, station, channel, expectedStation, expectedChannel] : cases) {
+        SCOPED_TRACE(codePage);
+        sandbox().write("named.dat", "1,0,3\r\n2,1000,4\r\n");
+        const QString path = sandbox().write(
+            "named.cfg", station + ",1,1999\r\n1,1A,0D\r\n1," + channel +
+                             ",A,,A,1,0,0,-99,99,1,1,S\r\n60\r\n1\r\n1000,2\r\n03/04/2005,10:00:00.000000\r\n"
+                             "03/04/2005,10:00:00.001000\r\nASCII\r\n1\r\n");
+        chooseCodePage("Windows-1252");
+        const CBrevet asToday(path);
+        EXPECT_EQ(asToday.GetChannelName({analog, 0}).value, fromAnsi(channel));
+        EXPECT_EQ(asToday.comtradeReader()->codePage(), "Windows-1252");
+
+        chooseCodePage(codePage);
+        const CBrevet chosen(path);
+        EXPECT_EQ(chosen.comtradeReader()->configuration().station, expectedStation);
+        EXPECT_EQ(chosen.GetChannelName({analog, 0}).value, expectedChannel);
+        EXPECT_EQ(chosen.comtradeReader()->codePage(), codePage);
+    }
+    chooseCodePage("Windows-1252");
+}
+
+/// Every code page that the user may choose decodes here, through the text library and not a table of our own.
+TEST(Comtrade, EveryCodePageOnOfferDecodes)
+{
+    const std::pair<const char*, QString> letters[] = {
+        {"\x80", u"\u20AC"_s},     {"\x8A", u"\u0160"_s},     {"\xCF\xF0", u"\u041F\u0440"_s},
+        {"\xC1", u"\u0391"_s},     {"\xD0", u"\u011E"_s},     {"\xD6\xD0", u"\u4E2D"_s},
+        {"\x93\xFA", u"\u65E5"_s}, {"\xA4\xA4", u"\u4E2D"_s}, {"\xF0", u"\u041F"_s},
+    };
+    ASSERT_EQ(codePageNames().size(), qsizetype(std::size(letters)));
+    for (int i = 0; i < codePageNames().size(); ++i) {
+        SCOPED_TRACE(codePageNames()[i].toStdString());
+        EXPECT_EQ(decodeCodePage(letters[i].first, codePageNames()[i]), letters[i].second);
+    }
+    EXPECT_EQ(decodeCodePage("x", "no such code page"), std::nullopt);
 }
 
 TEST(Comtrade, AMissingDataFileIsNamed)

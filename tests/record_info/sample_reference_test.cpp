@@ -99,7 +99,7 @@ TEST(SampleReference, EveryChannelOfTheGeneratedRecordsReadsAsItsValues)
                 SCOPED_TRACE(qPrintable(format("type %d, channel %d", code, i)));
                 const auto data = record.GetChannelData({type, i});
                 ASSERT_TRUE(data);
-                auto reference = record.GetRecord()->GetChan(record.GetChanIdFromRecord({type, i}), type);
+                auto reference = record.nativeRecordIfAny()->GetChan(record.GetChanIdFromRecord({type, i}), type);
                 ASSERT_TRUE(reference);
                 if (record.isChannelTypeVORANTrend(type))
                     trendDatesToSeconds(reference->times, reference->values);

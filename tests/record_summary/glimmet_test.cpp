@@ -1,5 +1,6 @@
 #include "platform/core/automation/automation.h"
 #include "platform/core/text.h"
+#include "record_info/comtrade/code_page.h"
 #include "record_summary/glimmet_dlg.h"
 #include "support/modal_visitor.h"
 #include "support/records/sample_records.h"
@@ -132,6 +133,16 @@ TEST_F(Glimmet, SaysWhereTheStampsOfAComtradeRecordLeaveItsRate)
     EXPECT_EQ(display(sandbox().write("even.cfg", configuration.toLatin1())), 0);
     EXPECT_EQ(shown("timeAxis"), "");
     EXPECT_FALSE(control<QLabel>(*windows().first(), "timeAxis").isVisible());
+    EXPECT_EQ(shown("codePage"), "UTF-8");
+
+    // A station named in the code page that the user chose.
+    brevet::chooseCodePage("Windows-1251");
+    sandbox().write("named.dat", even);
+    EXPECT_EQ(display(sandbox().write("named.cfg", "\xD1\xE5\xE2\xE5\xF0" + configuration.mid(5).toLatin1())), 0);
+    EXPECT_EQ(shown("stationName"), u"\u0421\u0435\u0432\u0435\u0440");
+    EXPECT_EQ(shown("codePage"), "Windows-1251");
+    EXPECT_THAT(copied().toStdString(), testing::HasSubstr("\nCode Page:     Windows-1251"));
+    brevet::chooseCodePage("Windows-1252");
 }
 
 TEST_F(Glimmet, PrintsEveryEventOnceFromTheModalWindow)

@@ -2,9 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIconEngine>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 namespace zek {
@@ -168,6 +172,77 @@ bool CommandRouter::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
+namespace {
+
+/// Draws a suite icon at the size and in the mode that are asked for, the first time they are asked for: an icon
+/// made of every size at once would hold some 200 kB of pixels, most of which nothing shows.
+class SuiteIconEngine : public QIconEngine {
+public:
+    explicit SuiteIconEngine(const QString& name) : m_name(name), m_picture(QStringLiteral(":/icons/%1.svg").arg(name))
+    {
+    }
+
+    QIconEngine* clone() const override { return new SuiteIconEngine(m_name); }
+    QString key() const override { return QStringLiteral("zek-suite-icon"); }
+    QString iconName() override { return m_name; }
+    bool isNull() override { return !m_picture.isValid(); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {20, 20}, {24, 24}, {32, 32}, {40, 40}, {48, 48}, {64, 64}, {128, 128}};
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    /// `size` counts device pixels: the icon asks for its size times the ratio.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const QSize pixels = size.expandedTo({1, 1});
+        const QString cacheKey =
+            QStringLiteral("zek-icon/%1/%2x%3/%4").arg(m_name).arg(pixels.width()).arg(pixels.height()).arg(int(mode));
+        QPixmap pixmap;
+        if (QPixmapCache::find(cacheKey, &pixmap))
+            return pixmap;
+
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        m_picture.render(&painter);
+        if (mode == QIcon::Selected) {
+            // The icons' own colours would vanish against the highlight of a selected row.
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(), QApplication::palette().highlightedText());
+        }
+        painter.end();
+        if (mode == QIcon::Disabled) {
+            const QStyleOption option;
+            image = QApplication::style()
+                        ->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(image), &option)
+                        .toImage();
+        }
+        // A picture that was painted on keeps its paint engine and the engine's buffers; a copy has none.
+        pixmap = QPixmap::fromImage(image.copy());
+        pixmap.setDevicePixelRatio(scale);
+        QPixmapCache::insert(cacheKey, pixmap);
+        return pixmap;
+    }
+
+private:
+    QString m_name;
+    QSvgRenderer m_picture;
+};
+
+} // namespace
+
 QIcon suiteIcon(const QString& name)
 {
     static QHash<QString, QIcon> cache;
@@ -175,25 +250,7 @@ QIcon suiteIcon(const QString& name)
         return cache.value(name);
     if (cache.isEmpty())
         qAddPostRoutine([] { cache.clear(); }); // pixmaps must not outlive the application
-
-    QSvgRenderer picture(QStringLiteral(":/icons/%1.svg").arg(name));
-    QIcon icon;
-    for (const int size : {16, 20, 24, 32, 40, 48, 64, 128}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        picture.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-
-        // The icons' own colours would vanish against the highlight of a selected row.
-        painter.begin(&pixmap);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(pixmap.rect(), QApplication::palette().highlightedText());
-        painter.end();
-        icon.addPixmap(pixmap, QIcon::Selected);
-    }
-    return cache[name] = icon;
+    return cache[name] = QIcon(new SuiteIconEngine(name));
 }
 
 } // namespace zek

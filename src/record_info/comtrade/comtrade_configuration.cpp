@@ -57,7 +57,7 @@ public:
     /// A line that holds one number: a comma after it leaves it whole.
     QString nextNumber() { return nextFilled().join(','); }
 
-    Lines& require(const char* messageAtEnd)
+    Lines& require(const QString& messageAtEnd)
     {
         if (atEnd())
             throw YException(endOfFileTitle, messageAtEnd);
@@ -130,10 +130,39 @@ private:
     int m_line;
 };
 
-void requireFields(const QStringList& fields, int count, const char* title, const char* message = "Too few fields.")
+void requireFields(const QStringList& fields, int count, const char* title, int line)
 {
     if (fields.size() < count)
-        throw YException(title, message);
+        throw YException(title, format("Line %d: %d fields where %d are needed", line, fields.size(), count));
+}
+
+/// Where a channel's line sits among the lines that the channel-count line promises.
+struct ChannelPlace {
+    int line;
+    /// From 1 among the channels of its kind.
+    int number;
+    const ComtradeConfiguration& configuration;
+    int countsLine;
+    int analogCount;
+    int statusCount;
+};
+
+/// A channel line holds exactly the fields of its kind in its revision, but for one empty field after the last: a
+/// field too many comes of a decimal comma or a shifted line, and reading it by position would draw a wrong value.
+QStringList channelFields(QStringList fields, int least, int most, const char* title, const char* kind,
+                          const ChannelPlace& place)
+{
+    if (fields.size() == most + 1 && fields.back().isEmpty())
+        fields.removeLast();
+    if (fields.size() >= least && fields.size() <= most)
+        return fields;
+    const QString year = place.configuration.revisionText.isEmpty() ? "1991" : place.configuration.revisionText;
+    throw YException(title,
+                     format("Line %d: %s channel %d has %d field%s where a %s configuration gives it %s; line %d "
+                            "counts %d analog and %d status channels",
+                            place.line, kind, place.number, fields.size(), fields.size() == 1 ? "" : "s", year,
+                            least == most ? QString::number(most) : format("%d or %d", least, most), place.countsLine,
+                            place.analogCount, place.statusCount));
 }
 
 Revision revisionOf(const QString& year)
@@ -150,11 +179,18 @@ Revision revisionOf(const QString& year)
     throw YException("Unable to read file", format("Revision '%s' is not supported", year));
 }
 
-YRecord::Trace analogChannel(const QStringList& fields, Revision revision, int line)
+int analogFieldCount(Revision revision)
+{
+    return revision == Revision::Of1991 ? 10 : revision == Revision::Of1996 ? 11 : 13;
+}
+
+YRecord::Trace analogChannel(const QStringList& line, const ChannelPlace& place)
 {
     constexpr const char* title = "Invalid analog channel";
-    requireFields(fields, 10, title);
-    const Numbers numbers(title, line);
+    const Revision revision = place.configuration.revision;
+    const int fieldCount = analogFieldCount(revision);
+    const QStringList fields = channelFields(line, fieldCount, fieldCount, title, "analog", place);
+    const Numbers numbers(title, place.line);
     numbers.whole(fields[0], "the channel's number", Blank::Allowed);
     YRecord::Trace channel{.name = fields[1],
                            .phase = fields[2],
@@ -170,24 +206,29 @@ YRecord::Trace analogChannel(const QStringList& fields, Revision revision, int l
     };
     QString side = "P";
     if (revision == Revision::Of1996) {
-        requireFields(fields, 11, title, "Too few fields");
         channel.primary = factor(fields[10].section(':', 0, 0), "the channel's primary factor");
         channel.secondary = factor(fields[10].section(':', 1), "the channel's secondary factor");
     } else if (revision > Revision::Of1996) {
-        requireFields(fields, 13, title, "Too few fields");
         channel.primary = factor(fields[10], "the channel's primary factor");
         channel.secondary = factor(fields[11], "the channel's secondary factor");
         side = fields[12];
+        // Any other flag would be taken for secondary values, which scales the channel wrongly.
+        if (!equalsIgnoreCase(side, u"P") && !equalsIgnoreCase(side, u"S"))
+            throw YException(title,
+                             format("Line %d: the channel's P/S flag '%s' is neither P nor S", place.line, side));
     }
     channel.properties.addProperty(sideProperty, side);
     return channel;
 }
 
-YRecord::Trace digitalChannel(const QStringList& fields, Revision revision, int line)
+YRecord::Trace digitalChannel(const QStringList& line, const ChannelPlace& place)
 {
     constexpr const char* title = "Invalid digital channel";
-    requireFields(fields, revision == Revision::Of1991 ? 3 : 5, title);
-    const Numbers numbers(title, line);
+    const Revision revision = place.configuration.revision;
+    // Some recorders leave out the normal state after the circuit component; it reads as 0, as an empty one does.
+    const QStringList fields = revision == Revision::Of1991 ? channelFields(line, 3, 3, title, "status", place)
+                                                            : channelFields(line, 4, 5, title, "status", place);
+    const Numbers numbers(title, place.line);
     numbers.whole(fields[0], "the channel's number", Blank::Allowed);
     const auto normalState = [&](const QString& field) {
         return numbers.whole(field, "the channel's normal state", Blank::Allowed);
@@ -198,14 +239,14 @@ YRecord::Trace digitalChannel(const QStringList& fields, Revision revision, int 
             .name = fields[1],
             .phase = fields[2],
             .circuit = fields[3],
-            .normalState = normalState(fields[4])};
+            .normalState = normalState(fields.value(4))};
 }
 
 void readChannels(Lines& lines, ComtradeConfiguration& configuration)
 {
     const QStringList counts = lines.require(noCountsMessage).nextFilled();
     if (counts.size() < 2)
-        throw YException(endOfFileTitle, noCountsMessage);
+        throw YException(endOfFileTitle, format("Line %d: %s", lines.lineNumber(), noCountsMessage));
     const Numbers numbers("Invalid channel count", lines.lineNumber());
     const int total = numbers.count(counts[0], QChar(), "the channel count");
     const int analog = numbers.count(counts[1], 'A', "the analog channel count");
@@ -216,24 +257,46 @@ void readChannels(Lines& lines, ComtradeConfiguration& configuration)
                                 lines.lineNumber(), total, analog, digital));
     }
 
+    const int countsLine = lines.lineNumber();
     auto& channels = configuration.channels;
-    const Revision revision = configuration.revision;
-    for (int i = 0; i < analog; ++i) {
-        const QStringList fields = lines.require("Unable to read analog channel info.").next();
-        channels.push_back(analogChannel(fields, revision, lines.lineNumber()));
+    const auto placeOf = [&](int number) {
+        return ChannelPlace{lines.lineNumber(), number, configuration, countsLine, analog, digital};
+    };
+    const auto ended = [&](const char* kind, int number) {
+        return format("The file ends after line %d, before %s channel %d; line %d counts %d analog and %d status "
+                      "channels",
+                      lines.lineNumber(), kind, number, countsLine, analog, digital);
+    };
+    for (int i = 1; i <= analog; ++i) {
+        const QStringList fields = lines.require(ended("analog", i)).next();
+        channels.push_back(analogChannel(fields, placeOf(i)));
     }
-    for (int i = 0; i < digital; ++i) {
-        const QStringList fields = lines.require("Unable to read digital channel info.").next();
-        channels.push_back(digitalChannel(fields, revision, lines.lineNumber()));
+    for (int i = 1; i <= digital; ++i) {
+        const QStringList fields = lines.require(ended("status", i)).next();
+        channels.push_back(digitalChannel(fields, placeOf(i)));
     }
     configuration.digitalCount = digital;
+    configuration.countsLine = countsLine;
 }
 
-QString readFrequency(Lines& lines)
+QString readFrequency(Lines& lines, const ComtradeConfiguration& configuration)
 {
-    const QString frequency = lines.nextNumber();
-    if (!frequency.isEmpty())
-        Numbers("Invalid line frequency", lines.lineNumber()).real(frequency, "the line frequency");
+    const QStringList fields = lines.next();
+    QStringList filled = fields;
+    filled.removeAll(QString());
+    // A comma after the number leaves it whole.
+    const QString frequency = filled.join(',');
+    if (frequency.isEmpty() || parseDouble(frequency))
+        return frequency;
+    constexpr const char* title = "Invalid line frequency";
+    // A line of several fields here is most likely one more channel than the counts say.
+    if (filled.size() > 1) {
+        throw YException(title, format("Line %d: the line frequency '%s' is not a number; line %d counts %d analog "
+                                       "and %d status channels",
+                                       lines.lineNumber(), fields.join(','), configuration.countsLine,
+                                       configuration.analogCount(), configuration.digitalCount));
+    }
+    Numbers(title, lines.lineNumber()).real(frequency, "the line frequency");
     return frequency;
 }
 
@@ -250,7 +313,7 @@ std::vector<YRecord::SampleInfo> readRates(Lines& lines)
     std::vector<YRecord::SampleInfo> rates;
     for (int i = 0; i < count && !lines.atEnd(); ++i) {
         const QStringList fields = lines.nextFilled();
-        requireFields(fields, 2, title);
+        requireFields(fields, 2, title, lines.lineNumber());
         const Numbers numbers(title, lines.lineNumber());
         const YRecord::SampleInfo rate{numbers.real(fields[0], "the sampling rate"),
                                        numbers.whole(fields[1], "the last sample number")};
@@ -275,7 +338,7 @@ ComtradeConfiguration ComtradeConfiguration::parse(const QString& text)
     ComtradeConfiguration configuration{identity[0], identity.value(1), identity.value(2),
                                         revisionOf(identity.value(2))};
     readChannels(lines, configuration);
-    configuration.frequency = readFrequency(lines);
+    configuration.frequency = readFrequency(lines, configuration);
     configuration.rates = readRates(lines);
     configuration.firstSampleStamp = lines.nextText();
     configuration.triggerStamp = lines.nextText();

@@ -28,6 +28,8 @@ struct ComtradeConfiguration {
     /// Analog first, without samples. `scale` and `offset` are the file's a and b.
     std::vector<YRecord::Trace> channels;
     int digitalCount = 0;
+    /// The number of the line that counts the channels.
+    int countsLine = 0;
     QString frequency;
     std::vector<YRecord::SampleInfo> rates;
     QString firstSampleStamp;

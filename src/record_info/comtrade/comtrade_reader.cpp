@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "record_info/comtrade/code_page.h"
 #include "record_info/comtrade/comtrade_samples.h"
 #include "toolkit/base/y_exception.h"
 
@@ -30,15 +31,22 @@ void open(QFile& file)
 }
 
 /// The older revisions know no text beyond ASCII: recorders write their own code page, or else UTF-8, which no text
-/// of a code page is likely to pass for.
-QString readText(const QString& path)
+/// of a code page is likely to pass for. Says which of the two it was in `readIn`.
+QString readText(const QString& path, const QString& codePage, QString& readIn)
 {
     QFile file(path);
     open(file);
     QByteArray bytes = file.readAll();
+    readIn = "UTF-8";
     if (const QByteArrayView byteOrderMark("\xEF\xBB\xBF"); bytes.startsWith(byteOrderMark))
         return QString::fromUtf8(bytes.remove(0, byteOrderMark.size()));
-    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : fromAnsi(bytes);
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    const auto text = decodeCodePage(bytes, codePage);
+    if (!text)
+        throw YException(path, format("The code page '%s' cannot be read here", codePage));
+    readIn = codePage;
+    return *text;
 }
 
 /// The one data file, or else the numbered ones up to the first that is missing; number 0 need not exist.
@@ -66,6 +74,7 @@ void ComtradeReader::load(const QString& path)
 {
     m_loaded = false;
     m_stampDeviation = {};
+    m_codePage = chosenCodePage();
     if (!QFileInfo(path).isFile())
         throw YException("Read Error", format("Unable to locate configuration file '%s'", path));
 
@@ -79,7 +88,7 @@ void ComtradeReader::load(const QString& path)
 
 void ComtradeReader::readCFG(const QString& path)
 {
-    m_configuration = ComtradeConfiguration::parse(readText(path));
+    m_configuration = ComtradeConfiguration::parse(readText(path, m_codePage, m_readIn));
 
     m_record.create(int(m_configuration.channels.size()));
     for (int i = 0; i < m_record.getTraceCount(); ++i) {
@@ -100,7 +109,8 @@ void ComtradeReader::readCFG(const QString& path)
 
 void ComtradeReader::readHDR(const QString& path)
 {
-    QString text = readText(path).replace("\r\n", "\n");
+    QString readIn;
+    QString text = readText(path, m_codePage, readIn).replace("\r\n", "\n");
     if (!text.isEmpty() && !text.endsWith('\n'))
         text += '\n';
     m_record.setDescription(text);

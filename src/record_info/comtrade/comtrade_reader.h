@@ -22,6 +22,9 @@ public:
     /// samples; empty where the time axis is sound.
     QString timeAxisRemark() const;
 
+    /// "UTF-8", or the code page in which the configuration's names were read.
+    const QString& codePage() const { return m_readIn; }
+
     /// The first rate of the file; when that is 0, the mean rate of the time stamps, as a whole number.
     double getSampleRate() const;
     int getSystemFrequency() const;
@@ -41,6 +44,9 @@ private:
     ComtradeConfiguration m_configuration;
     bool m_loaded = false;
     StampDeviation m_stampDeviation;
+    /// The user's choice for text that is not UTF-8.
+    QString m_codePage;
+    QString m_readIn;
 };
 
 } // namespace zek::brevet

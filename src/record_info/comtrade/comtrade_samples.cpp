@@ -19,6 +19,8 @@ namespace {
 constexpr double missing = std::numeric_limits<double>::quiet_NaN();
 constexpr double missingInText = 999999;
 constexpr std::int16_t missingInBinary = -32768;
+/// 0xFFFFFFFF, which no recorder reaches by counting.
+constexpr std::int32_t missingStamp = -1;
 
 constexpr int stampOffset = 4;
 constexpr int analogOffset = 8;
@@ -88,6 +90,33 @@ void inParallel(std::size_t count, Work work)
         part.get();
 }
 
+/// A sample's number as the user reads it, with a comma between thousands.
+QString grouped(qint64 number)
+{
+    QString digits = QString::number(number);
+    for (qsizetype at = digits.size() - 3; at > (number < 0 ? 1 : 0); at -= 3)
+        digits.insert(at, ',');
+    return digits;
+}
+
+YException endsInsideSample(int index, int lastSample)
+{
+    return YException("Read Error",
+                      format("The data file ends inside sample %s of %s", grouped(index + 1), grouped(lastSample)));
+}
+
+/// Why a text row was refused; made into the user's message once it is known whether the file ends with the row.
+struct RowFailure {
+    int index;
+    const char* reason;
+    bool isShort;
+};
+
+bool isBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == text.npos;
+}
+
 std::size_t threadsFor(std::size_t items)
 {
     return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min<std::size_t>(8, items));
@@ -126,17 +155,17 @@ void ComtradeSamples::readASCII(QIODevice& file)
     std::vector<char> buffer;
     std::size_t pending = 0;
     for (bool atEnd = false; !atEnd && count() < m_lastSample;) {
-        // Room for a whole block, or for the line break that ends the last row.
-        buffer.resize(std::max(buffer.size(), pending + std::size_t(parallelBlockSize)));
+        // Room for a whole block and for the line break that ends the last row.
+        buffer.resize(std::max(buffer.size(), pending + std::size_t(parallelBlockSize) + 1));
         const qint64 read = file.read(buffer.data() + pending, parallelBlockSize);
-        atEnd = read <= 0;
+        atEnd = read <= 0 || file.atEnd();
         std::size_t size = pending + std::size_t(std::max<qint64>(read, 0));
-        if (atEnd && pending > 0)
+        if (atEnd && size > 0 && buffer[size - 1] != '\n')
             buffer[size++] = '\n';
 
         const std::string_view text(buffer.data(), size);
         const std::size_t complete = text.rfind('\n') + 1;
-        addTextRows(text.substr(0, complete));
+        addTextRows(text.substr(0, complete), atEnd);
         pending = size - complete;
         std::memmove(buffer.data(), buffer.data() + complete, pending);
         m_progress.setValue(count(), m_lastSample);
@@ -144,16 +173,30 @@ void ComtradeSamples::readASCII(QIODevice& file)
 }
 
 /// The rows are parsed by several threads, each into fields of its own, and then added in their order.
-void ComtradeSamples::addTextRows(std::string_view text)
+void ComtradeSamples::addTextRows(std::string_view text, bool isLastBlock)
 {
     std::vector<std::string_view> rows;
     for (std::size_t end; count() + std::ssize(rows) < m_lastSample && (end = text.find('\n')) != text.npos;) {
-        rows.push_back(text.substr(0, end > 0 && text[end - 1] == '\r' ? end - 1 : end));
+        const std::string_view row = text.substr(0, end > 0 && text[end - 1] == '\r' ? end - 1 : end);
+        // Some recorders write an empty line after every row.
+        if (!isBlank(row))
+            rows.push_back(row);
         text.remove_prefix(end + 1);
     }
     if (rows.empty())
         return;
+    try {
+        parseTextRows(rows);
+    } catch (const RowFailure& failure) {
+        const bool isLastRow = isLastBlock && failure.index == count() + std::ssize(rows) - 1 && isBlank(text);
+        if (failure.isShort && isLastRow)
+            throw endsInsideSample(failure.index, m_lastSample);
+        throw YException("Read Error", format("Data Count: %d -> '%s'", failure.index, failure.reason));
+    }
+}
 
+void ComtradeSamples::parseTextRows(const std::vector<std::string_view>& rows)
+{
     // By column: the time stamp's ticks, then each channel.
     m_fields.resize(rows.size() * (m_channels.size() + 1));
     const std::span<double> fields = m_fields;
@@ -175,19 +218,16 @@ void ComtradeSamples::addTextRows(std::string_view text)
 
 void ComtradeSamples::parseTextRow(std::string_view row, int index, std::span<double> fields, std::size_t stride) const
 {
-    const auto failure = [index](const char* reason) {
-        return YException("Read Error", format("Data Count: %d -> '%s'", index, reason));
-    };
     Tokens tokens(row);
     const auto next = [&](const char* reasonWhenMissing) {
         const auto value = tokens.next();
         if (!value)
-            throw failure(reasonWhenMissing);
+            throw RowFailure{index, reasonWhenMissing, true};
         return *value;
     };
 
     if (std::trunc(next("Missing sample index token")) != index + 1.0)
-        throw failure("Invalid Sample index, possible alignment error");
+        throw RowFailure{index, "Invalid Sample index, possible alignment error", false};
     fields[0] = std::trunc(next("Missing time index token"));
     for (int i = 0; i < std::ssize(m_channels); ++i)
         fields[(i + 1) * stride] =
@@ -205,12 +245,21 @@ void ComtradeSamples::readBinary(QIODevice& file)
 {
     const qsizetype rowSize = binaryRowSize();
     QByteArray block(rowSize * (parallelBlockSize / rowSize + 1), Qt::Uninitialized);
+    qsizetype held = 0;
     while (count() < m_lastSample) {
-        const qint64 rowCount =
-            std::min<qint64>(file.read(block.data(), block.size()) / rowSize, m_lastSample - count());
-        if (rowCount <= 0)
+        const qint64 read = file.read(block.data() + held, block.size() - held);
+        if (read <= 0) {
+            if (held > 0)
+                throw endsInsideSample(count(), m_lastSample);
             return;
+        }
+        held += read;
+        const qint64 rowCount = std::min<qint64>(held / rowSize, m_lastSample - count());
         addBinaryRows(block.constData(), int(rowCount));
+        // A part of a row waits for the rest of it.
+        const qsizetype used = rowCount * rowSize;
+        held -= used;
+        std::memmove(block.data(), block.constData() + used, held);
         m_progress.setValue(count(), m_lastSample);
     }
 }
@@ -218,15 +267,20 @@ void ComtradeSamples::readBinary(QIODevice& file)
 void ComtradeSamples::addBinaryRows(const char* rows, int rowCount)
 {
     const qsizetype rowSize = binaryRowSize();
+    // Some recorders count their samples from 0.
+    if (count() == 0 && rowCount > 0 && qFromLittleEndian<qint32>(rows) == 0)
+        m_firstNumber = 0;
     for (int row = 0; row < rowCount; ++row) {
-        if (qFromLittleEndian<qint32>(rows + row * rowSize) != count() + row + 1) {
+        if (qFromLittleEndian<qint32>(rows + row * rowSize) != count() + row + m_firstNumber) {
             throw YException("Read Error", format("Sample: %d '%s'", count() + row,
                                                   "Sample count mismatch, possible alignment error"));
         }
     }
 
-    for (int row = 0; row < rowCount; ++row)
-        m_times.push_back(qFromLittleEndian<qint32>(rows + row * rowSize + stampOffset) * m_secondsPerTick);
+    for (int row = 0; row < rowCount; ++row) {
+        const auto stamp = qFromLittleEndian<qint32>(rows + row * rowSize + stampOffset);
+        m_times.push_back(stamp == missingStamp ? missing : stamp * m_secondsPerTick);
+    }
 
     // Each channel is a column of its own, so the channels are shared out.
     const std::size_t analogCount = m_analogCount;
@@ -262,9 +316,14 @@ StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo>
         return span.rate > 0 && std::isfinite(count() / span.rate);
     };
     const int sampleCount = count();
+    const auto isPresent = [](double stamp) { return !std::isnan(stamp); };
+    const auto firstPresent = std::ranges::find_if(m_times, isPresent);
     // Stamps that all stand still were never meant to time the samples.
-    const bool isStamped = std::ranges::adjacent_find(m_times, std::not_equal_to()) != m_times.end();
+    const bool isStamped = firstPresent != m_times.end() && std::ranges::any_of(m_times, [&](double stamp) {
+                               return isPresent(stamp) && stamp != *firstPresent;
+                           });
     if (sampleCount == 0 || rates.empty() || !std::ranges::all_of(rates, hasRate)) {
+        requireClock();
         deviation.isUntimed = sampleCount > 1 && !isStamped;
         return deviation;
     }
@@ -280,10 +339,12 @@ StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo>
         }
     };
 
-    // The first stamp is kept as the origin: a record that was cut from a longer one may start before its trigger.
-    const double origin = m_times.front();
+    // The first stamp that is there places the samples: a record that was cut from a longer one may start before its
+    // trigger. A missing stamp is no time.
+    const auto firstIndex = int(firstPresent - m_times.begin());
     if (rates.size() == 1 || rates.front().end >= sampleCount) {
         const double rate = rates.front().rate;
+        const double origin = firstIndex < sampleCount ? m_times[firstIndex] - firstIndex / rate : 0;
         for (int index = 0; index < sampleCount; ++index)
             compare(index, origin + index / rate, rate);
         m_evenTimes = SampleArray::ofSteps(sampleCount, -origin * rate, rate);
@@ -291,13 +352,13 @@ StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo>
         return deviation;
     }
 
-    std::vector<double> times(m_times.size(), origin);
+    std::vector<double> times(m_times.size(), 0);
+    std::vector<double> rateAt(m_times.size(), rates.front().rate);
     int last = 0;
     const auto place = [&](int index, int origin, double rate) {
         times[index] = times[origin] + (index - origin) / rate;
-        compare(index, times[index], rate);
+        rateAt[index] = rate;
     };
-    place(0, 0, rates.front().rate);
     for (const YRecord::SampleInfo& span : rates) {
         const int origin = last;
         for (; last + 1 < std::min(span.end, sampleCount); ++last)
@@ -306,8 +367,30 @@ StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo>
     // Samples beyond the last span's end go on at its rate.
     for (int index = last + 1; index < sampleCount; ++index)
         place(index, last, rates.back().rate);
+    const double origin = firstIndex < sampleCount ? m_times[firstIndex] - times[firstIndex] : 0;
+    for (int index = 0; index < sampleCount; ++index) {
+        times[index] += origin;
+        compare(index, times[index], rateAt[index]);
+    }
     m_times = std::move(times);
     return deviation;
+}
+
+void ComtradeSamples::requireClock() const
+{
+    for (std::size_t index = 0; index < m_times.size(); ++index) {
+        if (std::isnan(m_times[index])) {
+            throw YException("Read Error", format("The time stamp of sample %s is missing, and with no sampling rate "
+                                                  "the time stamps are the record's only clock",
+                                                  grouped(qint64(index) + 1)));
+        }
+        if (index > 0 && m_times[index] < m_times[index - 1]) {
+            throw YException("Read Error",
+                             format("The time stamps are the record's only clock, and they go back at sample %s: from "
+                                    "%.6f s to %.6f s",
+                                    grouped(qint64(index) + 1), m_times[index - 1], m_times[index]));
+        }
+    }
 }
 
 void ComtradeSamples::moveInto(YRecord& record)

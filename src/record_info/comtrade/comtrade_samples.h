@@ -30,13 +30,20 @@ public:
 
 private:
     qsizetype binaryRowSize() const;
-    void addTextRows(std::string_view text);
+    /// Throws unless every stamp is there and none goes back, as stamps must be that time the samples alone.
+    void requireClock() const;
+
+    /// The rows that `text` holds whole, up to the last sample; `isLastBlock` where nothing follows in the file.
+    void addTextRows(std::string_view text, bool isLastBlock);
+    void parseTextRows(const std::vector<std::string_view>& rows);
     /// The time stamp's ticks and the channels' fields after the first, `stride` apart.
     void parseTextRow(std::string_view row, int index, std::span<double> fields, std::size_t stride) const;
     void addBinaryRows(const char* rows, int rowCount);
 
     prompts::Progress& m_progress;
     int m_lastSample = 0;
+    /// The number of the first binary row: 1, or 0 for the recorders that count from there.
+    int m_firstNumber = 1;
     double m_secondsPerTick;
     /// The times when one rate gives them all: they take no memory.
     SampleArray m_evenTimes;

@@ -51,6 +51,13 @@ YBufferedContext::YBufferedContext(YGraphics& target, bool copy) : m_target(targ
     const YRect area = target.getClipBounds();
     if (target.getMedium() != YMedium::Screen || area.isEmpty())
         return;
+    // A canvas draws into its own picture, which is shown only once it is drawn: a second buffer of the same size
+    // would show nothing else, and held several megabytes while it was drawn.
+    if (dynamic_cast<const QImage*>(target.m_surface->painter().device())) {
+        if (!copy)
+            target.fillRect(area, colors::white);
+        return;
+    }
 
     m_buffer = std::make_unique<YImageContext>(target, area);
     // What lies between the parts of a scattered clip need not be painted.

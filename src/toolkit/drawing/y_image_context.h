@@ -38,7 +38,8 @@ private:
     std::unique_ptr<YGraphics> m_graphics;
 };
 
-/// A double buffer over the target's clip, copied to the target when it dies. Vector media are drawn on directly.
+/// A double buffer over the target's clip, copied to the target when it dies. Vector media, and a target that is a
+/// picture already, are drawn on directly.
 class YBufferedContext {
 public:
     /// With `copy` the buffer starts as what the target shows.

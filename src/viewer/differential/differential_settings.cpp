@@ -62,7 +62,7 @@ Layout layoutOf(const brevet::CBrevet& record, RelayElement element)
 /// A record without one still has a settings service, which knows no keys.
 bool hasSettingsText(const brevet::CBrevet& record)
 {
-    return record.settingsService() && !record.GetRecord()->GetSettings().value_or(QByteArray()).isEmpty();
+    return record.settingsService() && record.hasSettingsText();
 }
 
 std::optional<double> numberAt(const brevet::CBrevet& record, const Place& place)

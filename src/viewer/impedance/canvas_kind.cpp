@@ -80,8 +80,7 @@ bool IsChannelAllowed(const CChannelRecInfo& channel)
 {
     const CBrevet& record = *channel.GetRecord();
     const QString product = record.GetProductType();
-    // The bus relay model "MX2" sees only one phase.
-    const bool isBusRelay = product == "HDRV" && record.GetRecord()->GetProductType() != orsel::Product::HdrvMx2;
+    const bool isBusRelay = record.isThreePhaseBusRelay();
     const bool isRelay = product == "KDRV" || isBusRelay;
 
     switch (channel.type) {

@@ -8,6 +8,8 @@ namespace {
 using namespace Command;
 
 constexpr const char* precisionPrompt = "Set the precision (number of decimal places) for the readouts";
+constexpr const char* codePagePrompt =
+    "Read the names of COMTRADE records that are not UTF-8 in this code page, from the next record opened on";
 constexpr const char* graphCountPrompt = "Set analog graphs per page";
 
 const CommandSpec commands[] = {
@@ -106,6 +108,15 @@ const CommandSpec commands[] = {
     {precision(3), "3", precisionPrompt},
     {precision(4), "4", precisionPrompt},
     {precision(5), "5", precisionPrompt},
+    {codePage(0), "Windows-1252 (Western)", codePagePrompt},
+    {codePage(1), "Windows-1250 (Central European)", codePagePrompt},
+    {codePage(2), "Windows-1251 (Cyrillic)", codePagePrompt},
+    {codePage(3), "Windows-1253 (Greek)", codePagePrompt},
+    {codePage(4), "Windows-1254 (Turkish)", codePagePrompt},
+    {codePage(5), "GB18030 (Chinese)", codePagePrompt},
+    {codePage(6), "Shift_JIS (Japanese)", codePagePrompt},
+    {codePage(7), "Big5 (Traditional Chinese)", codePagePrompt},
+    {codePage(8), "KOI8-R (Cyrillic)", codePagePrompt},
 
     {UserManual, "&User Manual...", "Display help topics\nHelp", "help", "F1"},
     {About, "&About Sarvex...", "Display the program's version"},

@@ -91,6 +91,8 @@ enum Id : int {
     RotationAcb = 35951,
     Precision0 = 35940,
     Precision5 = 35945,
+    CodePage0 = 35960,
+    CodePage8 = 35968,
 
     // Help
     UserManual = 35873,
@@ -115,6 +117,14 @@ constexpr Id graphsPerPage(int count)
 constexpr Id precision(int decimals)
 {
     return Id(Precision0 + decimals);
+}
+
+inline constexpr int codePageCount = CodePage8 - CodePage0 + 1;
+
+/// The command that picks the code page of that index among `brevet::codePageNames`.
+constexpr Id codePage(int index)
+{
+    return Id(CodePage0 + index);
 }
 } // namespace Command
 

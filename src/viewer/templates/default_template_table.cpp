@@ -11,19 +11,22 @@ namespace {
 
 using orsel::RecordType;
 
-/// The first that fits counts. Stored tables rely on where that puts COMTRADE records ("TREND") and event logs.
+/// The first that fits counts. Stored tables keep event logs under "COMTRADE".
 constexpr std::pair<RecordType, const char*> kindNames[] = {
     {RecordType::Fault, "HS"},       {RecordType::Swing, "LS"},          {RecordType::LinkedTrend, "TREND"},
     {RecordType::TrendLog, "TREND"}, {RecordType::EventLog, "COMTRADE"},
 };
+/// Where stored tables keep the default templates of COMTRADE records.
+constexpr const char* comtradeKind = "TREND";
 
 QString activeKind()
 {
     const brevet::CBrevet* record = activeRecord();
+    if (record && record->isComtrade())
+        return comtradeKind;
     for (const auto& [type, name] : kindNames) {
-        if (record && includes(record->GetRecordType(), type)) {
+        if (record && record->isOfKind(type))
             return name;
-        }
     }
     return "HS";
 }

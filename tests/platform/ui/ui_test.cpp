@@ -7,6 +7,7 @@
 #include "support/sandbox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -168,6 +169,36 @@ TEST(QtPrompts, AWorkerThreadAsksThroughARealBox)
     worker->start();
     ASSERT_TRUE(waitUntil([&] { return worker->isFinished(); }, 60s));
     EXPECT_EQ(answer, prompts::Answer::Yes);
+}
+
+/// An icon is drawn at the size and pixel ratio asked for, only then, and in the highlight's colour for a selected
+/// row.
+TEST(SuiteIcon, IsDrawnAtTheSizeAskedForAndHighlightedWhenSelected)
+{
+    EXPECT_TRUE(suiteIcon("no-such-icon").isNull());
+    const QIcon icon = suiteIcon("print");
+    ASSERT_FALSE(icon.isNull());
+    for (const double ratio : {1.0, 2.0}) {
+        const QPixmap pixmap = icon.pixmap(QSize(24, 24), ratio);
+        EXPECT_EQ(pixmap.size(), QSize(24, 24) * ratio);
+        EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+    }
+
+    const QImage normal = icon.pixmap(QSize(32, 32), 1.0).toImage();
+    const QImage selected = icon.pixmap(QSize(32, 32), 1.0, QIcon::Selected).toImage();
+    const QColor highlight = QApplication::palette().highlightedText().color();
+    int drawn = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            // The same shape, all of it in the one colour.
+            EXPECT_EQ(qAlpha(normal.pixel(x, y)), qAlpha(selected.pixel(x, y)));
+            if (qAlpha(selected.pixel(x, y)) == 255) {
+                ++drawn;
+                EXPECT_EQ(QColor(selected.pixel(x, y)).rgb(), highlight.rgb());
+            }
+        }
+    }
+    EXPECT_GT(drawn, 32);
 }
 
 TEST(QtPrompts, ASavedNameWithDotsGetsTheDefaultExtensionAndAsksBeforeReplacingThatFile)

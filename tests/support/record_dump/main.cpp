@@ -48,8 +48,8 @@ int dump(const QString& path, bool withSamples)
 {
     const CBrevet record(path, false);
     if (!record.isRecordOK()) {
-        if (record.GetRecord())
-            std::fprintf(stderr, "%s\n", qUtf8Printable(record.GetRecord()->Error()));
+        if (record.nativeRecordIfAny())
+            std::fprintf(stderr, "%s\n", qUtf8Printable(record.nativeRecordIfAny()->Error()));
         return 1;
     }
 

@@ -1,4 +1,5 @@
 #include "platform/core/registry/registry.h"
+#include "platform/core/text.h"
 #include "viewer/shell/document/document_automation.h"
 #include "viewer/shell/shell_fixture.h"
 
@@ -51,6 +52,13 @@ TEST_F(ViewerDocument, ADamagedOrLaterRecordFailsEveryTimeAndChangesNothing)
     EXPECT_EQ(document().Add(later, "C"), -1);
     EXPECT_EQ(messages(), QStringList(3, invalidRecord));
     EXPECT_EQ(document().GetActiveBrevet(), good);
+    EXPECT_EQ(tree().topLevelItemCount(), 1);
+
+    // A path that names no file is no damaged record.
+    sandbox().prompts.messages.clear();
+    const QString missing = sandbox().path("nosuch.vrr");
+    EXPECT_EQ(document().Add(missing, "nosuch"), -1);
+    EXPECT_EQ(messages(), QStringList{format("The record '%s' does not exist.", missing)});
     EXPECT_EQ(tree().topLevelItemCount(), 1);
 }
 

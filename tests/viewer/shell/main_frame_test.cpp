@@ -44,6 +44,7 @@ TEST_F(MainFrame, ChoicesOutliveTheProgram)
     {
         const HintLog log(document());
         run(Command::precision(4));
+        run(Command::codePage(2));
         runAndAccept(Command::SetPhaseColors, [](QDialog& dialog) {
             dialog.findChild<CColorPickerCB*>("VA")->setCurrentText("Blue");
             dialog.findChild<CColorPickerCB*>("IC")->setCurrentText("Brown");
@@ -60,6 +61,10 @@ TEST_F(MainFrame, ChoicesOutliveTheProgram)
     EXPECT_EQ(viewerKey().text("Version"), "v2.8");
     EXPECT_TRUE(viewerKey().text("TreeView")->startsWith("1 "));
     EXPECT_EQ(frame().router().state(Command::precision(4)).checked, true);
+    // The code page in which COMTRADE names are read.
+    EXPECT_EQ(viewerKey().text("CodePage"), "Windows-1251");
+    EXPECT_EQ(frame().router().state(Command::codePage(2)).checked, true);
+    EXPECT_EQ(frame().router().state(Command::codePage(0)).checked, false);
     EXPECT_EQ(settings().color(PhaseColor::VA), Qt::blue);
     EXPECT_TRUE(tree().isHidden());
 }

@@ -11,6 +11,7 @@
 #include "viewer/templates/template_manager.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -47,11 +48,7 @@ CSarvexDoc::CSarvexDoc() : m_derived(leadingInt(viewerKey().text(derivedValue).v
         });
     handleIf(
         Command::Export, [this] { exportRecord(); },
-        [this] {
-            // The type word of a COMTRADE record holds the bits of these kinds, and the export takes native records
-            // only.
-            return hasSelectedRecord({TrendLog, LinkedTrend, EventLog});
-        });
+        [this] { return m_selected && !m_openedPaths.isEmpty() && m_selected->mayBeExported(); });
 }
 
 CSarvexDoc::~CSarvexDoc()
@@ -71,8 +68,11 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     const CBrevet* record = openRecord(path, showName, m_addCounter);
     if (!record) {
         // The reader of a COMTRADE record has said why already.
-        if (!isComtradePath(path))
-            prompts::warn("Invalid record;  Bad CRC or filename or incompatible record version");
+        if (!isComtradePath(path)) {
+            prompts::warn(QFileInfo::exists(path)
+                              ? QString("Invalid record;  Bad CRC or filename or incompatible record version")
+                              : format("The record '%s' does not exist.", path));
+        }
         return failure;
     }
     frame->bringToFront();
@@ -233,12 +233,6 @@ void CSarvexDoc::NoteRecordIED(const CBrevet& record)
         QDir().mkpath(settings().templateDirectory);
     if (CMainFrame* frame = mainFrame())
         frame->postUpdateTemplateCombo();
-}
-
-bool CSarvexDoc::hasSelectedRecord(std::initializer_list<RecordType> except) const
-{
-    const auto isOfType = [this](RecordType type) { return includes(m_selected->GetRecordType(), type); };
-    return m_selected && !m_openedPaths.isEmpty() && std::ranges::none_of(except, isOfType);
 }
 
 void CSarvexDoc::showRecordSummary()

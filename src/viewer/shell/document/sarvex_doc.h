@@ -70,7 +70,6 @@ private:
     CBrevet* openRecord(const QString& path, const QString& showName, int& copyCounter);
     bool openUnattended(const QString& path, const QString& showName);
     QString chooseTemplateForNew(const CBrevet& record);
-    bool hasSelectedRecord(std::initializer_list<orsel::RecordType> except) const;
     void showRecordSummary();
     void exportRecord();
 

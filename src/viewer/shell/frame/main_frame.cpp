@@ -1,6 +1,8 @@
 // The main window's parts, placement and own commands.
 #include "viewer/shell/frame/main_frame.h"
 
+#include "record_info/comtrade/code_page.h"
+
 #include "platform/core/desktop.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
@@ -167,6 +169,12 @@ void CMainFrame::handleCommands()
         handleToggle(
             Command::precision(decimals), [this, decimals] { setPrecision(decimals); },
             [decimals] { return settings().precision == decimals; });
+    }
+    for (int index = 0; index < Command::codePageCount; ++index) {
+        const QString name = brevet::codePageNames().value(index);
+        handleToggle(
+            Command::codePage(index), [name] { brevet::chooseCodePage(name); },
+            [name] { return brevet::chosenCodePage() == name; });
     }
     handleIf(
         Command::UserManual, [this] { showUserManual(); }, [] { return !appState().helpFile.isEmpty(); });

@@ -42,6 +42,9 @@ void fillMainMenu(QMenuBar& bar, CommandRouter& router)
     QMenu* precisions = options->addMenu("&Set Precision");
     for (int decimals = 0; decimals <= ViewerSettings::maxPrecision; ++decimals)
         router.populate(precisions, {precision(decimals)});
+    QMenu* codePages = options->addMenu("COMTRADE &Code Page");
+    for (int index = 0; index < codePageCount; ++index)
+        router.populate(codePages, {codePage(index)});
 
     router.populate(bar.addMenu("&Help"), {UserManual, About, ShowHotkeys});
 }
