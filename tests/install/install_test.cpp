@@ -1,4 +1,5 @@
 // Installs the whole build into a scratch prefix, and runs what was installed.
+#include "installation.h"
 #include "platform/core/automation/automation.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
@@ -23,10 +24,8 @@ bool isSkifferListening()
 
 TEST(Installation, TheProgramsFindEachOtherFromAnyPrefix)
 {
-    const QString prefix = sandbox().path("prefix");
-    const ProgramResult installed =
-        runProgram(QStandardPaths::findExecutable("cmake"), {"--install", programFolder() + "/..", "--prefix", prefix});
-    ASSERT_EQ(installed.exitCode, 0) << installed.errors.toStdString();
+    const QString prefix = installedPrefix();
+    ASSERT_FALSE(prefix.isEmpty());
     const auto automate = [&](const QStringList& call) {
         return runProgram(prefix + "/bin/zek-automate", call).output;
     };
