@@ -1,0 +1,91 @@
+#include "manual_window.h"
+
+#include "platform/core/desktop.h"
+
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolBar>
+
+namespace zek {
+namespace {
+
+constexpr int readableWidth = 900;
+constexpr int readableHeight = 760;
+
+/// A Markdown document has no title of its own; its first heading stands for one.
+QString headingOf(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0)
+            return block.text();
+    }
+    return {};
+}
+
+bool isSuiteDocument(const QUrl& address)
+{
+    return address.isLocalFile() && address.path().endsWith(".md", Qt::CaseInsensitive);
+}
+
+} // namespace
+
+ManualWindow& ManualWindow::show(const QString& path)
+{
+    static QPointer<ManualWindow> window;
+    if (!window)
+        window = new ManualWindow;
+    window->open(QUrl::fromLocalFile(path));
+    window->QMainWindow::show();
+    window->raise();
+    window->activateWindow();
+    return *window;
+}
+
+ManualWindow::ManualWindow() : m_browser(new QTextBrowser(this))
+{
+    setObjectName("manualWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(readableWidth, readableHeight);
+
+    m_browser->setObjectName("manualText");
+    m_browser->setOpenLinks(false);
+    m_browser->document()->setDocumentMargin(24);
+    setCentralWidget(m_browser);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &ManualWindow::followLink);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = headingOf(*m_browser->document());
+        setWindowTitle(title.isEmpty() ? QStringLiteral("User Manual") : "User Manual - " + title);
+    });
+
+    QToolBar* tools = addToolBar("Navigation");
+    tools->setObjectName("manualTools");
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* back = tools->addAction("Back", m_browser, &QTextBrowser::backward);
+    back->setShortcut(QKeySequence::Back);
+    QAction* forward = tools->addAction("Forward", m_browser, &QTextBrowser::forward);
+    forward->setShortcut(QKeySequence::Forward);
+    tools->addAction("Contents", m_browser, &QTextBrowser::home);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+}
+
+void ManualWindow::open(const QUrl& address)
+{
+    m_browser->setSource(address, QTextDocument::MarkdownResource);
+}
+
+/// The suite's documents open here; an address of the web or mail, or a file of another kind, goes to the desktop.
+void ManualWindow::followLink(const QUrl& link)
+{
+    const QUrl address = m_browser->source().resolved(link);
+    if (isSuiteDocument(address))
+        open(address);
+    else
+        openWithDesktop(address.isLocalFile() ? address.toLocalFile() : address.toString());
+}
+
+} // namespace zek
