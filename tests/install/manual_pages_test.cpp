@@ -108,7 +108,11 @@ TEST_F(ManualPages, EveryCommandHasItsPageAndTheChangelogIsWhereDebianLooks)
 
 TEST_F(ManualPages, NameTheSwitchesThatTheProgramsTake)
 {
-    EXPECT_EQ(describedSwitches(readPage(page("sarvex"))), lowered(sarvex::viewer_switch::all));
+    QStringList parsed;
+    for (const auto& known : sarvex::viewer_switch::all)
+        parsed.append(known.name.toString().toLower());
+    parsed.sort();
+    EXPECT_EQ(describedSwitches(readPage(page("sarvex"))), parsed);
     EXPECT_EQ(describedSwitches(readPage(page("bridgedeck"))),
               lowered(std::array{QStringView(automation::embeddingArgument).mid(1)}));
 }

@@ -28,19 +28,15 @@ struct CommandLine {
     QStringList paths;
 };
 
-/// A switch begins with '-' or '/', in any letter case.
-bool isSwitch(const QString& argument, QStringView name)
-{
-    return (argument.startsWith('-') || argument.startsWith('/')) && equalsIgnoreCase(argument.mid(1), name);
-}
-
 CommandLine parse(const QStringList& arguments)
 {
+    using viewer_switch::Meaning;
     CommandLine parsed;
     for (const QString& argument : arguments) {
-        if (isSwitch(argument, viewer_switch::registerOnly))
+        const std::optional<Meaning> meaning = viewer_switch::meaningOf(argument);
+        if (meaning == Meaning::RegisterOnly)
             parsed.registerOnly = arguments.size() == 1;
-        else if (isSwitch(argument, viewer_switch::embedding) || isSwitch(argument, viewer_switch::automation))
+        else if (meaning == Meaning::Embedded)
             parsed.embedded = true;
         else if (!argument.startsWith('-'))
             parsed.paths.append(QFileInfo(argument).absoluteFilePath());
