@@ -47,5 +47,26 @@ TEST(Installation, TheProgramsFindEachOtherFromAnyPrefix)
     EXPECT_TRUE(waitUntil(isSkifferListening, 60s));
 }
 
+TEST(Installation, AProgramWithoutADisplaySaysSoInOneLineAndEnds)
+{
+    const QString prefix = installedPrefix();
+    ASSERT_FALSE(prefix.isEmpty());
+    sandbox().setEnv("QT_QPA_PLATFORM", {});
+    // Nothing listens on the X server port of display 77 of the loopback address.
+    for (const char* display : {"", "127.0.0.1:77"}) {
+        sandbox().setEnv("DISPLAY", display);
+        for (const char* program : {"Sarvex", "Bridgedeck"}) {
+            const ProgramResult run = runProgram(prefix + "/bin/" + QString(program).toLower());
+            EXPECT_EQ(run.exitCode, 1) << program << " on \"" << display << '"';
+            const QString expected =
+                *display ? QStringLiteral("%1 needs a display, and none answers at DISPLAY %2.\n").arg(program, display)
+                         : QStringLiteral("%1 needs a display, and neither DISPLAY nor "
+                                          "WAYLAND_DISPLAY names one.\n")
+                               .arg(program);
+            EXPECT_EQ(run.errors, expected);
+        }
+    }
+}
+
 } // namespace
 } // namespace zek::test

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace zek::sarvex {
 namespace {
 
@@ -134,8 +136,13 @@ int runViewer(int argc, char** argv)
 
     const ViewerApplication application(argc, argv);
     const CommandLine commandLine = parse(QCoreApplication::arguments().mid(1));
-    if (commandLine.registerOnly)
-        return registerViewer() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (commandLine.registerOnly) {
+        if (registerViewer())
+            return EXIT_SUCCESS;
+        std::fprintf(stderr, "Sarvex cannot register itself: the settings file %s cannot be written.\n",
+                     qUtf8Printable(registryFilePath(RegistryRoot::ClassesRoot)));
+        return EXIT_FAILURE;
+    }
 
     for (const QDeadlineTimer deadline(longestHandOver); !deadline.hasExpired(); pause(50ms)) {
         automation::Server server(autorun::viewerProgId);
