@@ -18,10 +18,18 @@ namespace {
 /// An opener that has not failed by then is showing the file: some stay until their viewer closes.
 constexpr Milliseconds openerVerdict = 5s;
 
+/// Where the desktop keeps the suite's manuals: beside the build's programs, or under the installation's prefix.
+QDir manualsFolder()
+{
+    const QString build = QDir::cleanPath(programFolder() + "/../share/help/C/zek-suite");
+    return QDir(QFileInfo(build).isDir() ? build
+                                         : QDir::cleanPath(programFolder() + "/../../../share/help/C/zek-suite"));
+}
+
 /// A name without a folder is looked for among the suite's documents. The user guide stands in for a missing manual.
 QString findManual(const QString& name)
 {
-    const QDir documents(QDir::cleanPath(programFolder() + "/../share"));
+    const QDir documents = manualsFolder();
     return findIgnoringCase(documents.absoluteFilePath(name)).value_or(documents.filePath("user-guide.md"));
 }
 
