@@ -2,6 +2,7 @@
 
 #include "platform/core/desktop.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -23,6 +24,25 @@ QString headingOf(const QTextDocument& document)
     return {};
 }
 
+/// The guides' screenshots are wider than a window for reading, so each is shown at most as wide as the text.
+class ManualBrowser : public QTextBrowser {
+public:
+    explicit ManualBrowser(QWidget* parent) : QTextBrowser(parent) {}
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::ImageResource)
+            return resource;
+        QImage image = resource.typeId() == QMetaType::QByteArray ? QImage::fromData(resource.toByteArray())
+                                                                  : resource.value<QImage>();
+        constexpr int widest = readableWidth - 80;
+        if (image.width() > widest)
+            image = image.scaledToWidth(widest, Qt::SmoothTransformation);
+        return image.isNull() ? resource : QVariant(image);
+    }
+};
+
 bool isSuiteDocument(const QUrl& address)
 {
     return address.isLocalFile() && address.path().endsWith(".md", Qt::CaseInsensitive);
@@ -42,7 +62,7 @@ ManualWindow& ManualWindow::show(const QString& path)
     return *window;
 }
 
-ManualWindow::ManualWindow() : m_browser(new QTextBrowser(this))
+ManualWindow::ManualWindow() : m_browser(new ManualBrowser(this))
 {
     setObjectName("manualWindow");
     setAttribute(Qt::WA_DeleteOnClose);

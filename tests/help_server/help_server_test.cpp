@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,23 @@ using test::sandbox;
 short showHelp(const QString& manual)
 {
     return automation::create("ZOZevor")->invoke(1, {manual}).result.value<short>();
+}
+
+/// The widest picture of the document shown, in pixels; 0 when it shows none.
+int widestPicture(const QTextBrowser& browser)
+{
+    int widest = 0;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat()) {
+                const QVariant image =
+                    browser.document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+                widest = std::max(widest, image.value<QImage>().width());
+            }
+        }
+    }
+    return widest;
 }
 
 ManualWindow* manualWindow()
@@ -40,6 +59,9 @@ TEST(HelpServer, ShowsTheSuitesManualsInItsOwnWindowAndFollowsTheirLinks)
     EXPECT_TRUE(browser.source().path().endsWith("/user-guide.md"));
     EXPECT_TRUE(window->windowTitle().startsWith("User Manual - ")) << window->windowTitle().toStdString();
     EXPECT_FALSE(browser.toPlainText().contains("](")) << "the Markdown is shown rendered";
+    const int widest = widestPicture(browser);
+    EXPECT_GT(widest, 0) << "the screenshots are found";
+    EXPECT_LT(widest, window->width()) << "and fit the window";
 
     emit browser.anchorClicked(QUrl("impedance-view.md#reading-the-plot"));
     EXPECT_TRUE(browser.source().path().endsWith("/impedance-view.md"));
