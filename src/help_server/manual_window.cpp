@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolBar>
 
 namespace zek {
@@ -43,6 +44,35 @@ public:
     }
 };
 
+/// The name by which links reach a heading, as the places where the guides are read name it: "Reading the plot" is
+/// "reading-the-plot".
+QString anchorOf(const QString& heading)
+{
+    QString anchor;
+    for (const QChar character : heading.toLower()) {
+        if (character.isLetterOrNumber() || character == '-' || character == '_')
+            anchor += character;
+        else if (character == ' ')
+            anchor += '-';
+    }
+    return anchor;
+}
+
+/// Markdown gives its headings no names, so that a link to one would lead nowhere.
+void nameHeadings(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty())
+            continue;
+        QTextCursor heading(block);
+        heading.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat named;
+        named.setAnchor(true);
+        named.setAnchorNames({anchorOf(block.text())});
+        heading.mergeCharFormat(named);
+    }
+}
+
 bool isSuiteDocument(const QUrl& address)
 {
     return address.isLocalFile() && address.path().endsWith(".md", Qt::CaseInsensitive);
@@ -73,7 +103,10 @@ ManualWindow::ManualWindow() : m_browser(new ManualBrowser(this))
     m_browser->document()->setDocumentMargin(24);
     setCentralWidget(m_browser);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &ManualWindow::followLink);
-    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& address) {
+        nameHeadings(*m_browser->document());
+        if (address.hasFragment())
+            m_browser->scrollToAnchor(address.fragment());
         const QString title = headingOf(*m_browser->document());
         setWindowTitle(title.isEmpty() ? QStringLiteral("User Manual") : "User Manual - " + title);
     });

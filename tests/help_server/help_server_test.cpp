@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -63,8 +64,11 @@ TEST(HelpServer, ShowsTheSuitesManualsInItsOwnWindowAndFollowsTheirLinks)
     EXPECT_GT(widest, 0) << "the screenshots are found";
     EXPECT_LT(widest, window->width()) << "and fit the window";
 
+    emit browser.anchorClicked(QUrl("#the-record-database"));
+    EXPECT_GT(browser.verticalScrollBar()->value(), 0) << "a link to a heading of the same guide scrolls to it";
     emit browser.anchorClicked(QUrl("impedance-view.md#reading-the-plot"));
     EXPECT_TRUE(browser.source().path().endsWith("/impedance-view.md"));
+    EXPECT_GT(browser.verticalScrollBar()->value(), 0) << "and one to a heading of another guide opens it there";
     emit browser.anchorClicked(QUrl("https://example.invalid/relay"));
     EXPECT_TRUE(waitUntil([] { return sandbox().opened().contains("https://example.invalid/relay"); }, 10s));
     browser.backward();
