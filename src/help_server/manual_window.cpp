@@ -2,6 +2,7 @@
 
 #include "platform/core/desktop.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPointer>
 #include <QTextBlock>
@@ -85,6 +86,14 @@ ManualWindow& ManualWindow::show(const QString& path)
     static QPointer<ManualWindow> window;
     if (!window)
         window = new ManualWindow;
+    // Asked for from a dialog that holds the program, such as the About box, the manual holds it in turn, so that it
+    // can be read; closing it gives the dialog back.
+    QWidget* holding = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = holding && holding != window ? Qt::ApplicationModal : Qt::NonModal;
+    if (window->windowModality() != modality) {
+        window->hide();
+        window->setWindowModality(modality);
+    }
     window->open(QUrl::fromLocalFile(path));
     window->QMainWindow::show();
     window->raise();
@@ -110,6 +119,11 @@ ManualWindow::ManualWindow() : m_browser(new ManualBrowser(this))
         const QString title = headingOf(*m_browser->document());
         setWindowTitle(title.isEmpty() ? QStringLiteral("User Manual") : "User Manual - " + title);
     });
+
+    auto* closing = new QAction("Close", this);
+    closing->setShortcut(QKeySequence::Close);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
 
     QToolBar* tools = addToolBar("Navigation");
     tools->setObjectName("manualTools");
