@@ -63,7 +63,7 @@ public:
             return QApplication::notify(receiver, event);
         } catch (const std::exception&) {
             // Shown later: no box may open under a paint event.
-            const YException failure(programName, "An error has occured while processing messages.",
+            const YException failure(programName, "An error has occurred while processing messages.",
                                      std::current_exception());
             QTimer::singleShot(0, this, [failure] { failure.ReportError(); });
             return true;
