@@ -19,6 +19,8 @@ if(ZEK_WERROR)
     add_compile_options(-Werror -Wno-error=maybe-uninitialized)
 endif()
 add_link_options(LINKER:--no-undefined)
+# What a package build installs is stripped as Debian strips its own binaries.
+set(CMAKE_STRIP ${PROJECT_SOURCE_DIR}/packaging/strip-binary)
 
 find_program(MOLD mold)
 if(MOLD)

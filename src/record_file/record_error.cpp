@@ -31,7 +31,7 @@ constexpr ErrorText ErrorTexts[] = {
     {RecordError::InappropriateCall, "Inappropriate function call of record version 5."},
     {RecordError::InvalidMode, "Invalid file mode in ReopenRecord."},
     {RecordError::TooOldToAppend, "Append is not allowed because record version too old ( before 5.0 )."},
-    {RecordError::ChunkExists, "Attemp to append a chunk, which already exists in the record"},
+    {RecordError::ChunkExists, "Attempt to append a chunk, which already exists in the record"},
     {RecordError::NoRecordHeader, "Record Header does not exists"},
     {RecordError::MissingArgument, "Unexpected null pointer"},
     {RecordError::ChunkNotFound, "chunk not found"},

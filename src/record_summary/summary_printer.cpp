@@ -45,7 +45,7 @@ void printSummary(const RecordSummary& summary)
     printer->setFullPage(true);
     QPainter painter;
     if (!painter.begin(printer.get()))
-        return prompts::warn("Printer wouldn't initalize");
+        return prompts::warn("Printer wouldn't initialize");
 
     // Fonts here have no weight between regular and bold, so the lighter of the two is the regular one.
     const QFont plain("Arial", fontPoints);

@@ -66,7 +66,11 @@ TEST_F(ConsoleRoad, AFirstStartAsksForADeviceAndEndsCleanly)
 
     desktop.chooseMenu({"Help", "About Bridgedeck..."});
     desktop.click({.name = "link"});
-    desktop.waitUntil("the user guide", [] { return sandbox().opened().value(0).endsWith("/user-guide.md"); });
+    // The guide can be read while the About box waits for it.
+    desktop.waitForEnabled({.name = "manualWindow", .text = "User Manual - User guide"});
+    desktop.click({.text = "Contents"});
+    desktop.activate({.name = "manualWindow"});
+    desktop.press("ctrl+w");
     desktop.click({.text = "OK"});
 
     desktop.chooseMenu({"File", "Exit"});

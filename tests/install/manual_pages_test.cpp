@@ -1,4 +1,5 @@
 // The installed manual pages: one for each command, compressed, and naming the switches that the programs take.
+#include "installation.h"
 #include "platform/core/automation/automation.h"
 #include "platform/core/files.h"
 #include "support/sandbox.h"
@@ -78,14 +79,13 @@ class ManualPages : public testing::Test {
 protected:
     void SetUp() override
     {
-        const ProgramResult installed = runProgram(QStandardPaths::findExecutable("cmake"),
-                                                   {"--install", programFolder() + "/..", "--prefix", m_prefix});
-        ASSERT_EQ(installed.exitCode, 0) << installed.errors.toStdString();
+        m_prefix = installedPrefix();
+        ASSERT_FALSE(m_prefix.isEmpty());
     }
 
     QString page(const QString& command) const { return m_prefix + "/share/man/man1/" + command + ".1.gz"; }
 
-    const QString m_prefix = sandbox().path("prefix");
+    QString m_prefix;
 };
 
 TEST_F(ManualPages, EveryCommandHasItsPageAndTheChangelogIsWhereDebianLooks)
@@ -108,7 +108,11 @@ TEST_F(ManualPages, EveryCommandHasItsPageAndTheChangelogIsWhereDebianLooks)
 
 TEST_F(ManualPages, NameTheSwitchesThatTheProgramsTake)
 {
-    EXPECT_EQ(describedSwitches(readPage(page("sarvex"))), lowered(sarvex::viewer_switch::all));
+    QStringList parsed;
+    for (const auto& known : sarvex::viewer_switch::all)
+        parsed.append(known.name.toString().toLower());
+    parsed.sort();
+    EXPECT_EQ(describedSwitches(readPage(page("sarvex"))), parsed);
     EXPECT_EQ(describedSwitches(readPage(page("bridgedeck"))),
               lowered(std::array{QStringView(automation::embeddingArgument).mid(1)}));
 }

@@ -143,7 +143,7 @@ TEST_F(BetweenDatabases, ATransferCarriesFileRowsEventsAndTheUsersData)
     EXPECT_EQ(into.value("SELECT Comments FROM tblRecord"), "cleared");
     EXPECT_EQ(into.value("SELECT count(*) FROM tblEvents"), 3);
     EXPECT_EQ(questions.asked.size(), 1);
-    EXPECT_THAT(questions.asked.first().toStdString(), testing::StartsWith("Transfering Records...: The record "
+    EXPECT_THAT(questions.asked.first().toStdString(), testing::StartsWith("Transferring Records...: The record "
                                                                            "'Line 12 trip' already exists"));
 }
 

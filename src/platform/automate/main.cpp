@@ -29,7 +29,7 @@ void print(const QVariant& value)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fputs("Usage: automate PROGID METHOD [ARGUMENT...] [-- METHOD [ARGUMENT...]]...\n", stderr);
+        std::fputs("Usage: zek-automate PROGID METHOD [ARGUMENT...] [-- METHOD [ARGUMENT...]]...\n", stderr);
         return 2;
     }
     // Calls are separated by "--"; they go to the same object, in order.
@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     }
     // A call without its method is a mistake in the line: none of the calls is made.
     if (std::ranges::any_of(calls, [](const Call& call) { return call.method.isEmpty(); })) {
-        std::fputs("automate: a method is missing after \"--\"\n", stderr);
+        std::fputs("zek-automate: a method is missing after \"--\"\n", stderr);
         return 2;
     }
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     if (!hasScreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgumentCount = 1;
-    const zek::Application application(qtArgumentCount, argv, "automate");
+    const zek::Application application(qtArgumentCount, argv, "zek-automate");
     if (!hasScreen)
         zek::prompts::install(nullptr);
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
             QApplication::exec();
         return incomplete ? incompleteStatus : 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "automate: %s\n", error.what());
+        std::fprintf(stderr, "zek-automate: %s\n", error.what());
         return 1;
     }
 }

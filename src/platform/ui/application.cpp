@@ -9,6 +9,10 @@
 #include <QStyleOption>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace zek {
 namespace {
@@ -78,12 +82,77 @@ QPalette suitePalette()
     return palette;
 }
 
+/// What Qt says while the application is being made is held back: when Qt finds no display it ends the program, and a
+/// user without one is better told so in one line than in Qt's words, which blame the installation.
+class StartUpWatch {
+public:
+    static int& begin(int& argc, const QString& program)
+    {
+        s_program = program.toLocal8Bit();
+        s_handlerBefore = qInstallMessageHandler(hold);
+        return argc;
+    }
+
+    /// Qt found a display: what it said goes where it would have gone.
+    static void end()
+    {
+        qInstallMessageHandler(s_handlerBefore);
+        for (const Held& message : std::exchange(s_held, {})) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+            if (s_handlerBefore)
+                s_handlerBefore(message.type, context, message.text);
+            else
+                std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(message.type, context, message.text)));
+        }
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type != QtFatalMsg) {
+            s_held.push_back({type, context.category, text});
+            return;
+        }
+        std::fprintf(stderr, "%s\n", qUtf8Printable(reason()));
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    static QString reason()
+    {
+        const QString program = QString::fromLocal8Bit(s_program);
+        const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+        if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+            return QStringLiteral("%1 cannot open the window system \"%2\" that QT_QPA_PLATFORM names.")
+                .arg(program, platform);
+        QStringList named;
+        for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+            if (!qEnvironmentVariableIsEmpty(variable))
+                named.append(QStringLiteral("%1 %2").arg(variable, qEnvironmentVariable(variable)));
+        }
+        if (named.isEmpty())
+            return program + " needs a display, and neither DISPLAY nor WAYLAND_DISPLAY names one.";
+        return QStringLiteral("%1 needs a display, and none answers at %2.").arg(program, named.join(" or "));
+    }
+
+    static inline QByteArray s_program;
+    static inline QtMessageHandler s_handlerBefore = nullptr;
+    static inline std::vector<Held> s_held;
+};
+
 } // namespace
 
 Application::Application(int& argc, char** argv, const QString& name)
-    : QApplication(argc, argv), m_prompts(std::make_unique<QtPrompts>()),
+    : QApplication(StartUpWatch::begin(argc, name), argv), m_prompts(std::make_unique<QtPrompts>()),
       m_promptsBefore(prompts::install(m_prompts.get()))
 {
+    StartUpWatch::end();
     setOrganizationName("ZEK");
     setApplicationName(name);
     setStyle(new SuiteStyle);

@@ -11,7 +11,7 @@
 namespace zek::ledra {
 namespace {
 
-constexpr const char* transferCaption = "Transfering Records...";
+constexpr const char* transferCaption = "Transferring Records...";
 
 struct SourceRecord {
     QString fileName;

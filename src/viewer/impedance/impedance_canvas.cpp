@@ -19,7 +19,7 @@ constexpr auto channelTypeMessage = "Invalid channel selection : Please select o
                                     "2\tHigh speed positive sequence (voltage & current)\n"
                                     "3\tLow speed analog (voltage & current)\n"
                                     "4\tLow speed positive sequence (voltage & current)\n"
-                                    "5\tLow speed watt (3Ø), var(3Ø) & postive sequence voltage\n"
+                                    "5\tLow speed watt (3Ø), var(3Ø) & positive sequence voltage\n"
                                     "6\tLow speed impedance";
 
 QString wrongKindMessage(CanvasKind kind)

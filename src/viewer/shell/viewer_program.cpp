@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace zek::sarvex {
 namespace {
 
@@ -31,19 +33,15 @@ struct CommandLine {
     QStringList paths;
 };
 
-/// A switch begins with '-' or '/', in any letter case.
-bool isSwitch(const QString& argument, QStringView name)
-{
-    return (argument.startsWith('-') || argument.startsWith('/')) && equalsIgnoreCase(argument.mid(1), name);
-}
-
 CommandLine parse(const QStringList& arguments)
 {
+    using viewer_switch::Meaning;
     CommandLine parsed;
     for (const QString& argument : arguments) {
-        if (isSwitch(argument, viewer_switch::registerOnly))
+        const std::optional<Meaning> meaning = viewer_switch::meaningOf(argument);
+        if (meaning == Meaning::RegisterOnly)
             parsed.registerOnly = arguments.size() == 1;
-        else if (isSwitch(argument, viewer_switch::embedding) || isSwitch(argument, viewer_switch::automation))
+        else if (meaning == Meaning::Embedded)
             parsed.embedded = true;
         else if (!argument.startsWith('-'))
             parsed.paths.append(QFileInfo(argument).absoluteFilePath());
@@ -68,7 +66,7 @@ public:
             return QApplication::notify(receiver, event);
         } catch (const std::exception&) {
             // Shown later: no box may open under a paint event.
-            const YException failure(programName, "An error has occured while processing messages.",
+            const YException failure(programName, "An error has occurred while processing messages.",
                                      std::current_exception());
             QTimer::singleShot(0, this, [failure] { failure.ReportError(); });
             return true;
@@ -163,8 +161,13 @@ int runViewer(int argc, char** argv)
 
     const ViewerApplication application(argc, argv);
     const CommandLine commandLine = parse(QCoreApplication::arguments().mid(1));
-    if (commandLine.registerOnly)
-        return registerViewer() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (commandLine.registerOnly) {
+        if (registerViewer())
+            return EXIT_SUCCESS;
+        std::fprintf(stderr, "Sarvex cannot register itself: the settings file %s cannot be written.\n",
+                     qUtf8Printable(registryFilePath(RegistryRoot::ClassesRoot)));
+        return EXIT_FAILURE;
+    }
 
     for (const QDeadlineTimer deadline(longestHandOver); !deadline.hasExpired(); pause(50ms)) {
         automation::Server server(autorun::viewerProgId);

@@ -43,7 +43,7 @@ TEST_F(Automation, AFailedCallIsOneLineAndAnExitCode)
     for (const auto& [arguments, complaint] : cases) {
         const ProgramResult result = runProgram("automate", arguments);
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.errors, "automate: " + complaint + '\n');
+        EXPECT_EQ(result.errors, "zek-automate: " + complaint + '\n');
     }
 }
 
@@ -54,7 +54,7 @@ TEST_F(Automation, ALineWithACallWithoutItsMethodMakesNoCall)
         const ProgramResult result = runProgram("automate", arguments);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(result.output, "");
-        EXPECT_EQ(result.errors, "automate: a method is missing after \"--\"\n");
+        EXPECT_EQ(result.errors, "zek-automate: a method is missing after \"--\"\n");
     }
 }
 

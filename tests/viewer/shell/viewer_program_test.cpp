@@ -93,6 +93,15 @@ TEST(ViewerProgram, RegistersItselfWithoutAWindow)
 {
     EXPECT_EQ(runProgram("Sarvex", {"-regserver"}).exitCode, 0);
     EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, autorun::viewerPathKey).text({}), siblingProgram("Sarvex"));
+
+    // Another process holds the settings for longer than a writer waits.
+    const QString settings = registryFilePath(RegistryRoot::ClassesRoot);
+    QFile::remove(settings + ".lock");
+    ASSERT_TRUE(QDir().mkpath(settings + ".lock"));
+    const test::ProgramResult refused = runProgram("Sarvex", {"-REGSERVER"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.errors,
+              QStringLiteral("Sarvex cannot register itself: the settings file %1 cannot be written.\n").arg(settings));
 }
 
 TEST(ViewerProgram, PrintsTheQueueOnAFreshProfileWithoutAScreen)

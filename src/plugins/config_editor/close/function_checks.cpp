@@ -10,7 +10,7 @@ namespace zek::cfgedit {
 namespace {
 
 const QString incompleteScales =
-    "Scale factors have not been completely specfied for the functions identified below.  Saving now will cause "
+    "Scale factors have not been completely specified for the functions identified below.  Saving now will cause "
     "these functions to be removed from the configuration.";
 const QString noChannels = "The following functions have no channel numbers assigned to them.  Saving at this point "
                            "will cause these functions to be removed from the configuration.";

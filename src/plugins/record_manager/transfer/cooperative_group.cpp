@@ -101,7 +101,7 @@ QString fatalText(CombineStatus status)
     case CombineStatus::MasterUnreadable:
         return "Master recorder file has bad CRC\n";
     case CombineStatus::VersionDiffers:
-        return format("Record version missmatch : expected version must be %d\n", orsel::record_version::Latest);
+        return format("Record version mismatch : expected version must be %d\n", orsel::record_version::Latest);
     default:
         return {};
     }

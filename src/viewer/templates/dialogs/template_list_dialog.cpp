@@ -208,7 +208,7 @@ bool TemplateManager::EditList::acceptsNewName(const QString& name) const
     } else if (ListFindItem(List, name) >= 0 || equalsIgnoreCase(name, Template::defaultName)) {
         prompts::warn(format("The template name '%s' is already in use.", name));
     } else if (name.size() > longestName) {
-        prompts::warn("The file name is too long, please enter a shorter name - upto 200 characters");
+        prompts::warn("The file name is too long, please enter a shorter name - up to 200 characters");
     } else {
         return m_manager.acceptsName(name);
     }
@@ -249,7 +249,7 @@ void TemplateManager::EditList::OnDuplicate()
         return;
     }
     if (base->size() >= longestName) {
-        prompts::warn("The length of the file to duplicate is too long-upto 200 charecters are allowed");
+        prompts::warn("The length of the file to duplicate is too long-up to 200 characters are allowed");
         return;
     }
     QString name = *base;

@@ -1,0 +1,65 @@
+// The installed file types: what the desktop takes each kind of record for, which decides that the viewer opens it.
+#include "installation.h"
+#include "support/sandbox.h"
+
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace zek::test {
+namespace {
+
+constexpr char recordType[] = "application/x-zek-record";
+constexpr char comtradeType[] = "application/x-comtrade-configuration";
+
+struct Fixture {
+    const char* name;
+    QByteArray contents;
+    const char* type;
+};
+
+/// The desktop's own answer, from a database that holds the system's types and the installed ones.
+QString fileType(const QString& path)
+{
+    return runProgram(QStandardPaths::findExecutable("xdg-mime"), {"query", "filetype", path}).output.trimmed();
+}
+
+TEST(FileTypes, EveryKindOfRecordIsKnownByItsNameAndACommonNameByItsContents)
+{
+    const QString prefix = installedPrefix();
+    ASSERT_FALSE(prefix.isEmpty());
+    const ProgramResult database =
+        runProgram(QStandardPaths::findExecutable("update-mime-database"), {prefix + "/share/mime"});
+    ASSERT_EQ(database.exitCode, 0) << database.errors.toStdString();
+    sandbox().setEnv("XDG_DATA_DIRS", (prefix + "/share:/usr/local/share:/usr/share").toUtf8());
+    // The desktops that ask the shared database; without one, xdg-mime asks file(1), which knows no installed type.
+    sandbox().setEnv("XDG_CURRENT_DESKTOP", "GNOME");
+
+    const QByteArray lines1991 = "Substation A,Recorder 7\n40,8A,32D\n1,IA,A,,A,1.0,0,0,-32767,32767\n";
+    const QByteArray lines1999 = "Substation A,Recorder 7,1999\n12,6A,6D\n";
+    QByteArray crlf1991 = lines1991;
+    QByteArray crlf1999 = lines1999;
+    crlf1991.replace("\n", "\r\n");
+    crlf1999.replace("\n", "\r\n");
+    const Fixture fixtures[] = {
+        {"fault.vrr", "VORAN", recordType},
+        {"FAULT.VRR", "VORAN", recordType},
+        {"continuous.vrc", "VORAN", recordType},
+        {"line.kqr", "KDRV", recordType},
+        {"transformer.sqr", "SDRV", recordType},
+        {"feeder.gqr", "GDRV", recordType},
+        {"bus.hqr", "HDRV", recordType},
+        {"lf1991.cfg", lines1991, comtradeType},
+        {"crlf1991.cfg", crlf1991, comtradeType},
+        {"lf1999.cfg", lines1999, comtradeType},
+        {"crlf1999.CFG", crlf1999, comtradeType},
+        {"revision2000.cfg", "Substation A,Recorder 7,2000\n6,3A,3D\n", comtradeType},
+        {"settings.cfg", "[network]\naddress=10.0.0.7\nmode=DHCP\n", "text/plain"},
+        {"notes.cfg", "Bay A, feeder D\nRelay 3A, trip 5D\n", "text/plain"},
+    };
+    for (const Fixture& fixture : fixtures)
+        EXPECT_EQ(fileType(sandbox().write(fixture.name, fixture.contents)), fixture.type) << fixture.name;
+}
+
+} // namespace
+} // namespace zek::test
