@@ -307,7 +307,7 @@ TEST_F(Ledra, PickedFilesAreFiledAndTheirFolderRemembered)
         EXPECT_EQ(picker->windowTitle(), "Add Records...");
         EXPECT_EQ(picker->selectedNameFilter(), "All Files (*)");
         picker->setDirectory(sandbox().path("picked"));
-        picker->selectFile("\"a.kqr\" \"b.kqr\"");
+        zek::test::typeFileName(*picker, "\"a.kqr\" \"b.kqr\"");
         static_cast<QDialog*>(picker)->accept();
     });
     user.start(5);

@@ -4,9 +4,13 @@
 #include "platform/core/prompts.h"
 #include "platform/ui/qt_prompts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <functional>
@@ -40,6 +44,18 @@ Control& control(const QWidget& window, const QString& name)
     if (!found)
         qFatal("no control is named %s", qPrintable(name));
     return *found;
+}
+
+/// Types a name into a file dialog's name field, as a user does, with no file of the list chosen. The dialog's own
+/// `selectFile` leaves the field as it is once the field has the focus, and its completion may choose a listed file
+/// whose name starts with the text: which of them happens depends on how busy the machine is.
+inline void typeFileName(QFileDialog& dialog, const QString& name)
+{
+    for (auto* list : dialog.findChildren<QAbstractItemView*>())
+        list->clearSelection();
+    auto& field = control<QLineEdit>(dialog, QStringLiteral("fileNameEdit"));
+    const QSignalBlocker noCompletion(field);
+    field.setText(name);
 }
 
 /// What a user's Enter does in the dialog: it presses the default button.

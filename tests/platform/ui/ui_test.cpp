@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/qt_prompts.h"
+#include "support/modal_visitor.h"
 #include "support/sandbox.h"
 
 #include <QAction>
@@ -214,15 +215,21 @@ TEST(QtPrompts, ASavedNameWithDotsGetsTheDefaultExtensionAndAsksBeforeReplacingT
     // The user takes the proposed name, then says No to replacing the file meant, and then names another.
     QStringList typed;
     QStringList asked;
+    bool typing = false;
     QTimer user;
     user.callOnTimeout([&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             asked << box->text();
             box->button(QMessageBox::No)->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                   dialog && !typed.isEmpty()) {
-            dialog->selectFile(typed.takeFirst());
-            static_cast<QDialog*>(dialog)->accept();
+                   dialog && !typed.isEmpty() && !typing) {
+            // Accepted outside this visit, so that a box the dialog opens meanwhile is visited too.
+            typing = true;
+            QTimer::singleShot(0, dialog, [&typing, dialog, name = typed.takeFirst()] {
+                typing = false;
+                test::typeFileName(*dialog, name);
+                static_cast<QDialog*>(dialog)->accept();
+            });
         }
     });
     user.start(10ms);
