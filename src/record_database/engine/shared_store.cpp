@@ -51,14 +51,21 @@ bool namesFile(Connection& database, const QString& file, std::optional<qint64> 
     return false;
 }
 
-/// Whether a database of `folder` other than `own` names the file, or may.
-bool isNamedBesides(const QDir& folder, const QString& own, const QString& file, const LockWait& wait)
+std::function<bool(Connection&)> namedBy(const QString& file)
+{
+    return [file](Connection& database) { return namesFile(database, file, std::nullopt); };
+}
+
+} // namespace
+
+bool anyDatabaseBesides(const QDir& folder, const QString& own, const std::function<bool(Connection&)>& holds,
+                        const LockWait& wait)
 {
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString path = entry.absoluteFilePath();
         if (!own.isEmpty() && isSameFile(path, own))
             continue;
-        // One that cannot be read, or that this program cannot open, may name it.
+        // One that cannot be read, or that this program cannot open, may hold it.
         const DatabaseKind kind = databaseKindOf(path);
         if (kind == DatabaseKind::None)
             continue;
@@ -69,7 +76,7 @@ bool isNamedBesides(const QDir& folder, const QString& own, const QString& file,
         if (!other.open(path, Connection::Access::ReadOnly).isEmpty())
             return true;
         try {
-            if (namesFile(other, file, std::nullopt))
+            if (holds(other))
                 return true;
         } catch (const SqlFailure&) {
             return true;
@@ -77,8 +84,6 @@ bool isNamedBesides(const QDir& folder, const QString& own, const QString& file,
     }
     return false;
 }
-
-} // namespace
 
 bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> exceptRecord, const LockWait& wait)
 {
@@ -88,7 +93,7 @@ bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> ex
     } catch (const SqlFailure&) {
         return true;
     }
-    return isNamedBesides(QFileInfo(own.path()).absoluteDir(), own.path(), file, wait);
+    return anyDatabaseBesides(QFileInfo(own.path()).absoluteDir(), own.path(), namedBy(file), wait);
 }
 
 bool isNamedInItsStore(const QString& file, const LockWait& wait)
@@ -103,8 +108,8 @@ bool isNamedInItsStore(const QString& file, const LockWait& wait)
         if (!folders.contains(store.absolutePath()))
             folders.append(store.absolutePath());
     }
-    return std::ranges::any_of(folders,
-                               [&](const QString& folder) { return isNamedBesides(QDir(folder), {}, file, wait); });
+    return std::ranges::any_of(
+        folders, [&](const QString& folder) { return anyDatabaseBesides(QDir(folder), {}, namedBy(file), wait); });
 }
 
 } // namespace zek::ledra
