@@ -1,6 +1,7 @@
 #include "ledra_fixture.h"
 
 #include "platform/core/disk_sync.h"
+#include "platform/core/files.h"
 #include "platform/core/locks.h"
 #include "record_database/engine/loaded_record.h"
 #include "support/sandbox.h"
@@ -400,18 +401,35 @@ TEST_F(Filing, LeftoversOfAKilledFilingGoOnlyWhereNoRowNamesThem)
     ASSERT_TRUE(Sql(other).run("UPDATE tblRecord SET RcdName = ?", {QFileInfo(named).fileName()}));
     sandbox().write("Records/KDRV/KDRV-L1-240115-01/.ledra-nAmEd1.part", "named by a row of b.mdb");
     const QString folder = "Records/KDRV/KDRV-L1-240115-01/";
-    const QStringList leftovers = {sandbox().write(folder + ".ledra-k1lled.part", "left by a killed filing"),
-                                   sandbox().write(folder + ".ledra-k1lled.previous", "left by a killed filing")};
+    QStringList leftovers = {sandbox().write(folder + ".ledra-k1lled.part", "left by a killed filing"),
+                             sandbox().write(folder + ".ledra-k1lled.previous", "left by a killed filing")};
     const QString held = sandbox().write(folder + ".ledra-h0ld3n.part", "being written");
     const NamedLock filing = NamedLock::ifUnused(held);
     ASSERT_TRUE(filing.isHeld());
+    // A copy under the record's name as well, killed before its rows were committed, and one killed after.
+    const QString uncommitted = sandbox().write(folder + "uncommitted.kqr", "no row names it");
+    QString committed;
+    ASSERT_EQ(
+        file(test::smallRecord(zek::test::SampleRecordSecond + 4).save(test::at("in/d.kqr")), KeepSource, &committed),
+        Success);
+    engine.CloseDatabase();
+    for (const QString& name : {uncommitted, committed}) {
+        const QString part = storePath(".ledra-" + QFileInfo(name).baseName().left(6) + ".part");
+        ASSERT_TRUE(linkFile(name, part)) << qPrintable(name);
+        leftovers.append(part);
+    }
+    const QString users = sandbox().write(folder + "notes.kqr", "the user's own");
 
     EXPECT_EQ(file(test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/c.kqr"))), Success)
         << qPrintable(engine.GetLastError());
     for (const QString& leftover : leftovers)
         EXPECT_FALSE(QFileInfo::exists(leftover)) << qPrintable(leftover);
+    EXPECT_FALSE(QFileInfo::exists(uncommitted));
+    EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty());
+    EXPECT_EQ(test::storedFiles(database).size(), 2);
     EXPECT_EQ(contentsOf(named), "named by a row of b.mdb");
     EXPECT_EQ(contentsOf(held), "being written");
+    EXPECT_EQ(contentsOf(users), "the user's own");
 }
 
 /// Another program holds another database of the folder while a batch files into this one and finds a leftover in
@@ -711,7 +729,24 @@ TEST_F(Filing, AKilledFilingLosesNoFile)
             EXPECT_EQ(Sql(into).value("SELECT count(*) FROM tblRecord WHERE RcdName IN ('first.kqr', 'second.kqr')"), 1)
                 << what;
         }
+        // The next filing into the store leaves there only the files that rows name; a previous file whose
+        // deletion was cut short after the commit stays, as nothing tells it from a file that anybody put there.
         engine.CloseDatabase();
+        ASSERT_EQ(engine.AddRecord(into,
+                                   test::smallRecord(zek::test::SampleRecordSecond + 7).save(test::at("in/x.kqr")),
+                                   nullptr, KeepSource),
+                  Success)
+            << entry.point.name << ": " << qPrintable(engine.GetLastError());
+        engine.CloseDatabase();
+        QStringList inStore;
+        for (const QFileInfo& stored : QDir(QFileInfo(into).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01")
+                                           .entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+            inStore.append(stored.absoluteFilePath());
+        QStringList named = test::storedFiles(into);
+        if (entry.point.step == FilingStep::DeletePrevious)
+            named.append(QFileInfo(into).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01/first.kqr");
+        named.sort();
+        EXPECT_EQ(inStore, named) << "killed at " << entry.point.name;
     }
 
     // Replaced under the name it has: the name holds the file that its row describes at every step.

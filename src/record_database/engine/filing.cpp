@@ -85,8 +85,8 @@ const QStringList temporaryPatterns = {".ledra-*.part", ".ledra-*.previous"};
 
 /// A private temporary file of the store, locked by this filing for as long as it lives.
 struct StoreTemporary {
+    std::unique_ptr<NamedLock> lock; ///< let go of after the file is gone
     std::unique_ptr<QTemporaryFile> file;
-    std::unique_ptr<NamedLock> lock;
 
     QTemporaryFile* operator->() const { return file.get(); }
     explicit operator bool() const { return file != nullptr; }
@@ -98,7 +98,7 @@ StoreTemporary makeTemporary(const QString& folder, const char* extension)
     // Another filing may sweep a new file away before it is locked; the next one is tried.
     for (int attempt = 0; attempt < 3; ++attempt) {
         StoreTemporary temporary{
-            std::make_unique<QTemporaryFile>(folder + '/' + temporaryPrefix + "XXXXXX" + extension), nullptr};
+            nullptr, std::make_unique<QTemporaryFile>(folder + '/' + temporaryPrefix + "XXXXXX" + extension)};
         if (!temporary->open())
             return {};
         temporary.lock =
@@ -258,6 +258,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     // A previous file of the same name keeps its name all along: the copy takes it over in one step, and a copy of the
     // previous file beside it puts it back should the new rows not be committed.
     StoreTemporary setAside;
+    bool placed = false;          ///< the copy lies under the record's name
     QStringList abandonedFolders; ///< made for a spelling that the rows do not take
     const auto restorePrevious = [&] {
         if (setAside && moveFile(setAside->fileName(), target, Overwrite::Yes))
@@ -312,10 +313,19 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             }
             if (failsAt(FilingStep::MoveIntoStore))
                 throw FileStepFailure{copyError()};
+            // A new name is a second name of the copy, which keeps its temporary one until the rows are committed: a
+            // filing killed before its commit leaves the two, and so the next filing can tell its copy from a file
+            // that anybody else put in the store. A volume without hard links gets the copy moved.
+            bool linked = false;
+            const auto place = [&] {
+                if (inPlace)
+                    return bool(moveFile(copy->fileName(), target, Overwrite::Yes));
+                linked = bool(linkFile(copy->fileName(), target));
+                return linked || (!QFileInfo::exists(target) && moveFile(copy->fileName(), target, Overwrite::No));
+            };
             // Another program filing into another database of the folder may take the free name between its choice
             // and the move: its file stays, and the record takes the next free name.
-            for (int attempt = 0; !moveFile(copy->fileName(), target, inPlace ? Overwrite::Yes : Overwrite::No);
-                 ++attempt) {
+            for (int attempt = 0; !place(); ++attempt) {
                 if (inPlace || attempt >= mostNameRaces || !QFileInfo::exists(target) ||
                     !QFileInfo::exists(copy->fileName()))
                     throw FileStepFailure{copyError()};
@@ -323,7 +333,9 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
                 target = joinPath(folder, fileName);
                 renameRecord(recordId, fileName, !userData);
             }
-            copy->setAutoRemove(false);
+            placed = true;
+            if (!linked)
+                copy->setAutoRemove(false);
             // The copy, and its name in the folder, are on the disk before the rows say it is there, and so before
             // any file that it replaces goes.
             if (!(m_sync ? m_sync(target) : bool(syncToDisk(target))))
@@ -334,12 +346,14 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         m_database.commit();
     } catch (...) {
         m_database.rollback();
-        if (copy && !copy->autoRemove()) {
+        if (placed) {
             if (setAside)
                 restorePrevious();
             else
                 QFile::remove(target);
         }
+        copy = {};
+        setAside = {};
         removeEmptyFolders(createdFolders);
         try {
             throw;
@@ -350,6 +364,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         }
     }
     setAside = {};
+    copy = {};
     removeEmptyFolders(abandonedFolders);
     sweepLeftovers(folder);
 
@@ -403,7 +418,22 @@ void cDBBase2::sweepLeftovers(const QString& folder)
             continue;
         if (path.endsWith(".previous") && keepsSetAside(folder, path, glance))
             continue;
-        QFile::remove(path);
+        // A copy killed before its rows were committed has the record's name too, which then no row names. While
+        // that cannot be told, the pair stays for a later filing to look at.
+        bool unsure = false;
+        if (entry.size() > 0) {
+            for (const QFileInfo& other : QDir(folder).entryInfoList(QDir::Files)) {
+                const QString name = other.absoluteFilePath();
+                if (name == path || !isSameFile(name, path))
+                    continue;
+                const Naming naming = namingOf(m_database, name, glance);
+                if (naming == Naming::Unnamed)
+                    QFile::remove(name);
+                unsure = unsure || naming == Naming::Unsure;
+            }
+        }
+        if (!unsure)
+            QFile::remove(path);
     }
 }
 

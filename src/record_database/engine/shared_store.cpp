@@ -58,9 +58,10 @@ std::function<bool(Connection&)> namedBy(const QString& file)
 
 } // namespace
 
-bool anyDatabaseBesides(const QDir& folder, const QString& own, const std::function<bool(Connection&)>& holds,
-                        const LockWait& wait)
+Naming namingBesides(const QDir& folder, const QString& own, const std::function<bool(Connection&)>& holds,
+                     const LockWait& wait)
 {
+    Naming naming = Naming::Unnamed;
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString path = entry.absoluteFilePath();
         if (!own.isEmpty() && isSameFile(path, own))
@@ -69,20 +70,39 @@ bool anyDatabaseBesides(const QDir& folder, const QString& own, const std::funct
         const DatabaseKind kind = databaseKindOf(path);
         if (kind == DatabaseKind::None)
             continue;
-        if (kind != DatabaseKind::Ours)
-            return true;
         Connection other;
         other.setLockWait(wait);
-        if (!other.open(path, Connection::Access::ReadOnly).isEmpty())
-            return true;
+        if (kind != DatabaseKind::Ours || !other.open(path, Connection::Access::ReadOnly).isEmpty()) {
+            naming = Naming::Unsure;
+            continue;
+        }
         try {
             if (holds(other))
-                return true;
+                return Naming::Named;
         } catch (const SqlFailure&) {
-            return true;
+            naming = Naming::Unsure;
         }
     }
-    return false;
+    return naming;
+}
+
+bool anyDatabaseBesides(const QDir& folder, const QString& own, const std::function<bool(Connection&)>& holds,
+                        const LockWait& wait)
+{
+    return namingBesides(folder, own, holds, wait) != Naming::Unnamed;
+}
+
+Naming namingOf(Connection& own, const QString& file, const LockWait& wait)
+{
+    Naming naming = Naming::Unnamed;
+    try {
+        if (namesFile(own, file, std::nullopt))
+            return Naming::Named;
+    } catch (const SqlFailure&) {
+        naming = Naming::Unsure;
+    }
+    const Naming besides = namingBesides(QFileInfo(own.path()).absoluteDir(), own.path(), namedBy(file), wait);
+    return besides == Naming::Unnamed ? naming : besides;
 }
 
 bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> exceptRecord, const LockWait& wait)
