@@ -1,10 +1,12 @@
 #include "ledra_fixture.h"
 
 #include "platform/core/disk_sync.h"
+#include "platform/core/files.h"
 #include "platform/core/locks.h"
 #include "record_database/engine/loaded_record.h"
 #include "support/sandbox.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <gmock/gmock.h>
@@ -399,18 +401,60 @@ TEST_F(Filing, LeftoversOfAKilledFilingGoOnlyWhereNoRowNamesThem)
     ASSERT_TRUE(Sql(other).run("UPDATE tblRecord SET RcdName = ?", {QFileInfo(named).fileName()}));
     sandbox().write("Records/KDRV/KDRV-L1-240115-01/.ledra-nAmEd1.part", "named by a row of b.mdb");
     const QString folder = "Records/KDRV/KDRV-L1-240115-01/";
-    const QStringList leftovers = {sandbox().write(folder + ".ledra-k1lled.part", "left by a killed filing"),
-                                   sandbox().write(folder + ".ledra-k1lled.previous", "left by a killed filing")};
+    QStringList leftovers = {sandbox().write(folder + ".ledra-k1lled.part", "left by a killed filing"),
+                             sandbox().write(folder + ".ledra-k1lled.previous", "left by a killed filing")};
     const QString held = sandbox().write(folder + ".ledra-h0ld3n.part", "being written");
     const NamedLock filing = NamedLock::ifUnused(held);
     ASSERT_TRUE(filing.isHeld());
+    // A copy under the record's name as well, killed before its rows were committed, and one killed after.
+    const QString uncommitted = sandbox().write(folder + "uncommitted.kqr", "no row names it");
+    QString committed;
+    ASSERT_EQ(
+        file(test::smallRecord(zek::test::SampleRecordSecond + 4).save(test::at("in/d.kqr")), KeepSource, &committed),
+        Success);
+    engine.CloseDatabase();
+    for (const QString& name : {uncommitted, committed}) {
+        const QString part = storePath(".ledra-" + QFileInfo(name).baseName().left(6) + ".part");
+        ASSERT_TRUE(linkFile(name, part)) << qPrintable(name);
+        leftovers.append(part);
+    }
+    const QString users = sandbox().write(folder + "notes.kqr", "the user's own");
 
     EXPECT_EQ(file(test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/c.kqr"))), Success)
         << qPrintable(engine.GetLastError());
     for (const QString& leftover : leftovers)
         EXPECT_FALSE(QFileInfo::exists(leftover)) << qPrintable(leftover);
+    EXPECT_FALSE(QFileInfo::exists(uncommitted));
+    EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty());
+    EXPECT_EQ(test::storedFiles(database).size(), 2);
     EXPECT_EQ(contentsOf(named), "named by a row of b.mdb");
     EXPECT_EQ(contentsOf(held), "being written");
+    EXPECT_EQ(contentsOf(users), "the user's own");
+}
+
+/// Another program holds another database of the folder while a batch files into this one and finds a leftover in
+/// the store: the leftover stays for a later filing, and the batch spends none of its wait for locks on it.
+TEST_F(Filing, TidyingTheStoreWaitsForNoOtherDatabasesLock)
+{
+    using namespace std::chrono_literals;
+    const QString other = test::newDatabase("b.mdb");
+    ASSERT_EQ(file(test::smallRecord().save(test::at("in/a.kqr"))), Success);
+    const QString leftover = sandbox().write("Records/KDRV/KDRV-L1-240115-01/.ledra-k1lled.part", "left");
+    engine.CloseDatabase();
+    Sql holder(other);
+    ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
+    const auto tally = std::make_shared<LockWait::Tally>();
+    engine.setLockWait({3s, {}, {}, tally});
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(file(test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/c.kqr"))), Success)
+        << qPrintable(engine.GetLastError());
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_FALSE(tally->gaveUp) << "the batch goes on";
+    EXPECT_EQ(tally->waitedMs, 0);
+    EXPECT_TRUE(QFileInfo::exists(leftover)) << "b.mdb could not be read, and might name it";
+    holder.run("ROLLBACK");
 }
 
 TEST_F(Filing, AFileAlreadyInTheStoreIsNeitherCopiedNorDeleted)
@@ -526,6 +570,41 @@ TEST_F(Filing, AnotherProgramsLockIsWaitedForAndAFailureSaysWhy)
     EXPECT_FALSE(QFileInfo::exists(source));
 }
 
+/// The waits of one batch draw on one allowance: after a long wait for one record, the next gives up with what is left.
+TEST_F(Filing, ABatchsWaitsForLocksShareOneAllowance)
+{
+    using namespace std::chrono_literals;
+    const auto tally = std::make_shared<LockWait::Tally>();
+    engine.setLockWait({2s, {}, {}, tally});
+    const auto fileWhileHeld = [&](std::uint32_t second, std::optional<std::chrono::milliseconds> heldFor) {
+        std::promise<void> holding;
+        std::thread holder([&] {
+            Sql other(database);
+            other.run("BEGIN EXCLUSIVE");
+            holding.set_value();
+            std::this_thread::sleep_for(heldFor.value_or(3s));
+            other.run("ROLLBACK");
+        });
+        holding.get_future().wait();
+        QElapsedTimer clock;
+        clock.start();
+        const short result = file(test::smallRecord(second).save(test::at(QString("in/%1.kqr").arg(second))));
+        const qint64 waited = clock.elapsed();
+        holder.join();
+        return std::pair(result, waited);
+    };
+
+    const auto [first, firstWaited] = fileWhileHeld(zek::test::SampleRecordSecond, 1400ms);
+    EXPECT_EQ(first, Success) << qPrintable(engine.GetLastError());
+    EXPECT_GE(firstWaited, 1300);
+    EXPECT_FALSE(tally->gaveUp);
+    const auto [second, secondWaited] = fileWhileHeld(zek::test::SampleRecordSecond + 1, std::nullopt);
+    EXPECT_EQ(second, Failure);
+    EXPECT_THAT(engine.GetLastError().toStdString(), testing::EndsWith("(5) database is locked"));
+    EXPECT_LT(secondWaited, 1500) << "what is left of two seconds, not two more";
+    EXPECT_TRUE(tally->gaveUp);
+}
+
 /// The event list of the row that names each store file, against the events of the bytes under that name.
 void expectRowsDescribeTheirFiles(const QString& database, const std::string& what)
 {
@@ -538,6 +617,33 @@ void expectRowsDescribeTheirFiles(const QString& database, const std::string& wh
                   eventListText(*loaded))
             << what << ": " << qPrintable(path);
     }
+}
+
+/// The sample record with one event more, saved there: filed again, it changes what its row says.
+QString changedRecord(const QString& relativePath)
+{
+    auto changed = test::smallRecord();
+    changed.addEvent(1, "Late event");
+    return changed.save(test::at(relativePath));
+}
+
+/// Files `record` over the one that the database holds, in a process that ends at that point.
+void killReplacing(const QString& database, const QString& record, const FaultPoint& point)
+{
+    EXPECT_EXIT(
+        {
+            test::ScriptedQuestions yes;
+            yes.answers = {Answer::Yes};
+            cDBBase2 doomed(&yes);
+            arm(doomed, point, [] {
+                std::raise(SIGKILL);
+                return false;
+            });
+            doomed.AddRecord(database, record, nullptr, KeepSource);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "")
+        << point.name;
 }
 
 /// Every step that can fail, failing in turn, leaves rows, store and source as they were.
@@ -623,7 +729,24 @@ TEST_F(Filing, AKilledFilingLosesNoFile)
             EXPECT_EQ(Sql(into).value("SELECT count(*) FROM tblRecord WHERE RcdName IN ('first.kqr', 'second.kqr')"), 1)
                 << what;
         }
+        // The next filing into the store leaves there only the files that rows name; a previous file whose
+        // deletion was cut short after the commit stays, as nothing tells it from a file that anybody put there.
         engine.CloseDatabase();
+        ASSERT_EQ(engine.AddRecord(into,
+                                   test::smallRecord(zek::test::SampleRecordSecond + 7).save(test::at("in/x.kqr")),
+                                   nullptr, KeepSource),
+                  Success)
+            << entry.point.name << ": " << qPrintable(engine.GetLastError());
+        engine.CloseDatabase();
+        QStringList inStore;
+        for (const QFileInfo& stored : QDir(QFileInfo(into).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01")
+                                           .entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+            inStore.append(stored.absoluteFilePath());
+        QStringList named = test::storedFiles(into);
+        if (entry.point.step == FilingStep::DeletePrevious)
+            named.append(QFileInfo(into).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01/first.kqr");
+        named.sort();
+        EXPECT_EQ(inStore, named) << "killed at " << entry.point.name;
     }
 
     // Replaced under the name it has: the name holds the file that its row describes at every step.
@@ -632,20 +755,7 @@ TEST_F(Filing, AKilledFilingLosesNoFile)
         ASSERT_EQ(engine.AddRecord(into, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
                   Success);
         engine.CloseDatabase();
-        auto changed = test::smallRecord();
-        changed.addEvent(1, "Late event");
-        const QString record = changed.save(test::at("again/first.kqr"));
-        EXPECT_EXIT(
-            {
-                test::ScriptedQuestions yes;
-                yes.answers = {Answer::Yes};
-                cDBBase2 doomed(&yes);
-                arm(doomed, point, kill);
-                doomed.AddRecord(into, record, nullptr, KeepSource);
-                std::_Exit(0);
-            },
-            testing::KilledBySignal(SIGKILL), "")
-            << point.name;
+        killReplacing(into, changedRecord("again/first.kqr"), point);
         const std::string what = std::string("killed at ") + point.name + " in place";
         EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << what;
         EXPECT_EQ(Sql(into).rows("SELECT RcdName FROM tblRecord"), (QList<QVariantList>{{"first.kqr"}})) << what;
@@ -664,6 +774,39 @@ TEST_F(Filing, AKilledFilingLosesNoFile)
             << what;
     }
     EXPECT_EQ(file(test::smallRecord().save(test::at("in/a.kqr"))), Success) << qPrintable(engine.GetLastError());
+}
+
+/// A filing into one database of a folder, killed between putting the new file in place and its commit, leaves the
+/// previous file set aside. A filing into another database of the folder that holds the same record leaves it there,
+/// and the next filing into the first puts it back.
+TEST_F(Filing, ASetAsideOfAKilledFilingWaitsForItsOwnDatabase)
+{
+    const QString a = test::newDatabase("pair/a.mdb");
+    const QString b = test::newDatabase("pair/b.mdb");
+    const QString store = sandbox().path("pair/Records/KDRV/KDRV-L1-240115-01");
+    const QString source = test::smallRecord().save(test::at("in/x.kqr"));
+    ASSERT_EQ(engine.AddRecord(a, source, nullptr, KeepSource), Success);
+    QString theirs;
+    ASSERT_EQ(engine.AddRecord(b, source, &theirs, KeepSource), Success);
+    ASSERT_EQ(theirs, store + "/x (2).kqr");
+    engine.CloseDatabase();
+
+    killReplacing(b, changedRecord("again/x (2).kqr"), {"commit", FilingStep::Commit});
+    const auto setAsides = [&] { return QDir(store).entryList({".ledra-*.previous"}, QDir::Files | QDir::Hidden); };
+    ASSERT_EQ(setAsides().size(), 1);
+
+    const auto fileAnother = [&](const QString& into, std::uint32_t second) {
+        const QString other = test::smallRecord(second).save(test::at(QString("in/%1.kqr").arg(second)));
+        EXPECT_EQ(engine.AddRecord(into, other, nullptr, KeepSource), Success) << qPrintable(engine.GetLastError());
+        engine.CloseDatabase();
+    };
+    fileAnother(a, zek::test::SampleRecordSecond + 7);
+    EXPECT_EQ(setAsides().size(), 1) << "a.mdb has the record too, but its file is as its row says";
+    fileAnother(b, zek::test::SampleRecordSecond + 8);
+    for (const QString& database : {a, b})
+        expectRowsDescribeTheirFiles(database, qPrintable(QFileInfo(database).fileName()));
+    EXPECT_EQ(contentsOf(theirs), contentsOf(source));
+    EXPECT_THAT(QDir(store).entryList({".ledra-*"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
 }
 
 /// Two databases in one folder share its store. Whatever moves between them, each row keeps a file of its own.

@@ -488,6 +488,27 @@ TEST_F(Ledra, ATransferRunCarriesTheQueuedRecords)
               (QList<QVariantList>{{"Trip", "looked at", 2}}));
     EXPECT_EQ(Sql(source).value("SELECT Name FROM tblRecord"), "Trip");
 
+    // Cancel at the question whether to overwrite what the destination holds ends the run, which says so and names
+    // what it did not transfer.
+    QTimer user;
+    user.callOnTimeout([] {
+        if (QWidget* question = QApplication::activeModalWidget();
+            question && question->objectName() == "cOverwriteDlg")
+            control<QPushButton>(*question, "cancel").click();
+    });
+    user.start(5);
+    call("SetRecordId", {1});
+    call("SetRecordId", {77});
+    const Reply cancelled = call("TransferRecord", {source, destination, 0});
+    user.stop();
+    EXPECT_EQ(cancelled.result, 1);
+    EXPECT_TRUE(cancelled.incomplete);
+    ASSERT_EQ(watcher.runs.size(), 2);
+    EXPECT_EQ(watcher.runs[1].lines, QStringList({"Not transferred: Trip; the run was cancelled",
+                                                  "Not transferred: record 77; the run was cancelled"}));
+    EXPECT_EQ(watcher.runs[1].completion, "Record transfer cancelled");
+    EXPECT_EQ(watcher.runs[1].count, "");
+
     // Only records of a class that the database knows take part.
     for (const QString& database : {source, destination})
         Sql(database).run("INSERT INTO tblRcdClass (class_id, ClassName) VALUES (2, 'Reviewed')");

@@ -119,6 +119,11 @@ Status moveFile(const QString& from, const QString& to, Overwrite overwrite)
     return source.remove() ? Status{} : Status::failure(source.errorString());
 }
 
+Status linkFile(const QString& from, const QString& to)
+{
+    return ::link(QFile::encodeName(from), QFile::encodeName(to)) == 0 ? Status{} : systemFailure(errno);
+}
+
 FileStamp fileStamp(const QString& path)
 {
     struct stat info;

@@ -25,6 +25,8 @@ Status replaceFile(const QString& path, QByteArrayView contents);
 Status copyFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No);
 /// Renames, also across file systems.
 Status moveFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No);
+/// Gives the file a second name, which must be free, on the same volume; fails also on a volume without hard links.
+Status linkFile(const QString& from, const QString& to);
 
 bool isSameFile(const QString& a, const QString& b);
 /// True for an existing file that is marked read-only or that this user may not write.

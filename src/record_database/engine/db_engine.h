@@ -116,8 +116,9 @@ private:
     /// Removes the temporary files that killed filings left in a store folder, and that no row of a database of the
     /// folder names; once for each folder while the database is open.
     void sweepLeftovers(const QString& folder);
-    /// Whether a copy that a killed filing set aside stays: put back in its record's place, or of another database.
-    bool keepsSetAside(const QString& folder, const QString& setAside);
+    /// Whether a copy that a killed filing set aside stays: put back in its record's place, or wanted back by another
+    /// database of the folder, which is read with that `wait`.
+    bool keepsSetAside(const QString& folder, const QString& setAside, const LockWait& wait);
     /// Gives the record's row another store name, and its display name too unless the user's data set that.
     void renameRecord(qint64 recordId, const QString& fileName, bool alsoItsName);
     void UpdateRecord(const LoadedRecord& record, qint64 recordId, const QString& fileName,

@@ -13,6 +13,8 @@
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
+#include <tuple>
+
 namespace zek::ledra {
 namespace {
 
@@ -83,8 +85,8 @@ const QStringList temporaryPatterns = {".ledra-*.part", ".ledra-*.previous"};
 
 /// A private temporary file of the store, locked by this filing for as long as it lives.
 struct StoreTemporary {
+    std::unique_ptr<NamedLock> lock; ///< let go of after the file is gone
     std::unique_ptr<QTemporaryFile> file;
-    std::unique_ptr<NamedLock> lock;
 
     QTemporaryFile* operator->() const { return file.get(); }
     explicit operator bool() const { return file != nullptr; }
@@ -96,7 +98,7 @@ StoreTemporary makeTemporary(const QString& folder, const char* extension)
     // Another filing may sweep a new file away before it is locked; the next one is tried.
     for (int attempt = 0; attempt < 3; ++attempt) {
         StoreTemporary temporary{
-            std::make_unique<QTemporaryFile>(folder + '/' + temporaryPrefix + "XXXXXX" + extension), nullptr};
+            nullptr, std::make_unique<QTemporaryFile>(folder + '/' + temporaryPrefix + "XXXXXX" + extension)};
         if (!temporary->open())
             return {};
         temporary.lock =
@@ -128,6 +130,34 @@ StoreTemporary copyBeside(const QString& source, const QString& folder, const ch
         return {};
     copy->setPermissions(input.permissions() | QFile::ReadOwner | QFile::WriteOwner);
     return copy;
+}
+
+/// The store file, in `folder`, of a row of `database` that describes the record `previous` while the bytes under the
+/// row's name do not: the place of a file that a filing set aside and was killed before its commit. Throws SqlFailure.
+std::optional<QString> fileWanting(Connection& database, const QString& folder, const LoadedRecord& previous)
+{
+    if (!database.hasTable("tblRecord"))
+        return std::nullopt;
+    QSqlQuery rows = database.run(
+        "SELECT Make, SerialNum, RcdName, EvntList, TriggerEvent, Priority FROM tblRecord, tblIED, tblIEDType WHERE "
+        "tblRecord.unit_id = tblIED.unit_id AND tblIED.unittype_id = tblIEDType.unittype_id AND SerialNum = ? AND "
+        "tblRecord.rcdtype_id = ? AND TrigT = ? AND MiliTrig = ?",
+        {previous.ident.serialNumber, int(previous.type), databaseTime(previous.trigger),
+         millisecondsOf(previous.trigger.microseconds)});
+    const auto describes = [&rows](const LoadedRecord& record) {
+        return rows.value(3).toString() == eventListText(record) &&
+               rows.value(4).toString() == triggerEventText(record) && rows.value(5).toInt() == record.priority;
+    };
+    while (rows.next()) {
+        if (cDBBase2::storeFolder(database.path(), rows.value(0).toString(), rows.value(1).toString()) != folder ||
+            !describes(previous))
+            continue;
+        const QString file = joinPath(folder, storeComponent(rows.value(2).toString()));
+        QString error;
+        if (const auto current = loadRecord(file, error); !current || !describes(*current))
+            return file;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -228,6 +258,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     // A previous file of the same name keeps its name all along: the copy takes it over in one step, and a copy of the
     // previous file beside it puts it back should the new rows not be committed.
     StoreTemporary setAside;
+    bool placed = false;          ///< the copy lies under the record's name
     QStringList abandonedFolders; ///< made for a spelling that the rows do not take
     const auto restorePrevious = [&] {
         if (setAside && moveFile(setAside->fileName(), target, Overwrite::Yes))
@@ -273,8 +304,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             throw SqlFailure{0, "the rows could not be written"};
 
         if (copying) {
-            // Only the file that this record's row names is replaced; any other at that name stays, and the filing
-            // fails.
+            // Only the file that this record's row names is replaced; any other at that name stays.
             const bool inPlace = target == previousPath && QFileInfo::exists(target);
             if (inPlace) {
                 setAside = copyBeside(target, folder, ".previous");
@@ -283,10 +313,19 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             }
             if (failsAt(FilingStep::MoveIntoStore))
                 throw FileStepFailure{copyError()};
+            // A new name is a second name of the copy, which keeps its temporary one until the rows are committed: a
+            // filing killed before its commit leaves the two, and so the next filing can tell its copy from a file
+            // that anybody else put in the store. A volume without hard links gets the copy moved.
+            bool linked = false;
+            const auto place = [&] {
+                if (inPlace)
+                    return bool(moveFile(copy->fileName(), target, Overwrite::Yes));
+                linked = bool(linkFile(copy->fileName(), target));
+                return linked || (!QFileInfo::exists(target) && moveFile(copy->fileName(), target, Overwrite::No));
+            };
             // Another program filing into another database of the folder may take the free name between its choice
             // and the move: its file stays, and the record takes the next free name.
-            for (int attempt = 0; !moveFile(copy->fileName(), target, inPlace ? Overwrite::Yes : Overwrite::No);
-                 ++attempt) {
+            for (int attempt = 0; !place(); ++attempt) {
                 if (inPlace || attempt >= mostNameRaces || !QFileInfo::exists(target) ||
                     !QFileInfo::exists(copy->fileName()))
                     throw FileStepFailure{copyError()};
@@ -294,7 +333,9 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
                 target = joinPath(folder, fileName);
                 renameRecord(recordId, fileName, !userData);
             }
-            copy->setAutoRemove(false);
+            placed = true;
+            if (!linked)
+                copy->setAutoRemove(false);
             // The copy, and its name in the folder, are on the disk before the rows say it is there, and so before
             // any file that it replaces goes.
             if (!(m_sync ? m_sync(target) : bool(syncToDisk(target))))
@@ -305,12 +346,14 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         m_database.commit();
     } catch (...) {
         m_database.rollback();
-        if (copy && !copy->autoRemove()) {
+        if (placed) {
             if (setAside)
                 restorePrevious();
             else
                 QFile::remove(target);
         }
+        copy = {};
+        setAside = {};
         removeEmptyFolders(createdFolders);
         try {
             throw;
@@ -321,6 +364,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         }
     }
     setAside = {};
+    copy = {};
     removeEmptyFolders(abandonedFolders);
     sweepLeftovers(folder);
 
@@ -363,19 +407,37 @@ void cDBBase2::sweepLeftovers(const QString& folder)
     if (m_sweptFolders.contains(folder))
         return;
     m_sweptFolders.insert(folder);
+    // Tidying up waits for nobody: a file that another database of the folder, locked just now, might name stays
+    // for the next filing to look at.
+    const LockWait glance{std::chrono::milliseconds::zero()};
     for (const QFileInfo& entry : QDir(folder).entryInfoList(temporaryPatterns, QDir::Files | QDir::Hidden)) {
         const QString path = entry.absoluteFilePath();
         // Held by a filing that is still at work, or gone meanwhile.
         const NamedLock unused = NamedLock::ifUnused(path);
-        if (!unused.isHeld() || isStillNamed(m_database, path, std::nullopt, m_lockWait))
+        if (!unused.isHeld() || isStillNamed(m_database, path, std::nullopt, glance))
             continue;
-        if (path.endsWith(".previous") && keepsSetAside(folder, path))
+        if (path.endsWith(".previous") && keepsSetAside(folder, path, glance))
             continue;
-        QFile::remove(path);
+        // A copy killed before its rows were committed has the record's name too, which then no row names. While
+        // that cannot be told, the pair stays for a later filing to look at.
+        bool unsure = false;
+        if (entry.size() > 0) {
+            for (const QFileInfo& other : QDir(folder).entryInfoList(QDir::Files)) {
+                const QString name = other.absoluteFilePath();
+                if (name == path || !isSameFile(name, path))
+                    continue;
+                const Naming naming = namingOf(m_database, name, glance);
+                if (naming == Naming::Unnamed)
+                    QFile::remove(name);
+                unsure = unsure || naming == Naming::Unsure;
+            }
+        }
+        if (!unsure)
+            QFile::remove(path);
     }
 }
 
-bool cDBBase2::keepsSetAside(const QString& folder, const QString& setAside)
+bool cDBBase2::keepsSetAside(const QString& folder, const QString& setAside, const LockWait& wait)
 {
     // A filing killed between putting a new file in place of its record's and committing the new rows leaves the
     // rows describing the file that it set aside: that one goes back. Killed after the commit, it leaves a copy that
@@ -384,36 +446,25 @@ bool cDBBase2::keepsSetAside(const QString& folder, const QString& setAside)
     const auto previous = loadRecord(setAside, error);
     if (!previous)
         return false;
-    const auto describes = [](const QVariantList& row, const LoadedRecord& record) {
-        return row.value(0).toString() == eventListText(record) &&
-               row.value(1).toString() == triggerEventText(record) && row.value(2).toInt() == record.priority;
-    };
     try {
         // Under the write lock, no filing of this database is between its move and its commit.
         m_database.begin();
-        Found found;
-        if (LookUpRecord(*previous, found) <= 0 ||
-            storeFolder(m_database.path(), found.make, found.serialNumber) != folder) {
-            // It may be another database's of the folder: that one's next filing settles it.
-            m_database.rollback();
-            return true;
-        }
-        QSqlQuery row =
-            m_database.run("SELECT EvntList, TriggerEvent, Priority FROM tblRecord WHERE rcd_id = ?", {found.recordId});
-        const QVariantList described =
-            row.next() ? QVariantList{row.value(0), row.value(1), row.value(2)} : QVariantList{};
-        row.finish();
-        const QString target = joinPath(folder, storeComponent(found.fileName));
-        const auto current = loadRecord(target, error);
-        bool kept = false;
-        if (!described.isEmpty() && describes(described, *previous) && (!current || !describes(described, *current)))
-            kept = moveFile(setAside, target, Overwrite::Yes) && syncToDisk(target);
+        const auto file = fileWanting(m_database, folder, *previous);
+        // Back in place, a file that the system could not sync is only less sure to outlive a power cut.
+        if (file && moveFile(setAside, *file, Overwrite::Yes))
+            std::ignore = syncToDisk(*file);
         m_database.rollback();
-        return kept;
+        if (file)
+            return true;
     } catch (const SqlFailure&) {
         m_database.rollback();
         return true;
     }
+    // The same record may be in another database of the folder, whose filing was the one killed: that database's
+    // next filing puts it back.
+    return anyDatabaseBesides(
+        QFileInfo(m_database.path()).absoluteDir(), m_database.path(),
+        [&](Connection& other) { return fileWanting(other, folder, *previous).has_value(); }, wait);
 }
 
 int cDBBase2::LookUpRecord(const LoadedRecord& record, Found& found)

@@ -51,34 +51,59 @@ bool namesFile(Connection& database, const QString& file, std::optional<qint64> 
     return false;
 }
 
-/// Whether a database of `folder` other than `own` names the file, or may.
-bool isNamedBesides(const QDir& folder, const QString& own, const QString& file, const LockWait& wait)
+std::function<bool(Connection&)> namedBy(const QString& file)
 {
+    return [file](Connection& database) { return namesFile(database, file, std::nullopt); };
+}
+
+} // namespace
+
+Naming namingBesides(const QDir& folder, const QString& own, const std::function<bool(Connection&)>& holds,
+                     const LockWait& wait)
+{
+    Naming naming = Naming::Unnamed;
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString path = entry.absoluteFilePath();
         if (!own.isEmpty() && isSameFile(path, own))
             continue;
-        // One that cannot be read, or that this program cannot open, may name it.
+        // One that cannot be read, or that this program cannot open, may hold it.
         const DatabaseKind kind = databaseKindOf(path);
         if (kind == DatabaseKind::None)
             continue;
-        if (kind != DatabaseKind::Ours)
-            return true;
         Connection other;
         other.setLockWait(wait);
-        if (!other.open(path, Connection::Access::ReadOnly).isEmpty())
-            return true;
+        if (kind != DatabaseKind::Ours || !other.open(path, Connection::Access::ReadOnly).isEmpty()) {
+            naming = Naming::Unsure;
+            continue;
+        }
         try {
-            if (namesFile(other, file, std::nullopt))
-                return true;
+            if (holds(other))
+                return Naming::Named;
         } catch (const SqlFailure&) {
-            return true;
+            naming = Naming::Unsure;
         }
     }
-    return false;
+    return naming;
 }
 
-} // namespace
+bool anyDatabaseBesides(const QDir& folder, const QString& own, const std::function<bool(Connection&)>& holds,
+                        const LockWait& wait)
+{
+    return namingBesides(folder, own, holds, wait) != Naming::Unnamed;
+}
+
+Naming namingOf(Connection& own, const QString& file, const LockWait& wait)
+{
+    Naming naming = Naming::Unnamed;
+    try {
+        if (namesFile(own, file, std::nullopt))
+            return Naming::Named;
+    } catch (const SqlFailure&) {
+        naming = Naming::Unsure;
+    }
+    const Naming besides = namingBesides(QFileInfo(own.path()).absoluteDir(), own.path(), namedBy(file), wait);
+    return besides == Naming::Unnamed ? naming : besides;
+}
 
 bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> exceptRecord, const LockWait& wait)
 {
@@ -88,7 +113,7 @@ bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> ex
     } catch (const SqlFailure&) {
         return true;
     }
-    return isNamedBesides(QFileInfo(own.path()).absoluteDir(), own.path(), file, wait);
+    return anyDatabaseBesides(QFileInfo(own.path()).absoluteDir(), own.path(), namedBy(file), wait);
 }
 
 bool isNamedInItsStore(const QString& file, const LockWait& wait)
@@ -103,8 +128,8 @@ bool isNamedInItsStore(const QString& file, const LockWait& wait)
         if (!folders.contains(store.absolutePath()))
             folders.append(store.absolutePath());
     }
-    return std::ranges::any_of(folders,
-                               [&](const QString& folder) { return isNamedBesides(QDir(folder), {}, file, wait); });
+    return std::ranges::any_of(
+        folders, [&](const QString& folder) { return anyDatabaseBesides(QDir(folder), {}, namedBy(file), wait); });
 }
 
 } // namespace zek::ledra
