@@ -30,10 +30,17 @@ TEST_F(EditorFrame, LookingAtTheChannelTreesTrendMarksNothingUntilTheTrendIsEdit
     frame->SelectTree();
     select(Which::Channel, {"Trend"});
     ASSERT_TRUE(frame->GetpVoranCfg()->trend);
-    EXPECT_TRUE(find(Which::Element, {"Trend"}));
+    EXPECT_FALSE(find(Which::Element, {"Trend"}));
     select(Which::Channel, {"Identification"});
     EXPECT_FALSE(frame->isModified());
     EXPECT_EQ(closeButton().text(), "Close");
+    EXPECT_FALSE(frame->GetpVoranCfg()->trend);
+
+    // Deleting the trend that a look made is no change either.
+    select(Which::Channel, {"Trend"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::DeleteTrend));
+    EXPECT_FALSE(frame->GetpVoranCfg()->trend);
+    EXPECT_FALSE(frame->isModified());
 
     select(Which::Channel, {"Trend"});
     auto* interval = frame->findChild<QLineEdit*>("control1349");
@@ -41,9 +48,11 @@ TEST_F(EditorFrame, LookingAtTheChannelTreesTrendMarksNothingUntilTheTrendIsEdit
     interval->selectAll();
     QTest::keyClicks(interval, "120");
     select(Which::Channel, {"Identification"});
+    ASSERT_TRUE(frame->GetpVoranCfg()->trend);
     EXPECT_EQ(frame->GetpVoranCfg()->trend->interval, 120);
     EXPECT_TRUE(frame->isModified());
     EXPECT_EQ(closeButton().text(), "Save/Close");
+    EXPECT_TRUE(find(Which::Element, {"Trend"}));
 }
 
 TEST_F(EditorFrame, TheTreeOpensWideEnoughForTheLabelsOfTheFunctionClasses)
