@@ -159,7 +159,7 @@ void Form::complain(const Binding& binding, const QString& complaint)
     {
         // The message box takes the focus from the control, which must not check it again meanwhile.
         const QScopedValueRollback complaining(m_complaining, true);
-        prompts::warn(complaint);
+        prompts::warn(complaint, m_caption);
     }
     if (binding.control)
         binding.control->setFocus();

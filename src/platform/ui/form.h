@@ -64,6 +64,8 @@ public:
     }
     /// A check of the caller's own, which reads the controls and gives a complaint, or an empty text when all is well.
     void check(QWidget* control, std::function<QString()> complaint);
+    /// The caption of the box that tells of a complaint: the title of the dialog or page that the form fills.
+    void setCaption(const QString& caption) { m_caption = caption; }
     /// A check, in its turn among the others, that the number in the edit lies from `minimum` to `maximum`; outside,
     /// or when it is no number, the complaint is the caller's text.
     void checkRange(QLineEdit* edit, double minimum, double maximum, const QString& complaint);
@@ -135,6 +137,7 @@ private:
     bool m_filling = false;
     bool m_complaining = false;
     bool m_modified = false;
+    QString m_caption;
 };
 
 /// A new control with the object name by which tests and screen readers find it; a layout takes it over.

@@ -17,7 +17,11 @@
 
 namespace zek::toolhall {
 
-cUtilityRHSView::cUtilityRHSView(UtilityPage page) : m_page(page) {}
+cUtilityRHSView::cUtilityRHSView(UtilityPage page) : m_page(page)
+{
+    // A check that fails says which page it belongs to.
+    m_form.setCaption(pageTitle(page));
+}
 
 void cUtilityRHSView::OnShowWindow(bool show)
 {
