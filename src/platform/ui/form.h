@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <concepts>
@@ -64,6 +65,9 @@ public:
     }
     /// A check of the caller's own, which reads the controls and gives a complaint, or an empty text when all is well.
     void check(QWidget* control, std::function<QString()> complaint);
+    /// The bound controls, by object name, that `owner` does not hold on screen, and the button groups that hold
+    /// none of its buttons: each a field that the user can neither see nor change. Empty when every field is placed.
+    QStringList unplacedControls(const QWidget& owner) const;
     /// The caption of the box that tells of a complaint: the title of the dialog or page that the form fills.
     void setCaption(const QString& caption) { m_caption = caption; }
     /// A check, in its turn among the others, that the number in the edit lies from `minimum` to `maximum`; outside,
@@ -103,6 +107,7 @@ private:
         std::function<void()> fill;
         std::function<void()> store;
         std::function<QString()> complaint;
+        QButtonGroup* group = nullptr; ///< for a choice among radio buttons, which has no control of its own
     };
     struct NumberRule {
         double minimum;

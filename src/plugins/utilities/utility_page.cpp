@@ -27,6 +27,9 @@ void cUtilityRHSView::OnShowWindow(bool show)
 {
     if (!show)
         return;
+    // The page is whole by its first showing: a field it does not hold is a fault of the program.
+    for (const QString& name : unplacedFields())
+        qCritical("%s: the control %s of a field is not on the page", qPrintable(pageTitle(m_page)), qPrintable(name));
     if (cUtilityMgrFrame* owner = frame())
         owner->OnActivateTab(this);
 }

@@ -25,6 +25,24 @@ bool cVoranRHSView::SetFiler(ChangeFlags& changed, voran::CFiler*& previous, vor
     return false;
 }
 
+void cVoranRHSView::setSection(cGridSection* section)
+{
+    m_section = section;
+    if (!section)
+        return;
+    for (const int id : missingControls(*section))
+        qCritical("%s has no control %d for its binding: the field is neither shown nor stored",
+                  metaObject()->className(), id);
+}
+
+std::vector<int> cVoranRHSView::missingControls(const cGridSection& section) const
+{
+    // A form looks its controls up in its own way; any other view by their numbers.
+    if (const auto* form = dynamic_cast<const CellForm*>(this))
+        return section.missingControls([form](int id) { return form->control(id); });
+    return section.missingControls([this](int id) { return controlById(id); });
+}
+
 bool cVoranRHSView::SaveData(ChangeFlags& changed)
 {
     changed = 0;
