@@ -6,6 +6,7 @@
 #include "plugins/config_editor/cells/grid_section.h"
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/frame/editor_tree.h"
+#include "plugins/config_editor/views/sections/section_controls.h"
 
 #include "config_model/ui/confirm_version_dlg.h"
 #include "config_model/voran_cfg.h"
@@ -90,8 +91,8 @@ QWidget* cVoranRHSView::controlById(int id) const
 
 namespace {
 
-constexpr int settingsVersionControl = 1490;
-constexpr int sampleRateControl = 1550;
+constexpr int settingsVersionControl = controls::identification::settingsVersion;
+constexpr int sampleRateControl = controls::identification::sampleRate;
 constexpr int lastOlderVersion = 200;
 /// The rate that older recorders always record at, the third of the list.
 constexpr int fixedRateIndex = 2;
