@@ -28,4 +28,37 @@ namespace digital {
 constexpr int delay = 1040;
 } // namespace digital
 
+namespace sequence {
+constexpr int type = 1177;
+constexpr int unit = 1360;
+constexpr int rateOfChangeInterval = 1091;
+constexpr int scale = 1361;
+constexpr int phaseA = 1079;
+constexpr int phaseB = 1080;
+constexpr int phaseC = 1081;
+} // namespace sequence
+
+namespace impedance {
+constexpr int voltageInput = 1034;
+constexpr int currentInput = 1035;
+constexpr int scale = 1011;
+constexpr int rateOfChangeInterval = 1231;
+constexpr int circleRadius = 1014;
+constexpr int minimumChange = 1015;
+constexpr int maximumChange = 1016;
+constexpr int circleRadiusUnit = 1427;
+constexpr int minimumChangeUnit = 1428;
+constexpr int maximumChangeUnit = 1429;
+constexpr int delay = 1020;
+} // namespace impedance
+
+namespace watts_vars {
+constexpr int voltageInput = 1058;
+constexpr int currentInput = 1059;
+constexpr int scale = 1011;
+constexpr int watts1Interval = 1380;
+constexpr int watts2Interval = 1259;
+constexpr int varsInterval = 1260;
+} // namespace watts_vars
+
 } // namespace zek::cfgedit::controls
