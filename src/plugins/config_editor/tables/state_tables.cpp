@@ -15,6 +15,7 @@
 #include "plugins/config_editor/cells/value/grid_max_min.h"
 #include "plugins/config_editor/tables/binding_tables.h"
 #include "plugins/config_editor/tables/table_helpers.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 namespace zek::cfgedit {
 
@@ -88,45 +89,45 @@ std::unique_ptr<cGridSection> CreateFaultLocGridSection()
     s.add<cGridrefState>(0, 12870, style::SumInputPhasor,
                          in<F>(
                              "TRIG_INDEX", [](F & f) -> auto& { return f.trigger; }),
-                         1430, 0u);
+                         controls::fault_locator::trigger, 0u);
     const std::array<const char*, 3> voltages{"VA_INDEX", "VB_INDEX", "VC_INDEX"};
     const std::array<const char*, 3> currents{"IA_INDEX", "IB_INDEX", "IC_INDEX"};
     for (int phase = 0; phase < 3; ++phase)
         s.add<cGridrefVPhasor>(phase == 0 ? 12056u : 0u, 12024 + phase, style::SumInputPhasor,
                                in<F>(
                                    voltages[phase], [phase](F & f) -> auto& { return f.voltages[phase].source; }),
-                               1407 + phase, phase == 0 ? unsigned(PrintBlock) : 0u);
+                               controls::fault_locator::firstVoltage + phase, phase == 0 ? unsigned(PrintBlock) : 0u);
     for (int phase = 0; phase < 3; ++phase)
         s.add<cGridrefIPhasor>(phase == 0 ? 12057u : 0u, 12024 + phase, style::SumInputPhasor,
                                in<F>(
                                    currents[phase], [phase](F & f) -> auto& { return f.currents[phase].source; }),
-                               1410 + phase, unsigned(RestrictedInput));
+                               controls::fault_locator::firstCurrent + phase, unsigned(RestrictedInput));
     s.add<cGridfScaledFloat>(0, 12871, style::Float,
                              in<F>(
                                  "R1", [](F & f) -> auto& { return f.r1; }),
-                             1349, unsigned(EndsGroup | StartsPrimary));
+                             controls::fault_locator::r1, unsigned(EndsGroup | StartsPrimary));
     s.add<cGridfScaledFloat>(0, 12872, style::Float,
                              in<F>(
                                  "X1", [](F & f) -> auto& { return f.x1; }),
-                             1350, unsigned(StartsPrimary));
-    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), 1427, 0u);
+                             controls::fault_locator::x1, unsigned(StartsPrimary));
+    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), controls::fault_locator::x1Unit, 0u);
     s.add<cGridfScaledFloat>(0, 12873, style::Float,
                              in<F>(
                                  "R0", [](F & f) -> auto& { return f.r0; }),
-                             1351, unsigned(StartsPrimary));
+                             controls::fault_locator::r0, unsigned(StartsPrimary));
     s.add<cGridfScaledFloat>(0, 12874, style::Float,
                              in<F>(
                                  "X0", [](F & f) -> auto& { return f.x0; }),
-                             1352, unsigned(StartsPrimary));
-    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), 1428, 0u);
+                             controls::fault_locator::x0, unsigned(StartsPrimary));
+    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), controls::fault_locator::x0Unit, 0u);
     s.add<cGridEntry>(0, 12875, style::Float,
                       in<F>(
                           "LENGTH", [](F & f) -> auto& { return f.length; }),
-                      1413, 0u, GE_TYPE_FLOAT);
+                      controls::fault_locator::length, 0u, GE_TYPE_FLOAT);
     s.add<cGridstrLengthUnit>(0, 12876, style::ComboBox,
                               in<F>(
                                   "UNIT", [](F & f) -> auto& { return f.lengthUnit; }),
-                              1414, 0u);
+                              controls::fault_locator::lengthUnit, 0u);
     s.LinkEntries("VA_INDEX", "PRI_UNIT");
     s.LinkEntries("IA_INDEX", "PRI_UNIT");
     return section;
@@ -140,11 +141,11 @@ std::unique_ptr<cGridSection> CreateFrequencyGridSection(int systemFrequency)
     s.add<cGridiROCInterval>(0, 12003, style::ROCInterval,
                              in<Q>(
                                  "ROC_INT", [](Q & f) -> auto& { return f.rocInterval; }),
-                             1299, 0u);
+                             controls::frequency::rateOfChangeInterval, 0u);
     s.add<cGridrefPhasor>(12035, 12039, style::SumInputPhasor,
                           in<Q>(
                               "IN_INDEX", [](Q & f) -> auto& { return f.input; }),
-                          1298, 0u);
+                          controls::frequency::source, 0u);
     const auto of = [](Detector LevelDetectors::*which) {
         return detectorIn<Q>([which](Q& f) -> Detector& { return f.levels.*which; });
     };
@@ -172,13 +173,14 @@ std::unique_ptr<cGridSection> CreatePFDetGridSection(int systemFrequency)
     s.add<cGridrefPhasor>(0, 12336, style::SumInputPhasor,
                           in<P>(
                               "INPUT", [](P & f) -> auto& { return f.input; }),
-                          1510, 0u);
-    s.add<cGridScale>(0, 0, style::ReadOnly, named("SCALE"), 1011, 0u);
+                          controls::power_factor::input, 0u);
+    s.add<cGridScale>(0, 0, style::ReadOnly, named("SCALE"), controls::power_factor::scale, 0u);
     s.add<cGridfScaledFloat>(0, 12337, style::GridDefault,
                              in<P>(
                                  "MIN_VA", [](P & f) -> auto& { return f.minimumVA; }),
-                             1509, 0u);
-    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), 1511, 0u);
+                             controls::power_factor::minimumVA, 0u);
+    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), controls::power_factor::minimumVAUnit,
+                              0u);
     const auto addFactor = [&](const char* stem, unsigned caption, Detector P::*which, bool first) {
         DetectorRow row{stem,
                         "",

@@ -61,4 +61,31 @@ constexpr int watts2Interval = 1259;
 constexpr int varsInterval = 1260;
 } // namespace watts_vars
 
+namespace frequency {
+constexpr int source = 1298;
+constexpr int rateOfChangeInterval = 1299;
+} // namespace frequency
+
+namespace fault_locator {
+constexpr int trigger = 1430;
+/// Phases A, B and C from this number on.
+constexpr int firstVoltage = 1407;
+constexpr int firstCurrent = 1410;
+constexpr int r1 = 1349;
+constexpr int x1 = 1350;
+constexpr int r0 = 1351;
+constexpr int x0 = 1352;
+constexpr int x1Unit = 1427;
+constexpr int x0Unit = 1428;
+constexpr int length = 1413;
+constexpr int lengthUnit = 1414;
+} // namespace fault_locator
+
+namespace power_factor {
+constexpr int input = 1510;
+constexpr int scale = 1011;
+constexpr int minimumVA = 1509;
+constexpr int minimumVAUnit = 1511;
+} // namespace power_factor
+
 } // namespace zek::cfgedit::controls
