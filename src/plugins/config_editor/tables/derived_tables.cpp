@@ -66,36 +66,36 @@ std::unique_ptr<cGridSection> CreateSummationGridSection(int systemFrequency)
     cGridSection& s = *section;
     using S = CSummationCfg;
     addElement(s);
-    addType(s, 1016);
+    addType(s, controls::summation::type);
     addDescription(s);
-    s.add<cGridstrUnit>(0, 12006, style::ReadOnly, named("PRI_UNIT"), 1358, 0u);
+    s.add<cGridstrUnit>(0, 12006, style::ReadOnly, named("PRI_UNIT"), controls::summation::unit, 0u);
     addChannel(s);
     s.add<cGridiROCInterval>(0, 12003, style::ROCInterval,
                              in<S>(
                                  "ROC_INT", [](S & f) -> auto& { return f.rocInterval; }),
-                             1113, 0u);
-    s.add<cGridScale>(0, 12005, style::ReadOnly, named("SCALE"), 1359, 0u);
-    const std::array<std::array<int, 3>, 3> controls{{{1014, 1013, 1015}, {1017, 1111, 1112}, {1020, 1019, 1021}}};
+                             controls::summation::rateOfChangeInterval, 0u);
+    s.add<cGridScale>(0, 12005, style::ReadOnly, named("SCALE"), controls::summation::scale, 0u);
+    const auto& inputControls = controls::summation::inputs;
     for (int input = 0; input < S::inputCount; ++input) {
         const QString number = QString::number(input + 1);
         const QString index = "INPUT" + number + "_INDEX";
         s.add<cGridrefPhasor>(12035 + input, 12039, style::SumInputPhasor,
                               in<S>(
                                   index, [input](S & f) -> auto& { return f.inputs[input].source; }),
-                              controls[input][0], input == 0 ? unsigned(PrintBlock) : 0u);
+                              inputControls[input][0], input == 0 ? unsigned(PrintBlock) : 0u);
         const MemberRef factor = in<S>(
             "INPUT" + number + "_SCALE", [input](S & f) -> auto& { return f.inputs[input].scale; });
         if (input == 0)
-            s.add<cGridEntry>(0, 12007, style::GridDefault, factor, controls[input][1], 0u, GE_TYPE_FLOAT);
+            s.add<cGridEntry>(0, 12007, style::GridDefault, factor, inputControls[input][1], 0u, GE_TYPE_FLOAT);
         else
-            s.add<cGridfScaledMultiplier>(0, 12007, style::GridDefault, factor, controls[input][1], 0u,
+            s.add<cGridfScaledMultiplier>(0, 12007, style::GridDefault, factor, inputControls[input][1], 0u,
                                           in<S>(
                                               index, [input](S & f) -> auto& { return f.inputs[input].source; }));
         s.add<cGridMaxMin>(
             0, 12064, style::SumOAngle,
             in<S>(
                 "INPUT" + number + "_AOFFSET", [input](S & f) -> auto& { return f.inputs[input].angleOffset; }),
-            controls[input][2], unsigned(SummationsOnly), 180.0, -180.0, GE_TYPE_FLOAT);
+            inputControls[input][2], unsigned(SummationsOnly), 180.0, -180.0, GE_TYPE_FLOAT);
     }
     addLevels<S>(
         s, "", [](S& f) -> LevelDetectors& { return f.levels; }, {1114, 1118, 1115, 1119, 1117, 1121, 1116, 1120},

@@ -34,7 +34,7 @@ constexpr unsigned firstColumnCaption = 12334;
 constexpr unsigned secondColumnCaption = 12335;
 constexpr unsigned optionCaption = 12340;
 constexpr unsigned blankCaption = 12000;
-constexpr int nameControl = 1366;
+constexpr int nameControl = controls::definition::name;
 constexpr int laterRowsControl = 88;
 
 } // namespace

@@ -28,6 +28,15 @@ namespace digital {
 constexpr int delay = 1040;
 } // namespace digital
 
+namespace summation {
+constexpr int type = 1016;
+constexpr int unit = 1358;
+constexpr int rateOfChangeInterval = 1113;
+constexpr int scale = 1359;
+/// For each of the three inputs: the input, its scale factor and its angle offset.
+constexpr int inputs[3][3] = {{1014, 1013, 1015}, {1017, 1111, 1112}, {1020, 1019, 1021}};
+} // namespace summation
+
 namespace sequence {
 constexpr int type = 1177;
 constexpr int unit = 1360;

@@ -38,6 +38,11 @@ constexpr int recordingContact = 1542;
 constexpr int trendContact = 1544;
 } // namespace storage_alarms
 
+/// The meter group, PMU and continuous-recording views: the name of what they define.
+namespace definition {
+constexpr int name = 1366;
+} // namespace definition
+
 namespace trend {
 constexpr int interval = 1349;
 constexpr int quantityTree = 1498;
