@@ -50,17 +50,16 @@ std::unique_ptr<cGridSection> CreateLogicGridSection(int systemFrequency)
     cGridSection& s = *section;
     using L = cLogicCfg;
     const std::array<unsigned, 5> inputCaptions{12088, 12091, 12094, 12097, 12100};
-    const std::array<int, 5> inputControls{1387, 1389, 1390, 1391, 1392};
     for (int input = 0; input < L::inputCount; ++input) {
         const QString number = QString::number(input + 1);
         s.add<cGridrefState>(inputCaptions[input], 12039, style::ComboBox,
                              in<L>(
                                  "INPUT" + number, [input](L & f) -> auto& { return f.inputs[input].source; }),
-                             inputControls[input], input == 0 ? unsigned(PrintBlock) : 0u);
+                             controls::logic::inputs[input], input == 0 ? unsigned(PrintBlock) : 0u);
         s.add<cGridbInvert>(0, 12109, style::ComboBox,
                             in<L>(
                                 "NOTINP" + number, [input](L & f) -> auto& { return f.inputs[input].inverted; }),
-                            1483 + input, 0u);
+                            controls::logic::firstInversion + input, 0u);
     }
     const std::array<unsigned, 4> gateCaptions{12089, 12092, 12095, 12098};
     for (int gate = 0; gate < L::operationCount; ++gate)
@@ -68,15 +67,15 @@ std::unique_ptr<cGridSection> CreateLogicGridSection(int systemFrequency)
             0, gateCaptions[gate], style::ComboBox,
             in<L>(
                 "OPER" + QString::number(gate + 1), [gate](L & f) -> auto& { return f.operations[gate]; }),
-            1451 + gate, gate == 0 ? unsigned(EndsGroup) : 0u);
+            controls::logic::firstOperation + gate, gate == 0 ? unsigned(EndsGroup) : 0u);
     s.add<cGridfDelay>(0, 12085, style::DefDelay,
                        in<L>(
                            "ASSERT_DLY", [](L & f) -> auto& { return f.assertDelay; }),
-                       1349, 0u, 1000, systemFrequency, 20.0f, 0.0f);
+                       controls::logic::assertDelay, 0u, 1000, systemFrequency, 20.0f, 0.0f);
     s.add<cGridfDelay>(0, 12086, style::DefDelay,
                        in<L>(
                            "REMOVE_DLY", [](L & f) -> auto& { return f.removeDelay; }),
-                       1401, 0u, 1000, systemFrequency, 20.0f, 0.0f);
+                       controls::logic::deassertDelay, 0u, 1000, systemFrequency, 20.0f, 0.0f);
     addStateLabels<L>(s, 1, 1);
     return section;
 }

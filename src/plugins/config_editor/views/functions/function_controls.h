@@ -28,6 +28,17 @@ namespace digital {
 constexpr int delay = 1040;
 } // namespace digital
 
+/// The logic schematic's bound fields.
+namespace logic {
+constexpr int inputs[5] = {1387, 1389, 1390, 1391, 1392};
+/// One an input, from this number on.
+constexpr int firstInversion = 1483;
+/// One a gate, from this number on.
+constexpr int firstOperation = 1451;
+constexpr int assertDelay = 1349;
+constexpr int deassertDelay = 1401;
+} // namespace logic
+
 namespace summation {
 constexpr int type = 1016;
 constexpr int unit = 1358;
