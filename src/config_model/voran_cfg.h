@@ -47,9 +47,14 @@ public:
     /// section and all after it are not in the model.
     const std::optional<QString>& unreadSection() const { return m_unreadSection; }
     bool isReadInPart() const { return m_unreadSection.has_value(); }
-    /// True when `path` may be written: when it is the file that this configuration was read from in part, the user
-    /// is asked first, since writing would lose what was not read.
-    bool confirmWriteTo(const QString& path) const;
+    /// True when the configuration may be written to a file (its own or any other). One read in part asks the user
+    /// first, since the section that stopped the read and every one after it would go with default values; No is the
+    /// default.
+    bool confirmWrite() const;
+    /// The same before the configuration is sent to a recorder.
+    bool confirmSend() const;
+    /// What the editor shows while a configuration read in part is open; empty for one read whole.
+    QString readInPartNote() const;
     /// The settings version that the configuration was made for, whatever the identification says now.
     int ownSettingsVersion() const { return m_ownVersion; }
 

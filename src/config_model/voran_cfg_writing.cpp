@@ -38,19 +38,40 @@ bool CVoranCfg::isOwnFile(const QString& path) const
            (!m_fileName.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(m_fileName).absoluteFilePath());
 }
 
-bool CVoranCfg::confirmWriteTo(const QString& path) const
+namespace {
+
+bool confirmPartial(const QString& unread, const QString& consequence, const QString& question, const QString& caption)
 {
-    if (!m_unreadSection || !isOwnFile(path))
-        return true;
-    const prompts::Answer answer = prompts::show(
-        {.text = QStringLiteral("%1 holds a section [%2] that this program cannot read. Saving over the file loses "
-                                "that section and every section after it.\n\nSave over it all the same?")
-                     .arg(QFileInfo(m_fileName).fileName(), *m_unreadSection),
-         .caption = "Save Configuration",
-         .icon = prompts::Icon::Warning,
-         .buttons = prompts::Buttons::YesNo,
-         .defaultAnswer = prompts::Answer::No});
+    const QString text =
+        QStringLiteral("This configuration was read only in part: the reading stopped at the section [%1], which this "
+                       "program does not know.\n\n%2 default values in place of [%1] and of every section after "
+                       "it.\n\n%3")
+            .arg(unread, consequence, question);
+    const prompts::Answer answer = prompts::show({.text = text,
+                                                  .caption = caption,
+                                                  .icon = prompts::Icon::Warning,
+                                                  .buttons = prompts::Buttons::YesNo,
+                                                  .defaultAnswer = prompts::Answer::No});
     return answer == prompts::Answer::Yes;
+}
+
+} // namespace
+
+bool CVoranCfg::confirmWrite() const
+{
+    return !m_unreadSection ||
+           confirmPartial(*m_unreadSection, "Saving it now writes", "Save it all the same?", "Save Configuration");
+}
+
+bool CVoranCfg::confirmSend() const
+{
+    return !m_unreadSection || confirmPartial(*m_unreadSection, "Sending it now gives the recorder",
+                                              "Send it all the same?", "Send Configuration");
+}
+
+QString CVoranCfg::readInPartNote() const
+{
+    return m_unreadSection ? QStringLiteral("Read in part: stopped at [%1]").arg(*m_unreadSection) : QString();
 }
 
 std::optional<QByteArray> CVoranCfg::fileContents(int version) const

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <gmock/gmock.h>
+
 namespace zek::voran {
 namespace {
 
@@ -72,8 +74,9 @@ TEST(FileFormat, AnUnknownSectionEndsTheReadAndKeepsWhatCameBefore)
     EXPECT_EQ(fromFile.limits.inputChatterCount, 1);
     EXPECT_EQ(sandbox().prompts.texts(),
               QStringList("The section [ODD] is unrecognized.\r\nThe load process is terminating."));
-    EXPECT_EQ(fromFile.unreadSection(), "ODD2-1");
-    EXPECT_EQ(CVoranCfg(fromFile).unreadSection(), "ODD2-1");
+    // Named as the warning names it.
+    EXPECT_EQ(fromFile.unreadSection(), "ODD");
+    EXPECT_EQ(CVoranCfg(fromFile).unreadSection(), "ODD");
 
     const prompts::Silence silence;
     CVoranCfg fromRecord;
@@ -92,30 +95,36 @@ TEST(FileFormat, AnUnknownSectionEndsTheReadAndKeepsWhatCameBefore)
     EXPECT_FALSE(failed.isReadInPart());
 }
 
-TEST(FileFormat, WritingOverTheFileOfAConfigurationReadInPartIsAskedFirst)
+TEST(FileFormat, EveryWriteOrSendOfAConfigurationReadInPartIsAskedFirst)
 {
     const CVoranCfg partial = loadText("[ID]|COMMENTS=kept||[NEWER_THING3]|A=1||[LIMITS]|EI_CHATTER_TIME=9");
-    const QString own = partial.fileName();
-    const QString sameThroughALink = sandbox().path("link.vrs");
-    ASSERT_TRUE(QFile::link(own, sameThroughALink));
     sandbox().prompts.messages.clear();
 
-    sandbox().prompts.answers = {prompts::Answer::No, prompts::Answer::Yes, prompts::Answer::No};
-    EXPECT_FALSE(partial.confirmWriteTo(own));
-    EXPECT_TRUE(partial.confirmWriteTo(own));
-    EXPECT_FALSE(partial.confirmWriteTo(sameThroughALink));
-    ASSERT_EQ(sandbox().prompts.messages.size(), 3u);
+    sandbox().prompts.answers = {prompts::Answer::No, prompts::Answer::Yes, prompts::Answer::No, prompts::Answer::Yes};
+    EXPECT_FALSE(partial.confirmWrite());
+    EXPECT_TRUE(partial.confirmWrite());
+    EXPECT_FALSE(partial.confirmSend());
+    EXPECT_TRUE(partial.confirmSend());
+    ASSERT_EQ(sandbox().prompts.messages.size(), 4u);
     const prompts::Message& question = sandbox().prompts.messages[0];
-    EXPECT_EQ(question.text, "read.vrs holds a section [NEWER_THING3] that this program cannot read. Saving over the "
-                             "file loses that section and every section after it.\n\nSave over it all the same?");
+    EXPECT_EQ(question.text, "This configuration was read only in part: the reading stopped at the section "
+                             "[NEWER_THING], which this program does not know.\n\nSaving it now writes default values "
+                             "in place of [NEWER_THING] and of every section after it.\n\nSave it all the same?");
+    EXPECT_EQ(question.caption, "Save Configuration");
     EXPECT_EQ(question.buttons, prompts::Buttons::YesNo);
     EXPECT_EQ(question.defaultAnswer, prompts::Answer::No);
+    const prompts::Message& send = sandbox().prompts.messages[2];
+    EXPECT_EQ(send.caption, "Send Configuration");
+    EXPECT_THAT(send.text.toStdString(), testing::HasSubstr("Sending it now gives the recorder default values"));
+    EXPECT_THAT(send.text.toStdString(), testing::HasSubstr("Send it all the same?"));
+    EXPECT_EQ(send.defaultAnswer, prompts::Answer::No);
 
-    // Another name, or a configuration read whole, is written without a question.
-    EXPECT_TRUE(partial.confirmWriteTo(sandbox().path("new.vrs")));
-    EXPECT_TRUE(partial.confirmWriteTo(sandbox().write("other.vrs", "x")));
-    EXPECT_TRUE(loadText("[ID]|COMMENTS=all").confirmWriteTo(own));
-    EXPECT_EQ(sandbox().prompts.messages.size(), 3u);
+    // A configuration read whole is written and sent without a question.
+    const CVoranCfg whole = loadText("[ID]|COMMENTS=all");
+    EXPECT_TRUE(whole.confirmWrite());
+    EXPECT_TRUE(whole.confirmSend());
+    EXPECT_EQ(whole.readInPartNote(), "");
+    EXPECT_EQ(sandbox().prompts.messages.size(), 4u);
 }
 
 TEST(FileFormat, AHeaderRightAfterKeyLinesIsPassedOverWithItsKeys)

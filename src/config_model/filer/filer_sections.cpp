@@ -57,7 +57,8 @@ bool cFilerSections::ReadCfgFile(const QStringList& lines)
             break;
         if (outcome == Outcome::Unknown) {
             prompts::warn("The section [" + header->name + "] is unrecognized.\r\nThe load process is terminating.");
-            m_unreadSection = line.sliced(1, line.indexOf(']') - 1);
+            // Named as the message above names it, wherever it is spoken of later.
+            m_unreadSection = header->name;
             return false;
         }
         // The line that ended the section is passed over, even a header that follows the keys at once; the key

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace zek {
 
 QString Form::NumberRule::toText(double value) const
@@ -68,7 +70,21 @@ void Form::bindChoiceOf(QButtonGroup* group, std::function<int()> get, std::func
             button->setChecked(group->id(button) == get());
         group->setExclusive(true);
     };
-    m_bindings.push_back({nullptr, fill, [=] { set(group->checkedId()); }});
+    m_bindings.push_back({.fill = fill, .store = [=] { set(group->checkedId()); }, .group = group});
+}
+
+QStringList Form::unplacedControls(const QWidget& owner) const
+{
+    QStringList unplaced;
+    for (const Binding& binding : m_bindings) {
+        if (binding.control && !owner.isAncestorOf(binding.control))
+            unplaced.append(binding.control->objectName());
+        if (binding.group && std::ranges::none_of(binding.group->buttons(), [&owner](const QAbstractButton* button) {
+                return owner.isAncestorOf(button);
+            }))
+            unplaced.append(binding.group->objectName());
+    }
+    return unplaced;
 }
 
 void Form::bindNumberOf(QLineEdit* edit, std::function<double()> get, std::function<void(double)> set, NumberRule rule)
@@ -159,7 +175,7 @@ void Form::complain(const Binding& binding, const QString& complaint)
     {
         // The message box takes the focus from the control, which must not check it again meanwhile.
         const QScopedValueRollback complaining(m_complaining, true);
-        prompts::warn(complaint);
+        prompts::warn(complaint, m_caption);
     }
     if (binding.control)
         binding.control->setFocus();

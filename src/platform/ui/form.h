@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <concepts>
@@ -64,6 +65,11 @@ public:
     }
     /// A check of the caller's own, which reads the controls and gives a complaint, or an empty text when all is well.
     void check(QWidget* control, std::function<QString()> complaint);
+    /// The bound controls, by object name, that `owner` does not hold on screen, and the button groups that hold
+    /// none of its buttons: each a field that the user can neither see nor change. Empty when every field is placed.
+    QStringList unplacedControls(const QWidget& owner) const;
+    /// The caption of the box that tells of a complaint: the title of the dialog or page that the form fills.
+    void setCaption(const QString& caption) { m_caption = caption; }
     /// A check, in its turn among the others, that the number in the edit lies from `minimum` to `maximum`; outside,
     /// or when it is no number, the complaint is the caller's text.
     void checkRange(QLineEdit* edit, double minimum, double maximum, const QString& complaint);
@@ -101,6 +107,7 @@ private:
         std::function<void()> fill;
         std::function<void()> store;
         std::function<QString()> complaint;
+        QButtonGroup* group = nullptr; ///< for a choice among radio buttons, which has no control of its own
     };
     struct NumberRule {
         double minimum;
@@ -135,6 +142,7 @@ private:
     bool m_filling = false;
     bool m_complaining = false;
     bool m_modified = false;
+    QString m_caption;
 };
 
 /// A new control with the object name by which tests and screen readers find it; a layout takes it over.

@@ -94,9 +94,10 @@ cTimeControlView::cTimeControlView() : cUtilityRHSView(UtilityPage::Time)
     // The recorder's own offset is sent back as it is, but none beyond the page's range: no clamped value either.
     form().check(m_offset, [this] {
         const float hours = m_edits.utcOffset;
-        return hours >= -cZoneOffsetBox::limit && hours <= cZoneOffsetBox::limit
+        return hours >= cZoneOffsetBox::westmost && hours <= cZoneOffsetBox::eastmost
                    ? QString()
-                   : format("Please enter a number between %g and %g.", -cZoneOffsetBox::limit, cZoneOffsetBox::limit);
+                   : format("Please enter a number between %g and %g.", cZoneOffsetBox::westmost,
+                            cZoneOffsetBox::eastmost);
     });
     auto* zoneRow = new QHBoxLayout;
     zoneRow->addWidget(m_offset);

@@ -17,12 +17,19 @@
 
 namespace zek::toolhall {
 
-cUtilityRHSView::cUtilityRHSView(UtilityPage page) : m_page(page) {}
+cUtilityRHSView::cUtilityRHSView(UtilityPage page) : m_page(page)
+{
+    // A check that fails says which page it belongs to.
+    m_form.setCaption(pageTitle(page));
+}
 
 void cUtilityRHSView::OnShowWindow(bool show)
 {
     if (!show)
         return;
+    // The page is whole by its first showing: a field it does not hold is a fault of the program.
+    for (const QString& name : unplacedFields())
+        qCritical("%s: the control %s of a field is not on the page", qPrintable(pageTitle(m_page)), qPrintable(name));
     if (cUtilityMgrFrame* owner = frame())
         owner->OnActivateTab(this);
 }

@@ -20,6 +20,8 @@ class cUtilityRHSView : public keelson::cDeviceView {
 
 public:
     UtilityPage page() const { return m_page; }
+    /// The fields whose controls the page does not hold: none, unless the program is at fault.
+    QStringList unplacedFields() const { return m_form.unplacedControls(*this); }
 
     /// The frame's commands reach the active page through these; each does nothing here.
     virtual void SaveToIED() {}

@@ -29,7 +29,8 @@ float cZoneOffsetBox::stepped(float hours, int steps)
     double next = steps > 0 ? std::floor(halves) + steps : std::ceil(halves) + steps;
     if (!std::isfinite(hours))
         next = steps;
-    return float(std::clamp(next / 2, -double(limit), double(limit)));
+    // Only a step from beyond the range can pass its end, and it stops there.
+    return float(std::clamp(next / 2, double(westmost), double(eastmost)));
 }
 
 void cZoneOffsetBox::setHours(float hours)
@@ -53,9 +54,9 @@ QAbstractSpinBox::StepEnabled cZoneOffsetBox::stepEnabled() const
     StepEnabled enabled = StepNone;
     if (!isEnabled())
         return enabled;
-    if (!(m_hours >= limit))
+    if (!(m_hours >= eastmost))
         enabled |= StepUpEnabled;
-    if (!(m_hours <= -limit))
+    if (!(m_hours <= westmost))
         enabled |= StepDownEnabled;
     return enabled;
 }

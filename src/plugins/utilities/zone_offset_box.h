@@ -5,13 +5,14 @@
 
 namespace zek::toolhall {
 
-/// The arrows move to the next half hour in their direction, within ±12 hours; an offset between half hours, or one
-/// beyond that range, is shown as it is until the user steps.
+/// The arrows move to the next half hour in their direction, within the offsets that zones use, from 12 hours west
+/// to 14 east; an offset between half hours, or one beyond that range, is shown as it is until the user steps.
 class cZoneOffsetBox : public QAbstractSpinBox {
     Q_OBJECT
 
 public:
-    static constexpr float limit = 12; ///< hours
+    static constexpr float westmost = -12; ///< hours
+    static constexpr float eastmost = 14;  ///< hours
 
     cZoneOffsetBox();
 

@@ -1,7 +1,10 @@
 #include "platform/ui/form.h"
 #include "support/sandbox.h"
 
+#include <QButtonGroup>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,31 @@ TEST(FormLookup, ControlsAreFoundByNumberAndRangeChecksStopAtTheFirstBadOne)
 
     recovery.reset();
     EXPECT_EQ(form.control(1141), nullptr);
+}
+
+TEST(FormLookup, AFieldWhoseControlThePageDoesNotHoldIsNamed)
+{
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    Form form;
+    QString placedText;
+    QString strayText;
+    int choice = 0;
+    int strayChoice = 0;
+    auto* placed = form.bindText(new QLineEdit(&page), placedText);
+    placed->setObjectName("placed");
+    layout->addWidget(placed);
+    QLineEdit stray;
+    stray.setObjectName("stray");
+    form.bindText(&stray, strayText);
+    QButtonGroup shown(&page);
+    shown.setObjectName("shown");
+    shown.addButton(new QRadioButton("A", &page), 0);
+    form.bindChoice(&shown, choice);
+    QButtonGroup empty;
+    empty.setObjectName("empty");
+    form.bindChoice(&empty, strayChoice);
+    EXPECT_EQ(form.unplacedControls(page), (QStringList{"stray", "empty"}));
 }
 
 } // namespace

@@ -150,20 +150,21 @@ TEST_F(TimePage, TheClockNeitherUndoesAnEditNorShowsAModeTheRecorderHasNot)
     EXPECT_TRUE(radio("use1344").isChecked());
 }
 
-TEST_F(TimePage, TheZoneMovesByHalfHoursUpToTwelve)
+TEST_F(TimePage, TheZoneMovesByHalfHoursWithinTheOffsetsThatZonesUse)
 {
     open();
-    offset().setHours(11.5f);
+    offset().setHours(13.5f);
     offset().stepUp();
-    EXPECT_EQ(offset().hours(), 12.0f);
+    EXPECT_EQ(offset().hours(), 14.0f);
     offset().stepUp();
-    EXPECT_EQ(offset().hours(), 12.0f);
+    EXPECT_EQ(offset().hours(), 14.0f);
     offset().setHours(-12.0f);
     offset().stepDown();
     EXPECT_EQ(offset().hours(), -12.0f);
     EXPECT_TRUE(button("save").isEnabled());
 
-    // From between two half hours, a step reaches the next one in its direction; beyond twelve, it comes back.
+    // From between two half hours, a step reaches the next one in its direction. Past twelve hours east a step goes
+    // on by half an hour; only from beyond the zones does it stop at their end.
     struct Step {
         float from;
         int steps;
@@ -171,8 +172,26 @@ TEST_F(TimePage, TheZoneMovesByHalfHoursUpToTwelve)
     };
     for (const Step& step :
          {Step{5.75f, 1, 6.0f}, Step{5.75f, -1, 5.5f}, Step{-3.25f, 1, -3.0f}, Step{-3.25f, -1, -3.5f},
-          Step{12.75f, -1, 12.0f}, Step{-12.75f, 1, -12.0f}, Step{6.0f, 1, 6.5f}, Step{6.0f, -1, 5.5f}})
+          Step{12.0f, 1, 12.5f}, Step{12.75f, 1, 13.0f}, Step{12.75f, -1, 12.5f}, Step{13.0f, -1, 12.5f},
+          Step{13.75f, 1, 14.0f}, Step{14.25f, -1, 14.0f}, Step{-12.75f, 1, -12.0f}, Step{6.0f, 1, 6.5f},
+          Step{6.0f, -1, 5.5f}})
         EXPECT_EQ(cZoneOffsetBox::stepped(step.from, step.steps), step.to) << step.from << " " << step.steps;
+}
+
+TEST_F(TimePage, ARecorderPastTwelveHoursEastSavesAnIrigChangeWithItsOwnZone)
+{
+    open();
+    for (const float hours : {13.0f, 12.75f, 14.0f, -12.0f}) {
+        page->OnShowWindow(false);
+        holdOffset(hours);
+        page->OnShowWindow(true);
+        radio(radio("use1344").isChecked() ? "ignore1344" : "use1344").click();
+        ASSERT_TRUE(button("save").isEnabled()) << hours;
+        button("save").click();
+        ASSERT_EQ(recorder.requestData("TIMESTCS").size(), 1) << hours;
+        EXPECT_EQ(lastSent().utcOffset, hours);
+        EXPECT_TRUE(sandbox().prompts.messages.empty()) << sandbox().prompts.texts().join('|').toStdString();
+    }
 }
 
 TEST_F(TimePage, TheRecordersOffsetIsShownAndSentBackExactlyUnlessTheUserStepsIt)
@@ -204,31 +223,32 @@ TEST_F(TimePage, TheRecordersOffsetIsShownAndSentBackExactlyUnlessTheUserStepsIt
     EXPECT_EQ(lastSent().utcOffset, 6.0f);
 }
 
-TEST_F(TimePage, AnOffsetBeyondTwelveIsRefusedOnSaveAndNeverClamped)
+TEST_F(TimePage, AnOffsetBeyondTheZonesIsRefusedOnSaveAndNeverClamped)
 {
-    holdOffset(12.75f);
+    holdOffset(14.25f);
     open();
-    EXPECT_EQ(offsetText(), "12.75 hrs");
+    EXPECT_EQ(offsetText(), "14.25 hrs");
     radio("use1344").click();
     ASSERT_TRUE(button("save").isEnabled());
     button("save").click();
     ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
-    EXPECT_EQ(sandbox().prompts.messages[0].text, "Please enter a number between -12 and 12.");
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Please enter a number between -12 and 14.");
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Time");
     EXPECT_TRUE(recorder.requestData("TIMESTCS").isEmpty());
-    EXPECT_EQ(offsetText(), "12.75 hrs");
+    EXPECT_EQ(offsetText(), "14.25 hrs");
     EXPECT_TRUE(button("save").isEnabled());
 
     // How the recorder shows its time still goes at once, with its own offset.
     radio("displayUtc").click();
     tick();
     ASSERT_EQ(recorder.requestData("TIMESTCS").size(), 1);
-    EXPECT_EQ(lastSent().utcOffset, 12.75f);
+    EXPECT_EQ(lastSent().utcOffset, 14.25f);
     EXPECT_EQ(lastSent().override1344, 0);
 
     offset().stepDown();
     button("save").click();
     ASSERT_EQ(recorder.requestData("TIMESTCS").size(), 2);
-    EXPECT_EQ(lastSent().utcOffset, 12.0f);
+    EXPECT_EQ(lastSent().utcOffset, 14.0f);
     EXPECT_EQ(lastSent().override1344, 1);
 }
 

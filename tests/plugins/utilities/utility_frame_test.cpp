@@ -1,6 +1,7 @@
 #include "plugins/utilities/command_bar.h"
 #include "plugins/utilities/tab_view.h"
 #include "plugins/utilities/utility_frame.h"
+#include "plugins/utilities/utility_page.h"
 
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "platform/ui/workbook.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,34 @@ TEST_F(UtilityFrame, ACooperativeGroupHasNoRecorderLevelCommandsNorGetFromRecord
     EXPECT_FALSE(shows("saveToBaseMemory"));
     EXPECT_FALSE(shows("safeShutdown"));
     EXPECT_FALSE(shows("cancel"));
+}
+
+// A field bound to a control that the page does not hold is one the user can neither see nor change.
+TEST_F(UtilityFrame, EveryPageHoldsTheControlOfEachOfItsFields)
+{
+    std::set<UtilityPage> checked;
+    const auto checkPages = [&] {
+        auto* tabs = frame->findChild<cUtilityMgrRHSView*>();
+        ASSERT_TRUE(tabs);
+        for (int index = 0; index < tabs->GetTabCount(); ++index) {
+            auto* page = qobject_cast<cUtilityRHSView*>(tabs->GetTab(index));
+            ASSERT_TRUE(page);
+            EXPECT_TRUE(page->unplacedFields().isEmpty())
+                << pageTitle(page->page()).toStdString() << ": " << page->unplacedFields().join(' ').toStdString();
+            checked.insert(page->page());
+        }
+        frame->close();
+        QApplication::processEvents();
+    };
+    document.mIEDVersion.emplace("11.2");
+    for (const int commVersion : {2, 203}) {
+        open(commVersion);
+        checkPages();
+    }
+    document.mCurrentIED.generation = keelson::CooperativeGroup;
+    open(204);
+    checkPages();
+    EXPECT_EQ(checked.size(), 10U);
 }
 
 TEST_F(UtilityFrame, NoToSaveToBaseMemoryKeepsAnEarlierYesAndNoToSafeShutdownTakesItBack)

@@ -57,9 +57,11 @@ void useScratchProfile(const QDir& root)
 
 void useFreePorts()
 {
-    // All are held until the last is chosen, so that they differ.
+    // All are held until the last is chosen, so that they differ. A port already set is kept.
     std::vector<std::unique_ptr<QTcpServer>> probes;
     for (const char* variable : {"ZEK_SKIFFER_PORT", "ZEK_DEVICE_PORT", "ZEK_FTP_PORT"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            continue;
         QTcpServer& probe = *probes.emplace_back(std::make_unique<QTcpServer>());
         if (!probe.listen(QHostAddress::LocalHost))
             throw std::runtime_error("there is no free port");

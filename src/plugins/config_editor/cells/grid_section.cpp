@@ -140,6 +140,18 @@ cGridEntry* cGridSection::FindByControl(int controlId) const
     return nullptr;
 }
 
+std::vector<int> cGridSection::missingControls(const std::function<QWidget*(int)>& control) const
+{
+    std::vector<int> missing;
+    for (const auto& entry : m_entries) {
+        if (entry->flags() & GridBlock)
+            break;
+        if (entry->controlId() != 0 && !control(entry->controlId()))
+            missing.push_back(entry->controlId());
+    }
+    return missing;
+}
+
 cGridEntry* cGridSection::FindByMember(const QString& member) const
 {
     for (const auto& entry : m_entries) {

@@ -8,6 +8,7 @@
 
 #include <QMetaObject>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -50,6 +51,9 @@ public:
     const std::vector<std::unique_ptr<cGridEntry>>& entries() const { return m_entries; }
 
     cGridEntry* FindByControl(int controlId) const;
+    /// The numbers that the form's bindings name and that the view has no control for: each a field that would be
+    /// neither shown nor stored. Empty when every binding finds its control.
+    std::vector<int> missingControls(const std::function<QWidget*(int)>& control) const;
     cGridEntry* FindByMember(const QString& member) const;
     /// The first binding of the grid block; null when the section has none.
     const cGridEntry* firstBlockEntry() const;

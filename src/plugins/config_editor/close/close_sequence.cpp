@@ -44,11 +44,9 @@ QString withoutExtension(const QString& name)
 }
 
 /// The model tells a failed write twice, as the file and as the configuration; the user hears it once. What it says
-/// of a write that succeeds is shown as it was.
+/// of a write that succeeds is shown as it was. A configuration read in part has been agreed to by now.
 bool writeConfiguration(voran::CVoranCfg& cfg, const QString& path, int version)
 {
-    if (!cfg.confirmWriteTo(path))
-        return false;
     std::vector<prompts::Message> said;
     bool written = false;
     {
@@ -123,6 +121,9 @@ public:
                     return close();
                 return keepEditing();
             }
+            // A configuration read in part goes nowhere unless the user agrees, in the words of what is done.
+            if (!(choice == SendChoice::SendNow ? m_cfg.confirmSend() : m_cfg.confirmWrite()))
+                return keepEditing();
             const int rateAtLoad = m_cfg.sampleRateAtLoad();
             // Nothing may be sent or copied but what this write produced.
             if (!writeConfiguration(m_cfg, m_in.path, m_cfg.identification.settingsVersion))
@@ -282,7 +283,7 @@ CloseResult fileForm(const CloseInputs& in, CloseUi& ui)
         if (saved.path.isEmpty())
             return close();
         const int version = cfg.identification.settingsVersion;
-        if (!writeConfiguration(cfg, saved.path, version)) {
+        if (!cfg.confirmWrite() || !writeConfiguration(cfg, saved.path, version)) {
             cfg.identification.settingsVersion = version;
             return keepEditing();
         }

@@ -3,7 +3,10 @@
 #include "plugins/config_editor/frame/config_frame.h"
 #include "plugins/config_editor/frame/editor_tree.h"
 
+#include "config_model/voran_cfg.h"
+
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace zek::cfgedit {
@@ -11,12 +14,15 @@ namespace zek::cfgedit {
 cVoranCfgCommand::cVoranCfgCommand()
     : m_treeSwitch(new QPushButton("Sh&ow Channel Tree", this)), m_treeButton(new QPushButton("Hide &Tree", this)),
       m_units(new QPushButton(primaryText, this)), m_closeButton(new QPushButton("Close", this)),
-      m_close(*m_closeButton, [this] { closeNow(); })
+      m_partNote(new QLabel(this)), m_close(*m_closeButton, [this] { closeNow(); })
 {
     m_treeSwitch->setObjectName("treeSwitch");
     m_treeButton->setObjectName("treeButton");
     m_units->setObjectName("units");
     m_closeButton->setObjectName("close");
+    m_partNote->setObjectName("readInPart");
+    m_partNote->setStyleSheet("font-weight: bold");
+    m_partNote->hide();
     m_units->setEnabled(false);
     m_closeButton->setMinimumWidth(m_closeButton->fontMetrics().horizontalAdvance("Save/Close") + 24);
 
@@ -39,6 +45,8 @@ cVoranCfgCommand::cVoranCfgCommand()
     layout->addWidget(m_treeSwitch);
     layout->addWidget(m_treeButton);
     layout->addWidget(m_units);
+    layout->addSpacing(12);
+    layout->addWidget(m_partNote);
     layout->addStretch(1);
     layout->addWidget(m_closeButton);
     updateCloseEnabled();
@@ -102,6 +110,11 @@ void cVoranCfgCommand::ForceSecondaryUnits()
 void cVoranCfgCommand::UpdateCloseText(ChangeFlags modified)
 {
     m_closeButton->setText((modified & change::value) ? "Save/Close" : "Close");
+    const cVoranCfgFrame* editor = frame();
+    const voran::CVoranCfg* cfg = editor ? editor->configuration() : nullptr;
+    const QString note = cfg ? cfg->readInPartNote() : QString();
+    m_partNote->setText(note);
+    m_partNote->setVisible(!note.isEmpty());
 }
 
 void cVoranCfgCommand::EnableControls(bool enable)

@@ -6,6 +6,7 @@
 #include "console_framework/ui/frames/close_button.h"
 #include "console_framework/ui/frames/pane_view.h"
 
+class QLabel;
 class QPushButton;
 
 namespace zek::cfgedit {
@@ -49,6 +50,8 @@ private:
     QPushButton* m_treeButton;
     QPushButton* m_units;
     QPushButton* m_closeButton;
+    /// Says so while the configuration was read only in part.
+    QLabel* m_partNote;
     keelson::cCloseButton m_close;
     bool m_enabled = true;
     bool m_closeAllowed = false;

@@ -73,8 +73,8 @@ voran::CVoranCfg* cVoranCfgFrame::GetpVoranCfg()
         const bool read = m_cfg->readResult() == voran::eFilerError::None;
         if (read && m_cfg->identification.systemFrequency != m_sysFreq)
             InitGridSections(m_cfg->identification.systemFrequency);
-        if (read && opened.importedChanges)
-            SetItemChanged(change::value);
+        // The command bar also says whether the read was whole.
+        SetItemChanged(read && opened.importedChanges ? change::value : 0);
         for (const prompts::Message& message : told)
             prompts::show(message);
         if (!read) {

@@ -38,6 +38,8 @@ public:
 
     // EditorHost
     voran::CVoranCfg* GetpVoranCfg() override;
+    /// The configuration once it has been read, without reading it.
+    const voran::CVoranCfg* configuration() const { return m_cfg.get(); }
     cGridSection* FindGridSectionByClass(voran::eVoranCfgClass cfgClass) const override;
     cGridSection* FindGridSectionFor(const voran::CFiler& object) const override;
     int systemFrequency() const override { return m_sysFreq; }

@@ -271,6 +271,8 @@ void cVoranCfgFrame::newFrequency(int number)
         made->SetChannelNumber(number);
         frequency = &group->Add(std::move(made));
     }
+    if (view->isMadeOnSight(frequency))
+        view->keepMadeOnSight();
     view->AddFunctionAndSelect(*frequency);
     SetItemChanged(change::value);
 }
@@ -281,6 +283,9 @@ void cVoranCfgFrame::deleteFrequency()
     auto* frequency = dynamic_cast<voran::CFrequencyCfg*>(selectedObject());
     if (!view || !frequency || !frequency->GetParent())
         return;
+    // What a look made, the configuration never had: taking it out again is no change either.
+    const bool unasked = view->isMadeOnSight(frequency);
+    view->forgetMadeOnSight();
     if (cVoranRHSView* rhs = rhsView()) {
         ChangeFlags changed = 0;
         voran::CFiler* previous = nullptr;
@@ -289,7 +294,8 @@ void cVoranCfgFrame::deleteFrequency()
     view->RemoveFunctionAndSelect(*frequency);
     CmdEnableSave(false);
     std::unique_ptr<voran::CPhasor> removed = frequency->GetParent()->Remove(*frequency);
-    SetItemChanged(change::value);
+    if (!unasked)
+        SetItemChanged(change::value);
     view->refreshView();
 }
 
@@ -333,7 +339,16 @@ void cVoranCfgFrame::deleteMeterGroup()
 void cVoranCfgFrame::newTrend()
 {
     cVoranTreeView* view = treeView();
-    if (!view || !m_cfg || m_cfg->trend)
+    if (!view || !m_cfg)
+        return;
+    // The trend that a look at the channel tree's Trend made becomes the user's.
+    if (m_cfg->trend && view->isMadeOnSight(&*m_cfg->trend)) {
+        view->keepMadeOnSight();
+        view->AddTrendAndSelect(*m_cfg->trend);
+        SetItemChanged(change::value);
+        return;
+    }
+    if (m_cfg->trend)
         return;
     m_cfg->trend.emplace();
     view->AddTrendAndSelect(*m_cfg->trend);
@@ -345,6 +360,8 @@ void cVoranCfgFrame::deleteTrend()
     cVoranTreeView* view = treeView();
     if (!view || !m_cfg || !m_cfg->trend || selectedObject() != &*m_cfg->trend)
         return;
+    const bool unasked = view->isMadeOnSight(&*m_cfg->trend);
+    view->forgetMadeOnSight();
     if (cVoranRHSView* rhs = rhsView()) {
         ChangeFlags changed = 0;
         voran::CFiler* previous = nullptr;
@@ -358,7 +375,8 @@ void cVoranCfgFrame::deleteTrend()
     QTreeView* tree = view->currentTreeWidget();
     if (auto* model = tree->model(); model->rowCount() > 0)
         tree->setCurrentIndex(model->index(0, 0));
-    SetItemChanged(change::value);
+    if (!unasked)
+        SetItemChanged(change::value);
 }
 
 void cVoranCfgFrame::releaseRightHandObject()

@@ -12,6 +12,7 @@
 #include "plugins/config_editor/cells/value/grid_str_const.h"
 #include "plugins/config_editor/tables/binding_tables.h"
 #include "plugins/config_editor/tables/table_helpers.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 namespace zek::cfgedit {
 
@@ -20,42 +21,44 @@ using namespace tables;
 
 std::unique_ptr<cGridSection> CreateAnalogGridSection(int systemFrequency)
 {
-    auto section = newFunctionSection(AnalogInputClass, "cAnalogGridView", SectionLayout{4, 1, 1, 1, 8, 12}, 1168);
+    auto section = newFunctionSection(AnalogInputClass, "cAnalogGridView", SectionLayout{4, 1, 1, 1, 8, 12},
+                                      controls::analog::type);
     cGridSection& s = *section;
     using A = CAnalogCfg;
     s.add<cGridModuleType>(0, 12063, style::ReadOnly,
                            in<A>(
                                "INPUT_MODULE", [](A & a) -> auto& { return a.moduleType; }),
-                           1287, 0u);
+                           controls::analog::module, 0u);
     s.add<cGridEntry>(0, formOnlyCaption, style::ReadOnly,
                       in<A>(
                           "SEC_UNIT", [](A & a) -> auto& { return a.scale.secUnit; }),
-                      1536, 0u, GE_TYPE_STRING);
+                      controls::analog::secondaryUnit, 0u, GE_TYPE_STRING);
     s.add<cGridstrUnit>(0, 12006, style::ReadOnly,
                         in<A>(
                             "PRI_UNIT", [](A & a) -> auto& { return a.scale.priUnit; }),
-                        1069, unsigned(EndsGroup));
+                        controls::analog::primaryUnit, unsigned(EndsGroup));
     s.add<cGridScale>(0, 12005, style::ReadOnly,
                       in<A>(
                           "SCALE", [](A & a) -> auto& { return a.scale; }),
-                      1356, 0u);
+                      controls::analog::scale, 0u);
     s.add<cGridMaxMin>(0, 12064, style::Float,
                        in<A>(
                            "ANGLE_OFFSET", [](A & a) -> auto& { return a.angleOffset; }),
-                       1297, unsigned(AcInputsOnly), 180.0, -180.0, GE_TYPE_FLOAT);
+                       controls::analog::angleOffset, unsigned(AcInputsOnly), 180.0, -180.0, GE_TYPE_FLOAT);
     s.add<cGridiROCInterval>(0, 12003, style::ROCInterval,
                              in<A>(
                                  "ROC_INT", [](A & a) -> auto& { return a.rocInterval; }),
-                             1070, 0u);
+                             controls::analog::rateOfChangeInterval, 0u);
     s.add<cGridi1HarNumber>(0, 12004, style::HarmChoices,
                             in<A>(
                                 "S_HARM_NUM", [](A & a) -> auto& { return a.harmonicNumber; }),
-                            1072, 0u);
+                            controls::analog::harmonicNumber, 0u);
     s.add<cGridfScaledFloat>(0, 12023, style::Float,
                              in<A>(
                                  "NOM_VALUE", [](A & a) -> auto& { return a.nominalValue; }),
-                             1501, unsigned(AcVoltagesOnly));
-    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, MemberRef("PRI_UNIT"), 1502, 0u);
+                             controls::analog::nominalValue, unsigned(AcVoltagesOnly));
+    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, MemberRef("PRI_UNIT"), controls::analog::nominalUnit,
+                              0u);
 
     const auto levels = [](Detector LevelDetectors::*which) {
         return detectorIn<A>([which](A& a) -> Detector& { return a.levels.*which; });
@@ -134,7 +137,7 @@ std::unique_ptr<cGridSection> CreateDigitalGridSection(int systemFrequency)
     s.add<cGridfDelay>(0, 12011, style::DefDelay,
                        in<D>(
                            "DELAY", [](D & d) -> auto& { return d.delay; }),
-                       1040, 0u, 1000, systemFrequency, 6.0f, 0.0f);
+                       controls::digital::delay, 0u, 1000, systemFrequency, 6.0f, 0.0f);
     s.add<cGridMaxMin>(12050, 12052, style::DigitalState,
                        in<D>(
                            "ACTIVE_STR", [](D & d) -> auto& { return d.activeText; }),

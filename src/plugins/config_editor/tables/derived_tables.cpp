@@ -14,6 +14,7 @@
 #include "plugins/config_editor/cells/value/grid_max_min.h"
 #include "plugins/config_editor/tables/binding_tables.h"
 #include "plugins/config_editor/tables/table_helpers.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 namespace zek::cfgedit {
 
@@ -65,36 +66,36 @@ std::unique_ptr<cGridSection> CreateSummationGridSection(int systemFrequency)
     cGridSection& s = *section;
     using S = CSummationCfg;
     addElement(s);
-    addType(s, 1016);
+    addType(s, controls::summation::type);
     addDescription(s);
-    s.add<cGridstrUnit>(0, 12006, style::ReadOnly, named("PRI_UNIT"), 1358, 0u);
+    s.add<cGridstrUnit>(0, 12006, style::ReadOnly, named("PRI_UNIT"), controls::summation::unit, 0u);
     addChannel(s);
     s.add<cGridiROCInterval>(0, 12003, style::ROCInterval,
                              in<S>(
                                  "ROC_INT", [](S & f) -> auto& { return f.rocInterval; }),
-                             1113, 0u);
-    s.add<cGridScale>(0, 12005, style::ReadOnly, named("SCALE"), 1359, 0u);
-    const std::array<std::array<int, 3>, 3> controls{{{1014, 1013, 1015}, {1017, 1111, 1112}, {1020, 1019, 1021}}};
+                             controls::summation::rateOfChangeInterval, 0u);
+    s.add<cGridScale>(0, 12005, style::ReadOnly, named("SCALE"), controls::summation::scale, 0u);
+    const auto& inputControls = controls::summation::inputs;
     for (int input = 0; input < S::inputCount; ++input) {
         const QString number = QString::number(input + 1);
         const QString index = "INPUT" + number + "_INDEX";
         s.add<cGridrefPhasor>(12035 + input, 12039, style::SumInputPhasor,
                               in<S>(
                                   index, [input](S & f) -> auto& { return f.inputs[input].source; }),
-                              controls[input][0], input == 0 ? unsigned(PrintBlock) : 0u);
+                              inputControls[input][0], input == 0 ? unsigned(PrintBlock) : 0u);
         const MemberRef factor = in<S>(
             "INPUT" + number + "_SCALE", [input](S & f) -> auto& { return f.inputs[input].scale; });
         if (input == 0)
-            s.add<cGridEntry>(0, 12007, style::GridDefault, factor, controls[input][1], 0u, GE_TYPE_FLOAT);
+            s.add<cGridEntry>(0, 12007, style::GridDefault, factor, inputControls[input][1], 0u, GE_TYPE_FLOAT);
         else
-            s.add<cGridfScaledMultiplier>(0, 12007, style::GridDefault, factor, controls[input][1], 0u,
+            s.add<cGridfScaledMultiplier>(0, 12007, style::GridDefault, factor, inputControls[input][1], 0u,
                                           in<S>(
                                               index, [input](S & f) -> auto& { return f.inputs[input].source; }));
         s.add<cGridMaxMin>(
             0, 12064, style::SumOAngle,
             in<S>(
                 "INPUT" + number + "_AOFFSET", [input](S & f) -> auto& { return f.inputs[input].angleOffset; }),
-            controls[input][2], unsigned(SummationsOnly), 180.0, -180.0, GE_TYPE_FLOAT);
+            inputControls[input][2], unsigned(SummationsOnly), 180.0, -180.0, GE_TYPE_FLOAT);
     }
     addLevels<S>(
         s, "", [](S& f) -> LevelDetectors& { return f.levels; }, {1114, 1118, 1115, 1119, 1117, 1121, 1116, 1120},
@@ -111,17 +112,19 @@ std::unique_ptr<cGridSection> CreateSummationGridSection(int systemFrequency)
 
 std::unique_ptr<cGridSection> CreateSequenceGridSection(int systemFrequency)
 {
-    auto section = newFunctionSection(SequenceClass, "cSequenceGridView", SectionLayout{4, 1, 1, 1, 6, 12}, 1177);
+    auto section = newFunctionSection(SequenceClass, "cSequenceGridView", SectionLayout{4, 1, 1, 1, 6, 12},
+                                      controls::sequence::type);
     cGridSection& s = *section;
     using Q = CSequenceCfg;
-    s.add<cGridstrUnit>(0, 12006, style::ReadOnly, named("PRI_UNIT"), 1360, 0u);
+    s.add<cGridstrUnit>(0, 12006, style::ReadOnly, named("PRI_UNIT"), controls::sequence::unit, 0u);
     s.add<cGridiROCInterval>(0, 12003, style::ROCInterval,
                              in<Q>(
                                  "ROC_INT", [](Q & f) -> auto& { return f.rocInterval; }),
-                             1091, 0u);
-    s.add<cGridScale>(0, 12005, style::ReadOnly, named("SCALE"), 1361, 0u);
+                             controls::sequence::rateOfChangeInterval, 0u);
+    s.add<cGridScale>(0, 12005, style::ReadOnly, named("SCALE"), controls::sequence::scale, 0u);
     const std::array<const char*, 3> phases{"PH_A_INDEX", "PH_B_INDEX", "PH_C_INDEX"};
-    const std::array<int, 3> phaseControls{1079, 1080, 1081};
+    const std::array<int, 3> phaseControls{controls::sequence::phaseA, controls::sequence::phaseB,
+                                           controls::sequence::phaseC};
     for (int phase = 0; phase < Q::phaseCount; ++phase)
         s.add<cGridrefPhasor>(0, 12024 + phase, style::SumInputPhasor,
                               in<Q>(
@@ -189,31 +192,34 @@ std::unique_ptr<cGridSection> CreateImpedanceGridSection(int systemFrequency)
     auto section = newFunctionSection(ImpedanceClass, "cImpedanceGridView", SectionLayout{3, 1, 1, 1, 1, 8});
     cGridSection& s = *section;
     using Z = CImpedanceCfg;
-    addVoltsAndAmps<Z>(s, 1034, 1035);
-    s.add<cGridScale>(0, 12005, style::ReadOnly, named("SCALE"), 1011, unsigned(EndsGroup));
+    addVoltsAndAmps<Z>(s, controls::impedance::voltageInput, controls::impedance::currentInput);
+    s.add<cGridScale>(0, 12005, style::ReadOnly, named("SCALE"), controls::impedance::scale, unsigned(EndsGroup));
     s.add<cGridiROCInterval>(0, 12003, style::ROCInterval,
                              in<Z>(
                                  "ROC_INT", [](Z & f) -> auto& { return f.rocInterval; }),
-                             1231, 0u);
+                             controls::impedance::rateOfChangeInterval, 0u);
     s.add<cGridfScaledFloat>(0, 12058, style::Float,
                              in<Z>(
                                  "CIRC_RAD", [](Z & f) -> auto& { return f.circleRadius; }),
-                             1014, 0u);
-    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), 1427, 0u);
+                             controls::impedance::circleRadius, 0u);
+    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), controls::impedance::circleRadiusUnit,
+                              0u);
     s.add<cGridfScaledROCPos>(0, 12059, style::Float,
                               in<Z>(
                                   "ROC_MIN", [](Z & f) -> auto& { return f.rocMinimum; }),
-                              1015, 0u);
-    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), 1428, 0u);
+                              controls::impedance::minimumChange, 0u);
+    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"),
+                              controls::impedance::minimumChangeUnit, 0u);
     s.add<cGridfScaledROCPos>(0, 12060, style::Float,
                               in<Z>(
                                   "ROC_MAX", [](Z & f) -> auto& { return f.rocMaximum; }),
-                              1016, 0u);
-    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), 1429, 0u);
+                              controls::impedance::maximumChange, 0u);
+    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"),
+                              controls::impedance::maximumChangeUnit, 0u);
     s.add<cGridfDelay>(0, 12011, style::DefDelay,
                        in<Z>(
                            "ROC_D", [](Z & f) -> auto& { return f.rocDelay; }),
-                       1020, unsigned(EndsGroup), 1, systemFrequency, 1200.0f, 0.0f);
+                       controls::impedance::delay, unsigned(EndsGroup), 1, systemFrequency, 1200.0f, 0.0f);
     CreateABGridEntries(s, "ROC_A", actionIn<Z>([](Z& f) -> CActionBlock& { return f.rocAction; }), 0, 1);
     linkVoltsAndAmps(s);
     return section;
@@ -224,20 +230,20 @@ std::unique_ptr<cGridSection> CreateWattsVarsGridSection(int systemFrequency)
     auto section = newFunctionSection(WattsVarsClass, "cWattsVarsGridView", SectionLayout{3, 1, 1, 1, 12, 12});
     cGridSection& s = *section;
     using W = CWattsVarsCfg;
-    addVoltsAndAmps<W>(s, 1058, 1059);
+    addVoltsAndAmps<W>(s, controls::watts_vars::voltageInput, controls::watts_vars::currentInput);
     s.add<cGridiROCInterval>(0, 12082, style::ROCInterval,
                              in<W>(
                                  "WATTS1ROC_INT", [](W & f) -> auto& { return f.watts1RocInterval; }),
-                             1380, unsigned(EndsGroup));
+                             controls::watts_vars::watts1Interval, unsigned(EndsGroup));
     s.add<cGridiROCInterval>(0, 12083, style::ROCInterval,
                              in<W>(
                                  "WATTS2ROC_INT", [](W & f) -> auto& { return f.watts2RocInterval; }),
-                             1259, 0u);
+                             controls::watts_vars::watts2Interval, 0u);
     s.add<cGridiROCInterval>(0, 12084, style::ROCInterval,
                              in<W>(
                                  "VARSROC_INT", [](W & f) -> auto& { return f.varsRocInterval; }),
-                             1260, 0u);
-    s.add<cGridScale>(0, 12005, style::ReadOnly, named("SCALE"), 1011, 0u);
+                             controls::watts_vars::varsInterval, 0u);
+    s.add<cGridScale>(0, 12005, style::ReadOnly, named("SCALE"), controls::watts_vars::scale, 0u);
 
     struct Set {
         const char* prefix;

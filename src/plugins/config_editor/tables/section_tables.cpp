@@ -20,6 +20,7 @@
 #include "plugins/config_editor/cells/value/grid_max_min.h"
 #include "plugins/config_editor/tables/binding_tables.h"
 #include "plugins/config_editor/tables/table_helpers.h"
+#include "plugins/config_editor/views/sections/section_controls.h"
 
 namespace zek::cfgedit {
 
@@ -33,7 +34,7 @@ constexpr unsigned firstColumnCaption = 12334;
 constexpr unsigned secondColumnCaption = 12335;
 constexpr unsigned optionCaption = 12340;
 constexpr unsigned blankCaption = 12000;
-constexpr int nameControl = 1366;
+constexpr int nameControl = controls::definition::name;
 constexpr int laterRowsControl = 88;
 
 } // namespace
@@ -45,8 +46,8 @@ std::unique_ptr<cGridSection> CreateElementGridSection()
     using E = CElementName;
     // Elements are renamed through their own command, so the name is only shown here.
     s.add<cGridEntry>(0, 12001, style::ReadOnly,
-                      in<E>("NAME", [](E& e) -> QString& { return const_cast<QString&>(e.GetName()); }), 1356, 0u,
-                      GE_TYPE_STRING);
+                      in<E>("NAME", [](E& e) -> QString& { return const_cast<QString&>(e.GetName()); }),
+                      controls::element::name, 0u, GE_TYPE_STRING);
     struct Count {
         const char* key;
         unsigned group;
@@ -79,11 +80,12 @@ std::unique_ptr<cGridSection> CreateChannelGroupGridSection()
     s.add<cGridrefAngleRef>(0, 12087, style::ComboBox,
                             in<G>(
                                 "REF_ANA", [](G & g) -> auto& { return g.referenceAnalog; }),
-                            1508, 0u);
+                            controls::channel_group::angleReference, 0u);
     // Read-only: the flags show whether the group has each frequency function and are never stored.
     for (int slot = 0; slot < cVoranDspCfg::frequencySlots; ++slot)
         s.add<cGridbFrequencyPresent>(0, formOnlyCaption, style::TrueFalseDisabled, "FREQ" + QString::number(slot + 1),
-                                      1512 + slot, unsigned(ReadOnlyCell), slot);
+                                      controls::channel_group::firstFrequencyPresent + slot, unsigned(ReadOnlyCell),
+                                      slot);
     return section;
 }
 
@@ -95,39 +97,39 @@ std::unique_ptr<cGridSection> CreateIdGridSection()
     s.add<cGridEntry>(0, 12112, style::ReadOnly,
                       in<I>(
                           "DEVICE_NAME", [](I & i) -> auto& { return i.deviceName; }),
-                      1369, 0u, GE_TYPE_STRING);
+                      controls::identification::deviceName, 0u, GE_TYPE_STRING);
     s.add<cGridEntry>(0, 12113, style::ReadOnly,
                       in<I>(
                           "SOURCE", [](I & i) -> auto& { return i.source; }),
-                      1366, 0u, GE_TYPE_STRING);
+                      controls::identification::source, 0u, GE_TYPE_STRING);
     s.add<cGridEntry>(0, 12114, style::ReadOnly,
                       in<I>(
                           "SET_DATE", [](I & i) -> auto& { return i.setDateText; }),
-                      1364, 0u, GE_TYPE_STRING);
+                      controls::identification::setDate, 0u, GE_TYPE_STRING);
     s.add<cGridiSettingVersion>(0, 12119, style::ComboBox,
                                 in<I>(
                                     "SETTINGS_VERS", [](I & i) -> auto& { return i.settingsVersion; }),
-                                1490, 0u, SettingVersionLimit());
+                                controls::identification::settingsVersion, 0u, SettingVersionLimit());
     s.add<cGridEntry>(0, 12115, style::ReadOnly,
                       in<I>(
                           "SERIAL_NUM", [](I & i) -> auto& { return i.serialNumber; }),
-                      1365, unsigned(EndsGroup), GE_TYPE_STRING);
+                      controls::identification::serialNumber, unsigned(EndsGroup), GE_TYPE_STRING);
     s.add<cGridiIedGen>(0, 12117, style::ReadOnly,
                         in<I>(
                             "NUM_BANKS", [](I & i) -> auto& { return i.numBanks; }),
-                        1370, 0u);
+                        controls::identification::generation, 0u);
     s.add<cGridiSystemFrequency>(0, 12118, style::ComboBox,
                                  in<I>(
                                      "SYSTEM_FREQUENCY", [](I & i) -> auto& { return i.systemFrequency; }),
-                                 1429, 0u);
+                                 controls::identification::systemFrequency, 0u);
     s.add<cGridEntry>(0, 12116, style::GridDefault,
                       in<I>(
                           "COMMENTS", [](I & i) -> auto& { return i.comments; }),
-                      1368, unsigned(EndsGroup), GE_TYPE_STRING);
+                      controls::identification::comments, unsigned(EndsGroup), GE_TYPE_STRING);
     s.add<cGridSampleRate>(0, 12120, style::ComboBox,
                            in<I>(
                                "SAMPLE_RATE", [](I & i) -> auto& { return i.sampleRate; }),
-                           1550, 0u);
+                           controls::identification::sampleRate, 0u);
     return section;
 }
 
@@ -142,16 +144,18 @@ std::unique_ptr<cGridSection> CreateVoranLimitsGridSection(int systemFrequency)
         "EI_CHATTER_WINDOW", [](L & l) -> auto& { return l.inputChatterWindow; });
     const MemberRef detectorWindow = in<L>(
         "DET_CHATTER_WINDOW", [](L & l) -> auto& { return l.detectorChatterWindow; });
-    s.add<cGridfDelay>(0, 12176, style::ReadOnly, inputWindow, 1140, 0u, 1, systemFrequency, 10.0f, 0.0f);
+    s.add<cGridfDelay>(0, 12176, style::ReadOnly, inputWindow, controls::limits::inputWindow, 0u, 1, systemFrequency,
+                       10.0f, 0.0f);
     s.add<cGridInterval>(0, 12177, style::ReadOnly,
                          in<L>(
                              "EI_CHATTER_TIME", [](L & l) -> auto& { return l.inputChatterCount; }),
-                         1141, 0u, inputWindow, window, 31, 1);
-    s.add<cGridfDelay>(0, 12178, style::ReadOnly, detectorWindow, 1142, 0u, 1, systemFrequency, 10.0f, 0.0f);
+                         controls::limits::inputRecovery, 0u, inputWindow, window, 31, 1);
+    s.add<cGridfDelay>(0, 12178, style::ReadOnly, detectorWindow, controls::limits::detectorWindow, 0u, 1,
+                       systemFrequency, 10.0f, 0.0f);
     s.add<cGridInterval>(0, 12179, style::ReadOnly,
                          in<L>(
                              "DET_CHATTER_TIME", [](L & l) -> auto& { return l.detectorChatterCount; }),
-                         1143, 0u, detectorWindow, window, 31, 1);
+                         controls::limits::detectorRecovery, 0u, detectorWindow, window, 31, 1);
     s.LinkEntries("EI_CHATTER_WINDOW", "EI_CHATTER_TIME");
     s.LinkEntries("DET_CHATTER_WINDOW", "DET_CHATTER_TIME");
     return section;
@@ -165,11 +169,11 @@ std::unique_ptr<cGridSection> CreateStorageAlarmsGridSection()
     s.add<cGridAlarm>(0, 12192, style::ABAlmCombo,
                       in<A>(
                           "REC_ALM", [](A & a) -> auto& { return a.recordAlarm; }),
-                      1542, 0u);
+                      controls::storage_alarms::recordingContact, 0u);
     s.add<cGridAlarm>(0, 12193, style::ABAlmCombo,
                       in<A>(
                           "TREND_ALM", [](A & a) -> auto& { return a.trendAlarm; }),
-                      1544, 0u);
+                      controls::storage_alarms::trendContact, 0u);
     s.LinkEntries("REC_ALM", "TREND_ALM");
     s.LinkEntries("TREND_ALM", "REC_ALM");
     return section;
@@ -203,15 +207,15 @@ std::unique_ptr<cGridSection> CreateTrendGridSection()
     s.add<cGridMaxMin>(0, 12107, style::GridDefault,
                        in<T>(
                            "INTERVAL", [](T & t) -> auto& { return t.interval; }),
-                       1349, 0u, 3600.0, 10.0, GE_TYPE_INT);
+                       controls::trend::interval, 0u, 3600.0, 10.0, GE_TYPE_INT);
     s.add<cGridAlarm>(0, 0, style::ABAlmCombo,
                       in<T>(
                           "ALMCONTACT", [](T & t) -> auto& { return t.alarmContact; }),
-                      1506, 0u);
+                      controls::trend::alarmContact, 0u);
     s.add<cGridEntry>(0, 12110, style::TrueFalse,
                       in<T>(
                           "EVENTS", [](T & t) -> auto& { return t.events; }),
-                      1507, 0u, GE_TYPE_BOOL);
+                      controls::trend::events, 0u, GE_TYPE_BOOL);
     for (int n = 1; n <= cTrend::slotCount; ++n) {
         const bool odd = n % 2 == 1;
         const bool firstRow = n <= 2;

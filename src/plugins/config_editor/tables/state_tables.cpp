@@ -15,6 +15,7 @@
 #include "plugins/config_editor/cells/value/grid_max_min.h"
 #include "plugins/config_editor/tables/binding_tables.h"
 #include "plugins/config_editor/tables/table_helpers.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 namespace zek::cfgedit {
 
@@ -49,17 +50,16 @@ std::unique_ptr<cGridSection> CreateLogicGridSection(int systemFrequency)
     cGridSection& s = *section;
     using L = cLogicCfg;
     const std::array<unsigned, 5> inputCaptions{12088, 12091, 12094, 12097, 12100};
-    const std::array<int, 5> inputControls{1387, 1389, 1390, 1391, 1392};
     for (int input = 0; input < L::inputCount; ++input) {
         const QString number = QString::number(input + 1);
         s.add<cGridrefState>(inputCaptions[input], 12039, style::ComboBox,
                              in<L>(
                                  "INPUT" + number, [input](L & f) -> auto& { return f.inputs[input].source; }),
-                             inputControls[input], input == 0 ? unsigned(PrintBlock) : 0u);
+                             controls::logic::inputs[input], input == 0 ? unsigned(PrintBlock) : 0u);
         s.add<cGridbInvert>(0, 12109, style::ComboBox,
                             in<L>(
                                 "NOTINP" + number, [input](L & f) -> auto& { return f.inputs[input].inverted; }),
-                            1483 + input, 0u);
+                            controls::logic::firstInversion + input, 0u);
     }
     const std::array<unsigned, 4> gateCaptions{12089, 12092, 12095, 12098};
     for (int gate = 0; gate < L::operationCount; ++gate)
@@ -67,15 +67,15 @@ std::unique_ptr<cGridSection> CreateLogicGridSection(int systemFrequency)
             0, gateCaptions[gate], style::ComboBox,
             in<L>(
                 "OPER" + QString::number(gate + 1), [gate](L & f) -> auto& { return f.operations[gate]; }),
-            1451 + gate, gate == 0 ? unsigned(EndsGroup) : 0u);
+            controls::logic::firstOperation + gate, gate == 0 ? unsigned(EndsGroup) : 0u);
     s.add<cGridfDelay>(0, 12085, style::DefDelay,
                        in<L>(
                            "ASSERT_DLY", [](L & f) -> auto& { return f.assertDelay; }),
-                       1349, 0u, 1000, systemFrequency, 20.0f, 0.0f);
+                       controls::logic::assertDelay, 0u, 1000, systemFrequency, 20.0f, 0.0f);
     s.add<cGridfDelay>(0, 12086, style::DefDelay,
                        in<L>(
                            "REMOVE_DLY", [](L & f) -> auto& { return f.removeDelay; }),
-                       1401, 0u, 1000, systemFrequency, 20.0f, 0.0f);
+                       controls::logic::deassertDelay, 0u, 1000, systemFrequency, 20.0f, 0.0f);
     addStateLabels<L>(s, 1, 1);
     return section;
 }
@@ -88,45 +88,45 @@ std::unique_ptr<cGridSection> CreateFaultLocGridSection()
     s.add<cGridrefState>(0, 12870, style::SumInputPhasor,
                          in<F>(
                              "TRIG_INDEX", [](F & f) -> auto& { return f.trigger; }),
-                         1430, 0u);
+                         controls::fault_locator::trigger, 0u);
     const std::array<const char*, 3> voltages{"VA_INDEX", "VB_INDEX", "VC_INDEX"};
     const std::array<const char*, 3> currents{"IA_INDEX", "IB_INDEX", "IC_INDEX"};
     for (int phase = 0; phase < 3; ++phase)
         s.add<cGridrefVPhasor>(phase == 0 ? 12056u : 0u, 12024 + phase, style::SumInputPhasor,
                                in<F>(
                                    voltages[phase], [phase](F & f) -> auto& { return f.voltages[phase].source; }),
-                               1407 + phase, phase == 0 ? unsigned(PrintBlock) : 0u);
+                               controls::fault_locator::firstVoltage + phase, phase == 0 ? unsigned(PrintBlock) : 0u);
     for (int phase = 0; phase < 3; ++phase)
         s.add<cGridrefIPhasor>(phase == 0 ? 12057u : 0u, 12024 + phase, style::SumInputPhasor,
                                in<F>(
                                    currents[phase], [phase](F & f) -> auto& { return f.currents[phase].source; }),
-                               1410 + phase, unsigned(RestrictedInput));
+                               controls::fault_locator::firstCurrent + phase, unsigned(RestrictedInput));
     s.add<cGridfScaledFloat>(0, 12871, style::Float,
                              in<F>(
                                  "R1", [](F & f) -> auto& { return f.r1; }),
-                             1349, unsigned(EndsGroup | StartsPrimary));
+                             controls::fault_locator::r1, unsigned(EndsGroup | StartsPrimary));
     s.add<cGridfScaledFloat>(0, 12872, style::Float,
                              in<F>(
                                  "X1", [](F & f) -> auto& { return f.x1; }),
-                             1350, unsigned(StartsPrimary));
-    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), 1427, 0u);
+                             controls::fault_locator::x1, unsigned(StartsPrimary));
+    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), controls::fault_locator::x1Unit, 0u);
     s.add<cGridfScaledFloat>(0, 12873, style::Float,
                              in<F>(
                                  "R0", [](F & f) -> auto& { return f.r0; }),
-                             1351, unsigned(StartsPrimary));
+                             controls::fault_locator::r0, unsigned(StartsPrimary));
     s.add<cGridfScaledFloat>(0, 12874, style::Float,
                              in<F>(
                                  "X0", [](F & f) -> auto& { return f.x0; }),
-                             1352, unsigned(StartsPrimary));
-    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), 1428, 0u);
+                             controls::fault_locator::x0, unsigned(StartsPrimary));
+    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), controls::fault_locator::x0Unit, 0u);
     s.add<cGridEntry>(0, 12875, style::Float,
                       in<F>(
                           "LENGTH", [](F & f) -> auto& { return f.length; }),
-                      1413, 0u, GE_TYPE_FLOAT);
+                      controls::fault_locator::length, 0u, GE_TYPE_FLOAT);
     s.add<cGridstrLengthUnit>(0, 12876, style::ComboBox,
                               in<F>(
                                   "UNIT", [](F & f) -> auto& { return f.lengthUnit; }),
-                              1414, 0u);
+                              controls::fault_locator::lengthUnit, 0u);
     s.LinkEntries("VA_INDEX", "PRI_UNIT");
     s.LinkEntries("IA_INDEX", "PRI_UNIT");
     return section;
@@ -140,11 +140,11 @@ std::unique_ptr<cGridSection> CreateFrequencyGridSection(int systemFrequency)
     s.add<cGridiROCInterval>(0, 12003, style::ROCInterval,
                              in<Q>(
                                  "ROC_INT", [](Q & f) -> auto& { return f.rocInterval; }),
-                             1299, 0u);
+                             controls::frequency::rateOfChangeInterval, 0u);
     s.add<cGridrefPhasor>(12035, 12039, style::SumInputPhasor,
                           in<Q>(
                               "IN_INDEX", [](Q & f) -> auto& { return f.input; }),
-                          1298, 0u);
+                          controls::frequency::source, 0u);
     const auto of = [](Detector LevelDetectors::*which) {
         return detectorIn<Q>([which](Q& f) -> Detector& { return f.levels.*which; });
     };
@@ -172,13 +172,14 @@ std::unique_ptr<cGridSection> CreatePFDetGridSection(int systemFrequency)
     s.add<cGridrefPhasor>(0, 12336, style::SumInputPhasor,
                           in<P>(
                               "INPUT", [](P & f) -> auto& { return f.input; }),
-                          1510, 0u);
-    s.add<cGridScale>(0, 0, style::ReadOnly, named("SCALE"), 1011, 0u);
+                          controls::power_factor::input, 0u);
+    s.add<cGridScale>(0, 0, style::ReadOnly, named("SCALE"), controls::power_factor::scale, 0u);
     s.add<cGridfScaledFloat>(0, 12337, style::GridDefault,
                              in<P>(
                                  "MIN_VA", [](P & f) -> auto& { return f.minimumVA; }),
-                             1509, 0u);
-    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), 1511, 0u);
+                             controls::power_factor::minimumVA, 0u);
+    s.add<cGridstrScaledUnit>(0, unitCaption, style::ReadOnly, named("PRI_UNIT"), controls::power_factor::minimumVAUnit,
+                              0u);
     const auto addFactor = [&](const char* stem, unsigned caption, Detector P::*which, bool first) {
         DetectorRow row{stem,
                         "",

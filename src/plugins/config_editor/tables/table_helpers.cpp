@@ -1,4 +1,5 @@
 #include "plugins/config_editor/tables/table_helpers.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 #include "plugins/config_editor/cells/reference/grid_i_channel_number.h"
 #include "plugins/config_editor/cells/reference/grid_ref_element_name.h"
@@ -24,9 +25,9 @@ constexpr unsigned elementCaption = 12001;
 constexpr unsigned typeCaption = 12002;
 constexpr unsigned descriptionCaption = 12008;
 constexpr unsigned channelCaption = 12041;
-constexpr int elementControl = 1009;
-constexpr int descriptionControl = 1005;
-constexpr int channelControl = 1010;
+constexpr int elementControl = controls::function::element;
+constexpr int descriptionControl = controls::function::description;
+constexpr int channelControl = controls::function::channel;
 
 template <typename Field>
 MemberRef detectorField(const QString& key, const DetectorOf& detector, Field Detector::*field)

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace zek::cfgedit {
 
@@ -293,12 +294,57 @@ bool cVoranTreeView::ReleaseCurrent()
     auto* view = editor ? qobject_cast<cFilerView*>(editor->GetRHSView()) : nullptr;
     if (!view)
         return true;
+    // An edit that the view has not stored yet is stored by this release.
+    const bool edited = editor->CmdIsSaveEnabled();
     ChangeFlags changed = 0;
     voran::CFiler* previous = nullptr;
     if (!view->SetFiler(changed, previous, nullptr))
         return false;
     noteRelease(changed, previous);
+    settleMadeOnSight(previous, edited || changed != 0);
     return true;
+}
+
+void cVoranTreeView::settleMadeOnSight(const voran::CFiler* released, bool edited)
+{
+    if (!m_madeOnSight || released != m_madeOnSight)
+        return;
+    if (edited)
+        keepMadeOnSight();
+    else
+        dropMadeOnSight();
+}
+
+void cVoranTreeView::keepMadeOnSight()
+{
+    if (!m_madeOnSight || !m_cfg)
+        return;
+    voran::CFiler* kept = std::exchange(m_madeOnSight, nullptr);
+    // Only now is the trend the configuration's, and the element tree shows it.
+    if (m_cfg->trend && kept == &*m_cfg->trend && !m_element.trend) {
+        m_element.trend = node::makeItem("Trend", NodeObject::of(kept));
+        m_element.model->appendRow(m_element.trend);
+    }
+}
+
+void cVoranTreeView::dropMadeOnSight()
+{
+    voran::CFiler* made = std::exchange(m_madeOnSight, nullptr);
+    if (!made || !m_cfg)
+        return;
+    if (m_cfg->trend && made == &*m_cfg->trend) {
+        if (m_channel.trend)
+            node::setDatum(m_channel.trend, {});
+        m_cfg->trend.reset();
+        return;
+    }
+    if (voran::CPhasor* function = livingFunction(made)) {
+        m_labelling = true;
+        removeFunction(*function, nullptr, nullptr);
+        m_labelling = false;
+        if (voran::cVoranDspCfg* group = function->GetParent())
+            group->Remove(*function);
+    }
 }
 
 NodeObject cVoranTreeView::createForEmptyNode(QStandardItem* item)
@@ -322,7 +368,8 @@ NodeObject cVoranTreeView::createForEmptyNode(QStandardItem* item)
             m_labelling = true;
             addFunction(placed, nullptr);
             m_labelling = false;
-            frame()->SetItemChanged(change::value);
+            // Looking at the slot changes nothing: the frequency counts once its view stores an edit.
+            m_madeOnSight = &placed;
             return NodeObject::of(&placed);
         }
         std::unique_ptr<voran::CFiler> made = voran::classTable[std::size_t(cfgClass)].create();
@@ -345,15 +392,11 @@ NodeObject cVoranTreeView::createForEmptyNode(QStandardItem* item)
         return NodeObject::of(&placed);
     }
     // The channel tree's Trend stands for a trend that the configuration does not have yet. Looking at it changes
-    // nothing the user made: the trend counts as a change once its view stores an edit.
-    if (!parent && item == m_channel.trend && m_cfg->IsClassSupported(voran::TrendClass)) {
+    // nothing the user made: the trend is kept, and shown in the element tree, once its view stores an edit.
+    if (!parent && item == m_channel.trend && m_cfg->IsClassSupported(voran::TrendClass) && !m_cfg->trend) {
         m_cfg->trend.emplace();
+        m_madeOnSight = &*m_cfg->trend;
         node::setDatum(m_channel.trend, NodeObject::of(&*m_cfg->trend));
-        if (!m_element.trend) {
-            m_element.trend = node::makeItem("Trend");
-            m_element.model->appendRow(m_element.trend);
-        }
-        node::setDatum(m_element.trend, NodeObject::of(&*m_cfg->trend));
         return NodeObject::of(&*m_cfg->trend);
     }
     return {};

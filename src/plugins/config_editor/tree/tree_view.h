@@ -55,6 +55,15 @@ public:
     void EnableTrees(bool enable) override;
     bool showingElementTree() const override { return m_current == Which::Element; }
 
+    /// True for what the tree made when its node was shown (the channel tree's trend, a free frequency slot's
+    /// function) while no edit of the user has kept it. It is dropped when the view gives it up unedited, so that a
+    /// look never writes, saves or sends anything.
+    bool isMadeOnSight(const voran::CFiler* object) const { return object && object == m_madeOnSight; }
+    /// The user asked for it by a command: it is kept like anything else of the configuration.
+    void keepMadeOnSight();
+    /// Forgets it without a trace, for a command that takes it out of the model itself.
+    void forgetMadeOnSight() { m_madeOnSight = nullptr; }
+
     /// Shows the selected node's object again, making none for a free node.
     void refreshView();
     /// A function that the view gave up and that moved is filed in its new place now, and selected there when its
@@ -145,6 +154,9 @@ private:
     bool beforeSelectionChange(Which tree);
     void afterSelectionChange(Which tree, const QModelIndex& index);
     void noteRelease(ChangeFlags changed, voran::CFiler* previous);
+    /// After the view gave up `released`: what was made on sight is kept when the user edited it, else dropped.
+    void settleMadeOnSight(const voran::CFiler* released, bool edited);
+    void dropMadeOnSight();
     /// The function when the configuration still holds it; null for one that has been destroyed.
     voran::CPhasor* livingFunction(const voran::CFiler* object) const;
     void commitPending();
@@ -172,6 +184,7 @@ private:
     // The release record: what the right-hand view reported when it last gave up its object.
     ChangeFlags m_changed = 0;
     voran::CFiler* m_previous = nullptr;
+    voran::CFiler* m_madeOnSight = nullptr;
 };
 
 } // namespace zek::cfgedit

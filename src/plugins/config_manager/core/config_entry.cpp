@@ -101,7 +101,8 @@ bool cConfigMgrLocalConfig::IsCDRDefined() const
     return configuration.readResult() == voran::eFilerError::None && configuration.channelGroup(0).IsCDRValid();
 }
 
-ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generation, const ConfirmLosses& confirm)
+ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generation, const ConfirmLosses& confirm,
+                                                      ConvertPurpose purpose)
 {
     voran::CVoranCfg configuration(m_path, false);
     if (configuration.readResult() != voran::eFilerError::None)
@@ -115,7 +116,7 @@ ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generatio
     if (!losses.isEmpty() && !(confirm && confirm(losses)))
         return ConvertResult::Declined;
 
-    if (!configuration.confirmWriteTo(m_path))
+    if (!(purpose == ConvertPurpose::Send ? configuration.confirmSend() : configuration.confirmWrite()))
         return ConvertResult::Declined;
     configuration.identification.settingsVersion = version;
     if (!writeUnreported([&] { return configuration.WriteCfgFile(m_path, version); }))

@@ -11,6 +11,9 @@
 
 namespace zek::setkeeper {
 
+/// What a converted file is for: to keep, or to be sent to a recorder at once.
+enum class ConvertPurpose { Keep, Send };
+
 /// What a conversion ends with. Every value but `Done` and `Declined` means the file could not be converted.
 enum class ConvertResult {
     Done = 0,
@@ -57,7 +60,9 @@ public:
     bool IsCDRDefined() const;
     /// Rewrites the file for a recorder of that version and generation. The new file is written beside the old one
     /// and renamed over it, so a failure leaves the old file whole.
-    ConvertResult ConvertToVersion(int version, int generation, const ConfirmLosses& confirm);
+    /// A file read in part is converted only if the user agrees, asked in the words of what the conversion is for.
+    ConvertResult ConvertToVersion(int version, int generation, const ConfirmLosses& confirm,
+                                   ConvertPurpose purpose = ConvertPurpose::Keep);
 
 private:
     void read();

@@ -212,7 +212,7 @@ std::unique_ptr<voran::CVoranCfg> readConfiguration(const QString& path)
 
 bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& target)
 {
-    if (!configuration.confirmWriteTo(target))
+    if (!configuration.confirmWrite())
         return false;
     const bool written = writeUnreported([&] { return configuration.WriteCfgFile(target); });
     if (!written)

@@ -97,7 +97,7 @@ std::optional<LoadOutcome> prepare(cConfigMgrLocalConfig& entry, LoadTarget& tar
     if (convert) {
         if (version > limit)
             return LoadOutcome::Unsupported;
-        switch (entry.ConvertToVersion(version, generation, confirm)) {
+        switch (entry.ConvertToVersion(version, generation, confirm, ConvertPurpose::Send)) {
         case ConvertResult::Done:
             break;
         case ConvertResult::Declined:

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,26 @@ TEST(GridSections, ABackwardLinkRefreshesTheOtherAlarmInTheForm)
     EXPECT_EQ(alarms.trendAlarm, 1u);
     EXPECT_EQ(record.findText("2"), -1);
     EXPECT_EQ(record.currentText(), "--");
+}
+
+TEST(GridSections, ABindingWithoutItsControlIsFoundAndTheGridBlockNeedsNone)
+{
+    const std::unique_ptr<cGridSection> alarms = CreateStorageAlarmsGridSection();
+    QComboBox record;
+    Controls form;
+    form.widgets = {{1542, &record}};
+    const auto lookup = [&form](int id) { return form.control(id); };
+    EXPECT_EQ(alarms->missingControls(lookup), std::vector<int>{1544});
+
+    // The trend's form holds three fields; its sixty quantities are cells of the grid, with no control of their own.
+    const std::unique_ptr<cGridSection> trend = CreateTrendGridSection();
+    QLineEdit interval;
+    QLabel alarm;
+    QCheckBox events;
+    form.widgets = {{1349, &interval}, {1506, &alarm}};
+    EXPECT_EQ(trend->missingControls(lookup), std::vector<int>{1507});
+    form.widgets[1507] = &events;
+    EXPECT_TRUE(trend->missingControls(lookup).empty());
 }
 
 TEST(GridSections, OneEditRefreshesEachLinkedCellOnceAndOnlyUserEditsCount)

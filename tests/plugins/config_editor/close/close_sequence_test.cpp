@@ -230,14 +230,15 @@ TEST_F(CloseSequence, AFailedWriteGoesBackToEditingWithTheEditsInPlace)
     EXPECT_EQ(cfg->channelGroup(0).placedFunctions(voran::AnalogInputClass).size(), 1U);
 }
 
-TEST_F(CloseSequence, AConfigurationReadInPartAsksBeforeItsOwnFileIsSavedOver)
+TEST_F(CloseSequence, AConfigurationReadInPartAsksBeforeAnyFileIsWritten)
 {
     unknownSection = "[NEWER_THING1]";
     openFile();
     ASSERT_TRUE(cfg->isReadInPart());
     const QByteArray before = test::contentsOf(openedPath);
     const auto isTheQuestion = [](const prompts::Message& message) {
-        return message.text.contains("[NEWER_THING1]") && message.buttons == prompts::Buttons::YesNo;
+        return message.text.contains("section [NEWER_THING]") && message.text.contains("Save it all the same?") &&
+               message.buttons == prompts::Buttons::YesNo && message.defaultAnswer == prompts::Answer::No;
     };
 
     // The own name, and No (as Esc gives): back to editing, the file as it was.
@@ -247,14 +248,23 @@ TEST_F(CloseSequence, AConfigurationReadInPartAsksBeforeItsOwnFileIsSavedOver)
     EXPECT_TRUE(isTheQuestion(sandbox().prompts.messages.back()));
     EXPECT_EQ(test::contentsOf(openedPath), before);
 
-    // Another name: nothing is asked, and the file read keeps its section.
+    // Another name asks the same, and No writes nothing there either.
     sandbox().prompts.messages.clear();
     ui.names = {{"Copy"}};
+    sandbox().prompts.answers = {prompts::Answer::No};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    EXPECT_EQ(std::ranges::count_if(sandbox().prompts.messages, isTheQuestion), 1);
+    EXPECT_FALSE(QFile::exists(folder + "/Copy.vrs"));
+
+    // Yes writes it; the file read keeps its section.
+    ui.names = {{"Copy"}};
+    sandbox().prompts.answers = {prompts::Answer::Yes};
     EXPECT_EQ(close().writtenPath, folder + "/Copy.vrs");
-    EXPECT_THAT(sandbox().prompts.messages, IsEmpty());
+    EXPECT_EQ(comments(folder + "/Copy.vrs"), edited);
     EXPECT_EQ(test::contentsOf(openedPath), before);
 
     // The own name, and Yes.
+    sandbox().prompts.messages.clear();
     ui.names = {{"Station"}};
     sandbox().prompts.answers = {prompts::Answer::Ok, prompts::Answer::Yes};
     EXPECT_EQ(close().writtenPath, openedPath);
@@ -474,7 +484,9 @@ TEST_F(FromRecorder, AConfigurationReadInPartIsSentOnlyIfTheUserAgrees)
     ui.sendChoices = {SendChoice::SendNow};
     EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
     ASSERT_EQ(sandbox().prompts.messages.size(), 1U);
-    EXPECT_TRUE(sandbox().prompts.texts()[0].contains("[NEWER_THING1]"));
+    EXPECT_TRUE(sandbox().prompts.texts()[0].contains("[NEWER_THING]"));
+    EXPECT_TRUE(sandbox().prompts.texts()[0].contains("Send it all the same?"));
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Send Configuration");
     EXPECT_THAT(recorder.sentFiles, IsEmpty());
     EXPECT_EQ(test::contentsOf(openedPath), fetched);
 
@@ -495,7 +507,7 @@ TEST_F(FromRecorder, AConfigurationReadInPartIsAskedForOnceThoughTheUploadIsCanc
     sandbox().prompts.answers = {prompts::Answer::Yes, prompts::Answer::No};
     EXPECT_EQ(close().outcome, CloseOutcome::Close);
     EXPECT_EQ(std::ranges::count_if(sandbox().prompts.texts(),
-                                    [](const QString& text) { return text.contains("[NEWER_THING1]"); }),
+                                    [](const QString& text) { return text.contains("[NEWER_THING]"); }),
               1);
     EXPECT_EQ(recorder.sentFiles.size(), 2) << "the cancelled upload and the one that went through";
 }

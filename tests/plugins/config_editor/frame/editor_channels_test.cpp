@@ -200,13 +200,33 @@ TEST_F(EditorFrame, AFrequencyIsMadeInItsFreeChannelAndDeletedAgain)
     voran::cVoranDspCfg& group = frame->GetpVoranCfg()->channelGroup(0);
     ASSERT_TRUE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
     EXPECT_TRUE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
-    EXPECT_EQ(closeButton().text(), "Save/Close");
+    // Made by a look, it is no change of the user's, and deleting it is none either.
+    EXPECT_EQ(closeButton().text(), "Close");
 
     tree().currentTreeWidget()->setFocus();
     ASSERT_TRUE(frame->runCommand(EditorCommand::DeleteFrequency));
     EXPECT_FALSE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
     EXPECT_FALSE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
     EXPECT_TRUE(find(Which::Channel, {"Channel Group 1", "Frequency", "1"}));
+    EXPECT_FALSE(frame->isModified());
+
+    // Left unedited, it goes when the selection moves on; an edit keeps it.
+    select(Which::Channel, {"Channel Group 1", "Frequency", "1"});
+    select(Which::Channel, {"Identification"});
+    EXPECT_FALSE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
+    EXPECT_FALSE(find(Which::Element, {"Channel Group 1", "Frequency 1"}));
+    EXPECT_EQ(find(Which::Channel, {"Channel Group 1", "Frequency"})->child(0)->text(), "1");
+    EXPECT_FALSE(frame->isModified());
+
+    select(Which::Channel, {"Channel Group 1", "Frequency", "1"});
+    auto* interval = qobject_cast<QComboBox*>(frame->rhsView()->controlById(1299));
+    ASSERT_TRUE(interval && interval->count() > 1);
+    interval->setCurrentIndex(interval->currentIndex() == 0 ? 1 : 0);
+    frame->rhsView()->OnFieldEdited();
+    frame->rhsView()->OnFieldKillFocus(1299);
+    select(Which::Channel, {"Identification"});
+    EXPECT_TRUE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0));
+    EXPECT_TRUE(frame->isModified());
 }
 
 struct NewerRecorder : EditorFrame {
@@ -383,6 +403,124 @@ TEST_F(EditorOnRecorder, SendsTheEditedConfigurationToTheRecorder)
     EXPECT_EQ(sent, test::contentsOf(sandbox().path("Configs/fetched.vrs")));
     EXPECT_THAT(sandbox().prompts.texts(), Contains("New settings loaded\n"));
     EXPECT_EQ(document.settingsHints, 2);
+}
+
+// What a look at a node made never reaches the recorder: only what the user set does.
+TEST_F(EditorOnRecorder, ALookAtTheTrendOrAFreeFrequencySendsNeither)
+{
+    openBuilt("fetched.vrs", true);
+    auto* comments = frame->findChild<QLineEdit*>("control1368");
+    ASSERT_TRUE(comments);
+    comments->selectAll();
+    QTest::keyClicks(comments, "looked only");
+    frame->SelectTree();
+    select(Which::Channel, {"Channel Group 1", "Frequency", "1"});
+    select(Which::Channel, {"Trend"});
+    ASSERT_TRUE(frame->GetpVoranCfg()->trend);
+
+    ui.sendChoices = {SendChoice::SendNow};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    const QByteArray sent = test::contentsOf(recorder.localPath("/system/active.vcs"));
+    EXPECT_TRUE(sent.contains("COMMENTS=looked only"));
+    EXPECT_FALSE(sent.contains("[EXTENDED_TREND]"));
+    EXPECT_FALSE(sent.contains("[FREQUENCY"));
+}
+
+/// The built configuration with a section of newer firmware before [LIMITS], whose values differ from the defaults.
+QByteArray readInPart(const QByteArray& built)
+{
+    QByteArray bytes = "NoCh" + built.mid(4);
+    bytes.replace("EI_CHATTER_WINDOW=480", "EI_CHATTER_WINDOW=960")
+        .replace("EI_CHATTER_TIME=1\r", "EI_CHATTER_TIME=9\r")
+        .replace("DET_CHATTER_TIME=1\r", "DET_CHATTER_TIME=7\r")
+        .replace("[LIMITS]", "[NEWER_THING1-1]\r\nA=1\r\n\r\n[LIMITS]");
+    return bytes;
+}
+
+/// The questions asked with Yes and No, each by its caption and its first line.
+QStringList partQuestions()
+{
+    QStringList asked;
+    for (const prompts::Message& message : sandbox().prompts.messages) {
+        if (message.buttons == prompts::Buttons::YesNo)
+            asked.append(message.caption + ": " + message.text.section('\n', 2, 2));
+    }
+    return asked;
+}
+
+void typeComments(cVoranCfgFrame& frame, const QString& text)
+{
+    auto* comments = frame.findChild<QLineEdit*>("control1368");
+    ASSERT_TRUE(comments);
+    comments->selectAll();
+    QTest::keyClicks(comments, text);
+}
+
+TEST_F(EditorFrame, AConfigurationReadInPartIsSavedUnderANewNameOnlyIfTheUserAgrees)
+{
+    const QByteArray file = readInPart(builder.bytes());
+    ASSERT_TRUE(file.contains("EI_CHATTER_TIME=9\r") && file.contains("[NEWER_THING1-1]"));
+    open(sandbox().write("Configs/newer.vrs", file));
+    ASSERT_TRUE(frame && frame->treeView());
+    auto* note = frame->findChild<QLabel*>("readInPart");
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->isVisibleTo(frame));
+    EXPECT_EQ(note->text(), "Read in part: stopped at [NEWER_THING]");
+    typeComments(*frame, "renamed");
+    select(Which::Element, {"Identification", "Limits"});
+
+    // No, the default, writes nothing and leaves the editor open.
+    ui.names = {{"Renamed"}};
+    pressClose();
+    ASSERT_FALSE(closed());
+    EXPECT_FALSE(QFile::exists(sandbox().path("Configs/Renamed.vrs")));
+    const QString question = "Save Configuration: Saving it now writes default values in place of [NEWER_THING] and "
+                             "of every section after it.";
+    EXPECT_EQ(partQuestions(), QStringList{question});
+    EXPECT_THAT(sandbox().prompts.texts().join('\n').toStdString(), testing::HasSubstr("[NEWER_THING]"));
+    EXPECT_THAT(sandbox().prompts.texts().join('\n').toStdString(), testing::Not(testing::HasSubstr("NEWER_THING1-1")));
+    EXPECT_EQ(test::contentsOf(sandbox().path("Configs/newer.vrs")), file);
+
+    // Yes writes what the user agreed to: the edit, and the defaults of the limits that were never read.
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    ui.names = {{"Renamed"}};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    const QByteArray saved = test::contentsOf(sandbox().path("Configs/Renamed.vrs"));
+    EXPECT_TRUE(saved.contains("COMMENTS=renamed"));
+    EXPECT_TRUE(saved.contains("EI_CHATTER_TIME=1\r"));
+    EXPECT_EQ(partQuestions(), QStringList(2, question));
+    EXPECT_EQ(test::contentsOf(sandbox().path("Configs/newer.vrs")), file);
+}
+
+TEST_F(EditorOnRecorder, AConfigurationReadInPartIsSentOnlyIfTheUserAgrees)
+{
+    const QString fetched = sandbox().write("Configs/fetched.vrs", readInPart(builder.bytes()));
+    open(fetched, true);
+    ASSERT_TRUE(frame && frame->treeView());
+    typeComments(*frame, "sent");
+    select(Which::Element, {"Identification", "Limits"});
+    recorder.forgetTraffic();
+    const QByteArray active = test::contentsOf(recorder.localPath("/system/active.vcs"));
+
+    ui.sendChoices = {SendChoice::SendNow};
+    pressClose();
+    ASSERT_FALSE(closed());
+    EXPECT_EQ(test::contentsOf(recorder.localPath("/system/active.vcs")), active);
+    EXPECT_THAT(recorder.requestCodes(), IsEmpty());
+    const QString question = "Send Configuration: Sending it now gives the recorder default values in place of "
+                             "[NEWER_THING] and of every section after it.";
+    EXPECT_EQ(partQuestions(), QStringList{question});
+
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    ui.sendChoices = {SendChoice::SendNow};
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    const QByteArray sent = test::contentsOf(recorder.localPath("/system/active.vcs"));
+    EXPECT_TRUE(sent.contains("COMMENTS=sent"));
+    EXPECT_FALSE(sent.contains("NEWER_THING"));
+    EXPECT_EQ(partQuestions(), QStringList(2, question));
 }
 
 TEST_F(EditorOnRecorder, AfterTheConsoleWentOverToAnotherRecorderNothingIsSentToIt)

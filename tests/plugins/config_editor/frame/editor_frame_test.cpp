@@ -1,6 +1,7 @@
 #include "plugins/config_editor/frame/editor_frame_fixture.h"
 
 #include "error_handler/error_log.h"
+#include "plugins/config_editor/cells/grid_section.h"
 #include "support/full_disk.h"
 
 namespace zek::cfgedit {
@@ -30,10 +31,17 @@ TEST_F(EditorFrame, LookingAtTheChannelTreesTrendMarksNothingUntilTheTrendIsEdit
     frame->SelectTree();
     select(Which::Channel, {"Trend"});
     ASSERT_TRUE(frame->GetpVoranCfg()->trend);
-    EXPECT_TRUE(find(Which::Element, {"Trend"}));
+    EXPECT_FALSE(find(Which::Element, {"Trend"}));
     select(Which::Channel, {"Identification"});
     EXPECT_FALSE(frame->isModified());
     EXPECT_EQ(closeButton().text(), "Close");
+    EXPECT_FALSE(frame->GetpVoranCfg()->trend);
+
+    // Deleting the trend that a look made is no change either.
+    select(Which::Channel, {"Trend"});
+    ASSERT_TRUE(frame->runCommand(EditorCommand::DeleteTrend));
+    EXPECT_FALSE(frame->GetpVoranCfg()->trend);
+    EXPECT_FALSE(frame->isModified());
 
     select(Which::Channel, {"Trend"});
     auto* interval = frame->findChild<QLineEdit*>("control1349");
@@ -41,9 +49,31 @@ TEST_F(EditorFrame, LookingAtTheChannelTreesTrendMarksNothingUntilTheTrendIsEdit
     interval->selectAll();
     QTest::keyClicks(interval, "120");
     select(Which::Channel, {"Identification"});
+    ASSERT_TRUE(frame->GetpVoranCfg()->trend);
     EXPECT_EQ(frame->GetpVoranCfg()->trend->interval, 120);
     EXPECT_TRUE(frame->isModified());
     EXPECT_EQ(closeButton().text(), "Save/Close");
+    EXPECT_TRUE(find(Which::Element, {"Trend"}));
+}
+
+// A binding whose control the view lacks leaves its field neither shown nor stored, without a word.
+TEST_F(EditorFrame, EveryViewHasTheControlOfEachBindingOfItsTable)
+{
+    openBuilt();
+    QStringList checked;
+    for (int number = 0; number < voran::classCount; ++number) {
+        const auto cfgClass = voran::eVoranCfgClass(number);
+        const ViewEntry* entry = viewFor(cfgClass);
+        cGridSection* section = frame->FindGridSectionByClass(cfgClass);
+        if (!entry || !section)
+            continue;
+        frame->ReplaceRHSView(entry->make);
+        auto* view = qobject_cast<cVoranRHSView*>(frame->GetRHSView());
+        ASSERT_TRUE(view) << number;
+        EXPECT_THAT(view->missingControls(*section), IsEmpty()) << view->metaObject()->className();
+        checked.append(view->metaObject()->className());
+    }
+    EXPECT_EQ(checked.size(), 18) << checked.join(' ').toStdString();
 }
 
 TEST_F(EditorFrame, TheTreeOpensWideEnoughForTheLabelsOfTheFunctionClasses)

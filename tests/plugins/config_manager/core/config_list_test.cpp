@@ -232,35 +232,44 @@ TEST_F(ConfigFolder, NothingIsLostWhenTheDiskIsFull)
     EXPECT_EQ(listing(), QStringList{path});
 }
 
-TEST_F(ConfigFolder, AConfigurationReadInPartIsWrittenOverItsFileOnlyIfTheUserAgrees)
+TEST_F(ConfigFolder, AConfigurationReadInPartIsWrittenAnywhereOnlyIfTheUserAgrees)
 {
     const QByteArray newer =
-        "NoCh" + configurationBytes(5, 1, "newer").mid(4).replace("[END]", "[NEWER_THING]\r\nA=1\r\n\r\n[END]");
+        "NoCh" + configurationBytes(5, 1, "newer").mid(4).replace("[END]", "[NEWER_THING1-1]\r\nA=1\r\n\r\n[END]");
     const QString path = file("newer.vrs", newer);
     const auto configuration = readConfiguration(path);
     ASSERT_TRUE(configuration && configuration->isReadInPart());
     cConfigMgrLocalConfig entry(path);
     sandbox().prompts.messages.clear();
-
-    // Save As and Import onto the file read, and a conversion for the recorder: each asks, and No keeps the file.
-    EXPECT_FALSE(writeConfiguration(*configuration, path));
-    EXPECT_EQ(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), ConvertResult::Declined);
-    EXPECT_EQ(contentsOf(path), newer);
     const auto questions = [] {
         QStringList texts;
         for (const prompts::Message& message : sandbox().prompts.messages) {
-            if (message.buttons == prompts::Buttons::YesNo)
-                texts.append(message.text.section(". ", 0, 0));
+            if (message.buttons == prompts::Buttons::YesNo && message.defaultAnswer == prompts::Answer::No)
+                texts.append(message.caption + ": " + message.text.section('\n', 2, 2));
         }
         return texts;
     };
-    EXPECT_EQ(questions(), QStringList(2, "newer.vrs holds a section [NEWER_THING] that this program cannot read"));
+    const QString saving = "Save Configuration: Saving it now writes default values in place of [NEWER_THING] and of "
+                           "every section after it.";
+    const QString sending = "Send Configuration: Sending it now gives the recorder default values in place of "
+                            "[NEWER_THING] and of every section after it.";
 
-    // Another name asks nothing.
+    // Save As and Import, onto the file read or under another name, and a conversion: each asks, and No, the
+    // default, writes nothing.
+    EXPECT_FALSE(writeConfiguration(*configuration, path));
+    EXPECT_FALSE(writeConfiguration(*configuration, folder + "/copy.vrs"));
+    EXPECT_EQ(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), ConvertResult::Declined);
+    // A conversion on the way to a recorder asks in the words of the send.
+    EXPECT_EQ(entry.ConvertToVersion(
+                  7, 2, [](const QStringList&) { return true; }, ConvertPurpose::Send),
+              ConvertResult::Declined);
+    EXPECT_EQ(contentsOf(path), newer);
+    EXPECT_FALSE(QFile::exists(folder + "/copy.vrs"));
+    EXPECT_EQ(questions(), (QStringList{saving, saving, saving, sending}));
+
+    sandbox().prompts.answers = {prompts::Answer::Yes, prompts::Answer::Yes};
     EXPECT_TRUE(writeConfiguration(*configuration, folder + "/copy.vrs"));
-    EXPECT_EQ(questions().size(), 2);
-
-    sandbox().prompts.answers = {prompts::Answer::Yes};
+    EXPECT_TRUE(QFile::exists(folder + "/copy.vrs"));
     EXPECT_EQ(entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }), ConvertResult::Done);
     EXPECT_EQ(entry.settingsVersion(), 7);
 }

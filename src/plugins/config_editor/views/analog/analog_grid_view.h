@@ -2,6 +2,7 @@
 #pragma once
 
 #include "plugins/config_editor/views/base/replica_view.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 #include "plugins/config_editor/views/functions/voran_form_grid_view.h"
 
 #include "config_model/functions/analog_cfg.h"
@@ -15,10 +16,10 @@ class cAnalogGridView : public cReplicaView<cVoranFormGridView, voran::CAnalogCf
 
 public:
     static constexpr int setScaleControl = 1225;
-    static constexpr int typeControl = 1168;
-    static constexpr int scaleControl = 1356;
-    static constexpr int primaryUnitControl = 1069;
-    static constexpr int secondaryUnitControl = 1536;
+    static constexpr int typeControl = controls::analog::type;
+    static constexpr int scaleControl = controls::analog::scale;
+    static constexpr int primaryUnitControl = controls::analog::primaryUnit;
+    static constexpr int secondaryUnitControl = controls::analog::secondaryUnit;
 
     cAnalogGridView();
     /// The controls let go of the view first: a field that loses the focus while the view closes must not reach it.

@@ -1,4 +1,5 @@
 #include "plugins/config_editor/views/analog/cdr_grid_view.h"
+#include "plugins/config_editor/views/sections/section_controls.h"
 
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/views/analog/cdr_channels.h"
@@ -72,7 +73,7 @@ void cCDRGridView::buildControls()
     m_retention->setFont(bold);
 
     auto* box = new QGroupBox("Continuous Disturbance Recording (CDR)");
-    box->setProperty(controlIdProperty, 1366);
+    box->setProperty(controlIdProperty, controls::definition::name);
     auto* boxLayout = new QGridLayout(box);
     boxLayout->addWidget(m_rate, 0, 0);
     boxLayout->addWidget(new QLabel(" Records / second / channel\n(RMS samples / second / channel)"), 0, 1);

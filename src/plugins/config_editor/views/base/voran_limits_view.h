@@ -1,6 +1,8 @@
 // The view of the recording limits: the chatter windows and recovery times of external inputs and of detectors.
 #pragma once
 
+#include "plugins/config_editor/views/sections/section_controls.h"
+
 #include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/sections/section_form_view.h"
 
@@ -12,10 +14,10 @@ class cVoranLimitsView : public cReplicaView<cSectionFormView, voran::CVoranLimi
     Q_OBJECT
 
 public:
-    static constexpr int inputWindow = 1140;
-    static constexpr int inputRecovery = 1141;
-    static constexpr int detectorWindow = 1142;
-    static constexpr int detectorRecovery = 1143;
+    static constexpr int inputWindow = controls::limits::inputWindow;
+    static constexpr int inputRecovery = controls::limits::inputRecovery;
+    static constexpr int detectorWindow = controls::limits::detectorWindow;
+    static constexpr int detectorRecovery = controls::limits::detectorRecovery;
 
     cVoranLimitsView();
 

@@ -6,6 +6,7 @@
 #include "plugins/config_editor/cells/grid_section.h"
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/frame/editor_tree.h"
+#include "plugins/config_editor/views/sections/section_controls.h"
 
 #include "config_model/ui/confirm_version_dlg.h"
 #include "config_model/voran_cfg.h"
@@ -23,6 +24,24 @@ bool cVoranRHSView::SetFiler(ChangeFlags& changed, voran::CFiler*& previous, vor
     changed = 0;
     previous = m_object;
     return false;
+}
+
+void cVoranRHSView::setSection(cGridSection* section)
+{
+    m_section = section;
+    if (!section)
+        return;
+    for (const int id : missingControls(*section))
+        qCritical("%s has no control %d for its binding: the field is neither shown nor stored",
+                  metaObject()->className(), id);
+}
+
+std::vector<int> cVoranRHSView::missingControls(const cGridSection& section) const
+{
+    // A form looks its controls up in its own way; any other view by their numbers.
+    if (const auto* form = dynamic_cast<const CellForm*>(this))
+        return section.missingControls([form](int id) { return form->control(id); });
+    return section.missingControls([this](int id) { return controlById(id); });
 }
 
 bool cVoranRHSView::SaveData(ChangeFlags& changed)
@@ -72,8 +91,8 @@ QWidget* cVoranRHSView::controlById(int id) const
 
 namespace {
 
-constexpr int settingsVersionControl = 1490;
-constexpr int sampleRateControl = 1550;
+constexpr int settingsVersionControl = controls::identification::settingsVersion;
+constexpr int sampleRateControl = controls::identification::sampleRate;
 constexpr int lastOlderVersion = 200;
 /// The rate that older recorders always record at, the third of the list.
 constexpr int fixedRateIndex = 2;

@@ -61,7 +61,14 @@ public:
 
 protected:
     void setObject(voran::CFiler* object) { m_object = object; }
-    void setSection(cGridSection* section) { m_section = section; }
+    /// The view's bindings; each that finds no control of the view is reported, as a fault of the program.
+    void setSection(cGridSection* section);
+
+public:
+    /// The numbers of the section's bindings that find no control of this view.
+    std::vector<int> missingControls(const cGridSection& section) const;
+
+protected:
     void setInitialised() { m_initialised = true; }
     void setFocusedControl(int id) { m_focused = id; }
 

@@ -1,4 +1,5 @@
 #include "plugins/config_editor/views/functions/digital_grid_view.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 #include "plugins/config_editor/views/base/view_table.h"
 
@@ -15,7 +16,7 @@ cDigitalGridView::cDigitalGridView()
     buildForm("VORAN External Input Configuration", {{"Element", FormRow::Switched, elementControl},
                                                      {"Description", FormRow::Edit, descriptionControl},
                                                      {"Channel", FormRow::Switched, channelControl},
-                                                     {"Delay", FormRow::Edit, 1040, "ms"}});
+                                                     {"Delay", FormRow::Edit, controls::digital::delay, "ms"}});
 }
 
 bool cDigitalGridView::SaveData(ChangeFlags& changed)

@@ -1,4 +1,5 @@
 #include "plugins/config_editor/views/functions/fault_loc_view.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/views/base/view_table.h"
@@ -13,22 +14,23 @@ const ViewRegistration registration(FaultLocatorClass, viewEntry<cFaultLocView>(
 
 cFaultLocView::cFaultLocView() : cReplicaView(false)
 {
-    buildForm("VORAN Fault Locator Configuration", {{"Element", FormRow::Switched, elementControl},
-                                                    {"Description", FormRow::Edit, descriptionControl},
-                                                    {"Channel", FormRow::Switched, channelControl},
-                                                    {"Trig Event", FormRow::List, 1430},
-                                                    {"R1", FormRow::Edit, 1349},
-                                                    {"X1", FormRow::Edit, 1350, {}, 0, false, 1427},
-                                                    {"R0", FormRow::Edit, 1351},
-                                                    {"X0", FormRow::Edit, 1352, {}, 0, false, 1428},
-                                                    {"Length", FormRow::Edit, 1413},
-                                                    {"Length Unit", FormRow::List, 1414},
-                                                    {"Voltage Input Phase A", FormRow::List, 1407, {}, 0, true},
-                                                    {"Phase B", FormRow::List, 1408},
-                                                    {"Phase C", FormRow::List, 1409},
-                                                    {"Current Input Phase A", FormRow::List, 1410},
-                                                    {"Phase B", FormRow::List, 1411},
-                                                    {"Phase C", FormRow::List, 1412}});
+    buildForm("VORAN Fault Locator Configuration",
+              {{"Element", FormRow::Switched, elementControl},
+               {"Description", FormRow::Edit, descriptionControl},
+               {"Channel", FormRow::Switched, channelControl},
+               {"Trig Event", FormRow::List, controls::fault_locator::trigger},
+               {"R1", FormRow::Edit, controls::fault_locator::r1},
+               {"X1", FormRow::Edit, controls::fault_locator::x1, {}, 0, false, controls::fault_locator::x1Unit},
+               {"R0", FormRow::Edit, controls::fault_locator::r0},
+               {"X0", FormRow::Edit, controls::fault_locator::x0, {}, 0, false, controls::fault_locator::x0Unit},
+               {"Length", FormRow::Edit, controls::fault_locator::length},
+               {"Length Unit", FormRow::List, controls::fault_locator::lengthUnit},
+               {"Voltage Input Phase A", FormRow::List, controls::fault_locator::firstVoltage, {}, 0, true},
+               {"Phase B", FormRow::List, controls::fault_locator::firstVoltage + 1},
+               {"Phase C", FormRow::List, controls::fault_locator::firstVoltage + 2},
+               {"Current Input Phase A", FormRow::List, controls::fault_locator::firstCurrent},
+               {"Phase B", FormRow::List, controls::fault_locator::firstCurrent + 1},
+               {"Phase C", FormRow::List, controls::fault_locator::firstCurrent + 2}});
 }
 
 void cFaultLocView::SyncUnits()

@@ -1,4 +1,5 @@
 #include "plugins/config_editor/views/functions/pf_det_view.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/views/base/view_table.h"
@@ -13,17 +14,24 @@ using namespace voran;
 
 namespace {
 const ViewRegistration registration(PowerFactorClass, viewEntry<cPFDetView>());
-constexpr int inputControl = 1510;
+constexpr int inputControl = controls::power_factor::input;
 } // namespace
 
 cPFDetView::cPFDetView()
 {
-    buildForm("VORAN Power Factor Detector Configuration", {{"Element", FormRow::Switched, elementControl},
-                                                            {"Description", FormRow::Edit, descriptionControl},
-                                                            {"Channel", FormRow::Switched, channelControl},
-                                                            {"Input", FormRow::List, inputControl},
-                                                            {"Scale:", FormRow::BoldLabel, 1011},
-                                                            {"Min MVA", FormRow::Edit, 1509, {}, 0, false, 1511}});
+    buildForm("VORAN Power Factor Detector Configuration",
+              {{"Element", FormRow::Switched, elementControl},
+               {"Description", FormRow::Edit, descriptionControl},
+               {"Channel", FormRow::Switched, channelControl},
+               {"Input", FormRow::List, inputControl},
+               {"Scale:", FormRow::BoldLabel, controls::power_factor::scale},
+               {"Min MVA",
+                FormRow::Edit,
+                controls::power_factor::minimumVA,
+                {},
+                0,
+                false,
+                controls::power_factor::minimumVAUnit}});
 }
 
 void cPFDetView::SyncUnits()

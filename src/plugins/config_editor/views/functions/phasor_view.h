@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plugins/config_editor/views/base/voran_rhs_view.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 namespace zek::voran {
 class CPhasor;
@@ -16,9 +17,9 @@ class cPhasorView : public cVoranRHSView {
 
 public:
     // The form controls that every function form has.
-    static constexpr int elementControl = 1009;
-    static constexpr int descriptionControl = 1005;
-    static constexpr int channelControl = 1010;
+    static constexpr int elementControl = controls::function::element;
+    static constexpr int descriptionControl = controls::function::description;
+    static constexpr int channelControl = controls::function::channel;
 
     cPhasorView();
 

@@ -1,4 +1,5 @@
 #include "plugins/config_editor/views/functions/sequence_grid_view.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/views/base/view_table.h"
@@ -9,21 +10,22 @@ using namespace voran;
 
 namespace {
 const ViewRegistration registration(SequenceClass, viewEntry<cSequenceGridView>());
-constexpr int typeControl = 1177;
+constexpr int typeControl = controls::sequence::type;
 } // namespace
 
 cSequenceGridView::cSequenceGridView()
 {
-    buildForm("VORAN Sequence Function Configuration", {{"Element", FormRow::Switched, elementControl},
-                                                        {"Type", FormRow::List, typeControl},
-                                                        {"Description", FormRow::Edit, descriptionControl},
-                                                        {"Channel", FormRow::Switched, channelControl},
-                                                        {"Unit", FormRow::BoldLabel, 1360},
-                                                        {"Rate of Change Interval", FormRow::List, 1091, "cycles"},
-                                                        {"Scale", FormRow::BoldLabel, 1361},
-                                                        {"Phase A", FormRow::List, 1079, {}, 0, true},
-                                                        {"Phase B", FormRow::List, 1080},
-                                                        {"Phase C", FormRow::List, 1081}});
+    buildForm("VORAN Sequence Function Configuration",
+              {{"Element", FormRow::Switched, elementControl},
+               {"Type", FormRow::List, typeControl},
+               {"Description", FormRow::Edit, descriptionControl},
+               {"Channel", FormRow::Switched, channelControl},
+               {"Unit", FormRow::BoldLabel, controls::sequence::unit},
+               {"Rate of Change Interval", FormRow::List, controls::sequence::rateOfChangeInterval, "cycles"},
+               {"Scale", FormRow::BoldLabel, controls::sequence::scale},
+               {"Phase A", FormRow::List, controls::sequence::phaseA, {}, 0, true},
+               {"Phase B", FormRow::List, controls::sequence::phaseB},
+               {"Phase C", FormRow::List, controls::sequence::phaseC}});
 }
 
 void cSequenceGridView::SyncUnits()

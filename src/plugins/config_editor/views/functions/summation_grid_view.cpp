@@ -1,4 +1,5 @@
 #include "plugins/config_editor/views/functions/summation_grid_view.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/views/base/view_table.h"
@@ -11,8 +12,8 @@ using namespace voran;
 
 namespace {
 const ViewRegistration registration(SummationClass, viewEntry<cSummationGridView>());
-constexpr int typeControl = 1016;
-constexpr std::array angleOffsets{1015, 1112, 1021};
+constexpr int typeControl = controls::summation::type;
+constexpr auto& inputs = controls::summation::inputs;
 constexpr std::array dividers{1503, 1504, 1505};
 } // namespace
 
@@ -22,19 +23,19 @@ cSummationGridView::cSummationGridView()
               {{"Element", FormRow::Switched, elementControl},
                {"Type", FormRow::List, typeControl},
                {"Description", FormRow::Edit, descriptionControl},
-               {"Unit", FormRow::BoldLabel, 1358},
+               {"Unit", FormRow::BoldLabel, controls::summation::unit},
                {"Channel", FormRow::Switched, channelControl},
-               {"Rate of Change Interval", FormRow::List, 1113, "cycles"},
-               {"Scale", FormRow::BoldLabel, 1359},
-               {"Input 1", FormRow::List, 1014, {}, 0, true},
-               {"Scale Factor", FormRow::Edit, 1013},
-               {"Angle Offset", FormRow::Edit, angleOffsets[0], {}, 0, false, dividers[0]},
-               {"Input 2", FormRow::List, 1017},
-               {"Scale Factor", FormRow::Edit, 1111},
-               {"Angle Offset", FormRow::Edit, angleOffsets[1], {}, 0, false, dividers[1]},
-               {"Input 3", FormRow::List, 1020},
-               {"Scale Factor", FormRow::Edit, 1019},
-               {"Angle Offset", FormRow::Edit, angleOffsets[2], {}, 0, false, dividers[2]}});
+               {"Rate of Change Interval", FormRow::List, controls::summation::rateOfChangeInterval, "cycles"},
+               {"Scale", FormRow::BoldLabel, controls::summation::scale},
+               {"Input 1", FormRow::List, inputs[0][0], {}, 0, true},
+               {"Scale Factor", FormRow::Edit, inputs[0][1]},
+               {"Angle Offset", FormRow::Edit, inputs[0][2], {}, 0, false, dividers[0]},
+               {"Input 2", FormRow::List, inputs[1][0]},
+               {"Scale Factor", FormRow::Edit, inputs[1][1]},
+               {"Angle Offset", FormRow::Edit, inputs[1][2], {}, 0, false, dividers[1]},
+               {"Input 3", FormRow::List, inputs[2][0]},
+               {"Scale Factor", FormRow::Edit, inputs[2][1]},
+               {"Angle Offset", FormRow::Edit, inputs[2][2], {}, 0, false, dividers[2]}});
     for (const int id : dividers) {
         auto* label = static_cast<QLabel*>(controlById(id));
         QFont font = label->font();
@@ -55,8 +56,8 @@ bool cSummationGridView::SetFiler(ChangeFlags& changed, CFiler*& previous, CFile
     if (!cVoranFormGridView::SetFiler(changed, previous, newObject))
         return false;
     if (isInitialised()) {
-        for (const int id : angleOffsets) {
-            if (QWidget* offset = controlById(id))
+        for (const auto& input : inputs) {
+            if (QWidget* offset = controlById(input[2]))
                 offset->setEnabled(true);
         }
     }

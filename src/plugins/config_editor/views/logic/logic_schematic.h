@@ -2,6 +2,7 @@
 // output, joined by wires whose levels show the function's result.
 #pragma once
 
+#include "plugins/config_editor/views/functions/function_controls.h"
 #include "plugins/config_editor/views/logic/logic_levels.h"
 #include "plugins/config_editor/views/logic/wire_router.h"
 
@@ -22,15 +23,17 @@ class LogicSchematic : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr std::array<int, 5> inputIds{1387, 1389, 1390, 1391, 1392};
+    static constexpr std::array<int, 5> inputIds{controls::logic::inputs[0], controls::logic::inputs[1],
+                                                 controls::logic::inputs[2], controls::logic::inputs[3],
+                                                 controls::logic::inputs[4]};
     static constexpr int firstInverterId = 1478;
-    static constexpr int firstInversionTextId = 1483;
+    static constexpr int firstInversionTextId = controls::logic::firstInversion;
     static constexpr int firstGateId = 1443;
-    static constexpr int firstOperationTextId = 1451;
+    static constexpr int firstOperationTextId = controls::logic::firstOperation;
     static constexpr int delayBoxId = 1475;
     static constexpr int outputBoxId = 1476;
-    static constexpr int assertDelayId = 1349;
-    static constexpr int deassertDelayId = 1401;
+    static constexpr int assertDelayId = controls::logic::assertDelay;
+    static constexpr int deassertDelayId = controls::logic::deassertDelay;
     static constexpr int firstWireId = 1500;
 
     /// The choices that a button offers for its text, as a choice text of CR LF lines.

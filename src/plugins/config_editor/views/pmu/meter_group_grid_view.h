@@ -3,6 +3,7 @@
 
 #include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/base/section_grid_view.h"
+#include "plugins/config_editor/views/sections/section_controls.h"
 
 #include "config_model/sections/meter_group.h"
 
@@ -19,7 +20,7 @@ class cMeterGroupGridView : public cReplicaView<cSectionGridView, voran::CMeterG
 public:
     static constexpr int gridControl = 1003;
     static constexpr int treeControl = 1497;
-    static constexpr int nameControl = 1366;
+    static constexpr int nameControl = controls::definition::name;
 
     cMeterGroupGridView();
     ~cMeterGroupGridView() override;

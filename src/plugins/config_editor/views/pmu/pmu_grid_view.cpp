@@ -1,4 +1,5 @@
 #include "plugins/config_editor/views/pmu/pmu_grid_view.h"
+#include "plugins/config_editor/views/sections/section_controls.h"
 
 #include "plugins/config_editor/cells/name_grid_wnd.h"
 #include "plugins/config_editor/frame/editor_host.h"
@@ -119,7 +120,7 @@ void cPMUGridView::buildControls()
     });
 
     auto* box = new QGroupBox("Phasor Measurement Unit (PMU)");
-    box->setProperty(controlIdProperty, 1366);
+    box->setProperty(controlIdProperty, controls::definition::name);
     auto* boxLayout = new QGridLayout(box);
     boxLayout->addWidget(new QLabel("Header Frame Text:"), 0, 0);
     boxLayout->addWidget(m_header, 0, 1, 1, 2);

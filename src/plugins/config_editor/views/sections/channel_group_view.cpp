@@ -56,10 +56,10 @@ cChannelGroupView::cChannelGroupView()
 {
     buildForm("VORAN Channel Group Configuration",
               {{"Angle Reference Channel\nfor this Channel Group", FormRow::List, angleReferenceControl},
-               {"Frequency Channel Configured", FormRow::Check, 1512},
+               {"Frequency Channel Configured", FormRow::Check, controls::channel_group::firstFrequencyPresent},
                {"Second Frequency Channel Configured", FormRow::Check, 1513}});
     // They show what the group has; the tree adds and removes frequency functions.
-    controlById(1512)->setEnabled(false);
+    controlById(controls::channel_group::firstFrequencyPresent)->setEnabled(false);
     controlById(1513)->setEnabled(false);
 }
 
@@ -76,7 +76,7 @@ void cChannelGroupView::RefreshControls()
 {
     cVoranFormGridView::RefreshControls();
     fillElementTable();
-    controlById(1512)->setEnabled(false);
+    controlById(controls::channel_group::firstFrequencyPresent)->setEnabled(false);
     controlById(1513)->setEnabled(false);
 }
 

@@ -2,6 +2,8 @@
 // elements that ends with the free channel slots of each class.
 #pragma once
 
+#include "plugins/config_editor/views/sections/section_controls.h"
+
 #include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/functions/voran_form_grid_view.h"
 
@@ -20,7 +22,7 @@ class cChannelGroupView : public cReplicaView<cVoranFormGridView, voran::cVoranD
     Q_OBJECT
 
 public:
-    static constexpr int angleReferenceControl = 1508;
+    static constexpr int angleReferenceControl = controls::channel_group::angleReference;
 
     cChannelGroupView();
 

@@ -3,6 +3,7 @@
 
 #include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/base/section_grid_view.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 #include "config_model/functions/frequency_cfg.h"
 
@@ -15,8 +16,8 @@ class cFrequencyGridView : public cReplicaView<cSectionGridView, voran::CFrequen
     Q_OBJECT
 
 public:
-    static constexpr int sourceControl = 1298;
-    static constexpr int intervalControl = 1299;
+    static constexpr int sourceControl = controls::frequency::source;
+    static constexpr int intervalControl = controls::frequency::rateOfChangeInterval;
 
     cFrequencyGridView();
 

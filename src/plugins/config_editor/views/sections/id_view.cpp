@@ -45,12 +45,12 @@ cIdView::cIdView() : cReplicaView(IdentificationClass)
             layout->addWidget(parts::caption(unit), row, 2);
         ++row;
     };
-    line("Unit ID", parts::valueLabel(1369, true));
-    line("Settings File", parts::valueLabel(1366, true));
+    line("Unit ID", parts::valueLabel(controls::identification::deviceName, true));
+    line("Settings File", parts::valueLabel(controls::identification::source, true));
     line("Settings Version", parts::comboBox(*this, settingsVersionControl, false));
-    line("Last Modified", parts::valueLabel(1364, true));
-    line("Serial Number", parts::valueLabel(1365, true));
-    line("Configuration", parts::valueLabel(1370, true));
+    line("Last Modified", parts::valueLabel(controls::identification::setDate, true));
+    line("Serial Number", parts::valueLabel(controls::identification::serialNumber, true));
+    line("Configuration", parts::valueLabel(controls::identification::generation, true));
     if (canEditSystemFrequency())
         line("System Frequency", parts::comboBox(*this, systemFrequencyControl, false), "Hz");
     else

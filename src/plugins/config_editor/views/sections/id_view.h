@@ -2,6 +2,8 @@
 // system frequency and the sample rate.
 #pragma once
 
+#include "plugins/config_editor/views/sections/section_controls.h"
+
 #include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/sections/section_form_view.h"
 
@@ -13,10 +15,10 @@ class cIdView : public cReplicaView<cSectionFormView, voran::CIdCfg> {
     Q_OBJECT
 
 public:
-    static constexpr int settingsVersionControl = 1490;
-    static constexpr int commentsControl = 1368;
-    static constexpr int systemFrequencyControl = 1429;
-    static constexpr int sampleRateControl = 1550;
+    static constexpr int settingsVersionControl = controls::identification::settingsVersion;
+    static constexpr int commentsControl = controls::identification::comments;
+    static constexpr int systemFrequencyControl = controls::identification::systemFrequency;
+    static constexpr int sampleRateControl = controls::identification::sampleRate;
     /// Below this version the recorder samples 96 times a cycle.
     static constexpr int lastFixedRateVersion = 200;
 

@@ -1,4 +1,5 @@
 #include "plugins/config_editor/views/sections/impedance_grid_view.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 #include "plugins/config_editor/views/base/view_table.h"
 
@@ -12,20 +13,39 @@ const ViewRegistration registration(ImpedanceClass, viewEntry<cImpedanceGridView
 
 cImpedanceGridView::cImpedanceGridView()
 {
-    buildForm("VORAN Impedance Function Configuration",
-              {{"Element", FormRow::Switched, elementControl},
-               {"Type", FormRow::Fixed, 0, ":Z1:"},
-               {"Description", FormRow::Edit, descriptionControl},
-               {"Impedance Index", FormRow::Switched, channelControl},
-               {"Voltage Input", FormRow::List, 1034},
-               {"Current Input", FormRow::List, 1035},
-               {"Scale:", FormRow::BoldLabel, 1011},
-               {"Rate of Change Interval", FormRow::List, 1231, "Cycle(s)", 0, true},
-               {"Circle Radius", FormRow::Edit, 1014, {}, 0, false, 1427},
-               {"Minimum Change", FormRow::Edit, 1015, {}, 0, false, 1428},
-               {"Maximum Change", FormRow::Edit, 1016, {}, 0, false, 1429},
-               {"Definite Delay", FormRow::Edit, 1020, "sec"}},
-              "Detector Actions:");
+    buildForm(
+        "VORAN Impedance Function Configuration",
+        {{"Element", FormRow::Switched, elementControl},
+         {"Type", FormRow::Fixed, 0, ":Z1:"},
+         {"Description", FormRow::Edit, descriptionControl},
+         {"Impedance Index", FormRow::Switched, channelControl},
+         {"Voltage Input", FormRow::List, controls::impedance::voltageInput},
+         {"Current Input", FormRow::List, controls::impedance::currentInput},
+         {"Scale:", FormRow::BoldLabel, controls::impedance::scale},
+         {"Rate of Change Interval", FormRow::List, controls::impedance::rateOfChangeInterval, "Cycle(s)", 0, true},
+         {"Circle Radius",
+          FormRow::Edit,
+          controls::impedance::circleRadius,
+          {},
+          0,
+          false,
+          controls::impedance::circleRadiusUnit},
+         {"Minimum Change",
+          FormRow::Edit,
+          controls::impedance::minimumChange,
+          {},
+          0,
+          false,
+          controls::impedance::minimumChangeUnit},
+         {"Maximum Change",
+          FormRow::Edit,
+          controls::impedance::maximumChange,
+          {},
+          0,
+          false,
+          controls::impedance::maximumChangeUnit},
+         {"Definite Delay", FormRow::Edit, controls::impedance::delay, "sec"}},
+        "Detector Actions:");
 }
 
 } // namespace zek::cfgedit

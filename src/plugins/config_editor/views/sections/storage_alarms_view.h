@@ -2,6 +2,8 @@
 // trend days run short.
 #pragma once
 
+#include "plugins/config_editor/views/sections/section_controls.h"
+
 #include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/sections/section_form_view.h"
 
@@ -13,8 +15,8 @@ class cStorageAlarmsView : public cReplicaView<cSectionFormView, voran::cStorage
     Q_OBJECT
 
 public:
-    static constexpr int recordingContact = 1542;
-    static constexpr int trendContact = 1544;
+    static constexpr int recordingContact = controls::storage_alarms::recordingContact;
+    static constexpr int trendContact = controls::storage_alarms::trendContact;
 
     cStorageAlarmsView();
 

@@ -2,6 +2,8 @@
 // and the grid of the sixty trended quantities, into which quantities are dragged from the tree.
 #pragma once
 
+#include "plugins/config_editor/views/sections/section_controls.h"
+
 #include "plugins/config_editor/views/base/replica_view.h"
 #include "plugins/config_editor/views/base/section_grid_view.h"
 
@@ -17,10 +19,10 @@ class cTrendView : public cReplicaView<cSectionGridView, voran::cTrend> {
     Q_OBJECT
 
 public:
-    static constexpr int intervalControl = 1349;
-    static constexpr int treeControl = 1498;
-    static constexpr int alarmControl = 1506;
-    static constexpr int eventsControl = 1507;
+    static constexpr int intervalControl = controls::trend::interval;
+    static constexpr int treeControl = controls::trend::quantityTree;
+    static constexpr int alarmControl = controls::trend::alarmContact;
+    static constexpr int eventsControl = controls::trend::events;
 
     cTrendView();
 

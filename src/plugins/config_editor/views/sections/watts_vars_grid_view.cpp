@@ -1,4 +1,5 @@
 #include "plugins/config_editor/views/sections/watts_vars_grid_view.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 #include "plugins/config_editor/cells/voran_grid_wnd.h"
 #include "plugins/config_editor/views/base/view_table.h"
@@ -18,13 +19,13 @@ cWattsVarsGridView::cWattsVarsGridView()
               {{"Element", FormRow::Switched, elementControl},
                {"Description", FormRow::Edit, descriptionControl},
                {"Watts/Vars Index", FormRow::Switched, channelControl},
-               {"Scale", FormRow::BoldLabel, 1011},
-               {"Voltage Input", FormRow::List, 1058},
-               {"Current Input", FormRow::List, 1059},
+               {"Scale", FormRow::BoldLabel, controls::watts_vars::scale},
+               {"Voltage Input", FormRow::List, controls::watts_vars::voltageInput},
+               {"Current Input", FormRow::List, controls::watts_vars::currentInput},
                {"Rate of Change Intervals (Cycles)", FormRow::Heading, 0, {}, 0, true},
-               {" Watts 1", FormRow::List, 1380},
-               {" Watts 2", FormRow::List, 1259},
-               {"Vars", FormRow::List, 1260}});
+               {" Watts 1", FormRow::List, controls::watts_vars::watts1Interval},
+               {" Watts 2", FormRow::List, controls::watts_vars::watts2Interval},
+               {"Vars", FormRow::List, controls::watts_vars::varsInterval}});
 }
 
 void cWattsVarsGridView::RefreshControls()
