@@ -35,6 +35,8 @@ constexpr Milliseconds disconnectTimeout = 5s;
 constexpr int rebootSeconds = 35;
 
 QPointer<QLabel> statusLabel;
+/// The link is made, but the recorder has not answered on it yet.
+bool awaitingFirstAnswer = false;
 /// How many of each device's links this process has ended.
 QHash<QString, int> endedLinks;
 
@@ -129,7 +131,9 @@ bool cCommBase::Connect(eConnectMode mode, QLabel* statusPane, const QString& ad
     // After the link is made: the end of the old one may be told while it is made.
     if (m_connected)
         s_stopSending = s_linkGivenUp = false;
-    SetStatusBarText();
+    // Until the recorder itself has answered.
+    awaitingFirstAnswer = m_connected;
+    SetStatusBarText(m_connected ? "Connecting..." : QString());
     updateViews(m_connected ? keelson::HintConnected : keelson::HintDisconnected);
     return m_connected;
 }
@@ -294,8 +298,28 @@ void cCommBase::LostConnection()
 
 void cCommBase::SetStatusBarText(const QString& text) const
 {
+    if (!text.isNull()) {
+        if (statusLabel)
+            statusLabel->setText(text);
+        return;
+    }
+    // A link that the recorder has not yet answered on stays "Connecting...".
+    if (!(awaitingFirstAnswer && m_connected && !s_linkGivenUp))
+        showLinkState(m_connected && !s_linkGivenUp);
+}
+
+void cCommBase::noteAnswered()
+{
+    if (std::exchange(awaitingFirstAnswer, false) && !s_linkGivenUp)
+        showLinkState(true);
+}
+
+void cCommBase::showLinkState(bool connected)
+{
+    if (!connected)
+        awaitingFirstAnswer = false;
     if (statusLabel)
-        statusLabel->setText(!text.isNull() ? text : m_connected ? "Connected" : "Disconnected");
+        statusLabel->setText(connected ? "Connected" : "Not Connected");
 }
 
 void cCommBase::SetActivityText(const QString& text)
