@@ -176,6 +176,8 @@ void cIEDIdentificationView::refresh()
     showDeviceTexts();
     showPmuVersion();
     showCommands();
+    if (offerKeptEdits())
+        showCommands();
 }
 
 void cIEDIdentificationView::showCommands()

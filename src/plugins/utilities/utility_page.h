@@ -83,7 +83,7 @@ protected:
             settings.forget();
         });
         m_keeps.push_back([this, &settings] { keepThroughLostLink(settings); });
-        m_offers.push_back([this, &settings, group] { offerKeptEdits(settings, group); });
+        m_offers.push_back([this, &settings, group] { return offerKeptEdits(settings, group); });
     }
 
     /// The page is shown: reads the recorder once for this showing and fills the form. Gives false when the read
@@ -96,11 +96,9 @@ protected:
         const std::optional<Status> status = settings.show(read);
         if (!status || isDestroyed())
             return settings.isLoaded();
-        if (*status != linkwell::result::Ok)
-            return false;
-        m_form.fill();
-        offerKeptEdits();
-        return true;
+        if (*status == linkwell::result::Ok)
+            m_form.fill();
+        return *status == linkwell::result::Ok;
     }
 
     /// After a read of the recorder: what the user had typed or saved when the link was lost is set beside what the
@@ -121,11 +119,14 @@ protected:
         EnableSave(true);
         return true;
     }
-    /// Every block that the page tracks.
-    void offerKeptEdits()
+    /// Every block that the page tracks; a page calls it once a read has filled it whole, so that the user sees the
+    /// recorder's values beside the question. True when any values came back.
+    bool offerKeptEdits()
     {
+        bool back = false;
         for (const auto& offer : m_offers)
-            offer();
+            back = offer() || back;
+        return back;
     }
 
     /// After a send that failed: when a request went unanswered on the way, tells the user that the recorder may
@@ -230,7 +231,7 @@ private:
     Form m_form;
     std::vector<std::function<void()>> m_forgets;
     std::vector<std::function<void()>> m_keeps;
-    std::vector<std::function<void()>> m_offers;
+    std::vector<std::function<bool()>> m_offers;
     bool m_closeRefused = false;
     /// A save went unanswered since the page last read or sent its settings.
     bool m_unconfirmed = false;

@@ -40,7 +40,13 @@ public:
 
     using cUtilityRHSView::form;
 
-    bool show() { return refresh(settings, read()); }
+    bool show()
+    {
+        const bool filled = refresh(settings, read());
+        if (filled)
+            offerKeptEdits();
+        return filled;
+    }
     bool saveNow() { return save(settings, "Recording Settings", send(), read()); }
     void RestoreFromIED() override { restore(settings, read()); }
 
