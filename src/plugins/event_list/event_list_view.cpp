@@ -1,5 +1,6 @@
 #include "plugins/event_list/event_list_view.h"
 
+#include "device_comms/link/unanswered_watch.h"
 #include "device_comms/services/ied_event.h"
 #include "platform/core/prompts.h"
 #include "platform/ui/printing.h"
@@ -133,14 +134,32 @@ void cEventListView::EventListErase()
             prompts::error("The event list could not be fetched from the IED, so no events were erased.");
         return;
     }
+    // Nothing was there to erase; an erase now could only take events that arrived since, unseen.
+    if (m_model.isEmpty()) {
+        prompts::show({.text = "The IED holds no events: nothing was erased.", .icon = prompts::Icon::Information});
+        return;
+    }
     // The list file holds what the recorder holds, and the next fetch replaces it: the erased list is kept apart.
-    if (const Status kept = keepErasedEvents(GetDocument()->deviceFolder(), QDateTime::currentDateTime()); !kept) {
+    QString keptPath;
+    if (const Status kept = keepErasedEvents(GetDocument()->deviceFolder(), QDateTime::currentDateTime(), &keptPath);
+        !kept) {
         if (!isDestroyed())
             prompts::error("The event list could not be kept on disk, so no events were erased.\n" + kept.error);
         return;
     }
-    if (service->DeleteAllEvents() != linkwell::result::Ok && !isDestroyed())
-        prompts::error("The IED did not erase its events.");
+    const linkwell::UnansweredWatch watch;
+    const linkwell::Result erased = service->DeleteAllEvents();
+    if (isDestroyed())
+        return;
+    const QString keptIn = QString("The list shown is kept in %1.").arg(keptPath);
+    if (erased == linkwell::result::Ok)
+        prompts::show({.text = "The events were erased from the IED. " + keptIn, .icon = prompts::Icon::Information});
+    else if (watch.seen())
+        prompts::warn("The IED stopped answering before it confirmed the erase: it may or may not have erased its "
+                      "events. Refresh the list once connected. " +
+                      keptIn);
+    else
+        prompts::error("The IED did not erase its events. " + keptIn);
 }
 
 void cEventListView::EventListPrint(PrintMode mode)

@@ -149,12 +149,23 @@ TEST_F(EventList, EraseFetchesTheListFirstAndErasesOnlyWhenThatWorked)
     EXPECT_THAT(recorder.events(), IsEmpty());
     EXPECT_EQ(model().events(), numberedEvents(101));
     EXPECT_TRUE(contentsOf(eventFile()).contains(numberedEvents(101).back().toLatin1()));
-    EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("Are you sure you want to erase ALL events?"));
     // The next fetch replaces the list file with what the recorder holds now; the erased list stays in its own.
     const QStringList kept = QDir(document.deviceFolder()).entryList({"Erased events *.txt"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     const QString keptPath = QDir(document.deviceFolder()).filePath(kept.front());
-    run(Command::Refresh);
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("Are you sure you want to erase ALL events?",
+                            "The events were erased from the IED. The list shown is kept in " + keptPath + "."));
+
+    // A second erase, over the list still shown, finds nothing to erase: it keeps no empty file, and asks the
+    // recorder for nothing but the list.
+    recorder.forgetTraffic();
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    run(Command::Erase);
+    EXPECT_THAT(recorder.requestCodes(), ElementsAre("EVNTCETF"));
+    EXPECT_EQ(QDir(document.deviceFolder()).entryList({"Erased events *.txt"}, QDir::Files), kept);
+    EXPECT_EQ(sandbox().prompts.texts().last(), "The IED holds no events: nothing was erased.");
     EXPECT_THAT(model().events(), IsEmpty());
     EXPECT_FALSE(contentsOf(eventFile()).contains(numberedEvents(101).back().toLatin1()));
     EXPECT_EQ(readEventFile(keptPath)->events, numberedEvents(101));
