@@ -3,6 +3,7 @@
 #include "console_framework/ui/console_notice.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
 #include "console_framework/ui/dialogs/progress_dlg.h"
+#include "device_comms/link/unanswered_watch.h"
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
@@ -33,11 +34,19 @@ void warnOnGet(const QString& text)
     prompts::warn(text, getCaption);
 }
 
+/// A recorder that stopped answering is not busy: the link is lost, and the question about it follows.
+void warnOfFailedExchange(const linkwell::UnansweredWatch& watch)
+{
+    warnOnGet(watch.seen() ? "Communication failure: the IED stopped answering."
+                           : "Communication failure; VORAN may be busy. Please wait and try again.");
+}
+
 /// False, after telling the user, unless the answer has files to fetch.
-bool hasFilesToFetch(const std::optional<sICCdrData>& answer, std::int16_t status)
+bool hasFilesToFetch(const std::optional<sICCdrData>& answer, std::int16_t status,
+                     const linkwell::UnansweredWatch& watch)
 {
     if (!answer && status == sICCdrData::Failed) {
-        warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
+        warnOfFailedExchange(watch);
         return false;
     }
     switch (answer ? answer->status : status) {
@@ -57,7 +66,7 @@ bool hasFilesToFetch(const std::optional<sICCdrData>& answer, std::int16_t statu
         return false;
     }
     if (!answer) {
-        warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
+        warnOfFailedExchange(watch);
         return false;
     }
     if (answer->files.empty()) {
@@ -95,6 +104,7 @@ Extraction extractPeriod(linkwell::cCDR& service, const RequestFields& fields, c
         return {};
     std::int16_t status = sICCdrData::Failed;
     std::optional<sICCdrData> answer;
+    const linkwell::UnansweredWatch watch;
     {
         // The recorder may take minutes to cut the period, and the user may give up waiting.
         QString stage = "Getting CDR Info";
@@ -115,7 +125,7 @@ Extraction extractPeriod(linkwell::cCDR& service, const RequestFields& fields, c
         if (service.GetCDRInfo(info) != linkwell::result::Ok) {
             progress.EndDialog();
             if (!progress.isCancelled())
-                warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
+                warnOfFailedExchange(watch);
             return {};
         }
         const auto request = requestFor(fields, info);
@@ -133,7 +143,7 @@ Extraction extractPeriod(linkwell::cCDR& service, const RequestFields& fields, c
         if (progress.isCancelled())
             return {};
     }
-    if (!hasFilesToFetch(answer, status))
+    if (!hasFilesToFetch(answer, status, watch))
         return {};
     return storeRecordings(service, *answer, fields.minutes, recordsFolder);
 }

@@ -123,10 +123,14 @@ TEST_F(ContinuousExtract, TellsEveryRefusalAndFetchesNothing)
         EXPECT_FALSE(get().fetched);
         EXPECT_THAT(messages(), ElementsAre(text));
     }
+    // A reply that makes no sense may come from a busy recorder; no reply at all means the link is lost.
+    link.recorder.planFault("CDRDGINF", ReplyFault::Short, 2);
+    get();
+    EXPECT_THAT(messages(), ElementsAre("Communication failure; VORAN may be busy. Please wait and try again."));
     sandbox().speedUpClock(50);
     link.recorder.planFault("CDRDGINF", ReplyFault::Silent);
     get();
-    EXPECT_THAT(messages(), ElementsAre("Communication failure; VORAN may be busy. Please wait and try again."));
+    EXPECT_THAT(messages(), ElementsAre("Communication failure: the IED stopped answering."));
     EXPECT_THAT(link.recorder.ftpCommands(), IsEmpty());
 }
 
