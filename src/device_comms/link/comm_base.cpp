@@ -127,6 +127,8 @@ bool cCommBase::Connect(eConnectMode mode, QLabel* statusPane, const QString& ad
 {
     statusLabel = statusPane;
     m_lastServerError.clear();
+    // A Cancel of an exchange on an earlier link does not end this one's login.
+    s_exchangeCancelled = false;
     m_connected = makeLink(mode, address, dialog);
     // After the link is made: the end of the old one may be told while it is made.
     if (m_connected)

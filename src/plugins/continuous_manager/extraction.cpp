@@ -2,18 +2,15 @@
 
 #include "console_framework/ui/console_notice.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
-#include "console_framework/ui/dialogs/progress_dlg.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/unanswered_watch.h"
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
-#include "platform/core/wait.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace zek::longtape {
 
@@ -25,8 +22,6 @@ constexpr char getCaption[] = "Get CDR Data";
 constexpr char eraseCaption[] = "Erase CDR Data";
 constexpr char creating[] = "Creating Continuous Disturbance recording on IED.\n"
                             "This may take several minutes - please wait";
-/// Shorter pauses are the line's own.
-constexpr int noticedSeconds = 3;
 constexpr char unexpectedError[] = "VORAN is reporting an unexpected error. Please wait and try again.";
 
 void warnOnGet(const QString& text)
@@ -107,38 +102,23 @@ Extraction extractPeriod(linkwell::cCDR& service, const RequestFields& fields, c
     const linkwell::UnansweredWatch watch;
     {
         // The recorder may take minutes to cut the period, and the user may give up waiting.
-        QString stage = "Getting CDR Info";
-        keelson::cProgressDlg progress(keelson::mainWindow(), getCaption, stage, 0);
-        QObject::connect(&progress, &QDialog::rejected, [] { linkwell::cCommBase::CancelExchange(); });
-        QElapsedTimer waited;
-        waited.start();
-        QTimer clock;
-        QObject::connect(&clock, &QTimer::timeout, [&] {
-            const qint64 seconds =
-                std::chrono::duration_cast<std::chrono::seconds>(onSuiteClock(Milliseconds(waited.elapsed()))).count();
-            if (seconds >= noticedSeconds && !progress.isCancelled())
-                progress.SetActivity(format("%s\n\nWaiting for the IED to answer, %d s", stage, seconds));
-        });
-        clock.start(scaled(1s));
-
+        linkwell::cAnswerWait progress(keelson::mainWindow(), getCaption, "Getting CDR Info");
         linkwell::sCdrInfo info;
         if (service.GetCDRInfo(info) != linkwell::result::Ok) {
-            progress.EndDialog();
+            progress.end();
             if (!progress.isCancelled())
                 warnOfFailedExchange(watch);
             return {};
         }
         const auto request = requestFor(fields, info);
         if (!request) {
-            progress.EndDialog();
+            progress.end();
             prompts::warn("The entered Start Date is outside the Retention Period; cannot create record.");
             return {};
         }
         if (progress.isCancelled())
             return {};
-        stage = creating;
-        progress.SetActivity(stage);
-        waited.restart();
+        progress.setStage(creating);
         answer = service.GetCDRData(*request, status);
         if (progress.isCancelled())
             return {};

@@ -1,5 +1,6 @@
 #include "plugins/event_list/event_list_view.h"
 
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/unanswered_watch.h"
 #include "device_comms/services/ied_event.h"
 #include "platform/core/prompts.h"
@@ -106,7 +107,13 @@ bool cEventListView::refresh()
     const std::shared_ptr<linkwell::cIEDevent> service = m_link.get();
     if (!service)
         return false;
-    std::optional<FetchedEvents> fetched = fetchEvents(*service, GetDocument()->deviceFolder());
+    std::optional<FetchedEvents> fetched;
+    {
+        // A recorder that is slow to list its events keeps the user waiting: the window counts it, and Cancel ends it.
+        linkwell::cAnswerWait wait(window(), "Event List", "Getting the event list from the IED",
+                                   linkwell::cAnswerWait::Shown::OnceNoticed);
+        fetched = fetchEvents(*service, GetDocument()->deviceFolder());
+    }
     if (!fetched || isDestroyed())
         return false;
     m_eventCount = fetched->count;

@@ -17,14 +17,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace zek::annalist {
@@ -182,6 +187,41 @@ TEST_F(EventList, EraseFetchesTheListFirstAndErasesOnlyWhenThatWorked)
     EXPECT_THAT(model().events(), IsEmpty());
     EXPECT_EQ(sandbox().prompts.texts().last(),
               "The event list could not be fetched from the IED, so no events were erased.");
+}
+
+TEST_F(EventList, ARefreshThatTheRecorderKeepsWaitingShowsAWindowThatCountsAndCancels)
+{
+    connect();
+    open();
+    int unanswered = 0;
+    linkwell::cCommBase::SetUnansweredHandler([&] { ++unanswered; });
+    const auto noHandler = qScopeGuard([] { linkwell::cCommBase::SetUnansweredHandler({}); });
+    sandbox().speedUpClock(4);
+    recorder.planFault("EVNTCETF", test::ReplyFault::Silent);
+    QStringList seen;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == "Event List") {
+                const QString text = window->findChild<QLabel*>()->text();
+                seen << text;
+                if (text.endsWith("Waiting for the IED to answer, 4 s"))
+                    window->findChild<QPushButton*>("cancel")->click();
+            }
+        }
+    });
+    user.start(20ms);
+    QElapsedTimer clock;
+    clock.start();
+    run(Command::Refresh);
+    // Well before the link's 20 s, on the test's clock.
+    EXPECT_LT(clock.elapsed(), 12'000 / 4);
+    user.stop();
+    EXPECT_TRUE(seen.contains("Getting the event list from the IED\n\nWaiting for the IED to answer, 3 s"))
+        << seen.join('|').toStdString();
+    EXPECT_EQ(unanswered, 0) << "a cancel is no lost link";
+    // The list shown before stays.
+    EXPECT_EQ(model().events().size(), 100);
 }
 
 TEST_F(EventList, EnterAtTheEraseQuestionErasesNothing)
