@@ -12,6 +12,7 @@
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
+#include "support/waiting_user.h"
 #include "support/window_looks.h"
 
 #include <QApplication>
@@ -198,27 +199,15 @@ TEST_F(EventList, ARefreshThatTheRecorderKeepsWaitingShowsAWindowThatCountsAndCa
     const auto noHandler = qScopeGuard([] { linkwell::cCommBase::SetUnansweredHandler({}); });
     sandbox().speedUpClock(4);
     recorder.planFault("EVNTCETF", test::ReplyFault::Silent);
-    QStringList seen;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowTitle() == "Event List") {
-                const QString text = window->findChild<QLabel*>()->text();
-                seen << text;
-                if (text.endsWith("Waiting for the IED to answer, 4 s"))
-                    window->findChild<QPushButton*>("cancel")->click();
-            }
-        }
-    });
-    user.start(20ms);
+    test::WaitingUser user("Event List", "Waiting for the IED to answer, 4 s");
     QElapsedTimer clock;
     clock.start();
     run(Command::Refresh);
     // Well before the link's 20 s, on the test's clock.
     EXPECT_LT(clock.elapsed(), 12'000 / 4);
     user.stop();
-    EXPECT_TRUE(seen.contains("Getting the event list from the IED\n\nWaiting for the IED to answer, 3 s"))
-        << seen.join('|').toStdString();
+    EXPECT_TRUE(user.seen.contains("Getting the event list from the IED\n\nWaiting for the IED to answer, 3 s"))
+        << user.seen.join('|').toStdString();
     EXPECT_EQ(unanswered, 0) << "a cancel is no lost link";
     // The list shown before stays.
     EXPECT_EQ(model().events().size(), 100);
