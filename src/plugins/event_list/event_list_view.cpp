@@ -158,15 +158,16 @@ void cEventListView::EventListErase()
     const linkwell::Result erased = service->DeleteAllEvents();
     if (isDestroyed())
         return;
-    const QString keptIn = QString("The list shown is kept in %1.").arg(keptPath);
+    // The path on a line of its own, where it does not break.
+    const QString keptIn = "\n\nThe list shown is kept in:\n" + keptPath;
     if (erased == linkwell::result::Ok)
-        prompts::show({.text = "The events were erased from the IED. " + keptIn, .icon = prompts::Icon::Information});
+        prompts::show({.text = "The events were erased from the IED." + keptIn, .icon = prompts::Icon::Information});
     else if (watch.seen())
         prompts::warn("The IED stopped answering before it confirmed the erase: it may or may not have erased its "
-                      "events. Refresh the list once connected. " +
+                      "events. Refresh the list once connected." +
                       keptIn);
     else
-        prompts::error("The IED did not erase its events. " + keptIn);
+        prompts::error("The IED did not erase its events." + keptIn);
 }
 
 void cEventListView::EventListPrint(PrintMode mode)

@@ -161,7 +161,7 @@ TEST_F(EventList, EraseFetchesTheListFirstAndErasesOnlyWhenThatWorked)
     const QString keptPath = QDir(document.deviceFolder()).filePath(kept.front());
     EXPECT_THAT(sandbox().prompts.texts(),
                 ElementsAre("Are you sure you want to erase ALL events?",
-                            "The events were erased from the IED. The list shown is kept in " + keptPath + "."));
+                            "The events were erased from the IED.\n\nThe list shown is kept in:\n" + keptPath));
 
     // A second erase, over the list still shown, finds nothing to erase: it keeps no empty file, and asks the
     // recorder for nothing but the list.
