@@ -186,6 +186,18 @@ TEST_F(ThreeDays, ACancelKeepsWhatArrivedAndErasesOnlyThat)
     }
 }
 
+TEST_F(ThreeDays, AFetchThatTheRecorderStopsAnsweringNamesTheCause)
+{
+    open();
+    sandbox().speedUpClock(20);
+    recorder.planDownloadFault(remoteNameOf(days[1]), DownloadFault::Hang, 300);
+    EXPECT_FALSE(model.transfer(selection(), true));
+    recorder.resume();
+    EXPECT_EQ(messages().last(),
+              "An error has occurred transferring Trend file(s) from the IED: the IED stopped answering.");
+    EXPECT_THAT(recorder.trendFiles(), testing::Contains(remoteNameOf(days[1])));
+}
+
 TEST_F(ThreeDays, AFileRefusedBeforeACancelIsStillReported)
 {
     open();

@@ -68,7 +68,9 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
             prompts::error("Unable to delete one or more trend files on IED.", "Transfer/Delete remote trend files");
     }
     if (!complete && failedOtherwise) {
-        prompts::error(QString("An error has occurred transferring Trend file(s) from the IED.") +
+        // The cause, as the log names it, where it is known.
+        prompts::error(QString("An error has occurred transferring Trend file(s) from the IED") +
+                           (report.timedOut ? ": the IED stopped answering." : ".") +
                            (incomplete ? QString("\n\n") + incompleteCopyText : QString()),
                        "Reading Trend Files");
         if (status != result::Ok)
