@@ -7,6 +7,8 @@
 #include "support/records/device_records.h"
 #include "support/sandbox.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTcpSocket>
 
@@ -52,18 +54,29 @@ TEST(Installation, AProgramWithoutADisplaySaysSoInOneLineAndEnds)
     const QString prefix = installedPrefix();
     ASSERT_FALSE(prefix.isEmpty());
     sandbox().setEnv("QT_QPA_PLATFORM", {});
-    // Nothing listens on the X server port of display 77 of the loopback address.
-    for (const char* display : {"", "127.0.0.1:77"}) {
-        sandbox().setEnv("DISPLAY", display);
+    const bool qtHasWayland =
+        !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms").entryList({"*wayland*"}).isEmpty();
+    struct Case {
+        const char* x;
+        const char* wayland;
+        QString reason;
+    };
+    // Nothing listens on the X server port of display 77 of the loopback address, nor on the Wayland socket.
+    const Case cases[] = {
+        {"", "", "needs a display, and neither DISPLAY nor WAYLAND_DISPLAY names one."},
+        {"127.0.0.1:77", "", "needs a display, and none answers at DISPLAY 127.0.0.1:77."},
+        {"", "wayland-77",
+         qtHasWayland ? "needs a display, and none answers at WAYLAND_DISPLAY wayland-77."
+                      : "needs a display: WAYLAND_DISPLAY names wayland-77, but Qt's wayland platform plugin is not "
+                        "installed."},
+    };
+    for (const Case& conditions : cases) {
+        sandbox().setEnv("DISPLAY", conditions.x);
+        sandbox().setEnv("WAYLAND_DISPLAY", conditions.wayland);
         for (const char* program : {"Sarvex", "Bridgedeck"}) {
             const ProgramResult run = runProgram(prefix + "/bin/" + QString(program).toLower());
-            EXPECT_EQ(run.exitCode, 1) << program << " on \"" << display << '"';
-            const QString expected =
-                *display ? QStringLiteral("%1 needs a display, and none answers at DISPLAY %2.\n").arg(program, display)
-                         : QStringLiteral("%1 needs a display, and neither DISPLAY nor "
-                                          "WAYLAND_DISPLAY names one.\n")
-                               .arg(program);
-            EXPECT_EQ(run.errors, expected);
+            EXPECT_EQ(run.exitCode, 1) << program << " on \"" << conditions.x << conditions.wayland << '"';
+            EXPECT_EQ(run.errors, QStringLiteral("%1 %2\n").arg(program, conditions.reason));
         }
     }
 }
