@@ -133,7 +133,7 @@ int serveUntilClosed(automation::Server& server, const CommandLine& commandLine)
 int runViewer(int argc, char** argv)
 {
     const bool needsNoScreen = parse(QStringList(argv + 1, argv + argc)).registerOnly || readOption("AutoRun");
-    const bool unseen = needsNoScreen && !Application::hasDisplay();
+    const bool unseen = needsNoScreen && (!Application::hasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen");
     if (unseen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
