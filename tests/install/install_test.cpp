@@ -8,6 +8,7 @@
 #include "support/sandbox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTcpSocket>
@@ -35,6 +36,11 @@ TEST(Installation, TheProgramsFindEachOtherFromAnyPrefix)
     EXPECT_EQ(automate({"ZEK.Calcbay.MathRMS", "getTrueRMS", "3,-3,3,-3", "0", "4", "4"}), "0\n3\n");
     // The installed user guide stands in for a manual that is not installed.
     EXPECT_EQ(automate({"ZOZevor", "1", "no such manual.pdf"}), "0\n");
+    // Without the user guide, the manual is said to be missing.
+    ASSERT_TRUE(QFile::remove(prefix + "/share/help/C/zek-suite/user-guide.md"));
+    const ProgramResult missing = runProgram(prefix + "/bin/zek-automate", {"ZOZevor", "1", "no such manual.pdf"});
+    EXPECT_EQ(missing.output, "-1\n");
+    EXPECT_TRUE(missing.errors.contains("user-guide.md cannot be found.")) << missing.errors.toStdString();
 
     const QString record = asWrittenByDevice(faultRecord()).save(sandbox().path("fault.vrr"));
     EXPECT_EQ(automate({"Sarvex.Document", "Add", record, "Fault"}), "0\n");
