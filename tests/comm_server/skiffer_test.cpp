@@ -2,6 +2,7 @@
 #include "comm_server/raw_peers.h"
 #include "platform/net/dial_up.h"
 #include "platform/net/local_listener.h"
+#include "platform/net/socket_address.h"
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
@@ -13,6 +14,9 @@
 
 #include <memory>
 #include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace zek::test {
 namespace {
@@ -434,6 +438,40 @@ TEST_F(Skiffer, ASecondCopyGivesWayAndKillSkifferEndsTheFirst)
     EXPECT_EQ(skiffer.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(skiffer.process().exitCode(), 0);
     EXPECT_EQ(runProgram("KillSkiffer").exitCode, 0);
+}
+
+TEST(SkifferStart, BelievesNoNoteOfAKilledSkiffersPortThatAnotherProgramHasTakenSince)
+{
+    // Something holds the usual port and answers nobody there, as another user's Skiffer would to us, so that ours
+    // takes a port of the system's choosing.
+    const int usualPortHolder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in usual = net::socketAddress(INADDR_LOOPBACK, net::preferredSkifferPort());
+    ASSERT_EQ(::bind(usualPortHolder, reinterpret_cast<const sockaddr*>(&usual), sizeof usual), 0);
+    quint16 killedPort = 0;
+    {
+        const RunningSkiffer killed;
+        killedPort = net::skifferPort();
+    }
+    ASSERT_NE(killedPort, net::preferredSkifferPort());
+
+    net::LocalListener unrelated;
+    ASSERT_TRUE(unrelated.listen(killedPort));
+    int reached = 0;
+    QObject::connect(&unrelated, &net::LocalListener::accepted, [&](int descriptor) {
+        ++reached;
+        ::close(descriptor);
+    });
+    EXPECT_EQ(net::skifferPort(), net::preferredSkifferPort());
+
+    // A new Skiffer serves, rather than giving way to the program on the old port, and that one is never told to quit.
+    RunningSkiffer started;
+    EXPECT_NE(net::skifferPort(), killedPort);
+    EXPECT_EQ(Client().ask("check;X;2000"), "ERROR");
+    EXPECT_EQ(runProgram("KillSkiffer").exitCode, 0);
+    EXPECT_TRUE(waitUntil([&] { return started.process().state() == QProcess::NotRunning; }, 10s));
+    zek::pause(100ms);
+    EXPECT_EQ(reached, 0);
+    ::close(usualPortHolder);
 }
 
 } // namespace
