@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <sys/socket.h>
@@ -74,6 +75,32 @@ bool relays(Client& client)
 {
     return client.connection.send(getTime) && client.take(timeReplySize).startsWith("TIMETIM ");
 }
+
+/// A recorder whose queue is full, so that no trial connection to it gets an answer.
+class SilentRecorder {
+public:
+    SilentRecorder()
+    {
+        m_listener.start(python, silentListener());
+        if (!waitUntil([&] { return m_listener.canReadLine(); }, 20s))
+            throw std::runtime_error("The silent recorder does not start");
+        m_port = m_listener.readLine().trimmed();
+        if (!m_queued.openAndWait(net::loopback, m_port.toUShort(), 10s))
+            throw std::runtime_error("The silent recorder takes no connection");
+    }
+    ~SilentRecorder()
+    {
+        m_listener.kill();
+        m_listener.waitForFinished();
+    }
+
+    const QByteArray& port() const { return m_port; }
+
+private:
+    QProcess m_listener;
+    QByteArray m_port;
+    net::TcpConnection m_queued;
+};
 
 class Skiffer : public testing::Test {
 protected:
@@ -214,13 +241,8 @@ TEST_F(Skiffer, CapsTheTrialConnectionsThatOneClientKeepsWaiting)
 {
     constexpr int connects = 12;
     constexpr int allowedWaiting = 8;
-    QProcess silent;
-    silent.start(python, silentListener());
-    ASSERT_TRUE(waitUntil([&] { return silent.canReadLine(); }, 20s));
-    const QByteArray port = silent.readLine().trimmed();
-    // Fills the listener's queue, so that no trial connection gets an answer.
-    net::TcpConnection queued;
-    ASSERT_TRUE(queued.openAndWait(net::loopback, port.toUShort(), 10s));
+    const SilentRecorder silent;
+    const QByteArray port = silent.port();
 
     Client greedy;
     for (int connect = 0; connect < connects; ++connect)
@@ -234,8 +256,37 @@ TEST_F(Skiffer, CapsTheTrialConnectionsThatOneClientKeepsWaiting)
     // Another client is served meanwhile, and the waiting ones go with their client.
     EXPECT_EQ(Client().ask(connectLine("network", "127.0.0.2")).left(3), "OK;");
     greedy.connection.reset();
-    silent.kill();
-    silent.waitForFinished();
+}
+
+TEST(SkifferLimits, KeepsDescriptorsForItsClientsWhenTrialConnectionsWouldTakeThemAll)
+{
+    constexpr int descriptorLimit = 64;
+    constexpr int greedyClients = 10;
+    constexpr int connectsEach = 8;
+    RunningSkiffer skiffer(descriptorLimit);
+    const SilentRecorder silent;
+    const QByteArray port = silent.port();
+
+    // Each keeps no more waiting than it may, but together they would hold more than the server has.
+    std::vector<std::unique_ptr<Client>> greedy;
+    for (int client = 0; client < greedyClients; ++client) {
+        Client& sender = *greedy.emplace_back(std::make_unique<Client>());
+        for (int connect = 0; connect < connectsEach; ++connect) {
+            sender.connection.send("connect;network;127.0.0.1;" + port + ";Y" +
+                                   QByteArray::number(client * connectsEach + connect) + '\n');
+        }
+    }
+    const auto refusals = [&] {
+        qsizetype count = 0;
+        for (const auto& sender : greedy)
+            count += sender->held.count("ERROR;Too many connections pending\n");
+        return count;
+    };
+    EXPECT_TRUE(waitUntil([&] { return refusals() > 0; }, 10s));
+
+    // A client that comes now is still accepted and served.
+    EXPECT_EQ(Client().ask("check;X;2000"), "ERROR");
+    greedy.clear();
 }
 
 TEST_F(Skiffer, GivesEachClientItsOwnRepliesWithoutKeepAlives)
