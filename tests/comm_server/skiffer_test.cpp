@@ -228,6 +228,20 @@ TEST_F(Skiffer, SaysThatAnAddressIsNotValidAndKnowsARecorderHoweverItsAddressIsT
     EXPECT_EQ(Client().ask(connectLine("network", "127.0.0.2")), reply);
 }
 
+TEST_F(Skiffer, CarriesOutEveryLineOfAClientThatSentManyAndLeftAtOnce)
+{
+    link();
+    constexpr int lines = 300;
+    Client leaving;
+    QByteArray sent;
+    for (int line = 1; line < lines; ++line)
+        sent += "ssecurity;X;1\n";
+    sent += "ssecurity;X;3\n";
+    leaving.connection.send(sent);
+    leaving.connection.reset();
+    EXPECT_TRUE(waitUntil([] { return Client().ask("security;X;3") == "OK"; }, 10s));
+}
+
 TEST_F(Skiffer, AClientThatStopsSendingAfterItsConnectStillGetsItsReplyAndItsLink)
 {
     const ProgramResult result =
