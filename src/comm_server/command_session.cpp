@@ -66,7 +66,8 @@ void CommandSession::owe(QObject& work)
     ++m_owed;
     connect(&work, &QObject::destroyed, this, [this] {
         --m_owed;
-        closeWhenDone();
+        // Later, since the work being destroyed may still be connected to `closed`.
+        QMetaObject::invokeMethod(this, &CommandSession::closeWhenDone, Qt::QueuedConnection);
     });
 }
 

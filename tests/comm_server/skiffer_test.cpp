@@ -232,13 +232,16 @@ TEST_F(Skiffer, CarriesOutEveryLineOfAClientThatSentManyAndLeftAtOnce)
 {
     link();
     constexpr int lines = 300;
-    Client leaving;
     QByteArray sent;
     for (int line = 1; line < lines; ++line)
         sent += "ssecurity;X;1\n";
     sent += "ssecurity;X;3\n";
-    leaving.connection.send(sent);
-    leaving.connection.reset();
+    // A plain socket, closed at once: nothing of it stays to read the replies.
+    const int leaving = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in server = net::socketAddress(INADDR_LOOPBACK, net::skifferPort());
+    ASSERT_EQ(::connect(leaving, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    ASSERT_EQ(::send(leaving, sent.constData(), size_t(sent.size()), 0), sent.size());
+    ::close(leaving);
     EXPECT_TRUE(waitUntil([] { return Client().ask("security;X;3") == "OK"; }, 10s));
 }
 
