@@ -72,12 +72,21 @@ TEST(ViewerProgram, AViewerStartedForAClientEndsWithItAndKeepsNoFileFromTheUsers
     onScreen.start(siblingProgram("Sarvex"), {saveRecord("B.vrr")});
     EXPECT_TRUE(waitUntil([] { return workingCopies().size() == 2; }, 60s));
     EXPECT_EQ(onScreen.state(), QProcess::Running);
-    onScreen.kill();
-    onScreen.waitForFinished();
     EXPECT_TRUE(workingCopies().contains("Feeder 1.1234.A.vrr0"));
 
+    // The hidden viewer goes with its client, and so does the next one started for a client, each with its own copies
+    // alone: the viewer on the user's screen still works on its copy.
     client.reset();
     ASSERT_TRUE(viewerEnds());
+    const QStringList onScreensCopy = workingCopies();
+    EXPECT_EQ(onScreensCopy.size(), 1);
+    EXPECT_FALSE(onScreensCopy.contains("Feeder 1.1234.A.vrr0"));
+    EXPECT_EQ(automate({"Sarvex.Document", "Add", saveRecord("C.vrr"), "Feeder 3"}), "0");
+    ASSERT_TRUE(viewerEnds());
+    EXPECT_EQ(workingCopies(), onScreensCopy);
+    EXPECT_EQ(onScreen.state(), QProcess::Running);
+    onScreen.kill();
+    onScreen.waitForFinished();
 }
 
 TEST(ViewerProgram, ASecondStartEndsOnceTheViewerHasTheFilesThoughItThenShowsABox)
