@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <mutex>
+#include <utility>
 
 namespace zek::mishap {
 
@@ -68,12 +69,21 @@ void cMishap::FindString()
 void cMishap::HandleError()
 {
     m_handled = true;
+    QString notice;
     if (m_log && !m_display && !m_throw)
         logOnly();
-    else if (m_log)
+    else if (m_log && m_throw)
         logOrStop();
-    if (m_display)
+    else if (m_log)
+        notice = logOrNotice();
+    if (m_display && notice.isEmpty()) {
         DisplayError();
+    } else if (m_display) {
+        // The box tells the log's failure beside the error, and the caller goes on as with a log that took it.
+        const QString text = std::exchange(m_text, m_text.isEmpty() ? notice : m_text + "\n\n" + notice);
+        DisplayError();
+        m_text = text;
+    }
     if (m_throw)
         ThrowError();
 }
@@ -96,6 +106,16 @@ void cMishap::logOnly()
         }
         prompts::warn(QString::fromUtf8(failure.what()));
     }
+}
+
+QString cMishap::logOrNotice()
+{
+    try {
+        LogError();
+    } catch (const LogFailure& failure) {
+        return LogFailure::describe(failure.path());
+    }
+    return {};
 }
 
 void cMishap::logOrStop()

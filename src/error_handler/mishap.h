@@ -13,10 +13,10 @@ namespace zek::mishap {
 
 /// A value for the stack. An error that is set and not yet handled is handled by the destructor,
 /// which therefore throws when the error's throw flag is set, unless an exception is already under
-/// way. A log that cannot be written throws `LogFailure` out of the handling of an error that is to
-/// be shown or thrown, which is then neither; the failure's text tells the error and then the log's
-/// failure. An error that is only logged goes without its entry,
-/// and the user learns once a run for each log that it cannot be written.
+/// way. A log that cannot be written never stops a report that is only shown or only logged: a box
+/// shows the error with the log's failure beside it, and an error that is only logged goes without
+/// its entry, the user learning once a run for each log that it cannot be written. An error that is
+/// to be thrown throws `LogFailure` instead, whose text tells the error and then the log's failure.
 class cMishap {
 public:
     /// The log lies in the user's documents folder.
@@ -70,8 +70,10 @@ private:
     void SetFilename(const QString& fileName) { m_logFileName = fileName; }
     /// Whoever asked only for an entry in the log is not stopped by a log that cannot take it.
     void logOnly();
-    /// Whoever asked for a box or an exception gets neither when the log fails, but a failure that tells the error.
+    /// Whoever asked for an exception gets, when the log fails, a failure that tells the error.
     void logOrStop();
+    /// Whoever asked for a box gets it all the same: this tells the log's failure, or is empty.
+    QString logOrNotice();
     void handleWithText(const QString& format, const std::vector<MessageArgument>& arguments);
 
     QString m_text;

@@ -3,14 +3,18 @@
 #include "console/links/dial_up_routing.h"
 #include "console_framework/core/registry_names.h"
 #include "console_framework/ui/console_notice.h"
+#include "device_comms/services/ied_time.h"
 #include "platform/core/registry/registry.h"
 #include "platform/net/routes.h"
 #include "support/running_skiffer.h"
+
+#include <QTimer>
 
 namespace zek::bridgedeck {
 namespace {
 
 using namespace keelson;
+using test::ReplyFault;
 using test::SimRecorder;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -129,6 +133,48 @@ TEST_F(Console, ALostLinkIsMadeAgainWhenTheUserSaysYes)
         EXPECT_EQ(document().ReadIED_Identification() != nullptr, again);
         EXPECT_THAT(takeMessages(), ElementsAre("The Connection to the IED was lost, do you wish to reconnect?"));
     }
+}
+
+TEST_F(Console, ThePaneSaysConnectingUntilTheRecorderAnswersAndNotConnectedOnceTheLinkIsGivenUp)
+{
+    sandbox().speedUpClock(20);
+    SimRecorder recorder;
+    defineDevice("North");
+    start();
+    QStringList panes;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        if (panes.isEmpty() || panes.back() != connectionStatus())
+            panes << connectionStatus();
+    });
+    watch.start(5);
+    QStringList underBoxes;
+    sandbox().prompts.onMessage = [&](const prompts::Message&) { underBoxes << connectionStatus(); };
+
+    // A recorder that is silent from the start: Skiffer's link is made, but nothing answers on it.
+    recorder.hang();
+    toggleLink();
+    recorder.resume();
+    EXPECT_FALSE(panes.contains("Connected")) << panes.join('|').toStdString();
+    EXPECT_TRUE(panes.contains("Connecting...")) << panes.join('|').toStdString();
+    EXPECT_EQ(connectionStatus(), "Not Connected");
+    EXPECT_THAT(underBoxes, ElementsAre("Not Connected"));
+    EXPECT_THAT(takeMessages(), ElementsAre("Could not connect to IED North\n\nThe IED did not answer."));
+
+    // A request that times out on a link that served: the pane says so at once, under any box that follows.
+    toggleLink();
+    ASSERT_EQ(connectionStatus(), "Connected");
+    underBoxes.clear();
+    sandbox().prompts.answers = {prompts::Answer::No};
+    recorder.planFault("TIMEGTIM", ReplyFault::Hang);
+    std::int32_t seconds = 0;
+    bool synchronised = false;
+    EXPECT_NE(linkwell::cIEDtime("North").GetTime(seconds, synchronised), 0);
+    EXPECT_EQ(connectionStatus(), "Not Connected");
+    ASSERT_TRUE(runUntil([] { return sandbox().prompts.answers.empty(); }));
+    recorder.resume();
+    EXPECT_THAT(underBoxes, ElementsAre("Not Connected"));
+    EXPECT_EQ(connectionStatus(), "Not Connected");
 }
 
 TEST_F(Console, ARebootEndsTheLink)

@@ -1,4 +1,5 @@
 #include "device_comms/linked_recorder.h"
+#include "device_comms/link/unanswered_watch.h"
 #include "device_comms/services/cdr.h"
 #include "device_comms/services/ied_config.h"
 #include "device_comms/services/ied_event.h"
@@ -139,6 +140,53 @@ TEST_F(Hang, EveryJobEndsWithOneWordThatTheLinkIsLostAndLeavesNothingBehind)
     EXPECT_EQ(contentsOf(settings), "edited settings");
     for (const QString& text : sandbox().prompts.texts())
         EXPECT_FALSE(text.startsWith("FTP")) << text.toStdString();
+}
+
+TEST_F(Hang, ARequestThatSetsSomethingAndIsAnsweredTooLateIsNoRefusalAndTheRecorderThatComesBackHoldsIt)
+{
+    link.recorder.setEvents({"Breaker 52-1 opened", "Breaker 52-1 closed"});
+    sUnitIdent edited;
+    ASSERT_EQ(cIEDconfig(device).GetUnitID(edited, AccessCheck::Skip), 0);
+    edited.stationName = "Northfield East";
+    constexpr std::int32_t newClock = 1'700'000'000;
+    struct Case {
+        const char* kind;
+        const char* code;
+        std::function<Result()> send;
+        /// What the recorder holds once it has come back, read again over a new link.
+        std::function<bool()> holds;
+    };
+    const Case cases[] = {
+        {"identification", "CNFGSUID", [&] { return cIEDconfig(device).SetUnitID(edited); },
+         [&] {
+             sUnitIdent unit;
+             return cIEDconfig(device).GetUnitID(unit, AccessCheck::Skip) == 0 && unit.stationName == edited.stationName;
+         }},
+        {"clock", "TIMESTIM", [&] { return cIEDtime(device).SetTime(newClock); },
+         [&] {
+             std::int32_t seconds = 0;
+             bool synchronised = false;
+             return cIEDtime(device).GetTime(seconds, synchronised) == 0 && std::abs(seconds - newClock) < 60;
+         }},
+        {"event erase", "EVNTERAS", [&] { return cIEDevent(device).DeleteAllEvents(); },
+         [&] { return link.recorder.events().isEmpty(); }},
+        {"record delete", "RCRDERSL", [&] { return cIEDrecord(device).DeleteRecord(record); },
+         [&] { return link.recorder.records().isEmpty(); }},
+    };
+    for (const Case& each : cases) {
+        const int toldBefore = told;
+        link.recorder.planFault(each.code, ReplyFault::Late);
+        const UnansweredWatch watch;
+        EXPECT_NE(each.send(), result::Ok) << each.kind;
+        // What a caller needs to tell the user that the recorder may have carried it out: it went unanswered.
+        EXPECT_TRUE(watch.seen()) << each.kind;
+        EXPECT_EQ(told, toldBefore + 1) << each.kind;
+
+        link.recorder.resume();
+        link.connection.Disconnect();
+        ASSERT_TRUE(connectAndIdentify(link.connection, link.document, link.recorder.address())) << each.kind;
+        EXPECT_TRUE(each.holds()) << each.kind;
+    }
 }
 
 } // namespace

@@ -55,6 +55,8 @@ TEST(Link, AnObjectThatIsNotCountedTakesNobodysUseAway)
     EXPECT_EQ(neverJoined->GetChannelGroups(), 4);
 
     ASSERT_TRUE(link.connection.Connect(eConnectMode::Network, &link.status, link.recorder.address(), nullptr));
+    // Until the recorder has answered on the new link.
+    EXPECT_EQ(link.status.text(), "Connecting...");
     ofTheOldLink.reset();
     neverJoined.reset();
     cIEDtime(device).GoodBye();
@@ -121,7 +123,7 @@ TEST(Link, DisconnectCarriesOutTheDocumentsRequests)
     EXPECT_THAT(
         sandbox().prompts.texts(),
         ElementsAre("The VORAN unit is unable to safely shut down at this time.\nPlease reconnect and try again."));
-    EXPECT_EQ(link.status.text(), "Disconnected");
+    EXPECT_EQ(link.status.text(), "Not Connected");
 
     ASSERT_TRUE(link.connection.Connect(eConnectMode::Network, nullptr, link.recorder.address(), nullptr));
     link.document.mSaveToBaseMemory = true;
@@ -253,7 +255,7 @@ TEST(Link, ThePaneShowsTheLinkAndTheBarTheWorkOnIt)
     EXPECT_EQ(bar.currentMessage(), "");
 
     link.connection.Disconnect();
-    EXPECT_EQ(link.status.text(), "Disconnected");
+    EXPECT_EQ(link.status.text(), "Not Connected");
 }
 
 TEST(Exchange, StaysInStepWithTheFrames)

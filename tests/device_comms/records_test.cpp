@@ -144,7 +144,7 @@ TEST_F(RecordFetch, ABrokenConnectionCountsAsALostLink)
     EXPECT_EQ(contentsOf(local("2")), "older copy");
     EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("FTP Error : transfer interrupted"));
     EXPECT_FALSE(records.IsConnected());
-    EXPECT_EQ(link.status.text(), "Disconnected");
+    EXPECT_EQ(link.status.text(), "Not Connected");
 }
 
 TEST_F(RecordFetch, AFullDiskIsNamedFirst)

@@ -336,6 +336,9 @@ TEST_F(ConsoleRoad, TheEventListIsFetchedRefreshedCopiedPrintedAndErased)
     desktop.waitFor({.text = "Are you sure you want to erase ALL events?"});
     desktop.click({.text = "Yes"});
     desktop.waitUntil("the erasure", [&] { return recorder.events().isEmpty(); });
+    // It says what became of the events, and where the list shown is kept.
+    desktop.waitFor({.text = "The events were erased from the IED.*The list shown is kept in*Erased events *.txt"});
+    desktop.click({.text = "OK"});
     // The list was fetched before the erasure and stays shown as what was erased; a refresh shows what is left.
     EXPECT_EQ(desktop.texts({.type = "item", .inside = "events"}), events);
     desktop.chooseMenu({"View", "Refresh"});

@@ -134,19 +134,18 @@ TEST(Mishap, DoesNotThrowIntoAnotherException)
     EXPECT_THROW(fail(true), std::logic_error);
 }
 
-TEST(Mishap, AnUnwritableLogStopsTheBoxAndTheExceptionButNotAnErrorThatIsOnlyLogged)
+TEST(Mishap, AnUnwritableLogStopsOnlyAnErrorThatIsThrownAndAnOnlyLoggedOneIsToldOnceALog)
 {
     ASSERT_TRUE(QDir().mkpath(logPath()));
     ASSERT_TRUE(QDir().mkpath(logPath("other.wlh")));
     EXPECT_THROW(cBridgedeckMishap(3, 132, true, true, true), LogFailure);
-    EXPECT_THROW(
-        {
-            cBridgedeckMishap error;
-            error.SetError(4, 133, true, false, true);
-        },
-        LogFailure);
-    EXPECT_THROW(cMishap("other.wlh").SetError(2, 7, true, false, true), LogFailure);
-    EXPECT_TRUE(sandbox().prompts.messages.empty());
+    EXPECT_NO_THROW({
+        cBridgedeckMishap error;
+        error.SetError(4, 133, true, false, true);
+    });
+    EXPECT_NO_THROW(cMishap("other.wlh").SetError(2, 7, true, false, true));
+    EXPECT_EQ(sandbox().prompts.messages.size(), 2u);
+    sandbox().prompts.messages.clear();
 
     {
         const prompts::Silence quiet;
@@ -166,34 +165,45 @@ TEST(Mishap, AnUnwritableLogStopsTheBoxAndTheExceptionButNotAnErrorThatIsOnlyLog
                            "The error log at " + logPath("other.wlh") + " cannot be written."}));
 }
 
-TEST(Mishap, AFailureThatStopsAnErrorTellsTheErrorBesideTheLog)
+TEST(Mishap, AnUnwritableLogIsToldBesideTheErrorInItsBoxOrInTheFailureThrownInsteadOfIt)
 {
     ASSERT_TRUE(QDir().mkpath(logPath()));
     ASSERT_TRUE(QDir().mkpath(logPath("other.wlh")));
-    const auto toldBy = [](const std::function<void()>& report) {
-        try {
-            report();
-        } catch (const LogFailure& failure) {
-            return QString::fromUtf8(failure.what());
-        }
-        return QString("nothing was thrown");
-    };
     const QString notice = "The error log at " + logPath() + " cannot be written.";
-    EXPECT_EQ(toldBy([] { cBridgedeckMishap(3, 134, true, false, true); }),
-              "Cannot write VORAN configuration file\n\n" + notice);
-    EXPECT_EQ(toldBy([] { cBridgedeckMishap(3, 132, true, true, false); }),
-              "Cannot open VORAN configuration file\n\n" + notice);
-    EXPECT_EQ(toldBy([] {
-                  cBridgedeckMishap error;
-                  error.SetError(1, 133, true, false, true);
-                  error.AddErrorArgs(1, QString::fromUtf8("Ошибка 10061"));
-              }),
-              QString::fromUtf8("Socket error Ошибка 10061\n\n") + notice);
-    // An error without a text leaves the log's failure alone.
-    EXPECT_EQ(toldBy([] { cBridgedeckMishap(0, 1, true, false, true); }), notice);
-    EXPECT_EQ(toldBy([] { cMishap("other.wlh").SetError(2, 7, true, false, true); }),
-              "Unknown error module 2 number 7\n\nThe error log at " + logPath("other.wlh") + " cannot be written.");
-    EXPECT_TRUE(sandbox().prompts.messages.empty());
+    const struct {
+        std::function<void()> report;
+        bool thrown;
+        QString told;
+    } cases[] = {
+        {[] { cBridgedeckMishap(3, 134, true, false, true); }, false,
+         "Cannot write VORAN configuration file\n\n" + notice},
+        {[] { cBridgedeckMishap(3, 132, true, true, false); }, true,
+         "Cannot open VORAN configuration file\n\n" + notice},
+        {[] { cBridgedeckMishap(3, 132, true, true, true); }, true,
+         "Cannot open VORAN configuration file\n\n" + notice},
+        {[] {
+             cBridgedeckMishap error;
+             error.SetError(1, 133, true, false, true);
+             error.AddErrorArgs(1, QString::fromUtf8("Ошибка 10061"));
+         },
+         false, QString::fromUtf8("Socket error Ошибка 10061\n\n") + notice},
+        // An error without a text leaves the log's failure alone.
+        {[] { cBridgedeckMishap(0, 1, true, false, true); }, false, notice},
+        {[] { cMishap("other.wlh").SetError(2, 7, true, false, true); }, false,
+         "Unknown error module 2 number 7\n\nThe error log at " + logPath("other.wlh") + " cannot be written."},
+    };
+    for (const auto& each : cases) {
+        sandbox().prompts.messages.clear();
+        QString thrown;
+        try {
+            each.report();
+        } catch (const LogFailure& failure) {
+            thrown = QString::fromUtf8(failure.what());
+        }
+        EXPECT_EQ(thrown, each.thrown ? each.told : QString()) << each.told.toStdString();
+        EXPECT_EQ(sandbox().prompts.texts(), each.thrown ? QStringList() : QStringList{each.told})
+            << each.told.toStdString();
+    }
 }
 
 TEST(Mishap, TheGenericHandlerKeepsAHundredShorterEntries)

@@ -35,6 +35,8 @@ constexpr Milliseconds disconnectTimeout = 5s;
 constexpr int rebootSeconds = 35;
 
 QPointer<QLabel> statusLabel;
+/// The link is made, but the recorder has not answered on it yet.
+bool awaitingFirstAnswer = false;
 /// How many of each device's links this process has ended.
 QHash<QString, int> endedLinks;
 
@@ -125,11 +127,15 @@ bool cCommBase::Connect(eConnectMode mode, QLabel* statusPane, const QString& ad
 {
     statusLabel = statusPane;
     m_lastServerError.clear();
+    // A Cancel of an exchange on an earlier link does not end this one's login.
+    s_exchangeCancelled = false;
     m_connected = makeLink(mode, address, dialog);
     // After the link is made: the end of the old one may be told while it is made.
     if (m_connected)
         s_stopSending = s_linkGivenUp = false;
-    SetStatusBarText();
+    // Until the recorder itself has answered.
+    awaitingFirstAnswer = m_connected;
+    SetStatusBarText(m_connected ? "Connecting..." : QString());
     updateViews(m_connected ? keelson::HintConnected : keelson::HintDisconnected);
     return m_connected;
 }
@@ -294,8 +300,28 @@ void cCommBase::LostConnection()
 
 void cCommBase::SetStatusBarText(const QString& text) const
 {
+    if (!text.isNull()) {
+        if (statusLabel)
+            statusLabel->setText(text);
+        return;
+    }
+    // A link that the recorder has not yet answered on stays "Connecting...".
+    if (!(awaitingFirstAnswer && m_connected && !s_linkGivenUp))
+        showLinkState(m_connected && !s_linkGivenUp);
+}
+
+void cCommBase::noteAnswered()
+{
+    if (std::exchange(awaitingFirstAnswer, false) && !s_linkGivenUp)
+        showLinkState(true);
+}
+
+void cCommBase::showLinkState(bool connected)
+{
+    if (!connected)
+        awaitingFirstAnswer = false;
     if (statusLabel)
-        statusLabel->setText(!text.isNull() ? text : m_connected ? "Connected" : "Disconnected");
+        statusLabel->setText(connected ? "Connected" : "Not Connected");
 }
 
 void cCommBase::SetActivityText(const QString& text)

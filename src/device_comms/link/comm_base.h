@@ -81,7 +81,7 @@ public:
     /// The passwords that the prompt accepts, until the next object joins a link and learns them anew.
     static void SetPasswords(const QString& view, const QString& change, const QString& service);
 
-    /// The state of the link; a null text shows "Connected" or "Disconnected".
+    /// The state of the link; a null text shows "Connected" or "Not Connected".
     void SetStatusBarText(const QString& text = {}) const;
     /// What a service is doing, beside the link's state, which it may outlive; an empty text ends it.
     static void SetActivityText(const QString& text = {});
@@ -133,6 +133,10 @@ protected:
     /// In a program that sets an unanswered handler, the link counts as lost from now until the next `Connect`:
     /// objects made meanwhile neither join it nor log in, and so raise no box of their own.
     static void giveUpLink();
+    /// The link pane's word for a link that serves or not: "Connected" or "Not Connected".
+    static void showLinkState(bool connected);
+    /// A reply has come: a link that was still connecting serves.
+    static void noteAnswered();
 
     /// The shared document's; 0 when it has no identification.
     static int commVersion();

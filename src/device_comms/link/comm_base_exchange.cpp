@@ -57,8 +57,11 @@ void cCommBase::tellUnanswered()
 
 void cCommBase::giveUpLink()
 {
-    if (unansweredHandler())
-        s_linkGivenUp = true;
+    if (!unansweredHandler())
+        return;
+    s_linkGivenUp = true;
+    // The pane says so at once, under whatever box tells of the failure first.
+    showLinkState(false);
 }
 
 bool cCommBase::Send(const sICMessage& message, AccessCheck access)
@@ -103,6 +106,8 @@ std::optional<QByteArray> cCommBase::Receive(cLinkSocket& socket, const sPBReadF
         socket.takeFrame(strayReplyTimeout, input, stopped);
         return std::nullopt;
     }
+    // Even a reply too short to use shows that the recorder is there.
+    noteAnswered();
     if (reply.data.size() < exchange.shortestReply || frame->size() > largestReplyFrame)
         return std::nullopt;
     return reply.data;

@@ -147,12 +147,17 @@ bool Form::commit()
         complain(binding, complaint);
         return false;
     }
+    store();
+    m_modified = false;
+    return true;
+}
+
+void Form::store()
+{
     for (const Binding& binding : m_bindings) {
         if (binding.store)
             binding.store();
     }
-    m_modified = false;
-    return true;
 }
 
 bool Form::checkControl(QWidget* control)

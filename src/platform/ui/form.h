@@ -90,6 +90,9 @@ public:
     /// Controls to fields. At the first bad control it tells the user, gives that control the focus and changes no
     /// field. Disabled controls are not checked, and a bad one keeps its field.
     bool commit();
+    /// Controls to fields without a word, for keeping what was typed where nobody can be asked: a control that does
+    /// not pass its checks keeps its field where it can.
+    void store();
     /// The checks of one control, as when the focus leaves it: tells the user of the first complaint and gives the
     /// control the focus back. A check that comes while a complaint is shown does nothing and passes.
     bool checkControl(QWidget* control);

@@ -7,6 +7,7 @@
 #include "console_framework/ui/dialogs/verify_dlg.h"
 #include "console_framework/ui/plug_in_document.h"
 #include "device_comms/blocks/settings_blocks.h"
+#include "device_comms/link/unanswered_watch.h"
 #include "platform/core/profile.h"
 #include "platform/core/prompts.h"
 #include "plugins/config_manager/config_dialogs.h"
@@ -41,11 +42,21 @@ public:
     std::optional<int> continuousRecordingState() override
     {
         linkwell::sCdrInfo info;
-        if (m_service->GetCDRInfo(info) != linkwell::result::Ok)
+        const linkwell::UnansweredWatch watch;
+        const linkwell::Result read = m_service->GetCDRInfo(info);
+        m_unanswered = watch.seen();
+        if (read != linkwell::result::Ok)
             return std::nullopt;
         return info.state;
     }
-    linkwell::Result putSettingsFile(const QString& path) override { return m_service->PutSettingsFile(path); }
+    linkwell::Result putSettingsFile(const QString& path) override
+    {
+        const linkwell::UnansweredWatch watch;
+        const linkwell::Result sent = m_service->PutSettingsFile(path);
+        m_unanswered = watch.seen();
+        return sent;
+    }
+    bool wentUnanswered() const override { return m_unanswered; }
     void settingsSending() override
     {
         if (document())
@@ -58,6 +69,7 @@ private:
 
     View* m_sender;
     std::shared_ptr<linkwell::cIEDconfig> m_service;
+    bool m_unanswered = false;
 };
 
 } // namespace

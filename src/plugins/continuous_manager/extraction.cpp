@@ -2,17 +2,15 @@
 
 #include "console_framework/ui/console_notice.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
-#include "console_framework/ui/dialogs/progress_dlg.h"
+#include "device_comms/link/answer_wait.h"
+#include "device_comms/link/unanswered_watch.h"
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
-#include "platform/core/wait.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace zek::longtape {
 
@@ -24,8 +22,6 @@ constexpr char getCaption[] = "Get CDR Data";
 constexpr char eraseCaption[] = "Erase CDR Data";
 constexpr char creating[] = "Creating Continuous Disturbance recording on IED.\n"
                             "This may take several minutes - please wait";
-/// Shorter pauses are the line's own.
-constexpr int noticedSeconds = 3;
 constexpr char unexpectedError[] = "VORAN is reporting an unexpected error. Please wait and try again.";
 
 void warnOnGet(const QString& text)
@@ -33,11 +29,19 @@ void warnOnGet(const QString& text)
     prompts::warn(text, getCaption);
 }
 
+/// A recorder that stopped answering is not busy: the link is lost, and the question about it follows.
+void warnOfFailedExchange(const linkwell::UnansweredWatch& watch)
+{
+    warnOnGet(watch.seen() ? "Communication failure: the IED stopped answering."
+                           : "Communication failure; VORAN may be busy. Please wait and try again.");
+}
+
 /// False, after telling the user, unless the answer has files to fetch.
-bool hasFilesToFetch(const std::optional<sICCdrData>& answer, std::int16_t status)
+bool hasFilesToFetch(const std::optional<sICCdrData>& answer, std::int16_t status,
+                     const linkwell::UnansweredWatch& watch)
 {
     if (!answer && status == sICCdrData::Failed) {
-        warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
+        warnOfFailedExchange(watch);
         return false;
     }
     switch (answer ? answer->status : status) {
@@ -57,7 +61,7 @@ bool hasFilesToFetch(const std::optional<sICCdrData>& answer, std::int16_t statu
         return false;
     }
     if (!answer) {
-        warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
+        warnOfFailedExchange(watch);
         return false;
     }
     if (answer->files.empty()) {
@@ -95,45 +99,31 @@ Extraction extractPeriod(linkwell::cCDR& service, const RequestFields& fields, c
         return {};
     std::int16_t status = sICCdrData::Failed;
     std::optional<sICCdrData> answer;
+    const linkwell::UnansweredWatch watch;
     {
         // The recorder may take minutes to cut the period, and the user may give up waiting.
-        QString stage = "Getting CDR Info";
-        keelson::cProgressDlg progress(keelson::mainWindow(), getCaption, stage, 0);
-        QObject::connect(&progress, &QDialog::rejected, [] { linkwell::cCommBase::CancelExchange(); });
-        QElapsedTimer waited;
-        waited.start();
-        QTimer clock;
-        QObject::connect(&clock, &QTimer::timeout, [&] {
-            const qint64 seconds =
-                std::chrono::duration_cast<std::chrono::seconds>(onSuiteClock(Milliseconds(waited.elapsed()))).count();
-            if (seconds >= noticedSeconds && !progress.isCancelled())
-                progress.SetActivity(format("%s\n\nWaiting for the IED to answer, %d s", stage, seconds));
-        });
-        clock.start(scaled(1s));
-
+        linkwell::cAnswerWait progress(keelson::mainWindow(), getCaption, "Getting CDR Info");
         linkwell::sCdrInfo info;
         if (service.GetCDRInfo(info) != linkwell::result::Ok) {
-            progress.EndDialog();
+            progress.end();
             if (!progress.isCancelled())
-                warnOnGet("Communication failure; VORAN may be busy. Please wait and try again.");
+                warnOfFailedExchange(watch);
             return {};
         }
         const auto request = requestFor(fields, info);
         if (!request) {
-            progress.EndDialog();
+            progress.end();
             prompts::warn("The entered Start Date is outside the Retention Period; cannot create record.");
             return {};
         }
         if (progress.isCancelled())
             return {};
-        stage = creating;
-        progress.SetActivity(stage);
-        waited.restart();
+        progress.setStage(creating);
         answer = service.GetCDRData(*request, status);
         if (progress.isCancelled())
             return {};
     }
-    if (!hasFilesToFetch(answer, status))
+    if (!hasFilesToFetch(answer, status, watch))
         return {};
     return storeRecordings(service, *answer, fields.minutes, recordsFolder);
 }

@@ -1,5 +1,7 @@
 #include "plugins/event_list/event_list_view.h"
 
+#include "device_comms/link/answer_wait.h"
+#include "device_comms/link/unanswered_watch.h"
 #include "device_comms/services/ied_event.h"
 #include "platform/core/prompts.h"
 #include "platform/ui/printing.h"
@@ -105,7 +107,13 @@ bool cEventListView::refresh()
     const std::shared_ptr<linkwell::cIEDevent> service = m_link.get();
     if (!service)
         return false;
-    std::optional<FetchedEvents> fetched = fetchEvents(*service, GetDocument()->deviceFolder());
+    std::optional<FetchedEvents> fetched;
+    {
+        // A recorder that is slow to list its events keeps the user waiting: the window counts it, and Cancel ends it.
+        linkwell::cAnswerWait wait(window(), "Event List", "Getting the event list from the IED",
+                                   linkwell::cAnswerWait::Shown::OnceNoticed);
+        fetched = fetchEvents(*service, GetDocument()->deviceFolder());
+    }
     if (!fetched || isDestroyed())
         return false;
     m_eventCount = fetched->count;
@@ -133,14 +141,33 @@ void cEventListView::EventListErase()
             prompts::error("The event list could not be fetched from the IED, so no events were erased.");
         return;
     }
+    // Nothing was there to erase; an erase now could only take events that arrived since, unseen.
+    if (m_model.isEmpty()) {
+        prompts::show({.text = "The IED holds no events: nothing was erased.", .icon = prompts::Icon::Information});
+        return;
+    }
     // The list file holds what the recorder holds, and the next fetch replaces it: the erased list is kept apart.
-    if (const Status kept = keepErasedEvents(GetDocument()->deviceFolder(), QDateTime::currentDateTime()); !kept) {
+    QString keptPath;
+    if (const Status kept = keepErasedEvents(GetDocument()->deviceFolder(), QDateTime::currentDateTime(), &keptPath);
+        !kept) {
         if (!isDestroyed())
             prompts::error("The event list could not be kept on disk, so no events were erased.\n" + kept.error);
         return;
     }
-    if (service->DeleteAllEvents() != linkwell::result::Ok && !isDestroyed())
-        prompts::error("The IED did not erase its events.");
+    const linkwell::UnansweredWatch watch;
+    const linkwell::Result erased = service->DeleteAllEvents();
+    if (isDestroyed())
+        return;
+    // The path on a line of its own, where it does not break.
+    const QString keptIn = "\n\nThe list shown is kept in:\n" + keptPath;
+    if (erased == linkwell::result::Ok)
+        prompts::show({.text = "The events were erased from the IED." + keptIn, .icon = prompts::Icon::Information});
+    else if (watch.seen())
+        prompts::warn("The IED stopped answering before it confirmed the erase: it may or may not have erased its "
+                      "events. Refresh the list once connected." +
+                      keptIn);
+    else
+        prompts::error("The IED did not erase its events." + keptIn);
 }
 
 void cEventListView::EventListPrint(PrintMode mode)

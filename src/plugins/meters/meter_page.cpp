@@ -35,6 +35,8 @@ cBaseMeterView::cBaseMeterView(cVoranMeterRHSView& tabs, PageKind kind, const sM
 
     m_timer.setSingleShot(true);
     m_timer.callOnTimeout(this, &cBaseMeterView::readNow);
+    m_missed.setSingleShot(true);
+    m_missed.callOnTimeout(this, [this] { SetStale(true); });
 }
 
 bool cBaseMeterView::Create()
@@ -113,10 +115,12 @@ void cBaseMeterView::readNow()
     if (m_frozen || m_requestOut || !m_shown)
         return;
     m_requestOut = true;
+    m_missed.start(scaled(readPeriod));
     const QPointer alive(this);
     const ReadAnswer answer = m_tabs.readFor(*this);
     if (!alive)
         return;
+    m_missed.stop();
     m_requestOut = false;
     if (isDestroyed())
         return;

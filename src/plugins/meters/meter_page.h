@@ -71,6 +71,8 @@ private:
     QString m_title;
     Grid* m_grid;
     QTimer m_timer;
+    /// Runs while a read is out: when the next read would have been due, the values shown are no longer live.
+    QTimer m_missed;
     bool m_shown = false;
     bool m_frozen = false;
     bool m_requestOut = false;

@@ -29,4 +29,9 @@ void showDeviceFailure(const QString& what, linkwell::Result failure)
     prompts::error(reason.isEmpty() ? what : what + "\n" + reason, recordManagerCaption);
 }
 
+void showUnconfirmed(const QString& text)
+{
+    prompts::warn(text, recordManagerCaption);
+}
+
 } // namespace zek::stackroom

@@ -9,5 +9,7 @@ namespace zek::stackroom {
 
 /// `what` says what could not be done; the reason follows it on a line of its own.
 void showDeviceFailure(const QString& what, linkwell::Result failure);
+/// A request that got no answer, which the recorder may have carried out all the same.
+void showUnconfirmed(const QString& text);
 
 } // namespace zek::stackroom

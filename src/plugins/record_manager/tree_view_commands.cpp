@@ -184,9 +184,10 @@ void cRcdMgrLHSView::deleteRemote(const Entries& entries)
         return;
     const int unansweredBefore = linkwell::cCommBase::UnansweredCount();
     if (newTransfer().erase(keysOf(entries)).size() != entries.size()) {
-        // Each refusal has been told already; a recorder that did not answer has not.
+        // Each refusal has been told already; a recorder that did not answer has not, and may have deleted them.
         if (linkwell::cCommBase::UnansweredCount() != unansweredBefore)
-            showDeviceFailure("Unable to delete the records from the IED.", linkwell::result::ReceiveFailed);
+            showUnconfirmed("The IED stopped answering before it confirmed the delete: it may or may not have "
+                            "deleted the records. Refresh the list once connected.");
         return FillTreeCtrl();
     }
     m_tree->clearSelection();

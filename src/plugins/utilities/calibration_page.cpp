@@ -579,6 +579,7 @@ bool cCalibrationView::SaveCalibration()
 {
     enum { Saved, NoLink, Refused };
     int failure = Saved;
+    const linkwell::UnansweredWatch watch;
     {
         // The main window waits, under the wait cursor, while the recorder loads the table; on every way out it
         // takes input again before anything is told.
@@ -596,10 +597,11 @@ bool cCalibrationView::SaveCalibration()
             return false;
     }
     if (failure != Saved) {
-        prompts::show({.text = QString("Unable to save, possible cause:  ") +
-                               (failure == NoLink ? "no connection" : "communication failure"),
-                       .caption = saveFailedCaption(group, deviceName()),
-                       .icon = prompts::Icon::Error});
+        if (failure == NoLink || !reportUnanswered(watch, group))
+            prompts::show({.text = QString("Unable to save, possible cause:  ") +
+                                   (failure == NoLink ? "no connection" : "communication failure"),
+                           .caption = saveFailedCaption(group, deviceName()),
+                           .icon = prompts::Icon::Error});
         EnableCalControls(m_service.isConnected());
         EnableSave(m_modified && m_service.isConnected());
         return false;

@@ -499,10 +499,13 @@ void cCommPort2View::SaveToIED()
 bool cCommPort2View::saveSettings()
 {
     const QString device = deviceName();
+    const linkwell::UnansweredWatch watch;
     const auto fail = [&] {
-        prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED failure",
-                       .caption = QString("Saving Commport Settings to %1...").arg(device),
-                       .icon = prompts::Icon::Error});
+        if (!reportUnanswered(watch, "Commport Settings"))
+            prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED "
+                                   "failure",
+                           .caption = QString("Saving Commport Settings to %1...").arg(device),
+                           .icon = prompts::Icon::Error});
         EnableSave(true);
         EnableGetFromIED(true);
         return false;

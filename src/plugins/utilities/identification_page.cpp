@@ -95,7 +95,7 @@ cIEDIdentificationView::cIEDIdentificationView() : cUtilityRHSView(UtilityPage::
         EnableCancel(m_settings.isModified());
         EnableGetFromIED(m_settings.isModified());
     });
-    track(m_settings);
+    track(m_settings, group);
     enableEdits(false);
 }
 
@@ -176,6 +176,8 @@ void cIEDIdentificationView::refresh()
     showDeviceTexts();
     showPmuVersion();
     showCommands();
+    if (offerKeptEdits())
+        showCommands();
 }
 
 void cIEDIdentificationView::showCommands()
@@ -275,6 +277,7 @@ bool cIEDIdentificationView::saveIdentification()
     if (!form().commit())
         return false;
     Status status = linkwell::result::Ok;
+    const linkwell::UnansweredWatch watch;
     {
         const HoldMainWindow held(*this);
         status = whileBusy([&] { return m_settings.save(send, read()); });
@@ -282,10 +285,12 @@ bool cIEDIdentificationView::saveIdentification()
     if (isDestroyed())
         return false;
     if (status != linkwell::result::Ok) {
-        // The edits stay, and the recorder's copy is still what it held.
-        prompts::show({.text = "Fail to save IED Identification to IED, possible cause:  communication to IED failed.",
-                       .caption = QString("Save Identification to %1...").arg(deviceName()),
-                       .icon = prompts::Icon::Error});
+        // The edits stay, and the recorder's copy is still what it held as far as is known.
+        if (!reportUnanswered(watch, group))
+            prompts::show(
+                {.text = "Fail to save IED Identification to IED, possible cause:  communication to IED failed.",
+                 .caption = QString("Save Identification to %1...").arg(deviceName()),
+                 .icon = prompts::Icon::Error});
         EnableSave(true);
         EnableCancel(true);
         EnableGetFromIED(true);

@@ -311,6 +311,7 @@ bool cNotifyPage::saveNotify()
         return false;
     }
     Status status = linkwell::result::Failed;
+    const linkwell::UnansweredWatch watch;
     cUtilityMgrFrame* owner = frame();
     if (m_haveSettings && m_shared && owner) {
         const Busy busy(*this);
@@ -320,9 +321,11 @@ bool cNotifyPage::saveNotify()
             return false;
     }
     if (status != linkwell::result::Ok) {
-        prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED failure",
-                       .caption = QString("Saving Notify Settings to %1...").arg(deviceName()),
-                       .icon = prompts::Icon::Error});
+        if (!reportUnanswered(watch, "Notify Settings"))
+            prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED "
+                                   "failure",
+                           .caption = QString("Saving Notify Settings to %1...").arg(deviceName()),
+                           .icon = prompts::Icon::Error});
         EnableSave(isLinkConnected());
         EnableGetFromIED(isLinkConnected());
         return false;

@@ -26,4 +26,14 @@ QString saveFailedText(Status status)
            ((status & 0xFF) == mishap::comm_error::NoConnection ? "no connection" : "communication failure");
 }
 
+QString unconfirmedCaption(const QString& group, const QString& device)
+{
+    return format("Save %s to %s Not Confirmed...", group, device);
+}
+
+QString keptEditsCaption(const QString& group, const QString& device)
+{
+    return format("%s of %s...", group, device);
+}
+
 } // namespace zek::toolhall

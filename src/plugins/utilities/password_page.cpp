@@ -324,6 +324,7 @@ void cPasswordView::SaveToIED()
 bool cPasswordView::SavePasswords()
 {
     Status status = linkwell::result::Failed;
+    const linkwell::UnansweredWatch watch;
     {
         const HoldMainWindow held(*this);
         const Busy busy(*this);
@@ -360,7 +361,7 @@ bool cPasswordView::SavePasswords()
     if (status != linkwell::result::Ok) {
         const bool denied = status == linkwell::result::NoFileAccess;
         // The user who cancelled the upload knows why nothing was saved: that is no failure of the recorder.
-        if (status != linkwell::result::Cancelled)
+        if (status != linkwell::result::Cancelled && !reportUnanswered(watch, "Passwords"))
             prompts::show({.text = denied ? "Access denied"
                                           : "Unable to save, possible cause:  no connection to IED or Communication "
                                             "to IED failure",

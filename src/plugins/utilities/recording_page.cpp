@@ -716,6 +716,7 @@ bool cRecordingSettingView::saveRecording()
 {
     enum { Sent, NoLink, Storage, HighSpeed, LowSpeed, Trend };
     int failure = Sent;
+    const linkwell::UnansweredWatch watch;
     if (!m_service.get() || !m_service.isConnected()) {
         failure = NoLink;
     } else {
@@ -759,9 +760,10 @@ bool cRecordingSettingView::saveRecording()
     if (failure != Sent) {
         const QString device = deviceName();
         if (failure == NoLink) {
-            prompts::show({.text = "Unable to communicate settings to IED",
-                           .caption = QString("Save Recording Setting to %1...").arg(device),
-                           .icon = prompts::Icon::Error});
+            if (!reportUnanswered(watch, "Recording Settings"))
+                prompts::show({.text = "Unable to communicate settings to IED",
+                               .caption = QString("Save Recording Setting to %1...").arg(device),
+                               .icon = prompts::Icon::Error});
         } else {
             static const char* captions[] = {
                 "Save Overall Recording Settings failed ...", "Save High Speed Recording Settings failed ...",

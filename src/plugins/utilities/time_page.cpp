@@ -496,6 +496,7 @@ bool cTimeControlView::saveTimeSettings()
     m_clockTimer.stop();
     const linkwell::sTimeCoord sent = m_edits;
     Status status = linkwell::result::Ok;
+    const linkwell::UnansweredWatch watch;
     {
         const HoldMainWindow held(*this);
         status = whileBusy([&] { return command->SetTimeCoord(sent); });
@@ -503,10 +504,11 @@ bool cTimeControlView::saveTimeSettings()
     if (!self)
         return false;
     if (status != linkwell::result::Ok) {
-        // The edits stay, with Save, and the recorder's copy is still what it holds.
-        prompts::show({.text = QString("Save IRIG Time Signal Properties to %1 failed.").arg(device),
-                       .caption = "Save IRIG Time Signal Properties failed ...",
-                       .icon = prompts::Icon::Error});
+        // The edits stay, with Save, and the recorder's copy is still what it holds as far as is known.
+        if (!reportUnanswered(watch, "IRIG Time Signal Properties"))
+            prompts::show({.text = QString("Save IRIG Time Signal Properties to %1 failed.").arg(device),
+                           .caption = "Save IRIG Time Signal Properties failed ...",
+                           .icon = prompts::Icon::Error});
         if (self && isVisible())
             QTimer::singleShot(tickPeriod, this, [this] {
                 if (isVisible() && !m_clockTimer.isActive())
@@ -545,6 +547,7 @@ bool cTimeControlView::ManualSetTime(const QDateTime& time)
     // The fields are the recorder's UTC, whatever the host's zone and its daylight saving time.
     const QDateTime utc(time.date(), time.time(), Qt::UTC);
     Status status = linkwell::result::NotConnected;
+    const linkwell::UnansweredWatch watch;
     if (command && command->IsConnected()) {
         const QPointer<cTimeControlView> self(this);
         status = whileBusy([&] { return command->SetTime(std::int32_t(utc.toSecsSinceEpoch())); });
@@ -552,6 +555,8 @@ bool cTimeControlView::ManualSetTime(const QDateTime& time)
             return false;
     }
     if (status != linkwell::result::Ok) {
+        if (reportUnanswered(watch, settingsGroup))
+            return false;
         prompts::show({.text = saveFailedText(status),
                        .caption = saveFailedCaption(settingsGroup, device),
                        .icon = prompts::Icon::Error});

@@ -36,11 +36,18 @@ void cUtilityRHSView::OnShowWindow(bool show)
 
 void cUtilityRHSView::OnDestroy()
 {
+    // A page that the lost link closes keeps what the user had typed.
+    if (!isLinkConnected()) {
+        for (const auto& keep : m_keeps)
+            keep();
+    }
     leaveLink();
 }
 
 void cUtilityRHSView::OnClose()
 {
+    // Closed by the user, past the page's save question; the lost link's clean-up closes pages without one.
+    m_closed = isLinkConnected();
     // Settings sent from a page may have changed what the recorder says of itself: read it again.
     auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument());
     if (document && std::exchange(document->mSettingsSaved, false))
@@ -196,6 +203,30 @@ bool cUtilityRHSView::confirmSaved()
     if (auto* document = dynamic_cast<keelson::cBridgedeckDocBase*>(GetDocument()))
         document->mSettingsSaved = true;
     return true;
+}
+
+bool cUtilityRHSView::reportUnanswered(const linkwell::UnansweredWatch& watch, const QString& group)
+{
+    if (!watch.seen())
+        return false;
+    m_unconfirmed = true;
+    prompts::show(
+        {.text = unconfirmedText, .caption = unconfirmedCaption(group, deviceName()), .icon = prompts::Icon::Warning});
+    return true;
+}
+
+bool cUtilityRHSView::askForKeptEdits(const QString& group, bool unconfirmed, bool held)
+{
+    const QString caption = keptEditsCaption(group, deviceName());
+    if (held) {
+        if (unconfirmed)
+            prompts::show({.text = unconfirmedTakenText, .caption = caption, .icon = prompts::Icon::Information});
+        return false;
+    }
+    return prompts::show({.text = unconfirmed ? unconfirmedNotTakenText : unsavedDifferText,
+                          .caption = caption,
+                          .icon = prompts::Icon::Question,
+                          .buttons = prompts::Buttons::YesNo}) == prompts::Answer::Yes;
 }
 
 void cUtilityRHSView::showSaveFailed(const QString& group, Status status)

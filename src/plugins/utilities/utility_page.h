@@ -3,7 +3,9 @@
 #pragma once
 
 #include "console_framework/ui/frames/device_view.h"
+#include "device_comms/link/unanswered_watch.h"
 #include "platform/ui/form.h"
+#include "plugins/utilities/kept_edits.h"
 #include "plugins/utilities/page_settings.h"
 #include "plugins/utilities/utility_tabs.h"
 
@@ -69,15 +71,21 @@ protected:
     void checkOnLeave(QWidget* control);
 
     /// Binds the page's form to its block: edits enable Save, and a disconnect leaves the block unread and
-    /// unmodified.
+    /// unmodified. What the user had typed, or saved without an answer, is kept through the lost link and offered
+    /// again once the recorder has been read (`offerKeptEdits`).
     template <typename Block>
-    void track(cPageSettings<Block>& settings)
+    void track(cPageSettings<Block>& settings, const QString& group)
     {
         connect(&m_form, &Form::modified, this, [this, &settings] {
             settings.noteEdited();
             EnableSave(settings.isModified() && isLinkConnected());
         });
-        m_forgets.push_back([&settings] { settings.forget(); });
+        m_forgets.push_back([this, &settings] {
+            keepThroughLostLink(settings);
+            settings.forget();
+        });
+        m_keeps.push_back([this, &settings] { keepThroughLostLink(settings); });
+        m_offers.push_back([this, &settings, group] { return offerKeptEdits(settings, group); });
     }
 
     /// The page is shown: reads the recorder once for this showing and fills the form. Gives false when the read
@@ -95,6 +103,39 @@ protected:
         return *status == linkwell::result::Ok;
     }
 
+    /// After a read of the recorder: what the user had typed or saved when the link was lost is set beside what the
+    /// recorder holds now, and the user chooses. True when the user's values are back in the form, with Save.
+    template <typename Block>
+    bool offerKeptEdits(cPageSettings<Block>& settings, const QString& group)
+    {
+        const std::optional<KeptEdits> kept = cKeptEdits::take(deviceName(), m_page);
+        const Block* mine = kept ? std::any_cast<Block>(&kept->edits) : nullptr;
+        if (!mine || !settings.recorder())
+            return false;
+        if (!askForKeptEdits(group, kept->unconfirmed, *settings.recorder() == *mine))
+            return false;
+        settings.edits() = *mine;
+        settings.noteEdited();
+        settings.keepEdits();
+        m_form.fill();
+        EnableSave(true);
+        return true;
+    }
+    /// Every block that the page tracks; a page calls it once a read has filled it whole, so that the user sees the
+    /// recorder's values beside the question. True when any values came back.
+    bool offerKeptEdits()
+    {
+        bool back = false;
+        for (const auto& offer : m_offers)
+            back = offer() || back;
+        return back;
+    }
+
+    /// After a send that failed: when a request went unanswered on the way, tells the user that the recorder may
+    /// have taken it, and the edits are kept, through the lost link that follows, to be checked against the recorder
+    /// after the next connect. False for a failure of another kind, which the page reports in its own words.
+    bool reportUnanswered(const linkwell::UnansweredWatch& watch, const QString& group);
+
     /// Checks the form, in order, and sends it. After a failure the user's values stay in the form and Save stays
     /// enabled; after success the recorder's settings are shown again. True when the recorder took them.
     template <typename Block>
@@ -104,6 +145,7 @@ protected:
         if (!m_form.commit())
             return false;
         Status status = linkwell::result::Ok;
+        const linkwell::UnansweredWatch watch;
         {
             const Busy busy(*this);
             status = settings.save(send, read);
@@ -111,7 +153,8 @@ protected:
         if (isDestroyed())
             return false;
         if (status != linkwell::result::Ok) {
-            showSaveFailed(group, status);
+            if (!reportUnanswered(watch, group))
+                showSaveFailed(group, status);
             EnableSave(true);
             return false;
         }
@@ -171,10 +214,30 @@ protected:
 private:
     void showSaveFailed(const QString& group, Status status);
 
+    template <typename Block>
+    void keepThroughLostLink(cPageSettings<Block>& settings)
+    {
+        const bool unconfirmed = std::exchange(m_unconfirmed, false);
+        // A page that the user closed, past its save question, keeps nothing.
+        if (m_closed || !settings.isLoaded() || !(unconfirmed || settings.isModified() || settings.keepsEdits()))
+            return;
+        // What is typed but not yet taken into the block counts too.
+        m_form.store();
+        cKeptEdits::keep(deviceName(), m_page, {settings.edits(), unconfirmed});
+    }
+    /// Whether the user wants the values kept through the lost link back; says nothing when the recorder holds them
+    /// and no save of them was left unanswered.
+    static bool askForKeptEdits(const QString& group, bool unconfirmed, bool held);
+
     UtilityPage m_page;
     Form m_form;
     std::vector<std::function<void()>> m_forgets;
+    std::vector<std::function<void()>> m_keeps;
+    std::vector<std::function<bool()>> m_offers;
     bool m_closeRefused = false;
+    /// A save went unanswered since the page last read or sent its settings.
+    bool m_unconfirmed = false;
+    bool m_closed = false;
 };
 
 } // namespace zek::toolhall

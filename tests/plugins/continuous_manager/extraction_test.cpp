@@ -4,6 +4,7 @@
 #include "platform/core/bytes.h"
 #include "plugins/continuous_manager/continuous_record.h"
 #include "support/modal_visitor.h"
+#include "support/waiting_user.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -123,10 +124,14 @@ TEST_F(ContinuousExtract, TellsEveryRefusalAndFetchesNothing)
         EXPECT_FALSE(get().fetched);
         EXPECT_THAT(messages(), ElementsAre(text));
     }
+    // A reply that makes no sense may come from a busy recorder; no reply at all means the link is lost.
+    link.recorder.planFault("CDRDGINF", ReplyFault::Short, 2);
+    get();
+    EXPECT_THAT(messages(), ElementsAre("Communication failure; VORAN may be busy. Please wait and try again."));
     sandbox().speedUpClock(50);
     link.recorder.planFault("CDRDGINF", ReplyFault::Silent);
     get();
-    EXPECT_THAT(messages(), ElementsAre("Communication failure; VORAN may be busy. Please wait and try again."));
+    EXPECT_THAT(messages(), ElementsAre("Communication failure: the IED stopped answering."));
     EXPECT_THAT(link.recorder.ftpCommands(), IsEmpty());
 }
 
@@ -139,28 +144,16 @@ TEST_F(ContinuousExtract, ItsWindowCountsTheWaitAndCancelEndsIt)
     const auto noHandler = qScopeGuard([] { linkwell::cCommBase::SetUnansweredHandler({}); });
     sandbox().speedUpClock(4);
     link.recorder.planFault("CDRDGDAT", ReplyFault::Silent);
-    QStringList seen;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowTitle() == "Get CDR Data") {
-                const QString text = window->findChild<QLabel*>()->text();
-                seen << text;
-                if (text.endsWith("Waiting for the IED to answer, 4 s"))
-                    window->findChild<QPushButton*>("cancel")->click();
-            }
-        }
-    });
-    user.start(20ms);
+    test::WaitingUser user("Get CDR Data", "Waiting for the IED to answer, 4 s");
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(get().fetched);
     // Well before the link's 20 s, on the test's clock.
     EXPECT_LT(clock.elapsed(), 12'000 / 4);
     user.stop();
-    EXPECT_TRUE(seen.contains("Creating Continuous Disturbance recording on IED.\n"
-                              "This may take several minutes - please wait\n\nWaiting for the IED to answer, 3 s"))
-        << seen.join('|').toStdString();
+    EXPECT_TRUE(user.seen.contains("Creating Continuous Disturbance recording on IED.\n"
+                                   "This may take several minutes - please wait\n\nWaiting for the IED to answer, 3 s"))
+        << user.seen.join('|').toStdString();
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_EQ(unanswered, 0);
     EXPECT_THAT(localFiles(), IsEmpty());

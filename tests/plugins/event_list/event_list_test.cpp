@@ -12,19 +12,25 @@
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
+#include "support/waiting_user.h"
 #include "support/window_looks.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace zek::annalist {
@@ -149,12 +155,23 @@ TEST_F(EventList, EraseFetchesTheListFirstAndErasesOnlyWhenThatWorked)
     EXPECT_THAT(recorder.events(), IsEmpty());
     EXPECT_EQ(model().events(), numberedEvents(101));
     EXPECT_TRUE(contentsOf(eventFile()).contains(numberedEvents(101).back().toLatin1()));
-    EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("Are you sure you want to erase ALL events?"));
     // The next fetch replaces the list file with what the recorder holds now; the erased list stays in its own.
     const QStringList kept = QDir(document.deviceFolder()).entryList({"Erased events *.txt"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     const QString keptPath = QDir(document.deviceFolder()).filePath(kept.front());
-    run(Command::Refresh);
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("Are you sure you want to erase ALL events?",
+                            "The events were erased from the IED.\n\nThe list shown is kept in:\n" + keptPath));
+
+    // A second erase, over the list still shown, finds nothing to erase: it keeps no empty file, and asks the
+    // recorder for nothing but the list.
+    recorder.forgetTraffic();
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    run(Command::Erase);
+    EXPECT_THAT(recorder.requestCodes(), ElementsAre("EVNTCETF"));
+    EXPECT_EQ(QDir(document.deviceFolder()).entryList({"Erased events *.txt"}, QDir::Files), kept);
+    EXPECT_EQ(sandbox().prompts.texts().last(), "The IED holds no events: nothing was erased.");
     EXPECT_THAT(model().events(), IsEmpty());
     EXPECT_FALSE(contentsOf(eventFile()).contains(numberedEvents(101).back().toLatin1()));
     EXPECT_EQ(readEventFile(keptPath)->events, numberedEvents(101));
@@ -171,6 +188,29 @@ TEST_F(EventList, EraseFetchesTheListFirstAndErasesOnlyWhenThatWorked)
     EXPECT_THAT(model().events(), IsEmpty());
     EXPECT_EQ(sandbox().prompts.texts().last(),
               "The event list could not be fetched from the IED, so no events were erased.");
+}
+
+TEST_F(EventList, ARefreshThatTheRecorderKeepsWaitingShowsAWindowThatCountsAndCancels)
+{
+    connect();
+    open();
+    int unanswered = 0;
+    linkwell::cCommBase::SetUnansweredHandler([&] { ++unanswered; });
+    const auto noHandler = qScopeGuard([] { linkwell::cCommBase::SetUnansweredHandler({}); });
+    sandbox().speedUpClock(4);
+    recorder.planFault("EVNTCETF", test::ReplyFault::Silent);
+    test::WaitingUser user("Event List", "Waiting for the IED to answer, 4 s");
+    QElapsedTimer clock;
+    clock.start();
+    run(Command::Refresh);
+    // Well before the link's 20 s, on the test's clock.
+    EXPECT_LT(clock.elapsed(), 12'000 / 4);
+    user.stop();
+    EXPECT_TRUE(user.seen.contains("Getting the event list from the IED\n\nWaiting for the IED to answer, 3 s"))
+        << user.seen.join('|').toStdString();
+    EXPECT_EQ(unanswered, 0) << "a cancel is no lost link";
+    // The list shown before stays.
+    EXPECT_EQ(model().events().size(), 100);
 }
 
 TEST_F(EventList, EnterAtTheEraseQuestionErasesNothing)

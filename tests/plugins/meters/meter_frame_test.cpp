@@ -378,6 +378,25 @@ TEST_F(MeterFrame, ValuesThatNewSettingsLeaveBehindLookStaleUntilReadAgain)
     EXPECT_EQ(valueLook(), live);
 }
 
+TEST_F(MeterFrame, ValuesLookStaleFromTheFirstReadThatTheRecorderMissesUntilItAnswersAgain)
+{
+    open();
+    show("Line1");
+    waitForCell("Line1", 0, 1, "138.00");
+    EXPECT_FALSE(page("Line1").isStale());
+    // An answer three read periods late: the values shown stop looking live when the next read was due.
+    recorder.planFault("METRREAD", test::ReplyFault::Delay, int(3 * cBaseMeterView::readPeriod.count()));
+    // Looked at while the page waits for its answer.
+    bool staleWhileOut = false;
+    QTimer look;
+    look.callOnTimeout(
+        [&] { staleWhileOut = staleWhileOut || (page("Line1").isRequestOut() && page("Line1").isStale()); });
+    look.start(5);
+    EXPECT_TRUE(waitUntil([&] { return staleWhileOut; }, patience)) << "stale before the late answer came";
+    look.stop();
+    EXPECT_TRUE(waitUntil([&] { return !page("Line1").isStale(); }, patience));
+}
+
 TEST_F(MeterFrame, CloseWorksWithoutTabs)
 {
     const auto closeAtOnce = [this] {

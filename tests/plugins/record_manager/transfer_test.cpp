@@ -2,9 +2,12 @@
 
 #include "platform/core/bytes.h"
 #include "record_file/generic_record.h"
+#include "support/read_only_documents.h"
 
 #include <QLabel>
 #include <QScopeGuard>
+
+#include <optional>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -62,7 +65,8 @@ TEST_F(RecordManager, ADownloadNeverReplacesAnotherRecord)
     EXPECT_THAT(rows("Local"), ElementsAre("2001-09-09-01.46.40.001F1", "2001-09-09-01.46.40.001F1 (2)"));
 }
 
-enum class Mishap { Cut, Reset, DiskFull, Cancel };
+/// `DiskFullAndNoLog`: the documents folder takes no error log either.
+enum class Mishap { Cut, Reset, DiskFull, DiskFullAndNoLog, Cancel };
 
 /// The mishap, the record of three that it strikes, and after how many bytes.
 struct InterruptedTransfer : RecordManager, testing::WithParamInterface<std::tuple<Mishap, std::pair<int, int>>> {};
@@ -85,7 +89,10 @@ TEST_P(InterruptedTransfer, LosesNothing)
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const auto restoreLimit = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
-    if (mishap == Mishap::DiskFull) {
+    std::optional<test::ReadOnlyDocuments> noLog;
+    if (mishap == Mishap::DiskFullAndNoLog)
+        noLog.emplace();
+    if (mishap == Mishap::DiskFull || mishap == Mishap::DiskFullAndNoLog) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit full{rlim_t(std::max(bytes, 30'000)), usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
@@ -101,6 +108,7 @@ TEST_P(InterruptedTransfer, LosesNothing)
     }
     click("getAndDelete");
 
+    // Hidden files count: none that arrived is left under the name it was fetched to.
     EXPECT_EQ(localFiles().size(), victim);
     EXPECT_EQ(failures.size(), 3 - victim);
     for (int position = 0; position < 3; ++position) {
@@ -111,7 +119,8 @@ TEST_P(InterruptedTransfer, LosesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(GetAndDelete, InterruptedTransfer,
-                         testing::Combine(testing::Values(Mishap::Cut, Mishap::Reset, Mishap::DiskFull, Mishap::Cancel),
+                         testing::Combine(testing::Values(Mishap::Cut, Mishap::Reset, Mishap::DiskFull,
+                                                          Mishap::DiskFullAndNoLog, Mishap::Cancel),
                                           testing::Values(std::pair(0, 1), std::pair(1, 50'000),
                                                           std::pair(2, 100'000))));
 

@@ -200,7 +200,7 @@ TEST_F(RecordManager, TriggersAndDeletesOnTheRecorder)
     EXPECT_EQ(recorder.records().size(), 1);
     EXPECT_EQ(rows("On IED").size(), 1);
 
-    // A recorder that does not answer is told of too, and is no refusal.
+    // A recorder that does not answer is told of too, and is no refusal: it may have deleted them.
     selectRemote();
     recorder.planFault("RCRDERSL", ReplyFault::Silent);
     sandbox().speedUpClock(100);
@@ -209,7 +209,9 @@ TEST_F(RecordManager, TriggersAndDeletesOnTheRecorder)
     recorder.planFault("RCRDSTRT", ReplyFault::Reset);
     click("triggerFault");
     EXPECT_THAT(sandbox().prompts.texts(),
-                ElementsAre("IED returned FALSE", "Unable to delete the records from the IED.\nSocket receive failed",
+                ElementsAre("IED returned FALSE",
+                            "The IED stopped answering before it confirmed the delete: it may or may not have deleted "
+                            "the records. Refresh the list once connected.",
                             "Unable to create the Fault recording on the IED.\nSocket receive failed"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -13,6 +14,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr auto TransferFailed = "An error has occurred transferring Trend file(s) from the IED.";
+constexpr auto IncompleteCopy = "The local copy of one or more trend files is incomplete, so the IED keeps its copy: "
+                                "Get offers the file again.";
 
 TrendFileId dayFile(int day, std::uint8_t folder = 3)
 {
@@ -127,12 +130,20 @@ TEST_F(ThreeDays, ACopyOfAnotherSizeThanListedStaysOnTheRecorder)
         EXPECT_FALSE(model.transfer(selection(), true));
         EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[1])));
         EXPECT_THAT(localFiles(), ElementsAre(nameOf(days[0]), nameOf(days[1]), nameOf(days[2])));
-        EXPECT_THAT(messages(), ElementsAre(TransferFailed));
-        // Nor does deleting the recorder's copies of the local files erase it.
+        EXPECT_THAT(messages(), ElementsAre(QString(TransferFailed) + "\n\n" + IncompleteCopy));
+        // Get offers it again, and the local bytes are those of the copy.
+        const auto counts = model.counts(selection());
+        EXPECT_EQ(counts.toTransfer, trendContents(days[1], Channel).size() + extra);
+        qint64 onDisk = 0;
+        for (const QString& name : localFiles())
+            onDisk += QFileInfo(model.deviceFolder() + '/' + name).size();
+        EXPECT_EQ(counts.local, onDisk);
+        // Nor does deleting the recorder's copies of the local files erase it, which the recorder was not asked to.
         sandbox().prompts.messages.clear();
+        recorder.forgetTraffic();
         EXPECT_FALSE(model.remove(selection(), TrendDeletion::RemoteThatAreLocal, EventDeletion::None));
         EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[1])));
-        EXPECT_THAT(messages(), ElementsAre("Unable to delete one or more trend/event files on IED."));
+        EXPECT_THAT(messages(), ElementsAre(IncompleteCopy));
         // Back to the start for the next case.
         sandbox().prompts.messages.clear();
         for (const QString& name : localFiles())
@@ -173,6 +184,18 @@ TEST_F(ThreeDays, ACancelKeepsWhatArrivedAndErasesOnlyThat)
         model.refresh();
         ASSERT_EQ(model.counts(selection()).toTransfer, model.counts(selection()).remote);
     }
+}
+
+TEST_F(ThreeDays, AFetchThatTheRecorderStopsAnsweringNamesTheCause)
+{
+    open();
+    sandbox().speedUpClock(20);
+    recorder.planDownloadFault(remoteNameOf(days[1]), DownloadFault::Hang, 300);
+    EXPECT_FALSE(model.transfer(selection(), true));
+    recorder.resume();
+    EXPECT_EQ(messages().last(),
+              "An error has occurred transferring Trend file(s) from the IED: the IED stopped answering.");
+    EXPECT_THAT(recorder.trendFiles(), testing::Contains(remoteNameOf(days[1])));
 }
 
 TEST_F(ThreeDays, AFileRefusedBeforeACancelIsStillReported)

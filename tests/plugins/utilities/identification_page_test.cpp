@@ -1,4 +1,5 @@
 #include "plugins/utilities/identification_page.h"
+#include "plugins/utilities/page_texts.h"
 #include "plugins/utilities/tab_view.h"
 #include "plugins/utilities/utility_frame.h"
 
@@ -154,6 +155,54 @@ TEST_F(IdentificationPage, ARefusedSaveKeepsTheEditsAndCancelShowsTheRecordersVa
     EXPECT_EQ(edit("stationName").text(), "Northfield");
     EXPECT_FALSE(button("save").isEnabled());
     EXPECT_EQ(sentStationName(), "Southgate"); // the one refused send, and nothing since
+}
+
+TEST_F(IdentificationPage, ASaveThatGetsNoAnswerMayHaveBeenTakenAndIsReadBackAfterTheNextConnect)
+{
+    sandbox().speedUpClock(20);
+    const struct {
+        const char* kind;
+        ReplyFault fault;
+        const char* held; ///< by the recorder, once it has come back
+        const char* told; ///< after the next connect
+        bool saveOffered;
+    } cases[] = {
+        {"never carried out", ReplyFault::Silent, "Northfield", unconfirmedNotTakenText, true},
+        {"carried out, answered too late", ReplyFault::Late, "Northfield East", unconfirmedTakenText, false},
+    };
+    for (const auto& each : cases) {
+        open();
+        type("stationName", "Northfield East");
+        recorder.planFault("CNFGSUID", each.fault);
+        button("save").click();
+        EXPECT_EQ(sandbox().prompts.texts(), QStringList{unconfirmedText}) << each.kind;
+        EXPECT_EQ(sandbox().prompts.messages.at(0).caption, "Save Unit Identification to Bay 4 Not Confirmed...");
+        EXPECT_EQ(edit("stationName").text(), "Northfield East") << each.kind;
+
+        // The lost link's clean-up: the link ends and the utility manager closes with it.
+        document.mConnected = false;
+        connection.Disconnect();
+        button("close").click();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000));
+        recorder.resume();
+        sandbox().prompts.messages.clear();
+
+        sandbox().prompts.answers = {Answer::Yes};
+        open();
+        keelson::sUnitIdent held;
+        ASSERT_EQ(connection.GetUnitID(held, linkwell::AccessCheck::Skip), 0);
+        EXPECT_EQ(held.stationName, each.held) << each.kind;
+        EXPECT_EQ(sandbox().prompts.texts(), QStringList{each.told}) << each.kind;
+        // Either the recorder shows the change, or the user has the values back to save again.
+        EXPECT_EQ(edit("stationName").text(), "Northfield East") << each.kind;
+        EXPECT_EQ(button("save").isEnabled(), each.saveOffered) << each.kind;
+
+        sandbox().prompts.answers = {Answer::No};
+        button("close").click();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000));
+        connection.Disconnect();
+        sandbox().prompts.messages.clear();
+    }
 }
 
 TEST_F(IdentificationPage, LeavingWithEditsAsksAndNoGivesTheRecordersValuesBack)

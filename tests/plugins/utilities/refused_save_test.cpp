@@ -1,4 +1,5 @@
 // A save that the recorder refuses loses none of the user's values, on any page and however it was asked for.
+#include "plugins/utilities/page_texts.h"
 #include "plugins/utilities/zone_offset_box.h"
 
 #include "settings_page_fixture.h"
@@ -90,6 +91,13 @@ const struct {
     const char* name;
     const char* code;
 } heldCases[] = {{"Identification", "CNFGSUID"}, {"Recording", "CNFGSRTP"}, {"Time", "TIMESTCS"}};
+
+/// The request that carries each page's settings to the recorder.
+const struct {
+    const char* name;
+    const char* code;
+} sendCodes[] = {{"Identification", "CNFGSUID"}, {"Communication", "CNFGSSPS"}, {"CommunicationPmu", "CNFGSSPS"},
+                 {"Recording", "CNFGSRTP"},      {"Time", "TIMESTCS"},          {"Notify", "CNFGSNFI"}};
 
 /// How the user asks for the save that the recorder refuses.
 enum class Asked { SaveButton, YesOnLeaving, YesOnClosing };
@@ -197,6 +205,42 @@ std::string heldName(const testing::TestParamInfo<RefusedSave::ParamType>& info)
 
 INSTANTIATE_TEST_SUITE_P(PagesThatHoldIt, HeldSave,
                          testing::Combine(testing::Values(pageCases[0], pageCases[3], pageCases[4]),
+                                          testing::Values(Asked::SaveButton)),
+                         heldName);
+
+struct UnansweredSave : RefusedSave {};
+
+TEST_P(UnansweredSave, SaysThatTheRecorderMayHaveTakenItAndTheRecorderThatCameBackHoldsIt)
+{
+    const PageCase& each = pageCase();
+    const auto* send = std::find_if(std::begin(sendCodes), std::end(sendCodes),
+                                    [&](const auto& c) { return std::string_view(c.name) == each.name; });
+    ASSERT_NE(send, std::end(sendCodes));
+    ASSERT_TRUE(openAndEdit(each));
+    sandbox().speedUpClock(20);
+    // Carried out at once, and answered only after the link's time-out.
+    recorder->planFault(send->code, ReplyFault::Late);
+    button("save").click();
+    QApplication::processEvents();
+    EXPECT_EQ(messageTexts(), QStringList{unconfirmedText});
+
+    loseLink();
+    recorder->resume();
+    sandbox().prompts.messages.clear();
+    connectAndOpen(each.commVersion);
+    cUtilityRHSView* page = pageOf(each.page);
+    ASSERT_TRUE(page);
+    frame->tabView()->ActivateTab(page);
+    QApplication::processEvents();
+    EXPECT_TRUE(each.shown(*this)) << "the recorder holds the change, read again";
+    // The page that kept the values says so; none asks to have values back that the recorder holds.
+    for (const QString& text : messageTexts())
+        EXPECT_EQ(text, unconfirmedTakenText);
+}
+
+INSTANTIATE_TEST_SUITE_P(PagesThatSendAMessage, UnansweredSave,
+                         testing::Combine(testing::Values(pageCases[0], pageCases[1], pageCases[2], pageCases[3],
+                                                          pageCases[4], pageCases[5]),
                                           testing::Values(Asked::SaveButton)),
                          heldName);
 

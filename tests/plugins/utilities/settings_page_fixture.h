@@ -89,6 +89,22 @@ struct SettingsPage : testing::Test {
         recorder = std::make_unique<zek::test::SimRecorder>(options);
         if (prepare)
             prepare(*recorder);
+        connectAndOpen(commVersion);
+    }
+
+    /// The lost link's clean-up, as the console does it: the link ends, and the utility manager closes with it.
+    void loseLink()
+    {
+        document.mConnected = false;
+        connection.Disconnect();
+        if (frame)
+            button("close").click();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000)) << "the utility manager stays";
+    }
+
+    /// Connects again to the same recorder and opens the utility manager.
+    void connectAndOpen(int commVersion = 204)
+    {
         ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder->address(), nullptr));
         document.mConnected = true;
         keelson::sIED_Identification identification;

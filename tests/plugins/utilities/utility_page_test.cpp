@@ -35,12 +35,18 @@ public:
             layout->addWidget(edit);
             checkOnLeave(edit);
         }
-        track(settings);
+        track(settings, "Recording Settings");
     }
 
     using cUtilityRHSView::form;
 
-    bool show() { return refresh(settings, read()); }
+    bool show()
+    {
+        const bool filled = refresh(settings, read());
+        if (filled)
+            offerKeptEdits();
+        return filled;
+    }
     bool saveNow() { return save(settings, "Recording Settings", send(), read()); }
     void RestoreFromIED() override { restore(settings, read()); }
 
@@ -159,9 +165,55 @@ TEST(UtilityPage, ADisconnectLeavesTheSettingsUnreadAndUnmodified)
     static_cast<View&>(page).OnUpdate(nullptr, keelson::HintDisconnected);
     EXPECT_FALSE(page.settings.isLoaded());
     EXPECT_FALSE(page.settings.isModified());
+    sandbox().prompts.answers = {prompts::Answer::No};
     EXPECT_TRUE(page.show());
     EXPECT_EQ(page.reads, 2);
     EXPECT_EQ(page.normal->text(), "500");
+}
+
+TEST(UtilityPage, WhatWasTypedOutlivesALostLinkAndThePageAndTheUserChoosesOnceTheRecorderIsReadAgain)
+{
+    const struct {
+        const char* kind;
+        int heldAfter;          ///< what the recorder holds at the next read
+        prompts::Answer answer; ///< to the question, if one is asked
+        bool asked;
+        const char* shown;
+        bool saveOffered;
+    } cases[] = {
+        {"the user's values back", 500, prompts::Answer::Yes, true, "600", true},
+        {"the recorder's values", 500, prompts::Answer::No, true, "500", false},
+        {"the recorder holds them already", 600, prompts::Answer::Yes, false, "600", false},
+    };
+    for (const auto& each : cases) {
+        sandbox().prompts.messages.clear();
+        {
+            // The lost link's clean-up closes the page: its typed value, never committed, goes with it.
+            auto closing = std::make_unique<LengthsPage>();
+            closing->show();
+            closing->normal->setText("600");
+            static_cast<View&>(*closing).OnUpdate(nullptr, keelson::HintDisconnected);
+        }
+        LengthsPage page;
+        page.held = {10, each.heldAfter};
+        sandbox().prompts.answers = {each.answer};
+        EXPECT_TRUE(page.show()) << each.kind;
+        EXPECT_EQ(page.normal->text(), each.shown) << each.kind;
+        EXPECT_EQ(page.settings.isModified(), each.saveOffered) << each.kind;
+        EXPECT_EQ(sandbox().prompts.messages.size(), each.asked ? 1u : 0u) << each.kind;
+        if (each.asked) {
+            EXPECT_TRUE(sandbox().prompts.messages[0].text.startsWith("The values that you had not saved when the link "
+                                                                      "was lost differ from what the IED holds now."))
+                << each.kind;
+        }
+        // Seen once, they are not offered again.
+        page.OnShowWindow(false);
+        page.settings.hide();
+        sandbox().prompts.messages.clear();
+        EXPECT_TRUE(page.show()) << each.kind;
+        EXPECT_TRUE(sandbox().prompts.messages.empty()) << each.kind;
+        page.settings.forget();
+    }
 }
 
 } // namespace

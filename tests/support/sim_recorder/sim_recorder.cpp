@@ -19,7 +19,7 @@ constexpr int patienceMs = 60'000;
 /// By `ReplyFault`.
 constexpr const char* replyFaults[] = {"silent", "delay",   "split", "join_keep_alive", "split_keep_alive", "short",
                                        "cut",    "garbage", "noise", "stray",           "refuse",           "close",
-                                       "reset",  "hang"};
+                                       "reset",  "hang",    "late"};
 /// By `DownloadFault`.
 constexpr const char* downloadFaults[] = {"stall", "cut", "reset", "stall_confirmed", "refuse", "hang"};
 

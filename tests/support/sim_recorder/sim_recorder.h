@@ -41,6 +41,8 @@ enum class ReplyFault {
     Reset,
     /// The recorder stops answering anything, its connections left open, until `resume`.
     Hang,
+    /// As `Hang`, once the request has been carried out: a recorder that was only slow. The reply follows `resume`.
+    Late,
 };
 
 enum class DownloadFault {

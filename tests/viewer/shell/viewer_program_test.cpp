@@ -94,8 +94,23 @@ TEST(ViewerProgram, RegistersItselfWithoutAWindow)
     EXPECT_EQ(runProgram("Sarvex", {"-regserver"}).exitCode, 0);
     EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, autorun::viewerPathKey).text({}), siblingProgram("Sarvex"));
 
-    // Another process holds the settings for longer than a writer waits.
+    // Without a screen, or on one that nobody sees, nobody could answer a box: the damaged settings are set aside,
+    // and standard error says so.
     const QString settings = registryFilePath(RegistryRoot::ClassesRoot);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        sandbox().setEnv(variable, {});
+    for (const char* platform : {"", "offscreen"}) {
+        sandbox().setEnv("QT_QPA_PLATFORM", platform);
+        QFile damaged(settings);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write("{ not settings") > 0);
+        damaged.close();
+        const test::ProgramResult unseen = runProgram("Sarvex", {"-REGSERVER"});
+        EXPECT_EQ(unseen.exitCode, 0) << platform;
+        EXPECT_TRUE(unseen.errors.contains("is damaged")) << platform << ": " << unseen.errors.toStdString();
+        EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, autorun::viewerPathKey).text({}), siblingProgram("Sarvex"));
+    }
+
+    // Another process holds the settings for longer than a writer waits.
     QFile::remove(settings + ".lock");
     ASSERT_TRUE(QDir().mkpath(settings + ".lock"));
     const test::ProgramResult refused = runProgram("Sarvex", {"-REGSERVER"});

@@ -35,6 +35,12 @@ void tell(const QString& text, Icon icon = Icon::None, const QString& caption = 
 std::optional<LoadOutcome> checkContinuousRecording(const cConfigMgrLocalConfig& entry, LoadTarget& target)
 {
     std::optional<int> state = target.continuousRecordingState();
+    if (!state && target.wentUnanswered()) {
+        tell("The IED stopped answering when asked about its Continuous Disturbance Recording (CDR): the new "
+             "settings were not sent.",
+             Icon::Error);
+        return LoadOutcome::Unanswered;
+    }
     if (!state && target.commVersion() < commVersionWithCDRInfo)
         state = linkwell::sCdrInfo::NotDefined;
     if (state && (*state == linkwell::sCdrInfo::NotDefined || *state == linkwell::sCdrInfo::NotSupported)) {
@@ -149,6 +155,7 @@ void report(LoadOutcome outcome, const cConfigMgrLocalConfig& entry, LoadTarget&
         break;
     case LoadOutcome::Loaded:
     case LoadOutcome::Cancelled:
+    case LoadOutcome::Unanswered: // told where it happened
         break;
     }
 }
@@ -188,11 +195,16 @@ LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const Co
         const int oldRate = target.sampleRate();
         target.settingsSending();
         const linkwell::Result sent = target.putSettingsFile(entry.path());
-        if (sent == linkwell::result::Cancelled)
+        if (sent == linkwell::result::Cancelled) {
             outcome = LoadOutcome::Cancelled;
-        else if (sent != linkwell::result::Ok)
+        } else if (sent != linkwell::result::Ok && target.wentUnanswered()) {
+            tell("The IED stopped answering before it confirmed the new settings: it may or may not have taken "
+                 "them. Read them again once connected.",
+                 Icon::Warning);
+            outcome = LoadOutcome::Unanswered;
+        } else if (sent != linkwell::result::Ok) {
             outcome = LoadOutcome::UploadFailed;
-        else {
+        } else {
             const prompts::WaitCursor waiting;
             target.settingsSending();
             HandleSampleRate(oldRate, entry.ReadSampleRate(), target);

@@ -31,10 +31,21 @@ public:
     virtual void settingsSending() = 0;
     /// Tells the console's main window that the recorder samples at another rate now.
     virtual void sampleRateChanged() = 0;
+    /// The last request got no answer, which is no refusal: the recorder may have carried it out, and the link is
+    /// lost.
+    virtual bool wentUnanswered() const { return false; }
 };
 
-/// How a load ends; every value but `Loaded` stops it early.
-enum class LoadOutcome { Loaded = 0, UploadFailed = 1, Cancelled = 2, Unsupported = 3, ConversionFailed = 4 };
+/// How a load ends; every value but `Loaded` stops it early. `Unanswered`: the recorder stopped answering, and what
+/// it holds is not known.
+enum class LoadOutcome {
+    Loaded = 0,
+    UploadFailed = 1,
+    Cancelled = 2,
+    Unsupported = 3,
+    ConversionFailed = 4,
+    Unanswered = 5
+};
 
 /// A settings version that this program edits and converts.
 bool isSupportedVersion(int version);

@@ -11,6 +11,7 @@ FileKey FileKey::of(const linkwell::sTrendChanRcdId& id)
 void TrendFile::adoptLocal(const QString& path, const LocalHeader& header)
 {
     localPath = path;
+    localSize = header.size;
     if (!header.channelName.isEmpty())
         channelName = header.channelName;
     if (header.hasTimes) {

@@ -55,6 +55,8 @@ struct TrendFile {
     linkwell::sTrendChanRcdId id;
     std::uint32_t size = 0;
     QString localPath; ///< Empty when there is no local copy.
+    /// Of the local copy, as its header says: a copy of a file on the recorder is whole only at the size listed.
+    std::uint32_t localSize = 0;
     LocalSeconds start = 0;
     LocalSeconds end = 0;
     QString channelName;
@@ -70,6 +72,7 @@ struct TrendFile {
     bool isTemporary() const { return id.flags & file_flags::Temporary; }
     bool isRemote() const { return directory || onDemand; }
     bool isLocal() const { return !localPath.isEmpty(); }
+    bool hasWholeCopy() const { return isLocal() && (!isRemote() || localSize == size); }
     std::uint16_t option() const
     {
         return std::uint16_t((id.flags & file_flags::OptionMask) >> file_flags::OptionShift);

@@ -512,7 +512,7 @@ std::vector<TrendFile*> TrendModel::selectedTrendFiles(const ChannelSelection& s
 std::vector<TrendFile*> TrendModel::selectedRemoteFiles(const ChannelSelection& selection) const
 {
     std::vector<TrendFile*> files = selectedTrendFiles(selection);
-    std::erase_if(files, [](const TrendFile* file) { return !file->isRemote() || file->isLocal(); });
+    std::erase_if(files, [](const TrendFile* file) { return !file->isRemote() || file->hasWholeCopy(); });
     return files;
 }
 
@@ -539,10 +539,10 @@ ByteCounts TrendModel::counts(const ChannelSelection& selection) const
     ByteCounts counts;
     for (const TrendFile* file : selectedTrendFiles(selection)) {
         if (file->isLocal())
-            counts.local += file->size;
+            counts.local += file->localSize;
         if (file->isRemote())
             counts.remote += file->size;
-        if (file->isRemote() && !file->isLocal())
+        if (file->isRemote() && !file->hasWholeCopy())
             counts.toTransfer += file->size;
     }
     return counts;

@@ -114,7 +114,7 @@ public:
     bool isShown(const TrendChannel& channel, bool todaysTrends) const;
     /// Of the selected channels, channel by channel, each by start.
     std::vector<TrendFile*> selectedTrendFiles(const ChannelSelection& selection) const;
-    /// Those of them that are on the recorder only.
+    /// Those of them that are on the recorder only, or whose local copy is not whole.
     std::vector<TrendFile*> selectedRemoteFiles(const ChannelSelection& selection) const;
     std::vector<TrendFile*> localEventFilesInRange() const;
     ChannelSelection currentChannels(const ChannelSelection& selection) const;
@@ -142,6 +142,8 @@ public:
 private:
     struct ErasePass {
         bool failed = false;
+        /// A file was kept on the recorder, unasked, because its local copy is not whole.
+        bool keptForIncompleteCopy = false;
         bool stopped = false;
         bool erasedAny = false;
     };

@@ -22,6 +22,8 @@ namespace result = linkwell::result;
 
 constexpr LocalSeconds LastSecondOfDay = SecondsPerDay - 1;
 constexpr auto Caption = "Trend Manager";
+constexpr auto incompleteCopyText = "The local copy of one or more trend files is incomplete, so the IED keeps its "
+                                    "copy: Get offers the file again.";
 /// Stands for the recorder's area of files made on demand.
 const linkwell::sTrendDirId onDemandArea{0xFFFFFFFF, 255};
 
@@ -49,11 +51,14 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
     // A file refused before the user cancelled is still a failure to tell of.
     bool failedOtherwise = !cancelled || report.anyFailed();
     std::vector<TrendFile*> whole;
+    bool incomplete = false;
     for (const std::size_t index : arrived) {
-        if (verifyArrival(*wanted[index]))
+        if (verifyArrival(*wanted[index])) {
             whole.push_back(wanted[index]);
-        else
+        } else {
             failedOtherwise = true;
+            incomplete = incomplete || (wanted[index]->isLocal() && !wanted[index]->hasWholeCopy());
+        }
     }
     const bool complete = whole.size() == wanted.size();
     if (eraseAfter) {
@@ -63,7 +68,11 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
             prompts::error("Unable to delete one or more trend files on IED.", "Transfer/Delete remote trend files");
     }
     if (!complete && failedOtherwise) {
-        prompts::error("An error has occurred transferring Trend file(s) from the IED.", "Reading Trend Files");
+        // The cause, as the log names it, where it is known.
+        prompts::error(QString("An error has occurred transferring Trend file(s) from the IED") +
+                           (report.timedOut ? ": the IED stopped answering." : ".") +
+                           (incomplete ? QString("\n\n") + incompleteCopyText : QString()),
+                       "Reading Trend Files");
         if (status != result::Ok)
             scanRemoteDirectories(m_range.from, m_range.to);
     }
@@ -286,7 +295,7 @@ bool TrendModel::remove(const ChannelSelection& selection, TrendDeletion trends,
         // The recorder's copy goes only where the local one is that file, whole.
         const auto unproven =
             std::ranges::remove_if(remote, [this](TrendFile* file) { return !hasVerifiedCopy(*file); });
-        pass.failed = !unproven.empty();
+        pass.keptForIncompleteCopy = !unproven.empty();
         remote.erase(unproven.begin(), unproven.end());
     }
     eraseAll(remote, pass);
@@ -297,6 +306,8 @@ bool TrendModel::remove(const ChannelSelection& selection, TrendDeletion trends,
                 discard(file);
         }
     }
+    if (pass.keptForIncompleteCopy)
+        prompts::warn(incompleteCopyText, "Deleting remote trend/event files");
     if (pass.failed)
         prompts::error("Unable to delete one or more trend/event files on IED.", "Deleting remote trend/event files");
     pruneChannels();

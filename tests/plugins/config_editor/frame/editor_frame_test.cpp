@@ -177,9 +177,10 @@ TEST_F(EditorFrame, ASaveThatTheFullDiskStopsLeavesTheEditorToGoOnWith)
     sandbox().prompts.answers = {prompts::Answer::Ok};
     {
         const test::FullDisk full;
-        // The disk takes the error log too: the failure is told by whoever catches it.
-        EXPECT_THROW(frame->Close(), mishap::LogFailure);
+        // The disk takes the error log too: the save fails as with a log that takes its entry, and the editor stays.
+        EXPECT_NO_THROW(frame->Close());
     }
+    EXPECT_EQ(sandbox().prompts.texts().size(), 2) << sandbox().prompts.texts().join('|').toStdString();
     ASSERT_FALSE(closed());
     EXPECT_EQ(test::contentsOf(sandbox().path("Configs/Station.vrs")), before);
     EXPECT_TRUE(closeButton().isEnabled());

@@ -206,25 +206,25 @@ TEST_F(ConfigFolder, NothingIsLostWhenTheDiskIsFull)
     ASSERT_TRUE(configuration);
     cConfigMgrLocalConfig entry(path);
     const auto toldBy = [](const std::function<void()>& work) {
-        try {
-            work();
-        } catch (const mishap::LogFailure& failure) {
-            return QString::fromUtf8(failure.what());
-        }
-        return QString("nothing was thrown");
+        sandbox().prompts.messages.clear();
+        work();
+        return sandbox().prompts.texts().join('|');
     };
     const QString notice =
         "\n\nThe error log at " + joinPath(documentsFolder(), "BRIDGEDECKErrorLog.wlh") + " cannot be written.";
     {
         const FullDisk full;
-        // The disk takes the error log too: a failure that is to be shown then ends with the log's failure, which
-        // tells the failure first.
+        // The disk takes the error log too: a failure that is shown tells the log's failure after its own, and the
+        // work ends as it does with a log that takes it.
         EXPECT_EQ(toldBy([&] { writeConfiguration(*configuration, path); }),
-                  "Cannot open VORAN configuration file" + notice);
+                  "Cannot write VORAN configuration file" + notice);
         EXPECT_EQ(copyInPlace(path), std::nullopt);
         EXPECT_EQ(copyFromOtherIED(path, folder), std::nullopt);
-        EXPECT_EQ(toldBy([&] { entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }); }),
-                  "Cannot open VORAN configuration file" + notice);
+        // A conversion says nothing of its own: its caller tells the user what the result names.
+        ConvertResult converted = ConvertResult::Done;
+        EXPECT_EQ(toldBy([&] { converted = entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }); }),
+                  "");
+        EXPECT_EQ(converted, ConvertResult::CannotWrite);
         EXPECT_EQ(toldBy([&] { createNewConfig(folder, 1, "123"); }),
                   "Cannot create new VORAN configuration file" + notice);
     }

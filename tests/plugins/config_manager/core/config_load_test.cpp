@@ -35,8 +35,10 @@ public:
     }
     void settingsSending() override { ++hints; }
     void sampleRateChanged() override { ++rateChanges; }
+    bool wentUnanswered() const override { return unanswered; }
 
     bool connected = true;
+    bool unanswered = false;
     int recorderGeneration = 2;
     int frequency = 60;
     int version = 7;
@@ -118,6 +120,15 @@ TEST(Load, GuardsContinuousRecording)
     recorder.communicationVersion = 204;
     EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
     EXPECT_EQ(sandbox().prompts.messages.back().caption, "Warning on CDR data");
+
+    // One that has stopped answering ends the load there, with the cause, and no question or failure follows.
+    recorder.unanswered = true;
+    sandbox().prompts.messages.clear();
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Unanswered);
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList{"The IED stopped answering when asked about its Continuous Disturbance Recording (CDR): the "
+                          "new settings were not sent."});
+    EXPECT_EQ(recorder.puts, 1);
 }
 
 TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
@@ -130,6 +141,15 @@ TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
     EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::UploadFailed);
     EXPECT_EQ(sandbox().prompts.texts(), QStringList{"New settings upload failed\n"});
     EXPECT_EQ(contentsOf(path), before);
+
+    // A send that got no answer may have reached the recorder: that is no failure.
+    recorder.unanswered = true;
+    sandbox().prompts.messages.clear();
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Unanswered);
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList{"The IED stopped answering before it confirmed the new settings: it may or may not have "
+                          "taken them. Read them again once connected."});
+    recorder.unanswered = false;
 
     recorder.version = 205;
     EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Unsupported);

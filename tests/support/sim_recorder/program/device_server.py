@@ -61,6 +61,13 @@ class Connection:
         fault, value = self._server.take_fault(code)
         if fault == "hang":
             stop_answering()
+        if fault == "late":
+            # Carried out at once; only the reply waits for the test to resume it.
+            reply = self._server.recorder.answer(code, request)
+            stop_answering()
+            if reply:
+                self._peer.sendall(frame(*reply))
+            return code != "SYSTQUIT"
         if fault in ("reset", "close"):
             self.close(fault == "reset")
             return False

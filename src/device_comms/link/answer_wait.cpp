@@ -1,0 +1,60 @@
+#include "device_comms/link/answer_wait.h"
+
+#include "device_comms/link/comm_base.h"
+#include "platform/core/text.h"
+#include "platform/core/wait.h"
+
+namespace zek::linkwell {
+
+namespace {
+/// Shorter pauses are the line's own.
+constexpr int noticedSeconds = 3;
+} // namespace
+
+cAnswerWait::cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown)
+    : m_parent(parent), m_caption(caption), m_stage(stage)
+{
+    m_waited.start();
+    QObject::connect(&m_clock, &QTimer::timeout, [this] { tick(); });
+    m_clock.start(scaled(1s));
+    if (shown == Shown::AtOnce)
+        show();
+}
+
+cAnswerWait::~cAnswerWait() = default;
+
+void cAnswerWait::show()
+{
+    m_progress = std::make_unique<keelson::cProgressDlg>(m_parent, m_caption, m_stage, 0);
+    QObject::connect(m_progress.get(), &QDialog::rejected, [] { cCommBase::CancelExchange(); });
+}
+
+void cAnswerWait::setStage(const QString& stage)
+{
+    m_stage = stage;
+    if (m_progress)
+        m_progress->SetActivity(stage);
+    m_waited.restart();
+}
+
+void cAnswerWait::end()
+{
+    m_ended = true;
+    m_clock.stop();
+    if (m_progress)
+        m_progress->EndDialog();
+}
+
+void cAnswerWait::tick()
+{
+    const qint64 seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(onSuiteClock(Milliseconds(m_waited.elapsed()))).count();
+    if (seconds < noticedSeconds || m_ended)
+        return;
+    if (!m_progress)
+        show();
+    if (!m_progress->isCancelled())
+        m_progress->SetActivity(format("%s\n\nWaiting for the IED to answer, %d s", m_stage, seconds));
+}
+
+} // namespace zek::linkwell

@@ -1,0 +1,44 @@
+// The window of a request that may keep the user waiting on the recorder.
+#pragma once
+
+#include "console_framework/ui/dialogs/progress_dlg.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+namespace zek::linkwell {
+
+/// Shows the stage and, after a few seconds, how long the recorder has kept it waiting. Its Cancel ends the exchange
+/// that waits, without taking the link for lost.
+class cAnswerWait {
+public:
+    enum class Shown { AtOnce, OnceNoticed };
+
+    /// `OnceNoticed`: the window comes only when the wait is longer than the line's own pauses.
+    cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown = Shown::AtOnce);
+    cAnswerWait(const cAnswerWait&) = delete;
+    cAnswerWait& operator=(const cAnswerWait&) = delete;
+    ~cAnswerWait();
+
+    /// A new stage, whose wait is counted from now.
+    void setStage(const QString& stage);
+    bool isCancelled() const { return m_progress && m_progress->isCancelled(); }
+    void end();
+
+private:
+    void tick();
+    void show();
+
+    QPointer<QWidget> m_parent;
+    QString m_caption;
+    std::unique_ptr<keelson::cProgressDlg> m_progress;
+    QString m_stage;
+    QElapsedTimer m_waited;
+    QTimer m_clock;
+    bool m_ended = false;
+};
+
+} // namespace zek::linkwell

@@ -1,0 +1,28 @@
+// What the user had typed on a settings page when the link was lost: it outlives the page, which the lost link
+// closes, until the page has read the recorder again and the user has seen the two side by side.
+#pragma once
+
+#include "plugins/utilities/utility_tabs.h"
+
+#include <QString>
+
+#include <any>
+#include <optional>
+
+namespace zek::toolhall {
+
+struct KeptEdits {
+    /// The page's settings block, as typed.
+    std::any edits;
+    /// A save of them went unanswered: the recorder may or may not have taken them.
+    bool unconfirmed = false;
+};
+
+/// One set for each device and page, for as long as the program runs; a newer set replaces an older one.
+class cKeptEdits {
+public:
+    static void keep(const QString& device, UtilityPage page, KeptEdits edits);
+    static std::optional<KeptEdits> take(const QString& device, UtilityPage page);
+};
+
+} // namespace zek::toolhall
