@@ -2,6 +2,7 @@
 
 #include "plugins/config_editor/views/functions/phasor_view.h"
 
+#include <QCheckBox>
 #include <QMenu>
 
 namespace zek::cfgedit {
@@ -449,6 +450,10 @@ TEST_F(EditorOnRecorder, ALookAtTheTrendOrAFreeFrequencySendsNeither)
     select(Which::Channel, {"Channel Group 1", "Frequency", "1"});
     select(Which::Channel, {"Trend"});
     ASSERT_TRUE(frame->GetpVoranCfg()->trend);
+    // The new trend's event log is on, and the form shows it.
+    auto* events = frame->findChild<QCheckBox*>("control1507");
+    ASSERT_TRUE(events);
+    EXPECT_TRUE(events->isVisible() && events->isEnabled() && events->isChecked());
 
     const QByteArray sent = sendAtClose();
     EXPECT_TRUE(sent.contains("COMMENTS=looked only"));
@@ -636,6 +641,43 @@ TEST_F(EditorOnRecorder, ATrendLookedAtThroughAnUnfinishedCloseIsSentOnlyOnceEdi
     const QByteArray sent = sendAtClose();
     EXPECT_TRUE(sent.contains("COMMENTS=edited"));
     EXPECT_TRUE(sent.contains("[EXTENDED_TREND]\r\nINTERVAL=120\r"));
+}
+
+// The trend's event log is the user's to see and to change: the box shows what the configuration holds, whole and
+// beneath the alarm contact; a look at it changes nothing, and a click on it is what is sent.
+TEST_F(EditorOnRecorder, TheEventLogBoxShowsTheTrendsValueAndAClickOnItIsSent)
+{
+    // The box of the trend form on show: another node's view takes the form's place, and coming back makes it anew.
+    const auto shownBox = [&] {
+        return frame->rhsView() ? frame->rhsView()->findChild<QCheckBox*>("control1507") : nullptr;
+    };
+    for (const bool logged : {true, false}) {
+        SCOPED_TRACE(logged ? "event log on" : "event log off");
+        builder.trend().events = logged ? 1 : 0;
+        openBuilt("fetched.vrs", true);
+        frame->SelectTree();
+        select(Which::Channel, {"Trend"});
+        QCheckBox* events = shownBox();
+        ASSERT_TRUE(events);
+        EXPECT_TRUE(events->isVisible() && events->isEnabled());
+        EXPECT_EQ(events->isChecked(), logged);
+        EXPECT_GE(events->width(), events->sizeHint().width());
+        const auto* alarm = frame->rhsView()->findChild<QLabel*>("control1506");
+        ASSERT_TRUE(alarm);
+        EXPECT_GE(events->mapTo(frame, QPoint(0, 0)).y(), alarm->mapTo(frame, QPoint(0, alarm->height())).y());
+        select(Which::Channel, {"Identification"});
+        EXPECT_FALSE(frame->isModified());
+
+        select(Which::Channel, {"Trend"});
+        events = shownBox();
+        ASSERT_TRUE(events);
+        // On the box itself, as a user clicks it.
+        QTest::mouseClick(events, Qt::LeftButton, {}, QPoint(events->height() / 2, events->height() / 2));
+        EXPECT_NE(events->isChecked(), logged);
+        select(Which::Channel, {"Identification"});
+        EXPECT_TRUE(frame->isModified());
+        EXPECT_TRUE(sendAtClose().contains(logged ? "\r\nEVENTS=0\r\n" : "\r\nEVENTS=1\r\n"));
+    }
 }
 
 /// The section headers of a configuration file, in order.
