@@ -183,7 +183,9 @@ void cRcdMgrLHSView::deleteRemote(const Entries& entries)
     if (IsDisconnected())
         return;
     const int unansweredBefore = linkwell::cCommBase::UnansweredCount();
-    if (newTransfer().erase(keysOf(entries)).size() != entries.size()) {
+    // The entries go with the listing that follows a failure; their keys stay.
+    std::vector<cRcdTime> keys = keysOf(entries);
+    if (newTransfer().erase(keys).size() != entries.size()) {
         // Each refusal has been told already; a recorder that did not answer has not, and may have deleted them.
         const bool unanswered = linkwell::cCommBase::UnansweredCount() != unansweredBefore;
         if (unanswered)
@@ -192,7 +194,7 @@ void cRcdMgrLHSView::deleteRemote(const Entries& entries)
         FillTreeCtrl();
         // Told by the next listing that the recorder answers, which follows the next connect.
         if (unanswered)
-            linkwell::UnconfirmedChanges<UnconfirmedDelete>::keep(device().name, {keysOf(entries)});
+            linkwell::UnconfirmedChanges<UnconfirmedDelete>::keep(device().name, {std::move(keys)});
         return;
     }
     m_tree->clearSelection();
