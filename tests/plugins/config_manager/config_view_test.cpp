@@ -199,9 +199,9 @@ TEST_F(ConfigManager, ASendThatGetsNoAnswerIsReadBackAfterTheNextConnect)
         recorder.planFault("CNFGLDST", fault);
         sandbox().prompts.messages.clear();
         view().button(ConfigCommand::Load)->click();
-        EXPECT_TRUE(sandbox().prompts.texts().contains("The IED stopped answering before it confirmed the new "
-                                                       "settings: it may or may not have taken them. Read them again "
-                                                       "once connected."))
+        EXPECT_TRUE(sandbox().prompts.texts().contains(
+            "The IED stopped answering before it confirmed the new settings: it may or may not have taken them. The "
+            "configuration manager reads them back when it next opens connected."))
             << qPrintable(sandbox().prompts.texts().join('\n'));
 
         // The lost link's clean-up closes the manager; the recorder comes back.
