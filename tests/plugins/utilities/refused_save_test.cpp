@@ -124,6 +124,14 @@ struct RefusedSave : test::SettingsPage, testing::WithParamInterface<std::tuple<
         return nullptr;
     }
 
+    /// Connects again and brings the case's page to the front, which reads the recorder.
+    void reopen(const PageCase& each)
+    {
+        connectAndOpen(each.commVersion);
+        frame->tabView()->ActivateTab(pageOf(each.page));
+        QApplication::processEvents();
+    }
+
     /// Opens the utility manager on the case's page and makes the user's change there; null when the page is missing.
     cUtilityRHSView* openAndEdit(const PageCase& each)
     {
@@ -272,9 +280,7 @@ TEST_P(UnsavedThroughLostLink, WaitForTheUserWhoGivesThemUpOnNoOrTakesThemBackOn
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
         if (answer == Answer::Yes) {
-            connectAndOpen(each.commVersion);
-            frame->tabView()->ActivateTab(pageOf(each.page));
-            QApplication::processEvents();
+            reopen(each);
             each.edit(*this);
         }
         ASSERT_TRUE(each.shown(*this));
@@ -294,9 +300,7 @@ TEST_P(UnsavedThroughLostLink, WaitForTheUserWhoGivesThemUpOnNoOrTakesThemBackOn
             // Asked once only: the values given up do not come back with the next lost link.
             loseLink();
             sandbox().prompts.messages.clear();
-            connectAndOpen(each.commVersion);
-            frame->tabView()->ActivateTab(pageOf(each.page));
-            QApplication::processEvents();
+            reopen(each);
             EXPECT_EQ(messageTexts(), QStringList{});
             EXPECT_FALSE(each.shown(*this));
             loseLink();
@@ -314,6 +318,29 @@ INSTANTIATE_TEST_SUITE_P(EveryPageThatKeepsValues, UnsavedThroughLostLink,
                                                           pageCases[4], pageCases[5], pageCases[6]),
                                           testing::Values(Asked::SaveButton)),
                          heldName);
+
+TEST_P(UnsavedThroughLostLink, AreOfferedOnlyForTheRecorderThatTheyWereTypedFor)
+{
+    const PageCase& each = pageCase();
+    ASSERT_TRUE(openAndEdit(each));
+    loseLink();
+    // Another recorder on the same address first: it is offered nothing.
+    document.mCurrentIED.name = "Bay 5";
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Yes};
+    reopen(each);
+    EXPECT_EQ(messageTexts(), QStringList{});
+    EXPECT_FALSE(each.shown(*this));
+    loseLink();
+    // The recorder that they were typed for: the values come back.
+    document.mCurrentIED.name = "Bay 4";
+    reopen(each);
+    EXPECT_EQ(messageTexts(), QStringList{unsavedDifferText});
+    EXPECT_TRUE(each.shown(*this));
+    sandbox().prompts.answers = {Answer::No, Answer::No, Answer::No};
+    button("close").click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000));
+}
 
 } // namespace
 } // namespace zek::toolhall
