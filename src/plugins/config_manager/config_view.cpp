@@ -127,6 +127,10 @@ void cConfigMgrLHSView::OnInitialUpdate()
     m_root->setExpanded(true);
     m_saved->setExpanded(true);
     SelectCfgByName(doc->GetCurrentConfigFilename());
+    if (isConnected())
+        checkUnconfirmedSend();
+    if (isDestroyed())
+        return;
     m_refreshTimer.start(refreshDelay);
 }
 

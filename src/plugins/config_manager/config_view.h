@@ -116,6 +116,8 @@ private:
     void OnConfigmgrRefresh();
     void openInEditor(const QString& path, bool fromIED);
     void sendOnStart();
+    /// Once connected: tells whether settings sent without an answer before the link was lost are on the recorder.
+    void checkUnconfirmedSend();
     void closeManager();
 
     keelson::cDeviceLink<linkwell::cIEDconfig> m_link;

@@ -54,8 +54,11 @@ public:
         const linkwell::UnansweredWatch watch;
         const linkwell::Result sent = m_service->PutSettingsFile(path);
         m_unanswered = watch.seen();
+        m_putUnanswered = m_unanswered;
         return sent;
     }
+    /// The settings themselves went out and got no answer, as against the question before them.
+    bool putWentUnanswered() const { return m_putUnanswered; }
     bool wentUnanswered() const override { return m_unanswered; }
     void settingsSending() override
     {
@@ -70,9 +73,58 @@ private:
     View* m_sender;
     std::shared_ptr<linkwell::cIEDconfig> m_service;
     bool m_unanswered = false;
+    bool m_putUnanswered = false;
 };
 
+/// The settings of a send that went unanswered.
+struct UnconfirmedSend {
+    Profile sent;
+};
+
+/// Whether the recorder's settings hold every value of those sent; the recorder may lay out its file otherwise.
+bool holdsEverySetting(const Profile& recorder, const Profile& sent)
+{
+    for (const QString& section : sent.sections()) {
+        for (const QString& key : sent.keys(section)) {
+            if (recorder.value(section, key) != sent.value(section, key))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+void cConfigMgrLHSView::checkUnconfirmedSend()
+{
+    const QString name = GetDocument()->GetCurrentIED();
+    std::optional<UnconfirmedSend> send = linkwell::UnconfirmedChanges<UnconfirmedSend>::take(name);
+    const auto service = m_link.get();
+    if (!send)
+        return;
+    const QTemporaryDir aside;
+    keelson::cIEDDef fetching = device();
+    fetching.configsFolder = aside.path();
+    QString fetched;
+    std::optional<Profile> present;
+    if (service && service->IsConnected() && aside.isValid() &&
+        service->GetSettingsFile(fetching, fetched) == linkwell::result::Ok && !isDestroyed())
+        present = Profile::load(fetched);
+    if (isDestroyed())
+        return;
+    if (!present) {
+        // The next connect reads them again.
+        linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(name, std::move(*send));
+        return;
+    }
+    if (holdsEverySetting(*present, send->sent))
+        prompts::show({.text = "The new settings that the IED did not confirm before the link was lost were taken: "
+                               "the IED holds them.",
+                       .icon = prompts::Icon::Information});
+    else
+        prompts::warn("The new settings that the IED did not confirm before the link was lost were not taken: the "
+                      "IED holds other settings. Load them again to send them.");
+}
 
 void cConfigMgrLHSView::openInEditor(const QString& path, bool fromIED)
 {
@@ -147,11 +199,16 @@ void cConfigMgrLHSView::OnConfigmgrLoadToIED()
     const QString path = chosen.entry->path();
     chosen.entry->refresh();
     RecorderTarget target(this, service);
-    loadToIED(*chosen.entry, target, [this](const QStringList& losses) {
+    const LoadOutcome outcome = loadToIED(*chosen.entry, target, [this](const QStringList& losses) {
         return voran::cConfirmVersionDlg(this, losses).exec() == QDialog::Accepted;
     });
     if (isDestroyed())
         return;
+    // Read back after the next connect; the file as it was sent, since the user may change it meanwhile.
+    if (outcome == LoadOutcome::Unanswered && target.putWentUnanswered()) {
+        if (std::optional<Profile> sent = Profile::load(path))
+            linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(GetDocument()->GetCurrentIED(), {std::move(*sent)});
+    }
     if (cConfigMgrLocalConfig* entry = m_list.find(path); entry && itemOf(path))
         SetLocalItemStrings(*itemOf(path), *entry);
     UpdateFromRemoteNode();

@@ -22,6 +22,15 @@ namespace zek::annalist {
 
 namespace {
 
+/// The events shown when an erase went unanswered.
+struct UnconfirmedErase {
+    QStringList events;
+};
+
+} // namespace
+
+namespace {
+
 constexpr char documentName[] = "Event List";
 /// Where a context menu opened from the keyboard appears, from the view's top-left corner.
 constexpr QPoint keyboardMenuOffset{5, 5};
@@ -119,7 +128,29 @@ bool cEventListView::refresh()
     m_eventCount = fetched->count;
     m_model.show(std::move(fetched->file), QDateTime::currentDateTime());
     m_lines->scrollToTop();
+    tellUnconfirmedErase();
     return true;
+}
+
+void cEventListView::tellUnconfirmedErase()
+{
+    const std::optional<UnconfirmedErase> erase =
+        linkwell::UnconfirmedChanges<UnconfirmedErase>::take(GetDocument()->GetCurrentIED());
+    if (!erase)
+        return;
+    // Events that came in since are no sign either way; those of the erased list are.
+    const QStringList& now = m_model.events();
+    const auto kept =
+        std::ranges::count_if(erase->events, [&now](const QString& event) { return now.contains(event); });
+    if (kept == 0)
+        prompts::show({.text = "The erase that the IED did not confirm before the link was lost was carried out: the "
+                               "IED no longer holds the erased events.",
+                       .icon = prompts::Icon::Information});
+    else
+        prompts::warn(QString("The erase that the IED did not confirm before the link was lost was not carried out: "
+                              "the IED still holds %1 of the %2 events that were to be erased.")
+                          .arg(kept)
+                          .arg(erase->events.size()));
 }
 
 void cEventListView::EventListErase()
@@ -162,11 +193,12 @@ void cEventListView::EventListErase()
     const QString keptIn = "\n\nThe list shown is kept in:\n" + keptPath;
     if (erased == linkwell::result::Ok)
         prompts::show({.text = "The events were erased from the IED." + keptIn, .icon = prompts::Icon::Information});
-    else if (watch.seen())
+    else if (watch.seen()) {
+        linkwell::UnconfirmedChanges<UnconfirmedErase>::keep(GetDocument()->GetCurrentIED(), {m_model.events()});
         prompts::warn("The IED stopped answering before it confirmed the erase: it may or may not have erased its "
-                      "events. Refresh the list once connected." +
+                      "events. The list says which once it is fetched again." +
                       keptIn);
-    else
+    } else
         prompts::error("The IED did not erase its events." + keptIn);
 }
 

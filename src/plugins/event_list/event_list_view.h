@@ -50,6 +50,8 @@ protected:
 private:
     void handleCommands();
     /// True when the recorder delivered its list, which is then shown.
+    /// After the list is fetched: tells whether an erase that went unanswered before the link was lost took.
+    void tellUnconfirmedErase();
     bool refresh();
 
     EventListModel m_model;

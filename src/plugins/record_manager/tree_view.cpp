@@ -5,6 +5,7 @@
 #include "plugins/record_list/tree_wiring.h"
 #include "plugins/record_manager/auto_print.h"
 #include "plugins/record_manager/command_bar.h"
+#include "plugins/record_manager/device_failure.h"
 #include "plugins/record_manager/record_frame.h"
 #include "plugins/record_manager/view_settings.h"
 
@@ -309,12 +310,37 @@ void cRcdMgrLHSView::FillTreeCtrl()
         if (m_unitPrefix.isEmpty())
             m_unitPrefix = readUnitPrefix(definition.name);
         storage = listRemoteRecords(*m_tree, *service, count, m_unitPrefix);
+        tellUnconfirmedDelete();
     } else {
         m_tree->showMessage("Not connected to IED");
     }
     listLocalFiles(*m_tree, newestRecordFiles(definition, count));
     m_tree->endListing();
     showStorage(storage);
+}
+
+void cRcdMgrLHSView::tellUnconfirmedDelete()
+{
+    const std::optional<UnconfirmedDelete> deleted =
+        linkwell::UnconfirmedChanges<UnconfirmedDelete>::take(device().name);
+    if (!deleted)
+        return;
+    std::size_t kept = 0;
+    for (const cRcdMgrFile* entry : m_tree->list().entries()) {
+        if (entry->isRemote() && std::ranges::any_of(deleted->keys, [entry](const cRcdTime& key) {
+                return cRcdTime::Compare(key, entry->GetKey()) == 0;
+            }))
+            ++kept;
+    }
+    if (kept == 0)
+        showUnconfirmed(QString("The delete that the IED did not confirm before the link was lost was carried out: "
+                                "the IED no longer holds the %1 record(s).")
+                            .arg(deleted->keys.size()));
+    else
+        showUnconfirmed(QString("The delete that the IED did not confirm before the link was lost was not carried "
+                                "out: the IED still holds %1 of the %2 record(s), shown in the list.")
+                            .arg(kept)
+                            .arg(deleted->keys.size()));
 }
 
 void cRcdMgrLHSView::UpdateStorageParms()

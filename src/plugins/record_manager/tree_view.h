@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console_framework/ui/frames/device_view.h"
+#include "device_comms/link/unanswered_watch.h"
 #include "device_comms/services/ied_record.h"
 #include "plugins/record_list/record_commands.h"
 #include "plugins/record_list/record_tree.h"
@@ -27,6 +28,11 @@ class RecordTransfer;
 ///
 /// The controls are in tree_view.cpp, the commands in tree_view_commands.cpp, and what the right-hand view is given
 /// in tree_view_summary.cpp.
+/// The records of a delete that went unanswered.
+struct UnconfirmedDelete {
+    std::vector<cRcdTime> keys;
+};
+
 class cRcdMgrLHSView : public keelson::cDeviceView {
     Q_OBJECT
 
@@ -76,6 +82,9 @@ private:
     /// When the link is gone this destroys every entry and lists the local files anew.
     bool IsDisconnected();
     void FillTreeCtrl();
+    /// After the recorder's records are listed: tells whether a delete that went unanswered before the link was lost
+    /// took.
+    void tellUnconfirmedDelete();
     void UpdateStorageParms();
     void showStorage(const StorageInfo& storage);
 

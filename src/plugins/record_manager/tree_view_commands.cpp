@@ -183,12 +183,19 @@ void cRcdMgrLHSView::deleteRemote(const Entries& entries)
     if (IsDisconnected())
         return;
     const int unansweredBefore = linkwell::cCommBase::UnansweredCount();
-    if (newTransfer().erase(keysOf(entries)).size() != entries.size()) {
+    // The entries go with the listing that follows a failure; their keys stay.
+    std::vector<cRcdTime> keys = keysOf(entries);
+    if (newTransfer().erase(keys).size() != entries.size()) {
         // Each refusal has been told already; a recorder that did not answer has not, and may have deleted them.
-        if (linkwell::cCommBase::UnansweredCount() != unansweredBefore)
+        const bool unanswered = linkwell::cCommBase::UnansweredCount() != unansweredBefore;
+        if (unanswered)
             showUnconfirmed("The IED stopped answering before it confirmed the delete: it may or may not have "
-                            "deleted the records. Refresh the list once connected.");
-        return FillTreeCtrl();
+                            "deleted the records. The list says which once it is read again.");
+        FillTreeCtrl();
+        // Told by the next listing that the recorder answers, which follows the next connect.
+        if (unanswered)
+            linkwell::UnconfirmedChanges<UnconfirmedDelete>::keep(device().name, {std::move(keys)});
+        return;
     }
     m_tree->clearSelection();
     for (const cRcdMgrFile* entry : entries)

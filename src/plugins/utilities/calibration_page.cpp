@@ -52,6 +52,32 @@ QString fourDigits(float value)
 cCalibrationView::cCalibrationView() : cUtilityRHSView(UtilityPage::Calibration)
 {
     setObjectName("calibrationPage");
+    keepThroughLostLink<KeptCalibration>(
+        group, {.mine = [this](bool unconfirmed) -> std::optional<KeptCalibration> {
+                    if (!unconfirmed && !m_modified)
+                        return std::nullopt;
+                    return calibrationShown();
+                },
+                .recorder = [this]() -> std::optional<KeptCalibration> { return calibrationShown(); },
+                .putBack =
+                    [this](const KeptCalibration& mine) {
+                        const auto service = m_service.get();
+                        for (int channel = 0; channel < int(mine.values.size()); ++channel) {
+                            service->SetChanCal(channel, mine.values[std::size_t(channel)]);
+                            if (QTreeWidgetItem* row = m_list->topLevelItem(channel)) {
+                                row->setText(offsetColumn, mine.statuses[std::size_t(channel)].first);
+                                row->setText(gainColumn, mine.statuses[std::size_t(channel)].second);
+                            }
+                        }
+                        m_modified = true;
+                    },
+                .same =
+                    [](const KeptCalibration& recorder, const KeptCalibration& mine) {
+                        return std::ranges::equal(recorder.values, mine.values,
+                                                  [](const sCalValue& one, const sCalValue& other) {
+                                                      return one.gain == other.gain && one.offset == other.offset;
+                                                  });
+                    }});
     m_list = named<QTreeWidget>("channelList");
     m_list->setColumnCount(4);
     m_list->setHeaderLabels({"Chan", "Name", "Offset", "Gain"});
@@ -191,6 +217,24 @@ void cCalibrationView::LoadChannels()
     }
     EnableCalControls(true);
     EnableSave(m_modified);
+    offerKeptEdits();
+}
+
+std::optional<cCalibrationView::KeptCalibration> cCalibrationView::calibrationShown() const
+{
+    const auto service = m_service.get();
+    if (!m_namesLoaded || !service || !service->hasChanInfo())
+        return std::nullopt;
+    KeptCalibration shown;
+    for (int channel = 0; channel < m_channelCount; ++channel) {
+        sCalValue value;
+        if (service->GetChanCal(channel, value) != linkwell::result::Ok)
+            return std::nullopt;
+        shown.values.push_back(value);
+        const QTreeWidgetItem* row = m_list->topLevelItem(channel);
+        shown.statuses.emplace_back(row ? row->text(offsetColumn) : QString(), row ? row->text(gainColumn) : QString());
+    }
+    return shown;
 }
 
 bool cCalibrationView::GetChannelCount()

@@ -35,7 +35,11 @@ public:
 
 protected:
     void joinLink() override { m_service.join(); }
-    void leaveLink() override { m_service.leave(); }
+    void leaveLink() override
+    {
+        keepForLostLink();
+        m_service.leave();
+    }
     void OnSettingsSending() override;
 
 private:
@@ -49,6 +53,14 @@ private:
         float reading2 = 0;
     };
     enum class Step { First, Second };
+    /// What the page holds of a calibration that was not saved, or not confirmed: each input's values, and what its
+    /// row says of them.
+    struct KeptCalibration {
+        std::vector<sCalValue> values;
+        std::vector<std::pair<QString, QString>> statuses;
+    };
+    /// Each channel's values as `LoadCal` would send them; nothing before the channels are read.
+    std::optional<KeptCalibration> calibrationShown() const;
 
     /// The question on leaving or closing with new values; true for Yes.
     bool wantsSave();

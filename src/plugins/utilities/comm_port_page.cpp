@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace zek::toolhall {
@@ -78,6 +79,32 @@ cCommPort2View::cCommPort2View() : cCommPort2View(UtilityPage::Communication) {}
 
 cCommPort2View::cCommPort2View(UtilityPage page) : cUtilityRHSView(page)
 {
+    keepThroughLostLink<cCommPort>(
+        "Communications Settings",
+        {.mine = [this](bool unconfirmed) -> std::optional<cCommPort> {
+             if (!m_loaded || !m_device || !m_controlsReady)
+                 return std::nullopt;
+             {
+                 const QScopedValueRollback quiet(m_quiet, true);
+                 store();
+             }
+             if (!unconfirmed && !m_working.IsChanged(*m_device))
+                 return std::nullopt;
+             return m_working;
+         },
+         .recorder = [this]() -> std::optional<cCommPort> {
+             if (!m_loaded || !m_device)
+                 return std::nullopt;
+             return *m_device;
+         },
+         .putBack =
+             [this](const cCommPort& mine) {
+                 m_working.copyFrom(mine);
+                 show();
+                 EnableCancel(true);
+                 EnableGetFromIED(isLinkConnected());
+             },
+         .same = [](const cCommPort& recorder, const cCommPort& mine) { return !mine.IsChanged(recorder); }});
     setObjectName(page == UtilityPage::Communication ? "commPortPage" : "commPortPmuPage");
     build();
 }
@@ -321,6 +348,8 @@ void cCommPort2View::showSettings()
     const bool modified = m_loaded && m_working.IsChanged(*m_device);
     EnableSave(modified);
     EnableGetFromIED(modified);
+    if (m_loaded && m_controlsReady)
+        offerKeptEdits();
 }
 
 bool cCommPort2View::loadSettings()
@@ -434,14 +463,14 @@ bool cCommPort2View::store()
     const int index = scadaIndex();
     m_working.SCADA_MODE = index + 1;
     if (m_slaveAddress->isEnabled()) {
-        if (!form().checkControl(m_slaveAddress))
+        if (!passes(m_slaveAddress))
             return false;
-        m_working.SCADA_SLAVEADDR = m_slaveAddress->text().trimmed().toInt();
+        takeNumber(m_slaveAddress, m_working.SCADA_SLAVEADDR);
     }
     if (m_timeout->isEnabled()) {
-        if (!form().checkControl(m_timeout))
+        if (!passes(m_timeout))
             return false;
-        m_working.SCADA_TIMEOUT = m_timeout->text().trimmed().toInt();
+        takeNumber(m_timeout, m_working.SCADA_TIMEOUT);
     }
     if (index < firstNetworkIndex) {
         if (const int parity = m_parity->checkedId(); parity >= 0)
@@ -449,17 +478,22 @@ bool cCommPort2View::store()
         storeBaud(m_scadaBaud, m_working.SCADA_BAUD);
     }
     if (m_masterAddress->isEnabled()) {
-        if (!form().checkControl(m_masterAddress))
+        if (!passes(m_masterAddress))
             return false;
         if (const auto address = net::parseAddress(m_masterAddress->text().trimmed()))
             m_working.SCADA_MASTERIPADDR.value = *address;
     }
     if (m_masterPort->isEnabled()) {
-        if (!form().checkControl(m_masterPort))
+        if (!passes(m_masterPort))
             return false;
-        m_working.SCADA_TCPIPPORT = m_masterPort->text().trimmed().toInt();
+        takeNumber(m_masterPort, m_working.SCADA_TCPIPPORT);
     }
     return storeExtras();
+}
+
+bool cCommPort2View::passes(QWidget* control)
+{
+    return m_quiet || form().checkControl(control);
 }
 
 void cCommPort2View::edited()

@@ -5,6 +5,8 @@
 #include "plugins/utilities/comm_port.h"
 #include "plugins/utilities/utility_page.h"
 
+#include <QLineEdit>
+
 #include <optional>
 
 class QAbstractButton;
@@ -58,6 +60,17 @@ protected:
     void edited();
     /// Takes the controls into the working copy; false, after telling the user, at the first bad field.
     bool store();
+    /// Whether the field passes its checks, which tell the user of a bad one; while the page keeps its values
+    /// quietly through a lost link, every field passes, and one that holds no number keeps its value.
+    bool passes(QWidget* control);
+    template <typename Number>
+    static void takeNumber(const QLineEdit* edit, Number& value)
+    {
+        bool ok = false;
+        const int number = edit->text().trimmed().toInt(&ok);
+        if (ok)
+            value = Number(number);
+    }
     void show();
 
     QGridLayout* grid() const { return m_grid; }
@@ -67,6 +80,7 @@ protected:
     bool m_loaded = false;
     bool m_controlsReady = false;
     bool m_filling = false;
+    bool m_quiet = false;
 
 private:
     void build();

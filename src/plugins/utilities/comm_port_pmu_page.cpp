@@ -90,20 +90,20 @@ bool cCommPortPMUView::storeExtras()
         m_working.m_strIntModemInit = m_internalInit->text();
     m_working.m_nPMUMode = m_pmuMode->currentIndex();
     if (m_pmuId->isEnabled()) {
-        if (!form().checkControl(m_pmuId))
+        if (!passes(m_pmuId))
             return false;
-        m_working.m_nPMUID = m_pmuId->text().trimmed().toInt();
+        takeNumber(m_pmuId, m_working.m_nPMUID);
     }
     if (m_concentratorAddress->isEnabled()) {
-        if (!form().checkControl(m_concentratorAddress))
+        if (!passes(m_concentratorAddress))
             return false;
         if (const auto address = net::parseAddress(m_concentratorAddress->text().trimmed()))
             m_working.m_strDCAddress = net::formatAddress(*address);
     }
     if (m_concentratorPort->isEnabled()) {
-        if (!form().checkControl(m_concentratorPort))
+        if (!passes(m_concentratorPort))
             return false;
-        m_working.m_nDCPort = m_concentratorPort->text().trimmed().toInt();
+        takeNumber(m_concentratorPort, m_working.m_nDCPort);
     }
     return true;
 }

@@ -312,6 +312,10 @@ void cIEDIdentificationView::cancelIdentification()
     if (isDestroyed())
         return;
     if (status != linkwell::result::Ok) {
+        // The edits give way all the same, to the values last read: they are not to be asked about again.
+        m_settings.cancel();
+        form().fill();
+        EnableSave(false);
         prompts::show({.text = "Query failure, possible cause:  no connection to IED",
                        .caption = QString("Querying for IED Identification %1...").arg(deviceName()),
                        .icon = prompts::Icon::Error});

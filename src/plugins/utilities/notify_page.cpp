@@ -57,6 +57,30 @@ cNotifyPage::cNotifyPage(UtilityPage page, bool withInternalModem) : cUtilityRHS
         number->setMaximumWidth(number->fontMetrics().averageCharWidth() * 8);
     m_phone->setMaximumWidth(m_phone->fontMetrics().averageCharWidth() * (phoneLength + 6));
 
+    keepThroughLostLink<cNotify>(
+        "Notify Settings",
+        {.mine = [this](bool unconfirmed) -> std::optional<cNotify> {
+             if (!m_loaded || !m_shared)
+                 return std::nullopt;
+             form().store();
+             takeControls();
+             if (!unconfirmed && !m_work.IsChanged(*m_shared))
+                 return std::nullopt;
+             return m_work;
+         },
+         .recorder = [this]() -> std::optional<cNotify> {
+             if (!m_loaded || !m_shared)
+                 return std::nullopt;
+             return *m_shared;
+         },
+         .putBack =
+             [this](const cNotify& mine) {
+                 m_work = mine;
+                 load();
+                 m_modified = true;
+                 EnableGetFromIED(isLinkConnected());
+             },
+         .same = [](const cNotify& recorder, const cNotify& mine) { return !mine.IsChanged(recorder); }});
     form().bindText(m_phone, m_work.phoneNumber, phoneLength);
     form().bindNumber(m_delay, m_work.redialInterval, 5, 600);
     form().bindNumber(m_attempts, m_work.maxAttempts, 1, 20);
@@ -176,6 +200,7 @@ void cNotifyPage::refresh()
         const bool on = m_modified && isLinkConnected();
         EnableSave(on);
         EnableGetFromIED(on);
+        offerKeptEdits();
     } else {
         enableControls();
     }
@@ -271,6 +296,18 @@ bool cNotifyPage::store()
 {
     if (!form().commit())
         return false;
+    takeControls();
+    if (m_loaded && m_shared) {
+        m_modified = m_work.IsChanged(*m_shared);
+        const bool on = m_modified && isLinkConnected();
+        EnableSave(on);
+        EnableGetFromIED(on);
+    }
+    return true;
+}
+
+void cNotifyPage::takeControls()
+{
     if (m_version >= linkwell::since_version::networkNotification) {
         m_work.connectionMode = modeOfButtons();
         if (const std::optional<std::uint32_t> address = m_address->address())
@@ -284,13 +321,6 @@ bool cNotifyPage::store()
     const bool notifies = !priority.isEmpty() && priority[0].isDigit();
     m_work.newRecordFlag = notifies ? 1 : 0;
     m_work.minPriority = notifies ? priority.section(' ', 0, 0).toInt() : 0;
-    if (m_loaded && m_shared) {
-        m_modified = m_work.IsChanged(*m_shared);
-        const bool on = m_modified && isLinkConnected();
-        EnableSave(on);
-        EnableGetFromIED(on);
-    }
-    return true;
 }
 
 void cNotifyPage::SaveToIED()

@@ -39,6 +39,8 @@ private:
     /// The working copy to the controls, and back; `store` is false when a field is out of range.
     void load();
     bool store();
+    /// What the buttons and the list hold, into the working copy, without the checks.
+    void takeControls();
     void enableControls();
     int modeOfButtons() const;
     void checkMode(int mode);

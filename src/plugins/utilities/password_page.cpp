@@ -70,6 +70,35 @@ PasswordFile PasswordFile::fromBytes(const QByteArray& bytes)
 
 cPasswordView::cPasswordView() : cUtilityRHSView(UtilityPage::Passwords)
 {
+    // The user's passwords outlive a lost link in memory only, as the link's own do.
+    keepThroughLostLink<std::array<QString, 3>>(
+        "Passwords", {.mine = [this](bool unconfirmed) -> std::optional<std::array<QString, 3>> {
+                          if (!m_loaded)
+                              return std::nullopt;
+                          form().store();
+                          std::array<QString, 3> typed = m_edited;
+                          for (int level = View; level <= Service; ++level) {
+                              if (m_modes[std::size_t(level)] != 1)
+                                  typed[std::size_t(level)].clear();
+                          }
+                          if (!unconfirmed && !m_unsent && typed == m_device)
+                              return std::nullopt;
+                          return typed;
+                      },
+                      .recorder = [this]() -> std::optional<std::array<QString, 3>> {
+                          if (!m_loaded)
+                              return std::nullopt;
+                          return m_device;
+                      },
+                      .putBack =
+                          [this](const std::array<QString, 3>& mine) {
+                              m_edited = mine;
+                              for (int level = View; level <= Service; ++level)
+                                  m_modes[std::size_t(level)] = mine[std::size_t(level)].isEmpty() ? 0 : 1;
+                              m_unsent = true;
+                              showValues();
+                              EnableCancel(true);
+                          }});
     setObjectName("passwordPage");
     auto* page = new QVBoxLayout(this);
     for (int level = View; level <= Service; ++level) {
@@ -156,6 +185,7 @@ void cPasswordView::LoadPasswords()
         // The values that a failed save left wait with Save.
         EnableSave(m_unsent);
         EnableCancel(m_unsent);
+        offerKeptEdits();
         return;
     }
     m_service.leave();

@@ -66,6 +66,25 @@ cRecordingSettingView::cRecordingSettingView() : cUtilityRHSView(UtilityPage::Re
 {
     setObjectName("recordingPage");
     m_settings.edits().trend.alarm.limit = 50;
+    keepThroughLostLink<sICRecTrendParams>(
+        "Recording Settings",
+        {.mine = [this](bool unconfirmed) -> std::optional<sICRecTrendParams> {
+             if (!m_settings.isLoaded() || !(unconfirmed || m_modified || m_settings.keepsEdits()))
+                 return std::nullopt;
+             form().store();
+             storeSeconds(m_seconds, m_rate, m_settings.edits());
+             return m_settings.edits();
+         },
+         .recorder = [this] { return m_settings.recorder(); },
+         .putBack =
+             [this](const sICRecTrendParams& mine) {
+                 m_settings.edits() = mine;
+                 m_settings.keepEdits();
+                 load();
+                 updateModified();
+             },
+         .same = [](const sICRecTrendParams& recorder,
+                    const sICRecTrendParams& mine) { return !recordingDiffers(mine, recorder); }});
 
     auto* edgeButton = named<QRadioButton>("edgeMode", "Edge");
     m_duration = named<QRadioButton>("durationMode", "Duration");
@@ -353,6 +372,7 @@ cRecordingSettingView::Failure cRecordingSettingView::refresh()
         else if (status)
             load();
     }
+    const bool wasRead = failure == Failure::None;
     // Edits that a failed save left are shown again, with Save.
     if (failure == Failure::None && m_settings.keepsEdits())
         updateModified();
@@ -364,6 +384,8 @@ cRecordingSettingView::Failure cRecordingSettingView::refresh()
     enableControls(true);
     // Filling marks nothing modified: a length of the recorder's that lies outside what the page allows is put right
     // when the user leaves a length, or saves.
+    if (wasRead)
+        offerKeptEdits();
     return failure;
 }
 

@@ -53,6 +53,35 @@ void check(QButtonGroup* group, int id)
 
 cTimeControlView::cTimeControlView() : cUtilityRHSView(UtilityPage::Time)
 {
+    // How the recorder shows its time is sent at once, so only the signal's properties wait for a Save.
+    keepThroughLostLink<linkwell::sTimeCoord>(
+        "IRIG Time Signal Properties",
+        {.mine = [this](bool unconfirmed) -> std::optional<linkwell::sTimeCoord> {
+             if (!m_device)
+                 return std::nullopt;
+             form().store();
+             storeSettings();
+             if (!unconfirmed && !isModified())
+                 return std::nullopt;
+             return m_edits;
+         },
+         .recorder = [this]() -> std::optional<linkwell::sTimeCoord> { return m_device; },
+         .putBack =
+             [this](const linkwell::sTimeCoord& mine) {
+                 const std::int16_t showLocal = m_edits.showLocal;
+                 const std::int16_t showDst = m_edits.showDst;
+                 m_edits = mine;
+                 m_edits.showLocal = showLocal;
+                 m_edits.showDst = showDst;
+                 showSettings();
+             },
+         .same =
+             [](const linkwell::sTimeCoord& recorder, const linkwell::sTimeCoord& mine) {
+                 linkwell::sTimeCoord signal = mine;
+                 signal.showLocal = recorder.showLocal;
+                 signal.showDst = recorder.showDst;
+                 return sameSignal(recorder, signal);
+             }});
     setObjectName("timePage");
 
     m_clock = named<keelson::CLabel>("clock");
@@ -158,6 +187,7 @@ void cTimeControlView::joinLink()
 
 void cTimeControlView::leaveLink()
 {
+    keepForLostLink();
     m_clockTimer.stop();
     m_poll.leave();
     m_command.leave();
@@ -235,6 +265,7 @@ bool cTimeControlView::createServices()
 void cTimeControlView::refresh()
 {
     const QPointer<cTimeControlView> self(this);
+    bool justRead = false;
     {
         const Busy busy(*this);
         EnableSave(false);
@@ -246,6 +277,7 @@ void cTimeControlView::refresh()
                 if (!self)
                     return;
                 m_read = ready;
+                justRead = ready;
             }
         }
         if (!ready) {
@@ -258,6 +290,8 @@ void cTimeControlView::refresh()
         }
         EnableSave(isModified());
     }
+    if (justRead && offerKeptEdits() && !self)
+        return;
     if (self && !m_clockTimer.isActive())
         m_clockTimer.start();
 }
@@ -315,12 +349,15 @@ void cTimeControlView::storeSettings()
 
 bool cTimeControlView::isModified() const
 {
+    return m_device && !sameSignal(*m_device, m_edits);
+}
+
+bool cTimeControlView::sameSignal(const linkwell::sTimeCoord& one, const linkwell::sTimeCoord& other)
+{
     // Byte for byte, so that an offset that is no number counts as unchanged.
-    return m_device &&
-           (std::bit_cast<std::uint32_t>(m_edits.utcOffset) != std::bit_cast<std::uint32_t>(m_device->utcOffset) ||
-            m_edits.override1344 != m_device->override1344 || m_edits.hasDst != m_device->hasDst ||
-            m_edits.hasLocal != m_device->hasLocal || m_edits.showLocal != m_device->showLocal ||
-            m_edits.showDst != m_device->showDst);
+    return std::bit_cast<std::uint32_t>(one.utcOffset) == std::bit_cast<std::uint32_t>(other.utcOffset) &&
+           one.override1344 == other.override1344 && one.hasDst == other.hasDst && one.hasLocal == other.hasLocal &&
+           one.showLocal == other.showLocal && one.showDst == other.showDst;
 }
 
 void cTimeControlView::enableTimeControls(bool on)

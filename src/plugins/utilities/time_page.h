@@ -68,6 +68,8 @@ private:
     void showClockLook(bool connected);
     void setSynchronised(bool synchronised);
     bool isModified() const;
+    /// Whether the two hold the same settings, byte for byte.
+    static bool sameSignal(const linkwell::sTimeCoord& one, const linkwell::sTimeCoord& other);
 
     keelson::cDeviceLink<linkwell::cIEDtime> m_poll;
     keelson::cDeviceLink<linkwell::cIEDtime> m_command;

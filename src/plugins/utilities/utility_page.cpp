@@ -37,10 +37,8 @@ void cUtilityRHSView::OnShowWindow(bool show)
 void cUtilityRHSView::OnDestroy()
 {
     // A page that the lost link closes keeps what the user had typed.
-    if (!isLinkConnected()) {
-        for (const auto& keep : m_keeps)
-            keep();
-    }
+    if (!isLinkConnected())
+        keepForLostLink();
     leaveLink();
 }
 
@@ -85,11 +83,20 @@ void cUtilityRHSView::EnableGetFromIED(bool on)
 
 void cUtilityRHSView::OnLinkChanged(bool joined)
 {
-    if (!joined) {
+    if (joined) {
+        m_keptThisLoss = false;
+    } else {
+        keepForLostLink();
         for (const auto& forget : m_forgets)
             forget();
     }
     OnConnectionChanged(joined);
+}
+
+void cUtilityRHSView::keepForLostLink()
+{
+    for (const auto& keep : m_keeps)
+        keep();
 }
 
 void cUtilityRHSView::checkOnLeave(QWidget* control)

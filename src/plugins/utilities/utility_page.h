@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace zek::toolhall {
@@ -80,12 +82,72 @@ protected:
             settings.noteEdited();
             EnableSave(settings.isModified() && isLinkConnected());
         });
-        m_forgets.push_back([this, &settings] {
-            keepThroughLostLink(settings);
-            settings.forget();
+        m_forgets.push_back([&settings] { settings.forget(); });
+        keepThroughLostLink<Block>(group, {.mine = [this, &settings](bool unconfirmed) -> std::optional<Block> {
+                                               if (!settings.isLoaded() ||
+                                                   !(unconfirmed || settings.isModified() || settings.keepsEdits()))
+                                                   return std::nullopt;
+                                               // What is typed but not yet taken into the block counts too.
+                                               m_form.store();
+                                               return settings.edits();
+                                           },
+                                           .recorder = [&settings] { return settings.recorder(); },
+                                           .putBack =
+                                               [this, &settings](const Block& mine) {
+                                                   settings.edits() = mine;
+                                                   settings.noteEdited();
+                                                   settings.keepEdits();
+                                                   m_form.fill();
+                                               }});
+    }
+
+    /// How a page's values outlive the lost link that closes it.
+    template <typename Block>
+    struct Keeping {
+        /// The user's values, or nothing when the page holds none of them: the recorder was not read, or nothing
+        /// was changed and no save was left unanswered (`unconfirmed`).
+        std::function<std::optional<Block>(bool unconfirmed)> mine;
+        /// What the recorder holds, once read on this link.
+        std::function<std::optional<Block>()> recorder;
+        /// The user's values back on the page; Save is then enabled.
+        std::function<void(const Block&)> putBack;
+        /// Whether the recorder holds the user's values.
+        std::function<bool(const Block& recorder, const Block& mine)> same = std::equal_to<Block>{};
+    };
+
+    /// A page that holds its own copy of its settings says here how they are kept through a lost link; after the
+    /// next read, `offerKeptEdits` sets them beside what the recorder holds and the user chooses. They live in memory
+    /// only, for as long as the program runs.
+    template <typename Block>
+    void keepThroughLostLink(const QString& group, Keeping<Block> ways)
+    {
+        m_keeps.push_back([this, mine = ways.mine] {
+            if (m_closed || m_keptThisLoss)
+                return;
+            const bool unconfirmed = m_unconfirmed;
+            if (std::optional<Block> values = mine(unconfirmed)) {
+                m_keptThisLoss = true;
+                m_unconfirmed = false;
+                cKeptEdits::keep(deviceName(), m_page, {std::move(*values), unconfirmed});
+            }
         });
-        m_keeps.push_back([this, &settings] { keepThroughLostLink(settings); });
-        m_offers.push_back([this, &settings, group] { return offerKeptEdits(settings, group); });
+        m_offers.push_back([this, group, ways] {
+            std::optional<KeptEdits> kept = cKeptEdits::take(deviceName(), m_page);
+            const Block* mine = kept ? std::any_cast<Block>(&kept->edits) : nullptr;
+            if (!mine)
+                return false;
+            const std::optional<Block> theirs = ways.recorder();
+            if (!theirs) {
+                // Not read yet: the values wait for a read that works.
+                cKeptEdits::keep(deviceName(), m_page, std::move(*kept));
+                return false;
+            }
+            if (!askForKeptEdits(group, kept->unconfirmed, ways.same(*theirs, *mine)) || isDestroyed())
+                return false;
+            ways.putBack(*mine);
+            EnableSave(isLinkConnected());
+            return true;
+        });
     }
 
     /// The page is shown: reads the recorder once for this showing and fills the form. Gives false when the read
@@ -103,24 +165,9 @@ protected:
         return *status == linkwell::result::Ok;
     }
 
-    /// After a read of the recorder: what the user had typed or saved when the link was lost is set beside what the
-    /// recorder holds now, and the user chooses. True when the user's values are back in the form, with Save.
-    template <typename Block>
-    bool offerKeptEdits(cPageSettings<Block>& settings, const QString& group)
-    {
-        const std::optional<KeptEdits> kept = cKeptEdits::take(deviceName(), m_page);
-        const Block* mine = kept ? std::any_cast<Block>(&kept->edits) : nullptr;
-        if (!mine || !settings.recorder())
-            return false;
-        if (!askForKeptEdits(group, kept->unconfirmed, *settings.recorder() == *mine))
-            return false;
-        settings.edits() = *mine;
-        settings.noteEdited();
-        settings.keepEdits();
-        m_form.fill();
-        EnableSave(true);
-        return true;
-    }
+    /// Keeps the user's values as the link goes; the base does it when the page hears of the lost link, and a page
+    /// that forgets the recorder's values as it leaves the link calls it first.
+    void keepForLostLink();
     /// Every block that the page tracks; a page calls it once a read has filled it whole, so that the user sees the
     /// recorder's values beside the question. True when any values came back.
     bool offerKeptEdits()
@@ -214,17 +261,6 @@ protected:
 private:
     void showSaveFailed(const QString& group, Status status);
 
-    template <typename Block>
-    void keepThroughLostLink(cPageSettings<Block>& settings)
-    {
-        const bool unconfirmed = std::exchange(m_unconfirmed, false);
-        // A page that the user closed, past its save question, keeps nothing.
-        if (m_closed || !settings.isLoaded() || !(unconfirmed || settings.isModified() || settings.keepsEdits()))
-            return;
-        // What is typed but not yet taken into the block counts too.
-        m_form.store();
-        cKeptEdits::keep(deviceName(), m_page, {settings.edits(), unconfirmed});
-    }
     /// Whether the user wants the values kept through the lost link back; says nothing when the recorder holds them
     /// and no save of them was left unanswered.
     static bool askForKeptEdits(const QString& group, bool unconfirmed, bool held);
@@ -238,6 +274,8 @@ private:
     /// A save went unanswered since the page last read or sent its settings.
     bool m_unconfirmed = false;
     bool m_closed = false;
+    /// The page's values have been kept since the link was lost; the clean-up's later steps keep nothing over them.
+    bool m_keptThisLoss = false;
 };
 
 } // namespace zek::toolhall

@@ -185,6 +185,46 @@ TEST_F(ConfigManager, AnUploadThatTheRecorderRefusesIsAFailedLoad)
     EXPECT_EQ(recorderSettings(), before);
 }
 
+TEST_F(ConfigManager, ASendThatGetsNoAnswerIsReadBackAfterTheNextConnect)
+{
+    file("seven.vrs", configurationBytes(7, 2));
+    sandbox().speedUpClock(20);
+    // Silent: never taken into use. Late: taken, and answered only after the link's time-out.
+    for (const test::ReplyFault fault : {test::ReplyFault::Silent, test::ReplyFault::Late}) {
+        const bool taken = fault == test::ReplyFault::Late;
+        SCOPED_TRACE(taken ? "Late" : "Silent");
+        open();
+        ASSERT_NE(recorderSettings(), contentsOf(sandbox().path("Configs/seven.vrs")));
+        select("seven");
+        recorder.planFault("CNFGLDST", fault);
+        sandbox().prompts.messages.clear();
+        view().button(ConfigCommand::Load)->click();
+        EXPECT_TRUE(sandbox().prompts.texts().contains(
+            "The IED stopped answering before it confirmed the new settings: it may or may not have taken them. The "
+            "configuration manager reads them back when it next opens connected."))
+            << qPrintable(sandbox().prompts.texts().join('\n'));
+
+        // The lost link's clean-up closes the manager; the recorder comes back.
+        document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
+        connection.Disconnect();
+        if (taken)
+            recorder.resume();
+        sandbox().prompts.messages.clear();
+        open();
+        EXPECT_EQ(sandbox().prompts.texts(),
+                  QStringList(taken ? "The new settings that the IED did not confirm before the link was lost were "
+                                      "taken: the IED holds them."
+                                    : "The new settings that the IED did not confirm before the link was lost were "
+                                      "not taken: the IED holds other settings. Load them again to send them."));
+        EXPECT_EQ(recorderSettings() == contentsOf(sandbox().path("Configs/seven.vrs")), taken);
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
+        connection.Disconnect();
+    }
+}
+
 TEST_F(ConfigManager, EditingThePresentSettingsAsksBeforeReplacingAnotherFileOfTheirName)
 {
     const QString mine = file("active.vcs", configurationBytes(7, 2, 50));

@@ -190,6 +190,52 @@ TEST_F(EventList, EraseFetchesTheListFirstAndErasesOnlyWhenThatWorked)
               "The event list could not be fetched from the IED, so no events were erased.");
 }
 
+TEST_F(EventList, AnEraseThatGetsNoAnswerIsToldAsDoneOrNotOnceTheListIsFetchedAfterTheNextConnect)
+{
+    sandbox().speedUpClock(20);
+    // Silent: never carried out. Late: carried out, and answered only after the link's time-out.
+    for (const ReplyFault fault : {ReplyFault::Silent, ReplyFault::Late}) {
+        const bool erased = fault == ReplyFault::Late;
+        SCOPED_TRACE(erased ? "Late" : "Silent");
+        recorder.setEvents(numberedEvents(5));
+        connect();
+        open();
+        ASSERT_EQ(model().events(), numberedEvents(5));
+        recorder.planFault("EVNTERAS", fault);
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {prompts::Answer::Yes};
+        run(Command::Erase);
+        ASSERT_FALSE(sandbox().prompts.texts().isEmpty());
+        EXPECT_TRUE(sandbox().prompts.texts().last().startsWith(
+            "The IED stopped answering before it confirmed the erase: it may or may not have erased its events."));
+
+        // The lost link's clean-up closes the list; the recorder comes back, with an event logged since.
+        document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
+        connection.Disconnect();
+        if (erased)
+            recorder.resume();
+        EXPECT_EQ(recorder.events().size(), erased ? 0 : 5);
+        recorder.setEvents(recorder.events() + numberedEvents(1, "Logged since"));
+        sandbox().prompts.messages.clear();
+        connect();
+        open();
+        EXPECT_THAT(sandbox().prompts.texts(),
+                    ElementsAre(erased ? "The erase that the IED did not confirm before the link was lost was carried "
+                                         "out: the IED no longer holds the erased events."
+                                       : "The erase that the IED did not confirm before the link was lost was not "
+                                         "carried out: the IED still holds 5 of the 5 events that were to be erased."));
+        // Told once only.
+        sandbox().prompts.messages.clear();
+        run(Command::Refresh);
+        EXPECT_THAT(sandbox().prompts.texts(), IsEmpty());
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
+        connection.Disconnect();
+    }
+}
+
 TEST_F(EventList, ARefreshThatTheRecorderKeepsWaitingShowsAWindowThatCountsAndCancels)
 {
     connect();

@@ -211,8 +211,56 @@ TEST_F(RecordManager, TriggersAndDeletesOnTheRecorder)
     EXPECT_THAT(sandbox().prompts.texts(),
                 ElementsAre("IED returned FALSE",
                             "The IED stopped answering before it confirmed the delete: it may or may not have deleted "
-                            "the records. Refresh the list once connected.",
-                            "Unable to create the Fault recording on the IED.\nSocket receive failed"));
+                            "the records. The list says which once it is read again.",
+                            "Unable to create the Fault recording on the IED.\nSocket receive failed",
+                            // The list read after the failed trigger shows that the recorder kept the record.
+                            "The delete that the IED did not confirm before the link was lost was not carried out: "
+                            "the IED still holds 1 of the 1 record(s), shown in the list."));
+}
+
+TEST_F(RecordManager, ADeleteThatGetsNoAnswerIsToldAsDoneOrNotOnceTheRecordsAreListedAfterTheNextConnect)
+{
+    addRecords(1);
+    // Silent: never carried out. Late: carried out, and answered only after the link's time-out.
+    for (const ReplyFault fault : {ReplyFault::Silent, ReplyFault::Late}) {
+        const bool deleted = fault == ReplyFault::Late;
+        SCOPED_TRACE(deleted ? "Late" : "Silent");
+        open();
+        ASSERT_EQ(rows("On IED").size(), 1);
+        selectRemote();
+        recorder.planFault("RCRDERSL", fault);
+        sandbox().prompts.messages.clear();
+        sandbox().speedUpClock(100);
+        click("delete");
+        sandbox().speedUpClock(1);
+        EXPECT_TRUE(sandbox().prompts.texts().contains(
+            "The IED stopped answering before it confirmed the delete: it may or may not have deleted the records. "
+            "The list says which once it is read again."))
+            << qPrintable(sandbox().prompts.texts().join('\n'));
+
+        // The lost link's clean-up closes the window; the recorder comes back.
+        document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(waitUntil([this] { return !frame || frame->isClosed(); }, 5s));
+        connection.Disconnect();
+        if (deleted)
+            recorder.resume();
+        EXPECT_EQ(recorder.records().size(), deleted ? 0U : 1U);
+        sandbox().prompts.messages.clear();
+        open();
+        EXPECT_THAT(sandbox().prompts.texts(),
+                    ElementsAre(deleted ? "The delete that the IED did not confirm before the link was lost was "
+                                          "carried out: the IED no longer holds the 1 record(s)."
+                                        : "The delete that the IED did not confirm before the link was lost was not "
+                                          "carried out: the IED still holds 1 of the 1 record(s), shown in the list."));
+        // Told once only.
+        sandbox().prompts.messages.clear();
+        click("refresh");
+        EXPECT_THAT(sandbox().prompts.texts(), IsEmpty());
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(waitUntil([this] { return !frame || frame->isClosed(); }, 5s));
+        connection.Disconnect();
+    }
 }
 
 TEST_F(RecordManager, ARefusedTriggerIsToldOnceAndKeepsTheLink)

@@ -225,8 +225,25 @@ TEST_F(ThreeDays, AFailedEraseIsReportedOnceAndALostLinkStopsTheErasing)
     recorder.planFault("TRNDTETF", test::ReplyFault::Reset);
     EXPECT_FALSE(model.remove(selection(), TrendDeletion::AllRemote, EventDeletion::None));
     EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[0]), remoteNameOf(days[1])));
-    EXPECT_EQ(messages().count("Unable to delete one or more trend/event files on IED."), 1);
+    // A link cut before the answer leaves it unknown whether the recorder erased the file.
+    EXPECT_THAT(messages(), ElementsAre("The IED stopped answering before it confirmed the delete: it may or may not "
+                                        "have deleted the trend files. Scan the IED again once connected to see "
+                                        "which it holds."));
     EXPECT_EQ(recorder.requestData("TRNDTETF").size(), 4);
+}
+
+TEST_F(ThreeDays, AnEraseThatGetsNoAnswerIsNoRefusalAndTheRecorderThatComesBackMayHaveCarriedItOut)
+{
+    open();
+    sandbox().speedUpClock(20);
+    // Carried out at once, and answered only after the link's time-out.
+    recorder.planFault("TRNDTETF", test::ReplyFault::Late);
+    EXPECT_FALSE(model.remove(selection(), TrendDeletion::AllRemote, EventDeletion::None));
+    EXPECT_THAT(messages(), ElementsAre("The IED stopped answering before it confirmed the delete: it may or may not "
+                                        "have deleted the trend files. Scan the IED again once connected to see "
+                                        "which it holds."));
+    recorder.resume();
+    EXPECT_EQ(recorder.trendFiles().size(), 2U) << "the first file was erased, and no other asked for";
 }
 
 TEST_F(ThreeDays, DeleteRemoteThatAreLocalErasesExactlyThose)

@@ -224,6 +224,26 @@ TEST_F(IdentificationPage, LeavingWithEditsAsksAndNoGivesTheRecordersValuesBack)
     EXPECT_EQ(keelson::sUnitIdent::fromBytes(recorder.requestData("CNFGSUID")[0]).location, "Yard");
 }
 
+TEST_F(IdentificationPage, NoOnLeavingGivesTheEditsUpEvenWhenTheRecorderCannotBeReadAgain)
+{
+    open();
+    type("location", "Yard");
+    recorder.planFault("CNFGGUID", ReplyFault::Refuse);
+    sandbox().prompts.answers = {Answer::No};
+    page->OnShowWindow(false);
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList({"You have changed Unit Identification.  Would you like to save "
+                                                      "the changes to Bay 4?",
+                                                      "Query failure, possible cause:  no connection to IED"}));
+    EXPECT_EQ(edit("location").text(), "Bay 4") << "the values last read";
+
+    // Asked once: the close that follows has nothing to ask about, and nothing is sent.
+    sandbox().prompts.messages.clear();
+    button("close").click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000));
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList());
+    EXPECT_EQ(sentStationName(), "(nothing sent)");
+}
+
 TEST_F(IdentificationPage, AnEmptyUnitIdIsOfferedTheDevicesName)
 {
     keelson::sUnitIdent unit;

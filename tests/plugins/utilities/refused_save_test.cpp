@@ -103,6 +103,15 @@ const struct {
 enum class Asked { SaveButton, YesOnLeaving, YesOnClosing };
 
 struct RefusedSave : test::SettingsPage, testing::WithParamInterface<std::tuple<PageCase, Asked>> {
+    RefusedSave()
+    {
+        // An input that the Calibration page can calibrate.
+        prepare = [](zek::test::SimRecorder& sim) {
+            sim.setInputs({{.name = "Line 1:Va", .range = 150, .nominal = 100, .baseGain = 0.8}});
+            sim.setUncalibratedReading(0, 100.0 / 150, 0);
+        };
+    }
+
     const PageCase& pageCase() const { return std::get<0>(GetParam()); }
 
     cUtilityRHSView* pageOf(UtilityPage kind) const
@@ -113,6 +122,14 @@ struct RefusedSave : test::SettingsPage, testing::WithParamInterface<std::tuple<
                 return page;
         }
         return nullptr;
+    }
+
+    /// Connects again and brings the case's page to the front, which reads the recorder.
+    void reopen(const PageCase& each)
+    {
+        connectAndOpen(each.commVersion);
+        frame->tabView()->ActivateTab(pageOf(each.page));
+        QApplication::processEvents();
     }
 
     /// Opens the utility manager on the case's page and makes the user's change there; null when the page is missing.
@@ -132,10 +149,6 @@ struct RefusedSave : test::SettingsPage, testing::WithParamInterface<std::tuple<
 TEST_P(RefusedSave, KeepsTheUsersValuesOnThePageWithSave)
 {
     const PageCase& each = pageCase();
-    prepare = [](zek::test::SimRecorder& sim) {
-        sim.setInputs({{.name = "Line 1:Va", .range = 150, .nominal = 100, .baseGain = 0.8}});
-        sim.setUncalibratedReading(0, 100.0 / 150, 0);
-    };
     cUtilityRHSView* page = openAndEdit(each);
     ASSERT_TRUE(page);
     ASSERT_TRUE(each.shown(*this));
@@ -210,32 +223,46 @@ INSTANTIATE_TEST_SUITE_P(PagesThatHoldIt, HeldSave,
 
 struct UnansweredSave : RefusedSave {};
 
-TEST_P(UnansweredSave, SaysThatTheRecorderMayHaveTakenItAndTheRecorderThatCameBackHoldsIt)
+TEST_P(UnansweredSave, SaysThatTheRecorderMayHaveTakenItAndTellsAfterTheNextConnectWhetherItDid)
 {
     const PageCase& each = pageCase();
     const auto* send = std::find_if(std::begin(sendCodes), std::end(sendCodes),
                                     [&](const auto& c) { return std::string_view(c.name) == each.name; });
     ASSERT_NE(send, std::end(sendCodes));
-    ASSERT_TRUE(openAndEdit(each));
-    sandbox().speedUpClock(20);
-    // Carried out at once, and answered only after the link's time-out.
-    recorder->planFault(send->code, ReplyFault::Late);
-    button("save").click();
-    QApplication::processEvents();
-    EXPECT_EQ(messageTexts(), QStringList{unconfirmedText});
+    // Late: carried out at once, and answered only after the link's time-out. Silent: never carried out.
+    for (const ReplyFault fault : {ReplyFault::Late, ReplyFault::Silent}) {
+        const bool taken = fault == ReplyFault::Late;
+        SCOPED_TRACE(taken ? "Late" : "Silent");
+        ASSERT_TRUE(openAndEdit(each));
+        sandbox().speedUpClock(20);
+        recorder->planFault(send->code, fault);
+        button("save").click();
+        QApplication::processEvents();
+        EXPECT_EQ(messageTexts(), QStringList{unconfirmedText});
 
-    loseLink();
-    recorder->resume();
-    sandbox().prompts.messages.clear();
-    connectAndOpen(each.commVersion);
-    cUtilityRHSView* page = pageOf(each.page);
-    ASSERT_TRUE(page);
-    frame->tabView()->ActivateTab(page);
-    QApplication::processEvents();
-    EXPECT_TRUE(each.shown(*this)) << "the recorder holds the change, read again";
-    // The page that kept the values says so; none asks to have values back that the recorder holds.
-    for (const QString& text : messageTexts())
-        EXPECT_EQ(text, unconfirmedTakenText);
+        loseLink();
+        if (taken)
+            recorder->resume();
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {Answer::Yes};
+        connectAndOpen(each.commVersion);
+        cUtilityRHSView* page = pageOf(each.page);
+        ASSERT_TRUE(page);
+        frame->tabView()->ActivateTab(page);
+        QApplication::processEvents();
+        // The page kept what it sent, read the recorder again, and says whether the recorder holds it; the values
+        // that it did not take come back on Yes, with Save.
+        EXPECT_EQ(messageTexts(), QStringList{taken ? unconfirmedTakenText : unconfirmedNotTakenText});
+        EXPECT_TRUE(each.shown(*this));
+        EXPECT_EQ(button("save").isEnabled(), !taken);
+        sandbox().prompts.answers = {Answer::No, Answer::No, Answer::No};
+        sandbox().prompts.messages.clear();
+        loseLink();
+        // What the lost link kept of the values that came back is no other case's.
+        cKeptEdits::take(document.GetCurrentIED(), each.page);
+        if (taken)
+            recorder.reset(); // the next case's recorder takes its port
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PagesThatSendAMessage, UnansweredSave,
@@ -243,6 +270,77 @@ INSTANTIATE_TEST_SUITE_P(PagesThatSendAMessage, UnansweredSave,
                                                           pageCases[4], pageCases[5]),
                                           testing::Values(Asked::SaveButton)),
                          heldName);
+
+struct UnsavedThroughLostLink : RefusedSave {};
+
+TEST_P(UnsavedThroughLostLink, WaitForTheUserWhoGivesThemUpOnNoOrTakesThemBackOnYes)
+{
+    const PageCase& each = pageCase();
+    ASSERT_TRUE(openAndEdit(each));
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        if (answer == Answer::Yes) {
+            reopen(each);
+            each.edit(*this);
+        }
+        ASSERT_TRUE(each.shown(*this));
+
+        loseLink();
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {answer};
+        connectAndOpen(each.commVersion);
+        cUtilityRHSView* page = pageOf(each.page);
+        ASSERT_TRUE(page);
+        frame->tabView()->ActivateTab(page);
+        QApplication::processEvents();
+        EXPECT_EQ(messageTexts(), QStringList{unsavedDifferText});
+        EXPECT_EQ(each.shown(*this), answer == Answer::Yes);
+        EXPECT_EQ(button("save").isEnabled(), answer == Answer::Yes);
+        if (answer == Answer::No) {
+            // Asked once only: the values given up do not come back with the next lost link.
+            loseLink();
+            sandbox().prompts.messages.clear();
+            reopen(each);
+            EXPECT_EQ(messageTexts(), QStringList{});
+            EXPECT_FALSE(each.shown(*this));
+            loseLink();
+        }
+    }
+    // The values that came back go with the manager that the user closes.
+    sandbox().prompts.answers = {Answer::No, Answer::No, Answer::No};
+    button("close").click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000));
+    EXPECT_FALSE(cKeptEdits::take(document.GetCurrentIED(), each.page));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPageThatKeepsValues, UnsavedThroughLostLink,
+                         testing::Combine(testing::Values(pageCases[0], pageCases[1], pageCases[2], pageCases[3],
+                                                          pageCases[4], pageCases[5], pageCases[6]),
+                                          testing::Values(Asked::SaveButton)),
+                         heldName);
+
+TEST_P(UnsavedThroughLostLink, AreOfferedOnlyForTheRecorderThatTheyWereTypedFor)
+{
+    const PageCase& each = pageCase();
+    ASSERT_TRUE(openAndEdit(each));
+    loseLink();
+    // Another recorder on the same address first: it is offered nothing.
+    document.mCurrentIED.name = "Bay 5";
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Yes};
+    reopen(each);
+    EXPECT_EQ(messageTexts(), QStringList{});
+    EXPECT_FALSE(each.shown(*this));
+    loseLink();
+    // The recorder that they were typed for: the values come back.
+    document.mCurrentIED.name = "Bay 4";
+    reopen(each);
+    EXPECT_EQ(messageTexts(), QStringList{unsavedDifferText});
+    EXPECT_TRUE(each.shown(*this));
+    sandbox().prompts.answers = {Answer::No, Answer::No, Answer::No};
+    button("close").click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000));
+}
 
 } // namespace
 } // namespace zek::toolhall

@@ -1,6 +1,7 @@
 // The utility manager on a simulated recorder, for the tests of its settings pages.
 #pragma once
 
+#include "kept_edits_drain.h"
 #include "plugins/utilities/tab_view.h"
 #include "plugins/utilities/utility_frame.h"
 #include "plugins/utilities/utility_page.h"
@@ -164,6 +165,7 @@ struct SettingsPage : testing::Test {
         return texts;
     }
 
+    test_support::KeptEditsDrain drain{"Bay 4"};
     zek::test::RunningSkiffer skiffer;
     std::unique_ptr<zek::test::SimRecorder> recorder;
     /// What the recorder is to hold before the utility manager opens.

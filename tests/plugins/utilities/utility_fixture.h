@@ -1,6 +1,7 @@
 // The utility manager on a simulated recorder, connected as the console connects it.
 #pragma once
 
+#include "kept_edits_drain.h"
 #include "plugins/utilities/tab_view.h"
 #include "plugins/utilities/utility_frame.h"
 
@@ -45,6 +46,7 @@ struct ConnectedRecorder {
         document.SetIED_Identification(identification);
     }
 
+    KeptEditsDrain drain{"Bay 4"};
     zek::test::RunningSkiffer skiffer;
     zek::test::SimRecorder recorder;
     int commVersion;

@@ -142,6 +142,8 @@ public:
 private:
     struct ErasePass {
         bool failed = false;
+        /// A failure came with a request that got no answer: the recorder may have erased the file all the same.
+        bool unanswered = false;
         /// A file was kept on the recorder, unasked, because its local copy is not whole.
         bool keptForIncompleteCopy = false;
         bool stopped = false;

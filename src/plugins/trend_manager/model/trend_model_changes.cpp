@@ -1,6 +1,7 @@
 // The trend model's transfers, erasures and deletions.
 #include "plugins/trend_manager/model/trend_model.h"
 
+#include "device_comms/link/unanswered_watch.h"
 #include "device_comms/services/ied_trend.h"
 #include "platform/core/date_time.h"
 #include "platform/core/prompts.h"
@@ -10,10 +11,20 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 
 namespace zek::drifter {
+
+namespace {
+
+/// A delete that the recorder did not answer is no refusal: it may have been carried out.
+constexpr const char* unconfirmedDeleteText =
+    "The IED stopped answering before it confirmed the delete: it may or may not have deleted the trend files. "
+    "Scan the IED again once connected to see which it holds.";
+
+} // namespace
 
 namespace {
 
@@ -64,7 +75,9 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
     if (eraseAfter) {
         ErasePass pass;
         eraseAll(whole, pass);
-        if (pass.failed)
+        if (pass.unanswered)
+            prompts::warn(unconfirmedDeleteText, "Transfer/Delete remote trend files");
+        else if (pass.failed)
             prompts::error("Unable to delete one or more trend files on IED.", "Transfer/Delete remote trend files");
     }
     if (!complete && failedOtherwise) {
@@ -243,6 +256,8 @@ bool TrendModel::hasVerifiedCopy(const TrendFile& file)
 
 void TrendModel::eraseAll(const std::vector<TrendFile*>& files, ErasePass& pass)
 {
+    const linkwell::UnansweredWatch watch;
+    const auto noteUnanswered = qScopeGuard([&] { pass.unanswered = pass.failed && watch.seen(); });
     for (TrendFile* file : files) {
         const Result status = erase(file);
         if (status == result::Ok) {
@@ -308,7 +323,9 @@ bool TrendModel::remove(const ChannelSelection& selection, TrendDeletion trends,
     }
     if (pass.keptForIncompleteCopy)
         prompts::warn(incompleteCopyText, "Deleting remote trend/event files");
-    if (pass.failed)
+    if (pass.unanswered)
+        prompts::warn(unconfirmedDeleteText, "Deleting remote trend/event files");
+    else if (pass.failed)
         prompts::error("Unable to delete one or more trend/event files on IED.", "Deleting remote trend/event files");
     pruneChannels();
     return pass.erasedAny;
