@@ -50,7 +50,10 @@ cCommand::cCommand()
     // the user's programs find it where it is recorded.
     if (!m_listener.listen(net::preferredSkifferPort()) && !m_listener.listen(0))
         return;
-    net::recordSkifferPort(m_listener.port());
+    m_portNote = std::make_unique<net::SkifferPortNote>(m_listener.port());
+    // On a port of the system's choosing nobody would find it without the note.
+    if (!m_portNote->isWritten() && m_listener.port() != net::preferredSkifferPort())
+        m_listener.close();
 }
 
 cCommand::~cCommand() = default;
@@ -193,7 +196,7 @@ void cCommand::onCleanup(CommandSession&, const Fields& fields)
 void cCommand::onQuit(CommandSession&, const Fields&)
 {
     // The client takes the end of its connection as the sign that another server can start.
-    net::forgetSkifferPort(m_listener.port());
+    m_portNote.reset();
     m_listener.close();
     emit quitRequested();
 }

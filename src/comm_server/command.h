@@ -9,6 +9,10 @@
 #include <list>
 #include <memory>
 
+namespace zek::net {
+class SkifferPortNote;
+}
+
 namespace zek::skiffer {
 
 class CommandSession;
@@ -46,6 +50,7 @@ private:
     /// The clients connected, each for as long as its connection is open.
     std::list<std::unique_ptr<CommandSession>> m_sessions;
     net::LocalListener m_listener;
+    std::unique_ptr<net::SkifferPortNote> m_portNote;
 };
 
 } // namespace zek::skiffer

@@ -31,10 +31,7 @@ CommandSession::CommandSession(int descriptor)
 {
     connect(&m_connection, &net::TcpConnection::received, this, &CommandSession::onData);
     connect(&m_connection, &net::TcpConnection::drained, this, &CommandSession::onDrained);
-    connect(&m_connection, &net::TcpConnection::ended, this, [this] {
-        m_closed = true;
-        emit closed();
-    });
+    connect(&m_connection, &net::TcpConnection::ended, this, &CommandSession::onEnded);
     connect(&m_connection, &net::TcpConnection::peerFinished, this, &CommandSession::onPeerFinished);
     m_connection.setHalfCloseAllowed(true);
     m_connection.adopt(descriptor);
@@ -69,7 +66,8 @@ void CommandSession::owe(QObject& work)
     ++m_owed;
     connect(&work, &QObject::destroyed, this, [this] {
         --m_owed;
-        closeWhenDone();
+        // Later, since the work being destroyed may still be connected to `closed`.
+        QMetaObject::invokeMethod(this, &CommandSession::closeWhenDone, Qt::QueuedConnection);
     });
 }
 
@@ -97,7 +95,14 @@ void CommandSession::onDrained()
 {
     m_behind = false;
     serve();
-    closeWhenDone();
+}
+
+void CommandSession::onEnded()
+{
+    // What it sent before it went is still carried out, in its turn, with the replies going nowhere.
+    m_gone = true;
+    m_behind = false;
+    serve();
 }
 
 void CommandSession::onPeerFinished()
@@ -105,15 +110,16 @@ void CommandSession::onPeerFinished()
     // It has said all it will, and may still be waiting for replies.
     m_peerDone = true;
     serve();
-    closeWhenDone();
 }
 
 void CommandSession::serve()
 {
     if (!m_queued)
         takeLines(linesAtOnce);
-    if (m_queued || !hasWaitingLines())
+    if (m_queued || !hasWaitingLines()) {
+        closeWhenDone();
         return;
+    }
     m_queued = true;
     queue().emplace_back(this);
     if (queue().size() == 1)
@@ -177,7 +183,8 @@ int CommandSession::takeLines(int most)
 
 void CommandSession::closeWhenDone()
 {
-    if (!m_peerDone || m_closed || m_owed > 0 || m_received.contains('\n'))
+    // One that has gone is owed nothing more; one that has only stopped sending waits for its replies.
+    if (m_closed || m_received.contains('\n') || !(m_gone || (m_peerDone && m_owed == 0)))
         return;
     // What it was sent still reaches it, in the background.
     m_closed = true;

@@ -39,6 +39,7 @@ signals:
 private:
     void onData(const QByteArray& bytes);
     void onDrained();
+    void onEnded();
     void onPeerFinished();
     /// Signals up to `most` of the whole lines held, until the client falls behind with its replies, and sends the
     /// replies. Gives how many it took.
@@ -61,6 +62,8 @@ private:
     bool m_taking = false;
     bool m_queued = false;
     bool m_peerDone = false;
+    /// Its connection has ended; what it sent is still carried out.
+    bool m_gone = false;
     bool m_closed = false;
 };
 

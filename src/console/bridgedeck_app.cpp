@@ -41,7 +41,7 @@ cBridgedeckApp::~cBridgedeckApp()
     m_server.waitForFinished(int(longestServerExit.count()));
     // Ended from outside, it could not take back the note of where it listened.
     if (serverRan)
-        net::forgetSkifferPort(net::skifferPort());
+        net::forgetStaleSkifferPort();
 }
 
 bool cBridgedeckApp::start(const QStringList& arguments)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QProcess>
 
@@ -59,6 +60,8 @@ short showHelp(const QString& name)
     QString failure;
     if (!QFileInfo(manual).isFile())
         failure = format("The manual %s cannot be found.", manual);
+    else if (QFile file(manual); !file.open(QIODevice::ReadOnly))
+        failure = format("The manual %s cannot be read: %s", manual, file.errorString());
     else if (hasExtension(manual, ".md") && !qobject_cast<QApplication*>(QCoreApplication::instance()))
         failure = format("The manual %s can be shown only by a program with windows.", manual);
     else if (hasExtension(manual, ".md"))

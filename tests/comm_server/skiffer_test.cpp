@@ -2,6 +2,7 @@
 #include "comm_server/raw_peers.h"
 #include "platform/net/dial_up.h"
 #include "platform/net/local_listener.h"
+#include "platform/net/socket_address.h"
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
@@ -12,7 +13,11 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace zek::test {
 namespace {
@@ -70,6 +75,32 @@ bool relays(Client& client)
 {
     return client.connection.send(getTime) && client.take(timeReplySize).startsWith("TIMETIM ");
 }
+
+/// A recorder whose queue is full, so that no trial connection to it gets an answer.
+class SilentRecorder {
+public:
+    SilentRecorder()
+    {
+        m_listener.start(python, silentListener());
+        if (!waitUntil([&] { return m_listener.canReadLine(); }, 20s))
+            throw std::runtime_error("The silent recorder does not start");
+        m_port = m_listener.readLine().trimmed();
+        if (!m_queued.openAndWait(net::loopback, m_port.toUShort(), 10s))
+            throw std::runtime_error("The silent recorder takes no connection");
+    }
+    ~SilentRecorder()
+    {
+        m_listener.kill();
+        m_listener.waitForFinished();
+    }
+
+    const QByteArray& port() const { return m_port; }
+
+private:
+    QProcess m_listener;
+    QByteArray m_port;
+    net::TcpConnection m_queued;
+};
 
 class Skiffer : public testing::Test {
 protected:
@@ -197,6 +228,23 @@ TEST_F(Skiffer, SaysThatAnAddressIsNotValidAndKnowsARecorderHoweverItsAddressIsT
     EXPECT_EQ(Client().ask(connectLine("network", "127.0.0.2")), reply);
 }
 
+TEST_F(Skiffer, CarriesOutEveryLineOfAClientThatSentManyAndLeftAtOnce)
+{
+    link();
+    constexpr int lines = 300;
+    QByteArray sent;
+    for (int line = 1; line < lines; ++line)
+        sent += "ssecurity;X;1\n";
+    sent += "ssecurity;X;3\n";
+    // A plain socket, closed at once: nothing of it stays to read the replies.
+    const int leaving = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in server = net::socketAddress(INADDR_LOOPBACK, net::skifferPort());
+    ASSERT_EQ(::connect(leaving, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    ASSERT_EQ(::send(leaving, sent.constData(), size_t(sent.size()), 0), sent.size());
+    ::close(leaving);
+    EXPECT_TRUE(waitUntil([] { return Client().ask("security;X;3") == "OK"; }, 10s));
+}
+
 TEST_F(Skiffer, AClientThatStopsSendingAfterItsConnectStillGetsItsReplyAndItsLink)
 {
     const ProgramResult result =
@@ -210,13 +258,8 @@ TEST_F(Skiffer, CapsTheTrialConnectionsThatOneClientKeepsWaiting)
 {
     constexpr int connects = 12;
     constexpr int allowedWaiting = 8;
-    QProcess silent;
-    silent.start(python, silentListener());
-    ASSERT_TRUE(waitUntil([&] { return silent.canReadLine(); }, 20s));
-    const QByteArray port = silent.readLine().trimmed();
-    // Fills the listener's queue, so that no trial connection gets an answer.
-    net::TcpConnection queued;
-    ASSERT_TRUE(queued.openAndWait(net::loopback, port.toUShort(), 10s));
+    const SilentRecorder silent;
+    const QByteArray port = silent.port();
 
     Client greedy;
     for (int connect = 0; connect < connects; ++connect)
@@ -230,8 +273,37 @@ TEST_F(Skiffer, CapsTheTrialConnectionsThatOneClientKeepsWaiting)
     // Another client is served meanwhile, and the waiting ones go with their client.
     EXPECT_EQ(Client().ask(connectLine("network", "127.0.0.2")).left(3), "OK;");
     greedy.connection.reset();
-    silent.kill();
-    silent.waitForFinished();
+}
+
+TEST(SkifferLimits, KeepsDescriptorsForItsClientsWhenTrialConnectionsWouldTakeThemAll)
+{
+    constexpr int descriptorLimit = 64;
+    constexpr int greedyClients = 10;
+    constexpr int connectsEach = 8;
+    RunningSkiffer skiffer(descriptorLimit);
+    const SilentRecorder silent;
+    const QByteArray port = silent.port();
+
+    // Each keeps no more waiting than it may, but together they would hold more than the server has.
+    std::vector<std::unique_ptr<Client>> greedy;
+    for (int client = 0; client < greedyClients; ++client) {
+        Client& sender = *greedy.emplace_back(std::make_unique<Client>());
+        for (int connect = 0; connect < connectsEach; ++connect) {
+            sender.connection.send("connect;network;127.0.0.1;" + port + ";Y" +
+                                   QByteArray::number(client * connectsEach + connect) + '\n');
+        }
+    }
+    const auto refusals = [&] {
+        qsizetype count = 0;
+        for (const auto& sender : greedy)
+            count += sender->held.count("ERROR;Too many connections pending\n");
+        return count;
+    };
+    EXPECT_TRUE(waitUntil([&] { return refusals() > 0; }, 10s));
+
+    // A client that comes now is still accepted and served.
+    EXPECT_EQ(Client().ask("check;X;2000"), "ERROR");
+    greedy.clear();
 }
 
 TEST_F(Skiffer, GivesEachClientItsOwnRepliesWithoutKeepAlives)
@@ -434,6 +506,40 @@ TEST_F(Skiffer, ASecondCopyGivesWayAndKillSkifferEndsTheFirst)
     EXPECT_EQ(skiffer.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(skiffer.process().exitCode(), 0);
     EXPECT_EQ(runProgram("KillSkiffer").exitCode, 0);
+}
+
+TEST(SkifferStart, BelievesNoNoteOfAKilledSkiffersPortThatAnotherProgramHasTakenSince)
+{
+    // Something holds the usual port and answers nobody there, as another user's Skiffer would to us, so that ours
+    // takes a port of the system's choosing.
+    const int usualPortHolder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in usual = net::socketAddress(INADDR_LOOPBACK, net::preferredSkifferPort());
+    ASSERT_EQ(::bind(usualPortHolder, reinterpret_cast<const sockaddr*>(&usual), sizeof usual), 0);
+    quint16 killedPort = 0;
+    {
+        const RunningSkiffer killed;
+        killedPort = net::skifferPort();
+    }
+    ASSERT_NE(killedPort, net::preferredSkifferPort());
+
+    net::LocalListener unrelated;
+    ASSERT_TRUE(unrelated.listen(killedPort));
+    int reached = 0;
+    QObject::connect(&unrelated, &net::LocalListener::accepted, [&](int descriptor) {
+        ++reached;
+        ::close(descriptor);
+    });
+    EXPECT_EQ(net::skifferPort(), net::preferredSkifferPort());
+
+    // A new Skiffer serves, rather than giving way to the program on the old port, and that one is never told to quit.
+    RunningSkiffer started;
+    EXPECT_NE(net::skifferPort(), killedPort);
+    EXPECT_EQ(Client().ask("check;X;2000"), "ERROR");
+    EXPECT_EQ(runProgram("KillSkiffer").exitCode, 0);
+    EXPECT_TRUE(waitUntil([&] { return started.process().state() == QProcess::NotRunning; }, 10s));
+    zek::pause(100ms);
+    EXPECT_EQ(reached, 0);
+    ::close(usualPortHolder);
 }
 
 } // namespace

@@ -95,6 +95,30 @@ TEST(FileFormat, AnUnknownSectionEndsTheReadAndKeepsWhatCameBefore)
     EXPECT_FALSE(failed.isReadInPart());
 }
 
+// Wherever the unknown section stands, and however many follow, the first one is the one that every message names.
+TEST(FileFormat, TheFirstUnknownSectionIsTheOneNamedWhereverItStands)
+{
+    struct Case {
+        QByteArray text;
+        QString unread;
+        QString comments;
+    };
+    for (const Case& c : {Case{"[ODD]|A=1||[ID]|COMMENTS=lost||[LIMITS]", "ODD", "None"},
+                          Case{"[ID]|COMMENTS=kept||[ODD1-1]|A=1||[STRANGER]|B=2||[LIMITS]", "ODD", "kept"},
+                          Case{"[ID]|COMMENTS=kept||[LIMITS]|EI_CHATTER_TIME=9||[ODD]|A=1||[END]", "ODD", "kept"}}) {
+        sandbox().prompts.messages.clear();
+        const CVoranCfg cfg = load(uncheckedFile(c.text));
+        EXPECT_EQ(cfg.readResult(), eFilerError::None) << c.text.toStdString();
+        EXPECT_EQ(cfg.unreadSection(), c.unread) << c.text.toStdString();
+        EXPECT_EQ(cfg.identification.comments, c.comments) << c.text.toStdString();
+        EXPECT_EQ(sandbox().prompts.texts(),
+                  QStringList("The section [" + c.unread + "] is unrecognized.\r\nThe load process is terminating."));
+        EXPECT_EQ(cfg.readInPartNote(), "Read in part: stopped at [" + c.unread + "]");
+    }
+    // After the end nothing is read, so nothing there is unknown.
+    EXPECT_FALSE(load(uncheckedFile("[ID]|COMMENTS=kept||[END]||[ODD]|A=1")).isReadInPart());
+}
+
 TEST(FileFormat, EveryWriteOrSendOfAConfigurationReadInPartIsAskedFirst)
 {
     const CVoranCfg partial = loadText("[ID]|COMMENTS=kept||[NEWER_THING3]|A=1||[LIMITS]|EI_CHATTER_TIME=9");

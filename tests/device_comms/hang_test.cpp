@@ -1,5 +1,5 @@
-#include "device_comms/linked_recorder.h"
 #include "device_comms/link/unanswered_watch.h"
+#include "device_comms/linked_recorder.h"
 #include "device_comms/services/cdr.h"
 #include "device_comms/services/ied_config.h"
 #include "device_comms/services/ied_event.h"
@@ -160,7 +160,8 @@ TEST_F(Hang, ARequestThatSetsSomethingAndIsAnsweredTooLateIsNoRefusalAndTheRecor
         {"identification", "CNFGSUID", [&] { return cIEDconfig(device).SetUnitID(edited); },
          [&] {
              sUnitIdent unit;
-             return cIEDconfig(device).GetUnitID(unit, AccessCheck::Skip) == 0 && unit.stationName == edited.stationName;
+             return cIEDconfig(device).GetUnitID(unit, AccessCheck::Skip) == 0 &&
+                    unit.stationName == edited.stationName;
          }},
         {"clock", "TIMESTIM", [&] { return cIEDtime(device).SetTime(newClock); },
          [&] {

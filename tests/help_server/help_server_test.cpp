@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace zek {
 namespace {
 
@@ -79,6 +81,27 @@ TEST(HelpServer, ShowsTheSuitesManualsInItsOwnWindowAndFollowsTheirLinks)
     EXPECT_EQ(manualWindow(), window);
     EXPECT_TRUE(browser.source().path().endsWith("/recorder-links.md"));
     window->close();
+
+    // Closed, the window is made again on the next request.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(manualWindow(), nullptr);
+    EXPECT_EQ(showHelp("recorder-links.md"), 0);
+    ASSERT_NE(manualWindow(), nullptr);
+    EXPECT_TRUE(manualWindow()->browser().source().path().endsWith("/recorder-links.md"));
+    manualWindow()->close();
+}
+
+TEST(HelpServer, SaysSoWhenAManualCannotBeRead)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    const QString manual = sandbox().write("locked.md", "# Locked\n");
+    QFile::setPermissions(manual, QFile::WriteOwner);
+    EXPECT_EQ(showHelp(manual), -1);
+    EXPECT_EQ(manualWindow(), nullptr) << "no empty window stands for it";
+    ASSERT_EQ(sandbox().prompts.texts().size(), 1);
+    EXPECT_TRUE(
+        sandbox().prompts.texts().front().startsWith(QStringLiteral("The manual %1 cannot be read").arg(manual)));
 }
 
 TEST(HelpServer, HandsOtherManualsToTheDesktopAndSaysWhenItCannotOpenThem)

@@ -54,11 +54,18 @@ TEST(FileTypes, EveryKindOfRecordIsKnownByItsNameAndACommonNameByItsContents)
         {"lf1999.cfg", lines1999, comtradeType},
         {"crlf1999.CFG", crlf1999, comtradeType},
         {"revision2000.cfg", "Substation A,Recorder 7,2000\n6,3A,3D\n", comtradeType},
+        // What the reader takes too: small letters, blanks, a comma that ends the counts.
+        {"lower1991.cfg", "Substation A,Recorder 7\n6,3a,3d\n", comtradeType},
+        {"blanks1999.cfg", "Substation A,Recorder 7,1999\r\n6, 3A, 3D\r\n", comtradeType},
+        {"comma1991.cfg", "Substation A,Recorder 7\n6,3A,3D,\n", comtradeType},
         {"settings.cfg", "[network]\naddress=10.0.0.7\nmode=DHCP\n", "text/plain"},
         {"notes.cfg", "Bay A, feeder D\nRelay 3A, trip 5D\n", "text/plain"},
+        {"report.cfg", "[report]\nyears=1998,1999\nformat=A4\n", "text/plain"},
+        {"years", "Audits,1998,1999\n", "text/plain"},
     };
     for (const Fixture& fixture : fixtures)
-        EXPECT_EQ(fileType(sandbox().write(fixture.name, fixture.contents)), fixture.type) << fixture.name;
+        EXPECT_EQ(fileType(sandbox().write(fixture.name, fixture.contents)).toStdString(), fixture.type)
+            << fixture.name;
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "support/records/device_records.h"
 #include "support/sandbox.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTcpSocket>
 
@@ -33,6 +36,11 @@ TEST(Installation, TheProgramsFindEachOtherFromAnyPrefix)
     EXPECT_EQ(automate({"ZEK.Calcbay.MathRMS", "getTrueRMS", "3,-3,3,-3", "0", "4", "4"}), "0\n3\n");
     // The installed user guide stands in for a manual that is not installed.
     EXPECT_EQ(automate({"ZOZevor", "1", "no such manual.pdf"}), "0\n");
+    // Without the user guide, the manual is said to be missing.
+    ASSERT_TRUE(QFile::remove(prefix + "/share/help/C/zek-suite/user-guide.md"));
+    const ProgramResult missing = runProgram(prefix + "/bin/zek-automate", {"ZOZevor", "1", "no such manual.pdf"});
+    EXPECT_EQ(missing.output, "-1\n");
+    EXPECT_TRUE(missing.errors.contains("user-guide.md cannot be found.")) << missing.errors.toStdString();
 
     const QString record = asWrittenByDevice(faultRecord()).save(sandbox().path("fault.vrr"));
     EXPECT_EQ(automate({"Sarvex.Document", "Add", record, "Fault"}), "0\n");
@@ -52,18 +60,29 @@ TEST(Installation, AProgramWithoutADisplaySaysSoInOneLineAndEnds)
     const QString prefix = installedPrefix();
     ASSERT_FALSE(prefix.isEmpty());
     sandbox().setEnv("QT_QPA_PLATFORM", {});
-    // Nothing listens on the X server port of display 77 of the loopback address.
-    for (const char* display : {"", "127.0.0.1:77"}) {
-        sandbox().setEnv("DISPLAY", display);
+    const bool qtHasWayland =
+        !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms").entryList({"*wayland*"}).isEmpty();
+    struct Case {
+        const char* x;
+        const char* wayland;
+        QString reason;
+    };
+    // Nothing listens on the X server port of display 77 of the loopback address, nor on the Wayland socket.
+    const Case cases[] = {
+        {"", "", "needs a display, and neither DISPLAY nor WAYLAND_DISPLAY names one."},
+        {"127.0.0.1:77", "", "needs a display, and none answers at DISPLAY 127.0.0.1:77."},
+        {"", "wayland-77",
+         qtHasWayland ? "needs a display, and none answers at WAYLAND_DISPLAY wayland-77."
+                      : "needs a display: WAYLAND_DISPLAY names wayland-77, but Qt's wayland platform plugin is not "
+                        "installed."},
+    };
+    for (const Case& conditions : cases) {
+        sandbox().setEnv("DISPLAY", conditions.x);
+        sandbox().setEnv("WAYLAND_DISPLAY", conditions.wayland);
         for (const char* program : {"Sarvex", "Bridgedeck"}) {
             const ProgramResult run = runProgram(prefix + "/bin/" + QString(program).toLower());
-            EXPECT_EQ(run.exitCode, 1) << program << " on \"" << display << '"';
-            const QString expected =
-                *display ? QStringLiteral("%1 needs a display, and none answers at DISPLAY %2.\n").arg(program, display)
-                         : QStringLiteral("%1 needs a display, and neither DISPLAY nor "
-                                          "WAYLAND_DISPLAY names one.\n")
-                               .arg(program);
-            EXPECT_EQ(run.errors, expected);
+            EXPECT_EQ(run.exitCode, 1) << program << " on \"" << conditions.x << conditions.wayland << '"';
+            EXPECT_EQ(run.errors, QStringLiteral("%1 %2\n").arg(program, conditions.reason));
         }
     }
 }

@@ -377,6 +377,17 @@ TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
          "1,1A,0D\n", "",
          "The file ends after line 2, before analog channel 1; line 2 counts 1 analog and 0 status channels",
          "Unexpected end of file"},
+        // A decimal comma in a data row, or a row of more channels than the configuration counts: taken by position,
+        // the values would land on the wrong channels, and "2,5" would draw a state of 5.
+        {"", "", "1,0,5\n2,0,2,5\n",
+         "Data Count: 1 -> 'Sample 2 has 4 fields where 1 channel, its number and its time stamp give it 3'",
+         "Root name 'r'"},
+        // A rate of 1000.1 written with a decimal comma would end the record at sample 1.
+        {"1000,2", "1000,1,2", "", "Line 6: 3 fields where a sampling rate has 2: '1000,1,2'",
+         "Invalid sample information"},
+        // Without a last sample number no sample is read, whatever the data file holds.
+        {"60\n1\n1000,2\n03/04/05,09:59:59.750000\n03/04/05,10:00:00.250000\nASCII\n", "60\n", "",
+         "The file ends after line 4, before its sampling rates", "Unexpected end of file"},
         // A data file that stops part way through a row.
         {"", "", "1,0,5\n2,1000", "The data file ends inside sample 2 of 2", "Root name 'r'"},
         {"1000,2", "1000,1200", rowsCutInTheLast(1200), "The data file ends inside sample 1,200 of 1,200", "Root name"},
@@ -478,7 +489,7 @@ TEST(Comtrade, RecordsThatOtherReadersOpenOpen)
         const char* type;
         QByteArray data;
     } cases[] = {
-        {"blank.cfg", "ASCII", "1,0,3,0\r\n\r\n2,1000,4,1\r\n\r\n3,2000,5,0\r\n\r\n"},
+        {"blank.cfg", "ASCII", "1,0,3,0\r\n\r\n2,1000,4,1, \r\n\r\n3,2000,5,0\r\n\r\n"},
         {"zero.cfg", "BINARY", row(0, 0, 3, 0) + row(1, 1000, 4, 1) + row(2, 2000, 5, 0)},
     };
     for (const auto& [name, type, data] : cases) {
@@ -550,6 +561,43 @@ TEST(Comtrade, NamesAreReadInTheChosenCodePage)
         EXPECT_EQ(chosen.comtradeReader()->configuration().station, expectedStation);
         EXPECT_EQ(chosen.GetChannelName({analog, 0}).value, expectedChannel);
         EXPECT_EQ(chosen.comtradeReader()->codePage(), codePage);
+    }
+    chooseCodePage("Windows-1252");
+}
+
+/// A code page that the record was not written in garbles its names and nothing else: a character that it cannot read
+/// is no end of file, and UTF-8 stays UTF-8.
+TEST(Comtrade, AnotherCodePageGarblesOnlyTheNames)
+{
+    const QByteArray lines = ",1,1999\r\n2,1A,1D\r\n1,%2,A,,A,1,0,0,-99,99,1,1,S\r\n1,%3,,,1\r\n60\r\n1\r\n1000,2\r\n"
+                             "03/04/2005,10:00:00.000000\r\n03/04/2005,10:00:00.001000\r\nASCII\r\n1\r\n";
+    const auto write = [&](const QString& name, const QByteArray& station, const QByteArray& channel,
+                           const QByteArray& status) {
+        sandbox().write(name + ".dat", "1,0,3,1\r\n2,1000,4,0\r\n");
+        return sandbox().write(name + ".cfg", station + QByteArray(lines).replace("%2", channel).replace("%3", status));
+    };
+    // In Windows-1251: "ПС Северная", "Ток фазы А" and "Отключение".
+    const QString cyrillic = write("cyrillic", "\xCF\xD1 \xD1\xE5\xE2\xE5\xF0\xED\xE0\xFF",
+                                   "\xD2\xEE\xEA \xF4\xE0\xE7\xFB \xC0", "\xCE\xF2\xEA\xEB\xFE\xF7\xE5\xED\xE8\xE5");
+    const QString utf8 = write("utf8", u"\u041F\u0421"_s.toUtf8(), u"\u0422\u043E\u043A"_s.toUtf8(),
+                               u"\u0422\u0440\u0438\u043F"_s.toUtf8());
+    for (const char* codePage : {"Shift_JIS", "GB18030", "Big5"}) {
+        SCOPED_TRACE(codePage);
+        chooseCodePage(codePage);
+        const CBrevet garbled(cyrillic);
+        ASSERT_TRUE(garbled.isRecordOK());
+        EXPECT_EQ(garbled.GetNoOfChannels(analog), 1);
+        EXPECT_EQ(garbled.GetNoOfChannels(digital), 1);
+        EXPECT_THAT(toVector(garbled.GetChannelData({analog, 0}).value.values), ElementsAre(3, 4));
+        EXPECT_THAT(toVector(garbled.GetChannelData({digital, garbled.firstPosition(digital)}).value.values),
+                    ElementsAre(1, 0));
+        EXPECT_EQ(garbled.comtradeReader()->configuration().channels.back().normalState, 1);
+
+        const CBrevet kept(utf8);
+        ASSERT_TRUE(kept.isRecordOK());
+        EXPECT_EQ(kept.comtradeReader()->configuration().station, u"\u041F\u0421"_s);
+        EXPECT_EQ(kept.GetChannelName({analog, 0}).value, u"\u0422\u043E\u043A"_s);
+        EXPECT_EQ(kept.comtradeReader()->codePage(), "UTF-8");
     }
     chooseCodePage("Windows-1252");
 }

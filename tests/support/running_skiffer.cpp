@@ -12,6 +12,8 @@
 
 #include <stdexcept>
 
+#include <sys/resource.h>
+
 namespace zek::test {
 
 namespace {
@@ -39,9 +41,15 @@ bool isListening()
 
 } // namespace
 
-RunningSkiffer::RunningSkiffer()
+RunningSkiffer::RunningSkiffer(int descriptorLimit)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (descriptorLimit > 0) {
+        m_process.setChildProcessModifier([descriptorLimit] {
+            const rlimit limit{rlim_t(descriptorLimit), rlim_t(descriptorLimit)};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        });
+    }
     m_process.start(siblingProgram("Skiffer"), {"-d"});
     const QDeadlineTimer deadline(std::chrono::seconds(30));
     while (!isListening()) {

@@ -8,7 +8,8 @@ namespace zek::test {
 /// Listening once it is constructed, or it throws; killed when it is destroyed.
 class RunningSkiffer {
 public:
-    RunningSkiffer();
+    /// With a limit, the process may hold no more descriptors than that.
+    explicit RunningSkiffer(int descriptorLimit = 0);
     ~RunningSkiffer();
 
     QProcess& process() { return m_process; }

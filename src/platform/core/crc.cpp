@@ -129,7 +129,8 @@ __attribute__((target("pclmul,sse2"))) std::uint16_t foldedCrc(const unsigned ch
 
 bool hasCarryLessMultiply()
 {
-    static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
+    // The processor's features are read here, since a static object may ask for a check word before they are.
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2"));
     return has;
 }
 

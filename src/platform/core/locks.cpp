@@ -26,16 +26,18 @@ QString runtimePath(const QString& name, const char* extension)
 
 } // namespace
 
-NamedLock::NamedLock(const QString& name, Milliseconds timeout) : NamedLock(onFile(runtimePath(name, ".lock"), timeout))
+NamedLock::NamedLock(const QString& name, Milliseconds timeout, LockKind kind)
+    : NamedLock(onFile(runtimePath(name, ".lock"), timeout, kind))
 {
 }
 
-NamedLock NamedLock::onFile(const QString& path, Milliseconds timeout)
+NamedLock NamedLock::onFile(const QString& path, Milliseconds timeout, LockKind kind)
 {
     NamedLock lock;
     lock.m_descriptor = ::open(QFile::encodeName(path), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
     const auto start = std::chrono::steady_clock::now();
-    while (lock.isHeld() && ::flock(lock.m_descriptor, LOCK_EX | LOCK_NB) != 0) {
+    while (lock.isHeld() && ::flock(lock.m_descriptor, operation) != 0) {
         const auto waited = std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - start);
         if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= timeout)
             ::close(std::exchange(lock.m_descriptor, -1));

@@ -13,13 +13,16 @@ class QLocalServer;
 
 namespace zek {
 
+/// A shared lock may be held by many at once, and keeps out an exclusive one.
+enum class LockKind { Exclusive, Shared };
+
 /// Held until it is destroyed or its process dies. It also excludes other threads, and is not recursive.
 class NamedLock {
 public:
     /// Blocks, without running the event loop, for at most the timeout; 0ms only tries.
-    explicit NamedLock(const QString& name, Milliseconds timeout = 30s);
+    explicit NamedLock(const QString& name, Milliseconds timeout = 30s, LockKind kind = LockKind::Exclusive);
     /// Locks a file of the caller's choice, which is created when missing and must hold no data.
-    static NamedLock onFile(const QString& path, Milliseconds timeout = 30s);
+    static NamedLock onFile(const QString& path, Milliseconds timeout = 30s, LockKind kind = LockKind::Exclusive);
     /// Locks a file that the caller has made and holds open, through its descriptor, and only while `path` still
     /// names that file: another process that wants to sweep such files away as leftovers may have got there first.
     /// Lets other processes tell a file in use from one left by a process that died. Not held on any failure.

@@ -12,10 +12,28 @@ quint16 skifferPort();
 /// The port that a Skiffer takes when it is free: ZEK_SKIFFER_PORT, or 3210. When another user's Skiffer has it, the
 /// system chooses one.
 quint16 preferredSkifferPort();
-/// Tells the user's other programs where their Skiffer listens. False when that cannot be written down.
-bool recordSkifferPort(quint16 port);
-/// Takes back what `recordSkifferPort` said, unless it has since named another port.
-void forgetSkifferPort(quint16 port);
+
+/// Tells the user's other programs where their Skiffer listens, for as long as it lives. The note is believed only
+/// while the process that wrote it runs, so that one left by a Skiffer that was killed sends nobody to a port that
+/// another program may have taken since.
+class SkifferPortNote {
+public:
+    explicit SkifferPortNote(quint16 port);
+    SkifferPortNote(const SkifferPortNote&) = delete;
+    SkifferPortNote& operator=(const SkifferPortNote&) = delete;
+    /// Takes the note back, unless another Skiffer has written its own since.
+    ~SkifferPortNote();
+
+    /// False when it could not be written.
+    bool isWritten() const { return m_descriptor >= 0; }
+
+private:
+    int m_descriptor = -1;
+};
+
+/// Removes the note of a Skiffer that was ended from outside, and so could not take it back.
+void forgetStaleSkifferPort();
+
 /// The recorders' message port: ZEK_DEVICE_PORT, or 2000.
 quint16 devicePort();
 /// The recorders' FTP port: ZEK_FTP_PORT, or 21.

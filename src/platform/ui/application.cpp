@@ -3,11 +3,14 @@
 #include "platform/ui/commands.h"
 #include "platform/ui/qt_prompts.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +127,16 @@ private:
         std::_Exit(EXIT_FAILURE);
     }
 
+    /// Qt reaches a Wayland display only through a plug-in of its own, which not every installation has.
+    static bool hasWaylandPlugin()
+    {
+        QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(':', Qt::SkipEmptyParts);
+        folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+        return std::ranges::any_of(folders, [](const QString& folder) {
+            return !QDir(folder + "/platforms").entryList({"*wayland*"}, QDir::Files).isEmpty();
+        });
+    }
+
     static QString reason()
     {
         const QString program = QString::fromLocal8Bit(s_program);
@@ -131,14 +144,24 @@ private:
         if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
             return QStringLiteral("%1 cannot open the window system \"%2\" that QT_QPA_PLATFORM names.")
                 .arg(program, platform);
-        QStringList named;
-        for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
-            if (!qEnvironmentVariableIsEmpty(variable))
-                named.append(QStringLiteral("%1 %2").arg(variable, qEnvironmentVariable(variable)));
-        }
-        if (named.isEmpty())
+        const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+        const QString x = qEnvironmentVariable("DISPLAY");
+        if (wayland.isEmpty() && x.isEmpty())
             return program + " needs a display, and neither DISPLAY nor WAYLAND_DISPLAY names one.";
-        return QStringLiteral("%1 needs a display, and none answers at %2.").arg(program, named.join(" or "));
+        const bool canReachWayland = hasWaylandPlugin();
+        QStringList unanswered;
+        if (!wayland.isEmpty() && canReachWayland)
+            unanswered.append("WAYLAND_DISPLAY " + wayland);
+        if (!x.isEmpty())
+            unanswered.append("DISPLAY " + x);
+        QString reason = program + " needs a display";
+        if (!unanswered.isEmpty())
+            reason += ", and none answers at " + unanswered.join(" or ");
+        if (!wayland.isEmpty() && !canReachWayland) {
+            reason += QStringLiteral("%1 WAYLAND_DISPLAY names %2, but Qt's wayland platform plugin is not installed")
+                          .arg(unanswered.isEmpty() ? ":" : ";", wayland);
+        }
+        return reason + '.';
     }
 
     static inline QByteArray s_program;

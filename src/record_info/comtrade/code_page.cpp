@@ -42,10 +42,23 @@ std::optional<QString> decodeCodePage(QByteArrayView bytes, const QString& codeP
     // The suite's own conversion, which every other file and the wire use.
     if (codePage == codePageNames().front())
         return fromAnsi(bytes);
-    QStringDecoder decoder(codePage.toLatin1().constData());
+    QStringDecoder decoder(codePage.toLatin1().constData(), QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
         return std::nullopt;
-    QString text = decoder.decode(bytes);
+    // Some decoders put 0x1A for a character that they cannot read, which would pass for the end-of-file mark and cut
+    // the file short in a code page that it was not written in: the marks of the file stay, and the decoder's are
+    // shown as characters that could not be read.
+    constexpr char endOfFileMark = 0x1A;
+    QString text;
+    for (qsizetype at = 0; at <= bytes.size();) {
+        qsizetype end = bytes.indexOf(endOfFileMark, at);
+        end = end < 0 ? bytes.size() : end;
+        text += QString(decoder.decode(bytes.sliced(at, end - at)))
+                    .replace(QChar(endOfFileMark), QChar::ReplacementCharacter);
+        if (end < bytes.size())
+            text += QChar(endOfFileMark);
+        at = end + 1;
+    }
     return text;
 }
 

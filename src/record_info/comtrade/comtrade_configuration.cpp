@@ -314,6 +314,11 @@ std::vector<YRecord::SampleInfo> readRates(Lines& lines)
     for (int i = 0; i < count && !lines.atEnd(); ++i) {
         const QStringList fields = lines.nextFilled();
         requireFields(fields, 2, title, lines.lineNumber());
+        // A third field comes of a decimal comma, and would take the rate's fraction for its last sample.
+        if (fields.size() > 2) {
+            throw YException(title, format("Line %d: %d fields where a sampling rate has 2: '%s'", lines.lineNumber(),
+                                           fields.size(), fields.join(',')));
+        }
         const Numbers numbers(title, lines.lineNumber());
         const YRecord::SampleInfo rate{numbers.real(fields[0], "the sampling rate"),
                                        numbers.whole(fields[1], "the last sample number")};
@@ -325,6 +330,11 @@ std::vector<YRecord::SampleInfo> readRates(Lines& lines)
                 title, format("Line %d: the last sample number %d is below %d", lines.lineNumber(), rate.end, least));
         }
         rates.push_back(rate);
+    }
+    // Without the last sample number no sample is read, however many the data file holds.
+    if (rates.empty()) {
+        throw YException(endOfFileTitle,
+                         format("The file ends after line %d, before its sampling rates", lines.lineNumber()));
     }
     return rates;
 }

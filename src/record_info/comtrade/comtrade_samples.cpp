@@ -66,6 +66,13 @@ public:
         return leadingLatin1Double(QByteArrayView(start, m_at - start));
     }
 
+    /// Nothing but commas and blanks is left of the row.
+    bool isDone() const
+    {
+        return std::all_of(m_at, m_end,
+                           [](char character) { return character == ',' || character == ' ' || character == '\t'; });
+    }
+
 private:
     const char* m_at;
     const char* m_end;
@@ -108,7 +115,7 @@ YException endsInsideSample(int index, int lastSample)
 /// Why a text row was refused; made into the user's message once it is known whether the file ends with the row.
 struct RowFailure {
     int index;
-    const char* reason;
+    QString reason;
     bool isShort;
 };
 
@@ -232,6 +239,18 @@ void ComtradeSamples::parseTextRow(std::string_view row, int index, std::span<do
     for (int i = 0; i < std::ssize(m_channels); ++i)
         fields[(i + 1) * stride] =
             next(i < m_analogCount ? "Missing analog value token" : "Missing digital value token");
+    // A value too many comes of a decimal comma or of a configuration that counts fewer channels than the row holds:
+    // taken by position, the values would land on the wrong channels.
+    if (!tokens.isDone()) {
+        int count = std::ssize(m_channels) + 2;
+        while (tokens.next())
+            ++count;
+        throw RowFailure{index,
+                         format("Sample %s has %d fields where %d channel%s, its number and its time stamp give it %d",
+                                grouped(index + 1), count, m_channels.size(), m_channels.size() == 1 ? "" : "s",
+                                m_channels.size() + 2),
+                         false};
+    }
 }
 
 qsizetype ComtradeSamples::binaryRowSize() const

@@ -51,12 +51,14 @@ CommandLine parse(const QStringList& arguments)
 
 class ViewerApplication : public Application {
 public:
-    ViewerApplication(int& argc, char** argv) : Application(argc, argv, programName)
+    /// Unseen, the viewer runs on no screen, where nobody could answer a box: what it has to say goes to standard
+    /// error, and its questions are declined.
+    ViewerApplication(int& argc, char** argv, bool unseen) : Application(argc, argv, programName)
     {
         setWindowIcon(suiteIcon("sarvex"));
         // The main window is hidden while the viewer waits for a client's first record.
         setQuitOnLastWindowClosed(false);
-        m_promptsBefore = prompts::install(&m_prompts);
+        m_promptsBefore = prompts::install(unseen ? nullptr : &m_prompts);
     }
     ~ViewerApplication() override { prompts::install(m_promptsBefore); }
 
@@ -156,10 +158,11 @@ int serveUntilClosed(automation::Server* server, const CommandLine& commandLine)
 int runViewer(int argc, char** argv)
 {
     const bool needsNoScreen = parse(QStringList(argv + 1, argv + argc)).registerOnly || readOption("AutoRun");
-    if (needsNoScreen && !Application::hasDisplay())
+    const bool unseen = needsNoScreen && (!Application::hasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen");
+    if (unseen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    const ViewerApplication application(argc, argv);
+    const ViewerApplication application(argc, argv, unseen);
     const CommandLine commandLine = parse(QCoreApplication::arguments().mid(1));
     if (commandLine.registerOnly) {
         if (registerViewer())

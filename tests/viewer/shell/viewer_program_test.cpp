@@ -72,12 +72,21 @@ TEST(ViewerProgram, AViewerStartedForAClientEndsWithItAndKeepsNoFileFromTheUsers
     onScreen.start(siblingProgram("Sarvex"), {saveRecord("B.vrr")});
     EXPECT_TRUE(waitUntil([] { return workingCopies().size() == 2; }, 60s));
     EXPECT_EQ(onScreen.state(), QProcess::Running);
-    onScreen.kill();
-    onScreen.waitForFinished();
     EXPECT_TRUE(workingCopies().contains("Feeder 1.1234.A.vrr0"));
 
+    // The hidden viewer goes with its client, and so does the next one started for a client, each with its own copies
+    // alone: the viewer on the user's screen still works on its copy.
     client.reset();
     ASSERT_TRUE(viewerEnds());
+    const QStringList onScreensCopy = workingCopies();
+    EXPECT_EQ(onScreensCopy.size(), 1);
+    EXPECT_FALSE(onScreensCopy.contains("Feeder 1.1234.A.vrr0"));
+    EXPECT_EQ(automate({"Sarvex.Document", "Add", saveRecord("C.vrr"), "Feeder 3"}), "0");
+    ASSERT_TRUE(viewerEnds());
+    EXPECT_EQ(workingCopies(), onScreensCopy);
+    EXPECT_EQ(onScreen.state(), QProcess::Running);
+    onScreen.kill();
+    onScreen.waitForFinished();
 }
 
 TEST(ViewerProgram, ASecondStartEndsOnceTheViewerHasTheFilesThoughItThenShowsABox)
@@ -94,8 +103,23 @@ TEST(ViewerProgram, RegistersItselfWithoutAWindow)
     EXPECT_EQ(runProgram("Sarvex", {"-regserver"}).exitCode, 0);
     EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, autorun::viewerPathKey).text({}), siblingProgram("Sarvex"));
 
-    // Another process holds the settings for longer than a writer waits.
+    // Without a screen, or on one that nobody sees, nobody could answer a box: the damaged settings are set aside,
+    // and standard error says so.
     const QString settings = registryFilePath(RegistryRoot::ClassesRoot);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        sandbox().setEnv(variable, {});
+    for (const char* platform : {"", "offscreen"}) {
+        sandbox().setEnv("QT_QPA_PLATFORM", platform);
+        QFile damaged(settings);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write("{ not settings") > 0);
+        damaged.close();
+        const test::ProgramResult unseen = runProgram("Sarvex", {"-REGSERVER"});
+        EXPECT_EQ(unseen.exitCode, 0) << platform;
+        EXPECT_TRUE(unseen.errors.contains("is damaged")) << platform << ": " << unseen.errors.toStdString();
+        EXPECT_EQ(RegistryKey(RegistryRoot::ClassesRoot, autorun::viewerPathKey).text({}), siblingProgram("Sarvex"));
+    }
+
+    // Another process holds the settings for longer than a writer waits.
     QFile::remove(settings + ".lock");
     ASSERT_TRUE(QDir().mkpath(settings + ".lock"));
     const test::ProgramResult refused = runProgram("Sarvex", {"-REGSERVER"});

@@ -9,6 +9,9 @@
 namespace zek::sarvex {
 namespace {
 
+/// Held shared by the viewers that run beside the user's first one.
+constexpr char sharingLock[] = "sarvex.temprec";
+
 QString withoutReservedCharacters(QString text)
 {
     return text.removeIf([](QChar character) { return QStringView(uR"(?\/:*"<>|)").contains(character); });
@@ -18,6 +21,8 @@ QString withoutReservedCharacters(QString text)
 
 WorkingCopies::WorkingCopies() : m_folder(joinPath(documentsFolder(), "temprec"))
 {
+    if (s_shared)
+        m_sharing.emplace(sharingLock, 5s, LockKind::Shared);
     DeleteContents();
 }
 
@@ -49,6 +54,10 @@ void WorkingCopies::DeleteContents() const
 {
     // What a link leads to is not the viewer's to delete, nor is what another viewer works on.
     if (s_shared || QFileInfo(m_folder).isSymLink())
+        return;
+    // Held while emptying it, so that a viewer beside this one either keeps out or finds the folder empty.
+    const NamedLock alone(sharingLock, 0ms);
+    if (!alone.isHeld())
         return;
     const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     for (const QFileInfo& entry : QDir(m_folder).entryInfoList(everything)) {

@@ -2,6 +2,7 @@
 
 #include "plugins/config_editor/views/functions/phasor_view.h"
 
+#include <QCheckBox>
 #include <QMenu>
 
 namespace zek::cfgedit {
@@ -229,6 +230,29 @@ TEST_F(EditorFrame, AFrequencyIsMadeInItsFreeChannelAndDeletedAgain)
     EXPECT_TRUE(frame->isModified());
 }
 
+// Switching trees while a look's object is shown: the other tree shows its own node, and nothing of the look stays.
+TEST_F(EditorFrame, SwitchingTreesFromWhatALookMadeKeepsNothingOfIt)
+{
+    for (const QStringList& looked : {QStringList{"Channel Group 1", "Frequency", "1"}, QStringList{"Trend"}}) {
+        openAtChannel(looked);
+        voran::CVoranCfg* cfg = frame->GetpVoranCfg();
+        voran::cVoranDspCfg& group = cfg->channelGroup(0);
+        frame->SelectTree();
+        ASSERT_TRUE(tree().showingElementTree());
+        ASSERT_TRUE(tree().selectedNode());
+        select(Which::Element, {"Identification"});
+        frame->SelectTree();
+        select(Which::Channel, {"Identification"});
+        EXPECT_FALSE(group.GetIndexedPhasorAddress(voran::FrequencyClass, 0)) << looked.join('/').toStdString();
+        EXPECT_FALSE(find(Which::Element, {"Channel Group 1", "Frequency 1"})) << looked.join('/').toStdString();
+        EXPECT_FALSE(cfg->trend) << looked.join('/').toStdString();
+        EXPECT_FALSE(frame->isModified()) << looked.join('/').toStdString();
+        pressClose();
+        ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+        EXPECT_THAT(ui.saveRequests, IsEmpty());
+    }
+}
+
 struct NewerRecorder : EditorFrame {
     NewerRecorder() { builder = zek::test::ConfigurationBuilder({.version = 203}); }
 };
@@ -381,6 +405,15 @@ struct EditorOnRecorder : EditorFrame {
         document.mConnected = true;
     }
 
+    /// Closes with "Yes, send now" and gives what the recorder then holds as its settings.
+    QByteArray sendAtClose()
+    {
+        ui.sendChoices = {SendChoice::SendNow};
+        pressClose();
+        EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+        return test::contentsOf(recorder.localPath("/system/active.vcs"));
+    }
+
     test::RunningSkiffer skiffer;
     test::SimRecorder recorder;
     linkwell::cIEDConnection connection{"Bay 4"};
@@ -417,14 +450,73 @@ TEST_F(EditorOnRecorder, ALookAtTheTrendOrAFreeFrequencySendsNeither)
     select(Which::Channel, {"Channel Group 1", "Frequency", "1"});
     select(Which::Channel, {"Trend"});
     ASSERT_TRUE(frame->GetpVoranCfg()->trend);
+    // The new trend's event log is on, and the form shows it.
+    auto* events = frame->findChild<QCheckBox*>("control1507");
+    ASSERT_TRUE(events);
+    EXPECT_TRUE(events->isVisible() && events->isEnabled() && events->isChecked());
 
-    ui.sendChoices = {SendChoice::SendNow};
-    pressClose();
-    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
-    const QByteArray sent = test::contentsOf(recorder.localPath("/system/active.vcs"));
+    const QByteArray sent = sendAtClose();
     EXPECT_TRUE(sent.contains("COMMENTS=looked only"));
     EXPECT_FALSE(sent.contains("[EXTENDED_TREND]"));
     EXPECT_FALSE(sent.contains("[FREQUENCY"));
+}
+
+// Every node that makes an object when it is shown, looked at and left, or looked at and deleted, leaves the
+// configuration as it was: nothing is marked, nothing is added to the model, and a send carries only the user's edit.
+TEST_F(EditorOnRecorder, EveryNodeThatMakesSomethingOnSightIsLeftWithoutATrace)
+{
+    openBuilt("fetched.vrs", true);
+    const QByteArray before = test::contentsOf(sandbox().path("Configs/fetched.vrs"));
+    voran::CVoranCfg* cfg = frame->GetpVoranCfg();
+    const std::size_t functions = cfg->channelGroup(0).functions().size();
+    frame->SelectTree();
+    QStandardItem* group = find(Which::Channel, {"Channel Group 1"});
+    ASSERT_TRUE(group);
+    QStringList looked;
+    const auto freeSlot = [](QStandardItem* classNode) -> QStandardItem* {
+        for (int row = 0; row < classNode->rowCount(); ++row) {
+            if (!classNode->child(row)->text().contains(':') && classNode->child(row)->isEnabled())
+                return classNode->child(row);
+        }
+        return nullptr;
+    };
+    for (bool deleting : {false, true}) {
+        for (int row = 0; row < group->rowCount(); ++row) {
+            QStandardItem* classNode = group->child(row);
+            QStandardItem* slot = freeSlot(classNode);
+            if (!slot || !classNode->isEnabled())
+                continue;
+            const std::string what =
+                (classNode->text() + " " + slot->text()).toStdString() + (deleting ? " deleted" : " left");
+            tree().treeWidget(Which::Channel)->setCurrentIndex(slot->index());
+            ASSERT_TRUE(frame->rhsView()) << what;
+            if (deleting) {
+                tree().currentTreeWidget()->setFocus();
+                QTest::keyClick(tree().currentTreeWidget(), Qt::Key_Delete);
+            }
+            select(Which::Channel, {"Identification"});
+            EXPECT_FALSE(frame->isModified()) << what;
+            EXPECT_EQ(closeButton().text(), "Close") << what;
+            EXPECT_EQ(cfg->channelGroup(0).functions().size(), functions) << what;
+            looked << classNode->text();
+        }
+        select(Which::Channel, {"Trend"});
+        if (deleting) {
+            ASSERT_TRUE(frame->runCommand(EditorCommand::DeleteTrend));
+        }
+        select(Which::Channel, {"Identification"});
+        EXPECT_FALSE(cfg->trend);
+        EXPECT_FALSE(frame->isModified());
+    }
+    EXPECT_EQ(looked.size(), 20) << looked.join(", ").toStdString();
+
+    // Unchanged, the editor closes without a question and the recorder is sent nothing.
+    recorder.forgetTraffic();
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_THAT(ui.saveRequests, IsEmpty());
+    EXPECT_THAT(recorder.requestCodes(), IsEmpty());
+    EXPECT_EQ(test::contentsOf(sandbox().path("Configs/fetched.vrs")), before);
 }
 
 /// The built configuration with a section of newer firmware before [LIMITS], whose values differ from the defaults.
@@ -521,6 +613,116 @@ TEST_F(EditorOnRecorder, AConfigurationReadInPartIsSentOnlyIfTheUserAgrees)
     EXPECT_TRUE(sent.contains("COMMENTS=sent"));
     EXPECT_FALSE(sent.contains("NEWER_THING"));
     EXPECT_EQ(partQuestions(), QStringList(2, question));
+}
+
+// A trend looked at while other edits wait goes with a close that is answered "continue editing" or "discard? no";
+// shown again, it is a fresh one, and an edit of it then is sent with the rest.
+TEST_F(EditorOnRecorder, ATrendLookedAtThroughAnUnfinishedCloseIsSentOnlyOnceEdited)
+{
+    openBuilt("fetched.vrs", true);
+    typeComments(*frame, "edited");
+    frame->SelectTree();
+    select(Which::Channel, {"Trend"});
+    voran::CVoranCfg* cfg = frame->GetpVoranCfg();
+    for (const SendChoice answer : {SendChoice::ContinueEditing, SendChoice::Abandon}) {
+        ui.sendChoices = {answer};
+        ui.discards = {false};
+        pressClose();
+        ASSERT_FALSE(closed());
+        // Whatever the view shows now is the configuration's: the trend the look made is gone or made afresh.
+        const voran::CFiler* shown = frame->rhsView() ? frame->rhsView()->object() : nullptr;
+        EXPECT_TRUE(!shown || (cfg->trend && shown == &*cfg->trend));
+    }
+    select(Which::Channel, {"Identification"});
+    EXPECT_FALSE(cfg->trend);
+    typeTrendInterval("120");
+    ASSERT_TRUE(cfg->trend);
+
+    const QByteArray sent = sendAtClose();
+    EXPECT_TRUE(sent.contains("COMMENTS=edited"));
+    EXPECT_TRUE(sent.contains("[EXTENDED_TREND]\r\nINTERVAL=120\r"));
+}
+
+// The trend's event log is the user's to see and to change: the box shows what the configuration holds, whole and
+// beneath the alarm contact; a look at it changes nothing, and a click on it is what is sent.
+TEST_F(EditorOnRecorder, TheEventLogBoxShowsTheTrendsValueAndAClickOnItIsSent)
+{
+    // The box of the trend form on show: another node's view takes the form's place, and coming back makes it anew.
+    const auto shownBox = [&] {
+        return frame->rhsView() ? frame->rhsView()->findChild<QCheckBox*>("control1507") : nullptr;
+    };
+    for (const bool logged : {true, false}) {
+        SCOPED_TRACE(logged ? "event log on" : "event log off");
+        builder.trend().events = logged ? 1 : 0;
+        openBuilt("fetched.vrs", true);
+        frame->SelectTree();
+        select(Which::Channel, {"Trend"});
+        QCheckBox* events = shownBox();
+        ASSERT_TRUE(events);
+        EXPECT_TRUE(events->isVisible() && events->isEnabled());
+        EXPECT_EQ(events->isChecked(), logged);
+        EXPECT_GE(events->width(), events->sizeHint().width());
+        const auto* alarm = frame->rhsView()->findChild<QLabel*>("control1506");
+        ASSERT_TRUE(alarm);
+        EXPECT_GE(events->mapTo(frame, QPoint(0, 0)).y(), alarm->mapTo(frame, QPoint(0, alarm->height())).y());
+        select(Which::Channel, {"Identification"});
+        EXPECT_FALSE(frame->isModified());
+
+        select(Which::Channel, {"Trend"});
+        events = shownBox();
+        ASSERT_TRUE(events);
+        // On the box itself, as a user clicks it.
+        QTest::mouseClick(events, Qt::LeftButton, {}, QPoint(events->height() / 2, events->height() / 2));
+        EXPECT_NE(events->isChecked(), logged);
+        select(Which::Channel, {"Identification"});
+        EXPECT_TRUE(frame->isModified());
+        EXPECT_TRUE(sendAtClose().contains(logged ? "\r\nEVENTS=0\r\n" : "\r\nEVENTS=1\r\n"));
+    }
+}
+
+/// The section headers of a configuration file, in order.
+QByteArrayList sectionsOf(const QByteArray& file)
+{
+    QByteArrayList headers;
+    for (const QByteArray& line : file.split('\n')) {
+        if (line.startsWith('['))
+            headers.append(line.trimmed());
+    }
+    return headers;
+}
+
+// A free slot still on show when the user closes and sends: what the look made stays out of what is sent.
+TEST_F(EditorOnRecorder, AFreeSlotOnShowAtTheCloseAddsNothingToWhatIsSent)
+{
+    openBuilt("fetched.vrs", true);
+    const QByteArrayList before = sectionsOf(test::contentsOf(sandbox().path("Configs/fetched.vrs")));
+    frame->SelectTree();
+    QStringList classes;
+    QStandardItem* group = find(Which::Channel, {"Channel Group 1"});
+    for (int row = 0; row < group->rowCount(); ++row) {
+        if (group->child(row)->isEnabled())
+            classes << group->child(row)->text();
+    }
+    pressClose();
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, patience));
+    ASSERT_GE(classes.size(), 8);
+    for (const QString& cls : classes) {
+        openBuilt("fetched.vrs", true);
+        typeComments(*frame, "sent " + cls);
+        frame->SelectTree();
+        QStandardItem* classNode = find(Which::Channel, {"Channel Group 1", cls});
+        QStandardItem* free = nullptr;
+        for (int row = classNode->rowCount() - 1; row >= 0; --row) {
+            if (!classNode->child(row)->text().contains(':'))
+                free = classNode->child(row);
+        }
+        ASSERT_TRUE(free) << cls.toStdString();
+        tree().currentTreeWidget()->setCurrentIndex(free->index());
+        const QByteArray sent = sendAtClose();
+        ASSERT_TRUE(closed()) << cls.toStdString();
+        EXPECT_TRUE(sent.contains("COMMENTS=sent " + cls.toLatin1())) << cls.toStdString();
+        EXPECT_EQ(sectionsOf(sent), before) << cls.toStdString();
+    }
 }
 
 TEST_F(EditorOnRecorder, AfterTheConsoleWentOverToAnotherRecorderNothingIsSentToIt)

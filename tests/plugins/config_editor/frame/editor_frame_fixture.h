@@ -176,6 +176,17 @@ struct EditorFrame : testing::Test {
         frame->SelectTree();
         select(Which::Channel, path);
     }
+    /// Shows the channel tree's Trend, types a scan interval and moves on to Identification, so that the view stores
+    /// it.
+    void typeTrendInterval(const QString& seconds) const
+    {
+        select(Which::Channel, {"Trend"});
+        auto* interval = frame->findChild<QLineEdit*>("control1349");
+        ASSERT_TRUE(interval);
+        interval->selectAll();
+        QTest::keyClicks(interval, seconds);
+        select(Which::Channel, {"Identification"});
+    }
     QPushButton& closeButton() const { return *frame->findChild<QPushButton*>("close"); }
     void pressClose() const { closeButton().click(); }
     bool closed() const { return !frame || frame->isClosed(); }

@@ -43,12 +43,7 @@ TEST_F(EditorFrame, LookingAtTheChannelTreesTrendMarksNothingUntilTheTrendIsEdit
     EXPECT_FALSE(frame->GetpVoranCfg()->trend);
     EXPECT_FALSE(frame->isModified());
 
-    select(Which::Channel, {"Trend"});
-    auto* interval = frame->findChild<QLineEdit*>("control1349");
-    ASSERT_TRUE(interval);
-    interval->selectAll();
-    QTest::keyClicks(interval, "120");
-    select(Which::Channel, {"Identification"});
+    typeTrendInterval("120");
     ASSERT_TRUE(frame->GetpVoranCfg()->trend);
     EXPECT_EQ(frame->GetpVoranCfg()->trend->interval, 120);
     EXPECT_TRUE(frame->isModified());

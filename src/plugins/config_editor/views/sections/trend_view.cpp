@@ -48,9 +48,8 @@ cTrendView::cTrendView() : m_tree(new QuantityTree), m_grid(new cVoranGridWnd(th
     alarm->addWidget(parts::caption("Alarm Contact:"));
     alarm->addWidget(parts::valueLabel(alarmControl, true), 1);
     side->addLayout(alarm);
-    // The recorder always keeps its event log, so the choice stays hidden.
+    // A new trend keeps the 90-day event log; the box shows whether this one does, under its alarm contact.
     auto* events = parts::identified<QWidget>(new QCheckBox("90-day Event Log"), eventsControl);
-    events->hide();
     connect(static_cast<QCheckBox*>(events), &QCheckBox::clicked, this, [this] {
         OnFieldEdited();
         OnFieldKillFocus(eventsControl);
