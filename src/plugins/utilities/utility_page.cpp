@@ -217,6 +217,14 @@ bool cUtilityRHSView::reportUnanswered(const linkwell::UnansweredWatch& watch, c
     if (!watch.seen())
         return false;
     m_unconfirmed = true;
+    // The lost link's clean-up may have run while the request was still out, and kept the values as unsaved ones.
+    if (m_keptThisLoss) {
+        if (std::optional<KeptEdits> kept = cKeptEdits::take(deviceName(), m_page)) {
+            kept->unconfirmed = true;
+            cKeptEdits::keep(deviceName(), m_page, std::move(*kept));
+        }
+        m_unconfirmed = false;
+    }
     prompts::show(
         {.text = unconfirmedText, .caption = unconfirmedCaption(group, deviceName()), .icon = prompts::Icon::Warning});
     return true;

@@ -1,7 +1,9 @@
 #include "plugins/utilities/password_page.h"
 
+#include "device_comms/link/comm_base.h"
 #include "device_comms/services/ied_config.h"
 #include "platform/core/files.h"
+#include "plugins/utilities/page_texts.h"
 #include "settings_page_fixture.h"
 
 #include <QDir>
@@ -227,6 +229,37 @@ TEST_F(PasswordPage, ARecorderThatWithholdsItsFileTakesThePageAway)
     for (int tab = 0; tab < frame->tabView()->GetTabCount(); ++tab)
         EXPECT_FALSE(qobject_cast<cPasswordView*>(frame->tabView()->GetTab(tab))) << tab;
     EXPECT_EQ(frame->tabView()->GetTabCount(), 6);
+}
+
+TEST_F(PasswordPage, ASaveLeftUnansweredWhileTheLostLinkIsCleanedUpIsToldAsSavedAfterTheNextConnect)
+{
+    auto* page = openPage();
+    ASSERT_TRUE(page);
+    radio("changeGuarded").click();
+    type("changePassword", "NewChange");
+    sandbox().speedUpClock(20);
+    recorder->planDownloadFault("PASSWORD", zek::test::DownloadFault::Hang, 0);
+    // As the console does, the link that went unanswered is ended while the upload still waits.
+    linkwell::cCommBase::SetUnansweredHandler([this] {
+        document.mConnected = false;
+        connection.Disconnect();
+    });
+    button("save").click();
+    QApplication::processEvents();
+    linkwell::cCommBase::SetUnansweredHandler({});
+    EXPECT_EQ(messageTexts(), QStringList{unconfirmedText});
+    EXPECT_TRUE(noLocalCopy());
+
+    loseLink();
+    recorder->resume();
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::No};
+    connectAndOpen();
+    ASSERT_TRUE(show<cPasswordView>());
+    // The user saved them: the page says that the recorder did not take that save, not that they were never saved.
+    EXPECT_EQ(messageTexts(), QStringList{unconfirmedNotTakenText});
+    EXPECT_TRUE(radio("changeOpen").isChecked());
+    sandbox().prompts.answers = {Answer::No, Answer::No};
 }
 
 } // namespace
