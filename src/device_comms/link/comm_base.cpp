@@ -106,6 +106,7 @@ void awaitReboot()
 bool cCommBase::s_stopSending = false;
 bool cCommBase::s_linkGivenUp = false;
 bool cCommBase::s_exchangeCancelled = false;
+int cCommBase::s_cancelledLogIns = 0;
 
 cCommBase::cCommBase(const QString& deviceName, const QString& moduleName)
     : m_deviceName(deviceName), m_moduleName(moduleName)
@@ -233,6 +234,7 @@ bool cCommBase::CheckConnect()
     if (m_logInCancelled) {
         // Given up by the user: the link is not lost, and the next request of any service starts afresh.
         s_exchangeCancelled = false;
+        ++s_cancelledLogIns;
         reportText("Cancelled at user request", Report::Log);
         return false;
     }

@@ -62,6 +62,8 @@ public:
     bool IsConnected() const { return m_connected; }
     /// The user cancelled the wait for the recorder's answer as the service joined the link.
     bool LogInCancelled() const { return m_logInCancelled; }
+    /// How many such waits the user has cancelled, by any service.
+    static int CancelledLogIns() { return s_cancelledLogIns; }
     const QString& deviceName() const { return m_deviceName; }
     const QString& GetModuleName() const { return m_moduleName; }
 
@@ -204,6 +206,7 @@ private:
     static bool s_linkGivenUp;
     /// Set by `CancelExchange` until the next exchange begins.
     static bool s_exchangeCancelled;
+    static int s_cancelledLogIns;
 };
 
 } // namespace zek::linkwell
