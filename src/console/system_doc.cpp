@@ -120,7 +120,12 @@ void cSystemDoc::openFrame(const PlugInTemplate& plugIn, Workbook& workbook)
         if (cBridgedeckDocBase* document = instance())
             document->setRunning(kind, false);
     });
-    cBridgedeckWorksheet::open(std::move(frame), plugIn.mainView, workbook);
+    // A user who cancels the wait for the recorder's first answer gives the manager up: it closes, and the link
+    // stays for the next one.
+    const int cancelledBefore = linkwell::cCommBase::CancelledLogIns();
+    cBridgedeckWorksheet* opened = cBridgedeckWorksheet::open(std::move(frame), plugIn.mainView, workbook);
+    if (opened && linkwell::cCommBase::CancelledLogIns() != cancelledBefore)
+        opened->IssueCloseCommand();
 }
 
 void cSystemDoc::LaunchConfigMgr(int mode)

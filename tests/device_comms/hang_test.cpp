@@ -7,6 +7,7 @@
 #include "device_comms/services/ied_record.h"
 #include "device_comms/services/ied_time.h"
 #include "device_comms/services/ied_trend.h"
+#include "support/waiting_user.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -187,6 +188,57 @@ TEST_F(Hang, ARequestThatSetsSomethingAndIsAnsweredTooLateIsNoRefusalAndTheRecor
         link.connection.Disconnect();
         ASSERT_TRUE(connectAndIdentify(link.connection, link.document, link.recorder.address())) << each.kind;
         EXPECT_TRUE(each.holds()) << each.kind;
+    }
+}
+
+TEST_F(Hang, ALoginThatTheRecorderKeepsWaitingShowsTheWindowWhoseCancelLeavesTheLinkServing)
+{
+    struct Case {
+        const char* kind;
+        ReplyFault fault;
+        const char* cancelAt;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {"stopped, cancelled", ReplyFault::Hang, "Waiting for the IED to answer, 4 s", true},
+        {"slow, cancelled", ReplyFault::Late, "Waiting for the IED to answer, 3 s", true},
+        {"stopped, waited out", ReplyFault::Hang, "never", false},
+    };
+    for (const Case& each : cases) {
+        const int toldBefore = told;
+        sandbox().prompts.messages.clear();
+        link.recorder.planFault("SYSTLGIN", each.fault);
+        test::WaitingUser user(device, each.cancelAt);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            // Any manager's service joins the link this way as it opens.
+            cIEDevent events(device);
+            EXPECT_FALSE(events.IsConnected()) << each.kind;
+            EXPECT_EQ(events.LogInCancelled(), each.cancelled) << each.kind;
+        }
+        user.stop();
+        EXPECT_TRUE(user.seen.contains("Checking for Connection\n\nWaiting for the IED to answer, 3 s"))
+            << each.kind << ": " << user.seen.join('|').toStdString();
+        if (each.cancelled) {
+            // Well before the login's own 10 s, on the test's clock.
+            EXPECT_LT(clock.elapsed(), 6'000 / timeScale + 200) << each.kind;
+            EXPECT_EQ(told, toldBefore) << each.kind << ": a cancel is no lost link";
+            EXPECT_THAT(sandbox().prompts.texts(), testing::IsEmpty()) << each.kind;
+        } else {
+            EXPECT_EQ(told, toldBefore + 1) << each.kind;
+        }
+
+        link.recorder.resume();
+        if (!each.cancelled) {
+            link.connection.Disconnect();
+            ASSERT_TRUE(connectAndIdentify(link.connection, link.document, link.recorder.address())) << each.kind;
+        }
+        // The next manager's request is served, on the same link after a Cancel.
+        std::int32_t seconds = 0;
+        bool synchronised = false;
+        EXPECT_EQ(cIEDtime(device).GetTime(seconds, synchronised), 0) << each.kind;
+        EXPECT_EQ(told, toldBefore + (each.cancelled ? 0 : 1)) << each.kind;
     }
 }
 

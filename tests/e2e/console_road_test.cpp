@@ -405,5 +405,29 @@ TEST_F(ConsoleRoad, MeteringShowsLiveValues)
     EXPECT_EQ(desktop.waitForExit(program), 0);
 }
 
+TEST_F(ConsoleRoad, AManagerWhoseOpeningWaitsOnASilentRecorderIsCancelledAndTheNextOneOpens)
+{
+    SimRecorder recorder;
+    recorder.setEvents({"Recorder started"});
+    desktop.start(console);
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+
+    recorder.planFault("SYSTLGIN", ReplyFault::Hang);
+    desktop.chooseMenu({"View", "Events"});
+    desktop.waitFor({.text = "*Waiting for the IED to answer, 3 s"});
+    desktop.click({.text = "Cancel"});
+    desktop.waitUntilGone({.type = "tab", .text = "Events"});
+    EXPECT_EQ(desktop.waitFor({.name = "connectionStatus"}).text, "Connected");
+    EXPECT_FALSE(desktop.shows({.text = "*Connection to the IED was lost*"}));
+    EXPECT_FALSE(desktop.shows({.text = "*not communicating*"}));
+
+    recorder.resume();
+    desktop.chooseMenu({"View", "Events"});
+    desktop.waitFor({.name = "heading", .text = "Events of Recorder 1"});
+    EXPECT_EQ(desktop.texts({.type = "item", .inside = "events"}), QStringList{"Recorder started"});
+}
+
 } // namespace
 } // namespace zek::test

@@ -6,11 +6,6 @@
 
 namespace zek::linkwell {
 
-namespace {
-/// Shorter pauses are the line's own.
-constexpr int noticedSeconds = 3;
-} // namespace
-
 cAnswerWait::cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown)
     : m_parent(parent), m_caption(caption), m_stage(stage)
 {
@@ -49,7 +44,7 @@ void cAnswerWait::tick()
 {
     const qint64 seconds =
         std::chrono::duration_cast<std::chrono::seconds>(onSuiteClock(Milliseconds(m_waited.elapsed()))).count();
-    if (seconds < noticedSeconds || m_ended)
+    if (seconds < std::chrono::duration_cast<std::chrono::seconds>(noticed).count() || m_ended)
         return;
     if (!m_progress)
         show();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console_framework/ui/dialogs/progress_dlg.h"
+#include "platform/core/wait.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -16,6 +17,8 @@ namespace zek::linkwell {
 class cAnswerWait {
 public:
     enum class Shown { AtOnce, OnceNoticed };
+    /// Shorter pauses are the line's own: `OnceNoticed` shows the window after this one.
+    static constexpr Milliseconds noticed = std::chrono::seconds(3);
 
     /// `OnceNoticed`: the window comes only when the wait is longer than the line's own pauses.
     cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown = Shown::AtOnce);

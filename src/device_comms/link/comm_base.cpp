@@ -106,6 +106,7 @@ void awaitReboot()
 bool cCommBase::s_stopSending = false;
 bool cCommBase::s_linkGivenUp = false;
 bool cCommBase::s_exchangeCancelled = false;
+int cCommBase::s_cancelledLogIns = 0;
 
 cCommBase::cCommBase(const QString& deviceName, const QString& moduleName)
     : m_deviceName(deviceName), m_moduleName(moduleName)
@@ -224,10 +225,19 @@ bool cCommBase::CheckConnect()
         return true;
 
     m_connected = openDataConnection(*reply, true);
-    if (m_connected && logIn())
+    // A Cancel of an earlier wait, here or by another service, does not end this login at once.
+    s_exchangeCancelled = false;
+    if (m_connected && logIn(LogInWait::Shown))
         return true;
     m_connected = false;
     closeDataConnection();
+    if (m_logInCancelled) {
+        // Given up by the user: the link is not lost, and the next request of any service starts afresh.
+        s_exchangeCancelled = false;
+        ++s_cancelledLogIns;
+        reportText("Cancelled at user request", Report::Log);
+        return false;
+    }
     // A login that found the link dead has told the program, which asks about it.
     if (!s_linkGivenUp)
         reportText("IED is connected but not communicating", Report::LogAndShow);

@@ -60,6 +60,10 @@ public:
     void GoodBye();
     /// Stays true when the link is lost, until a new attempt to join it fails.
     bool IsConnected() const { return m_connected; }
+    /// The user cancelled the wait for the recorder's answer as the service joined the link.
+    bool LogInCancelled() const { return m_logInCancelled; }
+    /// How many such waits the user has cancelled, by any service.
+    static int CancelledLogIns() { return s_cancelledLogIns; }
     const QString& deviceName() const { return m_deviceName; }
     const QString& GetModuleName() const { return m_moduleName; }
 
@@ -159,13 +163,18 @@ private:
     bool makeLink(eConnectMode mode, const QString& address, keelson::cDlyCanDlg* dialog);
     bool recoverFromSilence();
     bool openDataConnection(const QByteArray& portReply, bool logInvalidReply);
-    bool logIn();
+    enum class LogInWait { Quiet, Shown };
+    /// `Shown`: a recorder that keeps the login waiting shows the wait window, whose Cancel gives the login up.
+    bool logIn(LogInWait shown = LogInWait::Quiet);
     void closeDataConnection();
     void endLink();
 
     bool Send(const sICMessage& message, AccessCheck access = AccessCheck::Apply);
     static void tellUnanswered();
-    static std::optional<QByteArray> Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input);
+    /// `held`: how long the user's input waits first, before the rest of the wait delivers it (`input`). `cancelled`
+    /// ends the wait as a Cancel does.
+    static std::optional<QByteArray> Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input,
+                                             Milliseconds held = {}, const std::function<bool()>& cancelled = {});
 
     Result readRecording(int speed, int version, sRecordingParams& recording);
     Result readOldTrend(sTrendParams& trend);
@@ -187,6 +196,8 @@ private:
     bool m_linkLost = false;
     bool m_exchanging = false;
     bool m_showServerErrors = true;
+    /// The user gave the last login up in its wait window.
+    bool m_logInCancelled = false;
     QString m_lastServerError;
 
     /// While set, no object sends or receives: during a file transfer, and after a link has ended or failed.
@@ -195,6 +206,7 @@ private:
     static bool s_linkGivenUp;
     /// Set by `CancelExchange` until the next exchange begins.
     static bool s_exchangeCancelled;
+    static int s_cancelledLogIns;
 };
 
 } // namespace zek::linkwell

@@ -1,5 +1,6 @@
 // Passwords and access levels. The recorder tells its passwords and leaves the checking to the console.
 #include "console_framework/ui/console_notice.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/comm_base.h"
 #include "device_comms/link/password_dlg.h"
 #include "device_comms/link/server_command_socket.h"
@@ -48,11 +49,23 @@ void cCommBase::SetPasswords(const QString& view, const QString& change, const Q
     levels[2].password = service;
 }
 
-bool cCommBase::logIn()
+bool cCommBase::logIn(LogInWait shown)
 {
     const auto socket = m_socket;
+    m_logInCancelled = false;
     const bool sent = Send({pbLogIn.module, pbLogIn.command, QByteArray(loginSize, '\0')});
-    const auto reply = sent ? Receive(*socket, pbLogIn, UserInput::Hold) : std::nullopt;
+    std::optional<QByteArray> reply;
+    if (sent && shown == LogInWait::Shown) {
+        // The user's clicks wait through the line's own pauses; a longer silence shows the window, which is modal,
+        // so that only its Cancel is taken while the rest of the wait lets input through.
+        cAnswerWait wait(keelson::mainWindow(), m_deviceName, "Checking for Connection",
+                         cAnswerWait::Shown::OnceNoticed);
+        reply =
+            Receive(*socket, pbLogIn, UserInput::Deliver, cAnswerWait::noticed, [&wait] { return wait.isCancelled(); });
+        m_logInCancelled = !reply && wait.isCancelled();
+    } else if (sent) {
+        reply = Receive(*socket, pbLogIn, UserInput::Hold);
+    }
     if (!reply)
         return false;
 

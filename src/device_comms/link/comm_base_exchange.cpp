@@ -89,13 +89,18 @@ bool cCommBase::Send(const sICMessage& message, AccessCheck access)
     return false;
 }
 
-std::optional<QByteArray> cCommBase::Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input)
+std::optional<QByteArray> cCommBase::Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input,
+                                             Milliseconds held, const std::function<bool()>& cancelled)
 {
-    const auto stopped = [] { return s_stopSending || s_exchangeCancelled; };
-    const auto frame = socket.takeFrame(exchange.timeout, input, stopped);
+    const auto gaveUp = [&cancelled] { return s_exchangeCancelled || (cancelled && cancelled()); };
+    const auto stopped = [&gaveUp] { return s_stopSending || gaveUp(); };
+    held = std::min(held, Milliseconds(exchange.timeout));
+    auto frame = held > 0ms ? socket.takeFrame(held, UserInput::Hold, stopped) : std::nullopt;
+    if (!frame && !stopped())
+        frame = socket.takeFrame(Milliseconds(exchange.timeout) - held, input, stopped);
     if (!frame) {
         socket.noteOverdueReply();
-        if (!s_exchangeCancelled)
+        if (!gaveUp())
             tellUnanswered();
         return std::nullopt;
     }

@@ -681,10 +681,13 @@ void cRecordingSettingView::OnShowWindow(bool show)
     m_settings.hide();
     if (!m_settings.isLoaded() || !m_service.isConnected())
         return;
+    // Untouched, the page holds the recorder's own values: there is nothing to ask, and no check of the recorder's
+    // values may keep the user on the page.
+    if (!m_modified)
+        return;
     // After the user's edits, as the save does: the lengths are put right first, so that the check stops only at
-    // what the user typed. A recorder's own lengths are left as they are.
-    if (m_modified)
-        updateHighSpeed();
+    // what the user typed.
+    updateHighSpeed();
     if (!store()) {
         if (m_modified)
             keepEdits();
@@ -705,9 +708,9 @@ void cRecordingSettingView::OnShowWindow(bool show)
 
 void cRecordingSettingView::OnClose()
 {
-    if (m_initialized && m_settings.isLoaded() && m_service.isConnected()) {
-        if (m_modified)
-            updateHighSpeed();
+    // An untouched page closes without a check of the recorder's own values.
+    if (m_initialized && m_settings.isLoaded() && m_service.isConnected() && m_modified) {
+        updateHighSpeed();
         // A value that the check refuses is asked about too: Yes then fails as the save does and keeps the page, No
         // closes it.
         store();

@@ -1,6 +1,7 @@
 #include "plugins/utilities/recording_page.h"
 #include "plugins/utilities/recording_rules.h"
 
+#include "device_comms/services/ied_config.h"
 #include "platform/core/bytes.h"
 #include "settings_page_fixture.h"
 
@@ -79,7 +80,7 @@ TEST_F(RecordingPage, SendsTheLengthsAsSamplesAndConfirms)
     EXPECT_EQ(word(block, highPreTrigger), 2880u);
     EXPECT_EQ(word(block, lowNormal), 57600u);
     EXPECT_EQ(word(block, lowMinimum), 57600u); // the normal lengths double as the minimum ones
-    EXPECT_EQ(word(block, highMinimum), 1000u);
+    EXPECT_EQ(word(block, highMinimum), 1440u); // the recorder's normal length, a quarter of a second
     EXPECT_TRUE(boxes.texts.contains("Save Settings to IED successful."));
     EXPECT_EQ(messageTexts().join("|").toStdString(), "");
     EXPECT_FALSE(button("save").isEnabled());
@@ -177,6 +178,48 @@ TEST_F(RecordingPage, TheFirstRecordersHaveNoDurationModeAndNoTrends)
     EXPECT_EQ(sent[1].size(), 26); // the speed, then the short block of these recorders
     EXPECT_TRUE(recorder->requestData("CNFGSTRS").isEmpty());
     EXPECT_EQ(messageTexts().join("|").toStdString(), "");
+}
+
+TEST_F(RecordingPage, LeavingOrClosingItUntouchedChecksNoneOfTheRecordersOwnLengths)
+{
+    struct Case {
+        const char* kind;
+        std::function<void(linkwell::sRecordingParams&)> recorderHolds;
+    };
+    const Case cases[] = {
+        {"the simulated recorder's own", [](linkwell::sRecordingParams&) {}},
+        // Below the 1 s that the page lets the user type in duration mode.
+        {"a maximum of 0.35 s", [](linkwell::sRecordingParams& high) { high.maximumLength = 2000; }},
+        // Below the 0.2 s that the page lets the user type in edge mode.
+        {"an edge-mode normal length of 0.17 s",
+         [](linkwell::sRecordingParams& high) {
+             high.triggerMode = 0;
+             high.normalLength = 1000;
+         }},
+    };
+    for (const Case& each : cases) {
+        open();
+        linkwell::cIEDconfig service("Bay 4");
+        linkwell::sICRecTrendParams held;
+        ASSERT_EQ(service.GetRecTrendSettings(held), 0) << each.kind;
+        each.recorderHolds(held.highSpeed);
+        ASSERT_EQ(service.SetRecTrendSettings(held), 0) << each.kind;
+        recorder->forgetTraffic();
+        sandbox().prompts.messages.clear();
+
+        auto* page = show<cRecordingSettingView>();
+        ASSERT_TRUE(page) << each.kind;
+        EXPECT_FALSE(button("save").isEnabled()) << each.kind;
+        page->OnShowWindow(false);
+        page->OnShowWindow(true);
+        button("close").click();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000)) << each.kind << ": the page keeps the user";
+        EXPECT_EQ(messageTexts().join("|").toStdString(), "") << each.kind;
+        EXPECT_TRUE(sent().isEmpty()) << each.kind;
+        connection.Disconnect();
+        // The next recorder listens where this one did.
+        recorder.reset();
+    }
 }
 
 } // namespace

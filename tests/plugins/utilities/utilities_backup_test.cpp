@@ -72,7 +72,7 @@ TEST_P(UtilitiesBackup, RestoresWhatWasSavedAndLeavesWhatTheFileDoesNotKeep)
     if (GetParam() >= 8) {
         EXPECT_EQ(recording.trend.reserved, 15);
     }
-    EXPECT_EQ(recording.highSpeed.normalLength, 1000u);
+    EXPECT_EQ(recording.highSpeed.normalLength, 1440u); // the recorder's own quarter of a second
 }
 
 TEST_P(UtilitiesBackup, AGroupThatCannotBeReadWritesNoFile)

@@ -5,8 +5,13 @@ import socket
 from wire import pack, result, text, unpack
 
 
-def _recording(rate, length):
-    return pack("HH6IH", rate, 1, length, 200, 2 * length, 167, 333, 4000, 1)
+def _recording(rate, length, longest):
+    return pack("HH6IH", rate, 1, length, 200, longest, 167, 333, 4000, 1)
+
+
+def _high_speed(rate):
+    """A quarter of a second, and at most two: lengths that a recorder holds in either trigger mode."""
+    return _recording(rate, rate // 4, 2 * rate)
 
 
 class Settings:
@@ -28,7 +33,7 @@ class Settings:
         self.notification = text("555 0100", 32) + dial_out + pack("4I", 60, 3, 1, 2)
         self.cooperative = bytes(64)
         self.storage = pack("HH4I", 0, 0, 0, 1, 0, 90)
-        self.recording = {1: _recording(5760, 1000), 2: _recording(60, 60000)}
+        self.recording = {1: _high_speed(5760), 2: _recording(60, 60000, 120000)}
         self.trend = pack("3H4I", 0, 1, 0, 7, 1, 1, 85)
 
     def _initial_ports(self, address):
@@ -45,7 +50,7 @@ class Settings:
 
     def set_sample_rate(self, rate):
         """Samples per second of fault records."""
-        self.recording[1] = _recording(rate, 1000)
+        self.recording[1] = _high_speed(rate)
 
     def store(self, name, request):
         """Takes a block only when it has the size that this firmware uses."""
