@@ -9,6 +9,7 @@
 #include "platform/core/profile.h"
 #include "platform/ui/workbook.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/lost_link.h"
 #include "support/modal_visitor.h"
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
@@ -205,10 +206,7 @@ TEST_F(ConfigManager, ASendThatGetsNoAnswerIsReadBackAfterTheNextConnect)
             << qPrintable(sandbox().prompts.texts().join('\n'));
 
         // The lost link's clean-up closes the manager; the recorder comes back.
-        document.UpdateAllViews(nullptr, keelson::HintDisconnected);
-        frame->IssueCloseCommand();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
-        connection.Disconnect();
+        ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
         if (taken)
             recorder.resume();
         sandbox().prompts.messages.clear();

@@ -8,6 +8,7 @@
 #include "plugins/event_list/event_list_frame.h"
 #include "plugins/event_list/event_list_view.h"
 #include "plugins/event_list/fetch_events.h"
+#include "support/lost_link.h"
 #include "support/modal_visitor.h"
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
@@ -210,10 +211,7 @@ TEST_F(EventList, AnEraseThatGetsNoAnswerIsToldAsDoneOrNotOnceTheListIsFetchedAf
             "The IED stopped answering before it confirmed the erase: it may or may not have erased its events."));
 
         // The lost link's clean-up closes the list; the recorder comes back, with an event logged since.
-        document.UpdateAllViews(nullptr, keelson::HintDisconnected);
-        frame->IssueCloseCommand();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
-        connection.Disconnect();
+        ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
         if (erased)
             recorder.resume();
         EXPECT_EQ(recorder.events().size(), erased ? 0 : 5);

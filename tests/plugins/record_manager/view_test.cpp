@@ -5,6 +5,7 @@
 #include "platform/core/bytes.h"
 #include "platform/core/registry/registry.h"
 #include "plugins/record_manager/view_settings.h"
+#include "support/lost_link.h"
 #include "support/read_only_documents.h"
 
 #include <QCheckBox>
@@ -239,10 +240,7 @@ TEST_F(RecordManager, ADeleteThatGetsNoAnswerIsToldAsDoneOrNotOnceTheRecordsAreL
             << qPrintable(sandbox().prompts.texts().join('\n'));
 
         // The lost link's clean-up closes the window; the recorder comes back.
-        document.UpdateAllViews(nullptr, keelson::HintDisconnected);
-        frame->IssueCloseCommand();
-        ASSERT_TRUE(waitUntil([this] { return !frame || frame->isClosed(); }, 5s));
-        connection.Disconnect();
+        ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
         if (deleted)
             recorder.resume();
         EXPECT_EQ(recorder.records().size(), deleted ? 0U : 1U);
