@@ -354,10 +354,12 @@ void cPasswordView::SaveToIED()
 bool cPasswordView::SavePasswords()
 {
     Status status = linkwell::result::Failed;
-    const linkwell::UnansweredWatch watch;
+    SaveWatch watch;
     {
         const HoldMainWindow held(*this);
         const Busy busy(*this);
+        // The upload counts its own wait in its window; this one counts the requests around it.
+        const SaveWait wait(*this, watch, "Passwords");
         const auto cleanUp = qScopeGuard([this] {
             if (const QString path = localPath(); !path.isEmpty())
                 QFile::remove(path);

@@ -115,6 +115,12 @@ struct SettingsPage : testing::Test {
         identification.commVersion = std::int16_t(commVersion);
         document.SetIED_Identification(identification);
         document.mIEDVersion.emplace("2.4");
+        openManager();
+    }
+
+    /// Opens the utility manager on the link that serves.
+    void openManager()
+    {
         frame = static_cast<cUtilityMgrFrame*>(keelson::cBridgedeckWorksheet::open(
             std::make_unique<cUtilityMgrFrame>(), keelson::viewClass<cUtilityMgrRHSView>(), workbook));
         ASSERT_TRUE(frame);
