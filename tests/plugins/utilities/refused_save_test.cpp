@@ -298,10 +298,7 @@ TEST_P(UnansweredSave, SaysThatTheRecorderMayHaveTakenItAndTellsAtTheNextReadWhe
                 // The user leaves the values; the manager opened again reads the recorder on the same link.
                 if (taken)
                     recorder->resume();
-                sandbox().prompts.answers = {Answer::No, Answer::No, Answer::No};
-                button("close").click();
-                ASSERT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000));
-                sandbox().prompts.messages.clear();
+                ASSERT_TRUE(closeManager());
                 sandbox().prompts.answers = {Answer::Yes};
                 openManager();
             } else {

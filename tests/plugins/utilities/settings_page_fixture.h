@@ -103,6 +103,17 @@ struct SettingsPage : testing::Test {
         EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000)) << "the utility manager stays";
     }
 
+    /// The user closes the utility manager, answering No to every question, and the link stays; what was told
+    /// on the way is forgotten. False when the manager stays.
+    bool closeManager()
+    {
+        zek::test::sandbox().prompts.answers = {prompts::Answer::No, prompts::Answer::No, prompts::Answer::No};
+        button("close").click();
+        const bool closed = QTest::qWaitFor([this] { return !frame; }, 3000);
+        zek::test::sandbox().prompts.messages.clear();
+        return closed;
+    }
+
     /// Connects again to the same recorder and opens the utility manager.
     void connectAndOpen(int commVersion = 204)
     {
