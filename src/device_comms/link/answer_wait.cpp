@@ -16,7 +16,8 @@ cAnswerWait* innermost = nullptr;
 } // namespace
 
 cAnswerWait::cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown)
-    : m_outer(innermost), m_parent(parent), m_caption(caption), m_stage(stage)
+    : m_outer(innermost), m_parent(parent), m_modalAtStart(QApplication::activeModalWidget()), m_caption(caption),
+      m_stage(stage)
 {
     innermost = this;
     if (m_outer)
@@ -45,7 +46,9 @@ bool cAnswerWait::isAnyCancelled()
 
 void cAnswerWait::show()
 {
-    m_progress = std::make_unique<keelson::cProgressDlg>(m_parent, m_caption, m_stage, 0);
+    // A wait that a modal box started shows over that box, which would otherwise keep its Cancel from the user.
+    m_progress = std::make_unique<keelson::cProgressDlg>(m_modalAtStart ? m_modalAtStart.data() : m_parent.data(),
+                                                         m_caption, m_stage, 0);
     // Wide enough for the whole caption beside the title bar's buttons.
     const int titleWidth = m_progress->fontMetrics().horizontalAdvance(m_caption) * 5 / 4 + 120;
     if (m_progress->width() < titleWidth)
@@ -73,7 +76,7 @@ void cAnswerWait::tick()
 {
     // A box that waits for the user, such as a password asked for before the request goes out, is no wait for the
     // recorder: the count starts once it has gone.
-    if (!m_progress && QApplication::activeModalWidget()) {
+    if (QWidget* modal = QApplication::activeModalWidget(); !m_progress && modal && modal != m_modalAtStart) {
         m_waited.restart();
         return;
     }

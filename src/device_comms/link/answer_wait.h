@@ -21,8 +21,8 @@ public:
     /// Shorter pauses are the line's own: `OnceNoticed` shows the window after this one.
     static constexpr Milliseconds noticed = std::chrono::seconds(3);
 
-    /// `OnceNoticed`: the window comes only when the wait is longer than the line's own pauses; time spent in another
-    /// modal window before it shows is not counted.
+    /// `OnceNoticed`: the window comes only when the wait is longer than the line's own pauses; time spent in a modal
+    /// window that comes up before it shows is not counted.
     cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown = Shown::AtOnce);
     cAnswerWait(const cAnswerWait&) = delete;
     cAnswerWait& operator=(const cAnswerWait&) = delete;
@@ -42,6 +42,8 @@ private:
     /// The wait that this one was made inside.
     cAnswerWait* m_outer;
     QPointer<QWidget> m_parent;
+    /// The modal box, if any, that was up as the wait began.
+    QPointer<QWidget> m_modalAtStart;
     QString m_caption;
     std::unique_ptr<keelson::cProgressDlg> m_progress;
     QString m_stage;
