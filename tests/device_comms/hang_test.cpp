@@ -1,3 +1,4 @@
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/unanswered_watch.h"
 #include "device_comms/linked_recorder.h"
 #include "device_comms/services/cdr.h"
@@ -189,6 +190,35 @@ TEST_F(Hang, ARequestThatSetsSomethingAndIsAnsweredTooLateIsNoRefusalAndTheRecor
         ASSERT_TRUE(connectAndIdentify(link.connection, link.document, link.recorder.address())) << each.kind;
         EXPECT_TRUE(each.holds()) << each.kind;
     }
+}
+
+TEST_F(Hang, ACancelledWaitSendsNoneOfTheRequestsStillToComeInItAndLeavesTheLinkServing)
+{
+    cIEDconfig config(device);
+    cIEDtime clock(device);
+    sUnitIdent unit;
+    ASSERT_EQ(config.GetUnitID(unit), 0);
+    std::int32_t seconds = 0;
+    bool synchronised = false;
+    link.recorder.planFault("CNFGSUID", ReplyFault::Silent);
+    test::WaitingUser user("Save to the recorder", "Waiting for the IED to answer, 4 s");
+    QElapsedTimer waited;
+    waited.start();
+    {
+        // A save of several requests: the user gives up on the first.
+        cAnswerWait wait(nullptr, "Save to the recorder", "Sending", cAnswerWait::Shown::OnceNoticed);
+        unit.stationName = "Northfield East";
+        EXPECT_NE(config.SetUnitID(unit), 0);
+        EXPECT_TRUE(wait.isCancelled());
+        link.recorder.forgetTraffic();
+        EXPECT_EQ(clock.GetTime(seconds, synchronised), result::Cancelled);
+        EXPECT_THAT(link.recorder.requestCodes(), testing::IsEmpty()) << "nothing more goes out after a Cancel";
+    }
+    user.stop();
+    EXPECT_LT(waited.elapsed(), 12'000 / timeScale);
+    EXPECT_EQ(told, 0) << "a cancel is no lost link";
+    EXPECT_EQ(clock.GetTime(seconds, synchronised), 0);
+    EXPECT_EQ(told, 0);
 }
 
 TEST_F(Hang, ALoginThatTheRecorderKeepsWaitingShowsTheWindowWhoseCancelLeavesTheLinkServing)

@@ -4,11 +4,24 @@
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
 
+#include <QApplication>
+
 namespace zek::linkwell {
 
+namespace {
+
+/// The innermost wait that lives.
+cAnswerWait* innermost = nullptr;
+
+} // namespace
+
 cAnswerWait::cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown)
-    : m_parent(parent), m_caption(caption), m_stage(stage)
+    : m_outer(innermost), m_parent(parent), m_modalAtStart(QApplication::activeModalWidget()), m_caption(caption),
+      m_stage(stage)
 {
+    innermost = this;
+    if (m_outer)
+        return;
     m_waited.start();
     QObject::connect(&m_clock, &QTimer::timeout, [this] { tick(); });
     m_clock.start(scaled(1s));
@@ -16,11 +29,30 @@ cAnswerWait::cAnswerWait(QWidget* parent, const QString& caption, const QString&
         show();
 }
 
-cAnswerWait::~cAnswerWait() = default;
+cAnswerWait::~cAnswerWait()
+{
+    innermost = m_outer;
+}
+
+bool cAnswerWait::isCancelled() const
+{
+    return m_outer ? m_outer->isCancelled() : m_progress && m_progress->isCancelled();
+}
+
+bool cAnswerWait::isAnyCancelled()
+{
+    return innermost && innermost->isCancelled();
+}
 
 void cAnswerWait::show()
 {
-    m_progress = std::make_unique<keelson::cProgressDlg>(m_parent, m_caption, m_stage, 0);
+    // A wait that a modal box started shows over that box, which would otherwise keep its Cancel from the user.
+    m_progress = std::make_unique<keelson::cProgressDlg>(m_modalAtStart ? m_modalAtStart.data() : m_parent.data(),
+                                                         m_caption, m_stage, 0);
+    // Wide enough for the whole caption beside the title bar's buttons.
+    const int titleWidth = m_progress->fontMetrics().horizontalAdvance(m_caption) * 5 / 4 + 120;
+    if (m_progress->width() < titleWidth)
+        m_progress->resize(titleWidth, m_progress->height());
     QObject::connect(m_progress.get(), &QDialog::rejected, [] { cCommBase::CancelExchange(); });
 }
 
@@ -42,6 +74,12 @@ void cAnswerWait::end()
 
 void cAnswerWait::tick()
 {
+    // A box that waits for the user, such as a password asked for before the request goes out, is no wait for the
+    // recorder: the count starts once it has gone.
+    if (QWidget* modal = QApplication::activeModalWidget(); !m_progress && modal && modal != m_modalAtStart) {
+        m_waited.restart();
+        return;
+    }
     const qint64 seconds =
         std::chrono::duration_cast<std::chrono::seconds>(onSuiteClock(Milliseconds(m_waited.elapsed()))).count();
     if (seconds < std::chrono::duration_cast<std::chrono::seconds>(noticed).count() || m_ended)

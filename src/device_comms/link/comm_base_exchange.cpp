@@ -1,4 +1,5 @@
 // Sending a request and receiving its reply.
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/comm_base.h"
 #include "device_comms/link/link_socket.h"
 #include "platform/core/bytes.h"
@@ -131,6 +132,9 @@ Result cCommBase::converse(const QByteArray& request, QByteArray& reply, const s
     if (m_exchanging)
         return result::SendFailed;
     const QScopedValueRollback exchanging(m_exchanging, true);
+    // The user who cancelled a wait wants none of the requests that were still to come in it.
+    if (cAnswerWait::isAnyCancelled())
+        return result::Cancelled;
 
     // A Cancel ends the exchange that it was meant for, not the login of the next one.
     s_exchangeCancelled = false;

@@ -623,13 +623,14 @@ bool cCalibrationView::SaveCalibration()
 {
     enum { Saved, NoLink, Refused };
     int failure = Saved;
-    const linkwell::UnansweredWatch watch;
+    SaveWatch watch;
     {
         // The main window waits, under the wait cursor, while the recorder loads the table; on every way out it
         // takes input again before anything is told.
         const HoldMainWindow held(*this);
         const prompts::WaitCursor waiting;
         const Busy busy(*this);
+        const SaveWait wait(*this, watch, group);
         EnableCalControls(false);
         const auto service = m_service.get();
         // An emptied table is never sent: the recorder would take it as the calibration of no input.

@@ -533,9 +533,10 @@ void cCommPort2View::SaveToIED()
 bool cCommPort2View::saveSettings()
 {
     const QString device = deviceName();
-    const linkwell::UnansweredWatch watch;
+    const QString group = "Commport Settings";
+    SaveWatch watch;
     const auto fail = [&] {
-        if (!reportUnanswered(watch, "Commport Settings"))
+        if (!reportUnanswered(watch, group))
             prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED "
                                    "failure",
                            .caption = QString("Saving Commport Settings to %1...").arg(device),
@@ -555,7 +556,10 @@ bool cCommPort2View::saveSettings()
     const QPointer<cCommPort2View> self(this);
     cCommPort sent;
     sent.copyFrom(m_working);
-    if (whileBusy([&] { return sent.WriteToIED(*document); }) != linkwell::result::Ok)
+    if (whileBusy([&] {
+            const SaveWait wait(*this, watch, group);
+            return sent.WriteToIED(*document);
+        }) != linkwell::result::Ok)
         return self ? fail() : false;
     if (!self)
         return false;
@@ -580,7 +584,10 @@ bool cCommPort2View::saveSettings()
             return self ? fail() : false;
         cNotify corrected = *shared;
         corrected.connectionMode = cNotify::DoNotConnect;
-        const Status status = whileBusy([&] { return frame()->sendNotifySettings(corrected); });
+        const Status status = whileBusy([&] {
+            const SaveWait wait(*this, watch, group);
+            return frame()->sendNotifySettings(corrected);
+        });
         if (!self)
             return false;
         if (status != linkwell::result::Ok)

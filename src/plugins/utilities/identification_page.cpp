@@ -277,9 +277,10 @@ bool cIEDIdentificationView::saveIdentification()
     if (!form().commit())
         return false;
     Status status = linkwell::result::Ok;
-    const linkwell::UnansweredWatch watch;
+    SaveWatch watch;
     {
         const HoldMainWindow held(*this);
+        const SaveWait wait(*this, watch, group);
         status = whileBusy([&] { return m_settings.save(send, read()); });
     }
     if (isDestroyed())

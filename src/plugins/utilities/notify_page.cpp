@@ -341,10 +341,11 @@ bool cNotifyPage::saveNotify()
         return false;
     }
     Status status = linkwell::result::Failed;
-    const linkwell::UnansweredWatch watch;
+    SaveWatch watch;
     cUtilityMgrFrame* owner = frame();
     if (m_haveSettings && m_shared && owner) {
         const Busy busy(*this);
+        const SaveWait wait(*this, watch, "Notify Settings");
         // The shared copy is the recorder's: it takes the edits only once the recorder has.
         status = owner->sendNotifySettings(m_work);
         if (isDestroyed())

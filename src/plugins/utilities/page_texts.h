@@ -21,14 +21,20 @@ QString saveFailedText(Status status);
 /// A save that got no answer is no refusal: the recorder may have taken it.
 inline constexpr const char* unconfirmedText = "The IED stopped answering before it confirmed the change: it may or "
                                                "may not have taken it. Read it again once connected.";
+/// The user stopped waiting for the answer: the link still serves, and the page reads the recorder again next time.
+inline constexpr const char* cancelledText =
+    "The wait for the IED was cancelled before it confirmed the change: it may "
+    "or may not have taken it. The page tells you which when it next reads "
+    "the IED.";
 QString unconfirmedCaption(const QString& group, const QString& device);
 
-/// After the next connect, what the recorder holds against what the user had saved or typed when the link was lost.
+/// At the page's next read, what the recorder holds against what the user had saved without a confirmation, or typed
+/// when the link was lost.
 QString keptEditsCaption(const QString& group, const QString& device);
 inline constexpr const char* unconfirmedTakenText =
-    "The IED has taken the change that was saved before the link was lost: it holds what you saved.";
+    "The IED has taken the change that it had not confirmed: it holds what you saved.";
 inline constexpr const char* unconfirmedNotTakenText =
-    "The IED has not taken the change that was saved before the link was lost: the page shows what it holds now.\n\n"
+    "The IED has not taken the change that it had not confirmed: the page shows what it holds now.\n\n"
     "Do you want your values back, to save them again?";
 inline constexpr const char* unsavedDifferText =
     "The values that you had not saved when the link was lost differ from what the IED holds now.\n\n"

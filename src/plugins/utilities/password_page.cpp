@@ -354,10 +354,12 @@ void cPasswordView::SaveToIED()
 bool cPasswordView::SavePasswords()
 {
     Status status = linkwell::result::Failed;
-    const linkwell::UnansweredWatch watch;
+    SaveWatch watch;
     {
         const HoldMainWindow held(*this);
         const Busy busy(*this);
+        // The upload counts its own wait in its window; this one counts the requests around it.
+        const SaveWait wait(*this, watch, "Passwords");
         const auto cleanUp = qScopeGuard([this] {
             if (const QString path = localPath(); !path.isEmpty())
                 QFile::remove(path);
@@ -382,16 +384,21 @@ bool cPasswordView::SavePasswords()
                     !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
                     status = linkwell::result::Failed;
             }
-            if (status == linkwell::result::Ok)
+            if (status == linkwell::result::Ok) {
                 status = service->PutPasswordFile();
+                // A Cancel of the upload may come after the recorder has the file: it is in doubt as well.
+                if (status == linkwell::result::Cancelled)
+                    watch.noteCancelled();
+            }
         }
         if (isDestroyed())
             return false;
     }
     if (status != linkwell::result::Ok) {
         const bool denied = status == linkwell::result::NoFileAccess;
-        // The user who cancelled the upload knows why nothing was saved: that is no failure of the recorder.
-        if (status != linkwell::result::Cancelled && !reportUnanswered(watch, "Passwords"))
+        // The user who gave up before anything was sent knows why nothing was saved: that is no failure of the
+        // recorder.
+        if ((status != linkwell::result::Cancelled || watch.inDoubt()) && !reportUnanswered(watch, "Passwords"))
             prompts::show({.text = denied ? "Access denied"
                                           : "Unable to save, possible cause:  no connection to IED or Communication "
                                             "to IED failure",

@@ -741,7 +741,7 @@ bool cRecordingSettingView::saveRecording()
 {
     enum { Sent, NoLink, Storage, HighSpeed, LowSpeed, Trend };
     int failure = Sent;
-    const linkwell::UnansweredWatch watch;
+    SaveWatch watch;
     if (!m_service.get() || !m_service.isConnected()) {
         failure = NoLink;
     } else {
@@ -777,6 +777,7 @@ bool cRecordingSettingView::saveRecording()
         {
             const HoldMainWindow held(*this);
             const Busy busy(*this);
+            const SaveWait wait(*this, watch, "Recording Settings");
             m_settings.save(send, [this](sICRecTrendParams& block) { return read(block); });
         }
         if (isDestroyed())

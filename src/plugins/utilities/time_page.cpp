@@ -533,9 +533,10 @@ bool cTimeControlView::saveTimeSettings()
     m_clockTimer.stop();
     const linkwell::sTimeCoord sent = m_edits;
     Status status = linkwell::result::Ok;
-    const linkwell::UnansweredWatch watch;
+    SaveWatch watch;
     {
         const HoldMainWindow held(*this);
+        const SaveWait wait(*this, watch, "IRIG Time Signal Properties");
         status = whileBusy([&] { return command->SetTimeCoord(sent); });
     }
     if (!self)
@@ -584,22 +585,24 @@ bool cTimeControlView::ManualSetTime(const QDateTime& time)
     // The fields are the recorder's UTC, whatever the host's zone and its daylight saving time.
     const QDateTime utc(time.date(), time.time(), Qt::UTC);
     Status status = linkwell::result::NotConnected;
-    const linkwell::UnansweredWatch watch;
+    SaveWatch watch;
     if (command && command->IsConnected()) {
         const QPointer<cTimeControlView> self(this);
+        const SaveWait wait(*this, watch, settingsGroup);
         status = whileBusy([&] { return command->SetTime(std::int32_t(utc.toSecsSinceEpoch())); });
         if (!self)
             return false;
     }
     if (status != linkwell::result::Ok) {
-        if (reportUnanswered(watch, settingsGroup))
+        // The clock is no value of the page's: what the page keeps stays as it is.
+        if (reportUnanswered(watch, settingsGroup, Sent::Other))
             return false;
         prompts::show({.text = saveFailedText(status),
                        .caption = saveFailedCaption(settingsGroup, device),
                        .icon = prompts::Icon::Error});
         return false;
     }
-    showSaved();
+    showSaved(Sent::Other);
     return true;
 }
 

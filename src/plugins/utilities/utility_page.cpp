@@ -175,6 +175,19 @@ cUtilityRHSView::HoldMainWindow::~HoldMainWindow()
         m_main->setEnabled(true);
 }
 
+cUtilityRHSView::SaveWait::SaveWait(const cUtilityRHSView& page, SaveWatch& watch, const QString& group)
+    : m_watch(watch), m_wait(page.window(), format("Save %s to %s", group, deviceName()),
+                             "Sending the settings to the IED", linkwell::cAnswerWait::Shown::OnceNoticed)
+{
+}
+
+cUtilityRHSView::SaveWait::~SaveWait()
+{
+    if (m_wait.isCancelled())
+        m_watch.noteCancelled();
+    m_wait.end();
+}
+
 void cUtilityRHSView::comeBackToFront()
 {
     if (cUtilityMgrFrame* owner = frame(); owner && owner->tabView())
@@ -193,8 +206,12 @@ QString cUtilityRHSView::deviceName()
     return document ? document->GetCurrentIED() : QString();
 }
 
-void cUtilityRHSView::showSaved()
+void cUtilityRHSView::showSaved(Sent sent)
 {
+    if (sent == Sent::PageValues) {
+        m_unconfirmed = false;
+        cKeptEdits::take(deviceName(), m_page);
+    }
     // One to two seconds: until the clock has passed the next whole second.
     const keelson::cDelayDlg wait(savedCaption, savedText, window());
     const auto now = std::chrono::system_clock::now();
@@ -212,21 +229,33 @@ bool cUtilityRHSView::confirmSaved()
     return true;
 }
 
-bool cUtilityRHSView::reportUnanswered(const linkwell::UnansweredWatch& watch, const QString& group)
+bool cUtilityRHSView::reportUnanswered(const SaveWatch& watch, const QString& group, Sent sent)
 {
-    if (!watch.seen())
+    if (!watch.inDoubt())
         return false;
-    m_unconfirmed = true;
-    // The lost link's clean-up may have run while the request was still out, and kept the values as unsaved ones.
-    if (m_keptThisLoss) {
-        if (std::optional<KeptEdits> kept = cKeptEdits::take(deviceName(), m_page)) {
-            kept->unconfirmed = true;
-            cKeptEdits::keep(deviceName(), m_page, std::move(*kept));
+    // A Cancel leaves the link serving; a link lost meanwhile is told as every unanswered request is.
+    const bool cancelled = watch.cancelled() && isLinkConnected();
+    if (sent == Sent::PageValues) {
+        m_unconfirmed = true;
+        if (m_keptThisLoss) {
+            // The lost link's clean-up may have run while the request was still out, and kept the values as unsaved
+            // ones.
+            if (std::optional<KeptEdits> kept = cKeptEdits::take(deviceName(), m_page)) {
+                kept->unconfirmed = true;
+                cKeptEdits::keep(deviceName(), m_page, std::move(*kept));
+            }
+            m_unconfirmed = false;
+        } else if (cancelled) {
+            // No lost link will keep them: they are kept now, for the page's next read, and a later loss keeps the
+            // page's values again, still as a save left in doubt.
+            keepForLostLink();
+            m_keptThisLoss = false;
+            m_unconfirmed = true;
         }
-        m_unconfirmed = false;
     }
-    prompts::show(
-        {.text = unconfirmedText, .caption = unconfirmedCaption(group, deviceName()), .icon = prompts::Icon::Warning});
+    prompts::show({.text = cancelled ? cancelledText : unconfirmedText,
+                   .caption = unconfirmedCaption(group, deviceName()),
+                   .icon = prompts::Icon::Warning});
     return true;
 }
 

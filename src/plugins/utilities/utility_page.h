@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console_framework/ui/frames/device_view.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/unanswered_watch.h"
 #include "platform/ui/form.h"
 #include "plugins/utilities/kept_edits.h"
@@ -54,6 +55,38 @@ protected:
     private:
         QPointer<QWidget> m_main;
     };
+
+    /// Follows a save from before it is sent until the user is told: a request of it went unanswered, or the user
+    /// stopped waiting for the recorder. Either way the recorder may have taken it.
+    class SaveWatch {
+    public:
+        bool inDoubt() const { return m_unanswered.seen() || m_cancelled; }
+        bool cancelled() const { return m_cancelled; }
+        void noteCancelled() { m_cancelled = true; }
+
+    private:
+        linkwell::UnansweredWatch m_unanswered;
+        bool m_cancelled = false;
+    };
+
+    /// While it lives, a save that keeps the user waiting longer than the line's own pauses shows the window that
+    /// counts the wait; its Cancel ends the save without taking the link for lost, and the watch learns of it. The
+    /// window goes with the scope, before anything is told.
+    class SaveWait {
+    public:
+        SaveWait(const cUtilityRHSView& page, SaveWatch& watch, const QString& group);
+        ~SaveWait();
+        SaveWait(const SaveWait&) = delete;
+        SaveWait& operator=(const SaveWait&) = delete;
+
+    private:
+        SaveWatch& m_watch;
+        linkwell::cAnswerWait m_wait;
+    };
+
+    /// Whether a request carried the page's own values, which are kept when it is left in doubt, or something else
+    /// (the recorder's clock), which leaves them as they are.
+    enum class Sent { PageValues, Other };
 
     void OnLinkChanged(bool joined) override;
     /// Drops the page's services while it is still whole: ending one may wait for the recorder.
@@ -178,10 +211,11 @@ protected:
         return back;
     }
 
-    /// After a send that failed: when a request went unanswered on the way, tells the user that the recorder may
-    /// have taken it, and the edits are kept, through the lost link that follows, to be checked against the recorder
-    /// after the next connect. False for a failure of another kind, which the page reports in its own words.
-    bool reportUnanswered(const linkwell::UnansweredWatch& watch, const QString& group);
+    /// After a send that failed: when a request went unanswered on the way, or the user cancelled the wait, tells the
+    /// user that the recorder may have taken it. The edits are kept, through the lost link that follows or from now
+    /// on a link that still serves, to be checked against the recorder at the page's next read. False for a failure
+    /// of another kind, which the page reports in its own words.
+    bool reportUnanswered(const SaveWatch& watch, const QString& group, Sent sent = Sent::PageValues);
 
     /// Checks the form, in order, and sends it. After a failure the user's values stay in the form and Save stays
     /// enabled; after success the recorder's settings are shown again. True when the recorder took them.
@@ -192,9 +226,10 @@ protected:
         if (!m_form.commit())
             return false;
         Status status = linkwell::result::Ok;
-        const linkwell::UnansweredWatch watch;
+        SaveWatch watch;
         {
             const Busy busy(*this);
+            const SaveWait wait(*this, watch, group);
             status = settings.save(send, read);
         }
         if (isDestroyed())
@@ -247,8 +282,9 @@ protected:
 
     /// Whether the console holds the current device's connection.
     static bool isLinkConnected();
-    /// The confirmation after a successful save, for a page that sends in its own words.
-    void showSaved();
+    /// The confirmation after a successful save, for a page that sends in its own words. The recorder now holds what
+    /// was sent: values kept from a save left in doubt are no longer to be told.
+    void showSaved(Sent sent = Sent::PageValues);
     /// `showSaved`, then tells the document that the recorder's settings changed. False when the page was destroyed
     /// while the confirmation showed.
     bool confirmSaved();

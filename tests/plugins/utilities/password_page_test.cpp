@@ -51,6 +51,17 @@ struct PasswordPage : test::SettingsPage {
         return show<cPasswordView>();
     }
     QRadioButton& radio(const char* name) const { return control<QRadioButton>(name); }
+    /// A new CHANGE password on the page, whose upload the recorder will leave waiting.
+    bool changeWithHangingUpload()
+    {
+        if (!openPage())
+            return false;
+        radio("changeGuarded").click();
+        type("changePassword", "NewChange");
+        sandbox().speedUpClock(20);
+        recorder->planDownloadFault("PASSWORD", zek::test::DownloadFault::Hang, 0);
+        return true;
+    }
     static bool noLocalCopy() { return QDir(linkwell::cIEDpassword::privateFolder()).isEmpty(); }
 };
 
@@ -233,12 +244,7 @@ TEST_F(PasswordPage, ARecorderThatWithholdsItsFileTakesThePageAway)
 
 TEST_F(PasswordPage, ASaveLeftUnansweredWhileTheLostLinkIsCleanedUpIsToldAsSavedAfterTheNextConnect)
 {
-    auto* page = openPage();
-    ASSERT_TRUE(page);
-    radio("changeGuarded").click();
-    type("changePassword", "NewChange");
-    sandbox().speedUpClock(20);
-    recorder->planDownloadFault("PASSWORD", zek::test::DownloadFault::Hang, 0);
+    ASSERT_TRUE(changeWithHangingUpload());
     // As the console does, the link that went unanswered is ended while the upload still waits.
     linkwell::cCommBase::SetUnansweredHandler([this] {
         document.mConnected = false;
@@ -257,6 +263,41 @@ TEST_F(PasswordPage, ASaveLeftUnansweredWhileTheLostLinkIsCleanedUpIsToldAsSaved
     connectAndOpen();
     ASSERT_TRUE(show<cPasswordView>());
     // The user saved them: the page says that the recorder did not take that save, not that they were never saved.
+    EXPECT_EQ(messageTexts(), QStringList{unconfirmedNotTakenText});
+    EXPECT_TRUE(radio("changeOpen").isChecked());
+    sandbox().prompts.answers = {Answer::No, Answer::No};
+}
+
+TEST_F(PasswordPage, AnUploadThatTheUserCancelsIsToldAsInDoubtAndIsReadBackOnTheLinkThatStillServes)
+{
+    ASSERT_TRUE(changeWithHangingUpload());
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    // The upload's own window counts the wait; the user gives up there.
+    QTimer user;
+    bool twoWindows = false;
+    user.callOnTimeout([&twoWindows] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            twoWindows = twoWindows || (window->isVisible() && window->windowTitle() == "Save Passwords to Bay 4");
+            auto* wait = window->isVisible() ? window->findChild<QLabel*>("waitText") : nullptr;
+            if (wait && wait->text().endsWith("Waiting for the IED to answer, 4 s"))
+                window->findChild<QPushButton*>("cancel")->click();
+        }
+    });
+    user.start(20);
+    button("save").click();
+    QApplication::processEvents();
+    user.stop();
+    EXPECT_FALSE(twoWindows) << "the upload's window alone counts its wait";
+    EXPECT_EQ(messageTexts(), QStringList{cancelledText});
+    EXPECT_TRUE(noLocalCopy());
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+
+    recorder->resume();
+    ASSERT_TRUE(closeManager());
+    sandbox().prompts.answers = {Answer::No};
+    openManager();
+    ASSERT_TRUE(show<cPasswordView>());
+    // The upload stopped before the recorder stored the file: the page says so, over the recorder's open level.
     EXPECT_EQ(messageTexts(), QStringList{unconfirmedNotTakenText});
     EXPECT_TRUE(radio("changeOpen").isChecked());
     sandbox().prompts.answers = {Answer::No, Answer::No};

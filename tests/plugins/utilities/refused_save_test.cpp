@@ -3,8 +3,10 @@
 #include "plugins/utilities/zone_offset_box.h"
 
 #include "settings_page_fixture.h"
+#include "support/waiting_user.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -92,12 +94,22 @@ const struct {
     const char* code;
 } heldCases[] = {{"Identification", "CNFGSUID"}, {"Recording", "CNFGSRTP"}, {"Time", "TIMESTCS"}};
 
-/// The request that carries each page's settings to the recorder.
+/// The request that carries each page's settings to the recorder, and the name of what it saves.
 const struct {
     const char* name;
     const char* code;
-} sendCodes[] = {{"Identification", "CNFGSUID"}, {"Communication", "CNFGSSPS"}, {"CommunicationPmu", "CNFGSSPS"},
-                 {"Recording", "CNFGSRTP"},      {"Time", "TIMESTCS"},          {"Notify", "CNFGSNFI"}};
+    const char* group;
+} sendCodes[] = {
+    {"Identification", "CNFGSUID", "Unit Identification"}, {"Communication", "CNFGSSPS", "Commport Settings"},
+    {"CommunicationPmu", "CNFGSSPS", "Commport Settings"}, {"Recording", "CNFGSRTP", "Recording Settings"},
+    {"Time", "TIMESTCS", "IRIG Time Signal Properties"},   {"Notify", "CNFGSNFI", "Notify Settings"}};
+
+const auto* sendOf(const PageCase& each)
+{
+    const auto* send = std::find_if(std::begin(sendCodes), std::end(sendCodes),
+                                    [&](const auto& c) { return std::string_view(c.name) == each.name; });
+    return send == std::end(sendCodes) ? nullptr : send;
+}
 
 /// How the user asks for the save that the recorder refuses.
 enum class Asked { SaveButton, YesOnLeaving, YesOnClosing };
@@ -205,8 +217,12 @@ TEST_P(HeldSave, HoldsTheMainWindowWhileTheRecorderTakesTheSettings)
                                     [&](const auto& c) { return std::string_view(c.name) == each.name; });
     ASSERT_NE(held, std::end(heldCases));
     recorder->planFault(held->code, ReplyFault::Delay, 600);
+    const auto* send = sendOf(each);
+    ASSERT_TRUE(send);
+    zek::test::WaitingUser user(QString("Save %1 to Bay 4").arg(send->group), "never");
 
     EXPECT_TRUE(test::isHeldWhile(workbook, [this] { button("save").click(); }));
+    EXPECT_TRUE(user.seen.isEmpty()) << "a quick save shows no wait window";
     EXPECT_TRUE(workbook.isEnabled());
     EXPECT_FALSE(button("save").isEnabled()) << "the recorder took the settings";
 }
@@ -221,47 +237,89 @@ INSTANTIATE_TEST_SUITE_P(PagesThatHoldIt, HeldSave,
                                           testing::Values(Asked::SaveButton)),
                          heldName);
 
-struct UnansweredSave : RefusedSave {};
-
-TEST_P(UnansweredSave, SaysThatTheRecorderMayHaveTakenItAndTellsAfterTheNextConnectWhetherItDid)
-{
-    const PageCase& each = pageCase();
-    const auto* send = std::find_if(std::begin(sendCodes), std::end(sendCodes),
-                                    [&](const auto& c) { return std::string_view(c.name) == each.name; });
-    ASSERT_NE(send, std::end(sendCodes));
-    // Late: carried out at once, and answered only after the link's time-out. Silent: never carried out.
-    for (const ReplyFault fault : {ReplyFault::Late, ReplyFault::Silent}) {
-        const bool taken = fault == ReplyFault::Late;
-        SCOPED_TRACE(taken ? "Late" : "Silent");
-        ASSERT_TRUE(openAndEdit(each));
-        sandbox().speedUpClock(20);
-        recorder->planFault(send->code, fault);
-        button("save").click();
-        QApplication::processEvents();
-        EXPECT_EQ(messageTexts(), QStringList{unconfirmedText});
-
-        loseLink();
-        if (taken)
-            recorder->resume();
-        sandbox().prompts.messages.clear();
-        sandbox().prompts.answers = {Answer::Yes};
-        connectAndOpen(each.commVersion);
+struct UnansweredSave : RefusedSave {
+    /// Brings the case's page to the front of the manager just opened, which reads the recorder.
+    cUtilityRHSView* front(const PageCase& each)
+    {
         cUtilityRHSView* page = pageOf(each.page);
-        ASSERT_TRUE(page);
-        frame->tabView()->ActivateTab(page);
+        if (page)
+            frame->tabView()->ActivateTab(page);
         QApplication::processEvents();
-        // The page kept what it sent, read the recorder again, and says whether the recorder holds it; the values
-        // that it did not take come back on Yes, with Save.
-        EXPECT_EQ(messageTexts(), QStringList{taken ? unconfirmedTakenText : unconfirmedNotTakenText});
-        EXPECT_TRUE(each.shown(*this));
-        EXPECT_EQ(button("save").isEnabled(), !taken);
+        return page;
+    }
+
+    /// The link ends, and nothing of the case is left for the next one.
+    void endCase(const PageCase& each)
+    {
         sandbox().prompts.answers = {Answer::No, Answer::No, Answer::No};
         sandbox().prompts.messages.clear();
         loseLink();
         // What the lost link kept of the values that came back is no other case's.
         cKeptEdits::take(document.GetCurrentIED(), each.page);
-        if (taken)
-            recorder.reset(); // the next case's recorder takes its port
+        recorder.reset(); // the next case's recorder takes its port
+    }
+};
+
+TEST_P(UnansweredSave, SaysThatTheRecorderMayHaveTakenItAndTellsAtTheNextReadWhetherItDid)
+{
+    const PageCase& each = pageCase();
+    const auto* send = sendOf(each);
+    ASSERT_TRUE(send);
+    // Late: carried out at once, and answered only after the link's time-out. Silent: never carried out. The user
+    // waits out the time-out, which loses the link, or cancels the wait, which leaves it serving.
+    for (const bool cancelled : {false, true}) {
+        for (const ReplyFault fault : {ReplyFault::Late, ReplyFault::Silent}) {
+            const bool taken = fault == ReplyFault::Late;
+            SCOPED_TRACE(std::string(taken ? "Late" : "Silent") + (cancelled ? ", cancelled" : ", waited out"));
+            ASSERT_TRUE(openAndEdit(each));
+            sandbox().speedUpClock(20);
+            recorder->planFault(send->code, fault);
+            const int unanswered = linkwell::cCommBase::UnansweredCount();
+            zek::test::WaitingUser user(QString("Save %1 to Bay 4").arg(send->group),
+                                        cancelled ? "Waiting for the IED to answer, 5 s" : "never");
+            QElapsedTimer clock;
+            clock.start();
+            button("save").click();
+            QApplication::processEvents();
+            user.stop();
+            EXPECT_TRUE(user.seen.contains("Sending the settings to the IED\n\nWaiting for the IED to answer, 3 s"))
+                << user.seen.join('|').toStdString();
+            EXPECT_EQ(messageTexts(), QStringList{cancelled ? cancelledText : unconfirmedText});
+            EXPECT_EQ(sandbox().prompts.messages.front().caption,
+                      QString("Save %1 to Bay 4 Not Confirmed...").arg(send->group));
+
+            if (cancelled) {
+                // Well within the link's 20 s, on the test's clock, and the link stays.
+                EXPECT_LT(clock.elapsed(), 12'000 / 20);
+                EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+                ASSERT_TRUE(frame) << "the utility manager closed";
+                EXPECT_TRUE(each.shown(*this));
+                EXPECT_TRUE(button("save").isEnabled());
+                // The user leaves the values; the manager opened again reads the recorder on the same link.
+                if (taken)
+                    recorder->resume();
+                ASSERT_TRUE(closeManager());
+                sandbox().prompts.answers = {Answer::Yes};
+                openManager();
+            } else {
+                loseLink();
+                if (taken)
+                    recorder->resume();
+                sandbox().prompts.messages.clear();
+                sandbox().prompts.answers = {Answer::Yes};
+                connectAndOpen(each.commVersion);
+            }
+            ASSERT_TRUE(front(each));
+            // The page kept what it sent, read the recorder again, and says whether the recorder holds it; the
+            // values that it did not take come back on Yes, with Save.
+            EXPECT_EQ(messageTexts(), QStringList{taken ? unconfirmedTakenText : unconfirmedNotTakenText});
+            EXPECT_TRUE(each.shown(*this));
+            EXPECT_EQ(button("save").isEnabled(), !taken);
+            if (cancelled) {
+                EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered);
+            }
+            endCase(each);
+        }
     }
 }
 

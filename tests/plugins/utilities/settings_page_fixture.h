@@ -103,6 +103,17 @@ struct SettingsPage : testing::Test {
         EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000)) << "the utility manager stays";
     }
 
+    /// The user closes the utility manager, answering No to every question, and the link stays; what was told
+    /// on the way is forgotten. False when the manager stays.
+    bool closeManager()
+    {
+        zek::test::sandbox().prompts.answers = {prompts::Answer::No, prompts::Answer::No, prompts::Answer::No};
+        button("close").click();
+        const bool closed = QTest::qWaitFor([this] { return !frame; }, 3000);
+        zek::test::sandbox().prompts.messages.clear();
+        return closed;
+    }
+
     /// Connects again to the same recorder and opens the utility manager.
     void connectAndOpen(int commVersion = 204)
     {
@@ -115,6 +126,12 @@ struct SettingsPage : testing::Test {
         identification.commVersion = std::int16_t(commVersion);
         document.SetIED_Identification(identification);
         document.mIEDVersion.emplace("2.4");
+        openManager();
+    }
+
+    /// Opens the utility manager on the link that serves.
+    void openManager()
+    {
         frame = static_cast<cUtilityMgrFrame*>(keelson::cBridgedeckWorksheet::open(
             std::make_unique<cUtilityMgrFrame>(), keelson::viewClass<cUtilityMgrRHSView>(), workbook));
         ASSERT_TRUE(frame);

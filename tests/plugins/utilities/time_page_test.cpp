@@ -3,7 +3,9 @@
 
 #include "console_framework/core/update_hints.h"
 #include "platform/ui/document.h"
+#include "plugins/utilities/page_texts.h"
 #include "support/sandbox.h"
+#include "support/waiting_user.h"
 #include "utility_fixture.h"
 
 #include <QDateTimeEdit>
@@ -301,6 +303,26 @@ TEST_F(TimePage, TheManualTimeIsTakenAsUtcWhateverTheHostsZone)
     std::int32_t seconds = 0;
     std::memcpy(&seconds, sent[0].constData(), 4);
     EXPECT_EQ(seconds, QDateTime(QDate(2026, 3, 8), QTime(2, 30), Qt::UTC).toSecsSinceEpoch());
+}
+
+TEST_F(TimePage, AClockSetThatTheRecorderKeepsWaitingCountsOverItsDialogAndCancelsLeavingTheLink)
+{
+    recorder.setSynchronised(false);
+    open();
+    sandbox().speedUpClock(20);
+    recorder.planFault("TIMESTIM", ReplyFault::Silent);
+    sandbox().prompts.answers = {Answer::Ok};
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    test::WaitingUser user("Save Manual Time Setting to Bay 4", "Waiting for the IED to answer, 4 s");
+    const test::ModalVisitor visitor(
+        [](QDialog& dialog) { test::control<QPushButton>(dialog, "saveSetting").click(); });
+    button("manualSet").click();
+    user.stop();
+    // The time dialog is up during the wait: the window counts all the same.
+    EXPECT_TRUE(user.seen.contains("Sending the settings to the IED\n\nWaiting for the IED to answer, 3 s"))
+        << user.seen.join('|').toStdString();
+    EXPECT_TRUE(sandbox().prompts.texts().contains(cancelledText)) << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
 }
 
 TEST_F(TimePage, CancellingTheQuestionSendsNoTime)
