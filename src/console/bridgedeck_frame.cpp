@@ -5,8 +5,10 @@
 #include "console/main_menu/main_menu_frame.h"
 #include "console/settings/console_settings.h"
 #include "console/system_doc.h"
+#include "platform/core/wait.h"
 #include "platform/ui/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -51,6 +53,10 @@ cBridgedeckFrame::cBridgedeckFrame(CommandTarget* application) : Workbook(applic
     keelson::populateHelpMenu(router(), addMenu("&Help"));
     createStatusBar();
     restorePlacement();
+    constexpr auto retryPeriod = 100ms;
+    m_exitRetry.setSingleShot(true);
+    m_exitRetry.setInterval(retryPeriod);
+    connect(&m_exitRetry, &QTimer::timeout, this, &QWidget::close);
 }
 
 void cBridgedeckFrame::SetStatusText(const QString& text)
@@ -71,8 +77,16 @@ void cBridgedeckFrame::requestClose()
 void cBridgedeckFrame::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (!m_closeEnabled)
+    if (!m_closeEnabled && !m_exitWaiting)
         return;
+    // A request that runs keeps its link, so that it ends as it would have without the exit and tells the user how;
+    // cut, it would be told as failed though the recorder may have taken it.
+    if (!m_closeEnabled || keelson::cDeviceView::anyBusy() || QApplication::activeModalWidget()) {
+        m_exitWaiting = true;
+        m_exitRetry.start();
+        return;
+    }
+    m_exitWaiting = false;
     if (auto* mainMenu = qobject_cast<cMainMenuFrame*>(worksheets().value(0)))
         mainMenu->deviceList().OnConsoleNotice(ConsoleNotice::DisconnectBeforeExit);
     savePlacement();

@@ -3,6 +3,8 @@
 
 #include "platform/ui/workbook.h"
 
+#include <QTimer>
+
 class QLabel;
 
 namespace zek::bridgedeck {
@@ -23,9 +25,12 @@ public:
     void EnableClose(bool enable) { m_closeEnabled = enable; }
     /// Starts the close sequence from the event loop.
     void requestClose();
+    /// An exit has been asked and waits for a request that runs, or for the box that tells how it ended.
+    bool isExitWaiting() const { return m_exitWaiting; }
 
 protected:
-    /// Disconnects and asks the plug-ins' frames to close; the last of them to go repeats the request.
+    /// Once no request runs and no box is up, disconnects and asks the plug-ins' frames to close; the last of them
+    /// to go repeats the request.
     void closeEvent(QCloseEvent* event) override;
     void customEvent(QEvent* event) override;
 
@@ -37,6 +42,9 @@ private:
     QLabel* m_devicePane = nullptr;
     QLabel* m_connectionPane = nullptr;
     bool m_closeEnabled = true;
+    bool m_exitWaiting = false;
+    /// Tries the exit that waits again.
+    QTimer m_exitRetry;
 };
 
 } // namespace zek::bridgedeck

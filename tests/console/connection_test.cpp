@@ -3,8 +3,11 @@
 #include "console/links/dial_up_routing.h"
 #include "console_framework/core/registry_names.h"
 #include "console_framework/ui/console_notice.h"
+#include "console_framework/ui/frames/device_view.h"
 #include "device_comms/services/ied_time.h"
+#include "platform/core/prompts.h"
 #include "platform/core/registry/registry.h"
+#include "platform/core/wait.h"
 #include "platform/net/routes.h"
 #include "support/running_skiffer.h"
 
@@ -132,6 +135,73 @@ TEST_F(Console, ALostLinkIsMadeAgainWhenTheUserSaysYes)
         ASSERT_TRUE(runUntil([] { return sandbox().prompts.answers.empty(); }));
         EXPECT_EQ(document().ReadIED_Identification() != nullptr, again);
         EXPECT_THAT(takeMessages(), ElementsAre("The Connection to the IED was lost, do you wish to reconnect?"));
+    }
+}
+
+/// A manager's view with one request, which waits as a transfer does, running the event loop, and then tells the user
+/// how it ended.
+struct RequestView : cDeviceView {
+    void request(const std::function<void()>& meanwhile)
+    {
+        whileBusy([&] {
+            meanwhile();
+            zek::pause(300ms);
+            stillConnected = GetDocument()->IsConnected();
+        });
+        prompts::warn("Not confirmed", "Save to North");
+    }
+
+    bool stillConnected = false;
+};
+
+TEST_F(Console, WhatFindsTheLinkLostDuringARequestWaitsUntilTheRequestHasToldHowItEnded)
+{
+    struct Case {
+        const char* name;
+        bool exit;
+        prompts::Answer reconnect;
+        std::vector<const char*> told;
+    };
+    const Case cases[] = {
+        {"left alone, No",
+         false,
+         prompts::Answer::No,
+         {"Not confirmed", "The Connection to the IED was lost, do you wish to reconnect?"}},
+        {"left alone, Yes",
+         false,
+         prompts::Answer::Yes,
+         {"Not confirmed", "The Connection to the IED was lost, do you wish to reconnect?"}},
+        // The user who has asked to exit is not offered the link again, and the exit is carried out.
+        {"exit asked", true, prompts::Answer::Yes, {"Not confirmed"}},
+    };
+    SimRecorder recorder;
+    defineDevice("North");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        start({plugInTemplate<TestFrame, RequestView>(PlugIn::UtilityMgr)});
+        toggleLink();
+        openManager("Utilities");
+        RequestView* view = nullptr;
+        for (cDeviceView* each : window().findChildren<cDeviceView*>())
+            view = view ? view : dynamic_cast<RequestView*>(each);
+        ASSERT_TRUE(view);
+        sandbox().prompts.answers = {each.reconnect};
+        view->request([&] {
+            postConsoleNotice(ConsoleNotice::LinkLost);
+            if (each.exit) {
+                EXPECT_FALSE(window().close());
+            }
+        });
+        // The request kept its link to the end.
+        EXPECT_TRUE(view->stillConnected);
+        if (each.exit) {
+            EXPECT_TRUE(runUntil([&] { return !window().isVisible(); }));
+            EXPECT_TRUE(runUntil([&] { return recorder.connectionCount() == 0; }));
+        } else {
+            EXPECT_TRUE(runUntil([] { return sandbox().prompts.answers.empty(); }));
+            EXPECT_EQ(document().IsConnected(), each.reconnect == prompts::Answer::Yes);
+        }
+        EXPECT_THAT(takeMessages(), testing::ElementsAreArray(each.told));
     }
 }
 

@@ -5,8 +5,13 @@
 #include "support/sim_recorder/sim_recorder.h"
 
 #include "console_framework/core/unit_ident.h"
+#include "platform/core/files.h"
 
 #include <QProcess>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace zek::test {
 namespace {
@@ -66,6 +71,133 @@ TEST(UtilitiesRoad, TheStationNameIsChangedAndThePagesShowTheRecordersSettings)
     desktop.click({.type = "tab", .text = "Main Menu"});
     desktop.click({.name = "exit"});
     EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+/// A recorder that hangs on the save of that page, as set by `stop`, after `change` has edited it.
+struct StalledSave {
+    QString tab;
+    std::function<void(Desktop&)> change;
+    std::function<void(SimRecorder&)> stop;
+};
+
+const StalledSave identificationSave{"Unit Identification",
+                                     [](Desktop& desktop) { desktop.fill({.name = "stationName"}, "Northfield East"); },
+                                     // Carried out, and answered only once the recorder comes back.
+                                     [](SimRecorder& recorder) { recorder.planFault("CNFGSUID", ReplyFault::Late); }};
+
+const StalledSave passwordSave{
+    "Passwords",
+    [](Desktop& desktop) {
+        desktop.waitFor({.name = "serviceGuarded"});
+        desktop.click({.name = "changeGuarded"});
+        desktop.fill({.name = "changePassword"}, "Secret42x");
+    },
+    [](SimRecorder& recorder) { recorder.planDownloadFault("PASSWORD", DownloadFault::Hang, 0); }};
+
+/// Answers every box that comes, in order, with `answer` where it asks, until `done` holds of those told so far.
+/// Gives the boxes' texts.
+std::vector<std::string> answerBoxes(Desktop& desktop, const QString& answer,
+                                     const std::function<bool(const std::vector<std::string>&)>& done)
+{
+    std::vector<std::string> told;
+    desktop.waitUntil("the end of the boxes", [&] {
+        if (done(told))
+            return true;
+        const std::vector<Control> boxes = desktop.findAll({.name = "qt_msgbox_label"});
+        if (boxes.empty())
+            return false;
+        told.push_back(boxes.front().text.toStdString());
+        desktop.click({.text = desktop.shows({.text = answer}) ? answer : "OK"});
+        desktop.waitUntilGone({.name = "qt_msgbox_label", .text = boxes.front().text});
+        return false;
+    });
+    return told;
+}
+
+void startStalledSave(Desktop& desktop, SimRecorder& recorder, const StalledSave& save,
+                      const QString& name = "North Yard")
+{
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 36 Channels", name);
+    connectRecorder(desktop);
+    desktop.doubleClick({.type = "item", .text = "Utilities"});
+    desktop.click({.type = "tab", .text = save.tab});
+    save.change(desktop);
+    save.stop(recorder);
+    desktop.click({.name = "save"});
+    desktop.waitUntil("the recorder to stop", [&] { return recorder.isHanging(); });
+}
+
+const std::string unconfirmed =
+    "The IED stopped answering before it confirmed the change: it may or may not have taken it. Read it again once "
+    "connected.";
+const std::string reconnect = "The Connection to the IED was lost, do you wish to reconnect?";
+
+// At the recorder's own pace: the server finds the link dead while the upload still waits for the recorder.
+TEST(UtilitiesRoad, AnUploadThatTheRecorderLeavesUnansweredIsToldBeforeTheLostLinksQuestion)
+{
+    for (const QString answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer.toStdString());
+        SimRecorder recorder;
+        Desktop desktop;
+        QProcess& program = desktop.start(console);
+        startStalledSave(desktop, recorder, passwordSave, answer == "No" ? "North Yard" : "South Yard");
+        if (answer == "Yes") {
+            // The user who says Yes finds the recorder back.
+            desktop.waitFor({.text = unconfirmed.c_str()});
+            recorder.resume();
+        }
+        const std::vector<std::string> told =
+            answerBoxes(desktop, answer, [](const std::vector<std::string>& so) { return so.size() == 2; });
+        EXPECT_THAT(told, testing::ElementsAre(unconfirmed, reconnect));
+        desktop.waitUntilGone({.name = "qt_msgbox_label"});
+        if (answer == "No") {
+            recorder.resume();
+            desktop.waitFor({.name = "connectionStatus", .text = "Not Connected"});
+        } else {
+            // Connected again, the page reads the recorder and says whether it took the passwords.
+            desktop.waitFor({.name = "connectionStatus", .text = "Connected"});
+            const std::optional<QByteArray> file = readFile(recorder.localPath("/system/PASSWORD"));
+            const bool taken = file && file->contains("Secret42x");
+            desktop.doubleClick({.type = "item", .text = "Utilities"});
+            desktop.click({.type = "tab", .text = "Passwords"});
+            const std::vector<std::string> after =
+                answerBoxes(desktop, "No", [](const std::vector<std::string>& so) { return so.size() == 1; });
+            EXPECT_THAT(after, testing::ElementsAre(testing::StartsWith(taken ? "The IED has taken the change"
+                                                                              : "The IED has not taken the change")));
+            desktop.waitUntilGone({.name = "qt_msgbox_label"});
+            desktop.click({.name = "close"});
+            desktop.waitUntilGone({.type = "tab", .text = "Passwords"});
+        }
+        desktop.click({.type = "tab", .text = "Main Menu"});
+        desktop.click({.name = "exit"});
+        EXPECT_EQ(desktop.waitForExit(program), 0);
+    }
+}
+
+/// Closes the main window, as its title bar does, while the save waits on a stalled recorder, then answers every
+/// box. Gives their texts, once the console has ended.
+std::vector<std::string> closeDuringAStalledSave(SimRecorder& recorder, const StalledSave& save)
+{
+    sandbox().speedUpClock(4);
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    startStalledSave(desktop, recorder, save);
+    const Control main = desktop.waitFor({.type = "window", .text = "VORAN R3 Bridgedeck"});
+    desktop.xdotool({"windowactivate", "--sync", QString::number(main.windowId)});
+    desktop.press("alt+F4");
+    const std::vector<std::string> told =
+        answerBoxes(desktop, "No", [&](const auto&) { return program.state() == QProcess::NotRunning; });
+    recorder.resume();
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+    return told;
+}
+
+TEST(UtilitiesRoad, ClosingTheConsoleDuringAStalledSaveLetsTheSaveTellItsEndAndThenExits)
+{
+    SimRecorder recorder;
+    // Neither a failure nor an offer to reconnect or to save again on the dead link.
+    EXPECT_THAT(closeDuringAStalledSave(recorder, identificationSave), testing::ElementsAre(unconfirmed));
+    EXPECT_EQ(keelson::sUnitIdent::fromBytes(recorder.requestData("CNFGSUID").back()).stationName, "Northfield East");
 }
 
 } // namespace

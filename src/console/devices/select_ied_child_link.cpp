@@ -97,8 +97,9 @@ void cSelectIEDChild::OnConsoleNotice(ConsoleNotice notice)
         m_waitingNotice = m_waitingNotice.value_or(notice);
         return;
     }
-    // The question would cover a box that tells what found the link dead, such as a failed command's.
-    if (notice == ConsoleNotice::LinkLost && QApplication::activeModalWidget()) {
+    // The question would cover a box that tells what found the link dead, such as a failed command's, or come
+    // before the box of a request that is still running and tells how it ended: it waits for both.
+    if (notice == ConsoleNotice::LinkLost && (QApplication::activeModalWidget() || anyBusy())) {
         if (!m_lostLinkRetry.isActive())
             m_lostLinkRetry.start();
         return;
@@ -109,7 +110,9 @@ void cSelectIEDChild::OnConsoleNotice(ConsoleNotice notice)
     if (notice == ConsoleNotice::DisconnectBeforeExit) {
         zek::pause(pauseBeforeExit);
     } else if (notice == ConsoleNotice::LinkLost) {
-        if (prompts::confirm("The Connection to the IED was lost, do you wish to reconnect?", "Connection Lost..."))
+        // A user who has asked to exit is not offered the link again.
+        if (!frame().mainWindow().isExitWaiting() &&
+            prompts::confirm("The Connection to the IED was lost, do you wish to reconnect?", "Connection Lost..."))
             connectDevice();
     } else if (const auto* reboot = std::ranges::find(reboots, notice, &Reboot::notice); reboot != std::end(reboots)) {
         awaitReboot(*reboot, window());

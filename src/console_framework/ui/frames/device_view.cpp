@@ -5,6 +5,11 @@
 
 namespace zek::keelson {
 
+namespace {
+/// Of the whole program, on the GUI thread.
+int busyViews = 0;
+} // namespace
+
 cDeviceView::Busy::Busy(cDeviceView& view) : m_view(&view)
 {
     if (view.m_busyDepth++ == 0)
@@ -18,6 +23,18 @@ cDeviceView::Busy::~Busy()
 }
 
 cDeviceView::cDeviceView(OnSettingsSent onSettingsSent) : m_onSettingsSent(onSettingsSent) {}
+
+bool cDeviceView::anyBusy()
+{
+    return busyViews > 0;
+}
+
+cDeviceView::~cDeviceView()
+{
+    // A view deleted under its scope counts as idle.
+    if (m_busyDepth > 0)
+        --busyViews;
+}
 
 void cDeviceView::OnUpdate(View* sender, const Hint& hint)
 {
@@ -44,6 +61,7 @@ void cDeviceView::OnUpdate(View* sender, const Hint& hint)
 
 void cDeviceView::busyChanged()
 {
+    busyViews += isBusy() ? 1 : -1;
     const QPointer alive(this);
     OnBusyChanged();
     if (!alive || isDestroyed())

@@ -34,6 +34,8 @@ public:
     };
 
     bool isBusy() const { return m_busyDepth > 0; }
+    /// Whether any view of the program is busy, as it is while one of its requests to the recorder runs.
+    static bool anyBusy();
 
     /// Runs `call` inside a busy scope and gives its result.
     template <typename Call>
@@ -45,6 +47,7 @@ public:
 
 protected:
     explicit cDeviceView(OnSettingsSent onSettingsSent = OnSettingsSent::KeepLink);
+    ~cDeviceView() override;
 
     /// Hands the connection hints to the hooks below and any other hint to `OnOtherUpdate`.
     void OnUpdate(View* sender, const Hint& hint) final;
