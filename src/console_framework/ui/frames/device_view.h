@@ -37,6 +37,8 @@ public:
     /// Whether any view of the program is busy, as it is while one of its requests to the recorder runs.
     static bool anyBusy();
 
+    ~cDeviceView() override;
+
     /// Runs `call` inside a busy scope and gives its result.
     template <typename Call>
     decltype(auto) whileBusy(Call&& call)
@@ -47,7 +49,6 @@ public:
 
 protected:
     explicit cDeviceView(OnSettingsSent onSettingsSent = OnSettingsSent::KeepLink);
-    ~cDeviceView() override;
 
     /// Hands the connection hints to the hooks below and any other hint to `OnOtherUpdate`.
     void OnUpdate(View* sender, const Hint& hint) final;
