@@ -207,8 +207,14 @@ TEST_F(ConfigManager, ASendThatGetsNoAnswerIsReadBackAfterTheNextConnect)
 
         // The lost link's clean-up closes the manager; the recorder comes back.
         ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
-        if (taken)
+        if (taken) {
             recorder.resume();
+            ASSERT_EQ(recorderSettings(), contentsOf(sandbox().path("Configs/seven.vrs")));
+            // A recorder that writes its values in its own forms still holds them.
+            QByteArray own = recorderSettings();
+            own.replace("FULL_SCALE=138\r", "FULL_SCALE=138.0 \r").replace("TYPE=Va\r", "TYPE=VA\r");
+            ASSERT_TRUE(replaceFile(recorder.localPath("/system/active.vcs"), own));
+        }
         sandbox().prompts.messages.clear();
         open();
         EXPECT_EQ(sandbox().prompts.texts(),
@@ -216,7 +222,9 @@ TEST_F(ConfigManager, ASendThatGetsNoAnswerIsReadBackAfterTheNextConnect)
                                       "taken: the IED holds them."
                                     : "The new settings that the IED did not confirm before the link was lost were "
                                       "not taken: the IED holds other settings. Load them again to send them."));
-        EXPECT_EQ(recorderSettings() == contentsOf(sandbox().path("Configs/seven.vrs")), taken);
+        if (!taken) {
+            EXPECT_NE(recorderSettings(), contentsOf(sandbox().path("Configs/seven.vrs")));
+        }
         frame->IssueCloseCommand();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
         connection.Disconnect();
