@@ -193,6 +193,12 @@ QString cUtilityRHSView::deviceName()
     return document ? document->GetCurrentIED() : QString();
 }
 
+keelson::cIEDDef cUtilityRHSView::currentDevice()
+{
+    const keelson::cPlugInDocument* document = GetDocument();
+    return document ? document->GetcIEDDef() : keelson::cIEDDef();
+}
+
 void cUtilityRHSView::showSaved()
 {
     // One to two seconds: until the clock has passed the next whole second.
@@ -219,9 +225,9 @@ bool cUtilityRHSView::reportUnanswered(const linkwell::UnansweredWatch& watch, c
     m_unconfirmed = true;
     // The lost link's clean-up may have run while the request was still out, and kept the values as unsaved ones.
     if (m_keptThisLoss) {
-        if (std::optional<KeptEdits> kept = cKeptEdits::take(deviceName(), m_page)) {
+        if (std::optional<KeptEdits> kept = cKeptEdits::take(currentDevice(), m_page)) {
             kept->unconfirmed = true;
-            cKeptEdits::keep(deviceName(), m_page, std::move(*kept));
+            cKeptEdits::keep(currentDevice(), m_page, std::move(*kept));
         }
         m_unconfirmed = false;
     }
