@@ -85,13 +85,13 @@ struct UnconfirmedSend {
 
 void cConfigMgrLHSView::checkUnconfirmedSend()
 {
-    const QString name = GetDocument()->GetCurrentIED();
-    std::optional<UnconfirmedSend> send = linkwell::UnconfirmedChanges<UnconfirmedSend>::take(name);
+    const keelson::cIEDDef recorder = device();
+    std::optional<UnconfirmedSend> send = linkwell::UnconfirmedChanges<UnconfirmedSend>::take(recorder);
     const auto service = m_link.get();
     if (!send)
         return;
     const QTemporaryDir aside;
-    keelson::cIEDDef fetching = device();
+    keelson::cIEDDef fetching = recorder;
     fetching.configsFolder = aside.path();
     QString fetched;
     std::optional<QByteArray> present;
@@ -102,7 +102,7 @@ void cConfigMgrLHSView::checkUnconfirmedSend()
         return;
     if (!present) {
         // The next connect reads them again.
-        linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(name, std::move(*send));
+        linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(recorder, std::move(*send));
         return;
     }
     if (holdsEverySetting(*present, send->sent))
@@ -195,7 +195,7 @@ void cConfigMgrLHSView::OnConfigmgrLoadToIED()
     // Read back after the next connect; the file as it was sent, since the user may change it meanwhile.
     if (outcome == LoadOutcome::Unanswered && target.putWentUnanswered()) {
         if (std::optional<QByteArray> sent = readFile(path))
-            linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(GetDocument()->GetCurrentIED(), {std::move(*sent)});
+            linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(device(), {std::move(*sent)});
     }
     if (cConfigMgrLocalConfig* entry = m_list.find(path); entry && itemOf(path))
         SetLocalItemStrings(*itemOf(path), *entry);

@@ -19,9 +19,7 @@ struct KeptEdits {
     bool unconfirmed = false;
 };
 
-/// One set for each device and page, for as long as the program runs; a newer set replaces an older one. A device is
-/// its name in the device list together with the way it is reached there: a device defined again under the same name
-/// with another address, or whose link is changed, may be another recorder, so what was kept for it is dropped.
+/// One set for each device and page, kept as `linkwell::KeptForDevice` keeps values: for that name and address only.
 class cKeptEdits {
 public:
     static void keep(const keelson::sIEDDef& device, UtilityPage page, KeptEdits edits);
