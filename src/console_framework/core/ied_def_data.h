@@ -69,4 +69,12 @@ struct sIEDDef {
     bool operator==(const sIEDDef&) const = default;
 };
 
+/// Whether both definitions reach their recorder the same way: the same kind of link, address, number, port and
+/// device to go through.
+inline bool reachedAlike(const sIEDDef& a, const sIEDDef& b)
+{
+    return a.linkType == b.linkType && a.ipAddress == b.ipAddress && a.phoneNumber == b.phoneNumber &&
+           a.dialUpEntry == b.dialUpEntry && a.connectThrough.compare(b.connectThrough, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace zek::keelson

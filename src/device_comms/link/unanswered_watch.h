@@ -1,12 +1,14 @@
 // Tells whether a request went unanswered while the watch lived: the recorder may have carried it out all the same.
 #pragma once
 
+#include "console_framework/core/ied_def_data.h"
 #include "device_comms/link/comm_base.h"
 
-#include <QHash>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace zek::linkwell {
 
@@ -19,29 +21,46 @@ private:
     int m_before = cCommBase::UnansweredCount();
 };
 
-/// What a request that went unanswered was to change on a recorder, one for each recorder (named without regard to
-/// case) and kind (`Change`), kept in memory for as long as the program runs: the window that sent it reads the
-/// recorder again after the next connect and tells the user whether the change is there.
-template <typename Change>
-class UnconfirmedChanges {
+/// Values kept in memory for one device of the device list, for as long as the program runs, one for each `part`;
+/// a newer value replaces an older one. A device is its name (without regard to case) together with the way the list
+/// reaches it: a device defined again under the same name for another address, or whose link was changed, may be
+/// another recorder, and what was kept for the old definition is dropped when the new one asks for it.
+template <typename Value>
+class KeptForDevice {
 public:
-    static void keep(const QString& device, Change change) { store().insert(device.toCaseFolded(), std::move(change)); }
-    static std::optional<Change> take(const QString& device)
+    static void keep(const keelson::sIEDDef& device, Value value, int part = 0)
     {
-        const auto found = store().find(device.toCaseFolded());
+        store().insert_or_assign(keyOf(device, part), Entry{device, std::move(value)});
+    }
+    static std::optional<Value> take(const keelson::sIEDDef& device, int part = 0)
+    {
+        const auto found = store().find(keyOf(device, part));
         if (found == store().end())
             return std::nullopt;
-        Change change = std::move(*found);
+        Entry entry = std::move(found->second);
         store().erase(found);
-        return change;
+        if (!keelson::reachedAlike(entry.device, device))
+            return std::nullopt;
+        return std::move(entry.value);
     }
 
 private:
-    static QHash<QString, Change>& store()
+    using Key = std::pair<QString, int>;
+    struct Entry {
+        keelson::sIEDDef device;
+        Value value;
+    };
+    static Key keyOf(const keelson::sIEDDef& device, int part) { return {device.name.toCaseFolded(), part}; }
+    static std::map<Key, Entry>& store()
     {
-        static QHash<QString, Change> changes;
-        return changes;
+        static std::map<Key, Entry> kept;
+        return kept;
     }
 };
+
+/// What a request that went unanswered was to change on a recorder, one for each recorder and kind (`Change`): the
+/// window that sent it reads the recorder again after the next connect and tells the user whether the change is there.
+template <typename Change>
+using UnconfirmedChanges = KeptForDevice<Change>;
 
 } // namespace zek::linkwell

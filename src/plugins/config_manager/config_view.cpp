@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace zek::setkeeper {
 
 namespace {
@@ -57,6 +59,13 @@ cConfigMgrLHSView::cConfigMgrLHSView()
     m_closeTimer.setSingleShot(true);
     connect(&m_refreshTimer, &QTimer::timeout, this, [this] { run(ConfigCommand::Refresh); });
     connect(&m_closeTimer, &QTimer::timeout, this, &cConfigMgrLHSView::closeManager);
+    m_readBackTimer.setSingleShot(true);
+    connect(&m_readBackTimer, &QTimer::timeout, this, [this] {
+        if (isBusy() || !std::exchange(m_readBackDue, false) || !isConnected())
+            return;
+        const Busy busy(*this);
+        checkUnconfirmedSend();
+    });
 }
 
 void cConfigMgrLHSView::createControls()
@@ -138,13 +147,32 @@ void cConfigMgrLHSView::OnDestroy()
 {
     m_refreshTimer.stop();
     m_closeTimer.stop();
+    m_readBackTimer.stop();
     m_link.leave();
 }
 
-void cConfigMgrLHSView::OnLinkChanged(bool /*joined*/)
+void cConfigMgrLHSView::OnLinkChanged(bool joined)
 {
     UpdateFromRemoteNode();
     UpdateButtons();
+    if (joined && isConnected())
+        readBackWhenIdle();
+}
+
+void cConfigMgrLHSView::OnBusyChanged()
+{
+    UpdateButtons();
+    if (!isBusy() && m_readBackDue)
+        m_readBackTimer.start(0);
+}
+
+void cConfigMgrLHSView::readBackWhenIdle()
+{
+    // Not under the hint itself, nor under a command: a send whose link was lost and given back while it waited is
+    // kept for the read-back only once it has ended.
+    m_readBackDue = true;
+    if (!isBusy())
+        m_readBackTimer.start(0);
 }
 
 void cConfigMgrLHSView::OnClose()

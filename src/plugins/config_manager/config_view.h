@@ -67,7 +67,7 @@ protected:
     void joinLink() override { m_link.join(); }
     void leaveLink() override { m_link.leave(); }
     void OnLinkChanged(bool joined) override;
-    void OnBusyChanged() override { UpdateButtons(); }
+    void OnBusyChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -118,6 +118,8 @@ private:
     void sendOnStart();
     /// Once connected: tells whether settings sent without an answer before the link was lost are on the recorder.
     void checkUnconfirmedSend();
+    /// The link has come back while the manager is open: the read-back waits until no command runs.
+    void readBackWhenIdle();
     void closeManager();
 
     keelson::cDeviceLink<linkwell::cIEDconfig> m_link;
@@ -130,6 +132,8 @@ private:
     std::optional<keelson::cCloseButton> m_close;
     QTimer m_refreshTimer;
     QTimer m_closeTimer;
+    QTimer m_readBackTimer;
+    bool m_readBackDue = false;
     bool m_inSelection = false;
     bool m_filling = false;
     bool m_loadAllowed = true;

@@ -78,43 +78,31 @@ private:
 
 /// The settings of a send that went unanswered.
 struct UnconfirmedSend {
-    Profile sent;
+    QByteArray sent;
 };
-
-/// Whether the recorder's settings hold every value of those sent; the recorder may lay out its file otherwise.
-bool holdsEverySetting(const Profile& recorder, const Profile& sent)
-{
-    for (const QString& section : sent.sections()) {
-        for (const QString& key : sent.keys(section)) {
-            if (recorder.value(section, key) != sent.value(section, key))
-                return false;
-        }
-    }
-    return true;
-}
 
 } // namespace
 
 void cConfigMgrLHSView::checkUnconfirmedSend()
 {
-    const QString name = GetDocument()->GetCurrentIED();
-    std::optional<UnconfirmedSend> send = linkwell::UnconfirmedChanges<UnconfirmedSend>::take(name);
+    const keelson::cIEDDef recorder = device();
+    std::optional<UnconfirmedSend> send = linkwell::UnconfirmedChanges<UnconfirmedSend>::take(recorder);
     const auto service = m_link.get();
     if (!send)
         return;
     const QTemporaryDir aside;
-    keelson::cIEDDef fetching = device();
+    keelson::cIEDDef fetching = recorder;
     fetching.configsFolder = aside.path();
     QString fetched;
-    std::optional<Profile> present;
+    std::optional<QByteArray> present;
     if (service && service->IsConnected() && aside.isValid() &&
         service->GetSettingsFile(fetching, fetched) == linkwell::result::Ok && !isDestroyed())
-        present = Profile::load(fetched);
+        present = readFile(fetched);
     if (isDestroyed())
         return;
     if (!present) {
         // The next connect reads them again.
-        linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(name, std::move(*send));
+        linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(recorder, std::move(*send));
         return;
     }
     if (holdsEverySetting(*present, send->sent))
@@ -206,8 +194,8 @@ void cConfigMgrLHSView::OnConfigmgrLoadToIED()
         return;
     // Read back after the next connect; the file as it was sent, since the user may change it meanwhile.
     if (outcome == LoadOutcome::Unanswered && target.putWentUnanswered()) {
-        if (std::optional<Profile> sent = Profile::load(path))
-            linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(GetDocument()->GetCurrentIED(), {std::move(*sent)});
+        if (std::optional<QByteArray> sent = readFile(path))
+            linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(device(), {std::move(*sent)});
     }
     if (cConfigMgrLocalConfig* entry = m_list.find(path); entry && itemOf(path))
         SetLocalItemStrings(*itemOf(path), *entry);

@@ -135,7 +135,7 @@ bool cEventListView::refresh()
 void cEventListView::tellUnconfirmedErase()
 {
     const std::optional<UnconfirmedErase> erase =
-        linkwell::UnconfirmedChanges<UnconfirmedErase>::take(GetDocument()->GetCurrentIED());
+        linkwell::UnconfirmedChanges<UnconfirmedErase>::take(GetDocument()->GetcIEDDef());
     if (!erase)
         return;
     // Events that came in since are no sign either way; those of the erased list are.
@@ -194,7 +194,7 @@ void cEventListView::EventListErase()
     if (erased == linkwell::result::Ok)
         prompts::show({.text = "The events were erased from the IED." + keptIn, .icon = prompts::Icon::Information});
     else if (watch.seen()) {
-        linkwell::UnconfirmedChanges<UnconfirmedErase>::keep(GetDocument()->GetCurrentIED(), {m_model.events()});
+        linkwell::UnconfirmedChanges<UnconfirmedErase>::keep(GetDocument()->GetcIEDDef(), {m_model.events()});
         prompts::warn("The IED stopped answering before it confirmed the erase: it may or may not have erased its "
                       "events. The list says which once it is fetched again." +
                       keptIn);

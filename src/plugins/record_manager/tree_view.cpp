@@ -321,8 +321,7 @@ void cRcdMgrLHSView::FillTreeCtrl()
 
 void cRcdMgrLHSView::tellUnconfirmedDelete()
 {
-    const std::optional<UnconfirmedDelete> deleted =
-        linkwell::UnconfirmedChanges<UnconfirmedDelete>::take(device().name);
+    const std::optional<UnconfirmedDelete> deleted = linkwell::UnconfirmedChanges<UnconfirmedDelete>::take(device());
     if (!deleted)
         return;
     std::size_t kept = 0;

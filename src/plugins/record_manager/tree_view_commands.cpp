@@ -194,7 +194,7 @@ void cRcdMgrLHSView::deleteRemote(const Entries& entries)
         FillTreeCtrl();
         // Told by the next listing that the recorder answers, which follows the next connect.
         if (unanswered)
-            linkwell::UnconfirmedChanges<UnconfirmedDelete>::keep(device().name, {std::move(keys)});
+            linkwell::UnconfirmedChanges<UnconfirmedDelete>::keep(device(), {std::move(keys)});
         return;
     }
     m_tree->clearSelection();

@@ -2,6 +2,7 @@
 // closes, until the page has read the recorder again and the user has seen the two side by side.
 #pragma once
 
+#include "console_framework/core/ied_def_data.h"
 #include "plugins/utilities/utility_tabs.h"
 
 #include <QString>
@@ -18,11 +19,11 @@ struct KeptEdits {
     bool unconfirmed = false;
 };
 
-/// One set for each device and page, for as long as the program runs; a newer set replaces an older one.
+/// One set for each device and page, kept as `linkwell::KeptForDevice` keeps values: for that name and address only.
 class cKeptEdits {
 public:
-    static void keep(const QString& device, UtilityPage page, KeptEdits edits);
-    static std::optional<KeptEdits> take(const QString& device, UtilityPage page);
+    static void keep(const keelson::sIEDDef& device, UtilityPage page, KeptEdits edits);
+    static std::optional<KeptEdits> take(const keelson::sIEDDef& device, UtilityPage page);
 };
 
 } // namespace zek::toolhall

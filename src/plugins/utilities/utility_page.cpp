@@ -206,11 +206,17 @@ QString cUtilityRHSView::deviceName()
     return document ? document->GetCurrentIED() : QString();
 }
 
+keelson::cIEDDef cUtilityRHSView::currentDevice()
+{
+    const keelson::cPlugInDocument* document = GetDocument();
+    return document ? document->GetcIEDDef() : keelson::cIEDDef();
+}
+
 void cUtilityRHSView::showSaved(Sent sent)
 {
     if (sent == Sent::PageValues) {
         m_unconfirmed = false;
-        cKeptEdits::take(deviceName(), m_page);
+        cKeptEdits::take(currentDevice(), m_page);
     }
     // One to two seconds: until the clock has passed the next whole second.
     const keelson::cDelayDlg wait(savedCaption, savedText, window());
@@ -240,9 +246,9 @@ bool cUtilityRHSView::reportUnanswered(const SaveWatch& watch, const QString& gr
         if (m_keptThisLoss) {
             // The lost link's clean-up may have run while the request was still out, and kept the values as unsaved
             // ones.
-            if (std::optional<KeptEdits> kept = cKeptEdits::take(deviceName(), m_page)) {
+            if (std::optional<KeptEdits> kept = cKeptEdits::take(currentDevice(), m_page)) {
                 kept->unconfirmed = true;
-                cKeptEdits::keep(deviceName(), m_page, std::move(*kept));
+                cKeptEdits::keep(currentDevice(), m_page, std::move(*kept));
             }
             m_unconfirmed = false;
         } else if (cancelled) {

@@ -161,18 +161,18 @@ protected:
             if (std::optional<Block> values = mine(unconfirmed)) {
                 m_keptThisLoss = true;
                 m_unconfirmed = false;
-                cKeptEdits::keep(deviceName(), m_page, {std::move(*values), unconfirmed});
+                cKeptEdits::keep(currentDevice(), m_page, {std::move(*values), unconfirmed});
             }
         });
         m_offers.push_back([this, group, ways] {
-            std::optional<KeptEdits> kept = cKeptEdits::take(deviceName(), m_page);
+            std::optional<KeptEdits> kept = cKeptEdits::take(currentDevice(), m_page);
             const Block* mine = kept ? std::any_cast<Block>(&kept->edits) : nullptr;
             if (!mine)
                 return false;
             const std::optional<Block> theirs = ways.recorder();
             if (!theirs) {
                 // Not read yet: the values wait for a read that works.
-                cKeptEdits::keep(deviceName(), m_page, std::move(*kept));
+                cKeptEdits::keep(currentDevice(), m_page, std::move(*kept));
                 return false;
             }
             if (!askForKeptEdits(group, kept->unconfirmed, ways.same(*theirs, *mine)) || isDestroyed())
@@ -290,6 +290,8 @@ protected:
     bool confirmSaved();
     /// The current device's name, for messages.
     static QString deviceName();
+    /// The current device's definition, which says what its kept values belong to.
+    static keelson::cIEDDef currentDevice();
 
     /// Runs the checks of a field that the focus leaves; a page with filters of its own passes the rest on.
     bool eventFilter(QObject* watched, QEvent* event) override;

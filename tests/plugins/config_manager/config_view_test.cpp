@@ -202,13 +202,19 @@ TEST_F(ConfigManager, ASendThatGetsNoAnswerIsReadBackAfterTheNextConnect)
         view().button(ConfigCommand::Load)->click();
         EXPECT_TRUE(sandbox().prompts.texts().contains(
             "The IED stopped answering before it confirmed the new settings: it may or may not have taken them. The "
-            "configuration manager reads them back when it next opens connected."))
+            "configuration manager reads them back once the IED is connected again."))
             << qPrintable(sandbox().prompts.texts().join('\n'));
 
         // The lost link's clean-up closes the manager; the recorder comes back.
         ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
-        if (taken)
+        if (taken) {
             recorder.resume();
+            ASSERT_EQ(recorderSettings(), contentsOf(sandbox().path("Configs/seven.vrs")));
+            // A recorder that writes its values in its own forms still holds them.
+            QByteArray own = recorderSettings();
+            own.replace("FULL_SCALE=138\r", "FULL_SCALE=138.0 \r").replace("TYPE=Va\r", "TYPE=VA\r");
+            ASSERT_TRUE(replaceFile(recorder.localPath("/system/active.vcs"), own));
+        }
         sandbox().prompts.messages.clear();
         open();
         EXPECT_EQ(sandbox().prompts.texts(),
@@ -216,7 +222,63 @@ TEST_F(ConfigManager, ASendThatGetsNoAnswerIsReadBackAfterTheNextConnect)
                                       "taken: the IED holds them."
                                     : "The new settings that the IED did not confirm before the link was lost were "
                                       "not taken: the IED holds other settings. Load them again to send them."));
-        EXPECT_EQ(recorderSettings() == contentsOf(sandbox().path("Configs/seven.vrs")), taken);
+        if (!taken) {
+            EXPECT_NE(recorderSettings(), contentsOf(sandbox().path("Configs/seven.vrs")));
+        }
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
+        connection.Disconnect();
+    }
+}
+
+TEST_F(ConfigManager, ASendWhoseLinkComesBackWhileTheManagerIsOpenIsReadBackThenAndToldOnce)
+{
+    const QString sent = file("seven.vrs", configurationBytes(7, 2));
+    sandbox().speedUpClock(20);
+    const QString takenText =
+        "The new settings that the IED did not confirm before the link was lost were taken: the IED holds them.";
+    const QString notTakenText = "The new settings that the IED did not confirm before the link was lost were not "
+                                 "taken: the IED holds other settings. Load them again to send them.";
+    // Silent, and the user answers No, then connects again later; Late, and the user answers Yes to reconnect.
+    for (const test::ReplyFault fault : {test::ReplyFault::Silent, test::ReplyFault::Late}) {
+        const bool taken = fault == test::ReplyFault::Late;
+        SCOPED_TRACE(taken ? "Late, Yes" : "Silent, No");
+        open();
+        select("seven");
+        recorder.planFault("CNFGLDST", fault);
+        view().button(ConfigCommand::Load)->click();
+        ASSERT_EQ(sandbox().prompts.texts().filter("it may or may not have taken them").size(), 1);
+
+        // The console gives the link up; the manager stays open.
+        document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+        connection.Disconnect();
+        if (taken)
+            recorder.resume();
+        sandbox().prompts.messages.clear();
+        QTest::qWait(50);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(sandbox().prompts.texts(), QStringList{}) << "nothing is told while the link is down";
+
+        const auto reconnect = [this] {
+            ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
+            document.UpdateAllViews(nullptr, keelson::HintConnected);
+        };
+        reconnect();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !sandbox().prompts.texts().isEmpty(); }, 5000));
+        EXPECT_EQ(sandbox().prompts.texts(), QStringList(taken ? takenText : notTakenText));
+        EXPECT_EQ(recorderSettings() == contentsOf(sent), taken);
+
+        // Said once: another loss and connect tell nothing more, and neither does the next opening.
+        document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+        connection.Disconnect();
+        reconnect();
+        QTest::qWait(300);
+        EXPECT_EQ(sandbox().prompts.texts().size(), 1);
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
+        open();
+        QTest::qWait(100);
+        EXPECT_EQ(sandbox().prompts.texts().size(), 1);
         frame->IssueCloseCommand();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
         connection.Disconnect();

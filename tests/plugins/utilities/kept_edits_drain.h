@@ -10,8 +10,11 @@ struct KeptEditsDrain {
     explicit KeptEditsDrain(QString device) : device(std::move(device)) {}
     ~KeptEditsDrain()
     {
+        keelson::sIEDDef named;
+        named.name = device;
+        // Taken for any definition of the name: one that does not match drops them too.
         for (int page = int(UtilityPage::Identification); page <= int(UtilityPage::Cooperative); ++page)
-            cKeptEdits::take(device, UtilityPage(page));
+            cKeptEdits::take(named, UtilityPage(page));
     }
     KeptEditsDrain(const KeptEditsDrain&) = delete;
     KeptEditsDrain& operator=(const KeptEditsDrain&) = delete;

@@ -255,7 +255,7 @@ struct UnansweredSave : RefusedSave {
         sandbox().prompts.messages.clear();
         loseLink();
         // What the lost link kept of the values that came back is no other case's.
-        cKeptEdits::take(document.GetCurrentIED(), each.page);
+        cKeptEdits::take(document.GetcIEDDef(), each.page);
         recorder.reset(); // the next case's recorder takes its port
     }
 };
@@ -368,7 +368,7 @@ TEST_P(UnsavedThroughLostLink, WaitForTheUserWhoGivesThemUpOnNoOrTakesThemBackOn
     sandbox().prompts.answers = {Answer::No, Answer::No, Answer::No};
     button("close").click();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000));
-    EXPECT_FALSE(cKeptEdits::take(document.GetCurrentIED(), each.page));
+    EXPECT_FALSE(cKeptEdits::take(document.GetcIEDDef(), each.page));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPageThatKeepsValues, UnsavedThroughLostLink,
@@ -380,24 +380,33 @@ INSTANTIATE_TEST_SUITE_P(EveryPageThatKeepsValues, UnsavedThroughLostLink,
 TEST_P(UnsavedThroughLostLink, AreOfferedOnlyForTheRecorderThatTheyWereTypedFor)
 {
     const PageCase& each = pageCase();
+    document.mCurrentIED.linkType = keelson::NetworkLink;
+    document.mCurrentIED.ipAddress = 0x0A000104;
+    const auto expectNothingOffered = [&] {
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {Answer::Yes};
+        reopen(each);
+        EXPECT_EQ(messageTexts(), QStringList{});
+        EXPECT_FALSE(each.shown(*this));
+        loseLink();
+    };
     ASSERT_TRUE(openAndEdit(each));
     loseLink();
     // Another recorder on the same address first: it is offered nothing.
     document.mCurrentIED.name = "Bay 5";
-    sandbox().prompts.messages.clear();
-    sandbox().prompts.answers = {Answer::Yes};
-    reopen(each);
-    EXPECT_EQ(messageTexts(), QStringList{});
-    EXPECT_FALSE(each.shown(*this));
-    loseLink();
+    expectNothingOffered();
     // The recorder that they were typed for: the values come back.
     document.mCurrentIED.name = "Bay 4";
     reopen(each);
     EXPECT_EQ(messageTexts(), QStringList{unsavedDifferText});
     EXPECT_TRUE(each.shown(*this));
-    sandbox().prompts.answers = {Answer::No, Answer::No, Answer::No};
-    button("close").click();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !frame; }, 3000));
+    loseLink();
+    // "Bay 4" deleted and defined again, for the recorder at another address: they went with the old definition, so
+    // the first address brings nothing back either.
+    document.mCurrentIED.ipAddress = 0x0A000105;
+    expectNothingOffered();
+    document.mCurrentIED.ipAddress = 0x0A000104;
+    expectNothingOffered();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "config_model/rules/user_settings.h"
 #include "error_handler/bridgedeck_mishap.h"
 #include "platform/core/date_time.h"
+#include "platform/core/profile.h"
 #include "platform/core/prompts.h"
 #include "platform/core/wait.h"
 
@@ -208,6 +209,54 @@ std::unique_ptr<voran::CVoranCfg> readConfiguration(const QString& path)
         return nullptr;
     }
     return configuration;
+}
+
+namespace {
+
+/// Nothing for bytes that cannot be read whole.
+std::unique_ptr<voran::CVoranCfg> readWhole(QByteArrayView bytes)
+{
+    auto configuration = std::make_unique<voran::CVoranCfg>();
+    if (configuration->ReadCfgFile(bytes, /*noCheck*/ true) != voran::eFilerError::None ||
+        configuration->isReadInPart())
+        return nullptr;
+    return configuration;
+}
+
+/// Every value in the one form that the configuration writes it.
+std::optional<Profile> asWritten(const voran::CVoranCfg* configuration, int version)
+{
+    const std::optional<QByteArray> written = configuration ? configuration->fileContents(version) : std::nullopt;
+    return written ? std::optional(Profile::fromBytes(*written)) : std::nullopt;
+}
+
+} // namespace
+
+bool holdsEverySetting(QByteArrayView recorder, QByteArrayView sent)
+{
+    // The reader tells of keys that it does not know; here that is no news for the user.
+    const prompts::Silence quiet;
+    const Profile sentText = Profile::fromBytes(sent);
+    const Profile recorderText = Profile::fromBytes(recorder);
+    const std::unique_ptr<voran::CVoranCfg> sentConfiguration = readWhole(sent);
+    const int version = sentConfiguration ? sentConfiguration->ownSettingsVersion() : 0;
+    std::optional<Profile> sentRead = asWritten(sentConfiguration.get(), version);
+    const std::optional<Profile> recorderRead = asWritten(readWhole(recorder).get(), version);
+    if (!recorderRead)
+        sentRead.reset();
+
+    for (const QString& section : sentText.sections()) {
+        for (const QString& key : sentText.keys(section)) {
+            // A key that the recorder's file lacks would be read as its default: no sign that the change is there.
+            const std::optional<QString> held = recorderText.value(section, key);
+            const std::optional<QString> read = sentRead ? sentRead->value(section, key) : std::nullopt;
+            const bool same =
+                held && (read ? recorderRead->value(section, key) == read : held == sentText.value(section, key));
+            if (!same)
+                return false;
+        }
+    }
+    return true;
 }
 
 bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& target)

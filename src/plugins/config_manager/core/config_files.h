@@ -58,6 +58,12 @@ std::unique_ptr<voran::CVoranCfg> readConfiguration(const QString& path);
 /// Writes it at its own settings version; reports a failure. Over the file that it was read from in part, only if the
 /// user agrees.
 bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& target);
+/// Whether the recorder's settings hold every value of the settings sent. Both files are read as a configuration is
+/// read and each value is taken in the one form that the configuration writes it, so a recorder that writes "60.0"
+/// for "60" or "VB" for "Vb" holds the same value. Keys that the configuration does not read or write are compared as
+/// text, and so is everything when either file cannot be read whole. A key sent that the recorder's file lacks is
+/// not held.
+bool holdsEverySetting(QByteArrayView recorder, QByteArrayView sent);
 
 /// The path that a copy of `name` takes in the folder: the name itself while it is free, else "a - Copy.vrs",
 /// "a - Copy (2).vrs" and so on.

@@ -199,7 +199,7 @@ LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const Co
             outcome = LoadOutcome::Cancelled;
         } else if (sent != linkwell::result::Ok && target.wentUnanswered()) {
             tell("The IED stopped answering before it confirmed the new settings: it may or may not have taken "
-                 "them. The configuration manager reads them back when it next opens connected.",
+                 "them. The configuration manager reads them back once the IED is connected again.",
                  Icon::Warning);
             outcome = LoadOutcome::Unanswered;
         } else if (sent != linkwell::result::Ok) {

@@ -148,7 +148,7 @@ TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
     EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Unanswered);
     EXPECT_EQ(sandbox().prompts.texts(),
               QStringList{"The IED stopped answering before it confirmed the new settings: it may or may not have "
-                          "taken them. The configuration manager reads them back when it next opens connected."});
+                          "taken them. The configuration manager reads them back once the IED is connected again."});
     recorder.unanswered = false;
 
     recorder.version = 205;
