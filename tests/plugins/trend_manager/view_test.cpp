@@ -13,8 +13,10 @@
 #include "plugins/trend_manager/trend_commands.h"
 #include "plugins/trend_manager/trend_fixture.h"
 #include "plugins/trend_manager/trend_frame.h"
+#include "support/full_disk.h"
 #include "support/lost_link.h"
 #include "support/modal_visitor.h"
+#include "support/read_only_documents.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -359,6 +361,49 @@ TEST_F(TrendWindow, ADeleteThatGetsNoAnswerIsToldFileByFileOnceTheRecordersFiles
         frame->IssueCloseCommand();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 5000));
         connection.Disconnect();
+    }
+}
+
+TEST_F(TrendWindow, AGetAndDeleteLeftUnansweredIsReadBackOnAFullDiskWithAnUnwritableLog)
+{
+    for (int day = 0; day < 2; ++day)
+        addRemote(dayFile(day));
+    open();
+    select("IaMag[Avg]");
+    // Both arrive whole; the first erase is carried out and answered too late.
+    recorder.planFault("TRNDTETF", ReplyFault::Late);
+    sandbox().speedUpClock(20);
+    click("getAndDelete");
+    sandbox().speedUpClock(1);
+    ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
+    recorder.resume();
+    QByteArrayList copies;
+    for (int day = 0; day < 2; ++day) {
+        QFile copy(QDir(folder()).filePath(nameOf(dayFile(day))));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        copies << copy.readAll();
+    }
+
+    // A disk with no room and a log that cannot be written: the refresh cannot keep today's events and says so,
+    // and the read-back comes all the same.
+    const zek::test::ReadOnlyDocuments noLog;
+    const zek::test::FullDisk full;
+    sandbox().prompts.messages.clear();
+    open();
+    // Today's events are fetched at each of the opening's two refreshes.
+    ASSERT_GE(messages().size(), 2);
+    for (const QString& told : messages().mid(0, messages().size() - 1)) {
+        EXPECT_TRUE(told.startsWith("Unable to write to local file ")) << told.toStdString();
+        EXPECT_TRUE(told.endsWith(noLog.notice())) << told.toStdString();
+    }
+    EXPECT_EQ(messages().back(), "The delete that the IED did not confirm before the link was lost was not carried "
+                                 "out: the IED still holds 1 of the 2 trend file(s).\n\nNo longer on the IED:\n"
+                                 "Feeder1:IaMag[Avg], 2008-08-11\n\nStill on the IED:\nFeeder1:IaMag[Avg], "
+                                 "2008-08-12");
+    for (int day = 0; day < 2; ++day) {
+        QFile copy(QDir(folder()).filePath(nameOf(dayFile(day))));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), copies[day]) << day;
     }
 }
 
