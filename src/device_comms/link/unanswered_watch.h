@@ -9,6 +9,8 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <ranges>
+#include <vector>
 
 namespace zek::linkwell {
 
@@ -62,5 +64,34 @@ private:
 /// window that sent it reads the recorder again after the next connect and tells the user whether the change is there.
 template <typename Change>
 using UnconfirmedChanges = KeptForDevice<Change>;
+
+/// What the recorder, read again after the next connect, still holds of what an erase or a delete was to remove and
+/// did not confirm: what it no longer holds was removed.
+template <typename Item>
+struct RemovalReadBack {
+    std::vector<Item> gone;
+    std::vector<Item> held;
+
+    bool carriedOut() const { return held.empty(); }
+    std::size_t asked() const { return gone.size() + held.size(); }
+};
+
+/// Sorts what was to be removed by whether the recorder still holds each (`holds`).
+template <typename Items, typename Holds>
+RemovalReadBack<std::ranges::range_value_t<Items>> readBack(const Items& asked, Holds holds)
+{
+    RemovalReadBack<std::ranges::range_value_t<Items>> found;
+    for (const auto& item : asked)
+        (holds(item) ? found.held : found.gone).push_back(item);
+    return found;
+}
+
+/// The user's words for it: "The delete that the IED did not confirm before the link was lost was carried out: "
+/// followed by `detail`.
+inline QString unconfirmedOutcome(const QString& removal, bool carriedOut, const QString& detail)
+{
+    return QString("The %1 that the IED did not confirm before the link was lost was %2: %3")
+        .arg(removal, carriedOut ? "carried out" : "not carried out", detail);
+}
 
 } // namespace zek::linkwell

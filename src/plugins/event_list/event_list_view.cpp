@@ -140,17 +140,17 @@ void cEventListView::tellUnconfirmedErase()
         return;
     // Events that came in since are no sign either way; those of the erased list are.
     const QStringList& now = m_model.events();
-    const auto kept =
-        std::ranges::count_if(erase->events, [&now](const QString& event) { return now.contains(event); });
-    if (kept == 0)
-        prompts::show({.text = "The erase that the IED did not confirm before the link was lost was carried out: the "
-                               "IED no longer holds the erased events.",
-                       .icon = prompts::Icon::Information});
+    const auto found = linkwell::readBack(erase->events, [&now](const QString& event) { return now.contains(event); });
+    if (found.carriedOut())
+        prompts::show(
+            {.text = linkwell::unconfirmedOutcome("erase", true, "the IED no longer holds the erased events."),
+             .icon = prompts::Icon::Information});
     else
-        prompts::warn(QString("The erase that the IED did not confirm before the link was lost was not carried out: "
-                              "the IED still holds %1 of the %2 events that were to be erased.")
-                          .arg(kept)
-                          .arg(erase->events.size()));
+        prompts::warn(linkwell::unconfirmedOutcome("erase", false,
+                                                   QString("the IED still holds %1 of the %2 events that were to be "
+                                                           "erased.")
+                                                       .arg(found.held.size())
+                                                       .arg(found.asked())));
 }
 
 void cEventListView::EventListErase()

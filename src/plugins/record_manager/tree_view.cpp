@@ -324,22 +324,21 @@ void cRcdMgrLHSView::tellUnconfirmedDelete()
     const std::optional<UnconfirmedDelete> deleted = linkwell::UnconfirmedChanges<UnconfirmedDelete>::take(device());
     if (!deleted)
         return;
-    std::size_t kept = 0;
-    for (const cRcdMgrFile* entry : m_tree->list().entries()) {
-        if (entry->isRemote() && std::ranges::any_of(deleted->keys, [entry](const cRcdTime& key) {
-                return cRcdTime::Compare(key, entry->GetKey()) == 0;
-            }))
-            ++kept;
-    }
-    if (kept == 0)
-        showUnconfirmed(QString("The delete that the IED did not confirm before the link was lost was carried out: "
-                                "the IED no longer holds the %1 record(s).")
-                            .arg(deleted->keys.size()));
+    const auto& entries = m_tree->list().entries();
+    const auto found = linkwell::readBack(deleted->keys, [&entries](const cRcdTime& key) {
+        return std::ranges::any_of(entries, [&key](const cRcdMgrFile* entry) {
+            return entry->isRemote() && cRcdTime::Compare(key, entry->GetKey()) == 0;
+        });
+    });
+    if (found.carriedOut())
+        showUnconfirmed(linkwell::unconfirmedOutcome(
+            "delete", true, QString("the IED no longer holds the %1 record(s).").arg(found.asked())));
     else
-        showUnconfirmed(QString("The delete that the IED did not confirm before the link was lost was not carried "
-                                "out: the IED still holds %1 of the %2 record(s), shown in the list.")
-                            .arg(kept)
-                            .arg(deleted->keys.size()));
+        showUnconfirmed(
+            linkwell::unconfirmedOutcome("delete", false,
+                                         QString("the IED still holds %1 of the %2 record(s), shown in the list.")
+                                             .arg(found.held.size())
+                                             .arg(found.asked())));
 }
 
 void cRcdMgrLHSView::UpdateStorageParms()

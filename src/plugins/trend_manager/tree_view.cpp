@@ -333,6 +333,7 @@ void cTrendMgrLHSView::RequestRefresh()
             UpdateTreeCtrl();
             UpdateRHS();
             UpdateListBox();
+            tellUnconfirmedErasures();
         }
     }
     m_refreshing = false;

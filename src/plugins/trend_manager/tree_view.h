@@ -103,6 +103,10 @@ private:
     void Analyze();
     /// After an operation: the tree, the totals, and a refresh that was asked for meanwhile.
     void afterChange();
+    /// Keeps, for this recorder, the files that a delete asked for and the recorder did not confirm.
+    void keepUnconfirmedErasures();
+    /// Once a listing of their days has gone through, tells which of those files the recorder still holds.
+    void tellUnconfirmedErasures();
 
     ChannelTree* m_tree;
     QDateEdit* m_from;

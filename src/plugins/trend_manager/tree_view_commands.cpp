@@ -3,7 +3,32 @@
 #include "plugins/trend_manager/delete_dialog.h"
 #include "plugins/trend_manager/tree_view.h"
 
+#include "device_comms/link/unanswered_watch.h"
+#include "platform/core/prompts.h"
+
 namespace zek::drifter {
+
+namespace {
+
+/// The files of a delete that went unanswered.
+struct UnconfirmedTrendErase {
+    std::vector<UnconfirmedErasure> files;
+};
+
+/// Files named in a message; more are counted.
+constexpr std::size_t NamedFiles = 10;
+
+QString fileLines(const std::vector<UnconfirmedErasure>& files)
+{
+    QStringList lines;
+    for (std::size_t at = 0; at < files.size() && at < NamedFiles; ++at)
+        lines << files[at].shown;
+    if (files.size() > NamedFiles)
+        lines << QString("and %1 more").arg(files.size() - NamedFiles);
+    return lines.join('\n');
+}
+
+} // namespace
 
 void cTrendMgrLHSView::Transfer(bool erase)
 {
@@ -16,6 +41,7 @@ void cTrendMgrLHSView::Transfer(bool erase)
         const Busy busy(*this);
         const ServiceLoan loan(*this);
         m_model->transfer(selected, erase);
+        keepUnconfirmedErasures();
     }
     afterChange();
 }
@@ -49,6 +75,7 @@ void cTrendMgrLHSView::Delete()
         const bool erased = m_model->remove(selection(), trends, dialog.eventChoice());
         if (isDestroyed())
             return;
+        keepUnconfirmedErasures();
         // A file erased on the recorder brings a refresh, once this work is over; a local copy deleted, a new look
         // at the folder.
         if (erased)
@@ -61,6 +88,51 @@ void cTrendMgrLHSView::Delete()
         }
     }
     afterChange();
+}
+
+void cTrendMgrLHSView::keepUnconfirmedErasures()
+{
+    std::vector<UnconfirmedErasure> files = m_model->takeUnconfirmedErasures();
+    if (files.empty())
+        return;
+    // Those of an earlier delete that are still to be told stay with them.
+    const keelson::cIEDDef device = GetDocument()->GetcIEDDef();
+    if (std::optional<UnconfirmedTrendErase> earlier =
+            linkwell::UnconfirmedChanges<UnconfirmedTrendErase>::take(device))
+        files.insert(files.begin(), earlier->files.begin(), earlier->files.end());
+    linkwell::UnconfirmedChanges<UnconfirmedTrendErase>::keep(device, {std::move(files)});
+}
+
+void cTrendMgrLHSView::tellUnconfirmedErasures()
+{
+    if (!m_model || isDestroyed())
+        return;
+    const keelson::cIEDDef device = GetDocument()->GetcIEDDef();
+    std::optional<UnconfirmedTrendErase> kept = linkwell::UnconfirmedChanges<UnconfirmedTrendErase>::take(device);
+    if (!kept)
+        return;
+    // Files of days that no listing has covered yet wait for one that does.
+    std::vector<UnconfirmedErasure> listed;
+    std::vector<UnconfirmedErasure> waiting;
+    for (UnconfirmedErasure& file : kept->files)
+        (m_model->recorderHolds(file) ? listed : waiting).push_back(std::move(file));
+    if (!waiting.empty())
+        linkwell::UnconfirmedChanges<UnconfirmedTrendErase>::keep(device, {std::move(waiting)});
+    if (listed.empty())
+        return;
+    const auto found =
+        linkwell::readBack(listed, [this](const UnconfirmedErasure& file) { return *m_model->recorderHolds(file); });
+    QString detail =
+        found.carriedOut()
+            ? QString("the IED no longer holds the %1 trend file(s).").arg(found.asked())
+            : QString("the IED still holds %1 of the %2 trend file(s).").arg(found.held.size()).arg(found.asked());
+    if (!found.gone.empty())
+        detail += "\n\nNo longer on the IED:\n" + fileLines(found.gone);
+    if (!found.held.empty())
+        detail += "\n\nStill on the IED:\n" + fileLines(found.held);
+    prompts::show({.text = linkwell::unconfirmedOutcome("delete", found.carriedOut(), detail),
+                   .caption = "Trend Manager",
+                   .icon = found.carriedOut() ? prompts::Icon::Information : prompts::Icon::Warning});
 }
 
 void cTrendMgrLHSView::Analyze()

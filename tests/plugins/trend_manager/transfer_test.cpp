@@ -14,6 +14,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr auto TransferFailed = "An error has occurred transferring Trend file(s) from the IED.";
+constexpr auto UnconfirmedDelete = "The IED stopped answering before it confirmed the delete: it may or may not have "
+                                   "deleted the trend files. The trend manager says which once it lists the IED's "
+                                   "files again.";
 constexpr auto IncompleteCopy = "The local copy of one or more trend files is incomplete, so the IED keeps its copy: "
                                 "Get offers the file again.";
 
@@ -226,9 +229,7 @@ TEST_F(ThreeDays, AFailedEraseIsReportedOnceAndALostLinkStopsTheErasing)
     EXPECT_FALSE(model.remove(selection(), TrendDeletion::AllRemote, EventDeletion::None));
     EXPECT_THAT(recorder.trendFiles(), ElementsAre(remoteNameOf(days[0]), remoteNameOf(days[1])));
     // A link cut before the answer leaves it unknown whether the recorder erased the file.
-    EXPECT_THAT(messages(), ElementsAre("The IED stopped answering before it confirmed the delete: it may or may not "
-                                        "have deleted the trend files. Scan the IED again once connected to see "
-                                        "which it holds."));
+    EXPECT_THAT(messages(), ElementsAre(UnconfirmedDelete));
     EXPECT_EQ(recorder.requestData("TRNDTETF").size(), 4);
 }
 
@@ -239,11 +240,14 @@ TEST_F(ThreeDays, AnEraseThatGetsNoAnswerIsNoRefusalAndTheRecorderThatComesBackM
     // Carried out at once, and answered only after the link's time-out.
     recorder.planFault("TRNDTETF", test::ReplyFault::Late);
     EXPECT_FALSE(model.remove(selection(), TrendDeletion::AllRemote, EventDeletion::None));
-    EXPECT_THAT(messages(), ElementsAre("The IED stopped answering before it confirmed the delete: it may or may not "
-                                        "have deleted the trend files. Scan the IED again once connected to see "
-                                        "which it holds."));
+    EXPECT_THAT(messages(), ElementsAre(UnconfirmedDelete));
     recorder.resume();
     EXPECT_EQ(recorder.trendFiles().size(), 2U) << "the first file was erased, and no other asked for";
+    // All three wait for a listing to say which the recorder still holds; none is known yet.
+    const std::vector<UnconfirmedErasure> asked = model.takeUnconfirmedErasures();
+    ASSERT_EQ(asked.size(), 3U);
+    EXPECT_TRUE(
+        std::ranges::none_of(asked, [this](const auto& file) { return model.recorderHolds(file).has_value(); }));
 }
 
 TEST_F(ThreeDays, DeleteRemoteThatAreLocalErasesExactlyThose)

@@ -13,7 +13,10 @@
 #include "plugins/trend_manager/trend_commands.h"
 #include "plugins/trend_manager/trend_fixture.h"
 #include "plugins/trend_manager/trend_frame.h"
+#include "support/full_disk.h"
+#include "support/lost_link.h"
 #include "support/modal_visitor.h"
+#include "support/read_only_documents.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +35,7 @@ namespace zek::drifter {
 namespace {
 
 using test::DownloadFault;
+using test::ReplyFault;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -276,6 +280,131 @@ TEST_F(TrendDelete, ALocalDeleteReadsTheFolderAgainAndAsksTheRecorderNothing)
     EXPECT_FALSE(QFile::exists(QDir(folder()).filePath(nameOf(dayFile(0)))));
     EXPECT_EQ(text("localBytes"), QString("%1 bytes").arg(trendContents(dayFile(1), Channel).size()));
     EXPECT_FALSE(askedTheRecorderAgain());
+}
+
+TEST_F(TrendWindow, ADeleteThatGetsNoAnswerIsToldFileByFileOnceTheRecordersFilesAreListedAfterTheNextConnect)
+{
+    constexpr auto unconfirmed = "The IED stopped answering before it confirmed the delete: it may or may not have "
+                                 "deleted the trend files. The trend manager says which once it lists the IED's files "
+                                 "again.";
+    constexpr auto shortCopy = "The local copy of one or more trend files is incomplete, so the IED keeps its copy: "
+                               "Get offers the file again.";
+    const qint64 listedShort = trendContents(dayFile(1), Channel).size() + 1;
+    // Silent: never carried out. Late: the first file's erase carried out, and answered only after the link's
+    // time-out, which ends the pass before the last file is asked for.
+    for (const ReplyFault fault : {ReplyFault::Silent, ReplyFault::Late}) {
+        const bool late = fault == ReplyFault::Late;
+        SCOPED_TRACE(late ? "Late" : "Silent");
+        // Each day has a local copy; the second day's is a byte short of what the recorder lists.
+        recorder.clearTrends();
+        for (int day = 0; day < 3; ++day) {
+            addRemote(dayFile(day), day == 1 ? int(listedShort) : 0);
+            addLocal(dayFile(day));
+        }
+        open();
+        select("IaMag[Avg]");
+        recorder.planFault("TRNDTETF", fault);
+        sandbox().prompts.messages.clear();
+        const test::ModalVisitor user([](QDialog& dialog) {
+            if (auto* question = qobject_cast<cTrendMgrDelete*>(&dialog)) {
+                question->choose(TrendDeletion::RemoteThatAreLocal, EventDeletion::None);
+                question->accept();
+            }
+        });
+        sandbox().speedUpClock(20);
+        click("delete");
+        sandbox().speedUpClock(1);
+        EXPECT_THAT(messages(), ElementsAre(shortCopy, unconfirmed));
+
+        // The lost link's clean-up closes the window; the recorder comes back.
+        ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
+        if (late)
+            recorder.resume();
+        const QStringList held = {nameOf(dayFile(0)).chopped(4), nameOf(dayFile(1)).chopped(4),
+                                  nameOf(dayFile(2)).chopped(4)};
+        EXPECT_EQ(remoteTrends(), late ? held.mid(1) : held);
+
+        // Another recorder in between is told nothing of them.
+        if (!late) {
+            document.mCurrentIED.name = "Sub2";
+            sandbox().prompts.messages.clear();
+            open();
+            EXPECT_THAT(messages(), IsEmpty());
+            ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
+            document.mCurrentIED.name = "Sub1";
+        }
+
+        sandbox().prompts.messages.clear();
+        open();
+        const QString gone = "\n\nNo longer on the IED:\nFeeder1:IaMag[Avg], 2008-08-11";
+        const QString kept =
+            late ? "\n\nStill on the IED:\nFeeder1:IaMag[Avg], 2008-08-13"
+                 : "\n\nStill on the IED:\nFeeder1:IaMag[Avg], 2008-08-11\nFeeder1:IaMag[Avg], 2008-08-13";
+        EXPECT_THAT(messages(), ElementsAre(QString("The delete that the IED did not confirm before the link was lost "
+                                                    "was not carried out: the IED still holds %1 of the 2 trend "
+                                                    "file(s).")
+                                                .arg(late ? 1 : 2) +
+                                            (late ? gone : QString()) + kept));
+        // Every local copy is as it was, and Get offers the short one again, and only that.
+        for (int day = 0; day < 3; ++day) {
+            QFile copy(QDir(folder()).filePath(nameOf(dayFile(day))));
+            ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << day;
+            EXPECT_EQ(copy.readAll(), trendContents(dayFile(day), Channel)) << day;
+        }
+        select("IaMag[Avg]");
+        EXPECT_EQ(text("transferBytes"), QString("%1 bytes").arg(listedShort));
+        // Told once only.
+        sandbox().prompts.messages.clear();
+        ASSERT_TRUE(workbook.router().run(Command::Refresh));
+        QCoreApplication::processEvents();
+        EXPECT_THAT(messages(), IsEmpty());
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 5000));
+        connection.Disconnect();
+    }
+}
+
+TEST_F(TrendWindow, AGetAndDeleteLeftUnansweredIsReadBackOnAFullDiskWithAnUnwritableLog)
+{
+    for (int day = 0; day < 2; ++day)
+        addRemote(dayFile(day));
+    open();
+    select("IaMag[Avg]");
+    // Both arrive whole; the first erase is carried out and answered too late.
+    recorder.planFault("TRNDTETF", ReplyFault::Late);
+    sandbox().speedUpClock(20);
+    click("getAndDelete");
+    sandbox().speedUpClock(1);
+    ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
+    recorder.resume();
+    QByteArrayList copies;
+    for (int day = 0; day < 2; ++day) {
+        QFile copy(QDir(folder()).filePath(nameOf(dayFile(day))));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        copies << copy.readAll();
+    }
+
+    // A disk with no room and a log that cannot be written: the refresh cannot keep today's events and says so,
+    // and the read-back comes all the same.
+    const zek::test::ReadOnlyDocuments noLog;
+    const zek::test::FullDisk full;
+    sandbox().prompts.messages.clear();
+    open();
+    // Today's events are fetched at each of the opening's two refreshes.
+    ASSERT_GE(messages().size(), 2);
+    for (const QString& told : messages().mid(0, messages().size() - 1)) {
+        EXPECT_TRUE(told.startsWith("Unable to write to local file ")) << told.toStdString();
+        EXPECT_TRUE(told.endsWith(noLog.notice())) << told.toStdString();
+    }
+    EXPECT_EQ(messages().back(), "The delete that the IED did not confirm before the link was lost was not carried "
+                                 "out: the IED still holds 1 of the 2 trend file(s).\n\nNo longer on the IED:\n"
+                                 "Feeder1:IaMag[Avg], 2008-08-11\n\nStill on the IED:\nFeeder1:IaMag[Avg], "
+                                 "2008-08-12");
+    for (int day = 0; day < 2; ++day) {
+        QFile copy(QDir(folder()).filePath(nameOf(dayFile(day))));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), copies[day]) << day;
+    }
 }
 
 TEST_F(TrendWindow, TheToPickerReachesTheLaterOfTheComputersAndTheRecordersDate)

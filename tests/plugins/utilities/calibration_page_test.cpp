@@ -1,5 +1,6 @@
 #include "plugins/utilities/calibration_page.h"
 #include "plugins/utilities/calibration_rules.h"
+#include "plugins/utilities/page_texts.h"
 
 #include "platform/core/bytes.h"
 #include "settings_page_fixture.h"
@@ -283,6 +284,52 @@ TEST_F(CalibrationPage, ADcInputTakesTwoPointsAndClosingWithOneRemindsOfTheOther
     page->OnClose();
     ASSERT_EQ(sandbox().prompts.messages.size(), 2u);
     EXPECT_EQ(sandbox().prompts.messages[1].caption, "Closing Calibration Utility");
+}
+
+TEST_F(CalibrationPage, ASaveThatGetsNoAnswerIsReadBackFromTheRecorderAfterTheNextConnect)
+{
+    // Late: carried out at once, and answered only after the link's time-out. Silent: never carried out.
+    for (const ReplyFault fault : {ReplyFault::Late, ReplyFault::Silent}) {
+        const bool taken = fault == ReplyFault::Late;
+        SCOPED_TRACE(taken ? "Late" : "Silent");
+        openPage();
+        const auto before = table();
+        select(0);
+        // A gain and an offset that the recorder does not hold yet.
+        recorder->setUncalibratedReading(0, 101.0 / 150, 1.5 / 150);
+        button("calibrate").click();
+        ASSERT_TRUE(button("save").isEnabled());
+        EXPECT_EQ(saveUnanswered("CALBSCAL", fault), QStringList{unconfirmedText});
+        sandbox().speedUpClock(1);
+        const auto held = table();
+        EXPECT_EQ(held != before, taken);
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {Answer::Yes};
+        const qsizetype sent = recorder->requestData("CALBSCAL").size();
+        connectAndOpen();
+        page = show<cCalibrationView>();
+        ASSERT_TRUE(page);
+        list = &control<QTreeWidget>("channelList");
+        EXPECT_EQ(messageTexts(), QStringList{taken ? unconfirmedTakenText : unconfirmedNotTakenText});
+        EXPECT_EQ(button("save").isEnabled(), !taken);
+        // Nothing goes to the recorder before Save, not even the values that came back.
+        EXPECT_EQ(recorder->requestData("CALBSCAL").size(), sent);
+        EXPECT_EQ(table(), held);
+        if (!taken) {
+            EXPECT_EQ(status(0, 3), "GAIN OK");
+            sandbox().prompts.messages.clear();
+            button("save").click();
+            EXPECT_EQ(recorder->requestData("CALBSCAL").size(), sent + 1);
+            EXPECT_NEAR(table()[0].first, 0.9901 * 0.8, 1e-4);
+            EXPECT_NEAR(table()[0].second, -1.485, 1e-3);
+            EXPECT_FALSE(button("save").isEnabled());
+        }
+        sandbox().prompts.answers = {Answer::No, Answer::No, Answer::No};
+        sandbox().prompts.messages.clear();
+        loseLink();
+        cKeptEdits::take(document.GetcIEDDef(), UtilityPage::Calibration);
+        recorder.reset();
+    }
 }
 
 } // namespace

@@ -85,7 +85,9 @@ const PageCase pageCases[] = {
      },
      [](zek::test::SimRecorder& recorder) { refuseCode(recorder, "CALBSCAL"); },
      [](const test::SettingsPage& page) {
-         return page.control<QTreeWidget>("channelList").topLevelItem(0)->text(3) == "GAIN OK";
+         // A page that could not read the recorder lists no input.
+         const QTreeWidgetItem* row = page.control<QTreeWidget>("channelList").topLevelItem(0);
+         return row && row->text(3) == "GAIN OK";
      }},
 };
 
@@ -117,10 +119,11 @@ enum class Asked { SaveButton, YesOnLeaving, YesOnClosing };
 struct RefusedSave : test::SettingsPage, testing::WithParamInterface<std::tuple<PageCase, Asked>> {
     RefusedSave()
     {
-        // An input that the Calibration page can calibrate.
+        // An input that the Calibration page can calibrate, to a gain and offset that the recorder does not hold
+        // yet: values that it holds already would read back the same whether it took them or not.
         prepare = [](zek::test::SimRecorder& sim) {
             sim.setInputs({{.name = "Line 1:Va", .range = 150, .nominal = 100, .baseGain = 0.8}});
-            sim.setUncalibratedReading(0, 100.0 / 150, 0);
+            sim.setUncalibratedReading(0, 101.0 / 150, 1.5 / 150);
         };
     }
 
@@ -373,7 +376,7 @@ TEST_P(UnsavedThroughLostLink, WaitForTheUserWhoGivesThemUpOnNoOrTakesThemBackOn
 
 INSTANTIATE_TEST_SUITE_P(EveryPageThatKeepsValues, UnsavedThroughLostLink,
                          testing::Combine(testing::Values(pageCases[0], pageCases[1], pageCases[2], pageCases[3],
-                                                          pageCases[4], pageCases[5], pageCases[6]),
+                                                          pageCases[4], pageCases[5], pageCases[6], pageCases[7]),
                                           testing::Values(Asked::SaveButton)),
                          heldName);
 

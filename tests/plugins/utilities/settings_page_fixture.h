@@ -114,6 +114,21 @@ struct SettingsPage : testing::Test {
         return closed;
     }
 
+    /// Saves while the recorder leaves the send (`code`) unanswered with `fault`, and plays the lost link's clean-up
+    /// that follows; a recorder that was only late then comes back. Gives what the user was told of the save.
+    QStringList saveUnanswered(const char* code, zek::test::ReplyFault fault)
+    {
+        zek::test::sandbox().speedUpClock(20);
+        recorder->planFault(code, fault);
+        button("save").click();
+        QApplication::processEvents();
+        const QStringList told = messageTexts();
+        loseLink();
+        if (fault == zek::test::ReplyFault::Late)
+            recorder->resume();
+        return told;
+    }
+
     /// Connects again to the same recorder and opens the utility manager.
     void connectAndOpen(int commVersion = 204)
     {

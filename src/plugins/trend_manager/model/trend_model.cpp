@@ -105,6 +105,7 @@ void TrendModel::setTo(LocalSeconds day)
 void TrendModel::forgetScannedRange()
 {
     m_scanned = {m_range.to, m_range.to};
+    m_listedFiles.clear();
     for (auto& [key, directory] : m_directories)
         directory->listed = false;
 }
@@ -194,6 +195,7 @@ void TrendModel::listDirectory(RemoteDirectory& directory)
         for (const linkwell::sTrendFileId& entry : page) {
             TrendFile* file = listedFile(entry).first;
             unlisted.erase(file);
+            m_listedFiles.insert(FileKey::of(entry.id));
             if (file->directory != &directory) {
                 detachFromDirectory(file);
                 // What the recorder lists is what a copy must match before the recorder's is erased.
@@ -602,6 +604,7 @@ void TrendModel::dropDirectory(RemoteDirectory* directory)
 {
     const std::vector<TrendFile*> files = directory->files;
     for (TrendFile* file : files) {
+        m_listedFiles.erase(FileKey::of(file->id));
         detachFromDirectory(file);
         if (!file->isLocal())
             discard(file);

@@ -13,7 +13,10 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace zek::linkwell {
@@ -56,6 +59,16 @@ struct DeletionSummary {
 };
 
 using ChannelSelection = std::vector<const TrendChannel*>;
+
+/// A trend file that a delete asked the recorder to erase, in a pass that a request went unanswered in, without its
+/// word that it did: the recorder may or may not hold it still.
+struct UnconfirmedErasure {
+    linkwell::sTrendChanRcdId id;
+    LocalSeconds start = 0;
+    LocalSeconds end = 0;
+    /// As the tree shows it, with its day: "Feeder1:IaMag[Avg], 2008-08-12".
+    QString shown;
+};
 
 class TrendModel {
 public:
@@ -138,6 +151,12 @@ public:
     LocalSeconds eventRefreshTime() const { return std::min(m_eventTime, m_range.to); }
     /// Gives whether a file was erased on the recorder.
     bool remove(const ChannelSelection& selection, TrendDeletion trends, EventDeletion events);
+    /// The files of the last erasing pass that a request went unanswered in, which were asked to be erased and not
+    /// confirmed as erased; empty when every request was answered. The scans made before it no longer count.
+    std::vector<UnconfirmedErasure> takeUnconfirmedErasures() { return std::exchange(m_unconfirmed, {}); }
+    /// Whether the recorder listed the file in a scan of its day that went through to the end; nothing before such a
+    /// scan since the model last forgot its scans.
+    std::optional<bool> recorderHolds(const UnconfirmedErasure& file) const;
 
 private:
     struct ErasePass {
@@ -148,6 +167,8 @@ private:
         bool keptForIncompleteCopy = false;
         bool stopped = false;
         bool erasedAny = false;
+        /// Asked to be erased and not erased: refused, unanswered, or left when the pass stopped.
+        std::vector<UnconfirmedErasure> notErased;
     };
 
     TrendFile* adopt(std::unique_ptr<TrendFile> file);
@@ -158,6 +179,8 @@ private:
     /// Erases on the recorder; on success the file leaves its directory, and the model when it has no local copy.
     linkwell::Result erase(TrendFile* file);
     void eraseAll(const std::vector<TrendFile*>& files, ErasePass& pass);
+    /// After a pass: tells the user of a failure, and keeps what a pass that went unanswered left unconfirmed.
+    void endPass(const ErasePass& pass, const char* caption, const char* failedText);
     void listDirectory(RemoteDirectory& directory);
     void scanRemoteFiles(RemoteDirectory& directory, LocalSeconds from, LocalSeconds to);
     void placeRemoteFile(TrendFile* file);
@@ -208,6 +231,9 @@ private:
     FolderWatch m_folderWatch{m_folder};
     /// The folder's generation that the trend files were last listed at; 0 before the first listing.
     std::uint64_t m_listedTrends = 0;
+    std::vector<UnconfirmedErasure> m_unconfirmed;
+    /// The files that the recorder listed since the model last forgot its scans, less those erased since.
+    std::unordered_set<FileKey, FileKeyHash> m_listedFiles;
 };
 
 } // namespace zek::drifter

@@ -21,8 +21,22 @@ namespace {
 
 /// A delete that the recorder did not answer is no refusal: it may have been carried out.
 constexpr const char* unconfirmedDeleteText =
-    "The IED stopped answering before it confirmed the delete: it may or may not have deleted the trend files. "
-    "Scan the IED again once connected to see which it holds.";
+    "The IED stopped answering before it confirmed the delete: it may or may not have deleted the trend files. The "
+    "trend manager says which once it lists the IED's files again.";
+
+/// As the user knows the file: its channel as the tree shows it, and its day.
+QString shownName(const TrendFile& file)
+{
+    QString name = file.channel ? file.channel->name() : file.channelName;
+    if (const QString option = optionName(file.option()); !option.isEmpty())
+        name += '[' + option + ']';
+    return name + ", " + QDateTime::fromSecsSinceEpoch(file.start, Qt::UTC).date().toString("yyyy-MM-dd");
+}
+
+UnconfirmedErasure unconfirmedOf(const TrendFile& file)
+{
+    return {.id = file.id, .start = file.start, .end = file.end, .shown = shownName(file)};
+}
 
 } // namespace
 
@@ -75,10 +89,7 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
     if (eraseAfter) {
         ErasePass pass;
         eraseAll(whole, pass);
-        if (pass.unanswered)
-            prompts::warn(unconfirmedDeleteText, "Transfer/Delete remote trend files");
-        else if (pass.failed)
-            prompts::error("Unable to delete one or more trend files on IED.", "Transfer/Delete remote trend files");
+        endPass(pass, "Transfer/Delete remote trend files", "Unable to delete one or more trend files on IED.");
     }
     if (!complete && failedOtherwise) {
         // The cause, as the log names it, where it is known.
@@ -258,18 +269,40 @@ void TrendModel::eraseAll(const std::vector<TrendFile*>& files, ErasePass& pass)
 {
     const linkwell::UnansweredWatch watch;
     const auto noteUnanswered = qScopeGuard([&] { pass.unanswered = pass.failed && watch.seen(); });
-    for (TrendFile* file : files) {
-        const Result status = erase(file);
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        const Result status = erase(*file);
         if (status == result::Ok) {
             pass.erasedAny = true;
             continue;
         }
         pass.failed = true;
+        pass.notErased.push_back(unconfirmedOf(**file));
         if (endsErasing(status)) {
             pass.stopped = true;
+            for (auto left = std::next(file); left != files.end(); ++left)
+                pass.notErased.push_back(unconfirmedOf(**left));
             return;
         }
     }
+}
+
+void TrendModel::endPass(const ErasePass& pass, const char* caption, const char* failedText)
+{
+    if (pass.unanswered) {
+        // Only a listing made from now on says which of them the recorder still holds.
+        forgetScannedRange();
+        m_unconfirmed = pass.notErased;
+        prompts::warn(unconfirmedDeleteText, caption);
+    } else if (pass.failed) {
+        prompts::error(failedText, caption);
+    }
+}
+
+std::optional<bool> TrendModel::recorderHolds(const UnconfirmedErasure& file) const
+{
+    if (!m_scanned.holds(file.start, file.end))
+        return std::nullopt;
+    return m_listedFiles.contains(FileKey::of(file.id));
 }
 
 linkwell::Result TrendModel::erase(TrendFile* file)
@@ -280,6 +313,7 @@ linkwell::Result TrendModel::erase(TrendFile* file)
     const Result status = m_service ? m_service->EraseTrendRecord(id) : Result(result::NotConnected);
     if (status != result::Ok)
         return status;
+    m_listedFiles.erase(FileKey::of(file->id));
     detachFromDirectory(file);
     if (!file->isLocal())
         discard(file);
@@ -323,10 +357,7 @@ bool TrendModel::remove(const ChannelSelection& selection, TrendDeletion trends,
     }
     if (pass.keptForIncompleteCopy)
         prompts::warn(incompleteCopyText, "Deleting remote trend/event files");
-    if (pass.unanswered)
-        prompts::warn(unconfirmedDeleteText, "Deleting remote trend/event files");
-    else if (pass.failed)
-        prompts::error("Unable to delete one or more trend/event files on IED.", "Deleting remote trend/event files");
+    endPass(pass, "Deleting remote trend/event files", "Unable to delete one or more trend/event files on IED.");
     pruneChannels();
     return pass.erasedAny;
 }
