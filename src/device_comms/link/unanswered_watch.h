@@ -8,8 +8,8 @@
 
 #include <map>
 #include <optional>
-#include <utility>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 namespace zek::linkwell {
