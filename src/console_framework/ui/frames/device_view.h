@@ -33,6 +33,8 @@ public:
         QPointer<cDeviceView> m_view;
     };
 
+    ~cDeviceView() override;
+
     bool isBusy() const { return m_busyDepth > 0; }
     /// Whether any view of the program is busy, as it is while one of its requests to the recorder runs.
     static bool anyBusy();
@@ -47,7 +49,6 @@ public:
 
 protected:
     explicit cDeviceView(OnSettingsSent onSettingsSent = OnSettingsSent::KeepLink);
-    ~cDeviceView() override;
 
     /// Hands the connection hints to the hooks below and any other hint to `OnOtherUpdate`.
     void OnUpdate(View* sender, const Hint& hint) final;
