@@ -1,6 +1,8 @@
 #include "console/commands.h"
 #include "console/console_fixture.h"
+#include "console/devices/select_ied_child.h"
 #include "console/links/dial_up_routing.h"
+#include "console/main_menu/main_menu_frame.h"
 #include "console_framework/core/registry_names.h"
 #include "console_framework/ui/console_notice.h"
 #include "console_framework/ui/frames/device_view.h"
@@ -11,6 +13,8 @@
 #include "platform/net/routes.h"
 #include "support/running_skiffer.h"
 
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace zek::bridgedeck {
@@ -154,6 +158,23 @@ struct RequestView : cDeviceView {
     bool stillConnected = false;
 };
 
+RequestView* requestViewOf(const QWidget& window)
+{
+    for (cDeviceView* each : window.findChildren<cDeviceView*>()) {
+        if (auto* view = dynamic_cast<RequestView*>(each))
+            return view;
+    }
+    return nullptr;
+}
+
+/// Runs the event loop, as a user who waits does.
+void runFor(std::chrono::milliseconds time)
+{
+    QElapsedTimer clock;
+    clock.start();
+    runUntil([&] { return clock.elapsed() >= time.count(); });
+}
+
 TEST_F(Console, WhatFindsTheLinkLostDuringARequestWaitsUntilTheRequestHasToldHowItEnded)
 {
     struct Case {
@@ -181,9 +202,7 @@ TEST_F(Console, WhatFindsTheLinkLostDuringARequestWaitsUntilTheRequestHasToldHow
         start({plugInTemplate<TestFrame, RequestView>(PlugIn::UtilityMgr)});
         toggleLink();
         openManager("Utilities");
-        RequestView* view = nullptr;
-        for (cDeviceView* each : window().findChildren<cDeviceView*>())
-            view = view ? view : dynamic_cast<RequestView*>(each);
+        RequestView* view = requestViewOf(window());
         ASSERT_TRUE(view);
         sandbox().prompts.answers = {each.reconnect};
         view->request([&] {
@@ -203,6 +222,71 @@ TEST_F(Console, WhatFindsTheLinkLostDuringARequestWaitsUntilTheRequestHasToldHow
         }
         EXPECT_THAT(takeMessages(), testing::ElementsAreArray(each.told));
     }
+}
+
+/// The console connected to North, with the Utilities frame open on a view whose requests the test runs.
+class ConsoleExit : public Console {
+protected:
+    RequestView* connectWithARequestView()
+    {
+        defineDevice("North");
+        start({plugInTemplate<TestFrame, RequestView>(PlugIn::UtilityMgr)});
+        toggleLink();
+        openManager("Utilities");
+        return requestViewOf(window());
+    }
+};
+
+// The exit waits for the main menu's own work too, and for any box, and is carried out once neither holds it.
+TEST_F(ConsoleExit, GoesOnOnlyOnceNoViewIsBusyAndNoBoxIsUp)
+{
+    SimRecorder recorder;
+    RequestView* view = connectWithARequestView();
+    ASSERT_TRUE(view);
+    auto& deviceList = static_cast<cMainMenuFrame*>(cSystemDoc::mMainMenuFrame)->deviceList();
+
+    std::optional<cDeviceView::Busy> listBusy;
+    view->whileBusy([&] {
+        EXPECT_FALSE(window().close());
+        // The main menu's close is off while its device list is busy.
+        listBusy.emplace(deviceList);
+    });
+    runFor(300ms);
+    EXPECT_TRUE(window().isExitWaiting());
+    EXPECT_TRUE(document().IsConnected());
+
+    bool heldUnderTheBox = false;
+    inNextDialog([&](QDialog& box) {
+        listBusy.reset();
+        runFor(300ms);
+        heldUnderTheBox = window().isVisible() && document().IsConnected();
+        box.accept();
+    });
+    QDialog box(&window());
+    box.exec();
+    EXPECT_TRUE(heldUnderTheBox);
+    EXPECT_TRUE(runUntil([&] { return !window().isVisible(); }));
+    EXPECT_TRUE(runUntil([&] { return recorder.connectionCount() == 0; }));
+    EXPECT_THAT(takeMessages(), IsEmpty());
+}
+
+TEST_F(ConsoleExit, ThatAFrameHeldUpAndAConnectGaveUpLeavesTheLostLinkAskedAgain)
+{
+    SimRecorder recorder;
+    RequestView* view = connectWithARequestView();
+    ASSERT_TRUE(view);
+    frameOf(PlugIn::UtilityMgr)->busy = true;
+    view->whileBusy([&] { EXPECT_FALSE(window().close()); });
+    EXPECT_TRUE(runUntil([&] { return !document().IsConnected(); }));
+    EXPECT_TRUE(window().isVisible());
+
+    toggleLink();
+    ASSERT_TRUE(document().IsConnected());
+    sandbox().prompts.answers = {prompts::Answer::No};
+    postConsoleNotice(ConsoleNotice::LinkLost);
+    EXPECT_TRUE(runUntil([] { return sandbox().prompts.answers.empty(); }));
+    EXPECT_THAT(takeMessages(), ElementsAre("The Connection to the IED was lost, do you wish to reconnect?"));
+    EXPECT_FALSE(document().IsConnected());
 }
 
 TEST_F(Console, ThePaneSaysConnectingUntilTheRecorderAnswersAndNotConnectedOnceTheLinkIsGivenUp)

@@ -78,6 +78,8 @@ struct StalledSave {
     QString tab;
     std::function<void(Desktop&)> change;
     std::function<void(SimRecorder&)> stop;
+    /// Whether the recorder holds the save up now.
+    std::function<bool(SimRecorder&)> stalled = [](SimRecorder& recorder) { return recorder.isHanging(); };
 };
 
 const StalledSave identificationSave{"Unit Identification",
@@ -124,7 +126,7 @@ void startStalledSave(Desktop& desktop, SimRecorder& recorder, const StalledSave
     save.change(desktop);
     save.stop(recorder);
     desktop.click({.name = "save"});
-    desktop.waitUntil("the recorder to stop", [&] { return recorder.isHanging(); });
+    desktop.waitUntil("the recorder to stop", [&] { return save.stalled(recorder); });
 }
 
 const std::string unconfirmed =
@@ -176,28 +178,37 @@ TEST(UtilitiesRoad, AnUploadThatTheRecorderLeavesUnansweredIsToldBeforeTheLostLi
 
 /// Closes the main window, as its title bar does, while the save waits on a stalled recorder, then answers every
 /// box. Gives their texts, once the console has ended.
-std::vector<std::string> closeDuringAStalledSave(SimRecorder& recorder, const StalledSave& save)
+std::vector<std::string> closeDuringAStalledSave(SimRecorder& recorder, const StalledSave& save, const QString& name)
 {
     sandbox().speedUpClock(4);
     Desktop desktop;
     QProcess& program = desktop.start(console);
-    startStalledSave(desktop, recorder, save);
+    startStalledSave(desktop, recorder, save, name);
     const Control main = desktop.waitFor({.type = "window", .text = "VORAN R3 Bridgedeck"});
     desktop.xdotool({"windowactivate", "--sync", QString::number(main.windowId)});
     desktop.press("alt+F4");
     const std::vector<std::string> told =
         answerBoxes(desktop, "No", [&](const auto&) { return program.state() == QProcess::NotRunning; });
-    recorder.resume();
+    if (recorder.isHanging())
+        recorder.resume();
     EXPECT_EQ(desktop.waitForExit(program), 0);
     return told;
 }
 
 TEST(UtilitiesRoad, ClosingTheConsoleDuringAStalledSaveLetsTheSaveTellItsEndAndThenExits)
 {
-    SimRecorder recorder;
-    // Neither a failure nor an offer to reconnect or to save again on the dead link.
-    EXPECT_THAT(closeDuringAStalledSave(recorder, identificationSave), testing::ElementsAre(unconfirmed));
-    EXPECT_EQ(keelson::sUnitIdent::fromBytes(recorder.requestData("CNFGSUID").back()).stationName, "Northfield East");
+    // Carried out and answered late, or never answered while the recorder answers everything else.
+    StalledSave silent = identificationSave;
+    silent.stop = [](SimRecorder& recorder) { recorder.planFault("CNFGSUID", ReplyFault::Silent); };
+    silent.stalled = [](SimRecorder& recorder) { return !recorder.requestData("CNFGSUID").isEmpty(); };
+    for (const auto& [save, name] : {std::pair{identificationSave, "North Yard"}, std::pair{silent, "South Yard"}}) {
+        SCOPED_TRACE(name);
+        SimRecorder recorder;
+        // Neither a failure nor an offer to reconnect or to save again on the dead link.
+        EXPECT_THAT(closeDuringAStalledSave(recorder, save, name), testing::ElementsAre(unconfirmed));
+        EXPECT_EQ(keelson::sUnitIdent::fromBytes(recorder.requestData("CNFGSUID").back()).stationName,
+                  "Northfield East");
+    }
 }
 
 } // namespace

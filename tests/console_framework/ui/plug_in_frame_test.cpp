@@ -96,7 +96,9 @@ TEST_F(PlugInFrame, CloseWaitsForTheLastBusyPane)
         right.reset();
         EXPECT_FALSE(closeEnabled());
         EXPECT_EQ(closes(), 0);
+        EXPECT_TRUE(cDeviceView::anyBusy());
     }
+    EXPECT_FALSE(cDeviceView::anyBusy());
     EXPECT_TRUE(closeEnabled());
     EXPECT_EQ(closes(), 1);
 
@@ -133,6 +135,7 @@ TEST_F(PlugInFrame, ABusyScopeEndsWhenItsCallThrows)
     }),
                  std::runtime_error);
     EXPECT_FALSE(left.isBusy());
+    EXPECT_FALSE(cDeviceView::anyBusy());
     EXPECT_TRUE(closeEnabled());
     EXPECT_EQ(left.whileBusy([] { return 7; }), 7);
 }
@@ -146,7 +149,10 @@ TEST_F(PlugInFrame, APaneDeletedWhileBusyCountsAsIdle)
 
     delete right;
     EXPECT_EQ(closes(), 1);
+    // Else an exit of the console would wait for it for ever.
+    EXPECT_FALSE(cDeviceView::anyBusy());
     busy.reset(); // touches nothing of the deleted pane
+    EXPECT_FALSE(cDeviceView::anyBusy());
 }
 
 TEST_F(PlugInFrame, APaneClosedUnderItsOwnWaitIsDeletedAfterIt)

@@ -33,6 +33,8 @@ public:
         QPointer<cDeviceView> m_view;
     };
 
+    ~cDeviceView() override;
+
     bool isBusy() const { return m_busyDepth > 0; }
     /// Whether any view of the program is busy, as it is while one of its requests to the recorder runs.
     static bool anyBusy();
