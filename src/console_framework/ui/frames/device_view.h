@@ -39,8 +39,6 @@ public:
     /// Whether any view of the program is busy, as it is while one of its requests to the recorder runs.
     static bool anyBusy();
 
-    ~cDeviceView() override;
-
     /// Runs `call` inside a busy scope and gives its result.
     template <typename Call>
     decltype(auto) whileBusy(Call&& call)
