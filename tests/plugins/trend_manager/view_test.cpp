@@ -424,20 +424,84 @@ TEST_F(TrendWindow, ACancelledWaitForADeleteLeavesTheLinkServingAndTheNextListin
         ASSERT_TRUE(frame) << "the trend manager closed";
         recorder.resume();
         EXPECT_EQ(remoteTrends(), QStringList{nameOf(dayFile(1)).chopped(4)});
+        if (!getFirst) {
+            // Asked again before a listing, and cancelled again: each file is told once.
+            recorder.planFault("TRNDTETF", ReplyFault::Late);
+            zek::test::WaitingUser again(caption, "Waiting for the IED to answer, 5 s");
+            sandbox().speedUpClock(20);
+            click("delete");
+            again.stop();
+            sandbox().speedUpClock(1);
+            recorder.resume();
+        }
         if (getFirst) {
             for (int day = 0; day < 2; ++day)
                 EXPECT_EQ(localCopy(day), trendContents(dayFile(day), Channel)) << day;
         }
 
         // The user's Refresh lists the files again, and tells once.
-        EXPECT_THAT(refresh(), ElementsAre("The delete that the IED did not confirm before the link was lost was not "
-                                           "carried out: the IED still holds 1 of the 2 trend file(s).\n\nNo longer "
-                                           "on the IED:\nFeeder1:IaMag[Avg], 2008-08-11\n\nStill on the IED:\n"
-                                           "Feeder1:IaMag[Avg], 2008-08-12"));
+        EXPECT_THAT(refresh(), ElementsAre("The delete that the IED did not confirm before the wait for it was "
+                                           "cancelled was not carried out: the IED still holds 1 of the 2 trend "
+                                           "file(s).\n\nNo longer on the IED:\nFeeder1:IaMag[Avg], 2008-08-11\n\n"
+                                           "Still on the IED:\nFeeder1:IaMag[Avg], 2008-08-12"));
         EXPECT_THAT(refresh(), IsEmpty());
         close();
         for (int day = 0; day < 2; ++day)
             QFile::remove(QDir(folder()).filePath(nameOf(dayFile(day))));
+    }
+}
+
+TEST_F(TrendWindow, FilesOfADeleteLeftUnansweredOutsideTheRangeListedAfterTheNextConnectAreSaidToWaitAndToldLater)
+{
+    // The recorder comes back without having erased anything; the range opened after the next connect starts a day
+    // after the oldest file asked for.
+    constexpr auto laterText = "told once a range that holds their days is listed.";
+    for (const bool withNewer : {true, false}) {
+        SCOPED_TRACE(withNewer ? "with a file of the range" : "only the older file");
+        recorder.clearTrends();
+        addRemote(dayFile(-1));
+        if (withNewer)
+            addRemote(dayFile(0));
+        open();
+        control<QDateEdit>("from").setDate(QDate(2008, 8, 10));
+        QCoreApplication::processEvents();
+        select("IaMag[Avg]");
+        recorder.planFault("TRNDTETF", ReplyFault::Silent);
+        const test::ModalVisitor user([](QDialog& dialog) {
+            if (auto* question = qobject_cast<cTrendMgrDelete*>(&dialog)) {
+                question->choose(TrendDeletion::AllRemote, EventDeletion::None);
+                question->accept();
+            }
+        });
+        sandbox().speedUpClock(20);
+        click("delete");
+        sandbox().speedUpClock(1);
+        ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
+
+        sandbox().prompts.messages.clear();
+        open();
+        if (withNewer) {
+            EXPECT_THAT(messages(),
+                        ElementsAre(QString("The delete that the IED did not confirm before the link was lost was not "
+                                            "carried out: the IED still holds 1 of the 1 trend file(s).\n\nStill on "
+                                            "the IED:\nFeeder1:IaMag[Avg], 2008-08-11\n\nNot yet known: 1 trend "
+                                            "file(s) of days outside the range listed, ") +
+                                    laterText));
+        } else {
+            EXPECT_THAT(messages(), ElementsAre("The IED did not confirm the delete of 1 trend file(s) of days outside "
+                                                "the range listed. The trend manager says which of them the IED still "
+                                                "holds once a range that holds their days is listed."));
+        }
+        // Said once.
+        EXPECT_THAT(refresh(), IsEmpty());
+        sandbox().prompts.messages.clear();
+        control<QDateEdit>("from").setDate(QDate(2008, 8, 10));
+        QCoreApplication::processEvents();
+        EXPECT_THAT(messages(), ElementsAre("The delete that the IED did not confirm before the link was lost was not "
+                                            "carried out: the IED still holds 1 of the 1 trend file(s).\n\nStill on "
+                                            "the IED:\nFeeder1:IaMag[Avg], 2008-08-10"));
+        EXPECT_THAT(refresh(), IsEmpty());
+        close();
     }
 }
 

@@ -68,6 +68,8 @@ struct UnconfirmedErasure {
     LocalSeconds end = 0;
     /// As the tree shows it, with its day: "Feeder1:IaMag[Avg], 2008-08-12".
     QString shown;
+    /// The user cancelled the wait for the recorder, and the link stayed.
+    bool cancelled = false;
 };
 
 class TrendModel {

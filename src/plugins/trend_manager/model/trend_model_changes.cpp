@@ -306,6 +306,8 @@ void TrendModel::endPass(const ErasePass& pass, const QString& caption, const ch
         // Only a listing made from now on says which of them the recorder still holds.
         forgetScannedRange();
         m_unconfirmed = pass.notErased;
+        for (UnconfirmedErasure& file : m_unconfirmed)
+            file.cancelled = pass.cancelled;
         prompts::warn(pass.cancelled ? cancelledDeleteText : unconfirmedDeleteText, caption);
     } else if (pass.failed) {
         prompts::error(failedText, caption);
