@@ -87,11 +87,13 @@ RemovalReadBack<std::ranges::range_value_t<Items>> readBack(const Items& asked, 
 }
 
 /// The user's words for it: "The delete that the IED did not confirm before the link was lost was carried out: "
-/// followed by `detail`.
-inline QString unconfirmedOutcome(const QString& removal, bool carriedOut, const QString& detail)
+/// followed by `detail`; `cancelled`, when the user cancelled the wait and the link stayed.
+inline QString unconfirmedOutcome(const QString& removal, bool carriedOut, const QString& detail,
+                                  bool cancelled = false)
 {
-    return QString("The %1 that the IED did not confirm before the link was lost was %2: %3")
-        .arg(removal, carriedOut ? "carried out" : "not carried out", detail);
+    return QString("The %1 that the IED did not confirm before %2 was %3: %4")
+        .arg(removal, cancelled ? "the wait for it was cancelled" : "the link was lost",
+             carriedOut ? "carried out" : "not carried out", detail);
 }
 
 } // namespace zek::linkwell

@@ -139,7 +139,8 @@ void cTrendMgrLHSView::OnInitialUpdate()
     m_initialised = true;
     UpdateTreeCtrl();
     UpdateRHS();
-    UpdateListBox();
+    // The events come with the refresh that showing the window brings: fetched here too, a failure to keep them
+    // would be told twice.
     m_tree->setFocus();
 }
 

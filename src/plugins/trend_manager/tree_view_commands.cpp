@@ -13,6 +13,8 @@ namespace {
 /// The files of a delete that went unanswered.
 struct UnconfirmedTrendErase {
     std::vector<UnconfirmedErasure> files;
+    /// The user has been told that files of days outside the range listed wait for a listing of those days.
+    bool waitingTold = false;
 };
 
 /// Files named in a message; more are counted.
@@ -95,17 +97,24 @@ void cTrendMgrLHSView::keepUnconfirmedErasures()
     std::vector<UnconfirmedErasure> files = m_model->takeUnconfirmedErasures();
     if (files.empty())
         return;
-    // Those of an earlier delete that are still to be told stay with them.
+    // Those of an earlier delete that are still to be told stay with them, once each: the newer delete asked again.
     const keelson::cIEDDef device = GetDocument()->GetcIEDDef();
     if (std::optional<UnconfirmedTrendErase> earlier =
-            linkwell::UnconfirmedChanges<UnconfirmedTrendErase>::take(device))
+            linkwell::UnconfirmedChanges<UnconfirmedTrendErase>::take(device)) {
+        std::erase_if(earlier->files, [&files](const UnconfirmedErasure& older) {
+            return std::ranges::any_of(files, [&older](const UnconfirmedErasure& newer) {
+                return FileKey::of(newer.id) == FileKey::of(older.id);
+            });
+        });
         files.insert(files.begin(), earlier->files.begin(), earlier->files.end());
+    }
     linkwell::UnconfirmedChanges<UnconfirmedTrendErase>::keep(device, {std::move(files)});
 }
 
 void cTrendMgrLHSView::tellUnconfirmedErasures()
 {
-    if (!m_model || isDestroyed())
+    // A refresh that listed nothing, such as the one of a lost link, tells nothing.
+    if (!m_model || isDestroyed() || m_model->scannedRange().from >= m_model->scannedRange().to)
         return;
     const keelson::cIEDDef device = GetDocument()->GetcIEDDef();
     std::optional<UnconfirmedTrendErase> kept = linkwell::UnconfirmedChanges<UnconfirmedTrendErase>::take(device);
@@ -116,10 +125,20 @@ void cTrendMgrLHSView::tellUnconfirmedErasures()
     std::vector<UnconfirmedErasure> waiting;
     for (UnconfirmedErasure& file : kept->files)
         (m_model->recorderHolds(file) ? listed : waiting).push_back(std::move(file));
+    const std::size_t waits = waiting.size();
+    const QString waitingFiles = QString("%1 trend file(s) of days outside the range listed").arg(waits);
     if (!waiting.empty())
-        linkwell::UnconfirmedChanges<UnconfirmedTrendErase>::keep(device, {std::move(waiting)});
-    if (listed.empty())
+        linkwell::UnconfirmedChanges<UnconfirmedTrendErase>::keep(device, {std::move(waiting), true});
+    if (listed.empty()) {
+        // Said once, at the first listing that leaves them all out.
+        if (!kept->waitingTold)
+            prompts::show({.text = "The IED did not confirm the delete of " + waitingFiles +
+                                   ". The trend manager says which of them the IED still holds once a range that "
+                                   "holds their days is listed.",
+                           .caption = "Trend Manager",
+                           .icon = prompts::Icon::Information});
         return;
+    }
     const auto found =
         linkwell::readBack(listed, [this](const UnconfirmedErasure& file) { return *m_model->recorderHolds(file); });
     QString detail =
@@ -130,7 +149,10 @@ void cTrendMgrLHSView::tellUnconfirmedErasures()
         detail += "\n\nNo longer on the IED:\n" + fileLines(found.gone);
     if (!found.held.empty())
         detail += "\n\nStill on the IED:\n" + fileLines(found.held);
-    prompts::show({.text = linkwell::unconfirmedOutcome("delete", found.carriedOut(), detail),
+    if (waits > 0)
+        detail += "\n\nNot yet known: " + waitingFiles + ", told once a range that holds their days is listed.";
+    const bool cancelled = std::ranges::all_of(listed, [](const UnconfirmedErasure& file) { return file.cancelled; });
+    prompts::show({.text = linkwell::unconfirmedOutcome("delete", found.carriedOut(), detail, cancelled),
                    .caption = "Trend Manager",
                    .icon = found.carriedOut() ? prompts::Icon::Information : prompts::Icon::Warning});
 }

@@ -1,5 +1,6 @@
 #include "console_framework/core/registry_names.h"
 #include "console_framework/core/update_hints.h"
+#include "device_comms/link/comm_base.h"
 #include "device_comms/linked_recorder.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/registry/registry.h"
@@ -17,6 +18,7 @@
 #include "support/lost_link.h"
 #include "support/modal_visitor.h"
 #include "support/read_only_documents.h"
+#include "support/waiting_user.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +32,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+
+#include <optional>
 
 namespace zek::drifter {
 namespace {
@@ -116,6 +120,27 @@ struct TrendWindow : testing::Test {
         QCoreApplication::processEvents();
     }
     QStringList messages() const { return sandbox().prompts.texts(); }
+    /// The user's Refresh; gives what it told.
+    QStringList refresh()
+    {
+        sandbox().prompts.messages.clear();
+        EXPECT_TRUE(workbook.router().run(Command::Refresh));
+        QCoreApplication::processEvents();
+        return messages();
+    }
+    /// Closes the window as its Close does, and ends the link.
+    void close()
+    {
+        frame->IssueCloseCommand();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 5000));
+        connection.Disconnect();
+    }
+    /// The local copy of that day's file; empty when there is none.
+    QByteArray localCopy(int day) const
+    {
+        QFile copy(QDir(folder()).filePath(nameOf(dayFile(day))));
+        return copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
+    }
     /// On the recorder, without the day's events that it makes on request.
     QStringList remoteTrends()
     {
@@ -312,9 +337,13 @@ TEST_F(TrendWindow, ADeleteThatGetsNoAnswerIsToldFileByFileOnceTheRecordersFiles
             }
         });
         sandbox().speedUpClock(20);
+        zek::test::WaitingUser waiting("Deleting remote trend/event files", "never");
         click("delete");
+        waiting.stop();
         sandbox().speedUpClock(1);
         EXPECT_THAT(messages(), ElementsAre(shortCopy, unconfirmed));
+        EXPECT_TRUE(waiting.seen.contains("Deleting the trend files on the IED\n\nWaiting for the IED to answer, 3 s"))
+            << waiting.seen.join('|').toStdString();
 
         // The lost link's clean-up closes the window; the recorder comes back.
         ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
@@ -346,21 +375,133 @@ TEST_F(TrendWindow, ADeleteThatGetsNoAnswerIsToldFileByFileOnceTheRecordersFiles
                                                 .arg(late ? 1 : 2) +
                                             (late ? gone : QString()) + kept));
         // Every local copy is as it was, and Get offers the short one again, and only that.
-        for (int day = 0; day < 3; ++day) {
-            QFile copy(QDir(folder()).filePath(nameOf(dayFile(day))));
-            ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << day;
-            EXPECT_EQ(copy.readAll(), trendContents(dayFile(day), Channel)) << day;
-        }
+        for (int day = 0; day < 3; ++day)
+            EXPECT_EQ(localCopy(day), trendContents(dayFile(day), Channel)) << day;
         select("IaMag[Avg]");
         EXPECT_EQ(text("transferBytes"), QString("%1 bytes").arg(listedShort));
         // Told once only.
+        EXPECT_THAT(refresh(), IsEmpty());
+        close();
+    }
+}
+
+TEST_F(TrendWindow, ACancelledWaitForADeleteLeavesTheLinkServingAndTheNextListingSaysWhichFilesAreGone)
+{
+    // Late: each erase is carried out at once and answered after the link's time-out; the user cancels the first
+    // wait well before it. Delete stops there, and Get/Delete's copies stay whole.
+    for (const bool getFirst : {true, false}) {
+        SCOPED_TRACE(getFirst ? "Get/Delete" : "Delete");
+        recorder.clearTrends();
+        for (int day = 0; day < 2; ++day)
+            addRemote(dayFile(day));
+        open();
+        select("IaMag[Avg]");
+        recorder.planFault("TRNDTETF", ReplyFault::Late);
         sandbox().prompts.messages.clear();
-        ASSERT_TRUE(workbook.router().run(Command::Refresh));
+        // A visitor would cancel the Get's own window too.
+        std::optional<test::ModalVisitor> user;
+        if (!getFirst) {
+            user.emplace([](QDialog& dialog) {
+                if (auto* question = qobject_cast<cTrendMgrDelete*>(&dialog)) {
+                    question->choose(TrendDeletion::AllRemote, EventDeletion::None);
+                    question->accept();
+                }
+            });
+        }
+        const QString caption = getFirst ? "Transfer/Delete remote trend files" : "Deleting remote trend/event files";
+        const int unanswered = linkwell::cCommBase::UnansweredCount();
+        sandbox().speedUpClock(20);
+        zek::test::WaitingUser waiting(caption, "Waiting for the IED to answer, 5 s");
+        click(getFirst ? "getAndDelete" : "delete");
+        waiting.stop();
+        sandbox().speedUpClock(1);
+        EXPECT_TRUE(waiting.seen.contains("Deleting the trend files on the IED\n\nWaiting for the IED to answer, 3 s"))
+            << waiting.seen.join('|').toStdString();
+        EXPECT_THAT(messages(), ElementsAre("The wait for the IED was cancelled before it confirmed the delete: it may "
+                                            "or may not have deleted the trend files. The trend manager says which "
+                                            "once it lists the IED's files again."));
+        EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+        ASSERT_TRUE(frame) << "the trend manager closed";
+        recorder.resume();
+        EXPECT_EQ(remoteTrends(), QStringList{nameOf(dayFile(1)).chopped(4)});
+        if (!getFirst) {
+            // Asked again before a listing, and cancelled again: each file is told once.
+            recorder.planFault("TRNDTETF", ReplyFault::Late);
+            zek::test::WaitingUser again(caption, "Waiting for the IED to answer, 5 s");
+            sandbox().speedUpClock(20);
+            click("delete");
+            again.stop();
+            sandbox().speedUpClock(1);
+            recorder.resume();
+        }
+        if (getFirst) {
+            for (int day = 0; day < 2; ++day)
+                EXPECT_EQ(localCopy(day), trendContents(dayFile(day), Channel)) << day;
+        }
+
+        // The user's Refresh lists the files again, and tells once.
+        EXPECT_THAT(refresh(), ElementsAre("The delete that the IED did not confirm before the wait for it was "
+                                           "cancelled was not carried out: the IED still holds 1 of the 2 trend "
+                                           "file(s).\n\nNo longer on the IED:\nFeeder1:IaMag[Avg], 2008-08-11\n\n"
+                                           "Still on the IED:\nFeeder1:IaMag[Avg], 2008-08-12"));
+        EXPECT_THAT(refresh(), IsEmpty());
+        close();
+        for (int day = 0; day < 2; ++day)
+            QFile::remove(QDir(folder()).filePath(nameOf(dayFile(day))));
+    }
+}
+
+TEST_F(TrendWindow, FilesOfADeleteLeftUnansweredOutsideTheRangeListedAfterTheNextConnectAreSaidToWaitAndToldLater)
+{
+    // The recorder comes back without having erased anything; the range opened after the next connect starts a day
+    // after the oldest file asked for.
+    constexpr auto laterText = "told once a range that holds their days is listed.";
+    for (const bool withNewer : {true, false}) {
+        SCOPED_TRACE(withNewer ? "with a file of the range" : "only the older file");
+        recorder.clearTrends();
+        addRemote(dayFile(-1));
+        if (withNewer)
+            addRemote(dayFile(0));
+        open();
+        control<QDateEdit>("from").setDate(QDate(2008, 8, 10));
         QCoreApplication::processEvents();
-        EXPECT_THAT(messages(), IsEmpty());
-        frame->IssueCloseCommand();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 5000));
-        connection.Disconnect();
+        select("IaMag[Avg]");
+        recorder.planFault("TRNDTETF", ReplyFault::Silent);
+        const test::ModalVisitor user([](QDialog& dialog) {
+            if (auto* question = qobject_cast<cTrendMgrDelete*>(&dialog)) {
+                question->choose(TrendDeletion::AllRemote, EventDeletion::None);
+                question->accept();
+            }
+        });
+        sandbox().speedUpClock(20);
+        click("delete");
+        sandbox().speedUpClock(1);
+        ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
+
+        sandbox().prompts.messages.clear();
+        open();
+        if (withNewer) {
+            EXPECT_THAT(messages(),
+                        ElementsAre(QString("The delete that the IED did not confirm before the link was lost was not "
+                                            "carried out: the IED still holds 1 of the 1 trend file(s).\n\nStill on "
+                                            "the IED:\nFeeder1:IaMag[Avg], 2008-08-11\n\nNot yet known: 1 trend "
+                                            "file(s) of days outside the range listed, ") +
+                                    laterText));
+        } else {
+            EXPECT_THAT(messages(), ElementsAre("The IED did not confirm the delete of 1 trend file(s) of days outside "
+                                                "the range listed. The trend manager says which of them the IED still "
+                                                "holds once a range that holds their days is listed."));
+        }
+        // Said once.
+        EXPECT_THAT(refresh(), IsEmpty());
+        sandbox().prompts.messages.clear();
+        control<QDateEdit>("from").setDate(QDate(2008, 8, 10));
+        QCoreApplication::processEvents();
+        EXPECT_THAT(messages(), ElementsAre("The delete that the IED did not confirm before the link was lost was not "
+                                            "carried out: the IED still holds 1 of the 1 trend file(s).\n\nStill on "
+                                            "the IED:\nFeeder1:IaMag[Avg], 2008-08-10"));
+        EXPECT_THAT(refresh(), IsEmpty());
+        close();
     }
 }
 
@@ -377,34 +518,29 @@ TEST_F(TrendWindow, AGetAndDeleteLeftUnansweredIsReadBackOnAFullDiskWithAnUnwrit
     sandbox().speedUpClock(1);
     ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
     recorder.resume();
-    QByteArrayList copies;
-    for (int day = 0; day < 2; ++day) {
-        QFile copy(QDir(folder()).filePath(nameOf(dayFile(day))));
-        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-        copies << copy.readAll();
-    }
+    // Built before the disk is full.
+    const QByteArrayList whole = {trendContents(dayFile(0), Channel), trendContents(dayFile(1), Channel)};
+    for (int day = 0; day < 2; ++day)
+        EXPECT_EQ(localCopy(day), whole[day]) << day;
 
     // A disk with no room and a log that cannot be written: the refresh cannot keep today's events and says so,
     // and the read-back comes all the same.
     const zek::test::ReadOnlyDocuments noLog;
     const zek::test::FullDisk full;
     sandbox().prompts.messages.clear();
+    const qsizetype fetched = recorder.requestData("TRNDCDEV").size();
     open();
-    // Today's events are fetched at each of the opening's two refreshes.
-    ASSERT_GE(messages().size(), 2);
-    for (const QString& told : messages().mid(0, messages().size() - 1)) {
-        EXPECT_TRUE(told.startsWith("Unable to write to local file ")) << told.toStdString();
-        EXPECT_TRUE(told.endsWith(noLog.notice())) << told.toStdString();
-    }
+    // Today's events are fetched once at the opening, and their failure told once.
+    EXPECT_EQ(recorder.requestData("TRNDCDEV").size(), fetched + 1);
+    ASSERT_EQ(messages().size(), 2) << messages().join('|').toStdString();
+    EXPECT_TRUE(messages().front().startsWith("Unable to write to local file ")) << messages().front().toStdString();
+    EXPECT_TRUE(messages().front().endsWith(noLog.notice())) << messages().front().toStdString();
     EXPECT_EQ(messages().back(), "The delete that the IED did not confirm before the link was lost was not carried "
                                  "out: the IED still holds 1 of the 2 trend file(s).\n\nNo longer on the IED:\n"
                                  "Feeder1:IaMag[Avg], 2008-08-11\n\nStill on the IED:\nFeeder1:IaMag[Avg], "
                                  "2008-08-12");
-    for (int day = 0; day < 2; ++day) {
-        QFile copy(QDir(folder()).filePath(nameOf(dayFile(day))));
-        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-        EXPECT_EQ(copy.readAll(), copies[day]) << day;
-    }
+    for (int day = 0; day < 2; ++day)
+        EXPECT_EQ(localCopy(day), whole[day]) << day;
 }
 
 TEST_F(TrendWindow, TheToPickerReachesTheLaterOfTheComputersAndTheRecordersDate)

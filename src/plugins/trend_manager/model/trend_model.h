@@ -68,6 +68,8 @@ struct UnconfirmedErasure {
     LocalSeconds end = 0;
     /// As the tree shows it, with its day: "Feeder1:IaMag[Avg], 2008-08-12".
     QString shown;
+    /// The user cancelled the wait for the recorder, and the link stayed.
+    bool cancelled = false;
 };
 
 class TrendModel {
@@ -161,8 +163,10 @@ public:
 private:
     struct ErasePass {
         bool failed = false;
-        /// A failure came with a request that got no answer: the recorder may have erased the file all the same.
+        /// A failure came with a request that got no answer, or whose wait the user cancelled: the recorder may
+        /// have erased the file all the same.
         bool unanswered = false;
+        bool cancelled = false;
         /// A file was kept on the recorder, unasked, because its local copy is not whole.
         bool keptForIncompleteCopy = false;
         bool stopped = false;
@@ -178,9 +182,10 @@ private:
     void dropLocalCopy(TrendFile* file);
     /// Erases on the recorder; on success the file leaves its directory, and the model when it has no local copy.
     linkwell::Result erase(TrendFile* file);
-    void eraseAll(const std::vector<TrendFile*>& files, ErasePass& pass);
+    /// A wait that keeps the user longer than the line's own pauses shows the window that counts it, under `caption`.
+    void eraseAll(const std::vector<TrendFile*>& files, ErasePass& pass, const QString& caption);
     /// After a pass: tells the user of a failure, and keeps what a pass that went unanswered left unconfirmed.
-    void endPass(const ErasePass& pass, const char* caption, const char* failedText);
+    void endPass(const ErasePass& pass, const QString& caption, const char* failedText);
     void listDirectory(RemoteDirectory& directory);
     void scanRemoteFiles(RemoteDirectory& directory, LocalSeconds from, LocalSeconds to);
     void placeRemoteFile(TrendFile* file);

@@ -1,6 +1,8 @@
 // The trend model's transfers, erasures and deletions.
 #include "plugins/trend_manager/model/trend_model.h"
 
+#include "console_framework/ui/console_notice.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/unanswered_watch.h"
 #include "device_comms/services/ied_trend.h"
 #include "platform/core/date_time.h"
@@ -23,6 +25,10 @@ namespace {
 constexpr const char* unconfirmedDeleteText =
     "The IED stopped answering before it confirmed the delete: it may or may not have deleted the trend files. The "
     "trend manager says which once it lists the IED's files again.";
+/// A Cancel leaves the link serving, and the delete as much in doubt.
+constexpr const char* cancelledDeleteText =
+    "The wait for the IED was cancelled before it confirmed the delete: it may or may not have deleted the trend "
+    "files. The trend manager says which once it lists the IED's files again.";
 
 /// As the user knows the file: its channel as the tree shows it, and its day.
 QString shownName(const TrendFile& file)
@@ -87,9 +93,10 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
     }
     const bool complete = whole.size() == wanted.size();
     if (eraseAfter) {
+        constexpr auto caption = "Transfer/Delete remote trend files";
         ErasePass pass;
-        eraseAll(whole, pass);
-        endPass(pass, "Transfer/Delete remote trend files", "Unable to delete one or more trend files on IED.");
+        eraseAll(whole, pass, caption);
+        endPass(pass, caption, "Unable to delete one or more trend files on IED.");
     }
     if (!complete && failedOtherwise) {
         // The cause, as the log names it, where it is known.
@@ -265,10 +272,17 @@ bool TrendModel::hasVerifiedCopy(const TrendFile& file)
     return header && header->id == file.id && header->size == file.size;
 }
 
-void TrendModel::eraseAll(const std::vector<TrendFile*>& files, ErasePass& pass)
+void TrendModel::eraseAll(const std::vector<TrendFile*>& files, ErasePass& pass, const QString& caption)
 {
     const linkwell::UnansweredWatch watch;
-    const auto noteUnanswered = qScopeGuard([&] { pass.unanswered = pass.failed && watch.seen(); });
+    linkwell::cAnswerWait wait(keelson::mainWindow(), caption, "Deleting the trend files on the IED",
+                               linkwell::cAnswerWait::Shown::OnceNoticed);
+    // The window goes before anything is told.
+    const auto noteUnanswered = qScopeGuard([&] {
+        pass.cancelled = pass.failed && wait.isCancelled();
+        pass.unanswered = pass.failed && (watch.seen() || pass.cancelled);
+        wait.end();
+    });
     for (auto file = files.begin(); file != files.end(); ++file) {
         const Result status = erase(*file);
         if (status == result::Ok) {
@@ -286,13 +300,15 @@ void TrendModel::eraseAll(const std::vector<TrendFile*>& files, ErasePass& pass)
     }
 }
 
-void TrendModel::endPass(const ErasePass& pass, const char* caption, const char* failedText)
+void TrendModel::endPass(const ErasePass& pass, const QString& caption, const char* failedText)
 {
     if (pass.unanswered) {
         // Only a listing made from now on says which of them the recorder still holds.
         forgetScannedRange();
         m_unconfirmed = pass.notErased;
-        prompts::warn(unconfirmedDeleteText, caption);
+        for (UnconfirmedErasure& file : m_unconfirmed)
+            file.cancelled = pass.cancelled;
+        prompts::warn(pass.cancelled ? cancelledDeleteText : unconfirmedDeleteText, caption);
     } else if (pass.failed) {
         prompts::error(failedText, caption);
     }
@@ -347,7 +363,8 @@ bool TrendModel::remove(const ChannelSelection& selection, TrendDeletion trends,
         pass.keptForIncompleteCopy = !unproven.empty();
         remote.erase(unproven.begin(), unproven.end());
     }
-    eraseAll(remote, pass);
+    constexpr auto caption = "Deleting remote trend/event files";
+    eraseAll(remote, pass, caption);
     if (events == EventDeletion::LocalCopies) {
         for (TrendFile* file : localEventFilesInRange()) {
             dropLocalCopy(file);
@@ -356,8 +373,8 @@ bool TrendModel::remove(const ChannelSelection& selection, TrendDeletion trends,
         }
     }
     if (pass.keptForIncompleteCopy)
-        prompts::warn(incompleteCopyText, "Deleting remote trend/event files");
-    endPass(pass, "Deleting remote trend/event files", "Unable to delete one or more trend/event files on IED.");
+        prompts::warn(incompleteCopyText, caption);
+    endPass(pass, caption, "Unable to delete one or more trend/event files on IED.");
     pruneChannels();
     return pass.erasedAny;
 }
