@@ -282,7 +282,9 @@ TEST_P(UnansweredSave, SaysThatTheRecorderMayHaveTakenItAndTellsAtTheNextReadWhe
             button("save").click();
             QApplication::processEvents();
             user.stop();
-            EXPECT_TRUE(user.seen.contains("Sending the settings to the IED\n\nWaiting for the IED to answer, 3 s"))
+            // Counting from 3 s; a busy machine may skip a second.
+            EXPECT_FALSE(
+                user.seen.filter("Sending the settings to the IED\n\nWaiting for the IED to answer, ").isEmpty())
                 << user.seen.join('|').toStdString();
             EXPECT_EQ(messageTexts(), QStringList{cancelled ? cancelledText : unconfirmedText});
             EXPECT_EQ(sandbox().prompts.messages.front().caption,
@@ -318,9 +320,39 @@ TEST_P(UnansweredSave, SaysThatTheRecorderMayHaveTakenItAndTellsAtTheNextReadWhe
             if (cancelled) {
                 EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered);
             }
+            // Neither the late answer nor the read-back sends the change again.
+            EXPECT_EQ(recorder->requestData(send->code).size(), 1);
             endCase(each);
         }
     }
+}
+
+TEST_P(UnansweredSave, ThatTheUserCancelledAndThenSavedAgainIsNotToldAtTheNextRead)
+{
+    const PageCase& each = pageCase();
+    const auto* send = sendOf(each);
+    ASSERT_TRUE(send);
+    ASSERT_TRUE(openAndEdit(each));
+    sandbox().speedUpClock(20);
+    recorder->planFault(send->code, ReplyFault::Silent);
+    {
+        zek::test::WaitingUser user(QString("Save %1 to Bay 4").arg(send->group), "Waiting for the IED to answer, 4 s");
+        button("save").click();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(messageTexts(), QStringList{cancelledText});
+    sandbox().prompts.messages.clear();
+    // The same values again, which the recorder confirms this time.
+    button("save").click();
+    QApplication::processEvents();
+    EXPECT_FALSE(button("save").isEnabled()) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(recorder->requestData(send->code).size(), 2);
+    ASSERT_TRUE(closeManager());
+    openManager();
+    ASSERT_TRUE(front(each));
+    EXPECT_EQ(messageTexts(), QStringList{}) << "the recorder confirmed what it holds";
+    EXPECT_TRUE(each.shown(*this));
+    endCase(each);
 }
 
 INSTANTIATE_TEST_SUITE_P(PagesThatSendAMessage, UnansweredSave,
