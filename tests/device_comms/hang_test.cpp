@@ -254,6 +254,26 @@ TEST_F(Hang, ASaveAfterACancelThatTheRecorderKeepsWaitingAsItLogsInAgainIsCancel
     EXPECT_EQ(told, 0);
 }
 
+TEST_F(Hang, AServiceThatJoinsTheLinkInsideAWaitShowsNoWindowOfItsOwnAndTheOuterCancelEndsItsLogin)
+{
+    link.recorder.planFault("SYSTLGIN", ReplyFault::Silent);
+    test::WaitingUser user("Save to the recorder", "Waiting for the IED to answer, 4 s");
+    test::WaitingUser inner(device, "never");
+    QElapsedTimer waited;
+    waited.start();
+    {
+        const cAnswerWait wait(nullptr, "Save to the recorder", "Sending", cAnswerWait::Shown::OnceNoticed);
+        const cIEDconfig config(device);
+        EXPECT_FALSE(config.IsConnected());
+        EXPECT_TRUE(config.LogInCancelled());
+    }
+    user.stop();
+    inner.stop();
+    EXPECT_THAT(inner.seen, testing::IsEmpty()) << "one window counts the wait";
+    EXPECT_LT(waited.elapsed(), 6'000 / timeScale + 200) << "well before the login's own 10 s";
+    EXPECT_EQ(told, 0) << "a cancel is no lost link";
+}
+
 TEST_F(Hang, ALoginThatTheRecorderKeepsWaitingShowsTheWindowWhoseCancelLeavesTheLinkServing)
 {
     struct Case {

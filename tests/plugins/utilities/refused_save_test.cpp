@@ -355,6 +355,35 @@ TEST_P(UnansweredSave, ThatTheUserCancelledAndThenSavedAgainIsNotToldAtTheNextRe
     endCase(each);
 }
 
+struct CancelledSave : UnansweredSave {};
+
+TEST_P(CancelledSave, AndEditedFurtherIsKeptAsTheUserLeftItWhenTheLinkIsLostAfterwards)
+{
+    const PageCase& each = pageCase();
+    ASSERT_TRUE(openAndEdit(each));
+    sandbox().speedUpClock(20);
+    recorder->planFault("CNFGSUID", ReplyFault::Silent);
+    {
+        zek::test::WaitingUser user("Save Unit Identification to Bay 4", "Waiting for the IED to answer, 4 s");
+        button("save").click();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(messageTexts(), QStringList{cancelledText});
+    // The user goes on typing, and then the link is lost.
+    type("stationName", "Eastgate");
+    loseLink();
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Yes};
+    connectAndOpen(each.commVersion);
+    ASSERT_TRUE(front(each));
+    EXPECT_EQ(messageTexts(), QStringList{unconfirmedNotTakenText});
+    EXPECT_EQ(control("stationName").text(), "Eastgate");
+    endCase(each);
+}
+
+INSTANTIATE_TEST_SUITE_P(Identification, CancelledSave,
+                         testing::Combine(testing::Values(pageCases[0]), testing::Values(Asked::SaveButton)), heldName);
+
 INSTANTIATE_TEST_SUITE_P(PagesThatSendAMessage, UnansweredSave,
                          testing::Combine(testing::Values(pageCases[0], pageCases[1], pageCases[2], pageCases[3],
                                                           pageCases[4], pageCases[5]),
