@@ -221,6 +221,59 @@ TEST_F(Hang, ACancelledWaitSendsNoneOfTheRequestsStillToComeInItAndLeavesTheLink
     EXPECT_EQ(told, 0);
 }
 
+TEST_F(Hang, ASaveAfterACancelThatTheRecorderKeepsWaitingAsItLogsInAgainIsCancelledAndLeavesTheLinkServing)
+{
+    cIEDconfig config(device);
+    sUnitIdent unit;
+    ASSERT_EQ(config.GetUnitID(unit), 0);
+    unit.stationName = "Northfield East";
+    link.recorder.planFault("CNFGSUID", ReplyFault::Silent);
+    {
+        test::WaitingUser user("Save to the recorder", "Waiting for the IED to answer, 4 s");
+        const cAnswerWait wait(nullptr, "Save to the recorder", "Sending", cAnswerWait::Shown::OnceNoticed);
+        EXPECT_NE(config.SetUnitID(unit), 0);
+    }
+    // The overdue reply makes the next request join the link again, and the recorder keeps that login waiting: the
+    // user, who sees the window count, cancels it too.
+    link.recorder.planFault("SYSTLGIN", ReplyFault::Silent);
+    test::WaitingUser user("Save to the recorder", "Waiting for the IED to answer, 4 s");
+    QElapsedTimer waited;
+    waited.start();
+    {
+        const cAnswerWait wait(nullptr, "Save to the recorder", "Sending", cAnswerWait::Shown::OnceNoticed);
+        EXPECT_EQ(config.SetUnitID(unit), result::Cancelled);
+    }
+    user.stop();
+    EXPECT_TRUE(user.seen.contains("Sending\n\nWaiting for the IED to answer, 4 s"))
+        << user.seen.join('|').toStdString();
+    EXPECT_LT(waited.elapsed(), 6'000 / timeScale + 200) << "well before the login's own 10 s";
+    EXPECT_EQ(told, 0) << "a cancel is no lost link";
+    std::int32_t seconds = 0;
+    bool synchronised = false;
+    EXPECT_EQ(cIEDtime(device).GetTime(seconds, synchronised), 0);
+    EXPECT_EQ(told, 0);
+}
+
+TEST_F(Hang, AServiceThatJoinsTheLinkInsideAWaitShowsNoWindowOfItsOwnAndTheOuterCancelEndsItsLogin)
+{
+    link.recorder.planFault("SYSTLGIN", ReplyFault::Silent);
+    test::WaitingUser user("Save to the recorder", "Waiting for the IED to answer, 4 s");
+    test::WaitingUser inner(device, "never");
+    QElapsedTimer waited;
+    waited.start();
+    {
+        const cAnswerWait wait(nullptr, "Save to the recorder", "Sending", cAnswerWait::Shown::OnceNoticed);
+        const cIEDconfig config(device);
+        EXPECT_FALSE(config.IsConnected());
+        EXPECT_TRUE(config.LogInCancelled());
+    }
+    user.stop();
+    inner.stop();
+    EXPECT_THAT(inner.seen, testing::IsEmpty()) << "one window counts the wait";
+    EXPECT_LT(waited.elapsed(), 6'000 / timeScale + 200) << "well before the login's own 10 s";
+    EXPECT_EQ(told, 0) << "a cancel is no lost link";
+}
+
 TEST_F(Hang, ALoginThatTheRecorderKeepsWaitingShowsTheWindowWhoseCancelLeavesTheLinkServing)
 {
     struct Case {

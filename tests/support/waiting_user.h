@@ -4,13 +4,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 
 namespace zek::test {
 
 /// Looks every 20 ms at the visible window of that title, keeps each text that its label shows, and presses its
-/// Cancel once a text ends with `cancelAt`.
+/// Cancel once a text ends with `cancelAt`, or with a later count of seconds: on a busy machine the window may skip
+/// one.
 class WaitingUser {
 public:
     WaitingUser(const QString& title, const QString& cancelAt)
@@ -21,7 +23,7 @@ public:
                     continue;
                 const QString text = window->findChild<QLabel*>()->text();
                 seen << text;
-                if (text.endsWith(cancelAt))
+                if (isDue(text, cancelAt))
                     window->findChild<QPushButton*>("cancel")->click();
             }
         });
@@ -32,6 +34,22 @@ public:
     QStringList seen;
 
 private:
+    static inline const QRegularExpression counted{", (\\d+) s$"};
+    /// The seconds that a text ends with, or -1.
+    static int countOf(const QString& text)
+    {
+        const QRegularExpressionMatch match = counted.match(text);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+    static bool isDue(const QString& text, const QString& cancelAt)
+    {
+        if (text.endsWith(cancelAt))
+            return true;
+        const int due = countOf(cancelAt);
+        return due >= 0 && countOf(text) >= due &&
+               QString(text).remove(counted).endsWith(QString(cancelAt).remove(counted));
+    }
+
     QTimer m_timer;
 };
 

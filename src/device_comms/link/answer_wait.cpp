@@ -44,6 +44,11 @@ bool cAnswerWait::isAnyCancelled()
     return innermost && innermost->isCancelled();
 }
 
+bool cAnswerWait::isAnyLive()
+{
+    return innermost != nullptr;
+}
+
 void cAnswerWait::show()
 {
     // A wait that a modal box started shows over that box, which would otherwise keep its Cancel from the user.

@@ -34,6 +34,8 @@ public:
     void end();
     /// Whether the user has cancelled a wait that still lives.
     static bool isAnyCancelled();
+    /// Whether a wait lives, whose window takes the user's Cancel.
+    static bool isAnyLive();
 
 private:
     void tick();

@@ -64,7 +64,9 @@ bool cCommBase::logIn(LogInWait shown)
             Receive(*socket, pbLogIn, UserInput::Deliver, cAnswerWait::noticed, [&wait] { return wait.isCancelled(); });
         m_logInCancelled = !reply && wait.isCancelled();
     } else if (sent) {
-        reply = Receive(*socket, pbLogIn, UserInput::Hold);
+        // A login inside a wait that the user watches takes the Cancel of that wait's window: held, the user's key
+        // or click would wait for the login's own time-out, which loses the link.
+        reply = Receive(*socket, pbLogIn, cAnswerWait::isAnyLive() ? UserInput::Deliver : UserInput::Hold);
     }
     if (!reply)
         return false;

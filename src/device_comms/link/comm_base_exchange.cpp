@@ -140,7 +140,7 @@ Result cCommBase::converse(const QByteArray& request, QByteArray& reply, const s
     s_exchangeCancelled = false;
     if (const auto stale = m_socket; stale && stale->needsReopening() && !s_stopSending) {
         if (!stale->reopen() || !logIn())
-            return result::ReceiveFailed;
+            return cAnswerWait::isAnyCancelled() ? result::Cancelled : result::ReceiveFailed;
     }
 
     if (*exchange.text != '\0')

@@ -285,7 +285,9 @@ TEST_P(UnansweredSave, SaysThatTheRecorderMayHaveTakenItAndTellsAtTheNextReadWhe
             button("save").click();
             QApplication::processEvents();
             user.stop();
-            EXPECT_TRUE(user.seen.contains("Sending the settings to the IED\n\nWaiting for the IED to answer, 3 s"))
+            // Counting from 3 s; a busy machine may skip a second.
+            EXPECT_FALSE(
+                user.seen.filter("Sending the settings to the IED\n\nWaiting for the IED to answer, ").isEmpty())
                 << user.seen.join('|').toStdString();
             EXPECT_EQ(messageTexts(), QStringList{cancelled ? cancelledText : unconfirmedText});
             EXPECT_EQ(sandbox().prompts.messages.front().caption,
@@ -321,10 +323,69 @@ TEST_P(UnansweredSave, SaysThatTheRecorderMayHaveTakenItAndTellsAtTheNextReadWhe
             if (cancelled) {
                 EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered);
             }
+            // Neither the late answer nor the read-back sends the change again.
+            EXPECT_EQ(recorder->requestData(send->code).size(), 1);
             endCase(each);
         }
     }
 }
+
+TEST_P(UnansweredSave, ThatTheUserCancelledAndThenSavedAgainIsNotToldAtTheNextRead)
+{
+    const PageCase& each = pageCase();
+    const auto* send = sendOf(each);
+    ASSERT_TRUE(send);
+    ASSERT_TRUE(openAndEdit(each));
+    sandbox().speedUpClock(20);
+    recorder->planFault(send->code, ReplyFault::Silent);
+    {
+        zek::test::WaitingUser user(QString("Save %1 to Bay 4").arg(send->group), "Waiting for the IED to answer, 4 s");
+        button("save").click();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(messageTexts(), QStringList{cancelledText});
+    sandbox().prompts.messages.clear();
+    // The same values again, which the recorder confirms this time.
+    button("save").click();
+    QApplication::processEvents();
+    EXPECT_FALSE(button("save").isEnabled()) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(recorder->requestData(send->code).size(), 2);
+    ASSERT_TRUE(closeManager());
+    openManager();
+    ASSERT_TRUE(front(each));
+    EXPECT_EQ(messageTexts(), QStringList{}) << "the recorder confirmed what it holds";
+    EXPECT_TRUE(each.shown(*this));
+    endCase(each);
+}
+
+struct CancelledSave : UnansweredSave {};
+
+TEST_P(CancelledSave, AndEditedFurtherIsKeptAsTheUserLeftItWhenTheLinkIsLostAfterwards)
+{
+    const PageCase& each = pageCase();
+    ASSERT_TRUE(openAndEdit(each));
+    sandbox().speedUpClock(20);
+    recorder->planFault("CNFGSUID", ReplyFault::Silent);
+    {
+        zek::test::WaitingUser user("Save Unit Identification to Bay 4", "Waiting for the IED to answer, 4 s");
+        button("save").click();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(messageTexts(), QStringList{cancelledText});
+    // The user goes on typing, and then the link is lost.
+    type("stationName", "Eastgate");
+    loseLink();
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Yes};
+    connectAndOpen(each.commVersion);
+    ASSERT_TRUE(front(each));
+    EXPECT_EQ(messageTexts(), QStringList{unconfirmedNotTakenText});
+    EXPECT_EQ(control("stationName").text(), "Eastgate");
+    endCase(each);
+}
+
+INSTANTIATE_TEST_SUITE_P(Identification, CancelledSave,
+                         testing::Combine(testing::Values(pageCases[0]), testing::Values(Asked::SaveButton)), heldName);
 
 INSTANTIATE_TEST_SUITE_P(PagesThatSendAMessage, UnansweredSave,
                          testing::Combine(testing::Values(pageCases[0], pageCases[1], pageCases[2], pageCases[3],

@@ -3,6 +3,7 @@
 
 #include "console_framework/core/update_hints.h"
 #include "platform/ui/document.h"
+#include "plugins/utilities/kept_edits.h"
 #include "plugins/utilities/page_texts.h"
 #include "support/sandbox.h"
 #include "support/waiting_user.h"
@@ -318,11 +319,12 @@ TEST_F(TimePage, AClockSetThatTheRecorderKeepsWaitingCountsOverItsDialogAndCance
         [](QDialog& dialog) { test::control<QPushButton>(dialog, "saveSetting").click(); });
     button("manualSet").click();
     user.stop();
-    // The time dialog is up during the wait: the window counts all the same.
-    EXPECT_TRUE(user.seen.contains("Sending the settings to the IED\n\nWaiting for the IED to answer, 3 s"))
+    // The time dialog is up during the wait: the window counts all the same (a busy machine may skip a second).
+    EXPECT_FALSE(user.seen.filter("Sending the settings to the IED\n\nWaiting for the IED to answer, ").isEmpty())
         << user.seen.join('|').toStdString();
     EXPECT_TRUE(sandbox().prompts.texts().contains(cancelledText)) << sandbox().prompts.texts().join('|').toStdString();
     EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+    EXPECT_FALSE(cKeptEdits::take("Bay 4", UtilityPage::Time)) << "the clock is none of the page's values to read back";
 }
 
 TEST_F(TimePage, CancellingTheQuestionSendsNoTime)
