@@ -324,7 +324,8 @@ TEST_F(TimePage, AClockSetThatTheRecorderKeepsWaitingCountsOverItsDialogAndCance
         << user.seen.join('|').toStdString();
     EXPECT_TRUE(sandbox().prompts.texts().contains(cancelledText)) << sandbox().prompts.texts().join('|').toStdString();
     EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
-    EXPECT_FALSE(cKeptEdits::take("Bay 4", UtilityPage::Time)) << "the clock is none of the page's values to read back";
+    EXPECT_FALSE(cKeptEdits::take(document.GetcIEDDef(), UtilityPage::Time))
+        << "the clock is none of the page's values to read back";
 }
 
 TEST_F(TimePage, CancellingTheQuestionSendsNoTime)
