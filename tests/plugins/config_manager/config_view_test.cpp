@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace zek::setkeeper {
 namespace {
 
@@ -282,6 +284,74 @@ TEST_F(ConfigManager, ASendWhoseLinkComesBackWhileTheManagerIsOpenIsReadBackThen
         frame->IssueCloseCommand();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
         connection.Disconnect();
+    }
+}
+
+TEST_F(ConfigManager, ThePresentSettingsShowTheRecordersDateAsItReadsAfterALoadAndEveryConnect)
+{
+    // The recorder gives the date of its settings as their file writes it: a wall-clock time with no zone. Both rows
+    // show that time, in any zone of the console, however the row was filled.
+    test::ConfigurationBuilder builder({.version = 7, .generation = 2});
+    builder.threePhase("V");
+    builder.configuration().identification.setDateText = "26 Dec 29 16:11:17";
+    builder.configuration().identification.comments = "Northfield East send";
+    const QString shown = "2026 Dec 29 16:11:17";
+    const auto present = [this] { return view().presentItem()->text(1); };
+    const auto reconnect = [this] {
+        document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+        connection.Disconnect();
+        ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
+        document.UpdateAllViews(nullptr, keelson::HintConnected);
+    };
+    sandbox().speedUpClock(20);
+    for (const char* zone : {"America/New_York", "Asia/Kolkata", "UTC"}) {
+        SCOPED_TRACE(zone);
+        sandbox().setTimeZone(zone);
+        // Written in the zone, as the editor writes it.
+        const QString path = file("northfield.vrs", builder.bytes());
+        ASSERT_TRUE(contentsOf(path).contains("SET_DATE=26 Dec 29 16:11:17"));
+        open();
+        select("northfield");
+        EXPECT_EQ(view().tree()->currentItem()->text(1), shown);
+        EXPECT_EQ(view().tree()->currentItem()->text(2), "Northfield East send");
+
+        // A load that is answered; in one zone, also one that is answered only after the link was given up and made
+        // again, and read back.
+        for (const bool late : {false, true}) {
+            if (late && std::string_view(zone) != "America/New_York")
+                continue;
+            if (late)
+                recorder.planFault("CNFGLDST", test::ReplyFault::Late);
+            select("northfield");
+            view().button(ConfigCommand::Load)->click();
+            EXPECT_EQ(view().tree()->currentItem()->text(1), shown);
+            if (late) {
+                recorder.resume();
+                reconnect();
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [] { return sandbox().prompts.texts().filter("did not confirm before the link").size() > 0; },
+                    5000));
+            }
+            ASSERT_EQ(recorderSettings(), contentsOf(path));
+            EXPECT_EQ(present(), shown);
+            EXPECT_EQ(view().presentItem()->text(2), "Northfield East send");
+            reconnect();
+            EXPECT_EQ(present(), shown);
+        }
+
+        // A later connect opens the manager afresh.
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
+        connection.Disconnect();
+        open();
+        EXPECT_EQ(present(), shown);
+        select("northfield");
+        EXPECT_EQ(view().tree()->currentItem()->text(1), shown);
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
+        connection.Disconnect();
+        ASSERT_TRUE(replaceFile(recorder.localPath("/system/active.vcs"), "NoCh\r\n[END]\r\n"));
+        sandbox().prompts.messages.clear();
     }
 }
 
