@@ -54,12 +54,14 @@ public:
         const linkwell::UnansweredWatch watch;
         const linkwell::Result sent = m_service->PutSettingsFile(path);
         m_unanswered = watch.seen();
-        m_putUnanswered = m_unanswered;
+        m_cancelledAfterUpload = sent == linkwell::result::Cancelled && m_service->mSettingsSent;
+        m_putUnanswered = m_unanswered || m_cancelledAfterUpload;
         return sent;
     }
-    /// The settings themselves went out and got no answer, as against the question before them.
+    /// The settings themselves went out and were not confirmed, as against the question before them.
     bool putWentUnanswered() const { return m_putUnanswered; }
     bool wentUnanswered() const override { return m_unanswered; }
+    bool cancelledAfterUpload() const override { return m_cancelledAfterUpload; }
     void settingsSending() override
     {
         if (document())
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<linkwell::cIEDconfig> m_service;
     bool m_unanswered = false;
     bool m_putUnanswered = false;
+    bool m_cancelledAfterUpload = false;
 };
 
 /// The settings of a send that went unanswered.

@@ -195,7 +195,13 @@ LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const Co
         const int oldRate = target.sampleRate();
         target.settingsSending();
         const linkwell::Result sent = target.putSettingsFile(entry.path());
-        if (sent == linkwell::result::Cancelled) {
+        if (sent == linkwell::result::Cancelled && target.cancelledAfterUpload()) {
+            tell("The wait for the IED was cancelled before it confirmed the new settings: it may or may not have "
+                 "taken them. The configuration manager reads them back when it next opens or the IED is connected "
+                 "again.",
+                 Icon::Warning);
+            outcome = LoadOutcome::Unanswered;
+        } else if (sent == linkwell::result::Cancelled) {
             outcome = LoadOutcome::Cancelled;
         } else if (sent != linkwell::result::Ok && target.wentUnanswered()) {
             tell("The IED stopped answering before it confirmed the new settings: it may or may not have taken "
