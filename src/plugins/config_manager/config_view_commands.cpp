@@ -82,6 +82,8 @@ private:
 /// The settings of a send that went unanswered.
 struct UnconfirmedSend {
     QByteArray sent;
+    /// The user cancelled the wait; else the link was lost.
+    bool cancelled = false;
 };
 
 } // namespace
@@ -108,13 +110,12 @@ void cConfigMgrLHSView::checkUnconfirmedSend()
         linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(recorder, std::move(*send));
         return;
     }
+    const QString unconfirmed = QString("The new settings that the IED did not confirm before %1 were ")
+                                    .arg(send->cancelled ? "the wait was cancelled" : "the link was lost");
     if (holdsEverySetting(*present, send->sent))
-        prompts::show({.text = "The new settings that the IED did not confirm before the link was lost were taken: "
-                               "the IED holds them.",
-                       .icon = prompts::Icon::Information});
+        prompts::show({.text = unconfirmed + "taken: the IED holds them.", .icon = prompts::Icon::Information});
     else
-        prompts::warn("The new settings that the IED did not confirm before the link was lost were not taken: the "
-                      "IED holds other settings. Load them again to send them.");
+        prompts::warn(unconfirmed + "not taken: the IED holds other settings. Load them again to send them.");
 }
 
 void cConfigMgrLHSView::openInEditor(const QString& path, bool fromIED)
@@ -198,7 +199,8 @@ void cConfigMgrLHSView::OnConfigmgrLoadToIED()
     // Read back after the next connect; the file as it was sent, since the user may change it meanwhile.
     if (outcome == LoadOutcome::Unanswered && target.putWentUnanswered()) {
         if (std::optional<QByteArray> sent = readFile(path))
-            linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(device(), {std::move(*sent)});
+            linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(device(),
+                                                                {std::move(*sent), target.cancelledAfterUpload()});
     }
     if (cConfigMgrLocalConfig* entry = m_list.find(path); entry && itemOf(path))
         SetLocalItemStrings(*itemOf(path), *entry);

@@ -379,8 +379,8 @@ TEST_F(ConfigManager, ACancelledWaitForTheNewSettingsIsNoFailureAndTheyAreReadBa
     ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
     document.UpdateAllViews(nullptr, keelson::HintConnected);
     EXPECT_TRUE(QTest::qWaitFor([] { return !sandbox().prompts.texts().isEmpty(); }, 5000));
-    EXPECT_EQ(sandbox().prompts.texts(), QStringList("The new settings that the IED did not confirm before the link "
-                                                     "was lost were taken: the IED holds them."));
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList("The new settings that the IED did not confirm before the "
+                                                     "wait was cancelled were taken: the IED holds them."));
     closeAndDisconnect();
 }
 
