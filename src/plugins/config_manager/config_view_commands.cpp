@@ -207,13 +207,20 @@ void cConfigMgrLHSView::OnConfigmgrLoadToIED()
     UpdateFromRemoteNode();
 }
 
-void cConfigMgrLHSView::sendOnStart()
+bool cConfigMgrLHSView::sendOnStart()
 {
     const Busy busy(*this);
     RecorderTarget target(this, m_link.get());
-    setkeeper::sendOnStart(GetDocument()->GetCurrentConfigFilename(), target, [this](const QString& question) {
+    const QString path = GetDocument()->GetCurrentConfigFilename();
+    // As it was sent: the user may lose the file at the question.
+    std::optional<QByteArray> sent = readFile(path);
+    setkeeper::sendOnStart(path, target, [this](const QString& question) {
         return keelson::cVerifyDlg(question, "Yes, save it", "No, lose it", this).exec() == QDialog::Accepted;
     });
+    if (isDestroyed() || !target.putWentUnanswered() || !sent)
+        return false;
+    linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(device(), {std::move(*sent), target.cancelledAfterUpload()});
+    return true;
 }
 
 void cConfigMgrLHSView::OnConfigmgrCopy()

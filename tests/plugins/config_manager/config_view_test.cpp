@@ -384,6 +384,25 @@ TEST_F(ConfigManager, ACancelledWaitForTheNewSettingsIsNoFailureAndTheyAreReadBa
     closeAndDisconnect();
 }
 
+TEST_F(ConfigManager, TheEditorsSendLeftUnansweredIsReadBackAfterTheNextConnect)
+{
+    const QString sent = openForALateSend(configurationBytes(7, 2));
+    closeAndDisconnect();
+    // The editor opens the manager to send the file that it saved.
+    document.mLaunchMode = 1;
+    document.SetCurrentConfigFilename(sent);
+    open();
+    document.mLaunchMode = 0;
+    ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
+    recorder.resume();
+    ASSERT_EQ(recorderSettings(), contentsOf(sent));
+    sandbox().prompts.messages.clear();
+    open();
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList("The new settings that the IED did not confirm before the link "
+                                                     "was lost were taken: the IED holds them."));
+    closeAndDisconnect();
+}
+
 TEST_F(ConfigManager, EditingThePresentSettingsAsksBeforeReplacingAnotherFileOfTheirName)
 {
     const QString mine = file("active.vcs", configurationBytes(7, 2, 50));
