@@ -75,6 +75,7 @@ QString valueText(unsigned value)
 
 QString valueText(double value)
 {
+    static_assert(writtenFloatDigits == 7, "the pattern below writes seven digits");
     return format("%.7g", value);
 }
 

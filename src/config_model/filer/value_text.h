@@ -15,6 +15,9 @@ struct uIPAddress {
     bool operator==(const uIPAddress&) const = default;
 };
 
+/// The significant digits that a number of a settings file is written with.
+inline constexpr int writtenFloatDigits = 7;
+
 /// Reading never fails: a text that is no number gives 0.
 template <typename Value>
 Value valueFromText(const QString& text)

@@ -1,7 +1,8 @@
 #include "device_comms/services/ied_config.h"
 
 #include "console_framework/core/ied_def.h"
-#include "console_framework/ui/dialogs/delay_dlg.h"
+#include "console_framework/ui/console_notice.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/block_exchange.h"
 #include "device_comms/link/link_errors.h"
 #include "device_comms/services/settings_info.h"
@@ -82,6 +83,7 @@ Result cIEDconfig::PutSettingsFile(const QString& localPath)
     if (RequestSecurityLevel(eSecurityLevel::Change) < eSecurityLevel::Change)
         return result::NoFileAccess;
 
+    mSettingsSent = false;
     SettingsFileLocation file;
     if (const Result failure = readBlock(file, pbGetNewFile))
         return failure;
@@ -97,8 +99,12 @@ Result cIEDconfig::PutSettingsFile(const QString& localPath)
 
 Result cIEDconfig::UseNewSettings()
 {
-    const keelson::cDelayDlg wait("Please Wait", "Instructing IED to use new settings");
-    return instruct(pbLoadSettings);
+    // The recorder may take minutes over it: the window counts the wait, and its Cancel stops only the wait.
+    cAnswerWait wait(keelson::mainWindow(), "Please Wait", "Instructing IED to use new settings");
+    const Result used = instruct(pbLoadSettings);
+    const bool cancelled = used != result::Ok && wait.isCancelled();
+    wait.end();
+    return cancelled ? Result(result::Cancelled) : used;
 }
 
 Result cIEDconfig::GetSettingsInfo(sICSettingsInfo& info)

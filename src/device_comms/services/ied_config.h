@@ -16,7 +16,8 @@ public:
     /// An empty path becomes the recorder's name for the file, in the definition's configurations folder.
     Result GetSettingsFile(const keelson::cIEDDef& definition, QString& localPath);
     /// Uploads the file and has the recorder use it. `NoFileAccess` when the user lacks the CHANGE level; a failed
-    /// upload gives `PutFile`'s result, `Cancelled` only for the user's cancel.
+    /// upload gives `PutFile`'s result, `Cancelled` only for the user's cancel: after the upload (`mSettingsSent`),
+    /// the recorder may still take the file into use.
     Result PutSettingsFile(const QString& localPath);
     Result GetSettingsInfo(sICSettingsInfo& info);
 
@@ -32,7 +33,7 @@ public:
     /// Writes the result of each part back into `settings`.
     Result SetRecTrendSettings(sICRecTrendParams& settings);
 
-    /// A settings file has been uploaded, whether or not the recorder then took it.
+    /// The last send's file has been uploaded, whether or not the recorder then took it.
     bool mSettingsSent = false;
 
 private:

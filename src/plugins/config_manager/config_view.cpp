@@ -128,15 +128,15 @@ void cConfigMgrLHSView::OnInitialUpdate()
         return;
     }
     m_link.join();
-    if (isConnected() && doc->launchMode() == 1)
-        sendOnStart();
+    // A send left in doubt is read back after the next connect, not while the recorder may still be at it.
+    const bool inDoubt = isConnected() && doc->launchMode() == 1 && sendOnStart();
     if (isDestroyed())
         return;
     FillTreeCtrl();
     m_root->setExpanded(true);
     m_saved->setExpanded(true);
     SelectCfgByName(doc->GetCurrentConfigFilename());
-    if (isConnected())
+    if (isConnected() && !inDoubt)
         checkUnconfirmedSend();
     if (isDestroyed())
         return;

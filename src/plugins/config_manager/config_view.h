@@ -115,7 +115,8 @@ private:
     void OnConfigmgrNew();
     void OnConfigmgrRefresh();
     void openInEditor(const QString& path, bool fromIED);
-    void sendOnStart();
+    /// True when the recorder may or may not have taken the file: it is read back after the next connect.
+    bool sendOnStart();
     /// Once connected: tells whether settings sent without an answer before the link was lost are on the recorder.
     void checkUnconfirmedSend();
     /// The link has come back while the manager is open: the read-back waits until no command runs.

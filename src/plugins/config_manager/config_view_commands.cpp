@@ -54,12 +54,14 @@ public:
         const linkwell::UnansweredWatch watch;
         const linkwell::Result sent = m_service->PutSettingsFile(path);
         m_unanswered = watch.seen();
-        m_putUnanswered = m_unanswered;
+        m_cancelledAfterUpload = sent == linkwell::result::Cancelled && m_service->mSettingsSent;
+        m_putUnanswered = m_unanswered || m_cancelledAfterUpload;
         return sent;
     }
-    /// The settings themselves went out and got no answer, as against the question before them.
+    /// The settings themselves went out and were not confirmed, as against the question before them.
     bool putWentUnanswered() const { return m_putUnanswered; }
     bool wentUnanswered() const override { return m_unanswered; }
+    bool cancelledAfterUpload() const override { return m_cancelledAfterUpload; }
     void settingsSending() override
     {
         if (document())
@@ -74,11 +76,14 @@ private:
     std::shared_ptr<linkwell::cIEDconfig> m_service;
     bool m_unanswered = false;
     bool m_putUnanswered = false;
+    bool m_cancelledAfterUpload = false;
 };
 
 /// The settings of a send that went unanswered.
 struct UnconfirmedSend {
     QByteArray sent;
+    /// The user cancelled the wait; else the link was lost.
+    bool cancelled = false;
 };
 
 } // namespace
@@ -105,13 +110,12 @@ void cConfigMgrLHSView::checkUnconfirmedSend()
         linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(recorder, std::move(*send));
         return;
     }
+    const QString unconfirmed = QString("The new settings that the IED did not confirm before %1 were ")
+                                    .arg(send->cancelled ? "the wait was cancelled" : "the link was lost");
     if (holdsEverySetting(*present, send->sent))
-        prompts::show({.text = "The new settings that the IED did not confirm before the link was lost were taken: "
-                               "the IED holds them.",
-                       .icon = prompts::Icon::Information});
+        prompts::show({.text = unconfirmed + "taken: the IED holds them.", .icon = prompts::Icon::Information});
     else
-        prompts::warn("The new settings that the IED did not confirm before the link was lost were not taken: the "
-                      "IED holds other settings. Load them again to send them.");
+        prompts::warn(unconfirmed + "not taken: the IED holds other settings. Load them again to send them.");
 }
 
 void cConfigMgrLHSView::openInEditor(const QString& path, bool fromIED)
@@ -195,20 +199,28 @@ void cConfigMgrLHSView::OnConfigmgrLoadToIED()
     // Read back after the next connect; the file as it was sent, since the user may change it meanwhile.
     if (outcome == LoadOutcome::Unanswered && target.putWentUnanswered()) {
         if (std::optional<QByteArray> sent = readFile(path))
-            linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(device(), {std::move(*sent)});
+            linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(device(),
+                                                                {std::move(*sent), target.cancelledAfterUpload()});
     }
     if (cConfigMgrLocalConfig* entry = m_list.find(path); entry && itemOf(path))
         SetLocalItemStrings(*itemOf(path), *entry);
     UpdateFromRemoteNode();
 }
 
-void cConfigMgrLHSView::sendOnStart()
+bool cConfigMgrLHSView::sendOnStart()
 {
     const Busy busy(*this);
     RecorderTarget target(this, m_link.get());
-    setkeeper::sendOnStart(GetDocument()->GetCurrentConfigFilename(), target, [this](const QString& question) {
+    const QString path = GetDocument()->GetCurrentConfigFilename();
+    // As it was sent: the user may lose the file at the question.
+    std::optional<QByteArray> sent = readFile(path);
+    setkeeper::sendOnStart(path, target, [this](const QString& question) {
         return keelson::cVerifyDlg(question, "Yes, save it", "No, lose it", this).exec() == QDialog::Accepted;
     });
+    if (isDestroyed() || !target.putWentUnanswered() || !sent)
+        return false;
+    linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(device(), {std::move(*sent), target.cancelledAfterUpload()});
+    return true;
 }
 
 void cConfigMgrLHSView::OnConfigmgrCopy()

@@ -3,6 +3,7 @@
 
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/console_notice.h"
+#include "console_framework/ui/dialogs/progress_dlg.h"
 #include "device_comms/blocks/settings_blocks.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/files.h"
@@ -20,8 +21,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
 
 namespace zek::setkeeper {
 namespace {
@@ -110,6 +114,23 @@ struct ConfigManager : testing::Test {
         return rows;
     }
     QByteArray recorderSettings() { return contentsOf(recorder.localPath("/system/active.vcs")); }
+    /// The manager open on "seven", whose "use new settings" the recorder carries out and answers only after
+    /// `resume`; the file's path.
+    QString openForALateSend(const QByteArray& contents)
+    {
+        const QString sent = file("seven.vrs", contents);
+        sandbox().speedUpClock(20);
+        open();
+        select("seven");
+        recorder.planFault("CNFGLDST", test::ReplyFault::Late);
+        return sent;
+    }
+    void closeAndDisconnect()
+    {
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
+        connection.Disconnect();
+    }
 
     test::RunningSkiffer skiffer;
     test::SimRecorder recorder;
@@ -355,6 +376,102 @@ TEST_F(ConfigManager, ThePresentSettingsShowTheRecordersDateAsItReadsAfterALoadA
     }
 }
 
+TEST_F(ConfigManager, ALinkGivenBackWhileTheSendStillWaitsIsReadBackOnceTheSendHasEnded)
+{
+    const QString sent = openForALateSend(configurationBytes(7, 2));
+    // The link is given up and made again while the request that went unanswered is still on the stack.
+    bool given = false;
+    linkwell::cCommBase::SetUnansweredHandler([this, &given] {
+        if (std::exchange(given, true))
+            return;
+        document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+        connection.Disconnect();
+        recorder.resume();
+        ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
+        document.UpdateAllViews(nullptr, keelson::HintConnected);
+    });
+    const auto noHandler = qScopeGuard([] { linkwell::cCommBase::SetUnansweredHandler({}); });
+    view().button(ConfigCommand::Load)->click();
+    EXPECT_TRUE(QTest::qWaitFor([] { return sandbox().prompts.texts().size() >= 2; }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList({"The IED stopped answering before it confirmed the new settings: it may or may not have "
+                           "taken them. The configuration manager reads them back once the IED is connected again.",
+                           "The new settings that the IED did not confirm before the link was lost were taken: the "
+                           "IED holds them."}));
+    EXPECT_EQ(recorderSettings(), contentsOf(sent));
+    closeAndDisconnect();
+}
+
+TEST_F(ConfigManager, ACancelledWaitForTheNewSettingsIsNoFailureAndTheyAreReadBackOnceTheLinkIsBack)
+{
+    const QString sent = openForALateSend(configurationBytes(7, 2));
+    // The user waits out the line's own pauses, then cancels the counting window.
+    QString counted;
+    user.stop();
+    QTimer cancel;
+    cancel.callOnTimeout([&counted] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* wait = qobject_cast<keelson::cProgressDlg*>(window);
+            if (wait && wait->isVisible() && !wait->isCancelled() && counted.isEmpty()) {
+                const auto* label = wait->findChild<QLabel*>();
+                if (label && label->text().contains("Waiting for the IED to answer")) {
+                    counted = label->text();
+                    wait->reject();
+                }
+            }
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            dialog && !qobject_cast<keelson::cProgressDlg*>(dialog))
+            dialog->accept();
+    });
+    cancel.start(2ms);
+    view().button(ConfigCommand::Load)->click();
+    cancel.stop();
+    user.start(2ms);
+    EXPECT_TRUE(counted.startsWith("Instructing IED to use new settings")) << qPrintable(counted);
+    EXPECT_EQ(sandbox().prompts.texts().filter("New settings upload failed").size(), 0);
+    EXPECT_EQ(sandbox()
+                  .prompts.texts()
+                  .filter("The wait for the IED was cancelled before it confirmed the new "
+                          "settings: it may or may not have taken them.")
+                  .size(),
+              1)
+        << qPrintable(sandbox().prompts.texts().join('\n'));
+
+    // The recorder was only slow: it takes them, and the next connect reads them back.
+    recorder.resume();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorderSettings() == contentsOf(sent); }, 5000));
+    document.UpdateAllViews(nullptr, keelson::HintDisconnected);
+    connection.Disconnect();
+    sandbox().prompts.messages.clear();
+    ASSERT_TRUE(connection.Connect(linkwell::eConnectMode::Network, nullptr, recorder.address(), nullptr));
+    document.UpdateAllViews(nullptr, keelson::HintConnected);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !sandbox().prompts.texts().isEmpty(); }, 5000));
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList("The new settings that the IED did not confirm before the "
+                                                     "wait was cancelled were taken: the IED holds them."));
+    closeAndDisconnect();
+}
+
+TEST_F(ConfigManager, TheEditorsSendLeftUnansweredIsReadBackAfterTheNextConnect)
+{
+    const QString sent = openForALateSend(configurationBytes(7, 2));
+    closeAndDisconnect();
+    // The editor opens the manager to send the file that it saved.
+    document.mLaunchMode = 1;
+    document.SetCurrentConfigFilename(sent);
+    open();
+    document.mLaunchMode = 0;
+    ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
+    recorder.resume();
+    ASSERT_EQ(recorderSettings(), contentsOf(sent));
+    sandbox().prompts.messages.clear();
+    open();
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList("The new settings that the IED did not confirm before the link "
+                                                     "was lost were taken: the IED holds them."));
+    closeAndDisconnect();
+}
+
 TEST_F(ConfigManager, EditingThePresentSettingsAsksBeforeReplacingAnotherFileOfTheirName)
 {
     const QString mine = file("active.vcs", configurationBytes(7, 2, 50));
@@ -555,9 +672,9 @@ TEST_F(RecordingContinuously, AnUploadRefusedForAnotherChannelCountSaysWhichReco
     select("eighteen");
     sandbox().prompts.answers = {Answer::Ok};
     view().button(ConfigCommand::Load)->click();
-    EXPECT_TRUE(sandbox().prompts.texts().contains(
-        "New settings upload failed:\nSetting file is configured for 18 channel recorder\nbut the IED indicates that "
-        "it is configured as 36 channel recorder"))
+    EXPECT_TRUE(sandbox().prompts.texts().contains("New settings upload failed:\nSetting file is configured for 18 "
+                                                   "channel recorder\nbut the IED indicates that "
+                                                   "it is configured as 36 channel recorder"))
         << sandbox().prompts.texts().join(" | ").toStdString();
 }
 

@@ -1,6 +1,7 @@
 #include "plugins/config_manager/core/config_files.h"
 
 #include "config_model/config_file_name.h"
+#include "config_model/filer/value_text.h"
 #include "config_model/rules/settings_version.h"
 #include "config_model/rules/user_settings.h"
 #include "error_handler/bridgedeck_mishap.h"
@@ -12,7 +13,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 namespace zek::setkeeper {
 
@@ -230,6 +234,31 @@ std::optional<Profile> asWritten(const voran::CVoranCfg* configuration, int vers
     return written ? std::optional(Profile::fromBytes(*written)) : std::nullopt;
 }
 
+/// Significant digits of the shortest text that gives the number back.
+int significantDigits(double number)
+{
+    QString digits = QString::number(number, 'g', QLocale::FloatingPointShortest);
+    digits.truncate(digits.indexOf('e') < 0 ? digits.size() : digits.indexOf('e'));
+    digits.remove('-').remove('.');
+    while (digits.startsWith('0'))
+        digits.remove(0, 1);
+    return int(digits.size());
+}
+
+/// Numbers that the file's seven digits make alike differ where the value sent gives more digits than that: a
+/// recorder may hold them apart.
+bool sameToTheDigitsSent(const QString& held, const QString& sent)
+{
+    bool heldIsNumber = false;
+    bool sentIsNumber = false;
+    const double heldNumber = held.trimmed().toDouble(&heldIsNumber);
+    const double sentNumber = sent.trimmed().toDouble(&sentIsNumber);
+    if (!heldIsNumber || !sentIsNumber)
+        return true;
+    const int digits = std::max(voran::writtenFloatDigits, significantDigits(sentNumber));
+    return QString::number(heldNumber, 'g', digits) == QString::number(sentNumber, 'g', digits);
+}
+
 } // namespace
 
 bool holdsEverySetting(QByteArrayView recorder, QByteArrayView sent)
@@ -250,8 +279,9 @@ bool holdsEverySetting(QByteArrayView recorder, QByteArrayView sent)
             // A key that the recorder's file lacks would be read as its default: no sign that the change is there.
             const std::optional<QString> held = recorderText.value(section, key);
             const std::optional<QString> read = sentRead ? sentRead->value(section, key) : std::nullopt;
-            const bool same =
-                held && (read ? recorderRead->value(section, key) == read : held == sentText.value(section, key));
+            const bool same = held && (read ? recorderRead->value(section, key) == read &&
+                                                  sameToTheDigitsSent(*held, *sentText.value(section, key))
+                                            : held == sentText.value(section, key));
             if (!same)
                 return false;
         }

@@ -20,6 +20,11 @@ constexpr int commVersionWithCDRInfo = 204;
 constexpr char incompatibleCaption[] = "Incompatible Config Version";
 constexpr char uploadFailed[] = "New settings upload failed\n";
 constexpr char inPlace[] = "New settings in place and being used\n";
+constexpr char unansweredUnconfirmed[] =
+    "The IED stopped answering before it confirmed the new settings: it may or may not have taken them.";
+constexpr char cancelledUnconfirmed[] =
+    "The wait for the IED was cancelled before it confirmed the new settings: it may or may "
+    "not have taken them.";
 
 bool agreed(const QString& text, const QString& caption = {}, Icon icon = Icon::Question)
 {
@@ -195,11 +200,17 @@ LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const Co
         const int oldRate = target.sampleRate();
         target.settingsSending();
         const linkwell::Result sent = target.putSettingsFile(entry.path());
-        if (sent == linkwell::result::Cancelled) {
+        if (sent == linkwell::result::Cancelled && target.cancelledAfterUpload()) {
+            tell(QString(cancelledUnconfirmed) + " The configuration manager reads them back when it next opens or "
+                                                 "the IED is connected again.",
+                 Icon::Warning);
+            outcome = LoadOutcome::Unanswered;
+        } else if (sent == linkwell::result::Cancelled) {
             outcome = LoadOutcome::Cancelled;
         } else if (sent != linkwell::result::Ok && target.wentUnanswered()) {
-            tell("The IED stopped answering before it confirmed the new settings: it may or may not have taken "
-                 "them. The configuration manager reads them back once the IED is connected again.",
+            tell(QString(unansweredUnconfirmed) +
+                     " The configuration manager reads them back once the IED is connected "
+                     "again.",
                  Icon::Warning);
             outcome = LoadOutcome::Unanswered;
         } else if (sent != linkwell::result::Ok) {
@@ -225,20 +236,24 @@ void HandleSampleRate(int oldRate, int newRate, LoadTarget& target)
 bool sendOnStart(const QString& path, LoadTarget& target, const std::function<bool(const QString&)>& ask)
 {
     linkwell::Result sent = target.putSettingsFile(path);
-    // An upload that the user cancelled is not sent again unasked, and is no failure to log.
-    if (sent != linkwell::result::Ok && sent != linkwell::result::Cancelled)
+    // An upload that the user cancelled is not sent again unasked, and is no failure to log; nor is one that the
+    // recorder may have taken.
+    const auto inDoubt = [&target] { return target.wentUnanswered() || target.cancelledAfterUpload(); };
+    if (sent != linkwell::result::Ok && sent != linkwell::result::Cancelled && !inDoubt())
         sent = target.putSettingsFile(path);
     if (sent == linkwell::result::Ok) {
         tell(inPlace, Icon::Information);
         return false;
     }
     // Logged only: the question below says the same.
-    if (sent != linkwell::result::Cancelled)
+    if (sent != linkwell::result::Cancelled && !inDoubt())
         mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotSend, /*log*/ true,
                                   /*throws*/ false, /*display*/ false);
-    const QString question = "Could not send configuration to IED\nShould it be saved to the database as " + path +
-                             "\nTHIS WILL REPLACE ANY SETTING FILE WITH THE SAME NAME";
-    return ask(question);
+    const QString failure = target.cancelledAfterUpload() ? QString(cancelledUnconfirmed) + "\nShould they"
+                            : target.wentUnanswered()     ? QString(unansweredUnconfirmed) + "\nShould they"
+                                                          : QString("Could not send configuration to IED\nShould it");
+    return ask(failure + " be saved to the database as " + path +
+               "\nTHIS WILL REPLACE ANY SETTING FILE WITH THE SAME NAME");
 }
 
 } // namespace zek::setkeeper

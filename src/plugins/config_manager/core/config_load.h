@@ -34,10 +34,12 @@ public:
     /// The last request got no answer, which is no refusal: the recorder may have carried it out, and the link is
     /// lost.
     virtual bool wentUnanswered() const { return false; }
+    /// The user cancelled the wait for the recorder after the file had gone: it may still take it into use.
+    virtual bool cancelledAfterUpload() const { return false; }
 };
 
-/// How a load ends; every value but `Loaded` stops it early. `Unanswered`: the recorder stopped answering, and what
-/// it holds is not known.
+/// How a load ends; every value but `Loaded` stops it early. `Unanswered`: the recorder stopped answering, or the
+/// wait for it was cancelled after the file had gone, and what it holds is not known.
 enum class LoadOutcome {
     Loaded = 0,
     UploadFailed = 1,

@@ -49,9 +49,13 @@ TEST(SettingsReadBack, AValueIsTheSameInAnyFormThatTheConfigurationReadsAlikeAnd
         {"ANALOG_INPUT1-1", "FULL_SCALE", "138", "138.1", false},
         {"ANALOG_INPUT1-1", "FULL_SCALE", "138", "1380", false},
         {"ANALOG_INPUT1-1", "PRI_1", "0.069", "6.9E-2", true},
-        {"ANALOG_INPUT1-1", "PRI_1", "0.069", "0.06900000001", true},
         {"ANALOG_INPUT1-1", "PRI_1", "0.069", "0.0690001", false},
         {"ANALOG_INPUT1-1", "PRI_1", "0.069", "-0.069", false},
+        // Digits beyond the seven count where the file sent gives them: a recorder may hold the difference.
+        {"ANALOG_INPUT1-1", "PRI_1", "0.1234567", "0.1234568", false},
+        {"ANALOG_INPUT1-1", "PRI_1", "0.12345674", "0.12345671", false},
+        {"ANALOG_INPUT1-1", "PRI_1", "0.12345674", "0.123456740", true},
+        {"ANALOG_INPUT1-1", "PRI_1", "1234.5674", "1234.5671", false},
         {"LIMITS", "EI_CHATTER_WINDOW", "480", "+480", true},
         {"LIMITS", "EI_CHATTER_WINDOW", "480", "00480", true},
         {"LIMITS", "EI_CHATTER_WINDOW", "480", "481", false},
@@ -63,6 +67,9 @@ TEST(SettingsReadBack, AValueIsTheSameInAnyFormThatTheConfigurationReadsAlikeAnd
         {"ANALOG_INPUT1-1", "DESC", "Bus A", "Bus A  ", true},
         {"ANALOG_INPUT1-1", "DESC", "Bus A", "bus a", false},
         {"ANALOG_INPUT1-1", "DESC", "Bus A", "Bus B", false},
+        {"ANALOG_INPUT1-1", "DESC", "Nordstr\xF8m", "Nordstr?m", false},
+        {"ANALOG_INPUT1-1", "DESC", "Nordstr\xC3\xB8m \xCE\xA9", "Nordstr\xC3\xB8m ?", false},
+        {"ANALOG_INPUT1-1", "DESC", "Nordstr\xC3\xB8m \xCE\xA9", "Nordstr\xC3\xB8m \xCE\xA9", true},
         {"ELEMENT1-1", "NAME", "Line1", "LINE1", false},
         // A key that the configuration does not know is compared as it stands.
         {"LIMITS", "NEWER_KEY", "5", "5", true},
@@ -76,6 +83,10 @@ TEST(SettingsReadBack, AValueIsTheSameInAnyFormThatTheConfigurationReadsAlikeAnd
         EXPECT_EQ(holdsEverySetting(recorder, sent), each.same);
         EXPECT_EQ(holdsEverySetting(sent, recorder), each.same) << "the other way round";
     }
+    // More digits on the recorder's side than were sent are its own form of the value; fewer may be another value.
+    const auto pri = [&file](const char* value) { return withValue(file, "ANALOG_INPUT1-1", "PRI_1", value); };
+    EXPECT_TRUE(holdsEverySetting(pri("0.06900000001"), pri("0.069")));
+    EXPECT_FALSE(holdsEverySetting(pri("0.069"), pri("0.06900000001")));
 }
 
 TEST(SettingsReadBack, AKeyThatTheRecorderLacksOrASectionThatTheConfigurationCannotReadIsNoProofOfTheChange)
@@ -94,6 +105,11 @@ TEST(SettingsReadBack, AKeyThatTheRecorderLacksOrASectionThatTheConfigurationCan
     EXPECT_TRUE(holdsEverySetting(both, both));
     EXPECT_FALSE(holdsEverySetting(withValue(both, "LIMITS", "EI_CHATTER_WINDOW", "480.0"), both));
     EXPECT_FALSE(holdsEverySetting(withValue(both, "LIMITS", "EI_CHATTER_WINDOW", "481"), both));
+    // So it is when only the recorder's file has such a section.
+    QByteArray recorders = sent;
+    recorders.replace("[LIMITS]", unknown);
+    EXPECT_TRUE(holdsEverySetting(recorders, sent));
+    EXPECT_FALSE(holdsEverySetting(withValue(recorders, "LIMITS", "EI_CHATTER_WINDOW", "480.0"), sent));
 }
 
 } // namespace

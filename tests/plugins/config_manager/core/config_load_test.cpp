@@ -36,9 +36,11 @@ public:
     void settingsSending() override { ++hints; }
     void sampleRateChanged() override { ++rateChanges; }
     bool wentUnanswered() const override { return unanswered; }
+    bool cancelledAfterUpload() const override { return cancelledAfterTheFile; }
 
     bool connected = true;
     bool unanswered = false;
+    bool cancelledAfterTheFile = false;
     int recorderGeneration = 2;
     int frequency = 60;
     int version = 7;
@@ -172,27 +174,41 @@ TEST(Load, OffersOnlyTheRecordersFamilyAndEditsOnlySupportedVersions)
 TEST(Load, SendOnStartTriesTwiceAndThenOffersToKeepTheFile)
 {
     const QString path = configurationFile("edited.vrs", {.version = 7, .generation = 2});
-    FakeRecorder recorder;
-    recorder.refusal = linkwell::result::Refused;
-    QString asked;
-    EXPECT_FALSE(sendOnStart(path, recorder, [&](const QString& question) {
-        asked = question;
-        return false;
-    }));
-    EXPECT_EQ(recorder.puts, 2);
-    EXPECT_TRUE(asked.startsWith("Could not send configuration to IED\n"));
-    EXPECT_TRUE(QFileInfo::exists(path)) << "\"No, lose it\" deletes nothing";
-
-    // An upload that the user cancelled is not sent again before the question.
-    recorder.refusal = linkwell::result::Cancelled;
-    recorder.puts = 0;
-    asked.clear();
-    EXPECT_FALSE(sendOnStart(path, recorder, [&](const QString& question) {
-        asked = question;
-        return false;
-    }));
-    EXPECT_EQ(recorder.puts, 1);
-    EXPECT_FALSE(asked.isEmpty());
+    struct Case {
+        const char* name;
+        linkwell::Result refusal;
+        bool unanswered;
+        bool cancelledAfterTheFile;
+        int puts;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"refused", linkwell::result::Refused, false, false, 2, "Could not send configuration to IED\nShould it be "},
+        // An upload that the user cancelled is not sent again before the question.
+        {"cancelled", linkwell::result::Cancelled, false, false, 1, "Could not send configuration to IED\n"},
+        // Cancelled once the file had gone, or unanswered: the recorder may be using it, which is no failure to send.
+        {"cancelled after the file", linkwell::result::Cancelled, false, true, 1,
+         "The wait for the IED was cancelled before it confirmed the new settings: it may or may not have taken "
+         "them.\nShould they be saved to the database as "},
+        {"unanswered", linkwell::result::ReceiveFailed, true, false, 1,
+         "The IED stopped answering before it confirmed the new settings: it may or may not have taken them.\nShould "
+         "they be saved to the database as "},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        FakeRecorder recorder;
+        recorder.refusal = each.refusal;
+        recorder.unanswered = each.unanswered;
+        recorder.cancelledAfterTheFile = each.cancelledAfterTheFile;
+        QString asked;
+        EXPECT_FALSE(sendOnStart(path, recorder, [&](const QString& question) {
+            asked = question;
+            return false;
+        }));
+        EXPECT_EQ(recorder.puts, each.puts);
+        EXPECT_TRUE(asked.startsWith(each.question)) << qPrintable(asked);
+        EXPECT_TRUE(QFileInfo::exists(path)) << "\"No, lose it\" deletes nothing";
+    }
 }
 
 TEST(Edit, ThePresentSettingsReplaceADifferentFileOnlyWhenAllowed)
