@@ -86,8 +86,12 @@ void cBridgedeckFrame::closeEvent(QCloseEvent* event)
         m_exitRetry.start();
         return;
     }
+    auto* mainMenu = qobject_cast<cMainMenuFrame*>(worksheets().value(0));
+    if (mainMenu && !askToSaveBeforeExit(mainMenu->deviceList()))
+        return;
     m_exitWaiting = false;
-    if (auto* mainMenu = qobject_cast<cMainMenuFrame*>(worksheets().value(0)))
+    m_exitRetry.stop();
+    if (mainMenu)
         mainMenu->deviceList().OnConsoleNotice(ConsoleNotice::DisconnectBeforeExit);
     savePlacement();
 
@@ -97,6 +101,25 @@ void cBridgedeckFrame::closeEvent(QCloseEvent* event)
         return;
     cSystemDoc::SetMainMenuFrame(nullptr);
     event->accept();
+}
+
+bool cBridgedeckFrame::askToSaveBeforeExit(const cSelectIEDChild& deviceList)
+{
+    // The frames' own save questions come only on a live link, and the disconnect before their closes ends it: they
+    // are asked here, while a Yes can still save. A close that comes meanwhile waits for the answers.
+    if (m_askingToSave) {
+        m_exitWaiting = true;
+        m_exitRetry.start();
+        return false;
+    }
+    m_askingToSave = true;
+    const bool goesOn = cSystemDoc::get().AskToSaveBeforeExit([&] { return deviceList.isLinkLive(); });
+    m_askingToSave = false;
+    if (!goesOn) {
+        m_exitWaiting = false;
+        m_exitRetry.stop();
+    }
+    return goesOn;
 }
 
 void cBridgedeckFrame::customEvent(QEvent* event)

@@ -9,6 +9,8 @@ class QLabel;
 
 namespace zek::bridgedeck {
 
+class cSelectIEDChild;
+
 class cBridgedeckFrame : public Workbook {
     Q_OBJECT
 
@@ -35,6 +37,8 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
+    /// False when a frame keeps the console open.
+    bool askToSaveBeforeExit(const cSelectIEDChild& deviceList);
     void createStatusBar();
     void restorePlacement();
     void savePlacement() const;
@@ -43,6 +47,7 @@ private:
     QLabel* m_connectionPane = nullptr;
     bool m_closeEnabled = true;
     bool m_exitWaiting = false;
+    bool m_askingToSave = false;
     /// Tries the exit that waits again.
     QTimer m_exitRetry;
 };

@@ -289,6 +289,69 @@ TEST_F(ConsoleExit, ThatAFrameHeldUpAndAConnectGaveUpLeavesTheLostLinkAskedAgain
     EXPECT_FALSE(document().IsConnected());
 }
 
+/// A manager's view that holds unsaved edits and asks its own save question, with a Cancel, before the console
+/// exits.
+struct UnsavedView : RequestView {
+    bool askToSaveBeforeExit(const std::function<bool()>& linkLive) override
+    {
+        asked.push_back(linkLive() && GetDocument()->IsConnected());
+        return prompts::show({.text = "Save North?", .buttons = prompts::Buttons::YesNoCancel}) !=
+               prompts::Answer::Cancel;
+    }
+
+    /// Whether the link was live, for each time it was asked; kept past the view, which the exit deletes.
+    static inline std::vector<bool> asked;
+};
+
+// Before the link goes: a Cancel keeps the console open with its link, any other answer lets the exit go on, and a
+// link that a request has found lost is not asked about.
+TEST_F(Console, AnExitAsksTheFramesAboutUnsavedEditsWhileTheLinkIsLive)
+{
+    const struct {
+        const char* name;
+        std::vector<prompts::Answer> answers;
+        bool linkLost;
+        std::vector<const char*> told;
+    } cases[] = {
+        {"Yes", {prompts::Answer::Yes}, false, {"Save North?"}},
+        {"Cancel, then No", {prompts::Answer::Cancel, prompts::Answer::No}, false, {"Save North?", "Save North?"}},
+        {"lost during a request", {}, true, {"Not confirmed"}},
+    };
+    SimRecorder recorder;
+    defineDevice("North");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        start({plugInTemplate<TestFrame, UnsavedView>(PlugIn::UtilityMgr)});
+        toggleLink();
+        openManager("Utilities");
+        auto* view = dynamic_cast<UnsavedView*>(requestViewOf(window()));
+        ASSERT_TRUE(view);
+        UnsavedView::asked.clear();
+        sandbox().prompts.answers = {each.answers.begin(), each.answers.end()};
+        if (each.linkLost) {
+            // The close waits for the request, which finds the link lost meanwhile.
+            view->request([&] {
+                postConsoleNotice(ConsoleNotice::LinkLost);
+                EXPECT_FALSE(window().close());
+            });
+        } else {
+            EXPECT_FALSE(window().close());
+        }
+        if (each.answers.size() > 1) {
+            EXPECT_TRUE(window().isVisible());
+            EXPECT_FALSE(window().isExitWaiting());
+            runFor(300ms);
+            EXPECT_TRUE(document().IsConnected());
+            EXPECT_FALSE(window().close());
+        }
+        EXPECT_TRUE(runUntil([&] { return !window().isVisible(); }));
+        EXPECT_TRUE(runUntil([&] { return recorder.connectionCount() == 0; }));
+        EXPECT_THAT(UnsavedView::asked, testing::Each(true));
+        EXPECT_EQ(UnsavedView::asked.size(), each.answers.size());
+        EXPECT_THAT(takeMessages(), testing::ElementsAreArray(each.told));
+    }
+}
+
 TEST_F(Console, ThePaneSaysConnectingUntilTheRecorderAnswersAndNotConnectedOnceTheLinkIsGivenUp)
 {
     sandbox().speedUpClock(20);

@@ -211,5 +211,60 @@ TEST(UtilitiesRoad, ClosingTheConsoleDuringAStalledSaveLetsTheSaveTellItsEndAndT
     }
 }
 
+/// How a user ends the console: the main window's close, through the window manager, or the menu's Exit.
+enum class ExitBy { WindowClose, MenuExit };
+
+// Unsaved edits on a live link are asked about before the link goes, and the exit goes on whatever the answer.
+TEST(UtilitiesRoad, AnExitOnALiveLinkAsksThePagesOwnSaveQuestionFirst)
+{
+    const struct {
+        ExitBy exitBy;
+        QString answer; ///< A button's text, or a key
+        bool saved;
+        QString name; ///< Of the recorder, which the sandbox keeps from one case to the next
+    } cases[] = {{ExitBy::WindowClose, "Yes", true, "North Yard"},
+                 {ExitBy::MenuExit, "Yes", true, "South Yard"},
+                 {ExitBy::WindowClose, "No", false, "East Yard"},
+                 {ExitBy::MenuExit, "Escape", false, "West Yard"}};
+    for (const auto& [exitBy, answer, saved, name] : cases) {
+        SCOPED_TRACE(answer.toStdString() + (exitBy == ExitBy::WindowClose ? " to a window close" : " to Exit"));
+        SimRecorder recorder;
+        Desktop desktop;
+        QProcess& program = desktop.start(console);
+        addRecorder(desktop, recorder.address(), "VORAN R3 - 36 Channels", name);
+        connectRecorder(desktop);
+        desktop.doubleClick({.type = "item", .text = "Utilities"});
+        desktop.waitFor({.name = "stationName", .text = "Northfield"});
+        desktop.fill({.name = "stationName"}, "Northfield East");
+        if (exitBy == ExitBy::WindowClose) {
+            const Control main = desktop.waitFor({.type = "window", .text = "VORAN R3 Bridgedeck"});
+            desktop.xdotool({"windowactivate", "--sync", QString::number(main.windowId)});
+            desktop.press("alt+F4");
+        } else {
+            // The page stays in front: leaving it for the Main Menu's tab asks the same question by itself.
+            desktop.chooseMenu({"File", "Exit"});
+        }
+        desktop.waitFor(
+            {.text = "You have changed Unit Identification.  Would you like to save the changes to " + name + "?"});
+        EXPECT_EQ(desktop.findAll({.name = "connectionStatus", .text = "Connected"}).size(), 1U);
+        if (answer == "Escape")
+            desktop.press("Escape");
+        else
+            desktop.click({.text = answer});
+        const std::vector<std::string> told =
+            answerBoxes(desktop, "OK", [&](const auto&) { return program.state() == QProcess::NotRunning; });
+        EXPECT_THAT(told, testing::Each(testing::Not(testing::HasSubstr("Would you like to save"))));
+        EXPECT_EQ(desktop.waitForExit(program), 0);
+        const QByteArrayList sent = recorder.requestData("CNFGSUID");
+        if (saved)
+            EXPECT_THAT(sent,
+                        testing::Contains(testing::ResultOf(
+                            [](const QByteArray& data) { return keelson::sUnitIdent::fromBytes(data).stationName; },
+                            QString("Northfield East"))));
+        else
+            EXPECT_TRUE(sent.isEmpty());
+    }
+}
+
 } // namespace
 } // namespace zek::test

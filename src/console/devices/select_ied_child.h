@@ -39,6 +39,8 @@ public:
     void OnConsoleNotice(keelson::ConsoleNotice notice);
 
     bool IsDeviceConnected() const { return m_link.isOpen(); }
+    /// Whether the link is open and nothing has found it lost yet.
+    bool isLinkLive() const { return IsDeviceConnected() && !m_waitingNotice && !m_lostLinkRetry.isActive(); }
     /// Names the selected device in the status bar.
     void showCurrentDevice();
 

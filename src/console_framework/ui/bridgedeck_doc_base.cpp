@@ -55,17 +55,32 @@ void cBridgedeckDocBase::DeRegisterFrame(const cBridgedeckWorksheet* frame)
         mMainMenuFrame->IssueCloseCommand();
 }
 
-bool cBridgedeckDocBase::CloseRegisteredFrames()
+std::vector<QPointer<cBridgedeckWorksheet>> cBridgedeckDocBase::registeredFrames() const
 {
-    if (!mMainMenuFrame)
-        return false;
-
-    // Listed first, because closing one frame may change the register.
+    // Listed first, because closing one frame, or a wait inside one, may change the register.
     std::vector<QPointer<cBridgedeckWorksheet>> frames;
     for (const Slot& entry : m_slots) {
         if (entry.frame)
             frames.emplace_back(entry.frame);
     }
+    return frames;
+}
+
+bool cBridgedeckDocBase::AskToSaveBeforeExit(const std::function<bool()>& linkLive)
+{
+    for (const auto& frame : registeredFrames()) {
+        if (frame && !frame->isClosed() && linkLive() && !frame->askToSaveBeforeExit(linkLive))
+            return false;
+    }
+    return true;
+}
+
+bool cBridgedeckDocBase::CloseRegisteredFrames()
+{
+    if (!mMainMenuFrame)
+        return false;
+
+    const std::vector<QPointer<cBridgedeckWorksheet>> frames = registeredFrames();
     for (const auto& frame : frames) {
         if (frame && !frame->isClosed())
             frame->IssueCloseCommand();

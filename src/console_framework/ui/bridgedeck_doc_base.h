@@ -4,7 +4,11 @@
 #include "console_framework/ui/plug_in_document.h"
 #include "platform/ui/document.h"
 
+#include <QPointer>
+
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace zek::keelson {
 
@@ -36,6 +40,9 @@ public:
     void DeRegisterFrame(const cBridgedeckWorksheet* frame);
     /// Asks every registered frame to close; true when there was one.
     bool CloseRegisteredFrames();
+    /// Has every registered frame ask about its unsaved edits while `linkLive` holds; false when one keeps the
+    /// console open.
+    bool AskToSaveBeforeExit(const std::function<bool()>& linkLive);
 
     void RegisterConfigMgrFrame(cBridgedeckWorksheet* frame) { registerFrame(PlugIn::ConfigMgr, frame); }
     void RegisterRcdMgrFrame(cBridgedeckWorksheet* frame) { registerFrame(PlugIn::RecordMgr, frame); }
@@ -150,6 +157,8 @@ private:
 
     Slot& slot(PlugIn plugIn) { return m_slots[std::size_t(plugIn)]; }
     const Slot& slot(PlugIn plugIn) const { return m_slots[std::size_t(plugIn)]; }
+
+    std::vector<QPointer<cBridgedeckWorksheet>> registeredFrames() const;
 
     std::array<Slot, plugInCount> m_slots;
     QString m_title = "No IED Selected";

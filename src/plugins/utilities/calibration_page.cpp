@@ -177,9 +177,14 @@ bool cCalibrationView::wantsSave()
                           .buttons = prompts::Buttons::YesNo}) == prompts::Answer::Yes;
 }
 
+bool cCalibrationView::offerToSave()
+{
+    return !(m_initialized && m_modified && m_service.isConnected() && wantsSave() && !SaveCalibration());
+}
+
 void cCalibrationView::OnClose()
 {
-    if (m_initialized && m_modified && m_service.isConnected() && wantsSave() && !SaveCalibration()) {
+    if (!offerToSave()) {
         refuseClose();
         return;
     }

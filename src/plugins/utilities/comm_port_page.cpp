@@ -307,10 +307,15 @@ void cCommPort2View::OnShowWindow(bool shown)
     EnableGetFromIED(false);
 }
 
+bool cCommPort2View::offerToSave()
+{
+    return !(m_controlsReady && m_loaded && m_device && store() && m_working.IsChanged(*m_device) && askToSave() &&
+             !saveSettings());
+}
+
 void cCommPort2View::OnClose()
 {
-    if (m_controlsReady && m_loaded && m_device && store() && m_working.IsChanged(*m_device) && askToSave() &&
-        !saveSettings()) {
+    if (!offerToSave()) {
         refuseClose();
         return;
     }

@@ -34,6 +34,7 @@ public:
     void OnInitialUpdate() override;
     void OnShowWindow(bool show) override;
     void OnClose() override;
+    bool offerToSave() override;
 
     /// The baud rates that the lists offer.
     static const QStringList& baudRates();

@@ -396,17 +396,22 @@ void cCoopView::UpdateMembers()
     }
 }
 
+bool cCoopView::offerToSave()
+{
+    return !(m_modified &&
+             prompts::show(
+                 {.text = QString("You have changed Cooperative Mode Settings.  Would you like to save the changes "
+                                  "to %1?")
+                              .arg(deviceName()),
+                  .caption = "Cooperative Mode Settings have Changed ...",
+                  .icon = prompts::Icon::Question,
+                  .buttons = prompts::Buttons::YesNo}) == prompts::Answer::Yes &&
+             !ApplyConfiguration());
+}
+
 void cCoopView::OnClose()
 {
-    if (m_modified &&
-        prompts::show(
-            {.text = QString("You have changed Cooperative Mode Settings.  Would you like to save the changes "
-                             "to %1?")
-                         .arg(deviceName()),
-             .caption = "Cooperative Mode Settings have Changed ...",
-             .icon = prompts::Icon::Question,
-             .buttons = prompts::Buttons::YesNo}) == prompts::Answer::Yes &&
-        !ApplyConfiguration()) {
+    if (!offerToSave()) {
         // The choices stay, and so does the utility manager, until they are put right or given up.
         refuseClose();
         return;

@@ -23,6 +23,7 @@ public:
     void SaveToIED() override;
     void OnInitialUpdate() override;
     void OnClose() override;
+    bool offerToSave() override;
 
     /// Validates, clears the units that left, stores the group and sends its configuration. False when the choices
     /// were refused, and nothing was stored or sent; a unit that does not answer shows in its status.

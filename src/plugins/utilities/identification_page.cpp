@@ -133,10 +133,15 @@ void cIEDIdentificationView::OnShowWindow(bool show)
         comeBackToFront();
 }
 
+bool cIEDIdentificationView::offerToSave()
+{
+    return !(m_initialUpdateDone && m_settings.isModified() && m_service.isConnected() && askToSave() &&
+             !saveIdentification());
+}
+
 void cIEDIdentificationView::OnClose()
 {
-    if (m_initialUpdateDone && m_settings.isModified() && m_service.isConnected() && askToSave() &&
-        !saveIdentification()) {
+    if (!offerToSave()) {
         refuseClose();
         return;
     }

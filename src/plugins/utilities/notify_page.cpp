@@ -417,9 +417,14 @@ void cNotifyPage::OnShowWindow(bool show)
     load();
 }
 
+bool cNotifyPage::offerToSave()
+{
+    return !(m_loaded && m_initialized && store() && m_modified && m_haveSettings && askToSave() && !saveNotify());
+}
+
 void cNotifyPage::OnClose()
 {
-    if (m_loaded && m_initialized && store() && m_modified && m_haveSettings && askToSave() && !saveNotify()) {
+    if (!offerToSave()) {
         refuseClose();
         return;
     }

@@ -27,6 +27,7 @@ public:
     void OnInitialUpdate() override;
     void OnShowWindow(bool show) override;
     void OnClose() override;
+    bool offerToSave() override;
 
 protected:
     /// `withInternalModem`: the page of recorders from communication version 203.

@@ -328,14 +328,19 @@ void cPasswordView::OnShowWindow(bool show)
     restoreDeviceTexts();
 }
 
+bool cPasswordView::offerToSave()
+{
+    if (!m_loaded || !m_initialized)
+        return true;
+    takeControls();
+    return !(m_service.isConnected() && textsDiffer() && askToSave() && !SavePasswords());
+}
+
 void cPasswordView::OnClose()
 {
-    if (m_loaded && m_initialized) {
-        takeControls();
-        if (m_service.isConnected() && textsDiffer() && askToSave() && !SavePasswords()) {
-            refuseClose();
-            return;
-        }
+    if (!offerToSave()) {
+        refuseClose();
+        return;
     }
     // The passwords do not outlive the page; should another page keep the utility manager open, the next showing
     // reads them again.

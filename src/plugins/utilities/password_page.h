@@ -42,6 +42,7 @@ public:
     void OnInitialUpdate() override;
     void OnShowWindow(bool show) override;
     void OnClose() override;
+    bool offerToSave() override;
 
     virtual bool SavePasswords();
 

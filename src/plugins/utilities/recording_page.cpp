@@ -706,18 +706,23 @@ void cRecordingSettingView::OnShowWindow(bool show)
     m_modified = false;
 }
 
-void cRecordingSettingView::OnClose()
+bool cRecordingSettingView::offerToSave()
 {
     // An untouched page closes without a check of the recorder's own values.
-    if (m_initialized && m_settings.isLoaded() && m_service.isConnected() && m_modified) {
-        updateHighSpeed();
-        // A value that the check refuses is asked about too: Yes then fails as the save does and keeps the page, No
-        // closes it.
-        store();
-        if (m_modified && askToSave() && !saveRecording()) {
-            refuseClose();
-            return;
-        }
+    if (!m_initialized || !m_settings.isLoaded() || !m_service.isConnected() || !m_modified)
+        return true;
+    updateHighSpeed();
+    // A value that the check refuses is asked about too: Yes then fails as the save does and keeps the page, No
+    // closes it.
+    store();
+    return !(m_modified && askToSave() && !saveRecording());
+}
+
+void cRecordingSettingView::OnClose()
+{
+    if (!offerToSave()) {
+        refuseClose();
+        return;
     }
     cUtilityRHSView::OnClose();
 }

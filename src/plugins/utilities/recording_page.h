@@ -26,6 +26,7 @@ public:
     void OnInitialUpdate() override;
     void OnShowWindow(bool show) override;
     void OnClose() override;
+    bool offerToSave() override;
 
 protected:
     void joinLink() override { m_service.join(); }

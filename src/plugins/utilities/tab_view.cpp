@@ -87,14 +87,29 @@ bool cUtilityMgrRHSView::ShutDownComms()
     return true;
 }
 
-bool cUtilityMgrRHSView::closePages()
+std::vector<QPointer<keelson::PaneView>> cUtilityMgrRHSView::pagesActiveFirst()
 {
     std::vector<QPointer<keelson::PaneView>> pages{GetActiveTab()};
     for (int index = 0; index < GetTabCount(); ++index) {
         if (GetTab(index) != GetActiveTab())
             pages.emplace_back(GetTab(index));
     }
-    for (const auto& page : pages) {
+    return pages;
+}
+
+bool cUtilityMgrRHSView::askToSaveBeforeExit(const std::function<bool()>& linkLive)
+{
+    for (const auto& page : pagesActiveFirst()) {
+        auto* settings = qobject_cast<cUtilityRHSView*>(page.data());
+        if (settings && !settings->isDestroyed() && linkLive())
+            settings->offerToSave();
+    }
+    return true;
+}
+
+bool cUtilityMgrRHSView::closePages()
+{
+    for (const auto& page : pagesActiveFirst()) {
         if (!page || page->isDestroyed())
             continue;
         page->OnClose();

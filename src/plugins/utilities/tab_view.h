@@ -23,6 +23,9 @@ public:
     /// Gives every page, the active one first, its own save question before the utility manager closes. False when a
     /// page's save failed: that page is brought to the front and the rest are not asked.
     bool closePages();
+    /// Gives every page, the active one first, its own save question before the console exits, while the link is
+    /// live. A save that fails has told the user so, and the exit goes on.
+    bool askToSaveBeforeExit(const std::function<bool()>& linkLive) override;
     /// The page was left for another tab and keeps values that it could not save: it comes to the front again once
     /// that tab is in front. Nothing happens when the page was hidden with the whole utility manager.
     void bringBack(keelson::PaneView* page);
@@ -32,6 +35,7 @@ protected:
     void OnActivateTab(keelson::PaneView* view) override;
 
 private:
+    std::vector<QPointer<keelson::PaneView>> pagesActiveFirst();
     QPointer<keelson::PaneView> m_bringBack;
 };
 

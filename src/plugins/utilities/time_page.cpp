@@ -227,10 +227,15 @@ void cTimeControlView::OnShowWindow(bool show)
         m_edits = *m_device;
 }
 
+bool cTimeControlView::offerToSave()
+{
+    return !(m_read && isModified() && m_poll.isConnected() && askToSave() && !saveTimeSettings());
+}
+
 void cTimeControlView::OnClose()
 {
     m_clockTimer.stop();
-    if (m_read && isModified() && m_poll.isConnected() && askToSave() && !saveTimeSettings()) {
+    if (!offerToSave()) {
         // The utility manager stays open with the user's values, and the clock goes on.
         refuseClose();
         if (isVisible() && !m_clockTimer.isActive())

@@ -36,6 +36,7 @@ public:
     void OnInitialUpdate() override;
     void OnShowWindow(bool show) override;
     void OnClose() override;
+    bool offerToSave() override;
 
     /// Sets the recorder's clock to these date and time fields, taken as UTC. True on success; tells of a failure.
     bool ManualSetTime(const QDateTime& time);

@@ -39,6 +39,9 @@ public:
     void OnShowWindow(bool show) override;
     /// Every page's close ends here, after its own save question.
     void OnClose() override;
+    /// The page's own save question, asked when it holds unsaved edits and its link is live; Yes saves them. False
+    /// when a save that the user asked for failed.
+    virtual bool offerToSave() { return true; }
     /// Whether the page's last close stopped because a save that the user asked for failed; asking clears it.
     bool takeCloseRefused() { return std::exchange(m_closeRefused, false); }
 

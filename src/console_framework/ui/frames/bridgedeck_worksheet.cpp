@@ -126,6 +126,13 @@ void cBridgedeckWorksheet::closeViews()
     }
 }
 
+bool cBridgedeckWorksheet::askToSaveBeforeExit(const std::function<bool()>& linkLive)
+{
+    bool goesOn = true;
+    forEachView([&](PaneView& view) { goesOn = goesOn && (!linkLive() || view.askToSaveBeforeExit(linkLive)); });
+    return goesOn;
+}
+
 void cBridgedeckWorksheet::forEachView(const std::function<void(PaneView&)>& action)
 {
     const std::vector<PaneView*> views = paneViews();

@@ -27,6 +27,9 @@ public:
     /// Asks the frame to close as its Close button would: presses the Close button of the first of its views that
     /// holds one (`PaneView::closeButton`), and does nothing in a frame without one.
     virtual void IssueCloseCommand();
+    /// Has each view ask about its unsaved edits before the console exits (`PaneView::askToSaveBeforeExit`); false
+    /// when one of them keeps the console open.
+    bool askToSaveBeforeExit(const std::function<bool()>& linkLive);
 
     /// The view with the focus, the other views, the document, then the frame.
     std::vector<CommandTarget*> commandRoute() override;

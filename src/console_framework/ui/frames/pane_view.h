@@ -35,6 +35,9 @@ public:
     virtual void OnShowWindow(bool /*show*/) {}
     /// The view is asked to close, and decides for itself what that takes.
     virtual void OnClose() {}
+    /// The console is about to end its link to exit: a view that holds unsaved edits asks its own save question now,
+    /// while `linkLive` holds and a Yes can still save them. False, for a question's Cancel, keeps the console open.
+    virtual bool askToSaveBeforeExit(const std::function<bool()>& /*linkLive*/) { return true; }
     /// The Close button that the view holds for its frame, if it holds one: the frame presses and enables it.
     virtual cCloseButton* closeButton() { return nullptr; }
 
