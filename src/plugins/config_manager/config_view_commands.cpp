@@ -7,6 +7,7 @@
 #include "console_framework/ui/dialogs/verify_dlg.h"
 #include "console_framework/ui/plug_in_document.h"
 #include "device_comms/blocks/settings_blocks.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/unanswered_watch.h"
 #include "platform/core/profile.h"
 #include "platform/core/prompts.h"
@@ -16,6 +17,8 @@
 
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
+#include <type_traits>
 
 namespace zek::setkeeper {
 
@@ -38,14 +41,18 @@ public:
     int systemFrequency() override { return document() ? document()->GetSystemFreq() : 0; }
     int settingsVersion() override { return document() ? document()->GetRequiredSettingsVersion() : 1; }
     int commVersion() override { return document() ? document()->GetCommVersion() : 0; }
-    int sampleRate() override { return m_service->GetSampleRate(); }
+    std::optional<int> sampleRate() override
+    {
+        const int rate = asking("Getting Settings", [this] { return m_service->GetSampleRate(); });
+        return m_unanswered || m_cancelledBeforeUpload ? std::nullopt : std::optional(rate);
+    }
     std::optional<int> continuousRecordingState() override
     {
         linkwell::sCdrInfo info;
-        const linkwell::UnansweredWatch watch;
-        const linkwell::Result read = m_service->GetCDRInfo(info);
-        m_unanswered = watch.seen();
-        if (read != linkwell::result::Ok)
+        const linkwell::Result read = asking("Asking the IED about its Continuous Disturbance Recording (CDR)",
+                                             [&] { return m_service->GetCDRInfo(info); });
+        // An answer that came as the user cancelled ends the send all the same.
+        if (read != linkwell::result::Ok || m_cancelledBeforeUpload)
             return std::nullopt;
         return info.state;
     }
@@ -62,6 +69,7 @@ public:
     bool putWentUnanswered() const { return m_putUnanswered; }
     bool wentUnanswered() const override { return m_unanswered; }
     bool cancelledAfterUpload() const override { return m_cancelledAfterUpload; }
+    bool cancelledBeforeUpload() const override { return m_cancelledBeforeUpload; }
     void settingsSending() override
     {
         if (document())
@@ -72,11 +80,27 @@ public:
 private:
     static keelson::cPlugInDocument* document() { return keelson::PaneView::GetDocument(); }
 
+    /// A question before the upload: a wait longer than the line's own pauses shows the window that counts it, whose
+    /// Cancel ends the question without taking the link for lost.
+    template <typename Request>
+    std::invoke_result_t<Request> asking(const QString& stage, Request request)
+    {
+        const linkwell::UnansweredWatch watch;
+        linkwell::cAnswerWait wait(keelson::mainWindow(), "Load to IED", stage,
+                                   linkwell::cAnswerWait::Shown::OnceNoticed);
+        auto answer = request();
+        m_cancelledBeforeUpload = wait.isCancelled();
+        wait.end();
+        m_unanswered = watch.seen();
+        return answer;
+    }
+
     View* m_sender;
     std::shared_ptr<linkwell::cIEDconfig> m_service;
     bool m_unanswered = false;
     bool m_putUnanswered = false;
     bool m_cancelledAfterUpload = false;
+    bool m_cancelledBeforeUpload = false;
 };
 
 /// The settings of a send that went unanswered.

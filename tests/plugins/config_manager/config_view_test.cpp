@@ -15,6 +15,7 @@
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
+#include "support/waiting_user.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -662,6 +663,72 @@ TEST_F(RecordingContinuously, WarnsBeforeTheDataMayGoAndTellsTheConsoleOfTheNewR
     EXPECT_EQ(sandbox().prompts.messages.size(), 2U) << "no success box after the rate changed";
     EXPECT_FALSE(sandbox().prompts.texts().contains("New settings in place and being used\n"));
     EXPECT_EQ(notices.received, std::vector{keelson::ConsoleNotice::SampleRateChanged});
+}
+
+TEST_F(RecordingContinuously, ARequestBeforeTheUploadThatKeepsTheUserWaitingCountsAndEndsTheSendWithNothingSent)
+{
+    file("faster.vrs", configurationBytes(203, voran::generation::r3With36Channels, 60, 192));
+    sandbox().speedUpClock(20);
+    open();
+    const QByteArray before = recorderSettings();
+    int lost = 0;
+    linkwell::cCommBase::SetUnansweredHandler([&lost] { ++lost; });
+    const auto noHandler = qScopeGuard([] { linkwell::cCommBase::SetUnansweredHandler({}); });
+    user.stop();
+    const auto showsNoWindow = [this] {
+        test::WaitingUser watching("Load to IED", "never");
+        sandbox().prompts.answers = {Answer::Cancel};
+        select("faster");
+        view().button(ConfigCommand::Load)->click();
+        return watching.seen.isEmpty();
+    };
+    EXPECT_TRUE(showsNoWindow()) << "a quick request shows no window";
+
+    const struct {
+        const char* request;
+        const char* stage;
+        const char* asked;
+    } requests[] = {
+        {"CDRDGINF", "Asking the IED about its Continuous Disturbance Recording (CDR)",
+         "asked about its Continuous Disturbance Recording (CDR)"},
+        {"CNFGGUID", "Getting Settings", "asked for its settings"},
+    };
+    for (const auto& each : requests)
+        for (const bool cancelled : {true, false}) {
+            SCOPED_TRACE(std::string(each.request) + (cancelled ? " cancelled" : " waited out"));
+            sandbox().prompts.messages.clear();
+            sandbox().prompts.answers = {Answer::Ok};
+            lost = 0;
+            recorder.planFault(each.request, test::ReplyFault::Silent);
+            test::WaitingUser waiting("Load to IED", cancelled ? "Waiting for the IED to answer, 4 s" : "never");
+            select("faster");
+            view().button(ConfigCommand::Load)->click();
+            waiting.stop();
+            ASSERT_FALSE(waiting.seen.isEmpty()) << "no window counted the wait";
+            EXPECT_TRUE(waiting.seen.last().startsWith(QString(each.stage) + "\n\nWaiting for the IED to answer, "))
+                << qPrintable(waiting.seen.last());
+            const QString told = cancelled ? QString("The send was cancelled while the IED was %1: the new settings "
+                                                     "were not sent.")
+                                                 .arg(each.asked)
+                                           : QString("The IED stopped answering when %1: the new settings were not "
+                                                     "sent.")
+                                                 .arg(each.asked);
+            ASSERT_FALSE(sandbox().prompts.texts().isEmpty());
+            EXPECT_EQ(sandbox().prompts.texts().last(), told);
+            EXPECT_TRUE(sandbox().prompts.texts().filter("upload failed").isEmpty());
+            EXPECT_EQ(recorderSettings(), before);
+            EXPECT_EQ(document.settingsHints, 0);
+            EXPECT_EQ(lost, cancelled ? 0 : 1);
+            if (cancelled) {
+                keelson::sUnitIdent unit;
+                EXPECT_EQ(connection.GetUnitID(unit), linkwell::result::Ok) << "the link serves on";
+                EXPECT_TRUE(showsNoWindow());
+            } else {
+                ASSERT_TRUE(test::cleanUpLostLink(document, frame, connection));
+                open();
+            }
+        }
+    closeAndDisconnect();
 }
 
 TEST_F(RecordingContinuously, AnUploadRefusedForAnotherChannelCountSaysWhichRecorderTheFileIsFor)

@@ -36,16 +36,30 @@ void tell(const QString& text, Icon icon = Icon::None, const QString& caption = 
     prompts::show({.text = text, .caption = caption, .icon = icon});
 }
 
+/// A question before the upload that the user stopped waiting for, or that the recorder left unanswered, ends the
+/// load there with its cause. `asked` says what the recorder was asked.
+std::optional<LoadOutcome> endedBeforeUpload(LoadTarget& target, const QString& asked)
+{
+    if (target.cancelledBeforeUpload()) {
+        tell(QStringLiteral("The send was cancelled while the IED was %1: the new settings were not sent.").arg(asked),
+             Icon::Warning);
+        return LoadOutcome::Cancelled;
+    }
+    if (target.wentUnanswered()) {
+        tell(QStringLiteral("The IED stopped answering when %1: the new settings were not sent.").arg(asked),
+             Icon::Error);
+        return LoadOutcome::Unanswered;
+    }
+    return std::nullopt;
+}
+
 /// Whether the load may go on as far as continuous recording is concerned.
 std::optional<LoadOutcome> checkContinuousRecording(const cConfigMgrLocalConfig& entry, LoadTarget& target)
 {
     std::optional<int> state = target.continuousRecordingState();
-    if (!state && target.wentUnanswered()) {
-        tell("The IED stopped answering when asked about its Continuous Disturbance Recording (CDR): the new "
-             "settings were not sent.",
-             Icon::Error);
-        return LoadOutcome::Unanswered;
-    }
+    if (!state)
+        if (const auto ended = endedBeforeUpload(target, "asked about its Continuous Disturbance Recording (CDR)"))
+            return ended;
     if (!state && target.commVersion() < commVersionWithCDRInfo)
         state = linkwell::sCdrInfo::NotDefined;
     if (state && (*state == linkwell::sCdrInfo::NotDefined || *state == linkwell::sCdrInfo::NotSupported)) {
@@ -196,8 +210,10 @@ LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const Co
     if (!target.isConnected())
         return LoadOutcome::Cancelled;
     LoadOutcome outcome = prepare(entry, target, confirm).value_or(LoadOutcome::Loaded);
+    const std::optional<int> oldRate = outcome == LoadOutcome::Loaded ? target.sampleRate() : std::nullopt;
+    if (outcome == LoadOutcome::Loaded && !oldRate)
+        outcome = endedBeforeUpload(target, "asked for its settings").value_or(LoadOutcome::UploadFailed);
     if (outcome == LoadOutcome::Loaded) {
-        const int oldRate = target.sampleRate();
         target.settingsSending();
         const linkwell::Result sent = target.putSettingsFile(entry.path());
         if (sent == linkwell::result::Cancelled && target.cancelledAfterUpload()) {
@@ -218,7 +234,7 @@ LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const Co
         } else {
             const prompts::WaitCursor waiting;
             target.settingsSending();
-            HandleSampleRate(oldRate, entry.ReadSampleRate(), target);
+            HandleSampleRate(*oldRate, entry.ReadSampleRate(), target);
         }
     }
     report(outcome, entry, target);

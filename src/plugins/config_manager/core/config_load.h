@@ -22,8 +22,8 @@ public:
     /// From the device identification; 1 without one.
     virtual int settingsVersion() = 0;
     virtual int commVersion() = 0;
-    /// Samples per cycle.
-    virtual int sampleRate() = 0;
+    /// Samples per cycle; nothing when the recorder does not answer or the user cancelled the wait.
+    virtual std::optional<int> sampleRate() = 0;
     /// The state of continuous recording; nothing when the recorder does not answer.
     virtual std::optional<int> continuousRecordingState() = 0;
     virtual linkwell::Result putSettingsFile(const QString& path) = 0;
@@ -36,6 +36,8 @@ public:
     virtual bool wentUnanswered() const { return false; }
     /// The user cancelled the wait for the recorder after the file had gone: it may still take it into use.
     virtual bool cancelledAfterUpload() const { return false; }
+    /// The user cancelled the wait for a question asked before anything was sent.
+    virtual bool cancelledBeforeUpload() const { return false; }
 };
 
 /// How a load ends; every value but `Loaded` stops it early. `Unanswered`: the recorder stopped answering, or the

@@ -23,7 +23,7 @@ public:
     int systemFrequency() override { return frequency; }
     int settingsVersion() override { return version; }
     int commVersion() override { return communicationVersion; }
-    int sampleRate() override { return rate; }
+    std::optional<int> sampleRate() override { return rate; }
     std::optional<int> continuousRecordingState() override { return cdrState; }
     linkwell::Result putSettingsFile(const QString& path) override
     {
