@@ -44,7 +44,7 @@ def main():
             devices = DeviceServer(recorder, options)
             files = FtpServer(recorder.disk, options)
         except OSError as error:
-            sys.exit(f"sim_recorder: cannot listen on {options.address}: {error.strerror}")
+            sys.exit(f"sim_recorder: cannot listen on {options.address}: {error.strerror or error}")
         for server in (devices, files):
             threading.Thread(target=server.serve, daemon=True).start()
         print(f"Recorder ready on {options.address}: messages on port {options.port}, "
