@@ -158,15 +158,6 @@ struct RequestView : cDeviceView {
     bool stillConnected = false;
 };
 
-RequestView* requestViewOf(const QWidget& window)
-{
-    for (cDeviceView* each : window.findChildren<cDeviceView*>()) {
-        if (auto* view = dynamic_cast<RequestView*>(each))
-            return view;
-    }
-    return nullptr;
-}
-
 /// Runs the event loop, as a user who waits does.
 void runFor(std::chrono::milliseconds time)
 {
@@ -199,10 +190,7 @@ TEST_F(Console, WhatFindsTheLinkLostDuringARequestWaitsUntilTheRequestHasToldHow
     defineDevice("North");
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        start({plugInTemplate<TestFrame, RequestView>(PlugIn::UtilityMgr)});
-        toggleLink();
-        openManager("Utilities");
-        RequestView* view = requestViewOf(window());
+        RequestView* view = connectAndOpenUtilitiesOn<RequestView>();
         ASSERT_TRUE(view);
         sandbox().prompts.answers = {each.reconnect};
         view->request([&] {
@@ -230,10 +218,7 @@ protected:
     RequestView* connectWithARequestView()
     {
         defineDevice("North");
-        start({plugInTemplate<TestFrame, RequestView>(PlugIn::UtilityMgr)});
-        toggleLink();
-        openManager("Utilities");
-        return requestViewOf(window());
+        return connectAndOpenUtilitiesOn<RequestView>();
     }
 };
 
@@ -321,10 +306,7 @@ TEST_F(Console, AnExitAsksTheFramesAboutUnsavedEditsWhileTheLinkIsLive)
     defineDevice("North");
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        start({plugInTemplate<TestFrame, UnsavedView>(PlugIn::UtilityMgr)});
-        toggleLink();
-        openManager("Utilities");
-        auto* view = dynamic_cast<UnsavedView*>(requestViewOf(window()));
+        auto* view = connectAndOpenUtilitiesOn<UnsavedView>();
         ASSERT_TRUE(view);
         UnsavedView::asked.clear();
         sandbox().prompts.answers = {each.answers.begin(), each.answers.end()};

@@ -74,6 +74,20 @@ protected:
     QStringList offeredManagers() const;
     /// Null when the plug-in has no open frame.
     TestFrame* frameOf(PlugIn plugIn) const;
+    /// Starts the console with a Utilities manager whose main view is the test's own, connects, opens that manager and
+    /// gives its view; null when it did not open.
+    template <typename View>
+    View* connectAndOpenUtilitiesOn()
+    {
+        start({plugInTemplate<TestFrame, View>(PlugIn::UtilityMgr)});
+        toggleLink();
+        openManager("Utilities");
+        for (QWidget* each : window().findChildren<QWidget*>()) {
+            if (auto* view = dynamic_cast<View*>(each))
+                return view;
+        }
+        return nullptr;
+    }
 
     std::unique_ptr<cBridgedeckApp> app;
 };

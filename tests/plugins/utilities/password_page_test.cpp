@@ -63,6 +63,15 @@ struct PasswordPage : test::SettingsPage {
         return true;
     }
     static bool noLocalCopy() { return QDir(linkwell::cIEDpassword::privateFolder()).isEmpty(); }
+    /// The page, read again after a save left in doubt, says that the recorder did not take it, over the recorder's
+    /// open level; the user then leaves with No to each question.
+    void expectTheSaveNotTakenOverTheOpenLevel()
+    {
+        ASSERT_TRUE(show<cPasswordView>());
+        EXPECT_EQ(messageTexts(), QStringList{unconfirmedNotTakenText});
+        EXPECT_TRUE(radio("changeOpen").isChecked());
+        sandbox().prompts.answers = {Answer::No, Answer::No};
+    }
 };
 
 TEST_F(PasswordPage, AllLevelsAreOpenOnARecorderWithoutAFile)
@@ -261,11 +270,8 @@ TEST_F(PasswordPage, ASaveLeftUnansweredWhileTheLostLinkIsCleanedUpIsToldAsSaved
     sandbox().prompts.messages.clear();
     sandbox().prompts.answers = {Answer::No};
     connectAndOpen();
-    ASSERT_TRUE(show<cPasswordView>());
     // The user saved them: the page says that the recorder did not take that save, not that they were never saved.
-    EXPECT_EQ(messageTexts(), QStringList{unconfirmedNotTakenText});
-    EXPECT_TRUE(radio("changeOpen").isChecked());
-    sandbox().prompts.answers = {Answer::No, Answer::No};
+    expectTheSaveNotTakenOverTheOpenLevel();
 }
 
 TEST_F(PasswordPage, AnUploadThatTheUserCancelsIsToldAsInDoubtAndIsReadBackOnTheLinkThatStillServes)
@@ -296,11 +302,8 @@ TEST_F(PasswordPage, AnUploadThatTheUserCancelsIsToldAsInDoubtAndIsReadBackOnThe
     ASSERT_TRUE(closeManager());
     sandbox().prompts.answers = {Answer::No};
     openManager();
-    ASSERT_TRUE(show<cPasswordView>());
-    // The upload stopped before the recorder stored the file: the page says so, over the recorder's open level.
-    EXPECT_EQ(messageTexts(), QStringList{unconfirmedNotTakenText});
-    EXPECT_TRUE(radio("changeOpen").isChecked());
-    sandbox().prompts.answers = {Answer::No, Answer::No};
+    // The upload stopped before the recorder stored the file.
+    expectTheSaveNotTakenOverTheOpenLevel();
 }
 
 } // namespace
