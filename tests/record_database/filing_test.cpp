@@ -13,6 +13,7 @@
 
 #include <barrier>
 #include <csignal>
+#include <cstdio>
 #include <future>
 #include <thread>
 
@@ -389,6 +390,68 @@ TEST_F(Filing, TwoProgramsFilingIntoOneFolderAtOnceAllSucceed)
     EXPECT_EQ(storedPaths.size(), 2 * rounds) << "each row has a file of its own";
     const QString store = sandbox().path("together/Records/KDRV/KDRV-L1-240115-01");
     EXPECT_THAT(QDir(store).entryList({".ledra-*"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
+}
+
+/// Files in the store of that folder that no row of its databases names, hidden ones included.
+QStringList unnamedFilesOf(const QString& store, const QStringList& databases)
+{
+    QStringList named;
+    for (const QString& database : databases)
+        named += test::storedFiles(database);
+    QStringList unnamed;
+    for (const QFileInfo& entry : QDir(store).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (!named.contains(entry.absoluteFilePath()))
+            unnamed.append(entry.fileName());
+    }
+    return unnamed;
+}
+
+/// Two programs replace records at the same moment, each in its own database of one folder. Each looks into the
+/// other's database before its replaced file goes, while the other's journal comes and goes: a file that vanished as
+/// the folder was listed is no database that might name the replaced file, and nothing is left behind.
+TEST_F(Filing, TwoProgramsReplacingAtOnceInTwoDatabasesOfOneFolderLeaveNothingBehind)
+{
+    constexpr int rounds = 25;
+    const QStringList databases = {test::newDatabase("replacing/a.mdb"), test::newDatabase("replacing/b.mdb")};
+    const auto version = [](int program, int round) {
+        auto record = test::smallRecord(zek::test::SampleRecordSecond + 100 * program);
+        for (int event = 0; event < round; ++event)
+            record.addEvent(0.1 + 0.01 * event, QString("Event %1").arg(event));
+        return record.save(test::at(QString("replacing-in/p%1r%2.kqr").arg(program).arg(round)));
+    };
+    std::vector<QStringList> sources(databases.size());
+    for (int program = 0; program < databases.size(); ++program) {
+        for (int round = 0; round <= rounds; ++round)
+            sources[program].append(version(program, round));
+        ASSERT_EQ(engine.AddRecord(databases[program], sources[program][0], nullptr, KeepSource), Success);
+        engine.CloseDatabase();
+    }
+    std::barrier start(std::ptrdiff_t(databases.size()));
+    std::vector<QStringList> failures(databases.size());
+    const auto work = [&](int program) {
+        test::ScriptedQuestions yes;
+        yes.answers = {Answer::YesToAll};
+        cDBBase2 own(&yes);
+        for (int round = 1; round <= rounds; ++round) {
+            start.arrive_and_wait();
+            if (own.AddRecord(databases[program], sources[program][round], nullptr, KeepSource) != Success)
+                failures[program].append(own.GetLastError());
+            own.CloseDatabase();
+        }
+    };
+    std::thread other(work, 1);
+    work(0);
+    other.join();
+
+    const QString store = sandbox().path("replacing/Records/KDRV/KDRV-L1-240115-01");
+    for (int program = 0; program < databases.size(); ++program) {
+        EXPECT_THAT(failures[program], testing::IsEmpty());
+        EXPECT_EQ(test::storedFiles(databases[program]),
+                  QStringList{store + QString("/p%1r%2.kqr").arg(program).arg(rounds)});
+    }
+    const QStringList unnamed = unnamedFilesOf(store, databases);
+    std::printf("files that no row names after %d rounds: %d\n", rounds, int(unnamed.size()));
+    EXPECT_THAT(unnamed, testing::IsEmpty());
 }
 
 /// A filing that was killed leaves its temporary files in the store. The next filing there takes away those that no
