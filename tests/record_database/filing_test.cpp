@@ -461,8 +461,11 @@ TEST_F(Filing, TwoProgramsReplacingAtOnceInTwoDatabasesOfOneFolderLeaveNothingBe
         ASSERT_EQ(engine.AddRecord(databases[program], sources[program][0], nullptr, KeepSource), Success);
         engine.CloseDatabase();
     }
+    const QString store = sandbox().path("replacing/Records/KDRV/KDRV-L1-240115-01");
     std::barrier start(std::ptrdiff_t(databases.size()));
+    std::barrier end(std::ptrdiff_t(databases.size()));
     std::vector<QStringList> failures(databases.size());
+    QStringList leftAfterRounds; ///< what no row named as each round ended, before the next could tidy it
     const auto work = [&](int program) {
         test::ScriptedQuestions yes;
         yes.answers = {Answer::YesToAll};
@@ -472,21 +475,24 @@ TEST_F(Filing, TwoProgramsReplacingAtOnceInTwoDatabasesOfOneFolderLeaveNothingBe
             if (own.AddRecord(databases[program], sources[program][round], nullptr, KeepSource) != Success)
                 failures[program].append(own.GetLastError());
             own.CloseDatabase();
+            end.arrive_and_wait();
+            if (program == 0)
+                leftAfterRounds += unnamedFilesOf(store, databases);
         }
     };
     std::thread other(work, 1);
     work(0);
     other.join();
 
-    const QString store = sandbox().path("replacing/Records/KDRV/KDRV-L1-240115-01");
     for (int program = 0; program < databases.size(); ++program) {
         EXPECT_THAT(failures[program], testing::IsEmpty());
         EXPECT_EQ(test::storedFiles(databases[program]),
                   QStringList{store + QString("/p%1r%2.kqr").arg(program).arg(rounds)});
     }
-    const QStringList unnamed = unnamedFilesOf(store, databases);
-    std::printf("files that no row names after %d rounds: %d\n", rounds, int(unnamed.size()));
-    EXPECT_THAT(unnamed, testing::IsEmpty());
+    std::printf("files that no row named after each of %d rounds, together: %d; at the end: %d\n", rounds,
+                int(leftAfterRounds.size()), int(unnamedFilesOf(store, databases).size()));
+    EXPECT_THAT(leftAfterRounds, testing::IsEmpty());
+    EXPECT_THAT(unnamedFilesOf(store, databases), testing::IsEmpty());
 }
 
 /// A filing that was killed leaves its temporary files in the store. The next filing there takes away those that no
@@ -1087,7 +1093,7 @@ TEST_F(Filing, AReplacedFileKeptForADatabaseThatCouldNotBeReadIsSettledLater)
             Sql holder(b);
             ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
             const auto tally = std::make_shared<LockWait::Tally>();
-            engine.setLockWait({3s, {}, {}, tally});
+            engine.setLockWait({1s, {}, {}, tally});
             questions.answers = {Answer::Yes};
             ASSERT_EQ(engine.AddRecord(a, changedRecord("again/second.kqr"), nullptr, KeepSource), Success)
                 << qPrintable(engine.GetLastError());
@@ -1129,7 +1135,7 @@ TEST_F(Filing, ALockOnAnotherFoldersDatabaseIsNotThisDatabasesLock)
     ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
     const auto tally = std::make_shared<LockWait::Tally>();
     QStringList waitedFor;
-    engine.setLockWait({3s, {}, [&](const QString& database) { waitedFor.append(database); }, tally});
+    engine.setLockWait({1s, {}, [&](const QString& database) { waitedFor.append(database); }, tally});
 
     for (const QString& record : theirs) {
         QString ours;
