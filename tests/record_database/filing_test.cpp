@@ -1135,7 +1135,7 @@ TEST_F(Filing, ALockOnAnotherFoldersDatabaseIsNotThisDatabasesLock)
     ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
     const auto tally = std::make_shared<LockWait::Tally>();
     QStringList waitedFor;
-    engine.setLockWait({1s, {}, [&](const QString& database) { waitedFor.append(database); }, tally});
+    engine.setLockWait({2s, {}, [&](const QString& database) { waitedFor.append(database); }, tally});
 
     for (const QString& record : theirs) {
         QString ours;
@@ -1145,7 +1145,7 @@ TEST_F(Filing, ALockOnAnotherFoldersDatabaseIsNotThisDatabasesLock)
     }
     EXPECT_FALSE(tally->gaveUp);
     EXPECT_EQ(tally->waitedMs, 0);
-    EXPECT_THAT(waitedFor, testing::Each(testing::Eq(other))) << "a wait names the database waited for";
+    EXPECT_EQ(waitedFor, QStringList{other}) << "a wait names the database waited for, once for the batch";
     EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 2);
     holder.run("ROLLBACK");
 }

@@ -506,6 +506,52 @@ TEST_F(Ledra, ADatabaseThatIsEmptyOrAFolderIsNamedInTheFailure)
     }
 }
 
+/// In the window, a record picked from another folder's store whose database another program holds: the run says
+/// which database it waits for, and files the record without waiting for the user.
+TEST_F(Ledra, AWaitForAnotherFoldersDatabaseNamesItAndEndsByItself)
+{
+    const QString database = test::newDatabase();
+    const QString other = test::newDatabase("other/QR.mdb");
+    QString theirs;
+    {
+        cDBBase2 engine;
+        ASSERT_EQ(engine.AddRecord(other, test::smallRecord().save(test::at("in/a.kqr")), &theirs, KeepSource),
+                  Success);
+    }
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, AlwaysDelete);
+    Sql holder(other);
+    ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
+
+    QStringList waitedFor;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer user;
+    user.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != "cAddRecordDlg" || !window->isVisible())
+                continue;
+            const auto& completion = control<QLabel>(*window, "completion");
+            if (completion.text().startsWith("Waiting for") && !waitedFor.contains(completion.toolTip()))
+                waitedFor.append(completion.toolTip());
+            // Only a run that would wait for ever is cancelled.
+            if (auto& cancel = control<QPushButton>(*window, "cancel");
+                cancel.text() == "Cancel" && clock.elapsed() > 20'000)
+                cancel.click();
+        }
+    });
+    user.start(20);
+    RunWatcher watcher;
+    call("SetDatabase", {database});
+    call("SetRecordFile", {theirs});
+    call("ManualAddRecord6");
+    holder.run("ROLLBACK");
+    EXPECT_EQ(waitedFor, QStringList{other});
+    ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs[0].completion, "Add Record completed");
+    EXPECT_EQ(watcher.runs[0].lines, QStringList{theirs});
+    EXPECT_TRUE(QFileInfo::exists(theirs));
+}
+
 /// At night, records picked from another folder's store are filed with "always delete" while another program holds
 /// that folder's database: the batch files them all and exits 0, and the sources stay, as that database might name
 /// them.
