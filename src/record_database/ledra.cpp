@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "platform/core/wait.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/qt_prompts.h"
 #include "record_database/dialogs/confirm_dialogs.h"
@@ -159,9 +160,11 @@ void cLedra::addDatabaseMethods()
          "AddRecord",
          {text("database"), text("record"), output("message"), {"unused1", Type::Short}, {"unused2", Type::Short}},
          [this](In in) {
-             QString message;
-             const int result = AddRecord(in[0].toString(), in[1].toString(), &message);
-             return Reply{result, {message}};
+             return batch([&] {
+                 QString message;
+                 const int result = AddRecord(in[0].toString(), in[1].toString(), &message);
+                 return Reply{result, {message}};
+             });
          }});
     addMethod({18, "TransferData", {text("source"), text("destination"), output("message")}, [this](In in) {
                    QString message;
@@ -340,9 +343,13 @@ int cLedra::AddRecord(const QString& database, const QString& record, QString* m
 {
     provideDefaultDatabase(database);
     cDBBase2 engine;
+    const auto tally = std::make_shared<LockWait::Tally>();
+    engine.setLockWait({scaled(LockWait::standardPatience), {}, {}, tally});
     const short result = engine.AddRecord(database, record, nullptr, KeepSource);
     if (result == Failure && message)
         *message = engine.GetLastError();
+    // A record left out for another program's lock is one that a script must hear of, as after a batch.
+    m_leftSomeOut = result != Success && tally->gaveUp;
     return result;
 }
 

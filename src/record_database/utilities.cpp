@@ -72,13 +72,21 @@ QString storeComponent(const QString& text)
 QString freeFileName(const QString& folder, const QString& name)
 {
     const QDir dir(folder);
-    if (!QFileInfo::exists(dir.filePath(name)))
-        return name;
+    const qsizetype longest = longestFileName(folder);
     const QFileInfo file(name);
-    const QString stem = file.completeBaseName();
     const QString suffix = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
+    // A name that the file system would refuse loses the end of its stem, a whole character at a time.
+    const auto fitted = [&](const QString& ending) {
+        QString stem = file.completeBaseName();
+        while (!stem.isEmpty() && QFile::encodeName(stem + ending).size() > longest)
+            stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
+        return stem + ending;
+    };
+    if (const QString whole = QFile::encodeName(name).size() > longest ? fitted(suffix) : name;
+        !QFileInfo::exists(dir.filePath(whole)))
+        return whole;
     for (int number = 2;; ++number) {
-        const QString candidate = QString("%1 (%2)%3").arg(stem).arg(number).arg(suffix);
+        const QString candidate = fitted(QString(" (%1)%2").arg(number).arg(suffix));
         if (!QFileInfo::exists(dir.filePath(candidate)))
             return candidate;
     }

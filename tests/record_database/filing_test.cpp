@@ -4,17 +4,53 @@
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
 #include "record_database/engine/loaded_record.h"
+#include "support/full_disk.h"
 #include "support/sandbox.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gmock/gmock.h>
 
 #include <barrier>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <future>
 #include <thread>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+/// Says which files the disk is to refuse to sync, by the path that they were opened by; none: every file is synced.
+std::function<bool(const QString&)>& refusedSyncs()
+{
+    static std::function<bool(const QString&)> refused;
+    return refused;
+}
+
+} // namespace
+
+/// The system's own sync, unless the test has the disk refuse it: what the filing asks of the disk, not a hook that
+/// it was given, is what a test sees.
+extern "C" int fsync(int descriptor)
+{
+    using Sync = int (*)(int);
+    static const auto system = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
+    if (const auto& refused = refusedSyncs()) {
+        char path[4096] = {};
+        const auto length =
+            readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), path, sizeof path - 1);
+        if (length > 0 && refused(QFile::decodeName(QByteArray(path, int(length))))) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return system(descriptor);
+}
 
 namespace zek::ledra {
 namespace {
@@ -389,6 +425,74 @@ TEST_F(Filing, TwoProgramsFilingIntoOneFolderAtOnceAllSucceed)
     EXPECT_EQ(storedPaths.size(), 2 * rounds) << "each row has a file of its own";
     const QString store = sandbox().path("together/Records/KDRV/KDRV-L1-240115-01");
     EXPECT_THAT(QDir(store).entryList({".ledra-*"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
+}
+
+/// Files in the store of that folder that no row of its databases names, hidden ones included.
+QStringList unnamedFilesOf(const QString& store, const QStringList& databases)
+{
+    QStringList named;
+    for (const QString& database : databases)
+        named += test::storedFiles(database);
+    QStringList unnamed;
+    for (const QFileInfo& entry : QDir(store).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (!named.contains(entry.absoluteFilePath()))
+            unnamed.append(entry.fileName());
+    }
+    return unnamed;
+}
+
+/// Two programs replace records at the same moment, each in its own database of one folder. Each looks into the
+/// other's database before its replaced file goes, while the other's journal comes and goes: a file that vanished as
+/// the folder was listed is no database that might name the replaced file, and nothing is left behind.
+TEST_F(Filing, TwoProgramsReplacingAtOnceInTwoDatabasesOfOneFolderLeaveNothingBehind)
+{
+    constexpr int rounds = 25;
+    const QStringList databases = {test::newDatabase("replacing/a.mdb"), test::newDatabase("replacing/b.mdb")};
+    const auto version = [](int program, int round) {
+        auto record = test::smallRecord(zek::test::SampleRecordSecond + 100 * program);
+        for (int event = 0; event < round; ++event)
+            record.addEvent(0.1 + 0.01 * event, QString("Event %1").arg(event));
+        return record.save(test::at(QString("replacing-in/p%1r%2.kqr").arg(program).arg(round)));
+    };
+    std::vector<QStringList> sources(databases.size());
+    for (int program = 0; program < databases.size(); ++program) {
+        for (int round = 0; round <= rounds; ++round)
+            sources[program].append(version(program, round));
+        ASSERT_EQ(engine.AddRecord(databases[program], sources[program][0], nullptr, KeepSource), Success);
+        engine.CloseDatabase();
+    }
+    const QString store = sandbox().path("replacing/Records/KDRV/KDRV-L1-240115-01");
+    std::barrier start(std::ptrdiff_t(databases.size()));
+    std::barrier end(std::ptrdiff_t(databases.size()));
+    std::vector<QStringList> failures(databases.size());
+    QStringList leftAfterRounds; ///< what no row named as each round ended, before the next could tidy it
+    const auto work = [&](int program) {
+        test::ScriptedQuestions yes;
+        yes.answers = {Answer::YesToAll};
+        cDBBase2 own(&yes);
+        for (int round = 1; round <= rounds; ++round) {
+            start.arrive_and_wait();
+            if (own.AddRecord(databases[program], sources[program][round], nullptr, KeepSource) != Success)
+                failures[program].append(own.GetLastError());
+            own.CloseDatabase();
+            end.arrive_and_wait();
+            if (program == 0)
+                leftAfterRounds += unnamedFilesOf(store, databases);
+        }
+    };
+    std::thread other(work, 1);
+    work(0);
+    other.join();
+
+    for (int program = 0; program < databases.size(); ++program) {
+        EXPECT_THAT(failures[program], testing::IsEmpty());
+        EXPECT_EQ(test::storedFiles(databases[program]),
+                  QStringList{store + QString("/p%1r%2.kqr").arg(program).arg(rounds)});
+    }
+    std::printf("files that no row named after each of %d rounds, together: %d; at the end: %d\n", rounds,
+                int(leftAfterRounds.size()), int(unnamedFilesOf(store, databases).size()));
+    EXPECT_THAT(leftAfterRounds, testing::IsEmpty());
+    EXPECT_THAT(unnamedFilesOf(store, databases), testing::IsEmpty());
 }
 
 /// A filing that was killed leaves its temporary files in the store. The next filing there takes away those that no
@@ -932,6 +1036,160 @@ TEST_F(Filing, AFileOfAnotherFoldersStoreStaysWhenFiledHere)
     // A file there that no row names is anybody's source file.
     ASSERT_EQ(file(unnamed, DeleteSource), Success) << qPrintable(engine.GetLastError());
     EXPECT_FALSE(QFileInfo::exists(unnamed));
+}
+
+/// The disk refuses to sync the copy of a new record, or the set-aside copy of a record replaced in place: the filing
+/// fails and loses nothing, as only the system's own sync can tell.
+TEST_F(Filing, ACopyThatTheDiskDidNotSyncIsNoFiledRecord)
+{
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> refuses;
+    };
+    const Case cases[] = {
+        {"the copy of a new record", [&](const QString& path) { return path == storePath("a.kqr"); }},
+        {"the file set aside", [](const QString& path) { return path.endsWith(".previous"); }},
+    };
+    for (const Case& entry : cases) {
+        const bool replacing = QFileInfo::exists(storePath("a.kqr"));
+        const QString record = replacing ? changedRecord("again/a.kqr") : source;
+        const auto before = test::treeOf(sandbox().path("Records"));
+        const auto rowsBefore = Sql(database).rows("SELECT * FROM tblRecord");
+        questions.answers = {Answer::Yes};
+        refusedSyncs() = entry.refuses;
+        const short result = file(record);
+        refusedSyncs() = {};
+        EXPECT_EQ(result, Failure) << entry.what;
+        EXPECT_THAT(engine.GetLastError().toStdString(), StartsWith("unable to copy the file")) << entry.what;
+        EXPECT_EQ(test::treeOf(sandbox().path("Records")), before) << entry.what;
+        EXPECT_EQ(Sql(database).rows("SELECT * FROM tblRecord"), rowsBefore) << entry.what;
+
+        // Synced, it is filed: the first as a new record, for the second case to replace it in place.
+        questions.answers = {Answer::Yes};
+        ASSERT_EQ(file(record), Success) << entry.what << ": " << qPrintable(engine.GetLastError());
+        EXPECT_EQ(contentsOf(storePath("a.kqr")), contentsOf(record)) << entry.what;
+    }
+}
+
+/// A replaced file that stayed while another database of the folder could not be read, locked by another program
+/// for longer than a look waits, goes with a later filing once no database names it; one that the other names stays.
+TEST_F(Filing, AReplacedFileKeptForADatabaseThatCouldNotBeReadIsSettledLater)
+{
+    using namespace std::chrono_literals;
+    int folder = 0;
+    for (const bool named : {false, true}) {
+        const QString a = test::newDatabase(QString("kept/%1/a.mdb").arg(++folder));
+        const QString b = test::newDatabase(QString("kept/%1/b.mdb").arg(folder));
+        const QString store = QFileInfo(a).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01";
+        ASSERT_EQ(engine.AddRecord(a, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
+                  Success);
+        engine.CloseDatabase();
+        if (named) {
+            QFile::remove(b);
+            ASSERT_TRUE(QFile::copy(a, b));
+        }
+        {
+            Sql holder(b);
+            ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
+            const auto tally = std::make_shared<LockWait::Tally>();
+            engine.setLockWait({1s, {}, {}, tally});
+            questions.answers = {Answer::Yes};
+            ASSERT_EQ(engine.AddRecord(a, changedRecord("again/second.kqr"), nullptr, KeepSource), Success)
+                << qPrintable(engine.GetLastError());
+            engine.CloseDatabase();
+            EXPECT_TRUE(QFileInfo::exists(store + "/first.kqr")) << "b.mdb could not be read, and might name it";
+            EXPECT_FALSE(tally->gaveUp) << "the lock on b.mdb is none of a.mdb's";
+            EXPECT_EQ(tally->waitedMs, 0);
+            holder.run("ROLLBACK");
+        }
+        engine.setLockWait({});
+        cDBBase2 later;
+        ASSERT_EQ(later.AddRecord(a,
+                                  test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/third.kqr")),
+                                  nullptr, KeepSource),
+                  Success);
+        EXPECT_THAT(unnamedFilesOf(store, {a, b}), testing::IsEmpty()) << named;
+        EXPECT_EQ(QFileInfo::exists(store + "/first.kqr"), named);
+        for (const QString& database : {a, b})
+            EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << named;
+    }
+}
+
+/// Records picked from another folder's store are filed here with "always delete" while another program holds that
+/// folder's database: the batch goes on, spends none of its wait for this database's lock, and keeps the sources.
+TEST_F(Filing, ALockOnAnotherFoldersDatabaseIsNotThisDatabasesLock)
+{
+    using namespace std::chrono_literals;
+    const QString other = test::newDatabase("other/QR.mdb");
+    QStringList theirs;
+    for (std::uint32_t second : {zek::test::SampleRecordSecond, zek::test::SampleRecordSecond + 1}) {
+        QString stored;
+        ASSERT_EQ(engine.AddRecord(other, test::smallRecord(second).save(test::at(QString("in/%1.kqr").arg(second))),
+                                   &stored, KeepSource),
+                  Success);
+        theirs.append(stored);
+    }
+    engine.CloseDatabase();
+    Sql holder(other);
+    ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
+    const auto tally = std::make_shared<LockWait::Tally>();
+    QStringList waitedFor;
+    engine.setLockWait({2s, {}, [&](const QString& database) { waitedFor.append(database); }, tally});
+
+    for (const QString& record : theirs) {
+        QString ours;
+        EXPECT_EQ(file(record, DeleteSource, &ours), Success) << qPrintable(engine.GetLastError());
+        EXPECT_EQ(contentsOf(ours), contentsOf(record));
+        EXPECT_TRUE(QFileInfo::exists(record)) << "the other database might name it";
+    }
+    EXPECT_FALSE(tally->gaveUp);
+    EXPECT_EQ(tally->waitedMs, 0);
+    EXPECT_EQ(waitedFor, QStringList{other}) << "a wait names the database waited for, once for the batch";
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 2);
+    holder.run("ROLLBACK");
+}
+
+/// A name that the file system just takes, filed a second time, gets a free name that it takes too.
+TEST_F(Filing, ANameOfTheLongestLengthFiledTwiceGetsAFreeNameThatFits)
+{
+    const QString names[] = {QString(250, 'x') + ".kqr", QString(125, QChar(0xe9)) + ".kqr"};
+    std::uint32_t second = zek::test::SampleRecordSecond;
+    for (const QString& name : names) {
+        ASSERT_EQ(QFile::encodeName(name).size(), 254);
+        QString first;
+        ASSERT_EQ(file(test::smallRecord(++second).save(test::at("in/1/" + name)), KeepSource, &first), Success)
+            << qPrintable(engine.GetLastError());
+        EXPECT_EQ(first, storePath(name));
+        const QString again = test::smallRecord(++second).save(test::at("in/2/" + name));
+        QString stored;
+        ASSERT_EQ(file(again, KeepSource, &stored), Success) << qPrintable(engine.GetLastError());
+        const QString storedName = QFileInfo(stored).fileName();
+        EXPECT_LE(QFile::encodeName(storedName).size(), 255);
+        EXPECT_TRUE(storedName.endsWith(" (2).kqr")) << qPrintable(storedName);
+        EXPECT_TRUE(name.startsWith(storedName.chopped(8))) << qPrintable(storedName);
+        EXPECT_EQ(contentsOf(stored), contentsOf(again));
+        EXPECT_EQ(contentsOf(first), contentsOf(test::at("in/1/" + name)));
+    }
+    EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty());
+}
+
+/// A new database opened for the first time on a full disk: the text says what kept its saved query out.
+TEST_F(Filing, AFullDiskAtANewDatabasesFirstOpenIsTold)
+{
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    short result = Success;
+    {
+        const zek::test::FullDisk full;
+        result = file(source);
+    }
+    EXPECT_EQ(result, Failure);
+    // This disk takes no write past its first bytes, which the database hears of as an I/O error; a disk that is
+    // really full says "(13) database or disk is full".
+    EXPECT_THAT(engine.GetLastError().toStdString(),
+                testing::MatchesRegex("unabled to create qryRecordExists query definition: \\([0-9]+\\) .+"));
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
+    EXPECT_EQ(file(source), Success) << qPrintable(engine.GetLastError());
 }
 
 } // namespace

@@ -408,8 +408,10 @@ TEST_F(Ledra, CancelEndsTheWaitForAnotherProgramsLock)
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() != "cAddRecordDlg" || !window->isVisible())
                 continue;
-            toldWaiting = toldWaiting || control<QLabel>(*window, "completion").text() ==
-                                             "Waiting for another program to let go of the database...";
+            const auto& completion = control<QLabel>(*window, "completion");
+            toldWaiting = toldWaiting ||
+                          (completion.toolTip() == database &&
+                           completion.text().startsWith("Waiting for another program to let go of the database '"));
             auto& cancel = control<QPushButton>(*window, "cancel");
             if (cancel.text() == "Cancel" && (toldWaiting || clock.elapsed() > 20'000))
                 cancel.click();
@@ -465,6 +467,129 @@ TEST_F(Ledra, WithoutAScreenABatchAgainstAHeldLockGivesUpOnceAndSaysWhatIsNotFil
     const auto again = zek::test::runProgram("automate", arguments);
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 3);
+}
+
+/// A script that files one record a call, against a lock held for ever, hears of each record left out by the exit
+/// status, as a batch's script does; a record left out for any other cause is the call's own result.
+TEST_F(Ledra, WithoutAScreenASingleRecordLeftOutForALockEndsTheScriptHostNonZero)
+{
+    const QString database = test::newDatabase();
+    const QString record = test::smallRecord().save(test::at("in/a.kqr"));
+    Sql other(database);
+    ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+    sandbox().speedUpClock(60);
+    const QStringList arguments = {libraryProgId, "AddRecord", database, record, "0", "0"};
+    const auto locked = zek::test::runProgram("automate", arguments);
+    other.run("ROLLBACK");
+    EXPECT_EQ(locked.exitCode, 3);
+    EXPECT_EQ(locked.output, "0\nAdd Record failed: (5) database is locked\n");
+
+    const auto filed = zek::test::runProgram("automate", arguments);
+    EXPECT_EQ(filed.exitCode, 0);
+    EXPECT_EQ(filed.output, "1\n\n");
+    const auto there = zek::test::runProgram("automate", arguments);
+    EXPECT_EQ(there.exitCode, 0);
+    EXPECT_EQ(there.output, "0\nRecord already exists in database\n");
+}
+
+/// A database named by the caller that is an empty file, or a folder, is named in each record's failure.
+TEST_F(Ledra, ADatabaseThatIsEmptyOrAFolderIsNamedInTheFailure)
+{
+    const QString record = test::smallRecord().save(test::at("in/a.kqr"));
+    const QString folder = test::at("folder.mdb/x");
+    for (const QString& database : {sandbox().write("empty.mdb", ""), QFileInfo(folder).path()}) {
+        RunWatcher watcher;
+        EXPECT_EQ(call("ManualAddRecord4", {database, record + '\n'}).result, 0);
+        ASSERT_EQ(watcher.runs.size(), 1);
+        EXPECT_EQ(watcher.runs[0].lines,
+                  QStringList{"Fail: " + record + "; The database '" + database + "' does not exist"});
+    }
+}
+
+/// In the window, a record picked from another folder's store whose database another program holds: the run says
+/// which database it waits for, and files the record without waiting for the user.
+TEST_F(Ledra, AWaitForAnotherFoldersDatabaseNamesItAndEndsByItself)
+{
+    const QString database = test::newDatabase();
+    const QString other = test::newDatabase("other/QR.mdb");
+    QString theirs;
+    {
+        cDBBase2 engine;
+        ASSERT_EQ(engine.AddRecord(other, test::smallRecord().save(test::at("in/a.kqr")), &theirs, KeepSource),
+                  Success);
+    }
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, AlwaysDelete);
+    Sql holder(other);
+    ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
+
+    QStringList waitedFor;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer user;
+    user.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != "cAddRecordDlg" || !window->isVisible())
+                continue;
+            const auto& completion = control<QLabel>(*window, "completion");
+            if (completion.text().startsWith("Waiting for") && !waitedFor.contains(completion.toolTip()))
+                waitedFor.append(completion.toolTip());
+            // Only a run that would wait for ever is cancelled.
+            if (auto& cancel = control<QPushButton>(*window, "cancel");
+                cancel.text() == "Cancel" && clock.elapsed() > 20'000)
+                cancel.click();
+        }
+    });
+    user.start(20);
+    RunWatcher watcher;
+    call("SetDatabase", {database});
+    call("SetRecordFile", {theirs});
+    call("ManualAddRecord6");
+    holder.run("ROLLBACK");
+    EXPECT_EQ(waitedFor, QStringList{other});
+    ASSERT_EQ(watcher.runs.size(), 1);
+    EXPECT_EQ(watcher.runs[0].completion, "Add Record completed");
+    EXPECT_EQ(watcher.runs[0].lines, QStringList{theirs});
+    EXPECT_TRUE(QFileInfo::exists(theirs));
+}
+
+/// At night, records picked from another folder's store are filed with "always delete" while another program holds
+/// that folder's database: the batch files them all and exits 0, and the sources stay, as that database might name
+/// them.
+TEST_F(Ledra, WithoutAScreenALockOnAnotherFoldersDatabaseDoesNotStopTheBatch)
+{
+    const QString database = test::newDatabase();
+    const QString other = test::newDatabase("other/QR.mdb");
+    QStringList theirs;
+    {
+        cDBBase2 engine;
+        for (int index = 0; index < 3; ++index) {
+            QString stored;
+            ASSERT_EQ(engine.AddRecord(other,
+                                       test::smallRecord(zek::test::SampleRecordSecond + index)
+                                           .save(test::at(QString("night/%1.kqr").arg(index))),
+                                       &stored, KeepSource),
+                      Success);
+            theirs.append(stored);
+        }
+    }
+    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, AlwaysDelete);
+    Sql holder(other);
+    ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
+    sandbox().speedUpClock(60);
+
+    QStringList arguments = {libraryProgId, "SetDatabase", database};
+    for (const QString& record : theirs)
+        arguments += {"--", "SetRecordFile", record};
+    arguments += {"--", "ManualAddRecord6"};
+    const auto result = zek::test::runProgram("automate", arguments);
+    holder.run("ROLLBACK");
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.errors.toStdString(),
+                testing::HasSubstr(qPrintable(theirs.join('\n') + "\nRecords added: 3 of 3\nAdd Record completed")));
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 3);
+    for (const QString& record : theirs)
+        EXPECT_TRUE(QFileInfo::exists(record)) << qPrintable(record);
 }
 
 TEST_F(Ledra, ATransferRunCarriesTheQueuedRecords)

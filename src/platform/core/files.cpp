@@ -189,6 +189,14 @@ QString toBareFileName(const QString& text)
     return isBareFileName(name) ? name : QStringLiteral("_");
 }
 
+qsizetype longestFileName(const QString& folder)
+{
+    // What nearly every file system of this system takes, when the folder cannot tell.
+    constexpr long usual = 255;
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? longest : usual;
+}
+
 QString joinPath(const QString& folder, const QString& name)
 {
     return folder.isEmpty() || folder.endsWith('/') ? folder + name : folder + '/' + name;

@@ -57,6 +57,8 @@ std::optional<QString> findCompanion(const QString& path, const QString& extensi
 bool isBareFileName(const QString& name);
 /// Makes a bare file name of any text by putting '_' for what may not be in one.
 QString toBareFileName(const QString& text);
+/// The most bytes that a name in that folder may have on its file system.
+qsizetype longestFileName(const QString& folder);
 QString joinPath(const QString& folder, const QString& name);
 
 /// The user's documents folder, created when missing.

@@ -75,7 +75,7 @@ namespace {
 
 constexpr const char* cancelText = "Cancel";
 constexpr const char* closeText = "Close";
-constexpr const char* waitingText = "Waiting for another program to let go of the database...";
+constexpr const char* waitingText = "Waiting for another program to let go of the database '%s'...";
 constexpr const char* cancelledWhy = "the run was cancelled";
 constexpr const char* endedWhy = "the run ended on the error above";
 constexpr const char* stoppedWhy = "another program kept the database locked for longer than the run waits";
@@ -162,6 +162,7 @@ void RecordProgressDialog::run()
     m_stop = false;
     m_running = true;
     m_leftOut = false;
+    m_toldWaiting = false;
     m_done = 0;
     m_skipped.clear();
     m_ending.clear();
@@ -206,9 +207,10 @@ void RecordProgressDialog::work()
         cDBBase2 engine;
         // Another program's lock is waited for as long as the user lets the run wait; without a window, for as long
         // as a user would, for the whole run: a batch at night against a stuck lock gives up once.
-        engine.setLockWait({m_showsWindow ? std::nullopt : std::optional(scaled(LockWait::standardPatience)),
-                            [this] { return m_stop.load(); },
-                            [this, post] { post([this] { m_completed->setText(waitingText); }); }, tally});
+        engine.setLockWait(
+            {m_showsWindow ? std::nullopt : std::optional(scaled(LockWait::standardPatience)),
+             [this] { return m_stop.load(); },
+             [this, post](const QString& database) { post([this, database] { toldWaiting(database); }); }, tally});
         for (; index < length; ++index) {
             tally->gaveUp = false;
             Outcome outcome;
@@ -272,11 +274,22 @@ void RecordProgressDialog::work()
 void RecordProgressDialog::entryHandled(int handled, int done, int length)
 {
     m_done = done;
-    if (m_completed->text() == waitingText)
+    if (m_toldWaiting)
         m_completed->clear();
+    m_toldWaiting = false;
     if (done > 0)
         m_count->setText(format("%d of %d", done, length));
     m_bar->setValue(length > 0 ? handled * 100 / length : 100);
+}
+
+void RecordProgressDialog::toldWaiting(const QString& database)
+{
+    // The database filed into, or another of its folder that may name a file, or the folder of a source file.
+    constexpr int widestPath = 360;
+    m_completed->setText(
+        format(waitingText, m_completed->fontMetrics().elidedText(database, Qt::ElideMiddle, widestPath)));
+    m_completed->setToolTip(database);
+    m_toldWaiting = true;
 }
 
 void RecordProgressDialog::succeeded(const Outcome& outcome)
@@ -303,6 +316,8 @@ void RecordProgressDialog::leftOut(const QString& entry, const QString& why)
 void RecordProgressDialog::runFinished()
 {
     m_completed->setText(m_ending);
+    m_completed->setToolTip({});
+    m_toldWaiting = false;
     m_button->setText(closeText);
     m_running = false;
     clearQueue();
@@ -341,7 +356,8 @@ cAddRecordDlg::cAddRecordDlg()
 
 void cAddRecordDlg::setDatabase(const QString& path)
 {
-    m_database = FileLength(path) > 0 ? path : QString();
+    // Kept as given, even when it is missing or empty, so that each record's failure names it.
+    m_database = path;
     setDestination("Destination  :", m_database);
 }
 

@@ -83,6 +83,8 @@ protected:
 private:
     void work();
     void entryHandled(int handled, int done, int length);
+    /// Says which database the run waits for.
+    void toldWaiting(const QString& database);
     void failed(const Outcome& outcome);
     void leftOut(const QString& entry, const QString& why);
     void runFinished();
@@ -104,6 +106,7 @@ private:
     QString m_ending;
     /// Whether someone can press Cancel while a statement waits for another program's lock.
     bool m_showsWindow = false;
+    bool m_toldWaiting = false; ///< the completion text says what the run waits for
     int m_done = 0;
     QStringList m_skipped;
 };

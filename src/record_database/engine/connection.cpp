@@ -102,6 +102,8 @@ QString Connection::open(const QString& path, Access access)
     m_database.setConnectOptions(access == Access::ReadOnly ? "QSQLITE_OPEN_READONLY" : "");
     if (!m_database.open())
         return SqlFailure::of(m_database).describe();
+    // Named from here on, so that a wait for its lock says which database it waits for.
+    m_path = path;
     if (const QVariant handle = m_database.driver()->handle();
         handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         if (auto* sqlite = *static_cast<sqlite3* const*>(handle.constData()))
@@ -115,7 +117,6 @@ QString Connection::open(const QString& path, Access access)
         close();
         return error;
     }
-    m_path = path;
     return {};
 }
 
@@ -137,7 +138,7 @@ int Connection::onBusy(void* connection, int attempt)
         return giveUp();
     if (!self.m_toldWaiting && now - self.m_waitStarted >= noticeableWait && wait.waiting) {
         self.m_toldWaiting = true;
-        wait.waiting();
+        wait.waiting(self.m_path);
     }
     auto pause = lockRetry;
     if (const auto& patience = wait.patience) {

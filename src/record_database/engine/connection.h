@@ -35,8 +35,9 @@ struct LockWait {
     std::optional<std::chrono::milliseconds> patience = standardPatience;
     /// Ends the wait at once, as the progress window's Cancel does; may be empty.
     std::function<bool()> cancelled;
-    /// Told, on the waiting thread, once a wait has lasted long enough for the user to wonder; may be empty.
-    std::function<void()> waiting;
+    /// Told, on the waiting thread, once a wait has lasted long enough for the user to wonder, with the path of the
+    /// database waited for; may be empty.
+    std::function<void(const QString& database)> waiting;
 
     /// What the waits of a batch have spent, shared by every connection that the batch opens.
     struct Tally {

@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/core/wait.h"
 #include "record_database/engine/schema.h"
 #include "record_database/utilities.h"
 
@@ -90,6 +91,16 @@ void cDBBase2::setLockWait(LockWait wait)
 {
     m_lockWait = std::move(wait);
     m_database.setLockWait(m_lockWait);
+    m_lookTally = std::make_shared<LockWait::Tally>();
+}
+
+LockWait cDBBase2::lookWait() const
+{
+    // Long enough for another program's commit to end. A database locked for longer is not read: what it might
+    // name stays for a later filing.
+    const std::chrono::milliseconds lookPatience = scaled(std::chrono::seconds(5));
+    const auto patience = m_lockWait.patience ? std::min(*m_lockWait.patience, lookPatience) : lookPatience;
+    return {patience, m_lockWait.cancelled, m_lockWait.waiting, m_lookTally};
 }
 
 short cDBBase2::fail(const QString& text)
@@ -122,8 +133,12 @@ short cDBBase2::OpenDatabase(const QString& path)
         m_error = format("unable to obtain the database version of '%s'", path);
     }
     if (CreateExistsQuery() != Success) {
+        // What kept the saved query out, such as a full disk, follows.
+        QString cause = m_error;
+        if (const QString prefix = "RequestRecordListExist: "; cause.startsWith(prefix))
+            cause.remove(0, prefix.size());
         CloseDatabase();
-        return fail("unabled to create qryRecordExists query definition");
+        return fail("unabled to create qryRecordExists query definition" + (cause.isEmpty() ? "" : ": " + cause));
     }
     return Success;
 }

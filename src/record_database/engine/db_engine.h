@@ -98,6 +98,9 @@ private:
     };
 
     short fail(const QString& text);
+    /// How a look into another database waits for its lock: out of an allowance of its own, never the one of the
+    /// database filed into, and it ends when the batch is cancelled.
+    LockWait lookWait() const;
     bool failsAt(FilingStep step) const { return m_failAt && m_failAt(step); }
     Answer ask(Answer& stored, bool overwrite, const QString& caption, const QString& text);
 
@@ -137,6 +140,8 @@ private:
 
     Questions* m_questions;
     LockWait m_lockWait;
+    /// What the looks into other databases have waited, since the lock wait was set.
+    std::shared_ptr<LockWait::Tally> m_lookTally = std::make_shared<LockWait::Tally>();
     Connection m_database;
     QString m_error;
     QString m_latestVersion;

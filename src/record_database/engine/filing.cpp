@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
@@ -79,9 +80,26 @@ bool liesInStore(const QString& database, const QString& path)
 
 /// The temporary files of a filing in a store folder: "<name>" becomes the copy of a record, "previous" a copy of the
 /// file that it replaces in place. Each is locked while a filing uses it, so that one left by a filing that was killed
-/// can be told from one that is being written.
+/// can be told from one that is being written. "kept" is a second name of a replaced file that stayed only because a
+/// database of the folder could not be read: a later filing takes both away once no row names the file.
 constexpr const char* temporaryPrefix = ".ledra-";
-const QStringList temporaryPatterns = {".ledra-*.part", ".ledra-*.previous"};
+const QStringList temporaryPatterns = {".ledra-*.part", ".ledra-*.previous", ".ledra-*.kept"};
+
+/// Gives a replaced file that may still be named a second name, by which a later filing finds it again; false when
+/// the volume takes no second name.
+bool markForLater(const QString& folder, const QString& file)
+{
+    constexpr int attempts = 8;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const QString name =
+            QString("%1%2.kept").arg(temporaryPrefix).arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+        if (linkFile(file, joinPath(folder, name)))
+            return true;
+        if (!QFileInfo::exists(joinPath(folder, name)))
+            return false;
+    }
+    return false;
+}
 
 /// A private temporary file of the store, locked by this filing for as long as it lives.
 struct StoreTemporary {
@@ -237,7 +255,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         copying = false;
     } else if (joinPath(folder, fileName) != previousPath ||
                (QFileInfo::exists(previousPath) &&
-                isStillNamed(m_database, previousPath, found.recordId, m_lockWait))) {
+                isStillNamed(m_database, previousPath, found.recordId, lookWait()))) {
         fileName = freeFileName(folder, fileName);
     }
     QString target = joinPath(folder, fileName);
@@ -370,18 +388,28 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
 
     // The record is filed. Only now may files go.
     if (!previousPath.isEmpty() && previousPath != target && QFileInfo::exists(previousPath) &&
-        !isSameFile(previousPath, record) && !isStillNamed(m_database, previousPath, std::nullopt, m_lockWait)) {
-        if (failsAt(FilingStep::DeletePrevious) || !QFile::remove(previousPath))
-            return fail(format("Unable to delete the existing file '%s'.  Make sure it is not being used by another "
-                               "application",
-                               previousPath));
+        !isSameFile(previousPath, record)) {
+        switch (namingOf(m_database, previousPath, lookWait())) {
+        case Naming::Unnamed:
+            if (failsAt(FilingStep::DeletePrevious) || !QFile::remove(previousPath))
+                return fail(format("Unable to delete the existing file '%s'.  Make sure it is not being used by "
+                                   "another application",
+                                   previousPath));
+            break;
+        case Naming::Unsure:
+            // Another database of the folder could not be read just now: the file stays until a filing can tell.
+            std::ignore = markForLater(folder, previousPath);
+            break;
+        case Naming::Named:
+            break;
+        }
     }
     if (destination)
         *destination = target;
     // A file of the store is never taken away as a source: another database of this folder may name it. Nor is a file
     // that a database of another folder keeps in its store.
     const bool mayDelete = flags & (AskBeforeDeleting | DeleteSource);
-    if (!copying || !mayDelete || liesInStore(database, record) || isNamedInItsStore(record, m_lockWait))
+    if (!copying || !mayDelete || liesInStore(database, record) || isNamedInItsStore(record, lookWait()))
         return Success;
 
     bool deleteSource = false;

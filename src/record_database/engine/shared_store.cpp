@@ -66,14 +66,16 @@ Naming namingBesides(const QDir& folder, const QString& own, const std::function
         const QString path = entry.absoluteFilePath();
         if (!own.isEmpty() && isSameFile(path, own))
             continue;
-        // One that cannot be read, or that this program cannot open, may hold it.
+        // One that cannot be read, or that this program cannot open, may hold it. One that is gone since the folder
+        // was listed, such as another database's journal at the end of its commit, holds nothing.
         const DatabaseKind kind = databaseKindOf(path);
-        if (kind == DatabaseKind::None)
+        if (kind == DatabaseKind::None || (kind == DatabaseKind::Unreadable && !QFileInfo::exists(path)))
             continue;
         Connection other;
         other.setLockWait(wait);
         if (kind != DatabaseKind::Ours || !other.open(path, Connection::Access::ReadOnly).isEmpty()) {
-            naming = Naming::Unsure;
+            if (QFileInfo::exists(path))
+                naming = Naming::Unsure;
             continue;
         }
         try {
