@@ -236,7 +236,10 @@ public:
     /// The name by which templates know the device.
     QString GetIEDName() const;
     QString GetStationName() const;
+    /// In whole hertz, as the record's identity gives it.
     int getSystemFrequency() const;
+    /// In hertz, with its fraction (16.7, 59.94) where a COMTRADE record gives one; 0 when not known.
+    double lineFrequency() const;
     /// These three give -1 without a native record.
     int GetSettingVersion() const;
     int GetRecordVersion() const;

@@ -7,6 +7,8 @@
 #include "record_info/comtrade/comtrade_reader.h"
 #include "toolkit/graph/data/y_record.h"
 
+#include <cmath>
+
 namespace zek::brevet {
 namespace {
 
@@ -32,7 +34,7 @@ std::optional<orsel::sRcdIdent> ComtradeSource::recordId() const
                             .model = "COMTRADE",
                             .serialNumber = "COMREADE",
                             .settingsVersion = QString::number(int(configuration.revision)),
-                            .systemFrequency = m_reader.getSystemFrequency(),
+                            .systemFrequency = int(std::lround(m_reader.getSystemFrequency())),
                             .stationName = configuration.station.left(fieldLength),
                             .stationNumber = id,
                             .location = id,
