@@ -210,7 +210,10 @@ public:
     /// A code of `unitText`; 0 for none, -1 for no channel type.
     int GetChannelQuantity(ChannelRef channel) const;
     int GetAltChannelQuantity(ChannelRef channel) const;
+    /// The unit of the channel's quantity; empty for a unit that the table lacks.
     QString GetChannelUnit(ChannelRef channel) const;
+    /// The unit to show beside the values: a unit that the table lacks is shown as the record writes it.
+    QString shownUnit(ChannelRef channel) const;
     QString GetAltChannelUnit(ChannelRef channel) const;
     int GetDomainType(ChannelRef channel) const;
     /// From secondary to primary values.

@@ -161,7 +161,16 @@ int ComtradeSource::altChannelQuantity(ChannelRef channel) const
 
 QString ComtradeSource::altChannelUnit(ChannelRef channel) const
 {
-    return orsel::unitText(channelQuantity(channel));
+    return channelUnit(channel);
+}
+
+/// A unit that the table lacks, such as "deg" or "°", is shown as the record writes it.
+QString ComtradeSource::channelUnit(ChannelRef channel) const
+{
+    if (const int quantity = channelQuantity(channel))
+        return orsel::unitText(quantity);
+    const auto* trace = traceOf(m_reader, channel.position, channel.type);
+    return trace ? orsel::GetAlternateUnit(trace->units).text : QString();
 }
 
 int ComtradeSource::domainType(ChannelRef) const

@@ -56,6 +56,7 @@ public:
     int channelQuantity(ChannelRef channel) const override;
     int altChannelQuantity(ChannelRef channel) const override;
     QString altChannelUnit(ChannelRef channel) const override;
+    QString channelUnit(ChannelRef channel) const override;
     int domainType(ChannelRef channel) const override;
     double scaleFactor(ChannelRef channel) const override;
     orsel::Phase phase(ChannelRef channel) const override;

@@ -698,6 +698,28 @@ TEST(Comtrade, TheLineFrequencyKeepsItsFraction)
     }
 }
 
+/// A unit is matched without regard to letter case where case tells no two units apart, and one that the table
+/// lacks is shown as written.
+TEST(Comtrade, UnitsAreShownAsTheRecordWritesThem)
+{
+    sandbox().write("units.dat", "1,0,2,3,4,5\n");
+    const CBrevet record(sandbox().write("units.cfg", "S,1\n4,4A,0D\n1,VA,A,,KV,1,0,0,0,0\n2,PA,A,,deg,1,0,0,0,0\n"
+                                                      "3,PB,B,,\xC2\xB0,1,0,0,0,0\n4,X,,,mv,1,0,0,0,0\n"
+                                                      "50\n1\n1000,1\n03/04/05,10:00:00\n03/04/05,10:00:00\nASCII\n"));
+    ASSERT_TRUE(record.isRecordOK());
+    const auto units = [&](auto unitOf) {
+        std::vector<QString> all;
+        for (int i = 0; i < 4; ++i)
+            all.push_back(unitOf(ChannelRef{analog, i}));
+        return all;
+    };
+    EXPECT_THAT(units([&](ChannelRef c) { return record.GetChannelUnit(c); }), ElementsAre("V", "", "", ""));
+    EXPECT_THAT(units([&](ChannelRef c) { return record.shownUnit(c); }), ElementsAre("V", "deg", u"\u00B0", "mv"));
+    EXPECT_THAT(units([&](ChannelRef c) { return record.GetAltChannelUnit(c); }),
+                ElementsAre("V", "deg", u"\u00B0", "mv"));
+    EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.values), ElementsAre(2000));
+}
+
 TEST(Comtrade, AMissingDataFileIsNamed)
 {
     const QString configuration = write1991();

@@ -60,7 +60,7 @@ void applyUnitsOf(const ZEKRecord& producer, YCurve& trace, UnitMode mode)
     QString unit;
     if (mode == UnitMode::Primary) {
         scale = record.GetChannelScaleFactor(channel);
-        unit = record.GetChannelUnit(channel);
+        unit = record.shownUnit(channel);
         NormaliseUnit(scale, unit);
     } else {
         unit = record.GetAltChannelUnit(channel);
