@@ -10,11 +10,13 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zek {
 class YRecord;
@@ -61,6 +63,26 @@ struct SampleInstant {
     /// Local.
     Ticks timeOfDay;
 };
+
+/// The samples of a channel that one sampling rate times.
+struct RateSpan {
+    /// Samples a second; 0 when not known.
+    double rate = 0;
+    /// Sample indices, the end past the last.
+    int first = 0;
+    int end = 0;
+
+    bool operator==(const RateSpan&) const = default;
+};
+
+/// Whether two channels change to the same rates at the same samples, whatever their lengths.
+inline bool haveSameRates(const std::vector<RateSpan>& some, const std::vector<RateSpan>& others)
+{
+    return some.size() == others.size() &&
+           std::ranges::equal(some, others, [](const RateSpan& a, const RateSpan& b) {
+               return a.rate == b.rate && a.first == b.first;
+           });
+}
 
 /// Shares the facade's arrays: keeping one costs no memory, and it outlives the facade.
 struct ChannelData {
@@ -175,8 +197,11 @@ public:
     /// All high-speed analog headers, and all digital ones; none of a COMTRADE record.
     std::optional<std::vector<orsel::sRcdAnlgChanInfo>> GetHeader() const;
     std::optional<std::vector<orsel::sRcdDigChanInfo>> GetDigitalHeader() const;
-    /// Samples a second (seconds a sample in a trend), or -1.
+    /// Samples a second (seconds a sample in a trend), or -1. A COMTRADE record's first rate.
     int getSampleRateInfo(ChannelRef channel) const;
+    /// The rates of the channel's samples in their order: one for a native record, one for each entry of a COMTRADE
+    /// record's sampling table. Empty when the channel has none.
+    std::vector<RateSpan> rateSpans(ChannelRef channel) const;
     /// The number of samples.
     Answer<int> GetChannelSamples(ChannelRef channel) const;
     /// Reads a channel from the file once.

@@ -136,6 +136,26 @@ int ComtradeSource::sampleCount(ChannelRef) const
     return m_record.getSampleCount();
 }
 
+/// Each entry of the sampling table times the samples up to its last sample number, and the last one those beyond.
+/// Where a rate is 0, the stamps time the samples, and their mean rate counts for all.
+std::vector<RateSpan> ComtradeSource::rateSpans(ChannelRef channel) const
+{
+    const int count = sampleCount(channel);
+    const auto& rates = m_reader.configuration().rates;
+    if (rates.empty() || std::ranges::any_of(rates, [](const YRecord::SampleInfo& span) { return span.rate <= 0; }))
+        return {{m_reader.getSampleRate(), 0, count}};
+    std::vector<RateSpan> spans;
+    for (const YRecord::SampleInfo& span : rates) {
+        const int first = spans.empty() ? 0 : spans.back().end;
+        const int end = std::min(span.end, count);
+        if (end > first)
+            spans.push_back({span.rate, first, end});
+    }
+    if (spans.empty() || spans.back().end < count)
+        spans.push_back({rates.back().rate, spans.empty() ? 0 : spans.back().end, count});
+    return spans;
+}
+
 Answer<orsel::sRcdAnlgChanInfo> ComtradeSource::channelHeader(ChannelRef channel) const
 {
     if (!m_record.getTrace(channel.position))

@@ -48,6 +48,7 @@ public:
     int channelNumber(ChannelRef channel) const override;
     int sampleRate(ChannelRef channel) const override;
     int sampleCount(ChannelRef channel) const override;
+    std::vector<RateSpan> rateSpans(ChannelRef channel) const override;
 
     Answer<orsel::sRcdAnlgChanInfo> channelHeader(ChannelRef channel) const override;
 

@@ -68,6 +68,11 @@ public:
     virtual int sampleRate(ChannelRef channel) const = 0;
     /// Of a channel that `channelNumber` knows.
     virtual int sampleCount(ChannelRef channel) const = 0;
+    /// Of a channel that `channelNumber` knows: one rate for all its samples, unless the file has several.
+    virtual std::vector<RateSpan> rateSpans(ChannelRef channel) const
+    {
+        return {{std::max(0.0, double(sampleRate(channel))), 0, sampleCount(channel)}};
+    }
 
     /// The header of an analog channel; a COMTRADE trace gives its number, type and rate.
     virtual Answer<orsel::sRcdAnlgChanInfo> channelHeader(ChannelRef channel) const = 0;

@@ -1,8 +1,11 @@
 #include "viewer/meters/bar_graph_meter.h"
 
+#include "platform/core/text.h"
 #include "toolkit/analysis/y_harmonic_frame.h"
 #include "toolkit/graph/curves/y_curve.h"
 #include "viewer/meters/distortion.h"
+
+#include <cmath>
 
 namespace zek::sarvex {
 
@@ -33,7 +36,7 @@ void CBarGraphMeter::processData(const YVector<YCurve>& curves, double markerX, 
         setLine(line, YLabel::NoGlyph, {});
     }
 
-    std::optional<int> lowestFrequency;
+    std::optional<double> lowestFrequency;
     for (int position = 0; position < maxTraces; ++position) {
         const auto trace = MeasuredTrace::of(curves[position]);
         if (!trace) {
@@ -47,13 +50,17 @@ void CBarGraphMeter::processData(const YVector<YCurve>& curves, double markerX, 
             break;
         }
 
-        if (const auto distortion = measureDistortion(*m_math, *trace, trace->widenToCycle(*window))) {
+        const SampleWindow cycle = trace->widenToCycle(*window);
+        if (const auto change = trace->rateChangeIn(cycle)) {
+            // No cycle is computed over a change of the sampling rate.
+            showPair(position, trace->curve, "THD", format("rate changes at %d", *change + 1));
+        } else if (const auto distortion = measureDistortion(*m_math, *trace, cycle)) {
             showPair(position, trace->curve, "THD", totalDistortionText(distortion->total));
         } else {
             showPair(position, trace->curve, failureMark, failureMark);
         }
         showUnit(position, trace->curve);
-        lowestFrequency = std::min(trace->systemFrequency(), lowestFrequency.value_or(INT_MAX));
+        lowestFrequency = std::min(trace->systemFrequency(), lowestFrequency.value_or(HUGE_VAL));
     }
     repaint();
     if (lowestFrequency) {
