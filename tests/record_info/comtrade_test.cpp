@@ -382,6 +382,7 @@ TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
          "Line 7: the first sample's date and time '03/04/05,09:59' has the time '09:59' where it has hours, minutes "
          "and seconds",
          "Invalid time stamp"},
+        {"ASCII", "FLOAT32", "", "Line 9: the file type 'FLOAT32' is neither ASCII nor BINARY", "Invalid file type"},
         // Data fields too are read whole.
         {"", "", "1,0,5\n2,0,6abc\n", "Data Count: 1 -> 'Sample 2: field 3 '6abc' is not a number'", "Root name"},
         {"", "", "1,0,5\n2,0x10,6\n", "Data Count: 1 -> 'Sample 2: field 2 '0x10' is not a number'", "Root name"},

@@ -55,7 +55,7 @@ public:
 
     QString nextText() { return next().join(','); }
 
-    /// A line that holds one number: a comma after it leaves it whole.
+    /// A line that holds one number or word: a comma after it leaves it whole.
     QString nextNumber() { return nextFilled().join(','); }
 
     Lines& require(const QString& messageAtEnd)
@@ -376,7 +376,13 @@ ComtradeConfiguration ComtradeConfiguration::parse(const QString& text)
     configuration.rates = readRates(lines);
     configuration.firstSampleStamp = readStamp(lines, "the first sample's date and time");
     configuration.triggerStamp = readStamp(lines, "the trigger's date and time");
-    configuration.fileType = lines.nextText();
+    configuration.fileType = lines.nextNumber();
+    // Any other type, such as the later revisions' FLOAT32, would be read as text and give numbers of nothing.
+    if (!configuration.fileType.isEmpty() && !equalsIgnoreCase(configuration.fileType, u"ASCII") &&
+        !configuration.isBinary()) {
+        throw YException("Invalid file type", format("Line %d: the file type '%s' is neither ASCII nor BINARY",
+                                                     lines.lineNumber(), configuration.fileType));
+    }
     if (configuration.revision != Revision::Of1991 && !lines.atEnd()) {
         const QString multiplier = lines.nextNumber();
         constexpr const char* title = "Invalid time multiplier";
