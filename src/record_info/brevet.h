@@ -78,8 +78,7 @@ struct RateSpan {
 /// Whether two channels change to the same rates at the same samples, whatever their lengths.
 inline bool haveSameRates(const std::vector<RateSpan>& some, const std::vector<RateSpan>& others)
 {
-    return some.size() == others.size() &&
-           std::ranges::equal(some, others, [](const RateSpan& a, const RateSpan& b) {
+    return some.size() == others.size() && std::ranges::equal(some, others, [](const RateSpan& a, const RateSpan& b) {
                return a.rate == b.rate && a.first == b.first;
            });
 }

@@ -1,6 +1,5 @@
 #include "viewer/meters/bar_graph_meter.h"
 
-#include "platform/core/text.h"
 #include "toolkit/analysis/y_harmonic_frame.h"
 #include "toolkit/graph/curves/y_curve.h"
 #include "viewer/meters/distortion.h"
@@ -50,11 +49,8 @@ void CBarGraphMeter::processData(const YVector<YCurve>& curves, double markerX, 
             break;
         }
 
-        const SampleWindow cycle = trace->widenToCycle(*window);
-        if (const auto change = trace->rateChangeIn(cycle)) {
-            // No cycle is computed over a change of the sampling rate.
-            showPair(position, trace->curve, "THD", format("rate changes at %d", *change + 1));
-        } else if (const auto distortion = measureDistortion(*m_math, *trace, cycle)) {
+        // No cycle is computed over a change of the sampling rate; the harmonic frame's title says so.
+        if (const auto distortion = measureDistortion(*m_math, *trace, trace->widenToCycle(*window))) {
             showPair(position, trace->curve, "THD", totalDistortionText(distortion->total));
         } else {
             showPair(position, trace->curve, failureMark, failureMark);

@@ -151,8 +151,8 @@ TEST_F(ImpedanceCalculators, EachRateOfARecordSlidesItsOwnCycle)
     constexpr double step = 0.0001;
     QString configuration = "S,1,1999\r\n6,6A,0D\r\n";
     for (int i = 0; i < 6; ++i)
-        configuration += format("%d,%s,%s,,%s,%g,0,0,-99999,99999,1,1,S\r\n", i + 1, names[i], phases[i],
-                                i < 3 ? "V" : "A", step);
+        configuration +=
+            format("%d,%s,%s,,%s,%g,0,0,-99999,99999,1,1,S\r\n", i + 1, names[i], phases[i], i < 3 ? "V" : "A", step);
     configuration += "60\r\n2\r\n3840,400\r\n960,700\r\n01/02/2024,10:00:00.000000\r\n"
                      "01/02/2024,10:00:00.050000\r\nASCII\r\n1\r\n";
     QString data;
@@ -161,7 +161,8 @@ TEST_F(ImpedanceCalculators, EachRateOfARecordSlidesItsOwnCycle)
         const double time = sample < 400 ? sample / 3840.0 : 399 / 3840.0 + (sample - 399) / 960.0;
         data += format("%d,%d", sample + 1, std::lround(time * 1e6));
         for (const Phasor value : load) {
-            const double wave = std::numbers::sqrt2 * std::abs(value) * std::cos(2 * std::numbers::pi * 60 * time + std::arg(value));
+            const double wave =
+                std::numbers::sqrt2 * std::abs(value) * std::cos(2 * std::numbers::pi * 60 * time + std::arg(value));
             data += format(",%d", std::lround(wave / step));
         }
         data += "\r\n";

@@ -140,7 +140,8 @@ TEST_F(MathMeterTest, MeasuresALineFrequencyWithAFraction)
 {
     overlay(saveComtrade({{"A", 100}}, 16.7, {{1000, 500}}), {0});
     ASSERT_TRUE(run(Command::FundamentalRms));
-    EXPECT_THAT(readoutBetween(0.05, 0.35), ElementsAre("RMS ( 16.7Hz )", "Min=70.639 V", "Max=70.781 V", "Avg=70.710 V"));
+    EXPECT_THAT(readoutBetween(0.05, 0.35),
+                ElementsAre("RMS ( 16.7Hz )", "Min=70.639 V", "Max=70.781 V", "Avg=70.710 V"));
 }
 
 TEST_F(MathMeterTest, TellsOnceOfAMissingSystemFrequency)

@@ -69,8 +69,9 @@ TEST_F(ViewerDocument, AComtradeRecordThatCannotBeReadSaysWhyInOneBox)
     const QString later = sandbox().write("L.cfg", test::contentsOf(configuration).replace("1999", "2013"));
     QFile::copy(sandbox().path("C.dat"), sandbox().path("L.dat"));
     EXPECT_EQ(document().Add(later, "L"), -1);
-    ASSERT_EQ(messages(), QStringList{"Line 1: revision '2013' is not supported; the revisions read are 1999 (or 2000), "
-                                      "1997, 1996 and the first, which names none"});
+    ASSERT_EQ(messages(),
+              QStringList{"Line 1: revision '2013' is not supported; the revisions read are 1999 (or 2000), "
+                          "1997, 1996 and the first, which names none"});
     EXPECT_THAT(sandbox().prompts.messages.back().details.toStdString(),
                 testing::HasSubstr("Unable to read configuration file"));
 
@@ -166,9 +167,10 @@ TEST_F(ViewerDocument, SummaryGetsTheCopyAndExportTheOriginal)
 TEST_F(ViewerDocument, OpeningAnOpenRecordAgainKeepsItsViews)
 {
     brevet::chooseCodePage("Windows-1252");
-    const QString comtrade = sandbox().write("N.cfg", "\xD1\xE5\xE2,1,1999\r\n1,1A,0D\r\n1,IA,A,,A,1,0,0,-99,99,1,1,S\r\n"
-                                                      "60\r\n1\r\n1920,2\r\n03/04/2024,10:00:00.000000\r\n"
-                                                      "03/04/2024,10:00:00.000000\r\nASCII\r\n1\r\n");
+    const QString comtrade =
+        sandbox().write("N.cfg", "\xD1\xE5\xE2,1,1999\r\n1,1A,0D\r\n1,IA,A,,A,1,0,0,-99,99,1,1,S\r\n"
+                                 "60\r\n1\r\n1920,2\r\n03/04/2024,10:00:00.000000\r\n"
+                                 "03/04/2024,10:00:00.000000\r\nASCII\r\n1\r\n");
     sandbox().write("N.dat", "1,0,1\r\n2,521,2\r\n");
     open(comtrade);
     const int tabs = frame().GetTabbedWnd()->GetTabCount();

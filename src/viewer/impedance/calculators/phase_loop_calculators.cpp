@@ -128,10 +128,8 @@ std::optional<ImpedanceCalculator::Results> CHSImpedance::calculate()
     constexpr double gap = std::numeric_limits<double>::quiet_NaN();
     return loopsOf(slice(times, first, sampleCount - first), [&](std::size_t input, int point) {
         const int sample = first + point;
-        const auto at = std::size_t(std::ranges::find_if(spans, [&](const CycleSpan& each) {
-                                        return sample < each.span.end;
-                                    }) -
-                                    spans.begin());
+        const auto at = std::size_t(
+            std::ranges::find_if(spans, [&](const CycleSpan& each) { return sample < each.span.end; }) - spans.begin());
         if (at == spans.size() || sample - spans[at].cycle < spans[at].span.first)
             return Phasor(gap, gap);
         return phasors[at][input].next();

@@ -87,8 +87,9 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     // A record that is open is brought forward as it is, with the views that the user added.
     if (m_openedPaths.contains(fileIdentity(path))) {
         frame->bringToFront();
-        const auto open = std::ranges::find(m_records, fileIdentity(path),
-                                            [](const auto& record) { return fileIdentity(record->GetOriginalRecPath()); });
+        const auto open = std::ranges::find(m_records, fileIdentity(path), [](const auto& record) {
+            return fileIdentity(record->GetOriginalRecPath());
+        });
         if (open != m_records.end())
             tellOfCodePage(**open);
         return success;
