@@ -353,7 +353,8 @@ std::vector<YRecord::SampleInfo> readRates(Lines& lines)
 /// needs it.
 QString readStamp(Lines& lines, const char* name)
 {
-    const QString text = lines.nextText();
+    // A line of commas alone gives neither.
+    const QString text = lines.nextNumber();
     if (text.isEmpty())
         return text;
     if (const QString reason = readStampFields(text).reason; !reason.isEmpty()) {
@@ -413,10 +414,15 @@ double toSecondaryFactor(const YRecord::Trace& channel)
 
 namespace {
 
+bool isDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
 /// Digits alone, as the date and the time are written: no sign, blank or fraction.
 std::optional<int> digitsOf(QStringView text)
 {
-    if (text.isEmpty() || text.size() > 9 || !std::ranges::all_of(text, [](QChar c) { return c.isDigit(); }))
+    if (text.isEmpty() || text.size() > 9 || !std::ranges::all_of(text, isDigit))
         return std::nullopt;
     return int(*parseInt(text));
 }
@@ -469,7 +475,7 @@ StampReading readStampFields(const QString& text)
     const QString fraction = time[2].section('.', 1);
     const bool hasPoint = time[2].contains('.');
     if (time[2].count('.') > 1 || (hasPoint && fraction.isEmpty()) ||
-        !std::ranges::all_of(fraction, [](QChar c) { return c.isDigit(); })) {
+        !std::ranges::all_of(fraction, isDigit)) {
         return {.reason = format("holds the seconds '%s', which are not a number", time[2])};
     }
     fields.fraction = fraction.isEmpty() ? 0 : *parseDouble(QString("0." + fraction));

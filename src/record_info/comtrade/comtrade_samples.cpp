@@ -271,11 +271,13 @@ void ComtradeSamples::parseTextRow(std::string_view row, int index, std::span<do
     // taken by position, the values would land on the wrong channels.
     if (!tokens.isDone()) {
         int count = std::ssize(m_channels) + 2;
-        try {
-            while (tokens.next())
-                ++count;
-        } catch (const Tokens::Unreadable&) {
-            ++count;
+        for (bool more = true; more;) {
+            try {
+                more = tokens.next().has_value();
+            } catch (const Tokens::Unreadable&) {
+                // Counted all the same: the message is about the number of fields.
+            }
+            count += more;
         }
         throw RowFailure{index,
                          format("Sample %s has %d fields where %d channel%s, its number and its time stamp give it %d",
