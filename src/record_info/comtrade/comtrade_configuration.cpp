@@ -474,8 +474,7 @@ StampReading readStampFields(const QString& text)
     fields.yearDigits = int(date[2].size());
     const QString fraction = time[2].section('.', 1);
     const bool hasPoint = time[2].contains('.');
-    if (time[2].count('.') > 1 || (hasPoint && fraction.isEmpty()) ||
-        !std::ranges::all_of(fraction, isDigit)) {
+    if (time[2].count('.') > 1 || (hasPoint && fraction.isEmpty()) || !std::ranges::all_of(fraction, isDigit)) {
         return {.reason = format("holds the seconds '%s', which are not a number", time[2])};
     }
     fields.fraction = fraction.isEmpty() ? 0 : *parseDouble(QString("0." + fraction));
