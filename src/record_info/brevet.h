@@ -10,11 +10,13 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zek {
 class YRecord;
@@ -61,6 +63,25 @@ struct SampleInstant {
     /// Local.
     Ticks timeOfDay;
 };
+
+/// The samples of a channel that one sampling rate times.
+struct RateSpan {
+    /// Samples a second; 0 when not known.
+    double rate = 0;
+    /// Sample indices, the end past the last.
+    int first = 0;
+    int end = 0;
+
+    bool operator==(const RateSpan&) const = default;
+};
+
+/// Whether two channels change to the same rates at the same samples, whatever their lengths.
+inline bool haveSameRates(const std::vector<RateSpan>& some, const std::vector<RateSpan>& others)
+{
+    return some.size() == others.size() && std::ranges::equal(some, others, [](const RateSpan& a, const RateSpan& b) {
+               return a.rate == b.rate && a.first == b.first;
+           });
+}
 
 /// Shares the facade's arrays: keeping one costs no memory, and it outlives the facade.
 struct ChannelData {
@@ -175,8 +196,11 @@ public:
     /// All high-speed analog headers, and all digital ones; none of a COMTRADE record.
     std::optional<std::vector<orsel::sRcdAnlgChanInfo>> GetHeader() const;
     std::optional<std::vector<orsel::sRcdDigChanInfo>> GetDigitalHeader() const;
-    /// Samples a second (seconds a sample in a trend), or -1.
+    /// Samples a second (seconds a sample in a trend), or -1. A COMTRADE record's first rate.
     int getSampleRateInfo(ChannelRef channel) const;
+    /// The rates of the channel's samples in their order: one for a native record, one for each entry of a COMTRADE
+    /// record's sampling table. Empty when the channel has none.
+    std::vector<RateSpan> rateSpans(ChannelRef channel) const;
     /// The number of samples.
     Answer<int> GetChannelSamples(ChannelRef channel) const;
     /// Reads a channel from the file once.
@@ -210,7 +234,10 @@ public:
     /// A code of `unitText`; 0 for none, -1 for no channel type.
     int GetChannelQuantity(ChannelRef channel) const;
     int GetAltChannelQuantity(ChannelRef channel) const;
+    /// The unit of the channel's quantity; empty for a unit that the table lacks.
     QString GetChannelUnit(ChannelRef channel) const;
+    /// The unit to show beside the values: a unit that the table lacks is shown as the record writes it.
+    QString shownUnit(ChannelRef channel) const;
     QString GetAltChannelUnit(ChannelRef channel) const;
     int GetDomainType(ChannelRef channel) const;
     /// From secondary to primary values.
@@ -236,7 +263,10 @@ public:
     /// The name by which templates know the device.
     QString GetIEDName() const;
     QString GetStationName() const;
+    /// In whole hertz, as the record's identity gives it.
     int getSystemFrequency() const;
+    /// In hertz, with its fraction (16.7, 59.94) where a COMTRADE record gives one; 0 when not known.
+    double lineFrequency() const;
     /// These three give -1 without a native record.
     int GetSettingVersion() const;
     int GetRecordVersion() const;

@@ -82,6 +82,13 @@ int CBrevet::getSampleRateInfo(ChannelRef channel) const
     return m_source->sampleRate(channel);
 }
 
+std::vector<RateSpan> CBrevet::rateSpans(ChannelRef channel) const
+{
+    if (GetChanIdFromRecord(channel) < 0)
+        return {};
+    return m_source->rateSpans(channel);
+}
+
 Answer<int> CBrevet::GetChannelSamples(ChannelRef channel) const
 {
     if (GetChanIdFromRecord(channel) < 0)

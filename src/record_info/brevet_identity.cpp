@@ -4,6 +4,7 @@
 #include "config_model/module_table.h"
 #include "platform/core/text.h"
 #include "record_file/generic_record.h"
+#include "record_info/comtrade/comtrade_reader.h"
 #include "record_info/record_source.h"
 #include "record_info/settings/settings_service.h"
 
@@ -66,6 +67,13 @@ QString CBrevet::GetStationName() const
 int CBrevet::getSystemFrequency() const
 {
     return identityOf(*this).systemFrequency;
+}
+
+double CBrevet::lineFrequency() const
+{
+    if (const ComtradeReader* reader = comtradeReader())
+        return reader->getSystemFrequency();
+    return getSystemFrequency();
 }
 
 int CBrevet::GetSettingVersion() const

@@ -26,6 +26,11 @@ QString CBrevet::GetChannelUnit(ChannelRef channel) const
     return unitText(GetChannelQuantity(channel));
 }
 
+QString CBrevet::shownUnit(ChannelRef channel) const
+{
+    return channel.type == ChannelType::None ? unitText(-1) : m_source->channelUnit(channel);
+}
+
 QString CBrevet::GetAltChannelUnit(ChannelRef channel) const
 {
     return channel.type == ChannelType::None ? unitText(-1) : m_source->altChannelUnit(channel);

@@ -7,6 +7,8 @@
 #include "record_info/comtrade/comtrade_reader.h"
 #include "toolkit/graph/data/y_record.h"
 
+#include <cmath>
+
 namespace zek::brevet {
 namespace {
 
@@ -32,7 +34,7 @@ std::optional<orsel::sRcdIdent> ComtradeSource::recordId() const
                             .model = "COMTRADE",
                             .serialNumber = "COMREADE",
                             .settingsVersion = QString::number(int(configuration.revision)),
-                            .systemFrequency = m_reader.getSystemFrequency(),
+                            .systemFrequency = int(std::lround(m_reader.getSystemFrequency())),
                             .stationName = configuration.station.left(fieldLength),
                             .stationNumber = id,
                             .location = id,
@@ -134,6 +136,26 @@ int ComtradeSource::sampleCount(ChannelRef) const
     return m_record.getSampleCount();
 }
 
+/// Each entry of the sampling table times the samples up to its last sample number, and the last one those beyond.
+/// Where a rate is 0, the stamps time the samples, and their mean rate counts for all.
+std::vector<RateSpan> ComtradeSource::rateSpans(ChannelRef channel) const
+{
+    const int count = sampleCount(channel);
+    const auto& rates = m_reader.configuration().rates;
+    if (rates.empty() || std::ranges::any_of(rates, [](const YRecord::SampleInfo& span) { return span.rate <= 0; }))
+        return {{m_reader.getSampleRate(), 0, count}};
+    std::vector<RateSpan> spans;
+    for (const YRecord::SampleInfo& span : rates) {
+        const int first = spans.empty() ? 0 : spans.back().end;
+        const int end = std::min(span.end, count);
+        if (end > first)
+            spans.push_back({span.rate, first, end});
+    }
+    if (spans.empty() || spans.back().end < count)
+        spans.push_back({rates.back().rate, spans.empty() ? 0 : spans.back().end, count});
+    return spans;
+}
+
 Answer<orsel::sRcdAnlgChanInfo> ComtradeSource::channelHeader(ChannelRef channel) const
 {
     if (!m_record.getTrace(channel.position))
@@ -159,7 +181,16 @@ int ComtradeSource::altChannelQuantity(ChannelRef channel) const
 
 QString ComtradeSource::altChannelUnit(ChannelRef channel) const
 {
-    return orsel::unitText(channelQuantity(channel));
+    return channelUnit(channel);
+}
+
+/// A unit that the table lacks, such as "deg" or "°", is shown as the record writes it.
+QString ComtradeSource::channelUnit(ChannelRef channel) const
+{
+    if (const int quantity = channelQuantity(channel))
+        return orsel::unitText(quantity);
+    const auto* trace = traceOf(m_reader, channel.position, channel.type);
+    return trace ? orsel::GetAlternateUnit(trace->units).text : QString();
 }
 
 int ComtradeSource::domainType(ChannelRef) const

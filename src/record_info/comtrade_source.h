@@ -48,6 +48,7 @@ public:
     int channelNumber(ChannelRef channel) const override;
     int sampleRate(ChannelRef channel) const override;
     int sampleCount(ChannelRef channel) const override;
+    std::vector<RateSpan> rateSpans(ChannelRef channel) const override;
 
     Answer<orsel::sRcdAnlgChanInfo> channelHeader(ChannelRef channel) const override;
 
@@ -56,6 +57,7 @@ public:
     int channelQuantity(ChannelRef channel) const override;
     int altChannelQuantity(ChannelRef channel) const override;
     QString altChannelUnit(ChannelRef channel) const override;
+    QString channelUnit(ChannelRef channel) const override;
     int domainType(ChannelRef channel) const override;
     double scaleFactor(ChannelRef channel) const override;
     orsel::Phase phase(ChannelRef channel) const override;

@@ -4,6 +4,7 @@
 #include "platform/core/date_time.h"
 #include "record_file/format/channel_header.h"
 #include "record_file/format/channel_type.h"
+#include "record_file/format/units.h"
 #include "record_info/brevet.h"
 #include "record_info/channel_ref.h"
 
@@ -67,6 +68,11 @@ public:
     virtual int sampleRate(ChannelRef channel) const = 0;
     /// Of a channel that `channelNumber` knows.
     virtual int sampleCount(ChannelRef channel) const = 0;
+    /// Of a channel that `channelNumber` knows: one rate for all its samples, unless the file has several.
+    virtual std::vector<RateSpan> rateSpans(ChannelRef channel) const
+    {
+        return {{std::max(0.0, double(sampleRate(channel))), 0, sampleCount(channel)}};
+    }
 
     /// The header of an analog channel; a COMTRADE trace gives its number, type and rate.
     virtual Answer<orsel::sRcdAnlgChanInfo> channelHeader(ChannelRef channel) const = 0;
@@ -78,6 +84,8 @@ public:
     virtual int channelQuantity(ChannelRef channel) const = 0;
     virtual int altChannelQuantity(ChannelRef channel) const = 0;
     virtual QString altChannelUnit(ChannelRef channel) const = 0;
+    /// The unit of the channel's values: that of its quantity, or a unit outside the table as the file writes it.
+    virtual QString channelUnit(ChannelRef channel) const { return orsel::unitText(channelQuantity(channel)); }
     virtual int domainType(ChannelRef channel) const = 0;
     /// From secondary to primary values.
     virtual double scaleFactor(ChannelRef channel) const = 0;

@@ -28,13 +28,16 @@ QString timeText(const orsel::sRcdTime& time)
     return timeText(time.seconds, time.microseconds);
 }
 
-/// A COMTRADE stamp is the recorder's wall-clock time, which no zone of this computer may shift.
+/// A COMTRADE stamp is the recorder's wall-clock time, which no zone of this computer may shift. The sum is rounded
+/// to the microsecond before the milliseconds are cut: a sum just below a millisecond is that millisecond.
 QString stampText(const brevet::ComtradeStamp& stamp, double later = 0)
 {
-    const double seconds = std::floor(stamp.fraction + later);
-    const auto milliseconds = int(std::floor((stamp.fraction + later - seconds) * 1000));
-    return formatTime(utcTime(stamp.seconds + std::int64_t(seconds)), "%Y-%b-%d %H:%M:%S") +
-           format(" .%03d", milliseconds);
+    constexpr std::int64_t perSecond = 1'000'000;
+    const std::int64_t microseconds = std::llround((stamp.fraction + later) * double(perSecond));
+    const std::int64_t seconds =
+        microseconds >= 0 ? microseconds / perSecond : -((perSecond - 1 - microseconds) / perSecond);
+    return formatTime(utcTime(stamp.seconds + seconds), "%Y-%b-%d %H:%M:%S") +
+           format(" .%03d", int((microseconds - seconds * perSecond) / 1000));
 }
 
 QString orUnspecified(const QString& text)

@@ -114,14 +114,28 @@ TEST(ComtradeExport, GivesBackTheRecordsOwnSamplesInEveryVersionAndFormat)
         for (int i = 0; i < 5; ++i)
             EXPECT_DOUBLE_EQ(reopened.GetChannelData({analog, 0}).value.values.at(i), samples[i] * 0.01);
         EXPECT_EQ(reopened.GetChannelData({ChannelType::Digital, 1}).value.values.at(2), 1);
-        EXPECT_NEAR(*reopened.GetTriggerInstant(), 0, 1e-9);
-        // The stamps begin before the trigger, as the record's own times do, and the rate keeps them.
+        // The stamps count from the first sample, as readers that time a record by them take them; the trigger
+        // stays two samples in.
+        EXPECT_NEAR(*reopened.GetTriggerInstant(), 0.002, 1e-9);
         EXPECT_THAT(reopened.GetChannelData({analog, 0}).value.times.toVector(),
-                    testing::ElementsAre(-0.002, -0.001, 0, 0.001, 0.002));
+                    testing::ElementsAre(0, 0.001, 0.002, 0.003, 0.004));
         EXPECT_EQ(reopened.comtradeReader()->timeAxisRemark(), QString());
     }
-    EXPECT_EQ(linesOf("r.dat")[1], "2,-1000,-5,0");
+    EXPECT_EQ(linesOf("r.dat")[1], "2,1000,-5,0");
+    EXPECT_EQ(linesOf("r.dat")[0], "1,0,-32767,0");
     EXPECT_EQ(sandbox().prompts.texts(), QStringList{"COMTRADE 'r' exists, overwrite?"});
+
+    // Stamps that count from the trigger stay a choice.
+    sandbox().prompts.answers = {prompts::Answer::Ok};
+    ASSERT_TRUE(exportWith<CComtrade>(record, [&](QDialog& dialog) {
+        control<QComboBox>(dialog, "format").setCurrentText("ASCII");
+        EXPECT_TRUE(control<QCheckBox>(dialog, "offsetToZero").isChecked());
+        control<QCheckBox>(dialog, "offsetToZero").click();
+        chooseAll(dialog);
+    }));
+    EXPECT_EQ(linesOf("r.dat")[0], "1,-2000,-32767,0");
+    const brevet::CBrevet relative(sandbox().path("r.cfg"));
+    EXPECT_NEAR(*relative.GetTriggerInstant(), 0, 1e-9);
 }
 
 /// Stamps in whole microseconds fall behind a rate of 5,760 a second by up to one; the record opens on its own times.
@@ -147,7 +161,7 @@ TEST(ComtradeExport, ARecordAtARateOfNoWholeMicrosecondsOpensAgainOnItsTimes)
         const auto data = reopened.GetChannelData({analog, 0}).value;
         ASSERT_EQ(data.times.size(), count);
         for (int i = 0; i < count; i += 37) {
-            EXPECT_NEAR(data.times.at(i), (i - pretrigger) / 5760.0, 1e-6) << i;
+            EXPECT_NEAR(data.times.at(i), i / 5760.0, 1e-6) << i;
             EXPECT_DOUBLE_EQ(data.values.at(i), samples[i]) << i;
         }
     }

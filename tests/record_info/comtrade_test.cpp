@@ -54,13 +54,13 @@ QByteArray textRow(int number, int stamp, const char* value, int seventeenth)
 
 TEST(Comtrade, BinarySplitAndTextDataReadAlike)
 {
-    const QByteArray first = binaryRow(1, -100, 262, 0);
-    const QByteArray rest = binaryRow(2, 0, -32768, 1) + binaryRow(3, 100, -4, 0);
+    const QByteArray first = binaryRow(1, 0, 262, 0);
+    const QByteArray rest = binaryRow(2, 100, -32768, 1) + binaryRow(3, 200, -4, 0);
     sandbox().write("whole.dat", first + rest);
     sandbox().write("split.D01", first);
     sandbox().write("split.d02", rest);
-    sandbox().write("text.DAT", textRow(1, -100, "262", 0) + "\r\n" + textRow(2, 0, "999999", 1) + '\n' +
-                                    textRow(3, 100, "-0.4e1 ", 0));
+    sandbox().write("text.DAT", textRow(1, 0, "262", 0) + "\r\n" + textRow(2, 100, "999999", 1) + '\n' +
+                                    textRow(3, 200, "-0.4e1 ", 0));
 
     for (const auto& [name, type] :
          {std::pair{"whole.cfg", "BINARY"}, {"split.CFG", " binary "}, {"text.cfg", "ASCII"}}) {
@@ -72,10 +72,10 @@ TEST(Comtrade, BinarySplitAndTextDataReadAlike)
         EXPECT_EQ(record.GetPhase({analog, 0}), Phase::A);
         EXPECT_EQ(record.GetChannelScaleFactor({analog, 0}), 1000);
         EXPECT_EQ(record.getSampleRateInfo({analog, 0}), 1000);
-        EXPECT_NEAR(*record.GetTriggerInstant(), 86400.249, 1e-9);
+        EXPECT_NEAR(*record.GetTriggerInstant(), 86400.25, 1e-9);
 
         const ChannelData voltage = record.GetChannelData({analog, 0}).value;
-        EXPECT_THAT(toVector(voltage.times), Pointwise(DoubleNear(1e-12), {-0.001, 0.0, 0.001}));
+        EXPECT_THAT(toVector(voltage.times), Pointwise(DoubleNear(1e-12), {0.0, 0.001, 0.002}));
         EXPECT_THAT(toVector(voltage.values),
                     ElementsAre(DoubleNear(0.132, 1e-12), testing::IsNan(), DoubleNear(-0.001, 1e-12)));
         const int seventeenth = record.firstPosition(digital) + 16;
@@ -186,9 +186,9 @@ TEST(Comtrade, TextFieldsAreReadToTheLastBit)
         {"12", 12},
         {" 7", 7},
         {"-0", 0},
-        {"-", 0},
-        {"  ", 0},
+        {"  ", missing},
         {"999999", missing},
+        {"99999", 99999},
         {"-32768", -32768},
         {"123456789012345", 123456789012345.0},
         {"1234567890123456", 1234567890123456.0},
@@ -203,11 +203,6 @@ TEST(Comtrade, TextFieldsAreReadToTheLastBit)
         {"\t4", 4},
         {"5 ", 5},
         {".5", 0.5},
-        {"12abc", 12},
-        {"0x1A", 0},
-        {"+-5", 0},
-        {"1e400", 0},
-        {"nan", 0},
         {"-7", -7},
     };
     constexpr int rowCount = 200;
@@ -238,6 +233,17 @@ TEST(Comtrade, TextFieldsAreReadToTheLastBit)
     EXPECT_EQ(bitsOf(toVector(record.GetChannelData({analog, 0}).value.values)), bitsOf(first));
     EXPECT_EQ(bitsOf(toVector(record.GetChannelData({analog, 1}).value.values)), bitsOf(second));
     EXPECT_EQ(toVector(record.GetChannelData({digital, record.firstPosition(digital)}).value.values), states);
+
+    // A field that is not a number whole is no value to draw: the record is refused at its row.
+    for (const char* field : {"-", "12abc", "0x1A", "+-5", "1e400", "nan", "5,5"}) {
+        SCOPED_TRACE(field);
+        sandbox().prompts.messages.clear();
+        sandbox().write("fields.dat", QByteArray("1,0,1,2,0\n2,1000,") + field + ",2,0\n");
+        EXPECT_FALSE(CBrevet(sandbox().path("fields.cfg")).isRecordOK());
+        ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+        EXPECT_THAT(sandbox().prompts.messages[0].text.toStdString(),
+                    testing::StartsWith("Data Count: 1 -> 'Sample 2"));
+    }
 }
 
 /// A recorder whose microsecond counter wraps at 16 bits: 1,000 samples at 5,760 Hz last 0.17 s, so the stamps fold
@@ -343,8 +349,43 @@ TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
         {"1000,2", "1000,2000000000", "1,0,5\n", "Too few samples, expected '2000000000', received '1'", "Root name"},
         {"ASCII", "BINARY", "a row of the wrong number", "Sample: 0 'Sample count mismatch, possible alignment error'",
          "Root name"},
-        {"S,1\n", "S,1,1991\n", "", "Revision '1991' is not supported", "Unable to read configuration file"},
-        {"S,1\n", "S,1,2013\n", "", "Revision '2013' is not supported", "Unable to read configuration file"},
+        {"S,1\n", "S,1,1991\n", "",
+         "Line 1: revision '1991' is not supported; the revisions read are 1999 (or 2000), 1997, 1996 and the first, "
+         "which names none",
+         "Unable to read configuration file"},
+        {"S,1\n", "S,1,2013\n", "",
+         "Line 1: revision '2013' is not supported; the revisions read are 1999 (or 2000), 1997, 1996 and the first, "
+         "which names none",
+         "Unable to read file"},
+        // A time multiplier below 1 and a rate below 0 are refused with their lines.
+        {"S,1\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0\n60\n1\n1000,2\n03/04/05,09:59:59.750000\n03/04/"
+         "05,10:00:00.250000\nASCII\n",
+         "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0,1,1,P\n60\n1\n1000,2\n04/03/2005,09:59:59.750000\n"
+         "04/03/2005,10:00:00.250000\nASCII\n0\n",
+         "", "Line 10: the time multiplier 0 is below 1, the least that is read", "Invalid time multiplier"},
+        {"1000,2", "-1000,2", "1,0,5\n2,0,6\n",
+         "Line 6: the sampling rate -1000 is below 0; a rate of 0 leaves the times to the time stamps",
+         "Invalid sample information"},
+        // Every field of the date and time lines is read whole: a decimal comma would cut the time to the second.
+        {"09:59:59.750000", "09:59:59,750000", "",
+         "Line 7: the first sample's date and time '03/04/05,09:59:59,750000' has 3 fields where it has 2, a date and "
+         "a time",
+         "Invalid time stamp"},
+        {"10:00:00.250000", "10:00:00.250000Z", "",
+         "Line 8: the trigger's date and time '03/04/05,10:00:00.250000Z' holds the seconds '00.250000Z', which are "
+         "not a number",
+         "Invalid time stamp"},
+        {"03/04/05,10:00:00.25", "03/04/05 ,10h:00:00.25", "",
+         "Line 8: the trigger's date and time '03/04/05,10h:00:00.250000' holds '10h', which is not a whole number",
+         "Invalid time stamp"},
+        {"09:59:59.750000", "09:59", "",
+         "Line 7: the first sample's date and time '03/04/05,09:59' has the time '09:59' where it has hours, minutes "
+         "and seconds",
+         "Invalid time stamp"},
+        {"ASCII", "FLOAT32", "", "Line 9: the file type 'FLOAT32' is neither ASCII nor BINARY", "Invalid file type"},
+        // Data fields too are read whole.
+        {"", "", "1,0,5\n2,0,6abc\n", "Data Count: 1 -> 'Sample 2: field 3 '6abc' is not a number'", "Root name"},
+        {"", "", "1,0,5\n2,0x10,6\n", "Data Count: 1 -> 'Sample 2: field 2 '0x10' is not a number'", "Root name"},
         {"S,1\n", "S,1,1999\n", "",
          "Line 3: analog channel 1 has 10 fields where a 1999 configuration gives it 13; line 2 counts 1 analog and 0 "
          "status channels",
@@ -618,6 +659,68 @@ TEST(Comtrade, EveryCodePageOnOfferDecodes)
     EXPECT_EQ(decodeCodePage("x", "no such code page"), std::nullopt);
 }
 
+/// From 1999 on, writers mark a missing text value 99999 as well as 999999; both are gaps, never values.
+TEST(Comtrade, BothMissingValuesOfA1999TextRecordAreGaps)
+{
+    sandbox().write("gaps.dat", "1,0,2\n2,1000,99999\n3,2000,999999\n4,3000,-99999\n");
+    const CBrevet record(sandbox().write("gaps.cfg", "S,1,1999\n1,1A,0D\n1,VA,A,,V,0.5,0,0,-99999,99999,1,1,S\n"
+                                                     "50\n1\n1000,4\n25/06/2007,19:13:57.789757\n"
+                                                     "25/06/2007,19:13:58.089757\nASCII\n1\n"));
+    ASSERT_TRUE(record.isRecordOK());
+    EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.values),
+                ElementsAre(1, testing::IsNan(), testing::IsNan(), -49999.5));
+}
+
+/// Binary stamps are unsigned: a record timed by its stamps alone runs on past 2^31 of them.
+TEST(Comtrade, BinaryStampsCountPastTwoToThe31)
+{
+    constexpr std::uint32_t stamps[] = {2'147'483'000u, 2'147'484'000u, 4'294'967'294u};
+    QByteArray data;
+    for (int i = 0; i < 3; ++i)
+        data += ByteWriter().i32(i + 1).u32(stamps[i]).i16(std::int16_t(i)).take();
+    data += ByteWriter().i32(4).u32(0xFFFFFFFF).i16(3).take();
+    sandbox().write("long.dat", data);
+    const CBrevet record(sandbox().write("long.cfg", "S,1,1999\n1,1A,0D\n1,VA,A,,V,1,0,0,-9,9,1,1,S\n50\n0\n0,3\n"
+                                                     "25/06/2007,19:13:57.000000\n25/06/2007,19:13:58.000000\n"
+                                                     "BINARY\n1\n"));
+    ASSERT_TRUE(record.isRecordOK());
+    EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times),
+                Pointwise(DoubleNear(1e-9), {2147.483, 2147.484, 4294.967294}));
+}
+
+/// The line frequency is the number written, with its fraction: a railway's 16.7 Hz is no 16 Hz.
+TEST(Comtrade, TheLineFrequencyKeepsItsFraction)
+{
+    for (const auto& [written, hertz, whole] : {std::tuple{"16.7", 16.7, 17}, {"59.94", 59.94, 60}, {"50", 50.0, 50}}) {
+        SCOPED_TRACE(written);
+        const CBrevet record(write1991("60\n", QString(written) + "\n"));
+        EXPECT_EQ(record.lineFrequency(), hertz);
+        EXPECT_EQ(record.getSystemFrequency(), whole);
+    }
+}
+
+/// A unit is matched without regard to letter case where case tells no two units apart, and one that the table
+/// lacks is shown as written.
+TEST(Comtrade, UnitsAreShownAsTheRecordWritesThem)
+{
+    sandbox().write("units.dat", "1,0,2,3,4,5\n");
+    const CBrevet record(sandbox().write("units.cfg", "S,1\n4,4A,0D\n1,VA,A,,KV,1,0,0,0,0\n2,PA,A,,deg,1,0,0,0,0\n"
+                                                      "3,PB,B,,\xC2\xB0,1,0,0,0,0\n4,X,,,mv,1,0,0,0,0\n"
+                                                      "50\n1\n1000,1\n03/04/05,10:00:00\n03/04/05,10:00:00\nASCII\n"));
+    ASSERT_TRUE(record.isRecordOK());
+    const auto units = [&](auto unitOf) {
+        std::vector<QString> all;
+        for (int i = 0; i < 4; ++i)
+            all.push_back(unitOf(ChannelRef{analog, i}));
+        return all;
+    };
+    EXPECT_THAT(units([&](ChannelRef c) { return record.GetChannelUnit(c); }), ElementsAre("V", "", "", ""));
+    EXPECT_THAT(units([&](ChannelRef c) { return record.shownUnit(c); }), ElementsAre("V", "deg", u"\u00B0", "mv"));
+    EXPECT_THAT(units([&](ChannelRef c) { return record.GetAltChannelUnit(c); }),
+                ElementsAre("V", "deg", u"\u00B0", "mv"));
+    EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.values), ElementsAre(2000));
+}
+
 TEST(Comtrade, AMissingDataFileIsNamed)
 {
     const QString configuration = write1991();
@@ -634,7 +737,9 @@ TEST(RecordDump, PrintsTheChannelsOrTheError)
     const auto dump = test::runProgram("record_dump", {write1991({}, {}, "1,0,5\n2,1000,999999\n")});
     EXPECT_EQ(QJsonDocument::fromJson(dump.output.toUtf8()),
               QJsonDocument::fromJson(R"({"channels": [{"type": 4, "name": "IA", "unit": "A", "scale": 1, "count": 2,
-                                                        "times": [0, 0.001], "values": [5, null]}]})"));
+                                                        "times": [0, 0.001], "values": [5, null]}],
+                                          "start": "2005-03-04T09:59:59.750000",
+                                          "trigger": "2005-03-04T10:00:00.250000"})"));
 
     const auto failed = test::runProgram("record_dump", {sandbox().write("bad.vrr", "no record")});
     EXPECT_EQ(failed.exitCode, 1);

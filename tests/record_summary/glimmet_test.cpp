@@ -145,6 +145,21 @@ TEST_F(Glimmet, SaysWhereTheStampsOfAComtradeRecordLeaveItsRate)
     brevet::chooseCodePage("Windows-1252");
 }
 
+/// The last of 950 samples at 1 kHz from 17:30:48.384 lies at 17:30:49.333, where the sum falls just below it.
+TEST_F(Glimmet, TheStopTimeIsRoundedBeforeItsDigitsAreCut)
+{
+    QByteArray data;
+    for (int index = 0; index < 950; ++index)
+        data += format("%d,%d,0\r\n", index + 1, index * 1000).toLatin1();
+    sandbox().write("stop.dat", data);
+    EXPECT_EQ(display(sandbox().write("stop.cfg", "S,1,1999\r\n1,1A,0D\r\n1,IA,A,,A,1,0,0,-99,99,1,1,S\r\n50\r\n1\r\n"
+                                                  "1000,950\r\n14/08/2008,17:30:48.384000\r\n"
+                                                  "14/08/2008,17:30:48.500000\r\nASCII\r\n1\r\n")),
+              0);
+    EXPECT_EQ(shown("startTime"), "2008-Aug-14 17:30:48 .384");
+    EXPECT_EQ(shown("stopTime"), "2008-Aug-14 17:30:49 .333");
+}
+
 TEST_F(Glimmet, PrintsEveryEventOnceFromTheModalWindow)
 {
     auto builder = record();

@@ -102,7 +102,10 @@ double leadingDouble(QStringView text)
     return std::isfinite(value) ? value : 0;
 }
 
-double leadingLatin1Double(QByteArrayView latin1)
+namespace {
+
+/// The number's characters without blanks around them and without a plus sign.
+std::pair<const char*, const char*> latin1Number(QByteArrayView latin1)
 {
     const char* first = latin1.begin();
     const char* last = latin1.end();
@@ -112,9 +115,27 @@ double leadingLatin1Double(QByteArrayView latin1)
         --last;
     if (first != last && *first == '+' && (last - first < 2 || first[1] != '-'))
         ++first;
+    return {first, last};
+}
+
+} // namespace
+
+double leadingLatin1Double(QByteArrayView latin1)
+{
+    const auto [first, last] = latin1Number(latin1);
     double value = 0;
     std::from_chars(first, last, value);
     return std::isfinite(value) ? value : 0;
+}
+
+std::optional<double> parseLatin1Double(QByteArrayView latin1)
+{
+    const auto [first, last] = latin1Number(latin1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 std::optional<std::int64_t> parseInt(QStringView text)

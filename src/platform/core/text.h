@@ -27,6 +27,8 @@ std::int64_t leadingInt64(QStringView text);
 double leadingDouble(QStringView text);
 /// The same number from Latin-1 bytes, without making a string of them: for reading many numbers.
 double leadingLatin1Double(QByteArrayView latin1);
+/// The whole text as a finite number, with blanks around it and a plus sign allowed; nothing for anything else.
+std::optional<double> parseLatin1Double(QByteArrayView latin1);
 
 /// The number that the whole text is, white space around it aside. Infinities and NaN are not numbers.
 std::optional<std::int64_t> parseInt(QStringView text);

@@ -58,7 +58,8 @@ ComtradeEncoder::ComtradeEncoder(const ExportData& data, const ExportSettings& s
 {
     if (data.times.empty())
         return;
-    if ((settings.offsetToZero && microsecondsAt(0) < 0) || !stampsFit())
+    // Stamps that count from the first sample are never negative.
+    if (settings.offsetToZero || !stampsFit())
         m_originMicroseconds = microsecondsAt(0);
     while (!stampsFit()) {
         if (!is1999() || std::isinf(m_timeMultiplier))

@@ -61,7 +61,12 @@ bool isRecorderRate(int samplesPerCycle)
 
 } // namespace
 
-CComtrade::CComtrade(const QString& recordPath) : CRecordWriter(recordPath, comtradeFormat) {}
+/// Readers that time a record by its stamps count them from the first sample, as the standard does; stamps that count
+/// from the trigger stay a choice.
+CComtrade::CComtrade(const QString& recordPath) : CRecordWriter(recordPath, comtradeFormat)
+{
+    m_settings.offsetToZero = true;
+}
 
 void CComtrade::takeIdentity(const orsel::sRcdIdent& identity)
 {

@@ -12,7 +12,8 @@ struct SilentExport {
     QString outStem;
     int revisionYear = 1999;
     bool ascii = true;
-    bool offsetToZero = false;
+    /// The time stamps count from the first sample; else from the trigger.
+    bool offsetToZero = true;
     bool processDerived = false;
     bool includeEvents = false;
     /// Into numbered files of about 700 K.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace zek::orsel {
 namespace {
@@ -52,10 +53,22 @@ const UnitRow& rowOf(int quantity)
     return units[quantity > 0 && quantity < std::ssize(units) ? quantity : 0];
 }
 
+/// The row written so, or else the one row that differs from it in letter case alone ("KV", "hz"); none where case
+/// is all that tells two rows apart, as in "mv" for milli- or megavolts.
 const UnitRow* findRow(std::span<const UnitRow> rows, const QString& unit)
 {
     const auto row = std::ranges::find_if(rows, [&](const UnitRow& candidate) { return unit == candidate.text; });
-    return row == rows.end() ? nullptr : &*row;
+    if (row != rows.end())
+        return &*row;
+    const UnitRow* found = nullptr;
+    for (const UnitRow& candidate : rows) {
+        if (!unit.isEmpty() && unit.compare(QString::fromUtf8(candidate.text), Qt::CaseInsensitive) == 0) {
+            if (found)
+                return nullptr;
+            found = &candidate;
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -74,6 +87,9 @@ int quantityOf(const QString& unit)
 BaseUnit GetAlternateUnit(const QString& unit)
 {
     const UnitRow* row = unit == megaamperes.text ? &megaamperes : findRow(units, unit);
+    // "ma" may be milli- or megaamperes: case alone tells them apart.
+    if (row && row->text == std::string_view("mA") && unit != "mA")
+        row = nullptr;
     return row ? BaseUnit{row->base, row->factor} : BaseUnit{unit};
 }
 

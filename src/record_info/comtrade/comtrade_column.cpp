@@ -49,7 +49,7 @@ void ComtradeColumn::appendField(double stored, bool isMissing)
 }
 
 /// While the fields are codes or states, they are stored in bulk; from the first that is not, one by one.
-void ComtradeColumn::appendFields(std::span<const double> fields, double missingField)
+void ComtradeColumn::appendFields(std::span<const double> fields)
 {
     std::size_t done = 0;
     if (!m_values && !m_isStatus) {
@@ -57,7 +57,7 @@ void ComtradeColumn::appendFields(std::span<const double> fields, double missing
         m_codes.resize(start + fields.size());
         for (; done < fields.size(); ++done) {
             const double stored = fields[done];
-            if (stored == missingField)
+            if (std::isnan(stored))
                 m_codes[start + done] = std::int16_t(m_conversion.missingCode);
             else if (isCodeOf(stored, m_conversion))
                 m_codes[start + done] = std::int16_t(stored);
@@ -83,7 +83,7 @@ void ComtradeColumn::appendFields(std::span<const double> fields, double missing
         }
     }
     for (; done < fields.size(); ++done)
-        appendField(fields[done], !m_isStatus && fields[done] == missingField);
+        appendField(fields[done], !m_isStatus && std::isnan(fields[done]));
 }
 
 std::size_t ComtradeColumn::size() const

@@ -59,8 +59,8 @@ public:
     }
     /// A field of a text file; NaN for a missing analog sample.
     void appendField(double stored, bool isMissing);
-    /// Fields of a text file, as `appendField` takes them one by one; `missingField` marks a missing analog sample.
-    void appendFields(std::span<const double> fields, double missingField);
+    /// Fields of a text file, as `appendField` takes them one by one; NaN marks a missing analog sample.
+    void appendFields(std::span<const double> fields);
 
     std::size_t size() const;
     /// Gives the samples away.

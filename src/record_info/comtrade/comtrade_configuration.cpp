@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,7 +55,7 @@ public:
 
     QString nextText() { return next().join(','); }
 
-    /// A line that holds one number: a comma after it leaves it whole.
+    /// A line that holds one number or word: a comma after it leaves it whole.
     QString nextNumber() { return nextFilled().join(','); }
 
     Lines& require(const QString& messageAtEnd)
@@ -176,7 +177,9 @@ Revision revisionOf(const QString& year)
         if (year == text)
             return revision;
     }
-    throw YException("Unable to read file", format("Revision '%s' is not supported", year));
+    throw YException("Unable to read file", format("Line 1: revision '%s' is not supported; the revisions read are "
+                                                   "1999 (or 2000), 1997, 1996 and the first, which names none",
+                                                   year));
 }
 
 int analogFieldCount(Revision revision)
@@ -322,6 +325,12 @@ std::vector<YRecord::SampleInfo> readRates(Lines& lines)
         const Numbers numbers(title, lines.lineNumber());
         const YRecord::SampleInfo rate{numbers.real(fields[0], "the sampling rate"),
                                        numbers.whole(fields[1], "the last sample number")};
+        // A rate of 0 leaves the timing to the stamps; one below 0 times nothing.
+        if (rate.rate < 0) {
+            throw YException(title, format("Line %d: the sampling rate %s is below 0; a rate of 0 leaves the times to "
+                                           "the time stamps",
+                                           lines.lineNumber(), fields[0]));
+        }
         // Each rate's samples follow those of the rate before: a table that goes back cannot say which rate times a
         // sample.
         const int least = rates.empty() ? 1 : rates.back().end;
@@ -339,6 +348,21 @@ std::vector<YRecord::SampleInfo> readRates(Lines& lines)
     return rates;
 }
 
+/// A line of a date and a time, of which every field is read whole: a decimal comma in the seconds, or text after
+/// them, would move the record in time without a word. An empty or missing line passes, as the facade says when it
+/// needs it.
+QString readStamp(Lines& lines, const char* name)
+{
+    // A line of commas alone gives neither.
+    const QString text = lines.nextNumber();
+    if (text.isEmpty())
+        return text;
+    if (const QString reason = readStampFields(text).reason; !reason.isEmpty()) {
+        throw YException("Invalid time stamp", format("Line %d: %s '%s' %s", lines.lineNumber(), name, text, reason));
+    }
+    return text;
+}
+
 } // namespace
 
 ComtradeConfiguration ComtradeConfiguration::parse(const QString& text)
@@ -349,16 +373,25 @@ ComtradeConfiguration ComtradeConfiguration::parse(const QString& text)
                                         revisionOf(identity.value(2))};
     readChannels(lines, configuration);
     configuration.frequency = readFrequency(lines, configuration);
+    configuration.lineFrequency = parseDouble(configuration.frequency).value_or(0);
     configuration.rates = readRates(lines);
-    configuration.firstSampleStamp = lines.nextText();
-    configuration.triggerStamp = lines.nextText();
-    configuration.fileType = lines.nextText();
+    configuration.firstSampleStamp = readStamp(lines, "the first sample's date and time");
+    configuration.triggerStamp = readStamp(lines, "the trigger's date and time");
+    configuration.fileType = lines.nextNumber();
+    // Any other type, such as the later revisions' FLOAT32, would be read as text and give numbers of nothing.
+    if (!configuration.fileType.isEmpty() && !equalsIgnoreCase(configuration.fileType, u"ASCII") &&
+        !configuration.isBinary()) {
+        throw YException("Invalid file type", format("Line %d: the file type '%s' is neither ASCII nor BINARY",
+                                                     lines.lineNumber(), configuration.fileType));
+    }
     if (configuration.revision != Revision::Of1991 && !lines.atEnd()) {
         const QString multiplier = lines.nextNumber();
-        configuration.timeMultiplier =
-            Numbers("Invalid time multiplier", lines.lineNumber()).real(multiplier, "the time multiplier");
-        if (configuration.timeMultiplier < 1)
-            throw YException("Invalid time multiplier", "Must be greater than 1");
+        constexpr const char* title = "Invalid time multiplier";
+        configuration.timeMultiplier = Numbers(title, lines.lineNumber()).real(multiplier, "the time multiplier");
+        if (configuration.timeMultiplier < 1) {
+            throw YException(title, format("Line %d: the time multiplier %s is below 1, the least that is read",
+                                           lines.lineNumber(), multiplier));
+        }
     }
     return configuration;
 }
@@ -379,23 +412,73 @@ double toSecondaryFactor(const YRecord::Trace& channel)
     return orsel::GetAlternateUnit(channel.units).factor / (holdsPrimaryValues ? transformerRatio(channel) : 1);
 }
 
+namespace {
+
+bool isDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
+/// Digits alone, as the date and the time are written: no sign, blank or fraction.
+std::optional<int> digitsOf(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 9 || !std::ranges::all_of(text, isDigit))
+        return std::nullopt;
+    return int(*parseInt(text));
+}
+
+} // namespace
+
 std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision)
 {
-    const QStringList date = text.section(',', 0, 0).split('/');
-    const QStringList time = text.section(',', 1, 1).split(':');
-    if (date.size() < 3 || time.size() < 3)
+    const auto read = readStampFields(text);
+    if (!read.reason.isEmpty())
         return std::nullopt;
-
-    int year = leadingInt(date[2]);
-    if (revision == Revision::Of1991 && year < 100)
+    const StampFields& fields = read.fields;
+    int year = fields.year;
+    if (revision == Revision::Of1991 && fields.yearDigits <= 2)
         year += year > 70 ? 1900 : 2000;
-    const bool dayFirst = revision == Revision::Of1999;
-    const QDate day(year, leadingInt(date[dayFirst ? 1 : 0]), leadingInt(date[dayFirst ? 0 : 1]));
-    const QTime clock(leadingInt(time[0]), leadingInt(time[1]), leadingInt(time[2]));
+    const bool dayFirst = revision >= Revision::Of1999;
+    const QDate day(year, dayFirst ? fields.second : fields.first, dayFirst ? fields.first : fields.second);
+    const QTime clock(fields.hours, fields.minutes, fields.seconds);
     if (!day.isValid() || !clock.isValid() || year > 9999)
         return std::nullopt;
-    return ComtradeStamp{QDateTime(day, clock, Qt::UTC).toSecsSinceEpoch(),
-                         leadingDouble(QString("0." + time[2].section('.', 1)))};
+    return ComtradeStamp{QDateTime(day, clock, Qt::UTC).toSecsSinceEpoch(), fields.fraction};
+}
+
+StampReading readStampFields(const QString& text)
+{
+    QStringList parts = text.split(',');
+    // A comma after the time leaves it whole.
+    while (parts.size() > 2 && parts.back().trimmed().isEmpty())
+        parts.removeLast();
+    if (parts.size() != 2)
+        return {.reason = format("has %d fields where it has 2, a date and a time", parts.size())};
+    const QStringList date = parts[0].trimmed().split('/');
+    const QStringList time = parts[1].trimmed().split(':');
+    if (date.size() != 3)
+        return {.reason = format("has the date '%s' where it has day, month and year", parts[0].trimmed())};
+    if (time.size() != 3)
+        return {.reason = format("has the time '%s' where it has hours, minutes and seconds", parts[1].trimmed())};
+
+    StampFields fields;
+    const std::pair<QString, int*> whole[] = {
+        {date[0], &fields.first}, {date[1], &fields.second},  {date[2], &fields.year},
+        {time[0], &fields.hours}, {time[1], &fields.minutes}, {time[2].section('.', 0, 0), &fields.seconds}};
+    for (const auto& [field, value] : whole) {
+        const auto number = digitsOf(field);
+        if (!number)
+            return {.reason = format("holds '%s', which is not a whole number", field)};
+        *value = *number;
+    }
+    fields.yearDigits = int(date[2].size());
+    const QString fraction = time[2].section('.', 1);
+    const bool hasPoint = time[2].contains('.');
+    if (time[2].count('.') > 1 || (hasPoint && fraction.isEmpty()) || !std::ranges::all_of(fraction, isDigit)) {
+        return {.reason = format("holds the seconds '%s', which are not a number", time[2])};
+    }
+    fields.fraction = fraction.isEmpty() ? 0 : *parseDouble(QString("0." + fraction));
+    return {.fields = fields};
 }
 
 } // namespace zek::brevet

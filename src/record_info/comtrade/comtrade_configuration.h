@@ -30,7 +30,9 @@ struct ComtradeConfiguration {
     int digitalCount = 0;
     /// The number of the line that counts the channels.
     int countsLine = 0;
+    /// The line as written, and its number; 0 when the line is empty.
     QString frequency;
+    double lineFrequency = 0;
     std::vector<YRecord::SampleInfo> rates;
     QString firstSampleStamp;
     QString triggerStamp;
@@ -62,5 +64,24 @@ struct ComtradeStamp {
 };
 /// Nothing for a text that is no date and time. The revision decides the order of day and month.
 std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision);
+
+/// The numbers of a date and time line as written, before the revision orders day and month.
+struct StampFields {
+    int first = 0;
+    int second = 0;
+    int year = 0;
+    int yearDigits = 0;
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    /// Of a second, to as many digits as the line gives.
+    double fraction = 0;
+};
+struct StampReading {
+    StampFields fields;
+    /// Why the line is no date and time, after the words naming it; empty for one that is.
+    QString reason;
+};
+StampReading readStampFields(const QString& text);
 
 } // namespace zek::brevet

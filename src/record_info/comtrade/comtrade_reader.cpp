@@ -182,9 +182,9 @@ double ComtradeReader::getSampleRate() const
     return duration > 0 ? std::round(steps / duration) : 0;
 }
 
-int ComtradeReader::getSystemFrequency() const
+double ComtradeReader::getSystemFrequency() const
 {
-    return leadingInt(m_configuration.frequency);
+    return m_configuration.lineFrequency;
 }
 
 int ComtradeReader::getChannels(orsel::ChannelType type) const

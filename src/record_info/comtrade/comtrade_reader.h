@@ -27,7 +27,8 @@ public:
 
     /// The first rate of the file; when that is 0, the mean rate of the time stamps, as a whole number.
     double getSampleRate() const;
-    int getSystemFrequency() const;
+    /// In hertz, as written; 0 when the configuration gives none.
+    double getSystemFrequency() const;
     /// High-speed analog and digital channels are the only ones.
     int getChannels(orsel::ChannelType type) const;
     /// The configuration file's name without folder and extension.

@@ -17,10 +17,12 @@ namespace zek::brevet {
 namespace {
 
 constexpr double missing = std::numeric_limits<double>::quiet_NaN();
+/// 999999 in any revision; 99999 too from 1999 on, as the writers of that revision use it.
 constexpr double missingInText = 999999;
+constexpr double missingInText1999 = 99999;
 constexpr std::int16_t missingInBinary = -32768;
-/// 0xFFFFFFFF, which no recorder reaches by counting.
-constexpr std::int32_t missingStamp = -1;
+/// Stamps count from 0 to 0xFFFFFFFE; 0xFFFFFFFF is none.
+constexpr std::uint32_t missingStamp = 0xFFFFFFFF;
 
 constexpr int stampOffset = 4;
 constexpr int analogOffset = 8;
@@ -29,11 +31,22 @@ constexpr int statusesPerWord = 16;
 /// Blocks are shared out among several threads: large enough for that, small beside the samples.
 constexpr qsizetype parallelBlockSize = 4 * 1024 * 1024;
 
-/// The numbers of one text row. Empty fields are passed over.
+bool isBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == text.npos;
+}
+
+/// The numbers of one text row. Empty fields are passed over; a field of blanks alone is a missing value.
 class Tokens {
 public:
     explicit Tokens(std::string_view row) : m_at(row.data()), m_end(row.data() + row.size()) {}
 
+    /// A field that is no number read whole, such as "12abc" or "0x1A".
+    struct Unreadable {
+        std::string_view field;
+    };
+
+    /// Nothing at the end of the row; NaN for a field of blanks. Throws `Unreadable`.
     std::optional<double> next()
     {
         const char* at = m_at;
@@ -56,14 +69,19 @@ public:
         std::uint64_t integer = 0;
         for (unsigned digit; at != m_end && (digit = unsigned(*at) - '0') < 10; ++at)
             integer = integer * 10 + digit;
-        if (at - digits <= exactDigits && (at == m_end || *at == ',')) {
+        if (at > digits && at - digits <= exactDigits && (at == m_end || *at == ',')) {
             m_at = at;
             const auto whole = std::int64_t(integer);
             return double(negative ? -whole : whole);
         }
 
         m_at = std::find(at, m_end, ',');
-        return leadingLatin1Double(QByteArrayView(start, m_at - start));
+        const std::string_view field(start, std::size_t(m_at - start));
+        if (isBlank(field))
+            return missing;
+        if (const auto value = parseLatin1Double(QByteArrayView(field)))
+            return *value;
+        throw Unreadable{field};
     }
 
     /// Nothing but commas and blanks is left of the row.
@@ -119,11 +137,6 @@ struct RowFailure {
     bool isShort;
 };
 
-bool isBlank(std::string_view text)
-{
-    return text.find_first_not_of(" \t\r\n") == text.npos;
-}
-
 std::size_t threadsFor(std::size_t items)
 {
     return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min<std::size_t>(8, items));
@@ -136,6 +149,9 @@ ComtradeSamples::ComtradeSamples(const ComtradeConfiguration& configuration, qin
     : m_progress(progress), m_secondsPerTick(configuration.timeMultiplier * 1e-6),
       m_analogCount(configuration.analogCount())
 {
+    m_missingFields = {missingInText};
+    if (configuration.revision >= ComtradeRevision::Of1999)
+        m_missingFields.push_back(missingInText1999);
     for (const YRecord::SampleInfo& rate : configuration.rates)
         m_lastSample = std::max(m_lastSample, rate.end);
     for (int i = 0; i < std::ssize(configuration.channels); ++i) {
@@ -219,32 +235,50 @@ void ComtradeSamples::parseTextRows(const std::vector<std::string_view>& rows)
     // Each channel is a column of its own, so the channels are shared out too.
     inParallel(threadCount, [&](std::size_t part) {
         for (std::size_t i = part; i < m_channels.size(); i += threadCount)
-            m_channels[i].appendFields(fields.subspan((i + 1) * rows.size(), rows.size()), missingInText);
+            m_channels[i].appendFields(fields.subspan((i + 1) * rows.size(), rows.size()));
     });
 }
 
 void ComtradeSamples::parseTextRow(std::string_view row, int index, std::span<double> fields, std::size_t stride) const
 {
     Tokens tokens(row);
+    int field = 0;
     const auto next = [&](const char* reasonWhenMissing) {
-        const auto value = tokens.next();
-        if (!value)
-            throw RowFailure{index, reasonWhenMissing, true};
-        return *value;
+        ++field;
+        try {
+            const auto value = tokens.next();
+            if (!value)
+                throw RowFailure{index, reasonWhenMissing, true};
+            return *value;
+        } catch (const Tokens::Unreadable& unreadable) {
+            throw RowFailure{index,
+                             format("Sample %s: field %d '%s' is not a number", grouped(index + 1), field,
+                                    QString::fromLatin1(unreadable.field).trimmed()),
+                             false};
+        }
     };
 
-    if (std::trunc(next("Missing sample index token")) != index + 1.0)
+    if (next("Missing sample index token") != index + 1.0)
         throw RowFailure{index, "Invalid Sample index, possible alignment error", false};
-    fields[0] = std::trunc(next("Missing time index token"));
-    for (int i = 0; i < std::ssize(m_channels); ++i)
+    fields[0] = next("Missing time index token");
+    for (int i = 0; i < std::ssize(m_channels); ++i) {
+        const bool isAnalog = i < m_analogCount;
+        const double value = next(isAnalog ? "Missing analog value token" : "Missing digital value token");
         fields[(i + 1) * stride] =
-            next(i < m_analogCount ? "Missing analog value token" : "Missing digital value token");
+            isAnalog && std::ranges::find(m_missingFields, value) != m_missingFields.end() ? missing : value;
+    }
     // A value too many comes of a decimal comma or of a configuration that counts fewer channels than the row holds:
     // taken by position, the values would land on the wrong channels.
     if (!tokens.isDone()) {
         int count = std::ssize(m_channels) + 2;
-        while (tokens.next())
-            ++count;
+        for (bool more = true; more;) {
+            try {
+                more = tokens.next().has_value();
+            } catch (const Tokens::Unreadable&) {
+                // Counted all the same: the message is about the number of fields.
+            }
+            count += more;
+        }
         throw RowFailure{index,
                          format("Sample %s has %d fields where %d channel%s, its number and its time stamp give it %d",
                                 grouped(index + 1), count, m_channels.size(), m_channels.size() == 1 ? "" : "s",
@@ -297,7 +331,7 @@ void ComtradeSamples::addBinaryRows(const char* rows, int rowCount)
     }
 
     for (int row = 0; row < rowCount; ++row) {
-        const auto stamp = qFromLittleEndian<qint32>(rows + row * rowSize + stampOffset);
+        const auto stamp = qFromLittleEndian<quint32>(rows + row * rowSize + stampOffset);
         m_times.push_back(stamp == missingStamp ? missing : stamp * m_secondsPerTick);
     }
 

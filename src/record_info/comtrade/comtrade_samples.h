@@ -50,6 +50,8 @@ private:
     int m_analogCount = 0;
     std::vector<double> m_times;
     std::vector<ComtradeColumn> m_channels;
+    /// The analog fields of a text row that stand for a missing sample.
+    std::vector<double> m_missingFields;
     /// The fields of a block of text rows, kept for the next block.
     std::vector<double> m_fields;
 };

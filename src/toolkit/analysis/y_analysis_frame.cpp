@@ -141,8 +141,14 @@ RecordList YAnalysisFrame::transformWindow(const YVector<YCurve>& curves, bool i
         return results;
     const auto [start, end] = std::minmax(m_region.low, m_region.high);
     m_baseFrequency = 1.0 / (end - start);
-    if (m_markersActive)
+    if (m_markersActive) {
         m_transform->transform(curves, results, start, end, inBins, perUnit);
+        // The title says why a curve has no result, until a window gives one again.
+        if (const QString& remark = m_transform->remark(); !remark.isEmpty() || m_showsRemark) {
+            getGraphFrame()->setTitle(remark);
+            m_showsRemark = !remark.isEmpty();
+        }
+    }
     return results;
 }
 
@@ -185,6 +191,7 @@ YGraphAxis* YAnalysisFrame::getAxis() const
 
 void YAnalysisFrame::setGraphFrameTitle(const QString& text)
 {
+    m_showsRemark = false;
     getGraphFrame()->setTitle(text);
 }
 

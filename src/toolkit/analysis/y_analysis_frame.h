@@ -97,6 +97,8 @@ private:
     int m_maximumCurves;
     double m_baseFrequency = 0.0;
     bool m_markersActive = false;
+    /// The graph frame's title is the transform's remark.
+    bool m_showsRemark = false;
     std::unique_ptr<YDataTransformExt> m_transform;
     std::unique_ptr<YTask> m_task;
 };

@@ -138,10 +138,10 @@ CBrevet* GraphCanvas::GetActiveRecord() const
     return recordOf(GetActiveTrace());
 }
 
-int GraphCanvas::GetSystemFrequency() const
+double GraphCanvas::GetSystemFrequency() const
 {
     const CBrevet* record = GetActiveRecord();
-    const int frequency = record ? record->getSystemFrequency() : 0;
+    const double frequency = record ? record->lineFrequency() : 0;
     return frequency > 0 ? frequency : usualFrequency;
 }
 

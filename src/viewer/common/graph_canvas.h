@@ -45,7 +45,8 @@ public:
     /// Of the active trace.
     CBrevet* GetActiveRecord() const;
     /// Of the active trace's record; 60 when there is none, or when it gives none.
-    int GetSystemFrequency() const;
+    /// In hertz, with its fraction; 60 when the active record gives none.
+    double GetSystemFrequency() const;
 
     /// A trace of the channel, in the present units and its phase's colour, that is on no graph yet. Null for a
     /// descriptor without a record.

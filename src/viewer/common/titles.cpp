@@ -38,7 +38,8 @@ QString viewItemText(const CBrevet& record, std::uint32_t item)
     case ViewTitleField::TriggerEvent:
         return record.GetTriggerEvent();
     case ViewTitleField::SystemFrequency:
-        return format("%d Hz", identityOf(record).systemFrequency);
+        // With its fraction, as a COMTRADE record may give it (16.7 Hz).
+        return format("%g Hz", record.lineFrequency());
     case ViewTitleField::Priority:
         return format("Priority = %d", record.GetRecordPriority());
     default:

@@ -60,7 +60,7 @@ void applyUnitsOf(const ZEKRecord& producer, YCurve& trace, UnitMode mode)
     QString unit;
     if (mode == UnitMode::Primary) {
         scale = record.GetChannelScaleFactor(channel);
-        unit = record.GetChannelUnit(channel);
+        unit = record.shownUnit(channel);
         NormaliseUnit(scale, unit);
     } else {
         unit = record.GetAltChannelUnit(channel);
@@ -98,13 +98,14 @@ QString firstSampleTimeOf(const YCurve* trace)
     const SampleArray times = producer ? producer->getXData() : SampleArray();
     if (times.isEmpty() || !std::isfinite(times.at(0)))
         return {};
-    const double whole = std::floor(times.at(0));
+    // Rounded to the microsecond before the second is cut, so that 0.9999996 s is the next second.
+    constexpr double microsecondsPerSecond = 1e6;
+    const double rounded = std::round(times.at(0) * microsecondsPerSecond) / microsecondsPerSecond;
+    const double whole = std::floor(rounded);
     const YDate date(whole);
     if (!date.isValid())
         return {};
-    constexpr double microsecondsPerSecond = 1e6;
-    const int microseconds =
-        std::min(static_cast<int>(std::lround((times.at(0) - whole) * microsecondsPerSecond)), 999'999);
+    const int microseconds = std::clamp(int(std::lround((rounded - whole) * microsecondsPerSecond)), 0, 999'999);
     return date.toString("%Y/%b/%d %H:%M:%S") + format(".%06d", microseconds);
 }
 

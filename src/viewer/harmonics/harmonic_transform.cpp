@@ -16,6 +16,7 @@ bool HarmonicTransform::transform(const YVector<YCurve>& curves, RecordList& rec
     if (!m_math)
         return false;
 
+    setRemark(rateChangeRemark(curves, {x1, x2}));
     const auto spectra = measureSpectra(*m_math, curves, {x1, x2}, harmonicCount);
     for (int index = 0; const std::optional<Spectrum>& spectrum : spectra) {
         const YCurve* curve = curves[index++];

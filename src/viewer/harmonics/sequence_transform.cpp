@@ -63,8 +63,10 @@ SequenceTransform::SequenceTransform()
 bool SequenceTransform::transform(const YVector<YCurve>& curves, RecordList& records, double x1, double x2,
                                   bool /*inBins*/, bool /*perUnit*/)
 {
+    setRemark({});
     if (!m_harmonics || !m_components || !isThreePhaseSet(curves))
         return false;
+    setRemark(rateChangeRemark(curves, {x1, x2}));
 
     std::array<PhasorSet, YPhasorFrame::PanelCount> sets;
     auto& [phases, positive, negative, zero] = sets;

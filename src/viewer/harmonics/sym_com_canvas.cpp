@@ -36,7 +36,7 @@ QString CSymComCanvas::obstacle() const
     const YVector<YCurve> traces = phasorFrame()->getCurveList();
     if (!isThreePhaseSet(traces))
         return "Place one channel each of the phases A, B and C, in the same unit, on this view";
-    const auto lacksFrequency = [](const YCurve* trace) { return recordOf(trace)->getSystemFrequency() <= 0; };
+    const auto lacksFrequency = [](const YCurve* trace) { return recordOf(trace)->lineFrequency() <= 0; };
     return std::ranges::any_of(traces, lacksFrequency) ? "The record gives no system frequency"
                                                        : AnalysisCanvas::obstacle();
 }

@@ -1,5 +1,6 @@
 #include "viewer/harmonics/trace_spectra.h"
 
+#include "platform/core/text.h"
 #include "record_info/brevet.h"
 #include "record_info/settings/settings_service.h"
 #include "toolkit/graph/transforms/nfft.h"
@@ -75,9 +76,23 @@ void takeAngleSettings(CChannel& trace)
         return;
 
     const double lateness = record->GetSkewFactor({trace.channelType, trace.channelNumber}) * secondsPerMicrosecond;
-    trace.skew = lateness * record->getSystemFrequency() * fullTurn;
+    trace.skew = lateness * record->lineFrequency() * fullTurn;
     if (const auto* settings = record->settingsService())
         trace.angleOffset = settings->voranService().GetAngleOffset(trace.channelNumber, trace.channelType);
+}
+
+QString rateChangeRemark(const YVector<YCurve>& curves, Interval window)
+{
+    for (const YCurve* curve : curves) {
+        const auto trace = MeasuredTrace::of(curve);
+        const auto samples = trace ? trace->clampedWindowBetween(window.low, window.high) : std::nullopt;
+        if (const auto change = samples ? trace->rateChangeIn(trace->widenToCycle(*samples)) : std::nullopt) {
+            return format("The sampling rate changes at sample %d, inside the window: no cycle is computed across "
+                          "it",
+                          *change + 1);
+        }
+    }
+    return {};
 }
 
 std::vector<std::optional<Spectrum>> measureSpectra(IMathHarmonics& math, const YVector<YCurve>& curves,

@@ -19,6 +19,10 @@ void takeAngleSettings(CChannel& trace);
 std::vector<std::optional<Spectrum>> measureSpectra(calcbay::IMathHarmonics& math, const YVector<YCurve>& curves,
                                                     Interval window, short count);
 
+/// Says where the sampling rate of a curve changes inside the window, widened to a cycle as `measureSpectra` widens
+/// it; empty where none does.
+QString rateChangeRemark(const YVector<YCurve>& curves, Interval window);
+
 /// An empty result as the analysis frames take it, with a trace of magnitudes and one of degrees.
 std::unique_ptr<YRecord> makeResult();
 void appendToResult(YRecord& result, double position, double magnitude, double degrees);

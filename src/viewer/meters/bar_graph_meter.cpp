@@ -4,6 +4,8 @@
 #include "toolkit/graph/curves/y_curve.h"
 #include "viewer/meters/distortion.h"
 
+#include <cmath>
+
 namespace zek::sarvex {
 
 namespace {
@@ -33,7 +35,7 @@ void CBarGraphMeter::processData(const YVector<YCurve>& curves, double markerX, 
         setLine(line, YLabel::NoGlyph, {});
     }
 
-    std::optional<int> lowestFrequency;
+    std::optional<double> lowestFrequency;
     for (int position = 0; position < maxTraces; ++position) {
         const auto trace = MeasuredTrace::of(curves[position]);
         if (!trace) {
@@ -47,13 +49,14 @@ void CBarGraphMeter::processData(const YVector<YCurve>& curves, double markerX, 
             break;
         }
 
+        // No cycle is computed over a change of the sampling rate; the harmonic frame's title says so.
         if (const auto distortion = measureDistortion(*m_math, *trace, trace->widenToCycle(*window))) {
             showPair(position, trace->curve, "THD", totalDistortionText(distortion->total));
         } else {
             showPair(position, trace->curve, failureMark, failureMark);
         }
         showUnit(position, trace->curve);
-        lowestFrequency = std::min(trace->systemFrequency(), lowestFrequency.value_or(INT_MAX));
+        lowestFrequency = std::min(trace->systemFrequency(), lowestFrequency.value_or(HUGE_VAL));
     }
     repaint();
     if (lowestFrequency) {

@@ -42,13 +42,14 @@ std::optional<Spectrum> measureSpectrum(IMathHarmonics& math, const MeasuredTrac
     math.setTHDLimit(noiseLimit(trace));
 
     Spectrum spectrum;
-    const short status = math.getHarmonics(trace.samples(window), window.first, window.last, trace.samplesPerCycle(),
-                                           count, spectrum.magnitudes);
+    const int cycle = trace.samplesPerCycle(window.first);
+    const short status =
+        math.getHarmonics(trace.samples(window), window.first, window.last, cycle, count, spectrum.magnitudes);
     if (status == calcbay::refused || !std::isfinite(spectrum.magnitudes[1])) {
         return std::nullopt;
     }
     math.getPhase(spectrum.degrees);
-    spectrum.highestOrder = calcbay::highestOrder(count, trace.samplesPerCycle());
+    spectrum.highestOrder = calcbay::highestOrder(count, cycle);
     return spectrum;
 }
 

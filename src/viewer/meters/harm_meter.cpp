@@ -40,6 +40,9 @@ void CHarmMeter::processData(const YVector<YCurve>& curves, double markerX, doub
     const auto& [trace, window] = *measured;
     const QColor color = trace.curve.getLineColor();
 
+    if (showsRateChange(trace, window, color)) {
+        return;
+    }
     if (const auto distortion = measureDistortion(*m_math, trace, window)) {
         showTexts(readoutTexts(*distortion), color);
     } else {

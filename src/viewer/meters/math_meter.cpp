@@ -1,5 +1,6 @@
 #include "viewer/meters/math_meter.h"
 
+#include "platform/core/text.h"
 #include "toolkit/base/values/y_double.h"
 #include "toolkit/graph/panels/y_metered_graph.h"
 #include "viewer/shell/settings.h"
@@ -29,6 +30,14 @@ void CMathMeter::showTexts(const QStringList& texts, const QColor& color)
 void CMathMeter::showFailure(const QColor& color)
 {
     showTexts(QStringList(getComponentCount(), failureMark), color);
+}
+
+bool CMathMeter::showsRateChange(const MeasuredTrace& trace, SampleWindow window, const QColor& color)
+{
+    const std::optional<int> change = trace.rateChangeIn(window);
+    if (change)
+        showTexts({"Rate changes", format("at sample %d", *change + 1), "inside the", "window"}, color);
+    return change.has_value();
 }
 
 QString CMathMeter::valueText(double unscaled, const YCurve& trace) const

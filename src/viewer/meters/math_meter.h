@@ -23,6 +23,8 @@ protected:
     /// One text for each label.
     void showTexts(const QStringList& texts, const QColor& color);
     void showFailure(const QColor& color);
+    /// Says so and gives true where the sampling rate changes inside the window, over which no cycle is computed.
+    bool showsRateChange(const MeasuredTrace& trace, SampleWindow window, const QColor& color);
     /// A result in the trace's scale, with the prefix that suits the graph's Y range but without the unit.
     QString valueText(double unscaled, const YCurve& trace) const;
     /// Puts the plain time-line meter on the trace's graph. That deletes this meter: return at once.

@@ -6,6 +6,8 @@
 #include "viewer/shell/traces/zek_record.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace zek::sarvex {
@@ -50,15 +52,38 @@ int MeasuredTrace::sampleCount() const
     return std::min(std::max(producer.getSampleCount(), 0), producer.getYData().size());
 }
 
-int MeasuredTrace::systemFrequency() const
+double MeasuredTrace::systemFrequency() const
 {
-    return record.getSystemFrequency();
+    return record.lineFrequency();
 }
 
-int MeasuredTrace::samplesPerCycle() const
+int MeasuredTrace::samplesPerCycle(int sample) const
 {
-    const int frequency = systemFrequency();
-    return frequency > 0 ? std::max(record.getSampleRateInfo({type, number}), 0) / frequency : 0;
+    const double frequency = systemFrequency();
+    if (frequency <= 0)
+        return 0;
+    const std::vector<brevet::RateSpan> spans = record.rateSpans(channelRef());
+    const auto span = std::ranges::find_if(spans, [&](const brevet::RateSpan& each) { return sample < each.end; });
+    const double rate = span != spans.end() ? span->rate : spans.empty() ? 0 : spans.back().rate;
+    // A rate below the frequency gives no cycle.
+    const double cycle = rate < frequency ? 0 : std::round(rate / frequency);
+    return cycle >= 1 && cycle <= std::numeric_limits<int>::max() ? int(cycle) : 0;
+}
+
+std::optional<int> MeasuredTrace::rateChangeIn(SampleWindow window) const
+{
+    const std::vector<brevet::RateSpan> spans = record.rateSpans(channelRef());
+    for (std::size_t at = 1; at < spans.size(); ++at) {
+        const brevet::RateSpan& span = spans[at];
+        if (window.first < span.first && window.last >= span.first && span.rate != spans[at - 1].rate)
+            return span.first;
+    }
+    return std::nullopt;
+}
+
+bool MeasuredTrace::sharesRatesWith(const MeasuredTrace& other) const
+{
+    return brevet::haveSameRates(record.rateSpans(channelRef()), other.record.rateSpans(other.channelRef()));
 }
 
 std::optional<SampleWindow> MeasuredTrace::windowBetween(double markerX, double markerO) const
@@ -71,7 +96,7 @@ std::optional<SampleWindow> MeasuredTrace::windowBetween(double markerX, double 
 
     // Markers on samples can come out one step short of the cycle that lies between them.
     const bool cycleApart = std::abs(markerO - markerX) * systemFrequency() >= 1.0 - cycleTolerance;
-    if (window && cycleApart && window->steps() == samplesPerCycle() - 1) {
+    if (window && cycleApart && window->steps() == samplesPerCycle(window->first) - 1) {
         return widenToCycle(*window);
     }
     return window;
@@ -90,13 +115,13 @@ std::optional<SampleWindow> MeasuredTrace::clampedWindowBetween(double markerX, 
 
 SampleWindow MeasuredTrace::widenToCycle(SampleWindow window) const
 {
-    return {window.first, window.first + std::max(window.steps(), samplesPerCycle())};
+    return {window.first, window.first + std::max(window.steps(), samplesPerCycle(window.first))};
 }
 
 bool MeasuredTrace::holdsCycle(SampleWindow window) const
 {
-    const int cycle = samplesPerCycle();
-    return cycle >= 1 && window.steps() >= cycle && window.last < sampleCount();
+    const int cycle = samplesPerCycle(window.first);
+    return cycle >= 1 && window.steps() >= cycle && window.last < sampleCount() && !rateChangeIn(window);
 }
 
 void ZeroFrequencyNotice::showOnce()
@@ -106,7 +131,7 @@ void ZeroFrequencyNotice::showOnce()
     }
 }
 
-void ZeroFrequencyNotice::check(int systemFrequency)
+void ZeroFrequencyNotice::check(double systemFrequency)
 {
     if (systemFrequency == 0) {
         showOnce();

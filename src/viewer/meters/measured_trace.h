@@ -52,17 +52,24 @@ public:
     /// Secondary values, without the trace's scale, for a readout of that window.
     WindowValues samples(SampleWindow window) const;
     int sampleCount() const;
-    int systemFrequency() const;
-    /// Without its fraction; 0 when the system frequency is not known.
-    int samplesPerCycle() const;
+    /// In hertz, with its fraction; 0 when not known.
+    double systemFrequency() const;
+    /// At the rate of the sample at `sample`, the whole number nearest to a cycle; 0 when the frequency or the rate is
+    /// not known.
+    int samplesPerCycle(int sample) const;
+    /// The index of the first sample at another rate than the window's first, where the rate changes inside the
+    /// window: no cycle-based figure is computed over such a window.
+    std::optional<int> rateChangeIn(SampleWindow window) const;
+    /// Whether both traces change to the same rates at the same samples, whatever their lengths.
+    bool sharesRatesWith(const MeasuredTrace& other) const;
 
     /// Nothing when a marker lies outside the trace as it is drawn, or both lie on the same sample.
     std::optional<SampleWindow> windowBetween(double markerX, double markerO) const;
     /// Takes a marker outside the samples to lie on the nearest one.
     std::optional<SampleWindow> clampedWindowBetween(double markerX, double markerO) const;
-    /// Makes a shorter window one cycle long; it may then reach past the samples.
+    /// Makes a shorter window one cycle long at its first sample's rate; it may then reach past the samples.
     SampleWindow widenToCycle(SampleWindow window) const;
-    /// Whether the window lies inside the samples and is at least one cycle long.
+    /// Whether the window lies inside the samples, at one sampling rate, and is at least one cycle long.
     bool holdsCycle(SampleWindow window) const;
     brevet::ChannelRef channelRef() const { return {type, number}; }
 
@@ -80,7 +87,7 @@ public:
     /// The message box runs the event loop, in which the caller may be deleted: make this its last act.
     void showOnce();
     /// Shows it for a frequency of 0; any other makes it due again for the next such record.
-    void check(int systemFrequency);
+    void check(double systemFrequency);
 
 private:
     const char* m_text;

@@ -28,8 +28,8 @@ std::optional<RmsValues> calculate(calcbay::IMathRMS& math, CRMSMeter::Kind kind
     const auto method =
         kind == CRMSMeter::Kind::True ? &calcbay::IMathRMS::getTrueRMS : &calcbay::IMathRMS::getFundamentalRMS;
     RmsValues values;
-    const short status =
-        (math.*method)(trace.samples(window), window.first, window.last, trace.samplesPerCycle(), values.average);
+    const short status = (math.*method)(trace.samples(window), window.first, window.last,
+                                        trace.samplesPerCycle(window.first), values.average);
     if (status == calcbay::refused || !std::isfinite(values.average)) {
         return std::nullopt;
     }
@@ -58,10 +58,13 @@ void CRMSMeter::processData(const YVector<YCurve>& curves, double markerX, doubl
     const auto& [trace, window] = *measured;
     const QColor color = trace.curve.getLineColor();
 
-    const int frequency = trace.systemFrequency();
+    const double frequency = trace.systemFrequency();
+    if (showsRateChange(trace, window, color)) {
+        return;
+    }
     if (const auto values = calculate(*m_math, m_kind, trace, window)) {
         const auto text = [&](double value) { return valueText(value, trace.curve) + trace.curve.getUnits(); };
-        const QString title = m_kind == Kind::True ? QStringLiteral("True RMS ") : format("RMS ( %dHz )", frequency);
+        const QString title = m_kind == Kind::True ? QStringLiteral("True RMS ") : format("RMS ( %gHz )", frequency);
         showTexts(
             {title, "Min=" + text(values->minimum), "Max=" + text(values->maximum), "Avg=" + text(values->average)},
             color);

@@ -39,7 +39,7 @@ std::optional<SequenceMagnitudes> calculate(IMathSymCom& math, const std::vector
     const WindowValues b = samplesOf(orsel::Phase::B, traces, window);
     const WindowValues c = samplesOf(orsel::Phase::C, traces, window);
     const short status =
-        math.CalculateSeqComponent(a, b, c, window.first, window.last, traces.back().samplesPerCycle());
+        math.CalculateSeqComponent(a, b, c, window.first, window.last, traces.back().samplesPerCycle(window.first));
     calcbay::PhaseValues positive{};
     calcbay::PhaseValues negative{};
     calcbay::PhaseValues zero{};
@@ -96,7 +96,7 @@ void CSymComMeter::processData(const YVector<YCurve>& curves, double markerX, do
         if (!trace || !curve->isAnalog()) {
             return;
         }
-        const bool sharesRate = traces.empty() || traces.back().samplesPerCycle() == trace->samplesPerCycle();
+        const bool sharesRate = traces.empty() || traces.back().sharesRatesWith(*trace);
         if (!trace->isWaveform() || !sharesRate) {
             giveWayToTimeLineMeter(*curve);
             return;
@@ -113,7 +113,11 @@ void CSymComMeter::processData(const YVector<YCurve>& curves, double markerX, do
     const MeasuredTrace& last = traces.back();
     const YCurve& shown = displayTrace(last.curve);
     m_math->setPhaseSequence(static_cast<short>(m_nPhaseSequence));
-    if (const auto values = calculate(*m_math, traces, last.widenToCycle(*window))) {
+    const SampleWindow cycle = last.widenToCycle(*window);
+    if (showsRateChange(last, cycle, shown.getLineColor())) {
+        return;
+    }
+    if (const auto values = calculate(*m_math, traces, cycle)) {
         const auto text = [&](double value) { return valueText(value, shown) + unitOf(last); };
         showTexts(
             {title(), "+ve=" + text(values->positive), "-ve=" + text(values->negative), " O =" + text(values->zero)},

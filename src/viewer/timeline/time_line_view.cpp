@@ -213,7 +213,7 @@ bool CTimeLineView::OnPreparePrinting(YPrintInfo& info)
 {
     if (settings().extendedPrint) {
         const std::optional<YGraphFrame::Aperture> aperture = canvas()->GetAperture();
-        const int frequency = activeRecord() ? activeRecord()->getSystemFrequency() : usualFrequency;
+        const double frequency = activeRecord() ? activeRecord()->lineFrequency() : usualFrequency;
         const bool usable = aperture && aperture->width * frequency >= 1;
         SetExtendedPrintRange(true);
         SetPrintExtension(usable ? aperture->width : fallbackPrintExtension);

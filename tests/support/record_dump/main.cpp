@@ -1,6 +1,9 @@
 // Prints every channel of a native or COMTRADE record as JSON, as the viewer would get it. The file is never changed.
+#include "platform/core/date_time.h"
+#include "platform/core/text.h"
 #include "record_file/generic_record.h"
 #include "record_info/brevet.h"
+#include "record_info/comtrade/comtrade_reader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,6 +41,30 @@ std::optional<QJsonObject> describe(const CBrevet& record, int position, Channel
     return channel;
 }
 
+/// A time to the microsecond, as in 2021-02-17T22:27:49.159106.
+QString isoText(const QDateTime& second, std::int64_t microseconds)
+{
+    return zek::formatTime(second, "%Y-%m-%dT%H:%M:%S") + zek::format(".%06d", int(microseconds));
+}
+
+/// A COMTRADE stamp is the recorder's wall-clock time; a native record's times are local.
+QJsonValue stampOf(const QString& text, zek::brevet::ComtradeRevision revision)
+{
+    const auto stamp = zek::brevet::parseStamp(text, revision);
+    if (!stamp)
+        return QJsonValue();
+    const std::int64_t microseconds = std::llround(stamp->fraction * 1e6);
+    return isoText(zek::utcTime(stamp->seconds + microseconds / 1'000'000), microseconds % 1'000'000);
+}
+
+QJsonValue timeOf(const std::optional<zek::orsel::sRcdTime>& time)
+{
+    if (!time)
+        return QJsonValue();
+    return isoText(zek::localTime(std::int64_t(time->seconds) + time->microseconds / 1'000'000),
+                   time->microseconds % 1'000'000);
+}
+
 /// Old records answer for their analog channels under two more type numbers, and the time channel has no values.
 bool isListed(ChannelType type)
 {
@@ -63,7 +90,16 @@ int dump(const QString& path, bool withSamples)
             channels.append(*channel);
         }
     }
-    std::puts(QJsonDocument(QJsonObject{{"channels", channels}}).toJson(QJsonDocument::Compact));
+    QJsonObject result{{"channels", channels}};
+    if (const auto* reader = record.comtradeReader()) {
+        const auto& configuration = reader->configuration();
+        result["start"] = stampOf(configuration.firstSampleStamp, configuration.revision);
+        result["trigger"] = stampOf(configuration.triggerStamp, configuration.revision);
+    } else if (auto* native = record.nativeRecordIfAny()) {
+        result["start"] = timeOf(native->GetStartTime());
+        result["trigger"] = timeOf(native->GetTime());
+    }
+    std::puts(QJsonDocument(result).toJson(QJsonDocument::Compact));
     return 0;
 }
 

@@ -181,6 +181,39 @@ TEST_F(AnalysisViews, OrdersBeyondTheSampleRateStayBlank)
     EXPECT_EQ(tableCell(9), "");
 }
 
+/// Each window of a record of two rates is analysed at the rate of its samples; the title says why a window across
+/// the change gives no number.
+TEST_F(AnalysisViews, EachRateOfARecordIsAnalysedByItsOwnSamples)
+{
+    const std::vector<Rate> rates{{4000, 400}, {1000, 600}};
+    open(saveComtrade({{"A", 100, 0, 10}, {"B", 100, -120, 10}, {"C", 100, 120, 10}}, 50, rates));
+    show("Harmonic", {0});
+    const auto title = [&] { return canvas().graphFrame()->getTitle(); };
+    for (const double start : {0.02, 0.15}) {
+        placeMarkers(start, start + 0.02);
+        EXPECT_NEAR(bar(1), 70.711, 0.001) << start;
+        EXPECT_NEAR(bar(3) / bar(1), 0.1, 1e-4) << start;
+        EXPECT_EQ(title(), "");
+    }
+    placeMarkers(0.09, 0.13);
+    EXPECT_EQ(tableCell(1), "");
+    EXPECT_EQ(title(), "The sampling rate changes at sample 401, inside the window: no cycle is computed across it");
+    placeMarkers(0.15, 0.17);
+    EXPECT_NE(tableCell(1), "");
+    EXPECT_EQ(title(), "");
+
+    show("Symcom", {0, 1, 2});
+    for (const double start : {0.02, 0.15}) {
+        placeMarkers(start, start + 0.02);
+        EXPECT_THAT(phasors(PhasePanel).getMagnitude(), areNear(70.711, 70.711, 70.711)) << start;
+        EXPECT_THAT(phasors(PositiveSequencePanel).getMagnitude(), areNear(70.711, 70.711, 70.711)) << start;
+        EXPECT_THAT(phasors(NegativeSequencePanel).getMagnitude(), areNear(0, 0, 0)) << start;
+    }
+    placeMarkers(0.09, 0.13);
+    phasors(PhasePanel);
+    EXPECT_THAT(title().toStdString(), HasSubstr("changes at sample 401"));
+}
+
 TEST_F(AnalysisViews, BalancedVoltagesAreAllPositiveSequenceUnlessTheRotationIsReversed)
 {
     addBalancedVoltages();

@@ -105,6 +105,45 @@ TEST_F(MathMeterTest, TakesThePhasesByTheirCodesAndFollowsTheRotation)
     EXPECT_EQ(readout(), QStringList(4, "...")) << "phase B is missing";
 }
 
+/// A fast rate around the fault and a slow one after it: each window is measured at the rate of its own samples, and
+/// a window across the change is not measured at all.
+TEST_F(MathMeterTest, MeasuresEachRateOfARecordByItsOwnSamples)
+{
+    const std::vector<Rate> rates{{4000, 400}, {1000, 600}};
+    overlay(saveComtrade({{"A", 100, 0, 10}}, 50, rates), {0});
+    const QStringList across{"Rate changes", "at sample 401", "inside the", "window"};
+    ASSERT_TRUE(run(Command::FundamentalRms));
+    for (const double start : {0.02, 0.15})
+        EXPECT_THAT(readoutBetween(start, start + 0.02),
+                    ElementsAre("RMS ( 50Hz )", "Min=70.711 V", "Max=70.711 V", "Avg=70.711 V"))
+            << start;
+    EXPECT_EQ(readoutBetween(0.09, 0.13), across);
+    ASSERT_TRUE(run(Command::Harmonics));
+    for (const double start : {0.02, 0.15}) {
+        EXPECT_THAT(readoutBetween(start, start + 0.02), Contains("3fo=10.000 %")) << start;
+        EXPECT_THAT(readoutBetween(start, start + 0.02), Contains("THD=10.000 %")) << start;
+    }
+    EXPECT_EQ(readoutBetween(0.09, 0.13), across + QStringList(2, ""));
+
+    overlay(saveComtrade({{"A", 100, 0}, {"B", 100, -120}, {"C", 100, 120}}, 50, rates), {0, 1, 2});
+    ASSERT_TRUE(run(Command::SymmetricalComponents));
+    for (const double start : {0.02, 0.15})
+        EXPECT_THAT(readoutBetween(start, start + 0.02),
+                    ElementsAre("Sym.Com.(ABC)", "+ve=70.711 V", "-ve=0.000 V", " O =0.000 V"))
+            << start;
+    // A short window is widened to a cycle at its own rate, which here reaches past the change.
+    EXPECT_EQ(readoutBetween(0.09, 0.092), across);
+}
+
+/// A railway's 16.7 Hz is measured over the whole number of samples nearest to its cycle: 60 at 1 kHz.
+TEST_F(MathMeterTest, MeasuresALineFrequencyWithAFraction)
+{
+    overlay(saveComtrade({{"A", 100}}, 16.7, {{1000, 500}}), {0});
+    ASSERT_TRUE(run(Command::FundamentalRms));
+    EXPECT_THAT(readoutBetween(0.05, 0.35),
+                ElementsAre("RMS ( 16.7Hz )", "Min=70.639 V", "Max=70.781 V", "Avg=70.710 V"));
+}
+
 TEST_F(MathMeterTest, TellsOnceOfAMissingSystemFrequency)
 {
     test::RecordBuilder record = test::faultRecord();

@@ -1,5 +1,6 @@
 #include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
+#include "record_info/comtrade/code_page.h"
 #include "viewer/shell/document/document_automation.h"
 #include "viewer/shell/shell_fixture.h"
 
@@ -68,7 +69,9 @@ TEST_F(ViewerDocument, AComtradeRecordThatCannotBeReadSaysWhyInOneBox)
     const QString later = sandbox().write("L.cfg", test::contentsOf(configuration).replace("1999", "2013"));
     QFile::copy(sandbox().path("C.dat"), sandbox().path("L.dat"));
     EXPECT_EQ(document().Add(later, "L"), -1);
-    ASSERT_EQ(messages(), QStringList{"Revision '2013' is not supported"});
+    ASSERT_EQ(messages(),
+              QStringList{"Line 1: revision '2013' is not supported; the revisions read are 1999 (or 2000), "
+                          "1997, 1996 and the first, which names none"});
     EXPECT_THAT(sandbox().prompts.messages.back().details.toStdString(),
                 testing::HasSubstr("Unable to read configuration file"));
 
@@ -157,6 +160,36 @@ TEST_F(ViewerDocument, SummaryGetsTheCopyAndExportTheOriginal)
     EXPECT_TRUE(isEnabled(Command::Export));
     open(test::trendLogRecord(), "log");
     EXPECT_FALSE(isEnabled(Command::Export));
+}
+
+/// However its path is spelt, a record that is open is brought forward with the views that the user added; a code
+/// page chosen since it was read counts from its next opening, and the user is told so.
+TEST_F(ViewerDocument, OpeningAnOpenRecordAgainKeepsItsViews)
+{
+    brevet::chooseCodePage("Windows-1252");
+    const QString comtrade =
+        sandbox().write("N.cfg", "\xD1\xE5\xE2,1,1999\r\n1,1A,0D\r\n1,IA,A,,A,1,0,0,-99,99,1,1,S\r\n"
+                                 "60\r\n1\r\n1920,2\r\n03/04/2024,10:00:00.000000\r\n"
+                                 "03/04/2024,10:00:00.000000\r\nASCII\r\n1\r\n");
+    sandbox().write("N.dat", "1,0,1\r\n2,521,2\r\n");
+    open(comtrade);
+    const int tabs = frame().GetTabbedWnd()->GetTabCount();
+    frame().CreateViewByName("Harmonic");
+    frame().CreateViewByName("Symcom");
+    ASSERT_EQ(frame().GetTabbedWnd()->GetTabCount(), tabs + 2);
+
+    brevet::chooseCodePage("Windows-1251");
+    DocumentAutomation object(document(), frame());
+    sandbox().prompts.paths = {QFileInfo(comtrade).path() + "/./" + QFileInfo(comtrade).fileName()};
+    run(Command::Import);
+    EXPECT_EQ(object.invoke(104, {QFileInfo(comtrade).path() + "//N.cfg", "N"}).result, 0);
+    EXPECT_EQ(object.invoke(4, {comtrade, "N"}).result, 0);
+
+    EXPECT_EQ(tree().topLevelItemCount(), 1);
+    EXPECT_EQ(frame().GetTabbedWnd()->GetTabCount(), tabs + 2);
+    EXPECT_EQ(messages(), QStringList(3, "'N' is open, its names read in the code page Windows-1252: the code page "
+                                         "Windows-1251 counts from its next opening."));
+    brevet::chooseCodePage("Windows-1252");
 }
 
 TEST_F(ViewerDocument, AMissingServerIsReported)

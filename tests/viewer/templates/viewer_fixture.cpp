@@ -31,11 +31,10 @@ QString TemplateViewerTest::save(const test::RecordBuilder& record)
     return record.save(sandbox().path(format("record%d.vrr", ++m_recordCount)));
 }
 
-QString TemplateViewerTest::saveComtrade(const std::vector<Wave>& waves, int frequency)
+QString TemplateViewerTest::saveComtrade(const std::vector<Wave>& waves, double frequency,
+                                         const std::vector<Rate>& rates)
 {
     using std::numbers::pi;
-    constexpr int rate = 1920;
-    constexpr int sampleCount = rate / 4;
     constexpr double voltsPerStep = 0.00001;
 
     QString configuration = format("Station,Device,1999\r\n%d,%dA,0D\r\n", waves.size(), waves.size());
@@ -44,14 +43,25 @@ QString TemplateViewerTest::saveComtrade(const std::vector<Wave>& waves, int fre
             format("%d,V%d,%s,,V,%f,0,0,-99999999,99999999,1,1,S\r\n", number, number, wave.phase, voltsPerStep);
         ++number;
     }
-    configuration += format("%d\r\n1\r\n%d,%d\r\n", frequency, rate, sampleCount);
+    configuration += format("%g\r\n%d\r\n", frequency, rates.size());
+    for (const Rate& rate : rates)
+        configuration += format("%d,%d\r\n", rate.rate, rate.lastSample);
     configuration += "03/04/2024,10:00:00.000000\r\n03/04/2024,10:00:00.100000\r\nASCII\r\n1\r\n";
 
+    // Each rate's samples follow the last sample of the rate before.
     QString data;
-    for (int sample = 0; sample < sampleCount; ++sample) {
-        data += format("%d,%d", sample + 1, std::lround(sample * 1e6 / rate));
+    double origin = 0;
+    int originSample = 0;
+    for (int sample = 0, span = 0; sample < rates.back().lastSample; ++sample) {
+        if (sample + 1 > rates[span].lastSample) {
+            origin += double(rates[span].lastSample - 1 - originSample) / rates[span].rate;
+            originSample = rates[span].lastSample - 1;
+            ++span;
+        }
+        const double time = origin + double(sample - originSample) / rates[span].rate;
+        data += format("%d,%d", sample + 1, std::lround(time * 1e6));
         for (const Wave& wave : waves) {
-            const double angle = 2 * pi * frequency * sample / rate + wave.degrees * pi / 180;
+            const double angle = 2 * pi * frequency * time + wave.degrees * pi / 180;
             const double volts = wave.peak * std::sin(angle) + wave.thirdHarmonic * std::sin(3 * angle);
             data += format(",%d", std::lround(volts / voltsPerStep));
         }

@@ -25,8 +25,14 @@ protected:
     void open(const QString& path);
     void open(const test::RecordBuilder& record) { open(save(record)); }
     QString save(const test::RecordBuilder& record);
-    /// A quarter of a second at 1920 samples a second, in volts.
-    QString saveComtrade(const std::vector<Wave>& waves, int frequency = 60);
+    /// An entry of a COMTRADE record's sampling table.
+    struct Rate {
+        int rate;
+        int lastSample;
+    };
+    /// A quarter of a second at 1920 samples a second, in volts, or the samples that the rates give.
+    QString saveComtrade(const std::vector<Wave>& waves, double frequency = 60,
+                         const std::vector<Rate>& rates = {{1920, 480}});
 
     /// What the view of a tab shows.
     ViewInfo shown(int tab) const;

@@ -69,8 +69,16 @@ TEST(TimeLineMeter, TakesThePrefixFromTheRange)
 
 TEST(TraceUnits, PrefixedUnitsBecomeBaseUnits)
 {
-    const std::tuple<const char*, const char*, double> cases[] = {
-        {"kV", "V", 1e3}, {"MVAR", "VAR", 1e6}, {"mA", "A", 1e-3}, {"kv", "kv", 1}, {"kVA", "kVA", 1}};
+    const std::tuple<const char*, const char*, double> cases[] = {{"kV", "V", 1e3},
+                                                                  {"MVAR", "VAR", 1e6},
+                                                                  {"mA", "A", 1e-3},
+                                                                  {"kv", "V", 1e3},
+                                                                  {"KV", "V", 1e3},
+                                                                  {"kVA", "kVA", 1},
+                                                                  // Letter case alone tells milli- from mega-.
+                                                                  {"mv", "mv", 1},
+                                                                  {"ma", "ma", 1},
+                                                                  {"deg", "deg", 1}};
     for (const auto& [recorded, base, factor] : cases) {
         QString unit = recorded;
         double scale = 1;

@@ -45,8 +45,15 @@ public:
     double getSampleRate() const { return m_sampleRate; }
     void setSampleRate(double rate) { m_sampleRate = rate; }
 
+    /// Why the last transform left a curve without a result, for the frame's title; empty when nothing is to be said.
+    const QString& remark() const { return m_remark; }
+
+protected:
+    void setRemark(QString remark) { m_remark = std::move(remark); }
+
 private:
     double m_sampleRate = noValue;
+    QString m_remark;
 };
 
 /// True when there are at least `arrays` inputs and each holds `count` samples, `count` being 1 or more.

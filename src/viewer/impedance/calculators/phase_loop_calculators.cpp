@@ -3,6 +3,9 @@
 #include "math_server/math_interfaces.h"
 #include "viewer/impedance/calculators/sliding_phasor.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zek::sarvex {
 namespace {
 
@@ -69,23 +72,34 @@ CHSImpedance::CHSImpedance()
 
 CHSImpedance::~CHSImpedance() = default;
 
-int CHSImpedance::samplesPerCycle() const
+std::vector<CHSImpedance::CycleSpan> CHSImpedance::cycleSpans() const
 {
-    const auto rateOf = [this](ImpedanceInput input) {
-        return record().getSampleRateInfo(channel(input).channelRef());
-    };
-    const int rate = rateOf(ImpedanceInput::VA);
-    if (std::ranges::count(inputs, rate, rateOf) != std::ssize(inputs))
-        return 0;
-    const int frequency = record().getSystemFrequency();
-    return rate / (frequency < 1 ? usualFrequency : frequency);
+    const auto spansOf = [this](ImpedanceInput input) { return record().rateSpans(channel(input).channelRef()); };
+    const std::vector<brevet::RateSpan> spans = spansOf(ImpedanceInput::VA);
+    // The inputs may hold different numbers of samples, but their rates change at the same samples.
+    const auto sharesRates = [&](ImpedanceInput input) { return brevet::haveSameRates(spansOf(input), spans); };
+    if (!std::ranges::all_of(inputs, sharesRates))
+        return {};
+    const double frequency = record().lineFrequency();
+    std::vector<CycleSpan> cycles;
+    for (const brevet::RateSpan& span : spans) {
+        // The whole number of samples nearest to a cycle; a rate below the frequency gives none.
+        const double perCycle = span.rate / (frequency > 0 ? frequency : usualFrequency);
+        const double cycle = perCycle < 1 ? 0 : std::round(perCycle);
+        if (cycle < 1 || cycle > std::numeric_limits<int>::max())
+            return {};
+        cycles.push_back({span, int(cycle)});
+    }
+    return cycles;
 }
 
+/// Each rate's samples slide a cycle of their own. A point whose cycle would reach back into the samples of another
+/// rate is not computed: the trajectory has a gap there.
 std::optional<ImpedanceCalculator::Results> CHSImpedance::calculate()
 {
     using calcbay::IMathHarmonics;
-    const int cycle = samplesPerCycle();
-    if (!m_mathHarmonics || cycle < 1)
+    const std::vector<CycleSpan> spans = cycleSpans();
+    if (!m_mathHarmonics || spans.empty())
         return std::nullopt;
     const bool filteredByCycle = record().isRecorder() && record().getModelType() == "R3";
     m_mathHarmonics->setAAFilterType(filteredByCycle ? IMathHarmonics::filterBySamplesPerCycle
@@ -93,14 +107,33 @@ std::optional<ImpedanceCalculator::Results> CHSImpedance::calculate()
 
     const SampleArray times = samplesOf(ImpedanceInput::IC).times;
     int sampleCount = times.size();
-    std::vector<SlidingPhasor> phasors;
+    std::vector<SampleArray> channels;
     for (const ImpedanceInput input : inputs) {
-        const SampleArray samples = samplesOf(input).values;
-        sampleCount = std::min(sampleCount, samples.size());
-        phasors.emplace_back(samples, cycle, *m_mathHarmonics);
+        channels.push_back(samplesOf(input).values);
+        sampleCount = std::min(sampleCount, channels.back().size());
     }
-    return loopsOf(slice(times, cycle, sampleCount - cycle),
-                   [&](std::size_t input, int) { return phasors[input].next(); });
+    // By span, then by input.
+    std::vector<std::vector<SlidingPhasor>> phasors(spans.size());
+    for (std::size_t at = 0; at < spans.size(); ++at) {
+        const brevet::RateSpan& span = spans[at].span;
+        const int end = std::min(span.end, sampleCount);
+        for (const SampleArray& samples : channels) {
+            std::vector<double> part(std::size_t(std::max(0, end - span.first)));
+            samples.read(span.first, part);
+            phasors[at].emplace_back(SampleArray(std::move(part)), spans[at].cycle, *m_mathHarmonics);
+        }
+    }
+
+    const int first = spans.front().cycle;
+    constexpr double gap = std::numeric_limits<double>::quiet_NaN();
+    return loopsOf(slice(times, first, sampleCount - first), [&](std::size_t input, int point) {
+        const int sample = first + point;
+        const auto at = std::size_t(
+            std::ranges::find_if(spans, [&](const CycleSpan& each) { return sample < each.span.end; }) - spans.begin());
+        if (at == spans.size() || sample - spans[at].cycle < spans[at].span.first)
+            return Phasor(gap, gap);
+        return phasors[at][input].next();
+    });
 }
 
 std::optional<ImpedanceCalculator::Results> CLSImpedance::calculate()

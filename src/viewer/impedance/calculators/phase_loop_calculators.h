@@ -1,6 +1,7 @@
 // The calculators of the three phase-to-phase and the three phase-to-ground loops.
 #pragma once
 
+#include "record_info/brevet.h"
 #include "viewer/impedance/calculators/impedance_calculator.h"
 
 #include <functional>
@@ -37,7 +38,12 @@ public:
 private:
     std::optional<Results> calculate() override;
     /// 0 unless all inputs have the same rate.
-    int samplesPerCycle() const;
+    struct CycleSpan {
+        brevet::RateSpan span;
+        int cycle = 0;
+    };
+    /// The samples of a cycle at each rate of the inputs; none when they differ or a cycle is not known.
+    std::vector<CycleSpan> cycleSpans() const;
 
     std::unique_ptr<calcbay::IMathHarmonics> m_mathHarmonics;
 };

@@ -3,6 +3,8 @@
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "record_info/brevet.h"
+#include "record_info/comtrade/code_page.h"
+#include "record_info/comtrade/comtrade_reader.h"
 #include "viewer/shell/document/server_call.h"
 #include "viewer/shell/frame/main_frame.h"
 #include "viewer/shell/sarvex_app.h"
@@ -33,6 +35,25 @@ bool isComtradePath(const QString& path)
     return equalsIgnoreCase(CBrevet::getExtensionOfFile(path), u"cfg");
 }
 
+/// One text for one file, however its path is spelt ("./", "//", a link).
+QString fileIdentity(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
+}
+
+/// A record that is open keeps the names that it was read with: a code page chosen since counts from its next opening.
+void tellOfCodePage(const CBrevet& record)
+{
+    const brevet::ComtradeReader* reader = record.comtradeReader();
+    if (!reader || reader->codePage() == "UTF-8" || reader->codePage() == brevet::chosenCodePage())
+        return;
+    prompts::inform(format("'%s' is open, its names read in the code page %s: the code page %s counts from its next "
+                           "opening.",
+                           record.GetRecordShowName(), reader->codePage(), brevet::chosenCodePage()));
+}
+
 } // namespace
 
 CSarvexDoc::CSarvexDoc() : m_derived(leadingInt(viewerKey().text(derivedValue).value_or(QString())) != 0)
@@ -61,8 +82,18 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     CMainFrame* frame = mainFrame();
     if (!frame)
         return failure;
-    if (frame->IsAutoMode() || m_openedPaths.contains(path))
+    if (frame->IsAutoMode())
         return success;
+    // A record that is open is brought forward as it is, with the views that the user added.
+    if (m_openedPaths.contains(fileIdentity(path))) {
+        frame->bringToFront();
+        const auto open = std::ranges::find(m_records, fileIdentity(path), [](const auto& record) {
+            return fileIdentity(record->GetOriginalRecPath());
+        });
+        if (open != m_records.end())
+            tellOfCodePage(**open);
+        return success;
+    }
 
     const prompts::WaitCursor waitCursor;
     const CBrevet* record = openRecord(path, showName, m_addCounter);
@@ -83,7 +114,7 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
 
 short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName)
 {
-    if (m_openedPaths.contains(path))
+    if (m_openedPaths.contains(fileIdentity(path)))
         return success;
     CMainFrame* frame = mainFrame();
     if (!frame || !QFileInfo::exists(path))
@@ -119,8 +150,8 @@ bool CSarvexDoc::ReopenRecord(const QString& path, const QString& showName)
     const std::size_t recordCount = m_records.size();
     RemoveOpenedPath(path);
     Add(path, showName);
-    if (!m_openedPaths.contains(path))
-        m_openedPaths.append(path);
+    if (!m_openedPaths.contains(fileIdentity(path)))
+        m_openedPaths.append(fileIdentity(path));
     return m_records.size() > recordCount;
 }
 
@@ -134,7 +165,7 @@ void CSarvexDoc::forgetRecord(const CBrevet& record)
 
 void CSarvexDoc::RemoveOpenedPath(const QString& path)
 {
-    m_openedPaths.removeAll(path);
+    m_openedPaths.removeAll(fileIdentity(path));
 }
 
 CBrevet* CSarvexDoc::openRecord(const QString& path, const QString& showName, int& copyCounter)
@@ -156,7 +187,7 @@ CBrevet* CSarvexDoc::openRecord(const QString& path, const QString& showName, in
     record->calculateOnCreate = m_derived;
 
     CBrevet* opened = m_records.emplace_back(std::move(record)).get();
-    m_openedPaths.append(path);
+    m_openedPaths.append(fileIdentity(path));
     m_active = opened;
     NoteRecordIED(*opened);
     UpdateAllViews(nullptr, {ViewHint::RecordOpened, opened});

@@ -91,7 +91,7 @@ void DefaultViews::CreateVoranFaultTemplate()
 void DefaultViews::createUnattendedFaultViews()
 {
     // The RMS values run from the end of the first cycle to the end of the record.
-    const int frequency = m_record.getSystemFrequency() > 0 ? m_record.getSystemFrequency() : 60;
+    const double frequency = m_record.lineFrequency() > 0 ? m_record.lineFrequency() : 60;
     Timing timing = wholeSpan(ChannelType::FaultAnalog);
     if (m_record.getSampleRateInfo({ChannelType::FaultAnalog, 0}) >= frequency) {
         timing.markerX += 1.0 / frequency;
