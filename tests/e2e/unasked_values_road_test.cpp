@@ -49,13 +49,28 @@ void answer(Desktop& desktop, const QString& text, const QString& answer)
     desktop.waitUntilGone({.name = "qt_msgbox_label", .text = text});
 }
 
-TEST(UnaskedValuesRoad, ALoadThatConvertsAFileReadInPartLeavesTheFileAsItWas)
+/// Closes the manager that is shown, then the console from its main menu.
+void closeAndExit(Desktop& desktop, QProcess& program)
 {
-    const QString settings = sandbox().write("recorder/active.vcs", feederSettings);
-    SimRecorder recorder({.arguments = {"--settings", settings}});
+    desktop.click({.name = "close"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+/// The console with its configuration manager open on a simulated recorder.
+struct ConfigurationsOpen {
+    QString settings = sandbox().write("recorder/active.vcs", feederSettings);
+    SimRecorder recorder{{.arguments = {"--settings", settings}}};
     Desktop desktop;
     QProcess& program = desktop.start(console);
-    const QString folder = configurationsFolder(desktop, recorder);
+    QString folder = configurationsFolder(desktop, recorder);
+};
+
+TEST(UnaskedValuesRoad, ALoadThatConvertsAFileReadInPartLeavesTheFileAsItWas)
+{
+    ConfigurationsOpen opened;
+    auto& [settings, recorder, desktop, program, folder] = opened;
 
     // A newer firmware's file: a section that this program does not know, before the limits.
     QByteArray newer = limitedSettings(202);
@@ -95,19 +110,13 @@ TEST(UnaskedValuesRoad, ALoadThatConvertsAFileReadInPartLeavesTheFileAsItWas)
     EXPECT_EQ(sent.integer("ID", "SETTINGS_VERS"), 203);
     EXPECT_FALSE(sent.sections().contains("NEWER_THING"));
 
-    desktop.click({.name = "close"});
-    desktop.click({.type = "tab", .text = "Main Menu"});
-    desktop.click({.name = "exit"});
-    EXPECT_EQ(desktop.waitForExit(program), 0);
+    closeAndExit(desktop, program);
 }
 
 TEST(UnaskedValuesRoad, AHeaderRightAfterTheKeysIsReadAndSavedAsTheFileHoldsIt)
 {
-    const QString settings = sandbox().write("recorder/active.vcs", feederSettings);
-    SimRecorder recorder({.arguments = {"--settings", settings}});
-    Desktop desktop;
-    QProcess& program = desktop.start(console);
-    const QString folder = configurationsFolder(desktop, recorder);
+    ConfigurationsOpen opened;
+    auto& [settings, recorder, desktop, program, folder] = opened;
 
     QByteArray tight = limitedSettings(203);
     const qsizetype limits = tight.indexOf("[LIMITS]");
@@ -129,11 +138,7 @@ TEST(UnaskedValuesRoad, AHeaderRightAfterTheKeysIsReadAndSavedAsTheFileHoldsIt)
     EXPECT_EQ(contentsOf(path), tight);
     desktop.waitFor({.type = "item", .text = "Tight copy"});
     screenshot("unasked-tight-saved-as");
-
-    desktop.click({.name = "close"});
-    desktop.click({.type = "tab", .text = "Main Menu"});
-    desktop.click({.name = "exit"});
-    EXPECT_EQ(desktop.waitForExit(program), 0);
+    closeAndExit(desktop, program);
 }
 
 /// The zone that the recorder was last sent, in hours.
@@ -181,11 +186,7 @@ TEST(UnaskedValuesRoad, TheDisplayModeAfterASaveInDoubtKeepsTheZoneThatTheRecord
     desktop.waitFor({.name = "utcOffset", .text = stepped});
     screenshot("unasked-time-display-mode");
     EXPECT_TRUE(desktop.findAll({.name = "qt_msgbox_label"}).empty());
-
-    desktop.click({.name = "close"});
-    desktop.click({.type = "tab", .text = "Main Menu"});
-    desktop.click({.name = "exit"});
-    EXPECT_EQ(desktop.waitForExit(program), 0);
+    closeAndExit(desktop, program);
 }
 
 } // namespace
