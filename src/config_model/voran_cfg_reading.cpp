@@ -2,6 +2,7 @@
 #include "config_model/voran_cfg.h"
 
 #include "config_model/filer/filer_lines.h"
+#include "config_model/filer/value_text.h"
 #include "config_model/rules/user_settings.h"
 #include "platform/core/text.h"
 
@@ -55,8 +56,9 @@ void CVoranCfg::beginReading(const QStringList& lines)
                                             {"SYSTEM_FREQUENCY", &identification.systemFrequency}};
     for (const QString& text : lines) {
         const std::optional<KeyLine> line = KeyLine::parse(text);
+        // A value that is no number is told when its section is read, and the default stays meanwhile.
         if (int* value = line ? recorderKeys.value(line->key) : nullptr)
-            *value = leadingInt(line->value);
+            *value = parsedValue<int>(line->value).value_or(*value);
     }
     identification.systemFrequency = repairedSystemFrequency(identification.systemFrequency);
     deriveGeneration();

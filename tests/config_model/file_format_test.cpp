@@ -53,8 +53,8 @@ TEST(FileFormat, RefusesWhatIsNotInTheFormat)
 
 TEST(FileFormat, WarnsOfUnknownKeysAndReadsOn)
 {
-    const CVoranCfg loaded = loadText(
-        "[ID] remark|FOO=1|COMMENTS =x|COMMENTS=first|COMMENTS= a=b|LOCATION=old||[LIMITS]|EI_CHATTER_TIME=9z");
+    const CVoranCfg loaded =
+        loadText("[ID] remark|FOO=1|COMMENTS =x|COMMENTS=first|COMMENTS= a=b|LOCATION=old||[LIMITS]|EI_CHATTER_TIME=9");
 
     EXPECT_EQ(sandbox().prompts.texts(),
               QStringList({"The parameter \"FOO\" is unrecognized and will be ignored.",
@@ -151,13 +151,75 @@ TEST(FileFormat, EveryWriteOrSendOfAConfigurationReadInPartIsAskedFirst)
     EXPECT_EQ(sandbox().prompts.messages.size(), 4u);
 }
 
-TEST(FileFormat, AHeaderRightAfterKeyLinesIsPassedOverWithItsKeys)
+// Recorders put an empty line after each section; a file that leaves it out loses nothing, and a section that the
+// reader does not know is told and stops the read there, wherever it stands.
+TEST(FileFormat, AHeaderRightAfterKeyLinesIsReadLikeAnyOther)
 {
-    const CVoranCfg loaded = loadText("[ID]|COMMENTS=kept|[ODD]|A=1||[LIMITS]|EI_CHATTER_TIME=9|[ID]|COMMENTS=lost");
+    const CVoranCfg loaded = loadText("[ID]|COMMENTS=kept|[LIMITS]|EI_CHATTER_WINDOW=960|EI_CHATTER_TIME=9|"
+                                      "DET_CHATTER_TIME=7|[END]");
     EXPECT_EQ(loaded.readResult(), eFilerError::None);
     EXPECT_EQ(loaded.identification.comments, "kept");
+    EXPECT_EQ(loaded.limits.inputChatterWindow.seconds, 2);
     EXPECT_EQ(loaded.limits.inputChatterCount, 9);
+    EXPECT_EQ(loaded.limits.detectorChatterCount, 7);
+    EXPECT_FALSE(loaded.isReadInPart());
     EXPECT_TRUE(sandbox().prompts.texts().isEmpty());
+    const WrittenFile written(loaded, 203);
+    EXPECT_EQ(written.value("LIMITS", "EI_CHATTER_WINDOW"), "960");
+    EXPECT_EQ(written.value("LIMITS", "EI_CHATTER_TIME"), "9");
+
+    const CVoranCfg unknown = loadText("[ID]|COMMENTS=kept|[ODD]|A=1||[LIMITS]|EI_CHATTER_TIME=9");
+    EXPECT_EQ(unknown.unreadSection(), "ODD");
+    EXPECT_EQ(unknown.limits.inputChatterCount, 1);
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList("The section [ODD] is unrecognized.\r\nThe load process is terminating."));
+}
+
+// A value is read whole or not at all: it never becomes 0 or its leading digits without a word.
+TEST(FileFormat, AValueThatDoesNotReadWholeIsToldByKeyAndLineAndNotTaken)
+{
+    struct Case {
+        QByteArray line;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"EI_CHATTER_TIME=9z", false},         {"EI_CHATTER_TIME=", false},       {"EI_CHATTER_TIME=abc", false},
+        {"EI_CHATTER_TIME=2147483648", false}, {"EI_CHATTER_TIME=1.5", false},    {"EI_CHATTER_TIME= 9 ", true},
+        {"EI_CHATTER_TIME=+9", true},          {"EI_CHATTER_WINDOW=960s", false}, {"EI_CHATTER_WINDOW=960", true},
+    };
+    for (const auto& [line, taken] : cases) {
+        sandbox().prompts.messages.clear();
+        const CVoranCfg loaded = loadText("[ID]|COMMENTS=x||[LIMITS]|" + line);
+        const bool window = line.startsWith("EI_CHATTER_WINDOW");
+        EXPECT_EQ(window ? loaded.limits.inputChatterWindow.seconds == 2 : loaded.limits.inputChatterCount == 9, taken)
+            << line.toStdString();
+        if (taken) {
+            EXPECT_TRUE(sandbox().prompts.texts().isEmpty()) << line.toStdString();
+            continue;
+        }
+        // The default stays.
+        EXPECT_EQ(window ? loaded.limits.inputChatterWindow.seconds : float(loaded.limits.inputChatterCount), 1)
+            << line.toStdString();
+        const QByteArray key = line.left(line.indexOf('='));
+        EXPECT_EQ(sandbox().prompts.texts(),
+                  QStringList(QString("The parameter \"%1\" of [LIMITS] on line 7 holds \"%2\", which is no value of "
+                                      "its kind; it is not read.")
+                                  .arg(key, line.mid(line.indexOf('=') + 1))))
+            << line.toStdString();
+    }
+}
+
+TEST(FileFormat, AnAddressIsFourOctetsOrIsNotRead)
+{
+    const std::pair<QString, std::optional<std::uint32_t>> cases[] = {
+        {"10.1.2.3", 0x0A010203},     {"255.255.255.255", 0xFFFFFFFF}, {"10.1.2", std::nullopt},
+        {"10.1.2.3.4", std::nullopt}, {"10.1.2.256", std::nullopt},    {"10.1..3", std::nullopt},
+        {"10.1.2.3x", std::nullopt},
+    };
+    for (const auto& [text, address] : cases) {
+        const std::optional<uIPAddress> read = parsedValue<uIPAddress>(text);
+        EXPECT_EQ(read ? std::optional(read->value) : std::nullopt, address) << text.toStdString();
+    }
 }
 
 TEST(FileFormat, ANewFileIsDeletedAndAWrongFrequencyRepairedBeforeDelaysAreRead)

@@ -66,12 +66,20 @@ struct OpenedEditor {
         QApplication::processEvents();
     }
 
-    /// Shows the node's tree and selects it; false when the view would not let go of its object.
+    /// Switching trees leaves the shown node, which may remove it (a function made on sight) and its neighbours'
+    /// items with it: nodes are taken only once their tree is shown.
+    void showTree(Which which)
+    {
+        if ((which == Which::Element) != frame->treeView()->showingElementTree())
+            frame->SelectTree();
+        QApplication::processEvents();
+    }
+
+    /// Selects a node of the tree shown; false when the view would not let go of its object.
     bool select(Which which, QStandardItem& node)
     {
         cVoranTreeView& tree = *frame->treeView();
-        if ((which == Which::Element) != tree.showingElementTree())
-            frame->SelectTree();
+        EXPECT_EQ(which == Which::Element, tree.showingElementTree());
         tree.treeWidget(which)->setCurrentIndex(node.index());
         QApplication::processEvents();
         return tree.selectedNode(which) == &node;
@@ -102,6 +110,7 @@ TEST(Damaged, EditorConfiguration)
         ASSERT_TRUE(editor.frame && editor.frame->treeView());
         ASSERT_EQ(editor.frame->GetpVoranCfg()->readResult(), voran::eFilerError::None);
         EXPECT_TRUE(sandbox().prompts.messages.empty());
+        editor.showTree(Which::Element);
         const std::vector<QStandardItem*> nodes = nodesOf(*editor.frame->treeView(), Which::Element);
         ASSERT_GT(nodes.size(), 20U);
         ASSERT_TRUE(editor.select(Which::Element, *nodes.back()));
@@ -129,6 +138,9 @@ TEST(Damaged, EditorConfiguration)
         ASSERT_TRUE(editor.frame->treeView());
         for (int count = 0; count < 4; ++count) {
             const Which which = mutator.oneIn(2) ? Which::Element : Which::Channel;
+            editor.showTree(which);
+            if (!editor.frame || !editor.frame->treeView())
+                break;
             const std::vector<QStandardItem*> nodes = nodesOf(*editor.frame->treeView(), which);
             if (nodes.empty())
                 break;

@@ -133,6 +133,37 @@ TEST(SettingsFile, ListsFillMissingGroupsWithZero)
     EXPECT_EQ(profile.text("S", "A"), "-1;2;0;0;0;0;0;0");
 }
 
+// A number of the file is read whole or not at all, and the file says where one is not.
+TEST(SettingsFile, ANumberThatDoesNotReadWholeIsToldAndNotRead)
+{
+    const Profile profile = Profile::fromText("[S]\nA=1.5;2x;abc; 4 \nB=7;7.5;1e3\n");
+    EXPECT_EQ(ReadFloatList("S", "A", "9;9;9;9;9;9;9;9", profile), (GroupValues<float>{1.5, 9, 9, 4}));
+    EXPECT_EQ(ReadIntList("S", "B", "5;5;5", profile), (GroupValues<int>{7, 5, 5}));
+    EXPECT_EQ(
+        sandbox().prompts.texts(),
+        QStringList({"The setting \"A\" of [S] holds \"1.5;2x;abc; 4\", which gives no number for setting group 2; "
+                     "it is not read.",
+                     "The setting \"A\" of [S] holds \"1.5;2x;abc; 4\", which gives no number for setting group 3; "
+                     "it is not read.",
+                     "The setting \"B\" of [S] holds \"7;7.5;1e3\", which gives no number for setting group 2; it "
+                     "is not read.",
+                     "The setting \"B\" of [S] holds \"7;7.5;1e3\", which gives no number for setting group 3; it "
+                     "is not read."}));
+
+    sandbox().prompts.messages.clear();
+    cDoc7 document;
+    ASSERT_TRUE(document.ReadFromINIFile(
+        RelaySettingsBuilder(9).set("ID", "FREQ", "50Hz").set("D50N_67F", "PICKUP_DELAY", "0.5;0.25s").save(file())));
+    EXPECT_EQ(document.relay().identification.frequency, 60);
+    EXPECT_FLOAT_EQ(document.groups()[0].directionalGround[0].pickupDelay, 0.5F);
+    EXPECT_TRUE(sandbox().prompts.texts().contains(
+        "The setting \"FREQ\" of [ID] holds \"50Hz\", which gives no number; it is not read."))
+        << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(sandbox().prompts.texts().contains("The setting \"PICKUP_DELAY\" of [D50N_67F] holds \"0.5;0.25s\", "
+                                                   "which gives no number for setting group 2; it is not read."))
+        << sandbox().prompts.texts().join('|').toStdString();
+}
+
 TEST(SettingsFile, SeparatorsInTextsDoNotDisturbOtherValues)
 {
     cDoc7 document;

@@ -18,13 +18,17 @@ constexpr unsigned contactMask = 0b111;
 
 } // namespace
 
-void CActionBlock::ConvertIn(CFiler&, const QString& text, int)
+bool CActionBlock::ConvertIn(CFiler&, const QString& text, int)
 {
-    const auto word = valueFromText<unsigned>(text);
+    const std::optional<unsigned> read = parsedValue<unsigned>(text);
+    if (!read)
+        return false;
+    const unsigned word = *read;
     for (unsigned bit = 0; bit < flagBits.size(); ++bit)
         this->*flagBits[bit] = (word >> bit & 1) != 0;
     priority = word >> priorityShift & priorityMask;
     alarmContact = word >> contactShift & contactMask;
+    return true;
 }
 
 std::optional<QString> CActionBlock::ConvertOut(const CFiler&, int, int) const

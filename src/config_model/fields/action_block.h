@@ -7,7 +7,7 @@ namespace zek::voran {
 
 class CActionBlock : public CFilerElement {
 public:
-    void ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
+    bool ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
     std::optional<QString> ConvertOut(const CFiler& owner, int version, int systemFrequency) const override;
 
     bool enable = false;

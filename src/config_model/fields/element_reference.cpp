@@ -4,14 +4,15 @@
 
 namespace zek::voran {
 
-void CrefElementName::ConvertIn(CFiler& owner, const QString& text, int)
+bool CrefElementName::ConvertIn(CFiler& owner, const QString& text, int)
 {
     auto* group = dynamic_cast<cVoranDspCfg*>(owner.owner());
     if (!group)
-        return;
+        return true;
     element = group->VerifyElementNamed(text);
     if (!element)
         element = &group->Add(std::make_unique<CElementName>(text, *group));
+    return true;
 }
 
 std::optional<QString> CrefElementName::ConvertOut(const CFiler&, int, int) const

@@ -10,7 +10,7 @@ class CElementName;
 class CrefElementName : public CFilerElement {
 public:
     /// Creates the element when the function's channel group has none of that name.
-    void ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
+    bool ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
     std::optional<QString> ConvertOut(const CFiler& owner, int version, int systemFrequency) const override;
 
     CElementName* element = nullptr;

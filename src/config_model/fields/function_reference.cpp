@@ -5,9 +5,12 @@
 
 namespace zek::voran {
 
-void FunctionReference::ConvertIn(CFiler&, const QString& text, int)
+bool FunctionReference::ConvertIn(CFiler&, const QString& text, int)
 {
-    m_indexAsRead = valueFromText<int>(text);
+    const std::optional<int> index = parsedValue<int>(text);
+    if (index)
+        m_indexAsRead = *index;
+    return index.has_value();
 }
 
 std::optional<QString> CrefPhasor::ConvertOut(const CFiler&, int, int) const

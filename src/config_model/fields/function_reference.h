@@ -15,7 +15,7 @@ public:
     static constexpr int unassigned = -1;
 
     /// Keeps the number: the function it names may not have been read yet.
-    void ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
+    bool ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
     /// Turns the number that was read into a function of `group`.
     virtual void resolve(const cVoranDspCfg& group) = 0;
 

@@ -5,9 +5,12 @@
 
 namespace zek::voran {
 
-void CrefMeter::ConvertIn(CFiler&, const QString& text, int)
+bool CrefMeter::ConvertIn(CFiler&, const QString& text, int)
 {
-    meter = valueFromText<int>(text);
+    const std::optional<int> number = parsedValue<int>(text);
+    if (number)
+        meter = *number;
+    return number.has_value();
 }
 
 std::optional<QString> CrefMeter::ConvertOut(const CFiler& owner, int version, int) const

@@ -15,7 +15,7 @@ public:
     CrefMeter() = default;
     CrefMeter(CPhasor* meteredFunction, int meterIndex) : function(meteredFunction), meter(meterIndex) {}
 
-    void ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
+    bool ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
     /// A meter that has no number is left out, except in a trend, where it is "-1".
     std::optional<QString> ConvertOut(const CFiler& owner, int version, int systemFrequency) const override;
 

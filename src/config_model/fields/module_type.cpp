@@ -23,14 +23,15 @@ cModuleType::cModuleType(int row)
     ReadResource(row);
 }
 
-void cModuleType::ConvertIn(CFiler&, const QString& text, int)
+bool cModuleType::ConvertIn(CFiler&, const QString& text, int)
 {
     if (SetModuleType(text) || text.isEmpty())
-        return;
+        return true;
     m_foreign = true;
     m_typeMask = type_mask::analog;
     m_name = text;
     m_oldName = text;
+    return true;
 }
 
 std::optional<QString> cModuleType::ConvertOut(const CFiler&, int version, int) const

@@ -12,7 +12,7 @@ public:
     explicit cModuleType(int row = 0);
 
     /// A text that the table lacks is kept as a foreign module, so that saving does not lose the input.
-    void ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
+    bool ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
     std::optional<QString> ConvertOut(const CFiler& owner, int version, int systemFrequency) const override;
 
     void Initialize();

@@ -7,10 +7,14 @@
 
 namespace zek::voran {
 
-void cfSecondsDelay::ConvertIn(CFiler&, const QString& text, int systemFrequency)
+bool cfSecondsDelay::ConvertIn(CFiler&, const QString& text, int systemFrequency)
 {
+    const std::optional<int> steps = parsedValue<int>(text);
+    if (!steps)
+        return false;
     const double stepsPerSecond = GetScaleFactor(systemFrequency);
-    seconds = stepsPerSecond > 0 ? static_cast<float>(valueFromText<int>(text) / stepsPerSecond) : 0;
+    seconds = stepsPerSecond > 0 ? static_cast<float>(*steps / stepsPerSecond) : 0;
+    return true;
 }
 
 std::optional<QString> cfSecondsDelay::ConvertOut(const CFiler&, int, int systemFrequency) const

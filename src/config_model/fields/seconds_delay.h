@@ -13,7 +13,7 @@ public:
 
     explicit cfSecondsDelay(int factor, float initialSeconds = 0) : seconds(initialSeconds), m_factor(factor) {}
 
-    void ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
+    bool ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
     std::optional<QString> ConvertOut(const CFiler& owner, int version, int systemFrequency) const override;
 
     /// Steps a second.

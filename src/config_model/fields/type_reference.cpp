@@ -6,11 +6,12 @@
 
 namespace zek::voran {
 
-void CrefTypesEntry::ConvertIn(CFiler&, const QString& text, int)
+bool CrefTypesEntry::ConvertIn(CFiler&, const QString& text, int)
 {
     // Some older files hold a number in place of these three names.
     static const QHash<QString, QString> numberedTypes{{"1", "Vb"}, {"11", "VbSum"}, {"19", "Vseq"}};
     entry = sTypesEntry::LookupType(numberedTypes.value(text, text));
+    return true;
 }
 
 std::optional<QString> CrefTypesEntry::ConvertOut(const CFiler&, int, int) const

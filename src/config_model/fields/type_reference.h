@@ -9,7 +9,7 @@ struct sTypesEntry;
 
 class CrefTypesEntry : public CFilerElement {
 public:
-    void ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
+    bool ConvertIn(CFiler& owner, const QString& text, int systemFrequency) override;
     std::optional<QString> ConvertOut(const CFiler& owner, int version, int systemFrequency) const override;
 
     const sTypesEntry* entry = nullptr;

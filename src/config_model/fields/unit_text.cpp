@@ -4,9 +4,10 @@
 
 namespace zek::voran {
 
-void cstrUnit::ConvertIn(CFiler&, const QString& value, int)
+bool cstrUnit::ConvertIn(CFiler&, const QString& value, int)
 {
     text = value;
+    return true;
 }
 
 std::optional<QString> cstrUnit::ConvertOut(const CFiler& owner, int, int) const

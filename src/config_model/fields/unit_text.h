@@ -7,7 +7,7 @@ namespace zek::voran {
 
 class cstrUnit : public CFilerElement {
 public:
-    void ConvertIn(CFiler& owner, const QString& value, int systemFrequency) override;
+    bool ConvertIn(CFiler& owner, const QString& value, int systemFrequency) override;
     std::optional<QString> ConvertOut(const CFiler& owner, int version, int systemFrequency) const override;
 
     QString text; ///< As read.

@@ -13,8 +13,9 @@ class CFilerElement {
 public:
     virtual ~CFilerElement() = default;
 
-    /// `owner` is the object that holds this field; `systemFrequency` is in Hz.
-    virtual void ConvertIn(CFiler& /*owner*/, const QString& /*text*/, int /*systemFrequency*/) {}
+    /// `owner` is the object that holds this field; `systemFrequency` is in Hz. False when the text is no value of the
+    /// field's, which then stays as it was.
+    virtual bool ConvertIn(CFiler& /*owner*/, const QString& /*text*/, int /*systemFrequency*/) { return true; }
 
     /// The text for a file of the given settings version; nothing leaves the line out.
     virtual std::optional<QString> ConvertOut(const CFiler& owner, int version, int systemFrequency) const = 0;

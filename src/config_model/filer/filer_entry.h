@@ -25,7 +25,9 @@ enum FilerFlag : unsigned {
 inline constexpr char headerIndex[] = "";
 
 struct CFilerEntry {
-    using Reader = std::function<void(CFiler& object, const QString& text, int systemFrequency)>;
+    /// False when the text is no value of the key's (a number that does not read whole); the member is then left as
+    /// it was.
+    using Reader = std::function<bool(CFiler& object, const QString& text, int systemFrequency)>;
     using Writer = std::function<std::optional<QString>(const CFiler& object, int version, int systemFrequency)>;
 
     QString key;
@@ -41,10 +43,14 @@ struct CFilerEntry {
         constexpr bool convertsItself = std::is_base_of_v<CFilerElement, Value>;
 
         const auto read = [path](CFiler& object, const QString& text, [[maybe_unused]] int frequency) {
-            if constexpr (convertsItself)
-                path(object).ConvertIn(object, text, frequency);
-            else
-                path(object) = valueFromText<Value>(text);
+            if constexpr (convertsItself) {
+                return path(object).ConvertIn(object, text, frequency);
+            } else {
+                const std::optional<Value> value = parsedValue<Value>(text);
+                if (value)
+                    path(object) = *value;
+                return value.has_value();
+            }
         };
         const auto write = [path](const CFiler& object, [[maybe_unused]] int version,
                                   [[maybe_unused]] int frequency) -> std::optional<QString> {

@@ -32,6 +32,15 @@ struct FilerLines {
     QStringList lines;
 };
 
+/// The line of the file that the line list's entry stands for: the list opens with the end of the check word's line.
+inline qsizetype fileLineNumber(qsizetype position)
+{
+    return position + 1;
+}
+
+/// Tells of a key whose value does not read as one of its kind, by its section, its line of the file and its text.
+QString unreadValueText(const QString& section, const KeyLine& line, qsizetype lineNumber);
+
 /// Also refuses overlong lines and settings versions that do not exist.
 FilerLines linesOfFile(const QString& path, bool noCheck);
 FilerLines linesOfBuffer(QByteArrayView bytes, bool noCheck);

@@ -20,6 +20,15 @@ bool flagsAllow(unsigned flags, int version)
 
 } // namespace
 
+QString unreadValueText(const QString& section, const KeyLine& line, qsizetype lineNumber)
+{
+    return QStringLiteral("The parameter \"%1\" of [%2] on line %3 holds \"%4\", which is no value of its kind; it "
+                          "is not read.")
+        .arg(line.key, section)
+        .arg(lineNumber)
+        .arg(line.value);
+}
+
 CFilerSection::CFilerSection(QString name, int classNumber, unsigned flags)
     : m_name(std::move(name)), m_class(classNumber), m_flags(flags)
 {
@@ -51,17 +60,19 @@ CFilerSection& CFilerSection::addEntry(CFilerEntry entry)
 qsizetype CFilerSection::ReadCfgStrings(const QStringList& lines, qsizetype position, CFiler& object,
                                         const QString& indexText, int systemFrequency) const
 {
-    if (const CFilerEntry* index = findEntry(headerIndex))
-        index->read(object, indexText, systemFrequency);
+    // A header's index is its trailing digits, and one without any counts as 0.
+    if (const CFilerEntry* index = findEntry(headerIndex); index && !index->read(object, indexText, systemFrequency))
+        index->read(object, QStringLiteral("0"), systemFrequency);
 
     for (; position < lines.size(); ++position) {
         const std::optional<KeyLine> line = KeyLine::parse(lines[position]);
         if (!line)
             break;
-        if (const CFilerEntry* entry = line->key.isEmpty() ? nullptr : findEntry(line->key))
-            entry->read(object, line->value, systemFrequency);
-        else
+        const CFilerEntry* entry = line->key.isEmpty() ? nullptr : findEntry(line->key);
+        if (!entry)
             prompts::warn("The parameter \"" + line->key + "\" is unrecognized and will be ignored.");
+        else if (!entry->read(object, line->value, systemFrequency))
+            prompts::warn(unreadValueText(m_name, *line, fileLineNumber(position)));
     }
     return position;
 }

@@ -61,9 +61,8 @@ bool cFilerSections::ReadCfgFile(const QStringList& lines)
             m_unreadSection = header->name;
             return false;
         }
-        // The line that ended the section is passed over, even a header that follows the keys at once; the key
-        // lines of that section are then passed over too.
-        ++reading.position;
+        // The position stands on the line that ended the section: a header that follows the keys at once is read
+        // like any other, and any other line is passed over above.
     }
     return true;
 }

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 namespace zek::voran {
 
 template <>
@@ -55,6 +58,73 @@ uIPAddress valueFromText<uIPAddress>(const QString& text)
     uIPAddress address;
     for (const QString& octet : octets.first(octetCount))
         address.value = address.value << 8 | static_cast<std::uint8_t>(leadingInt(octet));
+    return address;
+}
+
+template <>
+std::optional<bool> parsedValue<bool>(const QString& text)
+{
+    const std::optional<std::int64_t> value = parseInt(text);
+    return value ? std::optional(*value != 0) : std::nullopt;
+}
+
+template <>
+std::optional<int> parsedValue<int>(const QString& text)
+{
+    using Limits = std::numeric_limits<int>;
+    const std::optional<std::int64_t> value = parseInt(text);
+    if (!value || *value < Limits::min() || *value > Limits::max())
+        return std::nullopt;
+    return int(*value);
+}
+
+template <>
+std::optional<unsigned> parsedValue<unsigned>(const QString& text)
+{
+    // A negative number that fits the word is taken as its bits, as a recorder that writes it signed means it.
+    const std::optional<std::int64_t> value = parseInt(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<unsigned>::max())
+        return std::nullopt;
+    return static_cast<unsigned>(*value);
+}
+
+template <>
+std::optional<float> parsedValue<float>(const QString& text)
+{
+    const std::optional<double> value = parseDouble(text);
+    if (!value || std::abs(*value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+template <>
+std::optional<double> parsedValue<double>(const QString& text)
+{
+    return parseDouble(text);
+}
+
+template <>
+std::optional<QString> parsedValue<QString>(const QString& text)
+{
+    return text;
+}
+
+template <>
+std::optional<uIPAddress> parsedValue<uIPAddress>(const QString& text)
+{
+    constexpr int octetCount = 4;
+    constexpr std::int64_t largestOctet = 255;
+
+    const QStringList octets = text.split('.');
+    if (octets.size() != octetCount)
+        return std::nullopt;
+    uIPAddress address;
+    for (const QString& octet : octets) {
+        const std::optional<std::int64_t> value = parseInt(octet);
+        if (!value || *value < 0 || *value > largestOctet)
+            return std::nullopt;
+        address.value = address.value << 8 | static_cast<std::uint32_t>(*value);
+    }
     return address;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 namespace zek::voran {
@@ -18,7 +19,32 @@ struct uIPAddress {
 /// The significant digits that a number of a settings file is written with.
 inline constexpr int writtenFloatDigits = 7;
 
-/// Reading never fails: a text that is no number gives 0.
+/// The value of a text that reads whole as one, blanks around it aside; nothing for any other text, such as an empty
+/// one, one with letters after the digits, or a number beyond the type's range. This is how a file's values are read.
+template <typename Value>
+std::optional<Value> parsedValue(const QString& text)
+{
+    static_assert(std::is_enum_v<Value>, "a key cannot hold this type");
+    const auto value = parsedValue<std::underlying_type_t<Value>>(text);
+    return value ? std::optional(static_cast<Value>(*value)) : std::nullopt;
+}
+
+template <>
+std::optional<bool> parsedValue<bool>(const QString& text);
+template <>
+std::optional<int> parsedValue<int>(const QString& text);
+template <>
+std::optional<unsigned> parsedValue<unsigned>(const QString& text);
+template <>
+std::optional<float> parsedValue<float>(const QString& text);
+template <>
+std::optional<double> parsedValue<double>(const QString& text);
+template <>
+std::optional<QString> parsedValue<QString>(const QString& text);
+template <>
+std::optional<uIPAddress> parsedValue<uIPAddress>(const QString& text);
+
+/// For what the user types into a dialog: a text that is no number gives 0.
 template <typename Value>
 Value valueFromText(const QString& text)
 {

@@ -215,17 +215,20 @@ void cConfigMgrLHSView::OnConfigmgrLoadToIED()
     const QString path = chosen.entry->path();
     chosen.entry->refresh();
     RecorderTarget target(this, service);
-    const LoadOutcome outcome = loadToIED(*chosen.entry, target, [this](const QStringList& losses) {
-        return voran::cConfirmVersionDlg(this, losses).exec() == QDialog::Accepted;
-    });
+    // The file as it was sent, which may be a converted copy, since the user may change the file meanwhile.
+    std::optional<QByteArray> sent;
+    const LoadOutcome outcome = loadToIED(
+        *chosen.entry, target,
+        [this](const QStringList& losses) {
+            return voran::cConfirmVersionDlg(this, losses).exec() == QDialog::Accepted;
+        },
+        &sent);
     if (isDestroyed())
         return;
-    // Read back after the next connect; the file as it was sent, since the user may change it meanwhile.
-    if (outcome == LoadOutcome::Unanswered && target.putWentUnanswered()) {
-        if (std::optional<QByteArray> sent = readFile(path))
-            linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(device(),
-                                                                {std::move(*sent), target.cancelledAfterUpload()});
-    }
+    // Read back after the next connect.
+    if (outcome == LoadOutcome::Unanswered && target.putWentUnanswered() && sent)
+        linkwell::UnconfirmedChanges<UnconfirmedSend>::keep(device(),
+                                                            {std::move(*sent), target.cancelledAfterUpload()});
     if (cConfigMgrLocalConfig* entry = m_list.find(path); entry && itemOf(path))
         SetLocalItemStrings(*itemOf(path), *entry);
     UpdateFromRemoteNode();

@@ -559,10 +559,16 @@ bool cCommPort2View::saveSettings()
         m_working.SCADA_TIMEOUT = 0;
 
     const QPointer<cCommPort2View> self(this);
+    // Only the user's changes are the page's to send: the rest goes as the recorder holds it now, never as the copy
+    // kept of it, which a save left in doubt here or on the other page of the block leaves as it was.
     cCommPort sent;
-    sent.copyFrom(m_working);
     if (whileBusy([&] {
             const SaveWait wait(*this, watch, group);
+            if (const linkwell::Result read = sent.ReadFromIED(*document); read != linkwell::result::Ok)
+                return read;
+            if (!self || !m_device)
+                return linkwell::Result(linkwell::result::Failed);
+            sent.takeChanges(*m_device, m_working);
             return sent.WriteToIED(*document);
         }) != linkwell::result::Ok)
         return self ? fail() : false;
@@ -587,11 +593,16 @@ bool cCommPort2View::saveSettings()
         shared = self ? notification() : nullptr;
         if (!shared)
             return self ? fail() : false;
+        // The correction is of the connection only, laid over what the recorder holds now: the frame's copy stays at
+        // what the recorder last confirmed, which a Notify save left in doubt may have changed.
         cNotify corrected = *shared;
-        corrected.connectionMode = cNotify::DoNotConnect;
         const Status status = whileBusy([&] {
             const SaveWait wait(*this, watch, group);
-            return frame()->sendNotifySettings(corrected);
+            if (const linkwell::Result read = corrected.ReadFromIED(document); read != linkwell::result::Ok)
+                return read;
+            corrected.connectionMode = cNotify::DoNotConnect;
+            return self && frame() ? frame()->sendNotifySettings(corrected)
+                                   : linkwell::Result(linkwell::result::Failed);
         });
         if (!self)
             return false;

@@ -488,16 +488,30 @@ void cTimeControlView::requestDisplayMode(int kind)
 bool cTimeControlView::applyDisplayMode()
 {
     m_displayPending = false;
+    const QPointer<cTimeControlView> self(this);
     const auto poll = m_poll.get();
     if (!poll || !m_device)
         return false;
-    linkwell::sTimeCoord sent = *m_device;
-    sent.showLocal = m_edits.showLocal;
-    sent.showDst = m_edits.showDst;
-    if (poll->SetTimeCoord(sent) != linkwell::result::Ok) {
+    const auto takeBack = [this] {
         m_edits.showLocal = m_device->showLocal;
         m_edits.showDst = m_device->showDst;
         showSettings();
+    };
+    // Only the display mode is the user's here. The rest goes as the recorder holds it now, read at once: the copy
+    // kept of it may be out of date, as after a save that the recorder may or may not have taken.
+    linkwell::sTimeCoord held;
+    if (poll->GetTimeCoord(held) != linkwell::result::Ok || !self) {
+        if (self)
+            takeBack();
+        return false;
+    }
+    m_device = held;
+    linkwell::sTimeCoord sent = held;
+    sent.showLocal = m_edits.showLocal;
+    sent.showDst = m_edits.showDst;
+    if (poll->SetTimeCoord(sent) != linkwell::result::Ok || !self) {
+        if (self)
+            takeBack();
         return false;
     }
     m_device = sent;

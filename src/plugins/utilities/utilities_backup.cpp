@@ -37,7 +37,7 @@ bool cUtilityMgrFrame::RestoreUtilities(QWidget* parent, keelson::cPlugInDocumen
     }
     file.TakeLoadedObjects();
     if (error == voran::eFilerError::None)
-        unread << file.missingKeys();
+        unread << file.missingKeys() << file.outOfRange();
     if (error != voran::eFilerError::None || !unread.isEmpty()) {
         // A missing, unreadable, altered or damaged backup restores nothing.
         prompts::show({.text = "Unable to Restore",

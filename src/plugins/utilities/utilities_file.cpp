@@ -7,6 +7,8 @@
 #include "console_framework/ui/plug_in_document.h"
 #include "device_comms/services/ied_config.h"
 #include "platform/core/prompts.h"
+#include "platform/core/text.h"
+#include "plugins/utilities/zone_offset_box.h"
 
 #include <QDir>
 #include <QSet>
@@ -174,6 +176,59 @@ QStringList cUtilitiesFile::missingKeys() const
         }
     }
     return missing;
+}
+
+std::optional<qsizetype> cUtilitiesFile::lineOf(const QString& section, const QString& key) const
+{
+    for (qsizetype line = 0; line < m_readLines.size(); ++line) {
+        const std::optional<voran::SectionHeader> header = voran::SectionHeader::parse(m_readLines[line]);
+        if (!header || header->name != section)
+            continue;
+        std::optional<qsizetype> found;
+        for (++line; line < m_readLines.size(); ++line) {
+            const std::optional<voran::KeyLine> entry = voran::KeyLine::parse(m_readLines[line]);
+            if (!entry)
+                break;
+            // The later line wins, as it does in the reader.
+            if (entry->key == key)
+                found = voran::fileLineNumber(line);
+        }
+        return found;
+    }
+    return std::nullopt;
+}
+
+QStringList cUtilitiesFile::outOfRange() const
+{
+    struct Range {
+        QString key;
+        double value;
+        double lowest;
+        double highest;
+    };
+    std::vector<std::pair<QString, Range>> ranges;
+    if (time) {
+        ranges.push_back({"TIME", {"UTCOFFSET", time->UTCOFFSET, cZoneOffsetBox::westmost, cZoneOffsetBox::eastmost}});
+        // Each of the page's choices is one of two.
+        for (const auto& [key, value] : {std::pair{"OVERRIDE1344", time->OVERRIDE1344},
+                                         {"HASDST", time->HASDST},
+                                         {"HASLOCAL", time->HASLOCAL},
+                                         {"SHOWLOCAL", time->SHOWLOCAL},
+                                         {"SHOWDST", time->SHOWDST}})
+            ranges.push_back({"TIME", {key, double(value), 0, 1}});
+    }
+    QStringList outside;
+    for (const auto& [section, range] : ranges) {
+        // A zone that is no number is outside every range.
+        if (range.value >= range.lowest && range.value <= range.highest)
+            continue;
+        const std::optional<qsizetype> line = lineOf(section, range.key);
+        outside << format("The parameter \"%s\" of [%s]%s holds %g, outside the range from %g to %g that its page "
+                          "allows.",
+                          range.key, section, line ? format(" on line %d", *line) : QString(), range.value,
+                          range.lowest, range.highest);
+    }
+    return outside;
 }
 
 void cUtilitiesFile::PrepareForSave()

@@ -51,6 +51,9 @@ public:
     /// What the sections of the current objects lack of their keys in the file last loaded, one text each: such a
     /// field would be sent as zero.
     QStringList missingKeys() const;
+    /// The values of the current objects that lie outside what their page lets the user enter, one text each, with
+    /// the key and line: the recorder would be sent what no page can give it.
+    QStringList outOfRange() const;
     void PrepareForSave();
     bool SaveToFile(const QString& path);
 
@@ -68,6 +71,9 @@ private:
     /// Throws the step that failed.
     void readAll(keelson::cPlugInDocument& document);
     void sendAll(keelson::cPlugInDocument& document);
+
+    /// The line of the file that holds the key under the first header of the section, as the reader takes it.
+    std::optional<qsizetype> lineOf(const QString& section, const QString& key) const;
 
     QStringList m_readLines;
 };

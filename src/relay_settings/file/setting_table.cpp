@@ -23,18 +23,33 @@ int fileValue(const Setting& setting, int held)
 void readValue(const Setting& setting, const Profile& profile)
 {
     const Setting::Field& field = setting.fields.front();
-    const QString value = profile.value(setting.section, setting.key).value_or(setting.fallback);
+    const std::optional<QString> held = profile.value(setting.section, setting.key);
+    const QString value = held.value_or(setting.fallback);
     if (setting.encoding == Encoding::Text) {
         *std::get<QString*>(field) = value.left(setting.precision);
-    } else if (setting.encoding == Encoding::Real) {
-        *std::get<float*>(field) = static_cast<float>(leadingDouble(value.left(NumberLength)));
-    } else {
-        const int number = profile.integer(setting.section, setting.key, leadingInt(setting.fallback));
-        if (std::holds_alternative<short*>(field))
-            *std::get<short*>(field) = static_cast<short>(number);
-        else
-            *std::get<int*>(field) = heldValue(setting, number);
+        return;
     }
+    // The file's value is read whole or not at all; one that is not read is told and gives way to the key's default,
+    // as a missing key does. The defaults are ours.
+    const auto whole = [&](const QString& text) -> std::optional<double> {
+        const QString number = setting.encoding == Encoding::Real ? text.left(NumberLength) : text;
+        if (setting.encoding == Encoding::Real)
+            return parseDouble(number);
+        const std::optional<std::int64_t> integer = parseInt(number);
+        return integer ? std::optional(double(*integer)) : std::nullopt;
+    };
+    std::optional<double> read = held ? whole(*held) : std::nullopt;
+    if (held && !read)
+        tellUnreadNumber(setting.section, setting.key, *held);
+    if (!read)
+        read = setting.encoding == Encoding::Real ? leadingDouble(setting.fallback.left(NumberLength))
+                                                  : double(leadingInt(setting.fallback));
+    if (setting.encoding == Encoding::Real)
+        *std::get<float*>(field) = static_cast<float>(*read);
+    else if (std::holds_alternative<short*>(field))
+        *std::get<short*>(field) = static_cast<short>(*read);
+    else
+        *std::get<int*>(field) = heldValue(setting, *read);
 }
 
 QString valueText(const Setting& setting)

@@ -1,6 +1,7 @@
 #include "relay_settings/file/value_lists.h"
 
 #include "platform/core/profile.h"
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
 
 #include <algorithm>
@@ -30,6 +31,43 @@ GroupValues<T> split(const QString& list, Lengths lengths, Convert convert)
     return values;
 }
 
+/// The file's own list is read whole or not at all, value by value; the fallback is the program's own.
+template <typename T, typename Parse>
+GroupValues<T> readNumbers(const QString& section, const QString& key, const QString& fallback, const Profile& profile,
+                           Lengths lengths, Parse parse)
+{
+    const GroupValues<T> defaults =
+        split<T>(fallback, lengths, [&](const QString& piece) { return parse(piece).value_or(0); });
+    const std::optional<QString> held = profile.value(section, key);
+    if (!held)
+        return defaults;
+    // Groups after the last value get 0, as a shorter list, or an empty one, has always given them.
+    const QStringList pieces = held->isEmpty() ? QStringList() : held->left(lengths.list).split(Separator);
+    GroupValues<T> values{};
+    for (int group = 0; group < GroupCount && group < pieces.size(); ++group) {
+        if (const auto value = parse(pieces[group].left(lengths.piece))) {
+            values[group] = static_cast<T>(*value);
+        } else {
+            values[group] = defaults[group];
+            tellUnreadNumber(section, key, *held, group + 1);
+        }
+    }
+    return values;
+}
+
+std::optional<double> wholeReal(const QString& text)
+{
+    return parseDouble(text);
+}
+
+std::optional<int> wholeInteger(const QString& text)
+{
+    const std::optional<std::int64_t> value = parseInt(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*value);
+}
+
 template <typename T, typename Format>
 QString join(const GroupValues<T>& values, Format toText)
 {
@@ -41,16 +79,23 @@ QString join(const GroupValues<T>& values, Format toText)
 
 } // namespace
 
+void tellUnreadNumber(const QString& section, const QString& key, const QString& text, int group)
+{
+    const QString which = group > 0 ? QStringLiteral(" for setting group %1").arg(group) : QString();
+    prompts::warn(QStringLiteral("The setting \"%1\" of [%2] holds \"%3\", which gives no number%4; it is not read.")
+                      .arg(key, section, text, which));
+}
+
 GroupValues<float> ReadFloatList(const QString& section, const QString& key, const QString& fallback,
                                  const Profile& profile)
 {
-    return split<float>(profile.value(section, key).value_or(fallback), NumberLengths, leadingDouble);
+    return readNumbers<float>(section, key, fallback, profile, NumberLengths, wholeReal);
 }
 
 GroupValues<int> ReadIntList(const QString& section, const QString& key, const QString& fallback,
                              const Profile& profile)
 {
-    return split<int>(profile.value(section, key).value_or(fallback), NumberLengths, leadingInt);
+    return readNumbers<int>(section, key, fallback, profile, NumberLengths, wholeInteger);
 }
 
 GroupValues<QString> ReadStringList(const QString& section, const QString& key, const QString& fallback,

@@ -12,11 +12,15 @@ namespace zek::kdrv {
 template <typename T>
 using GroupValues = std::array<T, GroupCount>;
 
-/// Groups that the list, or the fallback for a missing key, has no value for get 0 or an empty text.
+/// Groups that the list, or the fallback for a missing key, has no value for get 0 or an empty text. A value of the
+/// file's list that does not read whole as a number is told and not read: its group gets the fallback's value, as for
+/// a missing key.
 GroupValues<float> ReadFloatList(const QString& section, const QString& key, const QString& fallback,
                                  const Profile& profile);
 GroupValues<int> ReadIntList(const QString& section, const QString& key, const QString& fallback,
                              const Profile& profile);
+/// Tells of a value of the file that does not read whole as a number; `group` is 0 for a key of one value.
+void tellUnreadNumber(const QString& section, const QString& key, const QString& text, int group = 0);
 GroupValues<QString> ReadStringList(const QString& section, const QString& key, const QString& fallback,
                                     const Profile& profile);
 

@@ -5,6 +5,7 @@
 #include "device_comms/services/ied_config.h"
 #include "pasted_text.h"
 #include "support/sandbox.h"
+#include "support/waiting_user.h"
 #include "utility_fixture.h"
 
 #include <QComboBox>
@@ -209,6 +210,53 @@ TEST_F(CommPage, TheModemCorrectionKeepsWhatTheNotifyPageSavedMeanwhile)
     button("save").click();
     const QByteArrayList notification = utilities->recorder.requestData("CNFGSNFI");
     ASSERT_EQ(notification.size(), 2);
+    EXPECT_EQ(notification[1].left(9), QByteArray("555 0199") + '\0');
+}
+
+// The page's copy of the recorder's settings may be out of date (a save left in doubt keeps it at the values from
+// before): a save sends the user's changes over what the recorder holds at that moment.
+TEST_F(CommPage, ASaveSendsTheUsersChangesOverWhatTheRecorderHoldsNow)
+{
+    open(202);
+    linkwell::cIEDconfig service("Bay 4");
+    linkwell::sCommParams ports;
+    ASSERT_EQ(service.GetCommSettings(ports, 202), 0);
+    ports.pmuId = 9;
+    ports.port2Baud = 4800;
+    ASSERT_EQ(service.SetCommSettings(ports), 0);
+    utilities->recorder.forgetTraffic();
+
+    pick("port1Baud", "9600");
+    button("save").click();
+    ASSERT_TRUE(lastSent());
+    EXPECT_EQ(lastSent()->port1Baud, 9600u);
+    EXPECT_EQ(lastSent()->pmuId, 9u);
+    EXPECT_EQ(lastSent()->port2Baud, 4800u);
+}
+
+TEST_F(CommPage, TheModemCorrectionKeepsWhatANotifySaveInDoubtGaveTheRecorder)
+{
+    open(8, [](linkwell::sCommDef& ports) { ports.modemInstalled = 0; });
+    ASSERT_TRUE(utilities->show<cNotifyView>());
+    type("phoneNumber", "555 0199");
+    sandbox().speedUpClock(20);
+    utilities->recorder.planFault("CNFGSNFI", ReplyFault::Late);
+    {
+        test::WaitingUser user("Save Notify Settings to Bay 4", "Waiting for the IED to answer, 5 s");
+        button("save").click();
+        QApplication::processEvents();
+    }
+    utilities->recorder.resume();
+    sandbox().speedUpClock(1);
+    ASSERT_EQ(utilities->recorder.requestData("CNFGSNFI").size(), 1);
+
+    sandbox().prompts.answers = {Answer::No};
+    ASSERT_TRUE(utilities->show<cCommPort2View>());
+    sandbox().prompts.messages.clear();
+    radio("directSerial").click();
+    button("save").click();
+    const QByteArrayList notification = utilities->recorder.requestData("CNFGSNFI");
+    ASSERT_EQ(notification.size(), 2) << sandbox().prompts.texts().join('|').toStdString();
     EXPECT_EQ(notification[1].left(9), QByteArray("555 0199") + '\0');
 }
 

@@ -194,6 +194,8 @@ TEST_F(ModemGone, TheCorrectionWaitsForTheNextSaveOtherwise)
         }
     });
     ASSERT_TRUE(show<cCommPortPMUView>());
+    // The save reads the ports again, and the recorder still has no modem.
+    recorder->planReply("CNFGGSPS", QByteArray(284, '\0'));
     auto& rate = control<QComboBox>("port1Baud");
     rate.setCurrentIndex(rate.findText("9600"));
     emit rate.activated(rate.currentIndex());

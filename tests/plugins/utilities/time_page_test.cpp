@@ -226,6 +226,51 @@ TEST_F(TimePage, TheRecordersOffsetIsShownAndSentBackExactlyUnlessTheUserStepsIt
     EXPECT_EQ(lastSent().utcOffset, 6.0f);
 }
 
+// A save left in doubt keeps the recorder's old values as the page's copy of them; the display mode, sent at once,
+// takes the rest from the recorder as it is by then, so it never takes back a change that the recorder did take.
+// Late: the recorder took the save and answered after the cancel; Silent: it never took it.
+struct DisplayAfterASaveInDoubt : TimePage, testing::WithParamInterface<ReplyFault> {};
+
+TEST_P(DisplayAfterASaveInDoubt, SendsTheZoneThatTheRecorderHolds)
+{
+    const bool taken = GetParam() == ReplyFault::Late;
+    holdOffset(-6.0f);
+    open();
+    offset().stepUp();
+    ASSERT_EQ(offsetText(), "-5.5 hrs");
+    sandbox().speedUpClock(20);
+    recorder.planFault("TIMESTCS", GetParam());
+    {
+        test::WaitingUser user("Save IRIG Time Signal Properties to Bay 4", "Waiting for the IED to answer, 5 s");
+        button("save").click();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(sandbox().prompts.texts().contains(cancelledText)) << sandbox().prompts.texts().join('|').toStdString();
+    if (taken)
+        recorder.resume();
+    sandbox().speedUpClock(1);
+    sandbox().prompts.messages.clear();
+    const float held = taken ? -5.5f : -6.0f;
+
+    radio("displayUtc").click();
+    tick();
+    tick();
+    EXPECT_EQ(lastSent().showLocal, 0);
+    EXPECT_EQ(lastSent().utcOffset, held);
+    linkwell::cIEDtime service("Bay 4");
+    linkwell::sTimeCoord coord;
+    ASSERT_EQ(service.GetTimeCoord(coord), 0);
+    EXPECT_EQ(coord.utcOffset, held);
+    EXPECT_EQ(coord.showLocal, 0);
+    // What the page shows is the user's; Save is on only while the recorder does not hold it.
+    EXPECT_EQ(offsetText(), "-5.5 hrs");
+    EXPECT_EQ(button("save").isEnabled(), !taken);
+    EXPECT_TRUE(sandbox().prompts.messages.empty()) << sandbox().prompts.texts().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(TimePage, DisplayAfterASaveInDoubt, testing::Values(ReplyFault::Late, ReplyFault::Silent),
+                         [](const auto& info) { return info.param == ReplyFault::Late ? "Taken" : "NotTaken"; });
+
 TEST_F(TimePage, AnOffsetBeyondTheZonesIsRefusedOnSaveAndNeverClamped)
 {
     holdOffset(14.25f);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -190,24 +191,40 @@ TEST(UtilitiesFile, AKeyTheReaderCannotTakeOrThatIsMissingRestoresNothingAndIsTo
         const char* key;
         const char* damage; ///< what the key becomes; nothing: the line goes
         const char* told;
+        const char* value = nullptr; ///< what the value becomes, if anything
     };
-    for (const Case& each : {Case{"PORT1BAUD=", "PORT1BAUX=", "\"PORT1BAUX\" is unrecognized"},
-                             Case{"STNNAME=", nullptr, "\"STNNAME\" is missing from [IDENTIFICATION]"},
-                             Case{"TRENDALMLIM=", nullptr, "\"TRENDALMLIM\" is missing from [RECTREND]"}}) {
+    for (const Case& each :
+         {Case{"PORT1BAUD=", "PORT1BAUX=", "\"PORT1BAUX\" is unrecognized"},
+          Case{"STNNAME=", nullptr, "\"STNNAME\" is missing from [IDENTIFICATION]"},
+          Case{"TRENDALMLIM=", nullptr, "\"TRENDALMLIM\" is missing from [RECTREND]"},
+          // A value that does not read whole, or that no page would let the user enter, is named with its line.
+          Case{"UTCOFFSET=", "UTCOFFSET=", "\"UTCOFFSET\" of [TIME] on line ", "abc"},
+          Case{"UTCOFFSET=", "UTCOFFSET=", "\"UTCOFFSET\" of [TIME] on line ", "-5h"},
+          Case{"UTCOFFSET=", "UTCOFFSET=", "\"UTCOFFSET\" of [TIME] on line ", ""},
+          Case{"UTCOFFSET=", "UTCOFFSET=", "holds 99, outside the range from -12 to 14", "99"},
+          Case{"UTCOFFSET=", "UTCOFFSET=", "holds -12.5, outside the range from -12 to 14", "-12.5"},
+          Case{"HASDST=", "HASDST=", "\"HASDST\" of [TIME] on line ", "2"},
+          Case{"SCADA_TIMEOUT=", "SCADA_TIMEOUT=", "\"SCADA_TIMEOUT\" of [COMMPORT] on line ", "1O"}}) {
         QStringList lines;
         for (const QString& line : written) {
             if (!line.startsWith(each.key))
                 lines << line;
             else if (each.damage)
-                lines << each.damage + line.mid(int(qstrlen(each.key)));
+                lines << each.damage + (each.value ? QString(each.value) : line.mid(int(qstrlen(each.key))));
         }
+        // The file's lines open with the check word's and an empty one.
+        QString expected = each.told;
+        if (expected.endsWith("on line "))
+            expected += QString::number(
+                std::ranges::find_if(lines, [&](const QString& line) { return line.startsWith(each.key); }) -
+                lines.begin() + 3);
         ASSERT_NE(lines, written) << each.key;
         EXPECT_FALSE(restoreFrom(lines)) << each.key;
         ASSERT_EQ(sandbox().prompts.messages.size(), 1u) << each.key;
         const prompts::Message& told = sandbox().prompts.messages[0];
         EXPECT_EQ(told.text, "Unable to Restore");
         EXPECT_EQ(told.caption, "Restore Utilities");
-        EXPECT_TRUE(told.details.contains(each.told)) << told.details.toStdString();
+        EXPECT_TRUE(told.details.contains(expected)) << told.details.toStdString();
         for (const QString& code : connected.recorder.requestCodes())
             EXPECT_FALSE(code.startsWith("CNFGS") || code.startsWith("TIMES")) << code.toStdString();
     }

@@ -102,7 +102,8 @@ bool cConfigMgrLocalConfig::IsCDRDefined() const
 }
 
 ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generation, const ConfirmLosses& confirm,
-                                                      ConvertPurpose purpose)
+                                                      ConvertPurpose purpose, const QString& sendCopy,
+                                                      QString* converted)
 {
     voran::CVoranCfg configuration(m_path, false);
     if (configuration.readResult() != voran::eFilerError::None)
@@ -119,9 +120,17 @@ ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generatio
     if (!(purpose == ConvertPurpose::Send ? configuration.confirmSend() : configuration.confirmWrite()))
         return ConvertResult::Declined;
     configuration.identification.settingsVersion = version;
-    if (!writeUnreported([&] { return configuration.WriteCfgFile(m_path, version); }))
+    // What the reader left out is still in the user's file, which is the only whole copy of it.
+    const bool aside = purpose == ConvertPurpose::Send && configuration.isReadInPart();
+    if (aside && sendCopy.isEmpty())
+        return ConvertResult::Refused;
+    const QString target = aside ? sendCopy : m_path;
+    if (!writeUnreported([&] { return configuration.WriteCfgFile(target, version); }))
         return ConvertResult::CannotWrite;
-    read();
+    if (converted)
+        *converted = target;
+    if (!aside)
+        read();
     return ConvertResult::Done;
 }
 

@@ -61,8 +61,11 @@ public:
     /// Rewrites the file for a recorder of that version and generation. The new file is written beside the old one
     /// and renamed over it, so a failure leaves the old file whole.
     /// A file read in part is converted only if the user agrees, asked in the words of what the conversion is for.
+    /// For a send it is never written over, since the question spoke only of the send: the converted settings go to
+    /// `sendCopy` instead, and without one the conversion is refused. `converted` tells which file holds them.
     ConvertResult ConvertToVersion(int version, int generation, const ConfirmLosses& confirm,
-                                   ConvertPurpose purpose = ConvertPurpose::Keep);
+                                   ConvertPurpose purpose = ConvertPurpose::Keep, const QString& sendCopy = {},
+                                   QString* converted = nullptr);
 
 private:
     void read();

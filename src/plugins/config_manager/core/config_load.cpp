@@ -5,7 +5,11 @@
 #include "config_model/rules/user_settings.h"
 #include "device_comms/blocks/settings_blocks.h"
 #include "error_handler/bridgedeck_mishap.h"
+#include "platform/core/files.h"
 #include "platform/core/prompts.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace zek::setkeeper {
 
@@ -79,8 +83,33 @@ std::optional<LoadOutcome> checkContinuousRecording(const cConfigMgrLocalConfig&
     return std::nullopt;
 }
 
+/// The file that a load sends: the entry's own, or the private copy that a conversion of a file read in part wrote,
+/// since such a file is never written over for a send.
+class SentFile {
+public:
+    explicit SentFile(cConfigMgrLocalConfig& entry) : m_entry(entry) {}
+
+    /// Under the entry's own name, in a folder of this load's that goes with it.
+    QString copyPath() const
+    {
+        return m_folder.isValid() ? m_folder.filePath(QFileInfo(m_entry.path()).fileName()) : QString();
+    }
+    void convertedInto(const QString& path)
+    {
+        if (path != m_entry.path())
+            m_copy.emplace(path);
+    }
+    cConfigMgrLocalConfig& file() { return m_copy ? *m_copy : m_entry; }
+
+private:
+    cConfigMgrLocalConfig& m_entry;
+    QTemporaryDir m_folder;
+    std::optional<cConfigMgrLocalConfig> m_copy;
+};
+
 /// Up to the send: the checks, the questions and the conversion.
-std::optional<LoadOutcome> prepare(cConfigMgrLocalConfig& entry, LoadTarget& target, const ConfirmLosses& confirm)
+std::optional<LoadOutcome> prepare(cConfigMgrLocalConfig& entry, SentFile& sent, LoadTarget& target,
+                                   const ConfirmLosses& confirm)
 {
     const int generation = target.generation();
     const int frequency = target.systemFrequency();
@@ -122,8 +151,11 @@ std::optional<LoadOutcome> prepare(cConfigMgrLocalConfig& entry, LoadTarget& tar
     if (convert) {
         if (version > limit)
             return LoadOutcome::Unsupported;
-        switch (entry.ConvertToVersion(version, generation, confirm, ConvertPurpose::Send)) {
+        QString converted;
+        switch (
+            entry.ConvertToVersion(version, generation, confirm, ConvertPurpose::Send, sent.copyPath(), &converted)) {
         case ConvertResult::Done:
+            sent.convertedInto(converted);
             break;
         case ConvertResult::Declined:
             return LoadOutcome::Cancelled;
@@ -131,8 +163,8 @@ std::optional<LoadOutcome> prepare(cConfigMgrLocalConfig& entry, LoadTarget& tar
             return LoadOutcome::ConversionFailed;
         }
     }
-    if (entry.settingsVersion() >= voran::settings_version::withCDR)
-        return checkContinuousRecording(entry, target);
+    if (sent.file().settingsVersion() >= voran::settings_version::withCDR)
+        return checkContinuousRecording(sent.file(), target);
     return std::nullopt;
 }
 
@@ -152,11 +184,12 @@ QString uploadFailure(const cConfigMgrLocalConfig& entry, LoadTarget& target)
     return uploadFailed;
 }
 
-void report(LoadOutcome outcome, const cConfigMgrLocalConfig& entry, LoadTarget& target)
+void report(LoadOutcome outcome, const cConfigMgrLocalConfig& entry, const cConfigMgrLocalConfig& sent,
+            LoadTarget& target)
 {
     switch (outcome) {
     case LoadOutcome::UploadFailed:
-        tell(uploadFailure(entry, target));
+        tell(uploadFailure(sent, target));
         break;
     case LoadOutcome::Unsupported:
         tell(QStringLiteral("Your IED requires a Setting Version of %2 and setting file\n\"%1\" requires a settings "
@@ -205,39 +238,43 @@ bool checkEditable(int version)
     return false;
 }
 
-LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const ConfirmLosses& confirm)
+LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const ConfirmLosses& confirm,
+                      std::optional<QByteArray>* sentBytes)
 {
     if (!target.isConnected())
         return LoadOutcome::Cancelled;
-    LoadOutcome outcome = prepare(entry, target, confirm).value_or(LoadOutcome::Loaded);
+    SentFile sent(entry);
+    LoadOutcome outcome = prepare(entry, sent, target, confirm).value_or(LoadOutcome::Loaded);
     const std::optional<int> oldRate = outcome == LoadOutcome::Loaded ? target.sampleRate() : std::nullopt;
     if (outcome == LoadOutcome::Loaded && !oldRate)
         outcome = endedBeforeUpload(target, "asked for its settings").value_or(LoadOutcome::UploadFailed);
     if (outcome == LoadOutcome::Loaded) {
         target.settingsSending();
-        const linkwell::Result sent = target.putSettingsFile(entry.path());
-        if (sent == linkwell::result::Cancelled && target.cancelledAfterUpload()) {
+        const linkwell::Result result = target.putSettingsFile(sent.file().path());
+        if (sentBytes)
+            *sentBytes = readFile(sent.file().path());
+        if (result == linkwell::result::Cancelled && target.cancelledAfterUpload()) {
             tell(QString(cancelledUnconfirmed) + " The configuration manager reads them back when it next opens or "
                                                  "the IED is connected again.",
                  Icon::Warning);
             outcome = LoadOutcome::Unanswered;
-        } else if (sent == linkwell::result::Cancelled) {
+        } else if (result == linkwell::result::Cancelled) {
             outcome = LoadOutcome::Cancelled;
-        } else if (sent != linkwell::result::Ok && target.wentUnanswered()) {
+        } else if (result != linkwell::result::Ok && target.wentUnanswered()) {
             tell(QString(unansweredUnconfirmed) +
                      " The configuration manager reads them back once the IED is connected "
                      "again.",
                  Icon::Warning);
             outcome = LoadOutcome::Unanswered;
-        } else if (sent != linkwell::result::Ok) {
+        } else if (result != linkwell::result::Ok) {
             outcome = LoadOutcome::UploadFailed;
         } else {
             const prompts::WaitCursor waiting;
             target.settingsSending();
-            HandleSampleRate(*oldRate, entry.ReadSampleRate(), target);
+            HandleSampleRate(*oldRate, sent.file().ReadSampleRate(), target);
         }
     }
-    report(outcome, entry, target);
+    report(outcome, entry, sent.file(), target);
     return outcome;
 }
 

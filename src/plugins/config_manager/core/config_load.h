@@ -59,8 +59,11 @@ bool loadAllowed(int fileVersion, int recorderVersion);
 bool checkEditable(int version);
 
 /// Runs the checks, asks the questions, converts the file when agreed and sends it. Every outcome is told to the
-/// user before this returns.
-LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const ConfirmLosses& confirm);
+/// user before this returns. A file read whole is converted in place, before the questions that follow; one read in
+/// part is converted into a private copy, which is what is sent, and stays as it was. `sentBytes`, when given,
+/// receives what the upload was given, once it was tried.
+LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const ConfirmLosses& confirm,
+                      std::optional<QByteArray>* sentBytes = nullptr);
 
 /// Compares the rates from before and after the load.
 void HandleSampleRate(int oldRate, int newRate, LoadTarget& target);

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QTimer>
 
 namespace zek::cfgedit {
 namespace {
@@ -517,6 +518,43 @@ TEST_F(EditorOnRecorder, EveryNodeThatMakesSomethingOnSightIsLeftWithoutATrace)
     EXPECT_THAT(ui.saveRequests, IsEmpty());
     EXPECT_THAT(recorder.requestCodes(), IsEmpty());
     EXPECT_EQ(test::contentsOf(sandbox().path("Configs/fetched.vrs")), before);
+}
+
+// A switch of trees leaves the shown node, and so removes a function that a look at a free slot made. Nothing of the
+// editor holds on to it or to its tree item afterwards: the views, the commands and a menu work on (the sanitizers
+// run this too).
+TEST_F(EditorOnRecorder, NothingHoldsAFunctionMadeOnSightOnceATreeSwitchRemovedIt)
+{
+    openBuilt("fetched.vrs", true);
+    voran::CVoranCfg* cfg = frame->GetpVoranCfg();
+    const std::size_t functions = cfg->channelGroup(0).functions().size();
+    const auto closeMenu = [] {
+        QTimer::singleShot(0, [] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                menu->close();
+        });
+    };
+    frame->SelectTree();
+    for (int round = 0; round < 2; ++round) {
+        select(Which::Channel, {"Channel Group 1", "Frequency", "1"});
+        ASSERT_TRUE(frame->rhsView());
+        EXPECT_EQ(cfg->channelGroup(0).functions().size(), functions + 1) << round;
+        frame->SelectTree();
+        QApplication::processEvents();
+        EXPECT_EQ(cfg->channelGroup(0).functions().size(), functions) << round;
+        ASSERT_TRUE(frame->rhsView());
+        if (CommandRouter* router = CommandRouter::of(&tree()))
+            router->updateActions();
+        closeMenu();
+        emit tree().currentTreeWidget()->customContextMenuRequested({5, 5});
+        QApplication::processEvents();
+        // The element tree's nodes, taken after the switch, all lead to a view.
+        select(Which::Element, {"Identification"});
+        EXPECT_TRUE(frame->rhsView());
+        frame->SelectTree();
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(frame->isModified());
 }
 
 /// The built configuration with a section of newer firmware before [LIMITS], whose values differ from the defaults.

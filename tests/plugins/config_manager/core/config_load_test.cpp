@@ -133,6 +133,60 @@ TEST(Load, GuardsContinuousRecording)
     EXPECT_EQ(recorder.puts, 1);
 }
 
+// The only whole copy of a newer firmware's settings is the user's file: a send that converts what was read of it
+// sends a copy, and the file stays byte for byte whatever is answered.
+TEST(Load, AFileReadInPartIsConvertedForASendIntoACopyAndStaysAsItWas)
+{
+    test::ConfigurationBuilder builder({.version = 202, .generation = 4});
+    builder.threePhase("V");
+    builder.configuration().limits.inputChatterCount = 9;
+    builder.configuration().limits.detectorChatterCount = 7;
+    QByteArray bytes = builder.bytes();
+    bytes.replace(0, 4, "NoCh");
+    const qsizetype limits = bytes.indexOf("[LIMITS]");
+    ASSERT_GT(limits, 0);
+    bytes.insert(limits, "[NEWER_THING]\r\nA=1\r\n\r\n");
+    const QString path = sandbox().write("Configs/newer.vrs", bytes);
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder;
+    recorder.version = 203;
+    recorder.recorderGeneration = 4;
+    recorder.communicationVersion = 204;
+    recorder.cdrState = linkwell::sCdrInfo::Active;
+
+    // Yes to the conversion and to sending defaults, then Cancel at the warning on continuous recording.
+    sandbox().prompts.answers = {Answer::Ok, Answer::Yes, Answer::Cancel};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+    const QStringList texts = sandbox().prompts.texts();
+    ASSERT_EQ(texts.size(), 4) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].startsWith("The IED requires a Settings Version of 203;")) << texts[0].toStdString();
+    EXPECT_EQ(texts[1], "The section [NEWER_THING] is unrecognized.\r\nThe load process is terminating.");
+    EXPECT_TRUE(texts[2].contains("Sending it now gives the recorder default values")) << texts[2].toStdString();
+    EXPECT_EQ(sandbox().prompts.messages[3].caption, "Warning on CDR data");
+
+    // No to sending defaults ends it there.
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Ok, Answer::No};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+
+    // Sent, the converted copy goes to the recorder, and the file still holds all it held.
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Ok, Answer::Yes, Answer::Ok};
+    std::optional<QByteArray> sent;
+    EXPECT_EQ(loadToIED(entry, recorder, agree, &sent), LoadOutcome::Loaded);
+    EXPECT_EQ(recorder.puts, 1);
+    EXPECT_EQ(contentsOf(path), bytes);
+    EXPECT_EQ(sent, recorder.received);
+    const Profile received = Profile::fromBytes(recorder.received);
+    EXPECT_EQ(received.integer("ID", "SETTINGS_VERS"), 203);
+    EXPECT_FALSE(received.sections().contains("NEWER_THING"));
+    EXPECT_EQ(entry.settingsVersion(), 202);
+}
+
 TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
 {
     const QString path = configurationFile("seven.vrs", {.version = 7, .generation = 2});

@@ -1,0 +1,193 @@
+// Roads on which a user's file or a recorder could once get values that nobody chose, worked as a user works them: the
+// user's file and the recorder's are compared byte for byte before and after each step.
+#include "e2e/console_steps.h"
+#include "support/configuration/configuration_builder.h"
+#include "support/desktop/desktop.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include "platform/core/files.h"
+#include "platform/core/profile.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstring>
+
+namespace zek::test {
+namespace {
+
+/// A recorder's configuration of settings version `version` that holds the limits 960/9/7, as eighth cycles and counts.
+QByteArray limitedSettings(int version)
+{
+    ConfigurationBuilder builder({.version = version, .generation = voran::generation::r3With36Channels});
+    builder.threePhase("V");
+    builder.configuration().identification.comments = "Limits 960/9/7";
+    builder.configuration().limits.inputChatterWindow.seconds = 2;
+    builder.configuration().limits.inputChatterCount = 9;
+    builder.configuration().limits.detectorChatterCount = 7;
+    QByteArray bytes = builder.bytes();
+    bytes.replace(0, 4, "NoCh");
+    return bytes;
+}
+
+/// Opens the configuration manager and gives the recorder's configurations folder, which the first Get makes.
+QString configurationsFolder(Desktop& desktop, const SimRecorder& recorder)
+{
+    openConfigurations(desktop, recorder.address());
+    desktop.click({.type = "item", .text = "Present Settings"});
+    desktop.click({.name = "get"});
+    desktop.waitUntil("a saved configuration", [] { return filesInHome("*.vrs").size() == 1; });
+    return QFileInfo(filesInHome("*.vrs").front()).path();
+}
+
+/// Answers the message box that says `text` with the button `answer`.
+void answer(Desktop& desktop, const QString& text, const QString& answer)
+{
+    desktop.waitFor({.name = "qt_msgbox_label", .text = text});
+    desktop.click({.text = answer});
+    desktop.waitUntilGone({.name = "qt_msgbox_label", .text = text});
+}
+
+/// Closes the manager that is shown, then the console from its main menu.
+void closeAndExit(Desktop& desktop, QProcess& program)
+{
+    desktop.click({.name = "close"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+/// The console with its configuration manager open on a simulated recorder.
+struct ConfigurationsOpen {
+    QString settings = sandbox().write("recorder/active.vcs", feederSettings);
+    SimRecorder recorder{{.arguments = {"--settings", settings}}};
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    QString folder = configurationsFolder(desktop, recorder);
+};
+
+TEST(UnaskedValuesRoad, ALoadThatConvertsAFileReadInPartLeavesTheFileAsItWas)
+{
+    ConfigurationsOpen opened;
+    auto& [settings, recorder, desktop, program, folder] = opened;
+
+    // A newer firmware's file: a section that this program does not know, before the limits.
+    QByteArray newer = limitedSettings(202);
+    newer.insert(newer.indexOf("[LIMITS]"), "[NEWER_THING]\r\nA=1\r\n\r\n");
+    const QString path = folder + "/Newer firmware.vrs";
+    ASSERT_TRUE(replaceFile(path, newer));
+    const QString recorderFile = recorder.localPath("/system/active.vcs");
+    const QByteArray recorderBefore = contentsOf(recorderFile);
+    desktop.click({.name = "refresh"});
+    desktop.click({.type = "item", .text = "Newer firmware"});
+    desktop.click({.name = "load"});
+    answer(desktop, "The IED requires a Settings Version of 203;*", "OK");
+    answer(desktop, "The section [NEWER_THING] is unrecognized.*", "OK");
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "This configuration was read only in part*"});
+    screenshot("unasked-read-in-part-send");
+    answer(desktop, "This configuration was read only in part*", "Yes");
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "Existing Continuous Disturbance Recording*"});
+    screenshot("unasked-cdr-warning");
+    answer(desktop, "Existing Continuous Disturbance Recording*", "Cancel");
+    EXPECT_EQ(contentsOf(path), newer);
+    EXPECT_EQ(contentsOf(recorderFile), recorderBefore);
+
+    // Sent all the same, the recorder gets the converted copy; the file still holds all it held.
+    desktop.click({.type = "item", .text = "Newer firmware"});
+    desktop.click({.name = "load"});
+    answer(desktop, "The IED requires a Settings Version of 203;*", "OK");
+    answer(desktop, "The section [NEWER_THING] is unrecognized.*", "OK");
+    answer(desktop, "This configuration was read only in part*", "Yes");
+    answer(desktop, "Existing Continuous Disturbance Recording*", "OK");
+    desktop.waitUntil("the recorder has the converted copy",
+                      [&] { return contentsOf(recorderFile).contains("Limits 960/9/7"); });
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "New settings*"});
+    screenshot("unasked-converted-copy-sent");
+    desktop.press("Return");
+    EXPECT_EQ(contentsOf(path), newer);
+    const Profile sent = Profile::fromBytes(contentsOf(recorderFile));
+    EXPECT_EQ(sent.integer("ID", "SETTINGS_VERS"), 203);
+    EXPECT_FALSE(sent.sections().contains("NEWER_THING"));
+
+    closeAndExit(desktop, program);
+}
+
+TEST(UnaskedValuesRoad, AHeaderRightAfterTheKeysIsReadAndSavedAsTheFileHoldsIt)
+{
+    ConfigurationsOpen opened;
+    auto& [settings, recorder, desktop, program, folder] = opened;
+
+    QByteArray tight = limitedSettings(203);
+    const qsizetype limits = tight.indexOf("[LIMITS]");
+    ASSERT_GT(limits, 2);
+    tight.remove(limits - 2, 2); // the empty line before the header
+    const QString path = folder + "/Tight.vrs";
+    ASSERT_TRUE(replaceFile(path, tight));
+    desktop.click({.name = "refresh"});
+    desktop.click({.type = "item", .text = "Tight"});
+    desktop.click({.name = "saveAs"});
+    desktop.fill({.name = "fileNameEdit"}, folder + "/Tight copy");
+    desktop.press("Return");
+    desktop.waitUntil("the copy", [&] { return QFileInfo::exists(folder + "/Tight copy.vrs"); });
+    EXPECT_TRUE(desktop.findAll({.name = "qt_msgbox_label"}).empty()) << "no question, since nothing was lost";
+    const Profile copy = Profile::load(folder + "/Tight copy.vrs").value();
+    EXPECT_EQ(copy.text("LIMITS", "EI_CHATTER_WINDOW"), "960");
+    EXPECT_EQ(copy.text("LIMITS", "EI_CHATTER_TIME"), "9");
+    EXPECT_EQ(copy.text("LIMITS", "DET_CHATTER_TIME"), "7");
+    EXPECT_EQ(contentsOf(path), tight);
+    desktop.waitFor({.type = "item", .text = "Tight copy"});
+    screenshot("unasked-tight-saved-as");
+    closeAndExit(desktop, program);
+}
+
+/// The zone that the recorder was last sent, in hours.
+float lastZoneSent(SimRecorder& recorder)
+{
+    const QByteArrayList sent = recorder.requestData("TIMESTCS");
+    float hours = 0;
+    if (!sent.isEmpty() && sent.back().size() >= 4)
+        std::memcpy(&hours, sent.back().constData(), 4);
+    return hours;
+}
+
+TEST(UnaskedValuesRoad, TheDisplayModeAfterASaveInDoubtKeepsTheZoneThatTheRecorderTook)
+{
+    SimRecorder recorder;
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    addRecorder(desktop, recorder.address());
+    connectRecorder(desktop);
+    desktop.doubleClick({.type = "item", .text = "Utilities"});
+    desktop.click({.type = "tab", .text = "Time"});
+    desktop.waitFor({.name = "syncState"});
+    const QString before = desktop.waitFor({.name = "utcOffset"}).text;
+    desktop.click({.name = "utcOffset"});
+    desktop.press("Up");
+    desktop.waitForEnabled({.name = "save"});
+    const QString stepped = desktop.waitFor({.name = "utcOffset"}).text;
+    ASSERT_NE(stepped, before);
+
+    // The recorder takes the save but answers only after the user has given up waiting.
+    recorder.planFault("TIMESTCS", ReplyFault::Late);
+    desktop.click({.name = "save"});
+    desktop.waitFor({.text = "*Waiting for the IED to answer, 5 s"});
+    desktop.click({.name = "cancel"});
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "The wait for the IED was cancelled*"});
+    screenshot("unasked-time-cancelled");
+    desktop.press("Return");
+    recorder.resume();
+    ASSERT_EQ(recorder.requestData("TIMESTCS").size(), 1);
+    const float taken = lastZoneSent(recorder);
+
+    desktop.click({.name = "displayUtc"});
+    desktop.waitUntil("the display mode sent", [&] { return recorder.requestData("TIMESTCS").size() == 2; });
+    EXPECT_EQ(lastZoneSent(recorder), taken);
+    desktop.waitFor({.name = "utcOffset", .text = stepped});
+    screenshot("unasked-time-display-mode");
+    EXPECT_TRUE(desktop.findAll({.name = "qt_msgbox_label"}).empty());
+    closeAndExit(desktop, program);
+}
+
+} // namespace
+} // namespace zek::test
