@@ -157,8 +157,10 @@ int serveUntilClosed(automation::Server* server, const CommandLine& commandLine)
 
 int runViewer(int argc, char** argv)
 {
-    const bool needsNoScreen = parse(QStringList(argv + 1, argv + argc)).registerOnly || readOption("AutoRun");
-    const bool unseen = needsNoScreen && (!Application::hasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen");
+    // A viewer started for a client serves it also where there is no screen, as a night job has none.
+    const CommandLine asGiven = parse(QStringList(argv + 1, argv + argc));
+    const bool needsNoScreen = asGiven.registerOnly || asGiven.embedded || readOption("AutoRun");
+    const bool unseen = (needsNoScreen && !Application::hasDisplay()) || qgetenv("QT_QPA_PLATFORM") == "offscreen";
     if (unseen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

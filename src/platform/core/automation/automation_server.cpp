@@ -48,7 +48,7 @@ QJsonObject execute(Object& object, const QByteArray& requestLine)
 
 } // namespace
 
-Server::Server(const QString& progId) : m_lock(progId.toLower(), 0ms)
+Server::Server(const QString& progId) : m_lock(servedName(progId), 0ms)
 {
     if (!isOwner())
         return;

@@ -85,7 +85,7 @@ QJsonValue toJson(const QVariant& value)
 
 QString socketPath(const QString& progId)
 {
-    return joinPath(runtimeFolder(), toBareFileName(progId.toLower()));
+    return joinPath(runtimeFolder(), toBareFileName(servedName(progId)));
 }
 
 std::unique_ptr<Object> connect(const QString& progId)
@@ -97,3 +97,23 @@ std::unique_ptr<Object> connect(const QString& progId)
 }
 
 } // namespace zek::automation::wire
+
+namespace zek::automation {
+
+QString servedName(const QString& progId)
+{
+    // Qt's own platform names for what a display does not show: "offscreen", "minimal", "vnc" and the like.
+    QString display = qEnvironmentVariable("QT_QPA_PLATFORM").section(':', 0, 0);
+    if (display.isEmpty() || display == "xcb" || display == "wayland") {
+        QStringList displays;
+        for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+            if (!qEnvironmentVariableIsEmpty(variable))
+                displays.append(qEnvironmentVariable(variable));
+        }
+        // A program of the suite that finds no display runs offscreen, or not at all.
+        display = displays.isEmpty() ? QStringLiteral("offscreen") : displays.join(',');
+    }
+    return progId.toLower() + '@' + display;
+}
+
+} // namespace zek::automation
