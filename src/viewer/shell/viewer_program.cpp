@@ -2,6 +2,7 @@
 
 #include "autorun_server/auto_run_interface.h"
 #include "platform/core/automation/automation_server.h"
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
 #include "toolkit/base/y_exception.h"
@@ -90,9 +91,15 @@ bool registerViewer()
 /// Whoever starts the viewer on records wants to see one, so the last gets its views.
 void openRecords(automation::Object& viewer, const QStringList& paths)
 {
-    for (const QString& path : paths)
-        viewer.invoke(path == paths.last() ? DocumentAutomation::addAndShowMethod : "Add",
-                      {path, QFileInfo(path).fileName()});
+    for (const QString& path : paths) {
+        try {
+            viewer.invoke(path == paths.last() ? DocumentAutomation::addAndShowMethod : "Add",
+                          {path, QFileInfo(path).fileName()});
+        } catch (const automation::Error& error) {
+            // Where nobody sees the viewer, a call that fails throws what it would have said.
+            prompts::error(error.text());
+        }
+    }
 }
 
 enum class HandOver { Done, NoViewer, ViewerUnseen };
