@@ -129,8 +129,11 @@ HandOver handOver(const CommandLine& commandLine)
 void endWithLastClient(automation::Server& server, const DocumentAutomation& object, CMainFrame& frame)
 {
     const auto endIfUnused = [&server, &object] {
-        if (server.clientCount() == 0 && !object.isTheUsers())
+        if (server.clientCount() == 0 && !object.isTheUsers()) {
+            // A client that comes while this viewer ends gets a new one.
+            server.close();
             QCoreApplication::exit();
+        }
     };
     QObject::connect(&server, &automation::Server::lastClientLeft, &frame, endIfUnused, Qt::QueuedConnection);
     QTimer::singleShot(scaled(longestUnclaimed), &frame, endIfUnused);

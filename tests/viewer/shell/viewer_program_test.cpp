@@ -134,8 +134,9 @@ TEST(ViewerProgram, AScriptWithoutADisplayIsToldWhyARecordCannotBeOpenedAndLeave
         EXPECT_EQ(added.output, "");
         EXPECT_TRUE(added.errors.startsWith("zek-automate: ") && added.errors.contains(failing.reason))
             << added.errors.toStdString();
-        EXPECT_TRUE(viewerEnds());
+        // The next call comes while the viewer of this one ends: that viewer takes it no more, and it gets another.
     }
+    EXPECT_TRUE(viewerEnds());
     EXPECT_EQ(workingCopies(), QStringList());
 }
 

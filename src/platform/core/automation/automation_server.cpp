@@ -77,14 +77,23 @@ void Server::serve(Object& object)
     acceptClients();
 }
 
+void Server::close()
+{
+    m_closed = true;
+    if (m_server)
+        m_server->close();
+}
+
 void Server::acceptClients()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (!isSameUser(*socket)) {
+        if (m_closed || !isSameUser(*socket)) {
             delete socket;
             continue;
         }
         ++m_clientCount;
+        socket->write(wire::line({{"method", wire::readyMethod}}));
+        socket->flush();
         // Queued, so that a call which runs an event loop does not do so inside the socket's own notification.
         const auto answerLater = [this, client = QPointer(socket)] {
             QMetaObject::invokeMethod(

@@ -16,7 +16,17 @@ class Proxy : public Object {
 public:
     explicit Proxy(const QString& progId) : m_progId(progId) { m_socket.connectToServer(socketPath(progId)); }
 
-    bool waitForConnected() { return m_socket.waitForConnected(); }
+    bool waitForServer()
+    {
+        if (!m_socket.waitForConnected())
+            return false;
+        const auto takenOrGone = [&] {
+            collectAnswers();
+            return m_taken || !isConnected();
+        };
+        waitUntil(takenOrGone, noTimeout, UserInput::Hold);
+        return m_taken;
+    }
 
     bool notify(const QString& name) override
     {
@@ -55,7 +65,10 @@ private:
     {
         while (m_socket.isOpen() && m_socket.canReadLine()) {
             const QJsonObject answer = QJsonDocument::fromJson(m_socket.readLine()).object();
-            m_answers[answer["id"].toInt()] = answer;
+            if (answer.contains("id"))
+                m_answers[answer["id"].toInt()] = answer;
+            else
+                m_taken = m_taken || answer["method"] == readyMethod;
         }
     }
 
@@ -63,6 +76,7 @@ private:
     QLocalSocket m_socket;
     int m_lastId = 0;
     std::map<int, QJsonObject> m_answers;
+    bool m_taken = false;
 };
 
 } // namespace
@@ -91,7 +105,7 @@ QString socketPath(const QString& progId)
 std::unique_ptr<Object> connect(const QString& progId)
 {
     auto proxy = std::make_unique<Proxy>(progId);
-    if (!proxy->waitForConnected())
+    if (!proxy->waitForServer())
         return nullptr;
     return proxy;
 }
