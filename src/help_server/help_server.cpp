@@ -6,6 +6,7 @@
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
+#include "platform/ui/application.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +65,9 @@ short showHelp(const QString& name)
         failure = format("The manual %s cannot be read: %s", manual, file.errorString());
     else if (hasExtension(manual, ".md") && !qobject_cast<QApplication*>(QCoreApplication::instance()))
         failure = format("The manual %s can be shown only by a program with windows.", manual);
+    else if (!Application::canShowWindows())
+        // Shown where nobody sees it is not shown: the call fails, and a script's status says so.
+        throw automation::Error(format("There is no display to show the manual %s on.", manual));
     else if (hasExtension(manual, ".md"))
         ManualWindow::show(manual);
     else if (!openedByDesktop(manual))

@@ -202,6 +202,13 @@ bool cLedra::LaunchViewer(const QStringList& copies)
         return false;
     if (!(readAddRecordOptions(true) & AddRecordOption::LaunchViewer))
         return true;
+    // A viewer that nobody sees would show the records to nobody, and keep running for its client alone.
+    if (!canShowWindows()) {
+        prompts::show({.text = "There is no screen to show the filed records on, so the viewer is not started.",
+                       .caption = "Launch Viewer",
+                       .icon = prompts::Icon::Information});
+        return true;
+    }
     QStringList kept;
     for (const QString& copy : copies) {
         if (FileLength(copy) > 0)

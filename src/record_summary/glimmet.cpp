@@ -1,6 +1,8 @@
 // The record summary server "ZEK.Glimmet.cGlimmet".
 #include "platform/core/automation/automation.h"
 #include "platform/core/registry/registry.h"
+#include "platform/core/text.h"
+#include "platform/ui/application.h"
 #include "platform/ui/qt_prompts.h"
 #include "record_summary/glimmet_dlg.h"
 
@@ -31,6 +33,9 @@ public:
     {
         if (const QFileInfo file(path); !file.isFile() || file.size() == 0)
             return 0;
+        // A modal window that nobody sees would wait for ever, and one that is not modal shows nothing.
+        if (!Application::canShowWindows())
+            throw automation::Error(format("There is no display to show the summary of %s on.", path));
         if (modal) {
             cGlimmetDlg dialog(dialogParent());
             dialog.load(path, name);

@@ -2,12 +2,14 @@
 #include "help_server/manual_window.h"
 #include "platform/core/automation/automation.h"
 #include "platform/core/files.h"
+#include "platform/core/prompts.h"
 #include "platform/core/wait.h"
 #include "support/sandbox.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -122,6 +124,23 @@ TEST(HelpServer, HandsOtherManualsToTheDesktopAndSaysWhenItCannotOpenThem)
         sandbox().prompts.texts(),
         QStringList(
             2, QStringLiteral("The manual %1 cannot be shown: the desktop has no program that opens it.").arg(manual)));
+}
+
+TEST(HelpServer, FailsWhereNobodySeesTheManual)
+{
+    // As the script host runs without a display: offscreen, with its prompts on standard error.
+    prompts::Backend* scripted = prompts::install(nullptr);
+    const auto restore = qScopeGuard([scripted] { prompts::install(scripted); });
+    for (const QString& manual : {QString("user-guide.md"), sandbox().write("manual.pdf", "%PDF-1.4")}) {
+        try {
+            showHelp(manual);
+            ADD_FAILURE() << manual.toStdString() << " counts as shown";
+        } catch (const automation::Error& error) {
+            EXPECT_TRUE(error.text().startsWith("There is no display to show the manual ")) << error.what();
+        }
+    }
+    EXPECT_EQ(manualWindow(), nullptr);
+    EXPECT_TRUE(sandbox().opened().isEmpty());
 }
 
 } // namespace

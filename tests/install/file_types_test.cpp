@@ -58,6 +58,13 @@ TEST(FileTypes, EveryKindOfRecordIsKnownByItsNameAndACommonNameByItsContents)
         {"lower1991.cfg", "Substation A,Recorder 7\n6,3a,3d\n", comtradeType},
         {"blanks1999.cfg", "Substation A,Recorder 7,1999\r\n6, 3A, 3D\r\n", comtradeType},
         {"comma1991.cfg", "Substation A,Recorder 7\n6,3A,3D,\n", comtradeType},
+        {"trailing1991.cfg", "Substation A,Recorder 7\n4,3A,1D  \n", comtradeType},
+        {"tab1991.cfg", "Substation A,Recorder 7\r\n4,3A,1D\t\r\n", comtradeType},
+        {"comma1991crlf.cfg", "Substation A,Recorder 7\r\n4,3A,1D,\r\n", comtradeType},
+        {"wide1991.cfg", "Substation A,Recorder 7\n1216,1024A,192D\n", comtradeType},
+        // A serial line's settings hold counts of a sort, which more fields follow: no record.
+        {"ser.cfg", "[line]\nterminator=0D,0A,0D,0A\nspeed=9600\n", "text/plain"},
+        {"hex.cfg", "bytes=7,0A,1D,2F\n", "text/plain"},
         {"settings.cfg", "[network]\naddress=10.0.0.7\nmode=DHCP\n", "text/plain"},
         {"notes.cfg", "Bay A, feeder D\nRelay 3A, trip 5D\n", "text/plain"},
         {"report.cfg", "[report]\nyears=1998,1999\nformat=A4\n", "text/plain"},

@@ -34,8 +34,13 @@ TEST(Installation, TheProgramsFindEachOtherFromAnyPrefix)
     };
 
     EXPECT_EQ(automate({"ZEK.Calcbay.MathRMS", "getTrueRMS", "3,-3,3,-3", "0", "4", "4"}), "0\n3\n");
-    // The installed user guide stands in for a manual that is not installed.
-    EXPECT_EQ(automate({"ZOZevor", "1", "no such manual.pdf"}), "0\n");
+    // The installed user guide stands in for a manual that is not installed; without a display, nobody sees it.
+    const ProgramResult unseen = runProgram(prefix + "/bin/zek-automate", {"ZOZevor", "1", "no such manual.pdf"});
+    EXPECT_EQ(unseen.exitCode, 1);
+    EXPECT_EQ(unseen.output, "");
+    EXPECT_TRUE(unseen.errors.contains("There is no display to show the manual ") &&
+                unseen.errors.contains("/user-guide.md on."))
+        << unseen.errors.toStdString();
     // Without the user guide, the manual is said to be missing.
     ASSERT_TRUE(QFile::remove(prefix + "/share/help/C/zek-suite/user-guide.md"));
     const ProgramResult missing = runProgram(prefix + "/bin/zek-automate", {"ZOZevor", "1", "no such manual.pdf"});

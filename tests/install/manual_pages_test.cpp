@@ -1,5 +1,6 @@
 // The installed manual pages: one for each command, compressed, and naming the switches that the programs take.
 #include "installation.h"
+#include "platform/automate/exit_status.h"
 #include "platform/core/automation/automation.h"
 #include "platform/core/files.h"
 #include "support/sandbox.h"
@@ -115,6 +116,20 @@ TEST_F(ManualPages, NameTheSwitchesThatTheProgramsTake)
     EXPECT_EQ(describedSwitches(readPage(page("sarvex"))), parsed);
     EXPECT_EQ(describedSwitches(readPage(page("bridgedeck"))),
               lowered(std::array{QStringView(automation::embeddingArgument).mid(1)}));
+}
+
+TEST_F(ManualPages, NameEveryExitStatusOfTheScriptHost)
+{
+    QStringList described;
+    const QStringList& lines = readPage(page("zek-automate"))["EXIT STATUS"];
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] == ".TP")
+            described.append(lines[i + 1]);
+    }
+    QStringList exited;
+    for (const int status : automate::allExitStatuses)
+        exited.append(QString::number(status));
+    EXPECT_EQ(described, exited);
 }
 
 TEST_F(ManualPages, GiveTheScriptHostsGrammarAsItsUsageDoes)

@@ -822,6 +822,12 @@ TEST_F(Ledra, HandsAtMostTenCopiesToTheViewer)
     Recorder viewer;
     const automation::ClassRegistration standIn("Sarvex.Document", lend(viewer));
     RegistryKey::machine(viewerProductKey).setNumber(optionsValue, LaunchViewer | NeverDelete);
+    // As the script host runs without a display: a viewer would show them to nobody, and is not asked for.
+    prompts::Backend* scripted = prompts::install(nullptr);
+    EXPECT_TRUE(object.LaunchViewer(copies));
+    prompts::install(scripted);
+    EXPECT_EQ(viewer.calls, QStringList());
+
     EXPECT_TRUE(object.LaunchViewer(copies));
     ASSERT_EQ(viewer.calls.size(), 11);
     EXPECT_EQ(viewer.calls.first(), "2()");

@@ -1,4 +1,5 @@
 #include "platform/core/automation/automation.h"
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "record_info/comtrade/code_page.h"
 #include "record_summary/glimmet_dlg.h"
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -158,6 +160,16 @@ TEST_F(Glimmet, TheStopTimeIsRoundedBeforeItsDigitsAreCut)
               0);
     EXPECT_EQ(shown("startTime"), "2008-Aug-14 17:30:48 .384");
     EXPECT_EQ(shown("stopTime"), "2008-Aug-14 17:30:49 .333");
+}
+
+TEST_F(Glimmet, ShowsNoSummaryWhereNobodySeesIt)
+{
+    const QString path = record().save(sandbox().path("a.vrr"));
+    prompts::Backend* scripted = prompts::install(nullptr);
+    const auto restore = qScopeGuard([scripted] { prompts::install(scripted); });
+    for (const int modal : {1, 0})
+        EXPECT_THROW(display(path, modal), automation::Error) << modal;
+    EXPECT_TRUE(windows().isEmpty());
 }
 
 TEST_F(Glimmet, PrintsEveryEventOnceFromTheModalWindow)

@@ -1,6 +1,7 @@
 // The script host: makes automation calls on one object, and prints each result and then its outputs, one a line.
 // It exits 0 when the calls were made, 3 when they were but one left part of its work undone, 2 on a wrong command
 // line and 1 when a call could not be made.
+#include "platform/automate/exit_status.h"
 #include "platform/core/automation/automation.h"
 #include "platform/ui/application.h"
 
@@ -12,8 +13,7 @@
 
 namespace {
 
-/// The calls were made, and one of them left part of its work undone.
-constexpr int incompleteStatus = 3;
+using namespace zek::automate;
 
 void print(const QVariant& value)
 {
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fputs("Usage: zek-automate PROGID METHOD [ARGUMENT...] [-- METHOD [ARGUMENT...]]...\n", stderr);
-        return 2;
+        return wrongCommandLine;
     }
     // Calls are separated by "--"; they go to the same object, in order.
     struct Call {
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     // A call without its method is a mistake in the line: none of the calls is made.
     if (std::ranges::any_of(calls, [](const Call& call) { return call.method.isEmpty(); })) {
         std::fputs("zek-automate: a method is missing after \"--\"\n", stderr);
-        return 2;
+        return wrongCommandLine;
     }
 
     // Some servers open windows. Without a display the others must work all the same, and tell of errors in text.
@@ -76,9 +76,9 @@ int main(int argc, char** argv)
         // A window that the call left open lives in this process.
         if (hasScreen && std::ranges::any_of(QApplication::topLevelWidgets(), &QWidget::isVisible))
             QApplication::exec();
-        return incomplete ? incompleteStatus : 0;
+        return incomplete ? workLeftUndone : callsMade;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zek-automate: %s\n", error.what());
-        return 1;
+        return callFailed;
     }
 }

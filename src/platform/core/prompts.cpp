@@ -6,7 +6,7 @@
 namespace zek::prompts {
 namespace {
 
-std::atomic<Backend*> installed = nullptr;
+std::atomic<Backend*> current = nullptr;
 std::atomic<int> waitCursors = 0;
 thread_local int silences = 0;
 thread_local Hold* holding = nullptr;
@@ -22,8 +22,8 @@ Backend& backend()
     static SilentBackend silent;
     if (silences > 0)
         return silent;
-    Backend* current = installed;
-    return current ? *current : standardError;
+    Backend* backend = current;
+    return backend ? *backend : standardError;
 }
 
 } // namespace
@@ -87,7 +87,12 @@ bool isSilenced()
 
 Backend* install(Backend* backend)
 {
-    return installed.exchange(backend);
+    return current.exchange(backend);
+}
+
+Backend* installed()
+{
+    return current;
 }
 
 Answer show(const Message& message)

@@ -111,5 +111,7 @@ public:
 
 /// Borrows the backend, or goes back to standard error for null. Gives the one that was installed before.
 Backend* install(Backend* backend);
+/// The backend in place; null while prompts go to standard error.
+Backend* installed();
 
 } // namespace zek::prompts

@@ -3,6 +3,7 @@
 #include "platform/ui/commands.h"
 #include "platform/ui/qt_prompts.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QPalette>
@@ -169,6 +170,32 @@ private:
     static inline std::vector<Held> s_held;
 };
 
+/// Nobody could answer a dialog that a server or a command opens where nobody sees it, and the program would wait for
+/// ever: such a dialog is closed as Esc would close it, and standard error says so.
+class UnseenDialogs : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
+        if (!dialog || Application::canShowWindows())
+            return false;
+        std::fprintf(stderr, "%s: there is no screen to show \"%s\" on; it is closed unanswered.\n",
+                     qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(dialog->windowTitle()));
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog] {
+                dialog->reject();
+                // A box without an Esc button ignores reject().
+                if (dialog->isVisible())
+                    dialog->done(QDialog::Rejected);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+
 } // namespace
 
 Application::Application(int& argc, char** argv, const QString& name)
@@ -176,6 +203,7 @@ Application::Application(int& argc, char** argv, const QString& name)
       m_promptsBefore(prompts::install(m_prompts.get()))
 {
     StartUpWatch::end();
+    installEventFilter(new UnseenDialogs(this));
     setOrganizationName("ZEK");
     setApplicationName(name);
     setStyle(new SuiteStyle);
@@ -202,6 +230,12 @@ bool Application::notify(QObject* receiver, QEvent* event)
             this, [text] { prompts::error(text); }, Qt::QueuedConnection);
         return true;
     }
+}
+
+bool Application::canShowWindows()
+{
+    static const QStringList unseen{"offscreen", "minimal", "minimalegl"};
+    return !unseen.contains(QGuiApplication::platformName()) || prompts::installed() != nullptr;
 }
 
 bool Application::hasDisplay()

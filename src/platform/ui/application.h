@@ -21,6 +21,10 @@ public:
 
     /// False when Qt would find no screen, and so end the program, if an Application were made.
     static bool hasDisplay();
+    /// False where nobody could answer a window: on a platform that shows nothing to anybody ("offscreen",
+    /// "minimal"), unless prompts of the program's own, or a test's scripted ones, stand in for the user. Then what
+    /// would be asked is declined, and what would be said goes to standard error.
+    static bool canShowWindows();
 
 private:
     std::unique_ptr<prompts::Backend> m_prompts;

@@ -1,11 +1,11 @@
 #include "record_database/dialogs/confirm_dialogs.h"
 
 #include "platform/core/prompts.h"
+#include "platform/ui/application.h"
 #include "platform/ui/qt_prompts.h"
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -132,12 +132,7 @@ void cConfirmDlg::reject()
 
 bool canShowWindows()
 {
-    if (QGuiApplication::platformName() != "offscreen")
-        return true;
-    // Programs and tests put their own prompts in place; a text tool leaves them writing to standard error.
-    prompts::Backend* installed = prompts::install(nullptr);
-    prompts::install(installed);
-    return installed != nullptr;
+    return Application::canShowWindows();
 }
 
 Answer askOverwrite(const QString& caption, const QString& text)

@@ -2,6 +2,7 @@
 
 #include "autorun_server/auto_run_interface.h"
 #include "platform/core/automation/automation_server.h"
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
 #include "toolkit/base/y_exception.h"
@@ -90,9 +91,15 @@ bool registerViewer()
 /// Whoever starts the viewer on records wants to see one, so the last gets its views.
 void openRecords(automation::Object& viewer, const QStringList& paths)
 {
-    for (const QString& path : paths)
-        viewer.invoke(path == paths.last() ? DocumentAutomation::addAndShowMethod : "Add",
-                      {path, QFileInfo(path).fileName()});
+    for (const QString& path : paths) {
+        try {
+            viewer.invoke(path == paths.last() ? DocumentAutomation::addAndShowMethod : "Add",
+                          {path, QFileInfo(path).fileName()});
+        } catch (const automation::Error& error) {
+            // Where nobody sees the viewer, a call that fails throws what it would have said.
+            prompts::error(error.text());
+        }
+    }
 }
 
 enum class HandOver { Done, NoViewer, ViewerUnseen };
@@ -122,8 +129,11 @@ HandOver handOver(const CommandLine& commandLine)
 void endWithLastClient(automation::Server& server, const DocumentAutomation& object, CMainFrame& frame)
 {
     const auto endIfUnused = [&server, &object] {
-        if (server.clientCount() == 0 && !object.isTheUsers())
+        if (server.clientCount() == 0 && !object.isTheUsers()) {
+            // A client that comes while this viewer ends gets a new one.
+            server.close();
             QCoreApplication::exit();
+        }
     };
     QObject::connect(&server, &automation::Server::lastClientLeft, &frame, endIfUnused, Qt::QueuedConnection);
     QTimer::singleShot(scaled(longestUnclaimed), &frame, endIfUnused);
@@ -157,8 +167,10 @@ int serveUntilClosed(automation::Server* server, const CommandLine& commandLine)
 
 int runViewer(int argc, char** argv)
 {
-    const bool needsNoScreen = parse(QStringList(argv + 1, argv + argc)).registerOnly || readOption("AutoRun");
-    const bool unseen = needsNoScreen && (!Application::hasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen");
+    // A viewer started for a client serves it also where there is no screen, as a night job has none.
+    const CommandLine asGiven = parse(QStringList(argv + 1, argv + argc));
+    const bool needsNoScreen = asGiven.registerOnly || asGiven.embedded || readOption("AutoRun");
+    const bool unseen = (needsNoScreen && !Application::hasDisplay()) || qgetenv("QT_QPA_PLATFORM") == "offscreen";
     if (unseen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

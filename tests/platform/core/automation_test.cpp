@@ -1,10 +1,12 @@
 #include "platform/core/automation/automation.h"
+#include "platform/core/automation/automation_server.h"
 #include "platform/core/automation/automation_wire.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "support/sandbox.h"
 
 #include <QLocalSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -66,11 +68,33 @@ TEST_F(Automation, TheSocketIsPrivateAndSurvivesNonsense)
     QLocalSocket vandal;
     vandal.connectToServer(automation::wire::socketPath("Test.Remote"));
     vandal.write("\xff{{{\n[1]\n{\"method\":\"Repeat\",\"params\":[[],{}]}\nunfinished");
-    ASSERT_TRUE(vandal.waitForReadyRead());
-    EXPECT_TRUE(vandal.readLine().contains("Invalid request"));
+    const auto nextLine = [&vandal] {
+        while (!vandal.canReadLine() && vandal.waitForReadyRead()) {
+        }
+        return vandal.readLine();
+    };
+    // The server says first that it has taken the client.
+    EXPECT_TRUE(nextLine().contains(R"("method":"ready")"));
+    EXPECT_TRUE(nextLine().contains("Invalid request"));
     vandal.abort();
 
     EXPECT_EQ(remote->invoke(1, {"x", 3}).outputs, QVariantList{"xxx"});
+}
+
+TEST_F(Automation, OnlyAServerThatTakesItsClientIsReached)
+{
+    // A program that ends before it serves, as a viewer does that its last client has just left.
+    auto ending = std::make_unique<automation::Server>("Test.Ending");
+    ASSERT_TRUE(ending->isOwner());
+    QTimer::singleShot(100ms, [&ending] { ending.reset(); });
+    EXPECT_EQ(automation::connectRunning("Test.Ending"), nullptr);
+
+    automation::Object object;
+    automation::Server serving("Test.Serving");
+    serving.serve(object);
+    EXPECT_NE(automation::connectRunning("Test.Serving"), nullptr);
+    serving.close();
+    EXPECT_EQ(automation::connectRunning("Test.Serving"), nullptr);
 }
 
 } // namespace

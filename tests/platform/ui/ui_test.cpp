@@ -1,3 +1,4 @@
+#include "platform/core/prompts.h"
 #include "platform/core/wait.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/document.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <gmock/gmock.h>
@@ -267,6 +269,29 @@ TEST(QtPrompts, DetailsThatCannotBeShownLeaveMoreDisabled)
                   .details = "Record Failure:\nNULL Record pointer",
                   .canShowDetails = false});
     EXPECT_EQ(moreEnabled, false);
+}
+
+TEST(Application, ClosesUnansweredTheDialogsThatNobodyCouldSee)
+{
+    // As the script host runs without a display: offscreen, its prompts on standard error.
+    prompts::Backend* scripted = prompts::install(nullptr);
+    const auto restore = qScopeGuard([scripted] { prompts::install(scripted); });
+    QDialog dialog;
+    dialog.setWindowTitle("Options");
+    // Stands in for the user only when the dialog is left open: the old way, it would wait for ever.
+    QTimer::singleShot(30s, &dialog, &QDialog::accept);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    QMessageBox box(QMessageBox::Question, "Close", "Close it?", QMessageBox::NoButton);
+    box.addButton("Go on", QMessageBox::AcceptRole);
+    box.addButton("Wait", QMessageBox::ActionRole);
+    QTimer::singleShot(30s, &box, [&box] { box.done(QDialog::Accepted); });
+    EXPECT_NE(box.exec(), QDialog::Accepted) << "a box without an Esc button is closed too";
+
+    // Where the program's own prompts answer for the user, dialogs are its own business.
+    prompts::install(scripted);
+    QDialog answered;
+    QTimer::singleShot(0, &answered, &QDialog::accept);
+    EXPECT_EQ(answered.exec(), QDialog::Accepted);
 }
 
 } // namespace

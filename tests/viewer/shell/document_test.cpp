@@ -100,16 +100,34 @@ TEST_F(ViewerDocument, ARecordThatCannotBeCopiedIsOpenedInPlace)
     EXPECT_TRUE(QFile::exists(path));
 }
 
-TEST_F(ViewerDocument, ClearingTheCopiesFollowsNoLink)
+TEST_F(ViewerDocument, ClearsOnlyItsOwnCopiesFollowsNoLinkAndSaysOnceWhatElseTheFolderHolds)
 {
+    // What a viewer that did not end well left, which is the viewer's to delete; and what others put there.
+    ASSERT_TRUE(copyFolder().mkpath("."));
+    ASSERT_TRUE(QFile::copy(saveRecord("A.vrr"), copyFolder().filePath("Feeder 1.1234.A.vrr3")));
     const QString precious = sandbox().write("faults/only.vrr", "only copy");
     copyFolder().mkpath("left/over");
     QFile::link(sandbox().path("faults"), copyFolder().filePath("link"));
-    QFile::link(sandbox().path("faults"), copyFolder().filePath("left/link"));
+    for (const char* name : {"notes.txt", "Report.2024.draft1"}) {
+        QFile file(copyFolder().filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("the user's") > 0);
+    }
+    const QStringList others{"left", "link", "notes.txt", "Report.2024.draft1"};
+    sandbox().prompts.messages.clear();
     restart();
-    EXPECT_EQ(workingCopies(), QStringList());
+    EXPECT_EQ(workingCopies(), others);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_THAT(messages().front().toStdString(),
+                testing::HasSubstr("holds 4 file(s) or folder(s) that it did not make"));
 
-    ASSERT_TRUE(QDir().rmdir(copyFolder().path()));
+    // Its own copies go at exit, and nothing else does.
+    open(saveRecord("B.vrr"));
+    EXPECT_EQ(workingCopies().size(), 5);
+    quit();
+    EXPECT_EQ(workingCopies(), others);
+    EXPECT_TRUE(QFile::exists(precious));
+
+    ASSERT_TRUE(QFile::remove(copyFolder().filePath("link")) && copyFolder().removeRecursively());
     QFile::link(sandbox().path("faults"), copyFolder().path());
     restart();
     EXPECT_TRUE(QFile::exists(precious));

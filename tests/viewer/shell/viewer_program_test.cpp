@@ -36,13 +36,26 @@ QStringList workingCopies()
     return QDir(joinPath(documentsFolder(), "temprec")).entryList(QDir::Files);
 }
 
+/// Whether a viewer serves the display that this process has now.
+bool viewerRuns()
+{
+    return !NamedLock(automation::servedName("Sarvex.Document"), 0ms).isHeld();
+}
+
 bool viewerEnds()
 {
-    return waitUntil([] { return NamedLock("sarvex.document", 0ms).isHeld(); }, 150s);
+    return waitUntil([] { return !viewerRuns(); }, 150s);
+}
+
+/// A window system on which the programs ask their questions in windows, as on a desktop, though nobody sees it.
+void onADesktop()
+{
+    sandbox().setEnv("QT_QPA_PLATFORM", "minimal");
 }
 
 TEST(ViewerProgram, StartsForAClientOutlivesItAndTakesTheFilesOfASecondStart)
 {
+    onADesktop();
     EXPECT_EQ(automate({"Sarvex.Document", "ActivateGraph"}), "0");
     EXPECT_EQ(automate({"Sarvex.Document", "Add", saveRecord("A.vrr"), "Feeder 1"}), "0");
     EXPECT_EQ(runProgram("Sarvex", {saveRecord("B.vrr")}).exitCode, 0);
@@ -91,11 +104,80 @@ TEST(ViewerProgram, AViewerStartedForAClientEndsWithItAndKeepsNoFileFromTheUsers
 
 TEST(ViewerProgram, ASecondStartEndsOnceTheViewerHasTheFilesThoughItThenShowsABox)
 {
+    onADesktop();
     EXPECT_EQ(automate({"Sarvex.Document", "ActivateGraph"}), "0");
     QProcess second;
     second.start(siblingProgram("Sarvex"), {sandbox().write("damaged.vrr", "no record at all")});
     EXPECT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30s));
     EXPECT_EQ(second.exitCode(), 0);
+}
+
+TEST(ViewerProgram, AScriptWithoutADisplayIsToldWhyARecordCannotBeOpenedAndLeavesNoViewer)
+{
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        sandbox().setEnv(variable, {});
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    const QString missing = sandbox().path("missing.vrr");
+    const Case cases[] = {
+        {missing, QStringLiteral("The record '%1' does not exist.").arg(missing)},
+        {sandbox().write("damaged.vrr", "no record at all"),
+         "Invalid record;  Bad CRC or filename or incompatible record version"},
+        {sandbox().write("ser.cfg", "Line settings\nterminator=0D,0A,0D,0A\n"),
+         "Line 2: the channel count 'terminator=0D' is not a number"},
+    };
+    for (const Case& failing : cases) {
+        const test::ProgramResult added = runProgram("automate", {"Sarvex.Document", "Add", failing.path, "Missing"});
+        EXPECT_EQ(added.exitCode, 1) << failing.path.toStdString();
+        EXPECT_EQ(added.output, "");
+        EXPECT_TRUE(added.errors.startsWith("zek-automate: ") && added.errors.contains(failing.reason))
+            << added.errors.toStdString();
+        // The next call comes while the viewer of this one ends: that viewer takes it no more, and it gets another.
+    }
+    EXPECT_TRUE(viewerEnds());
+    EXPECT_EQ(workingCopies(), QStringList());
+}
+
+TEST(ViewerProgram, AViewerThatNobodySeesIsShownToNobodyAndNeverGetsADesktopsCalls)
+{
+    const QString record = saveRecord("A.vrr");
+    struct Case {
+        QStringList call;
+        QString reason;
+    };
+    const Case shown[] = {
+        {{"Sarvex.Document", "AddRecord", record, "--", "ActivateGraph"}, "There is no screen to show the viewer on."},
+        {{"Sarvex.Document", "ZEK_ADD_AND_SHOW", record, "Shown"},
+         QStringLiteral("The record %1 is open, but there is no screen to show it on.").arg(record)},
+    };
+    for (const Case& call : shown) {
+        const test::ProgramResult unseen = runProgram("automate", call.call);
+        EXPECT_EQ(unseen.exitCode, 1) << call.call.join(' ').toStdString();
+        EXPECT_EQ(unseen.errors, "zek-automate: " + call.reason + '\n');
+        EXPECT_TRUE(viewerEnds()) << "it is not the user's for having been shown";
+    }
+
+    // While a client holds a viewer that nobody sees, a call from the desktop gets a viewer of its own, and so do
+    // the files that the desktop opens later.
+    auto hidden = automation::create("Sarvex.Document");
+    EXPECT_EQ(hidden->invoke("Add", {record, "Hidden"}).result.toInt(), 0);
+    onADesktop();
+    EXPECT_EQ(automate({"Sarvex.Document", "ZEK_ADD_AND_SHOW", record, "Shown"}), "0");
+    EXPECT_TRUE(viewerRuns());
+    EXPECT_EQ(runProgram("Sarvex", {saveRecord("B.vrr")}).exitCode, 0);
+    EXPECT_TRUE(waitUntil([] { return workingCopies().size() == 3; }, 60s));
+    EXPECT_TRUE(workingCopies().contains("Shown.1234.A.vrr0")) << workingCopies().join(' ').toStdString();
+    EXPECT_TRUE(workingCopies().contains("B.vrr.1234.B.vrr1")) << workingCopies().join(' ').toStdString();
+
+    EXPECT_EQ(automate({"ZEK.RegManager.AutoRun", "StopAutoRun"}), "0");
+    ASSERT_TRUE(viewerEnds());
+    EXPECT_EQ(workingCopies(), QStringList{"Hidden.1234.A.vrr0"});
+    sandbox().setEnv("QT_QPA_PLATFORM", "offscreen");
+    hidden.reset();
+    ASSERT_TRUE(viewerEnds());
+    EXPECT_EQ(workingCopies(), QStringList());
 }
 
 TEST(ViewerProgram, RegistersItselfWithoutAWindow)

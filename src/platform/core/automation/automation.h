@@ -74,6 +74,10 @@ private:
 std::unique_ptr<Object> create(const QString& progId);
 /// The object of a program that is already running; null when it is not.
 std::unique_ptr<Object> connectRunning(const QString& progId);
+/// What a program's server is known by to the user's other processes: the ProgID together with the display that
+/// this process would show its windows on ("offscreen" when it has none). A program that shows nothing to anybody
+/// thus never serves a call made from a desktop, nor the other way round.
+QString servedName(const QString& progId);
 
 /// An in-process object through its typed interface: an abstract class derived from Object, in a header of its own
 /// that clients include without linking the server.

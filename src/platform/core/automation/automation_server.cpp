@@ -48,7 +48,7 @@ QJsonObject execute(Object& object, const QByteArray& requestLine)
 
 } // namespace
 
-Server::Server(const QString& progId) : m_lock(progId.toLower(), 0ms)
+Server::Server(const QString& progId) : m_lock(servedName(progId), 0ms)
 {
     if (!isOwner())
         return;
@@ -77,14 +77,23 @@ void Server::serve(Object& object)
     acceptClients();
 }
 
+void Server::close()
+{
+    m_closed = true;
+    if (m_server)
+        m_server->close();
+}
+
 void Server::acceptClients()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (!isSameUser(*socket)) {
+        if (m_closed || !isSameUser(*socket)) {
             delete socket;
             continue;
         }
         ++m_clientCount;
+        socket->write(wire::line({{"method", wire::readyMethod}}));
+        socket->flush();
         // Queued, so that a call which runs an event loop does not do so inside the socket's own notification.
         const auto answerLater = [this, client = QPointer(socket)] {
             QMetaObject::invokeMethod(

@@ -28,6 +28,9 @@ public:
     /// The object is borrowed for as long as the server lives.
     void serve(Object& object);
     int clientCount() const { return m_clientCount; }
+    /// Takes no more clients, before the program ends: one that connects now finds nobody, and starts another
+    /// server, which gets the ProgID once this one is gone.
+    void close();
 
 signals:
     void lastClientLeft();
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<QLocalServer> m_server;
     Object* m_object = nullptr;
     int m_clientCount = 0;
+    bool m_closed = false;
 };
 
 } // namespace zek::automation

@@ -16,7 +16,17 @@ class Proxy : public Object {
 public:
     explicit Proxy(const QString& progId) : m_progId(progId) { m_socket.connectToServer(socketPath(progId)); }
 
-    bool waitForConnected() { return m_socket.waitForConnected(); }
+    bool waitForServer()
+    {
+        if (!m_socket.waitForConnected())
+            return false;
+        const auto takenOrGone = [&] {
+            collectAnswers();
+            return m_taken || !isConnected();
+        };
+        waitUntil(takenOrGone, noTimeout, UserInput::Hold);
+        return m_taken;
+    }
 
     bool notify(const QString& name) override
     {
@@ -55,7 +65,10 @@ private:
     {
         while (m_socket.isOpen() && m_socket.canReadLine()) {
             const QJsonObject answer = QJsonDocument::fromJson(m_socket.readLine()).object();
-            m_answers[answer["id"].toInt()] = answer;
+            if (answer.contains("id"))
+                m_answers[answer["id"].toInt()] = answer;
+            else
+                m_taken = m_taken || answer["method"] == readyMethod;
         }
     }
 
@@ -63,6 +76,7 @@ private:
     QLocalSocket m_socket;
     int m_lastId = 0;
     std::map<int, QJsonObject> m_answers;
+    bool m_taken = false;
 };
 
 } // namespace
@@ -85,15 +99,35 @@ QJsonValue toJson(const QVariant& value)
 
 QString socketPath(const QString& progId)
 {
-    return joinPath(runtimeFolder(), toBareFileName(progId.toLower()));
+    return joinPath(runtimeFolder(), toBareFileName(servedName(progId)));
 }
 
 std::unique_ptr<Object> connect(const QString& progId)
 {
     auto proxy = std::make_unique<Proxy>(progId);
-    if (!proxy->waitForConnected())
+    if (!proxy->waitForServer())
         return nullptr;
     return proxy;
 }
 
 } // namespace zek::automation::wire
+
+namespace zek::automation {
+
+QString servedName(const QString& progId)
+{
+    // Qt's own platform names for what a display does not show: "offscreen", "minimal", "vnc" and the like.
+    QString display = qEnvironmentVariable("QT_QPA_PLATFORM").section(':', 0, 0);
+    if (display.isEmpty() || display == "xcb" || display == "wayland") {
+        QStringList displays;
+        for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+            if (!qEnvironmentVariableIsEmpty(variable))
+                displays.append(qEnvironmentVariable(variable));
+        }
+        // A program of the suite that finds no display runs offscreen, or not at all.
+        display = displays.isEmpty() ? QStringLiteral("offscreen") : displays.join(',');
+    }
+    return progId.toLower() + '@' + display;
+}
+
+} // namespace zek::automation

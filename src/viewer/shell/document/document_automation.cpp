@@ -2,6 +2,8 @@
 
 #include "autorun_server/auto_run_interface.h"
 #include "platform/core/prompts.h"
+#include "platform/core/text.h"
+#include "platform/ui/application.h"
 #include "viewer/shell/app_state.h"
 #include "viewer/shell/auto_mode/auto_mode.h"
 #include "viewer/shell/auto_mode/launch_manager.h"
@@ -30,7 +32,7 @@ DocumentAutomation::DocumentAutomation(CSarvexDoc& document, CMainFrame& frame) 
     addMessage(101, autorun::startAutoModeMessage, [&frame] { frame.autoMode().start(); });
     addMessage(102, autorun::stopAutoModeMessage, [&frame] { frame.autoMode().stop(); });
     addMessage(103, showWindowMessage, [this, &frame] {
-        m_shownOnRequest = true;
+        m_shownOnRequest = Application::canShowWindows();
         frame.bringToFront();
     });
     addMethod({104, addAndShowMethod, {{"path"}, {"showName"}}, [this](In in) {
@@ -60,18 +62,43 @@ QString DocumentAutomation::screenName()
 
 bool DocumentAutomation::isTheUsers() const
 {
-    static const QStringList unseen{"offscreen", "minimal", "minimalegl"};
-    return m_shownOnRequest || (m_frame.isVisible() && !unseen.contains(QGuiApplication::platformName()));
+    return Application::canShowWindows() && (m_shownOnRequest || m_frame.isVisible());
+}
+
+automation::Reply DocumentAutomation::dispatch(const QVariant& method, const QVariantList& inputs)
+{
+    if (Application::canShowWindows())
+        return Object::dispatch(method, inputs);
+    std::optional<prompts::Hold> held(std::in_place);
+    automation::Reply reply = Object::dispatch(method, inputs);
+    const std::vector<prompts::Message> said = held->messages();
+    held.reset();
+    if (reply.result.toInt() != CSarvexDoc::failure) {
+        for (const prompts::Message& message : said)
+            prompts::show(message);
+        return reply;
+    }
+    QStringList lines;
+    for (const prompts::Message& message : said)
+        lines.append(message.caption.isEmpty() ? message.text : message.caption + ": " + message.text);
+    if (lines.isEmpty())
+        lines.append(QStringLiteral("Sarvex could not do %1.").arg(method.toString()));
+    throw automation::Error(lines.join(' '));
 }
 
 short DocumentAutomation::addAndShow(const QString& path, const QString& showName)
 {
-    m_shownOnRequest = true;
     CSarvexDoc& document = *m_frame.GetSarvexDoc();
     const CBrevet* before = document.GetActiveBrevet();
     const short result = document.Add(path, showName);
     if (result != CSarvexDoc::success || m_frame.IsAutoMode())
         return result;
+    // Opened, but shown to nobody: no success for a client that asked to see it.
+    if (!Application::canShowWindows()) {
+        prompts::error(format("The record %s is open, but there is no screen to show it on.", path));
+        return CSarvexDoc::failure;
+    }
+    m_shownOnRequest = true;
 
     // The record may have been open already, behind other windows or behind another record.
     m_frame.bringToFront();
@@ -106,6 +133,10 @@ short DocumentAutomation::ActivateGraph()
         m_frame.postClose();
         return CSarvexDoc::failure;
     }
+    if (!Application::canShowWindows()) {
+        prompts::error("There is no screen to show the viewer on.");
+        return CSarvexDoc::failure;
+    }
     m_shownOnRequest = true;
     m_frame.show();
     return CSarvexDoc::success;
@@ -115,7 +146,8 @@ short DocumentAutomation::CloseSarvex()
 {
     if (m_frame.isVisible())
         m_frame.bringToFront();
-    if (m_frame.IsAutoMode() || prompts::confirm("Do you want to close the Sarvex?"))
+    // A viewer that nobody sees is nobody's to keep, and nobody could answer the question.
+    if (m_frame.IsAutoMode() || !Application::canShowWindows() || prompts::confirm("Do you want to close the Sarvex?"))
         m_frame.postClose();
     return CSarvexDoc::success;
 }

@@ -26,7 +26,7 @@ public:
     static QString screenName();
 
     /// A client has asked for the main window, or it is on a screen that somebody sees: the user has it now, and it
-    /// stays when its clients let go.
+    /// stays when its clients let go. Never so for a viewer that nobody sees, whatever it was asked.
     bool isTheUsers() const;
 
     DocumentAutomation(CSarvexDoc& document, CMainFrame& frame);
@@ -37,6 +37,11 @@ public:
     short ActivateGraph();
     short CloseSarvex();
     short SetHelpFile(const QString& path);
+
+protected:
+    /// Where nobody sees the viewer, nobody could read a box either: what a call would say is kept, and a call that
+    /// fails throws it, so that the client gets the reason and a script's status tells of the failure.
+    automation::Reply dispatch(const QVariant& method, const QVariantList& inputs) override;
 
 private:
     short addAndShow(const QString& path, const QString& showName);

@@ -1,16 +1,21 @@
 #include "viewer/shell/document/working_copies.h"
 
 #include "platform/core/files.h"
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "record_file/format/aiff_io.h"
 #include "record_info/brevet.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace zek::sarvex {
 namespace {
 
-/// Held shared by the viewers that run beside the user's first one.
+/// Held shared by the viewers that work on copies, and alone by one that tidies the folder.
 constexpr char sharingLock[] = "sarvex.temprec";
+
+constexpr auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 QString withoutReservedCharacters(QString text)
 {
@@ -21,16 +26,28 @@ QString withoutReservedCharacters(QString text)
 
 WorkingCopies::WorkingCopies() : m_folder(joinPath(documentsFolder(), "temprec"))
 {
-    if (s_shared)
-        m_sharing.emplace(sharingLock, 5s, LockKind::Shared);
-    DeleteContents();
+    if (!s_shared)
+        removeLeftCopies();
+    m_working.emplace(sharingLock, 5s, LockKind::Shared);
+    noteOthers();
 }
 
 WorkingCopies::~WorkingCopies()
 {
     for (const QString& copy : m_made)
         QFile::remove(copy);
-    DeleteContents();
+    m_working.reset();
+    if (!s_shared)
+        removeLeftCopies();
+}
+
+bool WorkingCopies::isWorkingCopy(const QString& path)
+{
+    // "<show name>.<serial>.<file name><counter>": the show name and the serial may be empty, the counter is not.
+    static const QRegularExpression name(R"(^.*\..*\..+\d$)");
+    const QFileInfo file(path);
+    return file.isFile() && !file.isSymLink() && name.match(file.fileName()).hasMatch() &&
+           orsel::cAiffIO(path, orsel::AiffMode::Read).Open() == orsel::RecordError::None;
 }
 
 std::optional<QString> WorkingCopies::make(const QString& path, const QString& showName, const QString& serial,
@@ -50,22 +67,33 @@ std::optional<QString> WorkingCopies::make(const QString& path, const QString& s
     return copy;
 }
 
-void WorkingCopies::DeleteContents() const
+void WorkingCopies::removeLeftCopies() const
 {
-    // What a link leads to is not the viewer's to delete, nor is what another viewer works on.
-    if (s_shared || QFileInfo(m_folder).isSymLink())
+    // What a link leads to is not the viewer's to delete.
+    if (QFileInfo(m_folder).isSymLink())
         return;
-    // Held while emptying it, so that a viewer beside this one either keeps out or finds the folder empty.
+    // Another viewer that works here keeps out, or finds this one done.
     const NamedLock alone(sharingLock, 0ms);
     if (!alone.isHeld())
         return;
-    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    for (const QFileInfo& entry : QDir(m_folder).entryInfoList(everything)) {
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(entry.filePath()).removeRecursively();
-        else
+    for (const QFileInfo& entry : QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (isWorkingCopy(entry.filePath()))
             QFile::remove(entry.filePath());
     }
+}
+
+void WorkingCopies::noteOthers() const
+{
+    int others = 0;
+    for (const QFileInfo& entry : QDir(m_folder).entryInfoList(everything))
+        others += isWorkingCopy(entry.filePath()) ? 0 : 1;
+    if (others == 0)
+        return;
+    prompts::show({.text = format("The folder %s, where the viewer keeps its working copies of records, holds %d "
+                                  "file(s) or folder(s) that it did not make. They are left as they are.",
+                                  QDir::toNativeSeparators(m_folder), others),
+                   .caption = "Working copies",
+                   .icon = prompts::Icon::Information});
 }
 
 } // namespace zek::sarvex

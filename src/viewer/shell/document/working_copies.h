@@ -9,11 +9,11 @@
 
 namespace zek::sarvex {
 
-/// Empties the folder when it is made and when it goes, unless another viewer of the user's uses it too.
+/// The folder is the viewer's own, but it deletes only its working copies there: each copy that it made when it goes,
+/// and when it starts alone, those that an earlier viewer left. Anything else stays, and is said once.
 class WorkingCopies {
 public:
-    /// For a viewer that runs beside the user's first: it removes only the copies that it made, and the first leaves
-    /// the folder to it while it runs.
+    /// For a viewer that runs beside the user's first: it leaves the folder to the first.
     static void shareFolder() { s_shared = true; }
 
     WorkingCopies();
@@ -24,15 +24,21 @@ public:
     /// when the copy cannot be made.
     std::optional<QString> make(const QString& path, const QString& showName, const QString& serial, int& counter);
 
+    /// Whether the file is one that a viewer made: a record under a name of that form.
+    static bool isWorkingCopy(const QString& path);
+
 private:
-    void DeleteContents() const;
+    /// Deletes the copies that a viewer which ended without its goodbye left, while no other viewer works here.
+    void removeLeftCopies() const;
+    /// Tells once that the folder holds files or folders that no viewer made.
+    void noteOthers() const;
 
     static inline bool s_shared = false;
 
     QString m_folder;
     QStringList m_made;
-    /// Held by a viewer beside the first, for as long as it works on copies.
-    std::optional<NamedLock> m_sharing;
+    /// Held shared by every viewer for as long as it works on copies, so that none deletes another's.
+    std::optional<NamedLock> m_working;
 };
 
 } // namespace zek::sarvex
