@@ -32,7 +32,26 @@ std::function<bool(const QString&)>& refusedSyncs()
     return refused;
 }
 
+/// Whether the store's volume is to take no second name of a file, as a volume without hard links.
+bool& refusesLinks()
+{
+    static bool refused = false;
+    return refused;
+}
+
 } // namespace
+
+/// The system's own link, unless the test has the volume take no hard links.
+extern "C" int link(const char* from, const char* to)
+{
+    using Link = int (*)(const char*, const char*);
+    static const auto system = reinterpret_cast<Link>(dlsym(RTLD_NEXT, "link"));
+    if (refusesLinks()) {
+        errno = EPERM;
+        return -1;
+    }
+    return system(from, to);
+}
 
 /// The system's own sync, unless the test has the disk refuse it: what the filing asks of the disk, not a hook that
 /// it was given, is what a test sees.
@@ -1074,45 +1093,53 @@ TEST_F(Filing, ACopyThatTheDiskDidNotSyncIsNoFiledRecord)
 
 /// A replaced file that stayed while another database of the folder could not be read, locked by another program
 /// for longer than a look waits, goes with a later filing once no database names it; one that the other names stays.
+/// On a volume without hard links, a note names it for the later filing.
 TEST_F(Filing, AReplacedFileKeptForADatabaseThatCouldNotBeReadIsSettledLater)
 {
     using namespace std::chrono_literals;
     int folder = 0;
-    for (const bool named : {false, true}) {
-        const QString a = test::newDatabase(QString("kept/%1/a.mdb").arg(++folder));
-        const QString b = test::newDatabase(QString("kept/%1/b.mdb").arg(folder));
-        const QString store = QFileInfo(a).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01";
-        ASSERT_EQ(engine.AddRecord(a, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
-                  Success);
-        engine.CloseDatabase();
-        if (named) {
-            QFile::remove(b);
-            ASSERT_TRUE(QFile::copy(a, b));
-        }
-        {
-            Sql holder(b);
-            ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
-            const auto tally = std::make_shared<LockWait::Tally>();
-            engine.setLockWait({1s, {}, {}, tally});
-            questions.answers = {Answer::Yes};
-            ASSERT_EQ(engine.AddRecord(a, changedRecord("again/second.kqr"), nullptr, KeepSource), Success)
-                << qPrintable(engine.GetLastError());
+    for (const bool hardLinks : {true, false}) {
+        for (const bool named : {false, true}) {
+            const std::string what = std::string(hardLinks ? "hard links" : "no hard links") + (named ? ", named" : "");
+            const QString a = test::newDatabase(QString("kept/%1/a.mdb").arg(++folder));
+            const QString b = test::newDatabase(QString("kept/%1/b.mdb").arg(folder));
+            const QString store = QFileInfo(a).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01";
+            ASSERT_EQ(engine.AddRecord(a, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
+                      Success);
             engine.CloseDatabase();
-            EXPECT_TRUE(QFileInfo::exists(store + "/first.kqr")) << "b.mdb could not be read, and might name it";
-            EXPECT_FALSE(tally->gaveUp) << "the lock on b.mdb is none of a.mdb's";
-            EXPECT_EQ(tally->waitedMs, 0);
-            holder.run("ROLLBACK");
+            if (named) {
+                QFile::remove(b);
+                ASSERT_TRUE(QFile::copy(a, b));
+            }
+            refusesLinks() = !hardLinks;
+            {
+                Sql holder(b);
+                ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
+                const auto tally = std::make_shared<LockWait::Tally>();
+                engine.setLockWait({1s, {}, {}, tally});
+                questions.answers = {Answer::Yes};
+                // Of the same name: the look whether b.mdb names the old file, before the copy, waits too.
+                ASSERT_EQ(engine.AddRecord(a, changedRecord("again/first.kqr"), nullptr, KeepSource), Success)
+                    << qPrintable(engine.GetLastError());
+                engine.CloseDatabase();
+                EXPECT_TRUE(QFileInfo::exists(store + "/first.kqr")) << "b.mdb could not be read, and might name it";
+                EXPECT_EQ(test::storedFiles(a), QStringList{store + "/first (2).kqr"}) << what;
+                EXPECT_FALSE(tally->gaveUp) << "the lock on b.mdb is none of a.mdb's; " << what;
+                EXPECT_EQ(tally->waitedMs, 0) << what;
+                holder.run("ROLLBACK");
+            }
+            engine.setLockWait({});
+            cDBBase2 later;
+            ASSERT_EQ(
+                later.AddRecord(a, test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/third.kqr")),
+                                nullptr, KeepSource),
+                Success);
+            refusesLinks() = false;
+            EXPECT_THAT(unnamedFilesOf(store, {a, b}), testing::IsEmpty()) << what;
+            EXPECT_EQ(QFileInfo::exists(store + "/first.kqr"), named) << what;
+            for (const QString& database : {a, b})
+                EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << what;
         }
-        engine.setLockWait({});
-        cDBBase2 later;
-        ASSERT_EQ(later.AddRecord(a,
-                                  test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/third.kqr")),
-                                  nullptr, KeepSource),
-                  Success);
-        EXPECT_THAT(unnamedFilesOf(store, {a, b}), testing::IsEmpty()) << named;
-        EXPECT_EQ(QFileInfo::exists(store + "/first.kqr"), named);
-        for (const QString& database : {a, b})
-            EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << named;
     }
 }
 
