@@ -1093,53 +1093,74 @@ TEST_F(Filing, ACopyThatTheDiskDidNotSyncIsNoFiledRecord)
 
 /// A replaced file that stayed while another database of the folder could not be read, locked by another program
 /// for longer than a look waits, goes with a later filing once no database names it; one that the other names stays.
-/// On a volume without hard links, a note names it for the later filing.
+/// On a volume without hard links, a note names it for the later filing, which leaves alone another file that has
+/// taken its name meanwhile, such as another program's copy not yet committed.
 TEST_F(Filing, AReplacedFileKeptForADatabaseThatCouldNotBeReadIsSettledLater)
 {
     using namespace std::chrono_literals;
+    struct Case {
+        const char* what;
+        bool hardLinks;
+        bool named;      ///< b.mdb names the replaced file too
+        bool takenLater; ///< another file has the replaced file's name by the later filing
+    };
+    const Case cases[] = {
+        {"hard links", true, false, false},
+        {"hard links, named", true, true, false},
+        {"no hard links", false, false, false},
+        {"no hard links, named", false, true, false},
+        {"no hard links, name taken", false, false, true},
+    };
     int folder = 0;
-    for (const bool hardLinks : {true, false}) {
-        for (const bool named : {false, true}) {
-            const std::string what = std::string(hardLinks ? "hard links" : "no hard links") + (named ? ", named" : "");
-            const QString a = test::newDatabase(QString("kept/%1/a.mdb").arg(++folder));
-            const QString b = test::newDatabase(QString("kept/%1/b.mdb").arg(folder));
-            const QString store = QFileInfo(a).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01";
-            ASSERT_EQ(engine.AddRecord(a, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
-                      Success);
-            engine.CloseDatabase();
-            if (named) {
-                QFile::remove(b);
-                ASSERT_TRUE(QFile::copy(a, b));
-            }
-            refusesLinks() = !hardLinks;
-            {
-                Sql holder(b);
-                ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
-                const auto tally = std::make_shared<LockWait::Tally>();
-                engine.setLockWait({1s, {}, {}, tally});
-                questions.answers = {Answer::Yes};
-                // Of the same name: the look whether b.mdb names the old file, before the copy, waits too.
-                ASSERT_EQ(engine.AddRecord(a, changedRecord("again/first.kqr"), nullptr, KeepSource), Success)
-                    << qPrintable(engine.GetLastError());
-                engine.CloseDatabase();
-                EXPECT_TRUE(QFileInfo::exists(store + "/first.kqr")) << "b.mdb could not be read, and might name it";
-                EXPECT_EQ(test::storedFiles(a), QStringList{store + "/first (2).kqr"}) << what;
-                EXPECT_FALSE(tally->gaveUp) << "the lock on b.mdb is none of a.mdb's; " << what;
-                EXPECT_EQ(tally->waitedMs, 0) << what;
-                holder.run("ROLLBACK");
-            }
-            engine.setLockWait({});
-            cDBBase2 later;
-            ASSERT_EQ(
-                later.AddRecord(a, test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/third.kqr")),
-                                nullptr, KeepSource),
-                Success);
-            refusesLinks() = false;
-            EXPECT_THAT(unnamedFilesOf(store, {a, b}), testing::IsEmpty()) << what;
-            EXPECT_EQ(QFileInfo::exists(store + "/first.kqr"), named) << what;
-            for (const QString& database : {a, b})
-                EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << what;
+    for (const Case& entry : cases) {
+        const QString a = test::newDatabase(QString("kept/%1/a.mdb").arg(++folder));
+        const QString b = test::newDatabase(QString("kept/%1/b.mdb").arg(folder));
+        const QString store = QFileInfo(a).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01";
+        ASSERT_EQ(engine.AddRecord(a, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
+                  Success);
+        engine.CloseDatabase();
+        if (entry.named) {
+            QFile::remove(b);
+            ASSERT_TRUE(QFile::copy(a, b));
         }
+        refusesLinks() = !entry.hardLinks;
+        {
+            Sql holder(b);
+            ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
+            const auto tally = std::make_shared<LockWait::Tally>();
+            engine.setLockWait({1s, {}, {}, tally});
+            questions.answers = {Answer::Yes};
+            // Of the same name: the look whether b.mdb names the old file, before the copy, waits too.
+            ASSERT_EQ(engine.AddRecord(a, changedRecord("again/first.kqr"), nullptr, KeepSource), Success)
+                << qPrintable(engine.GetLastError());
+            engine.CloseDatabase();
+            EXPECT_TRUE(QFileInfo::exists(store + "/first.kqr")) << "b.mdb could not be read, and might name it";
+            EXPECT_EQ(test::storedFiles(a), QStringList{store + "/first (2).kqr"}) << entry.what;
+            EXPECT_FALSE(tally->gaveUp) << "the lock on b.mdb is none of a.mdb's; " << entry.what;
+            EXPECT_EQ(tally->waitedMs, 0) << entry.what;
+            holder.run("ROLLBACK");
+        }
+        const QString takenBy = "another program's copy";
+        if (entry.takenLater) {
+            QFile::remove(store + "/first.kqr");
+            QFile taken(store + "/first.kqr");
+            ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+            taken.write(takenBy.toUtf8());
+        }
+        engine.setLockWait({});
+        cDBBase2 later;
+        ASSERT_EQ(later.AddRecord(a,
+                                  test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/third.kqr")),
+                                  nullptr, KeepSource),
+                  Success);
+        refusesLinks() = false;
+        EXPECT_EQ(unnamedFilesOf(store, {a, b}), entry.takenLater ? QStringList{"first.kqr"} : QStringList{})
+            << entry.what;
+        EXPECT_EQ(QFileInfo::exists(store + "/first.kqr"), entry.named || entry.takenLater) << entry.what;
+        if (entry.takenLater)
+            EXPECT_EQ(contentsOf(store + "/first.kqr"), takenBy.toUtf8()) << entry.what;
+        for (const QString& database : {a, b})
+            EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << entry.what;
     }
 }
 
