@@ -39,7 +39,23 @@ bool& refusesLinks()
     return refused;
 }
 
+/// Whether the store's volume counts a name in characters and tells a limit of 1530 bytes, as FAT and exFAT do.
+bool& countsCharacters()
+{
+    static bool counts = false;
+    return counts;
+}
+
 } // namespace
+
+/// The system's own answer, unless the test has the volume count a name in characters.
+extern "C" long pathconf(const char* path, int name)
+{
+    using Ask = long (*)(const char*, int);
+    static const auto system = reinterpret_cast<Ask>(dlsym(RTLD_NEXT, "pathconf"));
+    constexpr long bytesOfWidestCharacters = 1530;
+    return name == _PC_NAME_MAX && countsCharacters() ? bytesOfWidestCharacters : system(path, name);
+}
 
 /// The system's own link, unless the test has the volume take no hard links.
 extern "C" int link(const char* from, const char* to)
@@ -1198,13 +1214,21 @@ TEST_F(Filing, ALockOnAnotherFoldersDatabaseIsNotThisDatabasesLock)
     holder.run("ROLLBACK");
 }
 
-/// A name that the file system just takes, filed a second time, gets a free name that it takes too.
+/// A name that the file system just takes, filed a second time, gets a free name that it takes too, also where the
+/// volume counts characters and tells a limit in bytes far above them.
 TEST_F(Filing, ANameOfTheLongestLengthFiledTwiceGetsAFreeNameThatFits)
 {
-    const QString names[] = {QString(250, 'x') + ".kqr", QString(125, QChar(0xe9)) + ".kqr"};
+    struct Case {
+        QString name;
+        bool countingCharacters;
+    };
+    const Case cases[] = {{QString(250, 'x') + ".kqr", false},
+                          {QString(125, QChar(0xe9)) + ".kqr", false},
+                          {QString(250, 'y') + ".kqr", true}};
     std::uint32_t second = zek::test::SampleRecordSecond;
-    for (const QString& name : names) {
+    for (const auto& [name, countingCharacters] : cases) {
         ASSERT_EQ(QFile::encodeName(name).size(), 254);
+        countsCharacters() = countingCharacters;
         QString first;
         ASSERT_EQ(file(test::smallRecord(++second).save(test::at("in/1/" + name)), KeepSource, &first), Success)
             << qPrintable(engine.GetLastError());
@@ -1218,6 +1242,7 @@ TEST_F(Filing, ANameOfTheLongestLengthFiledTwiceGetsAFreeNameThatFits)
         EXPECT_TRUE(name.startsWith(storedName.chopped(8))) << qPrintable(storedName);
         EXPECT_EQ(contentsOf(stored), contentsOf(again));
         EXPECT_EQ(contentsOf(first), contentsOf(test::at("in/1/" + name)));
+        countsCharacters() = false;
     }
     EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty());
 }
