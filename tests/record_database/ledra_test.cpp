@@ -27,6 +27,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace zek::ledra {
 namespace {
 
@@ -37,6 +39,24 @@ using zek::test::control;
 using zek::test::sandbox;
 
 constexpr std::uint32_t machine = 0x80000002;
+
+/// A user who looks at the add run's window every 20 ms while it is shown, at its completion text and its Cancel.
+class AddRunUser {
+public:
+    explicit AddRunUser(std::function<void(const QLabel& completion, QPushButton& cancel)> look)
+    {
+        m_timer.callOnTimeout([look = std::move(look)] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == "cAddRecordDlg" && window->isVisible())
+                    look(control<QLabel>(*window, "completion"), control<QPushButton>(*window, "cancel"));
+            }
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 /// Waits for each progress dialog's run to end, then takes what it shows and closes it.
 class RunWatcher {
@@ -403,21 +423,13 @@ TEST_F(Ledra, CancelEndsTheWaitForAnotherProgramsLock)
     bool toldWaiting = false;
     QElapsedTimer clock;
     clock.start();
-    QTimer user;
-    user.callOnTimeout([&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() != "cAddRecordDlg" || !window->isVisible())
-                continue;
-            const auto& completion = control<QLabel>(*window, "completion");
-            toldWaiting = toldWaiting ||
-                          (completion.toolTip() == database &&
-                           completion.text().startsWith("Waiting for another program to let go of the database '"));
-            auto& cancel = control<QPushButton>(*window, "cancel");
-            if (cancel.text() == "Cancel" && (toldWaiting || clock.elapsed() > 20'000))
-                cancel.click();
-        }
+    const AddRunUser user([&](const QLabel& completion, QPushButton& cancel) {
+        toldWaiting =
+            toldWaiting || (completion.toolTip() == database &&
+                            completion.text().startsWith("Waiting for another program to let go of the database '"));
+        if (cancel.text() == "Cancel" && (toldWaiting || clock.elapsed() > 20'000))
+            cancel.click();
     });
-    user.start(20);
     RunWatcher watcher;
     EXPECT_EQ(call("ManualAddRecord4", {database, record + '\n' + next + '\n'}).result, 0);
     EXPECT_TRUE(toldWaiting);
@@ -529,21 +541,13 @@ TEST_F(Ledra, AWaitForAnotherFoldersDatabaseNamesItAndEndsByItself)
         QStringList waitedFor;
         QElapsedTimer clock;
         clock.start();
-        QTimer user;
-        user.callOnTimeout([&] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->objectName() != "cAddRecordDlg" || !window->isVisible())
-                    continue;
-                const auto& completion = control<QLabel>(*window, "completion");
-                if (completion.text().startsWith("Waiting for") && !waitedFor.contains(completion.toolTip()))
-                    waitedFor.append(completion.toolTip());
-                // Else only a run that would wait for ever is cancelled.
-                if (auto& cancel = control<QPushButton>(*window, "cancel");
-                    cancel.text() == "Cancel" && ((cancelling && !waitedFor.isEmpty()) || clock.elapsed() > 20'000))
-                    cancel.click();
-            }
+        const AddRunUser user([&](const QLabel& completion, QPushButton& cancel) {
+            if (completion.text().startsWith("Waiting for") && !waitedFor.contains(completion.toolTip()))
+                waitedFor.append(completion.toolTip());
+            // Else only a run that would wait for ever is cancelled.
+            if (cancel.text() == "Cancel" && ((cancelling && !waitedFor.isEmpty()) || clock.elapsed() > 20'000))
+                cancel.click();
         });
-        user.start(20);
         RunWatcher watcher;
         call("SetDatabase", {database});
         call("SetRecordFile", {theirs});
