@@ -73,17 +73,22 @@ QString freeFileName(const QString& folder, const QString& name)
 {
     const QDir dir(folder);
     const qsizetype longest = longestFileName(folder);
+    // Volumes that count a name in characters, not bytes, take 255 of them, and tell a limit in bytes of several
+    // times that.
+    constexpr qsizetype mostCharacters = 255;
+    const auto tooLong = [&](const QString& candidate) {
+        return candidate.size() > mostCharacters || QFile::encodeName(candidate).size() > longest;
+    };
     const QFileInfo file(name);
     const QString suffix = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
     // A name that the file system would refuse loses the end of its stem, a whole character at a time.
     const auto fitted = [&](const QString& ending) {
         QString stem = file.completeBaseName();
-        while (!stem.isEmpty() && QFile::encodeName(stem + ending).size() > longest)
+        while (!stem.isEmpty() && tooLong(stem + ending))
             stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
         return stem + ending;
     };
-    if (const QString whole = QFile::encodeName(name).size() > longest ? fitted(suffix) : name;
-        !QFileInfo::exists(dir.filePath(whole)))
+    if (const QString whole = tooLong(name) ? fitted(suffix) : name; !QFileInfo::exists(dir.filePath(whole)))
         return whole;
     for (int number = 2;; ++number) {
         const QString candidate = fitted(QString(" (%1)%2").arg(number).arg(suffix));

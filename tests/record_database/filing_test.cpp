@@ -32,7 +32,42 @@ std::function<bool(const QString&)>& refusedSyncs()
     return refused;
 }
 
+/// Whether the store's volume is to take no second name of a file, as a volume without hard links.
+bool& refusesLinks()
+{
+    static bool refused = false;
+    return refused;
+}
+
+/// Whether the store's volume counts a name in characters and tells a limit of 1530 bytes, as FAT and exFAT do.
+bool& countsCharacters()
+{
+    static bool counts = false;
+    return counts;
+}
+
 } // namespace
+
+/// The system's own answer, unless the test has the volume count a name in characters.
+extern "C" long pathconf(const char* path, int name)
+{
+    using Ask = long (*)(const char*, int);
+    static const auto system = reinterpret_cast<Ask>(dlsym(RTLD_NEXT, "pathconf"));
+    constexpr long bytesOfWidestCharacters = 1530;
+    return name == _PC_NAME_MAX && countsCharacters() ? bytesOfWidestCharacters : system(path, name);
+}
+
+/// The system's own link, unless the test has the volume take no hard links.
+extern "C" int link(const char* from, const char* to)
+{
+    using Link = int (*)(const char*, const char*);
+    static const auto system = reinterpret_cast<Link>(dlsym(RTLD_NEXT, "link"));
+    if (refusesLinks()) {
+        errno = EPERM;
+        return -1;
+    }
+    return system(from, to);
+}
 
 /// The system's own sync, unless the test has the disk refuse it: what the filing asks of the disk, not a hook that
 /// it was given, is what a test sees.
@@ -1074,34 +1109,59 @@ TEST_F(Filing, ACopyThatTheDiskDidNotSyncIsNoFiledRecord)
 
 /// A replaced file that stayed while another database of the folder could not be read, locked by another program
 /// for longer than a look waits, goes with a later filing once no database names it; one that the other names stays.
+/// On a volume without hard links, a note names it for the later filing, which leaves alone another file that has
+/// taken its name meanwhile, such as another program's copy not yet committed.
 TEST_F(Filing, AReplacedFileKeptForADatabaseThatCouldNotBeReadIsSettledLater)
 {
     using namespace std::chrono_literals;
+    struct Case {
+        const char* what;
+        bool hardLinks;
+        bool named;      ///< b.mdb names the replaced file too
+        bool takenLater; ///< another file has the replaced file's name by the later filing
+    };
+    const Case cases[] = {
+        {"hard links", true, false, false},
+        {"hard links, named", true, true, false},
+        {"no hard links", false, false, false},
+        {"no hard links, named", false, true, false},
+        {"no hard links, name taken", false, false, true},
+    };
     int folder = 0;
-    for (const bool named : {false, true}) {
+    for (const Case& entry : cases) {
         const QString a = test::newDatabase(QString("kept/%1/a.mdb").arg(++folder));
         const QString b = test::newDatabase(QString("kept/%1/b.mdb").arg(folder));
         const QString store = QFileInfo(a).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01";
         ASSERT_EQ(engine.AddRecord(a, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
                   Success);
         engine.CloseDatabase();
-        if (named) {
+        if (entry.named) {
             QFile::remove(b);
             ASSERT_TRUE(QFile::copy(a, b));
         }
+        refusesLinks() = !entry.hardLinks;
         {
             Sql holder(b);
             ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
             const auto tally = std::make_shared<LockWait::Tally>();
             engine.setLockWait({1s, {}, {}, tally});
             questions.answers = {Answer::Yes};
-            ASSERT_EQ(engine.AddRecord(a, changedRecord("again/second.kqr"), nullptr, KeepSource), Success)
+            // Of the same name: the look whether b.mdb names the old file, before the copy, waits too.
+            ASSERT_EQ(engine.AddRecord(a, changedRecord("again/first.kqr"), nullptr, KeepSource), Success)
                 << qPrintable(engine.GetLastError());
             engine.CloseDatabase();
             EXPECT_TRUE(QFileInfo::exists(store + "/first.kqr")) << "b.mdb could not be read, and might name it";
-            EXPECT_FALSE(tally->gaveUp) << "the lock on b.mdb is none of a.mdb's";
-            EXPECT_EQ(tally->waitedMs, 0);
+            EXPECT_EQ(test::storedFiles(a), QStringList{store + "/first (2).kqr"}) << entry.what;
+            EXPECT_FALSE(tally->gaveUp) << "the lock on b.mdb is none of a.mdb's; " << entry.what;
+            EXPECT_EQ(tally->waitedMs, 0) << entry.what;
             holder.run("ROLLBACK");
+        }
+        const QString takenBy = "another program's copy";
+        if (entry.takenLater) {
+            QFile::remove(store + "/first.kqr");
+            QFile taken(store + "/first.kqr");
+            ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+            taken.write(takenBy.toUtf8());
         }
         engine.setLockWait({});
         cDBBase2 later;
@@ -1109,10 +1169,14 @@ TEST_F(Filing, AReplacedFileKeptForADatabaseThatCouldNotBeReadIsSettledLater)
                                   test::smallRecord(zek::test::SampleRecordSecond + 5).save(test::at("in/third.kqr")),
                                   nullptr, KeepSource),
                   Success);
-        EXPECT_THAT(unnamedFilesOf(store, {a, b}), testing::IsEmpty()) << named;
-        EXPECT_EQ(QFileInfo::exists(store + "/first.kqr"), named);
+        refusesLinks() = false;
+        EXPECT_EQ(unnamedFilesOf(store, {a, b}), entry.takenLater ? QStringList{"first.kqr"} : QStringList{})
+            << entry.what;
+        EXPECT_EQ(QFileInfo::exists(store + "/first.kqr"), entry.named || entry.takenLater) << entry.what;
+        if (entry.takenLater)
+            EXPECT_EQ(contentsOf(store + "/first.kqr"), takenBy.toUtf8()) << entry.what;
         for (const QString& database : {a, b})
-            EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << named;
+            EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << entry.what;
     }
 }
 
@@ -1150,13 +1214,21 @@ TEST_F(Filing, ALockOnAnotherFoldersDatabaseIsNotThisDatabasesLock)
     holder.run("ROLLBACK");
 }
 
-/// A name that the file system just takes, filed a second time, gets a free name that it takes too.
+/// A name that the file system just takes, filed a second time, gets a free name that it takes too, also where the
+/// volume counts characters and tells a limit in bytes far above them.
 TEST_F(Filing, ANameOfTheLongestLengthFiledTwiceGetsAFreeNameThatFits)
 {
-    const QString names[] = {QString(250, 'x') + ".kqr", QString(125, QChar(0xe9)) + ".kqr"};
+    struct Case {
+        QString name;
+        bool countingCharacters;
+    };
+    const Case cases[] = {{QString(250, 'x') + ".kqr", false},
+                          {QString(125, QChar(0xe9)) + ".kqr", false},
+                          {QString(250, 'y') + ".kqr", true}};
     std::uint32_t second = zek::test::SampleRecordSecond;
-    for (const QString& name : names) {
+    for (const auto& [name, countingCharacters] : cases) {
         ASSERT_EQ(QFile::encodeName(name).size(), 254);
+        countsCharacters() = countingCharacters;
         QString first;
         ASSERT_EQ(file(test::smallRecord(++second).save(test::at("in/1/" + name)), KeepSource, &first), Success)
             << qPrintable(engine.GetLastError());
@@ -1170,6 +1242,7 @@ TEST_F(Filing, ANameOfTheLongestLengthFiledTwiceGetsAFreeNameThatFits)
         EXPECT_TRUE(name.startsWith(storedName.chopped(8))) << qPrintable(storedName);
         EXPECT_EQ(contentsOf(stored), contentsOf(again));
         EXPECT_EQ(contentsOf(first), contentsOf(test::at("in/1/" + name)));
+        countsCharacters() = false;
     }
     EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty());
 }

@@ -27,6 +27,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace zek::ledra {
 namespace {
 
@@ -37,6 +39,24 @@ using zek::test::control;
 using zek::test::sandbox;
 
 constexpr std::uint32_t machine = 0x80000002;
+
+/// A user who looks at the add run's window every 20 ms while it is shown, at its completion text and its Cancel.
+class AddRunUser {
+public:
+    explicit AddRunUser(std::function<void(const QLabel& completion, QPushButton& cancel)> look)
+    {
+        m_timer.callOnTimeout([look = std::move(look)] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == "cAddRecordDlg" && window->isVisible())
+                    look(control<QLabel>(*window, "completion"), control<QPushButton>(*window, "cancel"));
+            }
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 /// Waits for each progress dialog's run to end, then takes what it shows and closes it.
 class RunWatcher {
@@ -403,21 +423,13 @@ TEST_F(Ledra, CancelEndsTheWaitForAnotherProgramsLock)
     bool toldWaiting = false;
     QElapsedTimer clock;
     clock.start();
-    QTimer user;
-    user.callOnTimeout([&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() != "cAddRecordDlg" || !window->isVisible())
-                continue;
-            const auto& completion = control<QLabel>(*window, "completion");
-            toldWaiting = toldWaiting ||
-                          (completion.toolTip() == database &&
-                           completion.text().startsWith("Waiting for another program to let go of the database '"));
-            auto& cancel = control<QPushButton>(*window, "cancel");
-            if (cancel.text() == "Cancel" && (toldWaiting || clock.elapsed() > 20'000))
-                cancel.click();
-        }
+    const AddRunUser user([&](const QLabel& completion, QPushButton& cancel) {
+        toldWaiting =
+            toldWaiting || (completion.toolTip() == database &&
+                            completion.text().startsWith("Waiting for another program to let go of the database '"));
+        if (cancel.text() == "Cancel" && (toldWaiting || clock.elapsed() > 20'000))
+            cancel.click();
     });
-    user.start(20);
     RunWatcher watcher;
     EXPECT_EQ(call("ManualAddRecord4", {database, record + '\n' + next + '\n'}).result, 0);
     EXPECT_TRUE(toldWaiting);
@@ -507,49 +519,52 @@ TEST_F(Ledra, ADatabaseThatIsEmptyOrAFolderIsNamedInTheFailure)
 }
 
 /// In the window, a record picked from another folder's store whose database another program holds: the run says
-/// which database it waits for, and files the record without waiting for the user.
+/// which database it waits for, and files the record without waiting for the user. A Cancel at that wait keeps the
+/// record filed and says so, and leaves the rest of the run out.
 TEST_F(Ledra, AWaitForAnotherFoldersDatabaseNamesItAndEndsByItself)
 {
-    const QString database = test::newDatabase();
-    const QString other = test::newDatabase("other/QR.mdb");
-    QString theirs;
-    {
-        cDBBase2 engine;
-        ASSERT_EQ(engine.AddRecord(other, test::smallRecord().save(test::at("in/a.kqr")), &theirs, KeepSource),
-                  Success);
-    }
-    RegistryKey::machine(viewerProductKey).setNumber(optionsValue, AlwaysDelete);
-    Sql holder(other);
-    ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
+    int run = 0;
+    for (const bool cancelling : {false, true}) {
+        const QString database = test::newDatabase(QString("own/%1/QR.mdb").arg(++run));
+        const QString other = test::newDatabase(QString("other/%1/QR.mdb").arg(run));
+        QString theirs;
+        {
+            cDBBase2 engine;
+            ASSERT_EQ(engine.AddRecord(other, test::smallRecord().save(test::at("in/a.kqr")), &theirs, KeepSource),
+                      Success);
+        }
+        const QString next = test::smallRecord(zek::test::SampleRecordSecond + 1).save(test::at("in/b.kqr"));
+        RegistryKey::machine(viewerProductKey).setNumber(optionsValue, AlwaysDelete);
+        Sql holder(other);
+        ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
 
-    QStringList waitedFor;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer user;
-    user.callOnTimeout([&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() != "cAddRecordDlg" || !window->isVisible())
-                continue;
-            const auto& completion = control<QLabel>(*window, "completion");
+        QStringList waitedFor;
+        QElapsedTimer clock;
+        clock.start();
+        const AddRunUser user([&](const QLabel& completion, QPushButton& cancel) {
             if (completion.text().startsWith("Waiting for") && !waitedFor.contains(completion.toolTip()))
                 waitedFor.append(completion.toolTip());
-            // Only a run that would wait for ever is cancelled.
-            if (auto& cancel = control<QPushButton>(*window, "cancel");
-                cancel.text() == "Cancel" && clock.elapsed() > 20'000)
+            // Else only a run that would wait for ever is cancelled.
+            if (cancel.text() == "Cancel" && ((cancelling && !waitedFor.isEmpty()) || clock.elapsed() > 20'000))
                 cancel.click();
-        }
-    });
-    user.start(20);
-    RunWatcher watcher;
-    call("SetDatabase", {database});
-    call("SetRecordFile", {theirs});
-    call("ManualAddRecord6");
-    holder.run("ROLLBACK");
-    EXPECT_EQ(waitedFor, QStringList{other});
-    ASSERT_EQ(watcher.runs.size(), 1);
-    EXPECT_EQ(watcher.runs[0].completion, "Add Record completed");
-    EXPECT_EQ(watcher.runs[0].lines, QStringList{theirs});
-    EXPECT_TRUE(QFileInfo::exists(theirs));
+        });
+        RunWatcher watcher;
+        call("SetDatabase", {database});
+        call("SetRecordFile", {theirs});
+        if (cancelling)
+            call("SetRecordFile", {next});
+        call("ManualAddRecord6");
+        holder.run("ROLLBACK");
+        EXPECT_EQ(waitedFor, QStringList{other});
+        ASSERT_EQ(watcher.runs.size(), 1);
+        EXPECT_EQ(watcher.runs[0].completion, cancelling ? "Add Record cancelled" : "Add Record completed");
+        EXPECT_EQ(watcher.runs[0].lines, cancelling
+                                             ? QStringList({theirs, "Not filed: " + next + "; the run was cancelled"})
+                                             : QStringList{theirs});
+        EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 1);
+        EXPECT_TRUE(QFileInfo::exists(theirs));
+        EXPECT_TRUE(QFileInfo::exists(next));
+    }
 }
 
 /// At night, records picked from another folder's store are filed with "always delete" while another program holds

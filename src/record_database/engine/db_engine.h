@@ -122,6 +122,9 @@ private:
     /// Whether a copy that a killed filing set aside stays: put back in its record's place, or wanted back by another
     /// database of the folder, which is read with that `wait`.
     bool keepsSetAside(const QString& folder, const QString& setAside, const LockWait& wait);
+    /// Whether the note of a replaced file that stayed on a volume without hard links has done its work: the file that
+    /// it names is gone, is another, is named by a row, or was removed now as no row names it.
+    bool settlesNote(const QString& folder, const QString& note, const LockWait& wait);
     /// Gives the record's row another store name, and its display name too unless the user's data set that.
     void renameRecord(qint64 recordId, const QString& fileName, bool alsoItsName);
     void UpdateRecord(const LoadedRecord& record, qint64 recordId, const QString& fileName,

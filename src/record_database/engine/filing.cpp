@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
@@ -81,22 +82,40 @@ bool liesInStore(const QString& database, const QString& path)
 /// The temporary files of a filing in a store folder: "<name>" becomes the copy of a record, "previous" a copy of the
 /// file that it replaces in place. Each is locked while a filing uses it, so that one left by a filing that was killed
 /// can be told from one that is being written. "kept" is a second name of a replaced file that stayed only because a
-/// database of the folder could not be read: a later filing takes both away once no row names the file.
+/// database of the folder could not be read: a later filing takes both away once no row names the file. On a volume
+/// without hard links, a "note" names such a file instead.
 constexpr const char* temporaryPrefix = ".ledra-";
-const QStringList temporaryPatterns = {".ledra-*.part", ".ledra-*.previous", ".ledra-*.kept"};
+const QStringList temporaryPatterns = {".ledra-*.part", ".ledra-*.previous", ".ledra-*.kept", ".ledra-*.note"};
 
-/// Gives a replaced file that may still be named a second name, by which a later filing finds it again; false when
-/// the volume takes no second name.
+/// What a note says of the file that it names: its name, and its size and time of change, by which a later file of
+/// that name is told from it.
+QByteArray noteOf(const QFileInfo& file)
+{
+    return QString("%1\n%2\n%3\n")
+        .arg(file.fileName())
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .toUtf8();
+}
+
+/// Gives a replaced file that may still be named a second name, by which a later filing finds it again, or on a
+/// volume without hard links a note that names it; false when neither can be made.
 bool markForLater(const QString& folder, const QString& file)
 {
     constexpr int attempts = 8;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        const QString name =
-            QString("%1%2.kept").arg(temporaryPrefix).arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
-        if (linkFile(file, joinPath(folder, name)))
+        const QString stem =
+            QString("%1%2").arg(temporaryPrefix).arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+        const QString kept = joinPath(folder, stem + ".kept");
+        if (linkFile(file, kept))
             return true;
-        if (!QFileInfo::exists(joinPath(folder, name)))
-            return false;
+        const QString notePath = joinPath(folder, stem + ".note");
+        if (QFileInfo::exists(kept) || QFileInfo::exists(notePath))
+            continue;
+        // Written whole under its name, so that a filing that tidies the folder meanwhile never reads half of it.
+        QSaveFile note(notePath);
+        const QByteArray text = noteOf(QFileInfo(file));
+        return note.open(QIODevice::WriteOnly) && note.write(text) == text.size() && note.commit();
     }
     return false;
 }
@@ -446,6 +465,11 @@ void cDBBase2::sweepLeftovers(const QString& folder)
             continue;
         if (path.endsWith(".previous") && keepsSetAside(folder, path, glance))
             continue;
+        if (path.endsWith(".note")) {
+            if (settlesNote(folder, path, glance))
+                QFile::remove(path);
+            continue;
+        }
         // A copy killed before its rows were committed has the record's name too, which then no row names. While
         // that cannot be told, the pair stays for a later filing to look at.
         bool unsure = false;
@@ -463,6 +487,30 @@ void cDBBase2::sweepLeftovers(const QString& folder)
         if (!unsure)
             QFile::remove(path);
     }
+}
+
+bool cDBBase2::settlesNote(const QString& folder, const QString& note, const LockWait& wait)
+{
+    QFile file(note);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QString name = lines.isEmpty() ? QString() : QString::fromUtf8(lines.first());
+    // A note that names nothing of this folder, or a file that has gone or is another by now, has done its work.
+    if (!isBareFileName(name) || name.startsWith(temporaryPrefix))
+        return true;
+    const QString kept = joinPath(folder, name);
+    if (const QFileInfo info(kept); !info.exists() || noteOf(info) != lines.join('\n'))
+        return true;
+    switch (namingOf(m_database, kept, wait)) {
+    case Naming::Unnamed:
+        return QFile::remove(kept);
+    case Naming::Unsure:
+        return false;
+    case Naming::Named:
+        return true;
+    }
+    return false;
 }
 
 bool cDBBase2::keepsSetAside(const QString& folder, const QString& setAside, const LockWait& wait)
