@@ -121,26 +121,35 @@ TEST(TcpConnection, KnowsThatItsPeerIsOfThisUserAndWhetherItOnlyStoppedSending)
     EXPECT_FALSE(peerSocket(-1));
 }
 
+/// Counts the connections that it takes, and closes them.
+struct CountingListener {
+    CountingListener()
+    {
+        listener.listen(0);
+        QObject::connect(&listener, &LocalListener::accepted, [this](int descriptor) {
+            ++accepted;
+            ::close(descriptor);
+        });
+    }
+
+    LocalListener listener;
+    int accepted = 0;
+};
+
 TEST(TcpConnection, APeerThatLeftBeforeItWasAcceptedIsNobodysAndIsRefused)
 {
-    LocalListener listener;
-    ASSERT_TRUE(listener.listen(0));
-    int accepted = 0;
-    QObject::connect(&listener, &LocalListener::accepted, [&](int descriptor) {
-        ++accepted;
-        ::close(descriptor);
-    });
+    CountingListener counter;
     // Its socket is no process's by the time of the accept: the kernel names root as its user.
     {
-        const RawPeer leaving(listener.port());
+        const RawPeer leaving(counter.listener.port());
         ::send(leaving.descriptor(), "QuitNow\n", 8, MSG_NOSIGNAL);
     }
     zek::pause(100ms);
-    listener.acceptPending();
-    EXPECT_EQ(accepted, 0);
+    counter.listener.acceptPending();
+    EXPECT_EQ(counter.accepted, 0);
 
-    const RawPeer staying(listener.port());
-    EXPECT_TRUE(waitUntil([&] { return accepted == 1; }, 10s));
+    const RawPeer staying(counter.listener.port());
+    EXPECT_TRUE(waitUntil([&] { return counter.accepted == 1; }, 10s));
 }
 
 TEST(TcpConnection, TakesOnlyAPeerThatTheLookUpNamesAsHeldByThisUser)
@@ -164,19 +173,13 @@ TEST(TcpConnection, TakesOnlyAPeerThatTheLookUpNamesAsHeldByThisUser)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         setPeerLookup([&each](int) { return each.peer; });
-        LocalListener listener;
-        ASSERT_TRUE(listener.listen(0));
-        int accepted = 0;
-        QObject::connect(&listener, &LocalListener::accepted, [&](int descriptor) {
-            ++accepted;
-            ::close(descriptor);
-        });
+        CountingListener counter;
         TcpConnection client;
-        EXPECT_EQ(client.openOwnAndWait(listener.port(), 10s), each.isOwn);
-        const RawPeer other(listener.port());
+        EXPECT_EQ(client.openOwnAndWait(counter.listener.port(), 10s), each.isOwn);
+        const RawPeer other(counter.listener.port());
         zek::pause(100ms);
-        listener.acceptPending();
-        EXPECT_EQ(accepted, each.isOwn ? 2 : 0);
+        counter.listener.acceptPending();
+        EXPECT_EQ(counter.accepted, each.isOwn ? 2 : 0);
         if (!each.isOwn) {
             // The look-up that found no socket at all is told from one that named another's.
             EXPECT_EQ(client.error().category() == peerLookupCategory(), !each.peer);
