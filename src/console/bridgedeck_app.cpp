@@ -81,8 +81,8 @@ bool cBridgedeckApp::InitInstance()
     m_mainWindow = std::make_unique<cBridgedeckFrame>(this);
     if (!keelson::cBridgedeckWorksheet::open(std::make_unique<cMainMenuFrame>(), keelson::viewClass<cSelectIEDChild>(),
                                              *m_mainWindow)) {
-        mishap::cBridgedeckMishap(mishap::FrameworkModule, mishap::framework_error::CannotCreateFrame, true, false,
-                                  true);
+        const mishap::cBridgedeckMishap report(mishap::FrameworkModule, mishap::framework_error::CannotCreateFrame,
+                                               true, false, true);
         return false;
     }
     m_mainWindow->show();
