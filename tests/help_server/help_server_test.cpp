@@ -103,12 +103,14 @@ TEST(HelpServer, SaysSoWhenAManualCannotBeRead)
     const QString manual = asSuperuser ? open.filePath("locked.md") : sandbox().path("locked.md");
     ASSERT_TRUE(replaceFile(manual, "# Locked\n"));
     QFile::setPermissions(manual, QFile::WriteOwner);
+    // Loaded first: the checkout may be closed to others.
+    const auto server = automation::create("ZOZevor");
     constexpr int nobody = 65534;
     if (asSuperuser) {
         ::setfsgid(nobody);
         ::setfsuid(nobody);
     }
-    const short shown = showHelp(manual);
+    const auto shown = server->invoke(1, {manual}).result.value<short>();
     if (asSuperuser) {
         ::setfsuid(0);
         ::setfsgid(0);
