@@ -141,10 +141,13 @@ void cCommand::onConnect(CommandSession& client, const Fields& fields)
     }
 
     // One recorder has one address however it is typed, so that its links are found again.
-    const auto address = dialUp ? std::nullopt : net::parseAddress(fromAnsi(fields[connect_field::Address]));
-    if (!dialUp && (!address || *address == 0)) {
-        client.sendFailure("Network address '" + fields[connect_field::Address] + "' not valid");
-        return;
+    std::uint32_t address = 0;
+    if (!dialUp) {
+        address = net::parseAddress(fromAnsi(fields[connect_field::Address])).value_or(0);
+        if (address == 0) {
+            client.sendFailure("Network address '" + fields[connect_field::Address] + "' not valid");
+            return;
+        }
     }
     if (client.owedReplies() >= maxAttemptsPerClient) {
         client.sendFailure(tooManyPending);
@@ -155,7 +158,7 @@ void cCommand::onConnect(CommandSession& client, const Fields& fields)
     if (dialUp)
         attempt->dial(type == "modem" ? net::modemEntry : net::serialEntry, fields[connect_field::Address]);
     else
-        attempt->reach(toAnsi(net::formatAddress(*address)));
+        attempt->reach(toAnsi(net::formatAddress(address)));
 }
 
 void cCommand::onCheck(CommandSession& client, const Fields& fields)
