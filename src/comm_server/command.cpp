@@ -32,6 +32,17 @@ int numberIn(const QByteArray& field)
     return leadingInt(fromAnsi(field));
 }
 
+/// Its digits alone, so that no text that merely starts with a port reaches that port.
+std::optional<quint16> portIn(const QByteArray& field)
+{
+    bool isNumber = false;
+    const int port = field.toInt(&isNumber);
+    if (field.isEmpty() || !std::ranges::all_of(field, [](char byte) { return byte >= '0' && byte <= '9'; }) ||
+        !isNumber || port < 1 || port > std::numeric_limits<quint16>::max())
+        return std::nullopt;
+    return quint16(port);
+}
+
 bool isPlainText(const QByteArray& field)
 {
     return std::ranges::none_of(field,
@@ -119,8 +130,8 @@ void cCommand::onConnect(CommandSession& client, const Fields& fields)
         return;
     }
     // A port out of range is refused rather than taken modulo 65536, which would reach another service.
-    const int devicePort = numberIn(fields[connect_field::Port]);
-    if (devicePort < 1 || devicePort > std::numeric_limits<quint16>::max()) {
+    const auto devicePort = portIn(fields[connect_field::Port]);
+    if (!devicePort) {
         client.sendFailure(invalid);
         return;
     }
@@ -130,21 +141,24 @@ void cCommand::onConnect(CommandSession& client, const Fields& fields)
     }
 
     // One recorder has one address however it is typed, so that its links are found again.
-    const auto address = dialUp ? std::nullopt : net::parseAddress(fromAnsi(fields[connect_field::Address]));
-    if (!dialUp && (!address || *address == 0)) {
-        client.sendFailure("Network address '" + fields[connect_field::Address] + "' not valid");
-        return;
+    std::uint32_t address = 0;
+    if (!dialUp) {
+        address = net::parseAddress(fromAnsi(fields[connect_field::Address])).value_or(0);
+        if (address == 0) {
+            client.sendFailure("Network address '" + fields[connect_field::Address] + "' not valid");
+            return;
+        }
     }
     if (client.owedReplies() >= maxAttemptsPerClient) {
         client.sendFailure(tooManyPending);
         return;
     }
 
-    auto* attempt = new LinkAttempt(client, m_table, name, quint16(devicePort), this);
+    auto* attempt = new LinkAttempt(client, m_table, name, *devicePort, this);
     if (dialUp)
         attempt->dial(type == "modem" ? net::modemEntry : net::serialEntry, fields[connect_field::Address]);
     else
-        attempt->reach(toAnsi(net::formatAddress(*address)));
+        attempt->reach(toAnsi(net::formatAddress(address)));
 }
 
 void cCommand::onCheck(CommandSession& client, const Fields& fields)

@@ -1,5 +1,6 @@
 #include "comm_server/command_port.h"
 
+#include "platform/net/peer_user.h"
 #include "platform/net/ports.h"
 
 namespace zek::skiffer {
@@ -21,14 +22,42 @@ bool cCommandPort::send(QByteArrayView line)
     return m_connection.send(line);
 }
 
-bool cCommandPort::stopServer()
+cCommandPort::StopOutcome cCommandPort::stopServer()
 {
     cCommandPort port;
-    if (!port.open() || !port.send("QuitNow\n"))
-        return false;
+    if (!port.open()) {
+        if (port.error().category() == net::peerLookupCategory())
+            return StopOutcome::CannotTell;
+        // Another user's takes the connection and resets it at once, perhaps before this end has looked.
+        if (port.error() == std::errc::permission_denied || port.error() == std::errc::connection_reset)
+            return StopOutcome::AnotherUsers;
+        return StopOutcome::NoneRunning;
+    }
+    if (!port.send("QuitNow\n"))
+        return StopOutcome::NoneRunning;
     // A new server that found the port still taken would give way to one that is about to end.
-    waitUntil([&] { return !port.m_connection.isOpen(); }, 5s);
-    return true;
+    return waitUntil([&] { return !port.m_connection.isOpen(); }, 5s) ? StopOutcome::Stopped
+                                                                      : StopOutcome::StillRunning;
+}
+
+QString cCommandPort::describe(StopOutcome outcome)
+{
+    const quint16 port = net::skifferPort();
+    switch (outcome) {
+    case StopOutcome::Stopped:
+        return QString("Your Skiffer on port %1 has ended.").arg(port);
+    case StopOutcome::NoneRunning:
+        return QString("No Skiffer of yours is running on port %1.").arg(port);
+    case StopOutcome::AnotherUsers:
+        return QString("The Skiffer on port %1 is another user's, and was left alone.").arg(port);
+    case StopOutcome::CannotTell:
+        return QString("Whose Skiffer listens on port %1 cannot be told, so it was left alone: %2.")
+            .arg(port)
+            .arg(QString::fromStdString(net::peerLookupFailure().message()));
+    case StopOutcome::StillRunning:
+        return QString("Your Skiffer on port %1 was told to quit, but has not ended.").arg(port);
+    }
+    return {};
 }
 
 } // namespace zek::skiffer

@@ -18,9 +18,23 @@ public:
     /// The first bytes that the server has sent.
     const QByteArray& receivedText() const { return m_receivedText; }
 
-    /// Sends "QuitNow" to the user's own server and waits up to 1 s until it is gone and its port free. False when
-    /// none of the user's was running.
-    static bool stopServer();
+    enum class StopOutcome {
+        Stopped,
+        NoneRunning,
+        /// Another user's server holds the port, and was left alone.
+        AnotherUsers,
+        /// Whose server holds the port cannot be known (`net::peerLookupFailure`); it was left alone.
+        CannotTell,
+        /// The user's own server was told, but did not end in time.
+        StillRunning,
+    };
+    /// Sends "QuitNow" to the user's own server and waits up to 5 s until it is gone and its port free.
+    static StopOutcome stopServer();
+    /// A sentence for the user, such as KillSkiffer prints.
+    static QString describe(StopOutcome outcome);
+
+    /// Why the last `open` failed; empty when nothing listened, or when it merely timed out.
+    std::error_code error() const { return m_connection.error(); }
 
 private:
     net::TcpConnection m_connection;

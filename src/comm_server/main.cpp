@@ -3,6 +3,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/prompts.h"
 #include "platform/core/wait.h"
+#include "platform/net/peer_user.h"
 #include "platform/net/tcp_connection.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@ constexpr int majorVersion = 2;
 constexpr int minorVersion = 1;
 /// Descriptors that links to recorders leave free, so that the clients can still be accepted and told why.
 constexpr int descriptorsForClients = 16;
+/// The exit status of a Skiffer that cannot tell its user's programs from others', as KillSkiffer's for that.
+constexpr int cannotTellUsers = 3;
 
 void printBanner()
 {
@@ -34,6 +37,12 @@ int main(int argc, char** argv)
     printBanner();
     raiseProcessPriority(QCoreApplication::applicationPid());
 
+    // It would refuse every client, its user's own among them, and none could stop it.
+    if (const std::error_code failure = net::peerLookupFailure()) {
+        std::fprintf(stderr, "Skiffer: cannot tell its user's programs from other users': %s\n",
+                     failure.message().c_str());
+        return cannotTellUsers;
+    }
     net::TcpConnection::setDescriptorReserve(descriptorsForClients);
     skiffer::cCommand listener;
     if (!listener.isListening()) {

@@ -9,11 +9,15 @@
 #include "console/settings/console_settings.h"
 #include "console/splash_wnd.h"
 #include "console/system_doc.h"
+#include "device_comms/link/comm_base.h"
+#include "device_comms/link/link_errors.h"
 #include "error_handler/bridgedeck_mishap.h"
 #include "platform/core/automation/automation.h"
 #include "platform/core/desktop.h"
 #include "platform/core/locks.h"
+#include "platform/core/prompts.h"
 #include "platform/net/dial_up.h"
+#include "platform/net/peer_user.h"
 #include "platform/net/ports.h"
 
 #include <QApplication>
@@ -23,6 +27,8 @@ namespace zek::bridgedeck {
 namespace {
 constexpr Milliseconds longestHangUp = 10s;
 constexpr Milliseconds longestServerExit = 2s;
+/// How long a new server may take before it listens.
+constexpr Milliseconds longestServerStart = 10s;
 } // namespace
 
 cBridgedeckApp::cBridgedeckApp(std::vector<PlugInTemplate> plugIns) : m_plugIns(std::move(plugIns))
@@ -33,6 +39,7 @@ cBridgedeckApp::cBridgedeckApp(std::vector<PlugInTemplate> plugIns) : m_plugIns(
 
 cBridgedeckApp::~cBridgedeckApp()
 {
+    linkwell::cCommBase::SetServerStarter({});
     // The frames need the document, and their links need the server, until they are gone.
     m_mainWindow.reset();
     m_document.reset();
@@ -65,6 +72,7 @@ void cBridgedeckApp::InitApplication()
 {
     prepareUserSettings();
     restartServer();
+    linkwell::cCommBase::SetServerStarter([this] { return replaceLostServer(); });
 }
 
 bool cBridgedeckApp::InitInstance()
@@ -73,8 +81,8 @@ bool cBridgedeckApp::InitInstance()
     m_mainWindow = std::make_unique<cBridgedeckFrame>(this);
     if (!keelson::cBridgedeckWorksheet::open(std::make_unique<cMainMenuFrame>(), keelson::viewClass<cSelectIEDChild>(),
                                              *m_mainWindow)) {
-        mishap::cBridgedeckMishap(mishap::FrameworkModule, mishap::framework_error::CannotCreateFrame, true, false,
-                                  true);
+        const mishap::cBridgedeckMishap report(mishap::FrameworkModule, mishap::framework_error::CannotCreateFrame,
+                                               true, false, true);
         return false;
     }
     m_mainWindow->show();
@@ -82,16 +90,43 @@ bool cBridgedeckApp::InitInstance()
     return true;
 }
 
-void cBridgedeckApp::restartServer()
+bool cBridgedeckApp::restartServer()
 {
+    // Skiffer would refuse every program of the user's, and nothing could stop it: none is started, and each start
+    // would only leave one more behind.
+    if (const std::error_code failure = net::peerLookupFailure()) {
+        linkwell::reportUnusableServer(failure);
+        return false;
+    }
     skiffer::cCommandPort::stopServer();
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.kill();
+        m_server.waitForFinished();
+    }
     m_server.setStandardInputFile(QProcess::nullDevice());
     m_server.setStandardOutputFile(QProcess::nullDevice());
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_server.start(siblingProgram("Skiffer"), {"-d"});
     // Without a server the console still works offline, and each attempt to connect says what is missing.
-    if (m_server.waitForStarted())
-        raiseProcessPriority(m_server.processId());
+    if (!m_server.waitForStarted())
+        return false;
+    raiseProcessPriority(m_server.processId());
+    return true;
+}
+
+bool cBridgedeckApp::replaceLostServer()
+{
+    const bool listening =
+        restartServer() &&
+        waitUntil([this] { return m_server.state() == QProcess::NotRunning || skiffer::cCommandPort().open(); },
+                  longestServerStart) &&
+        m_server.state() != QProcess::NotRunning;
+    const QString text = listening ? "Skiffer had ended, and a new one was started."
+                                   : "Skiffer had ended, and a new one could not be started.";
+    linkwell::reportText(text, linkwell::Report::Log);
+    if (listening)
+        prompts::inform(text, "Skiffer");
+    return listening;
 }
 
 void cBridgedeckApp::raiseMainWindow()

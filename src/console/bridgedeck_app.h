@@ -30,7 +30,10 @@ public:
 private:
     void InitApplication();
     bool InitInstance();
-    void restartServer();
+    /// False when no server could be started.
+    bool restartServer();
+    /// Starts the user's server again after it was lost, and tells the user; true once it listens.
+    bool replaceLostServer();
     void raiseMainWindow();
     static void HangUpStaleDialUps();
 

@@ -1,7 +1,10 @@
 #include "comm_server/client.h"
+#include "comm_server/command_port.h"
 #include "comm_server/raw_peers.h"
+#include "platform/core/files.h"
 #include "platform/net/dial_up.h"
 #include "platform/net/local_listener.h"
+#include "platform/net/peer_user.h"
 #include "platform/net/socket_address.h"
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
@@ -9,6 +12,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <gmock/gmock.h>
 
@@ -23,6 +27,7 @@ namespace zek::test {
 namespace {
 
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::StartsWith;
 
@@ -149,6 +154,13 @@ TEST_F(Skiffer, AnswersEachCommandLine)
         {"connect;network;127.0.0.2;0;Y", {invalid}},
         {"connect;network;127.0.0.2;-2000;Y", {invalid}},
         {"connect;modem;555;65536;Y", {invalid}},
+        // A port is read whole: none of these reaches port 4821 or 48210.
+        {"connect;network;127.0.0.2;4821O;Y", {invalid}},
+        {"connect;network;127.0.0.2;48210x;Y", {invalid}},
+        {"connect;network;127.0.0.2; 48210;Y", {invalid}},
+        {"connect;network;127.0.0.2;+48210;Y", {invalid}},
+        {"connect;network;127.0.0.2;65536;Y", {invalid}},
+        {"connect;network;127.0.0.2;-1;Y", {invalid}},
         {connectLine("modem", "555\"1", "Y"), {invalid}},
         {connectLine("radio", "1"), {"ERROR;Unknown connection type requested 'radio'"}},
         {connectLine("serial", "1"), {"ERROR;Attempting to connect serial/modem to an existing network connection"}},
@@ -236,11 +248,13 @@ TEST_F(Skiffer, CarriesOutEveryLineOfAClientThatSentManyAndLeftAtOnce)
     for (int line = 1; line < lines; ++line)
         sent += "ssecurity;X;1\n";
     sent += "ssecurity;X;3\n";
-    // A plain socket, closed at once: nothing of it stays to read the replies.
+    // A plain socket, closed as soon as Skiffer has taken it: nothing of it stays to read the replies. One that has
+    // gone before that is nobody's, and is refused.
     const int leaving = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in server = net::socketAddress(INADDR_LOOPBACK, net::skifferPort());
     ASSERT_EQ(::connect(leaving, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
     ASSERT_EQ(::send(leaving, sent.constData(), size_t(sent.size()), 0), sent.size());
+    EXPECT_TRUE(waitUntil([&] { return net::peerSocket(leaving).value_or(net::PeerSocket()).isHeld; }, 10s));
     ::close(leaving);
     EXPECT_TRUE(waitUntil([] { return Client().ask("security;X;3") == "OK"; }, 10s));
 }
@@ -500,12 +514,56 @@ TEST_F(Skiffer, ASecondCopyGivesWayAndKillSkifferEndsTheFirst)
     EXPECT_THAT(second.output.toStdString(), StartsWith("Skiffer v2i1 "));
     EXPECT_TRUE(relays(user));
 
-    EXPECT_EQ(runProgram("KillSkiffer").exitCode, 0);
+    const ProgramResult stopped = runProgram("KillSkiffer");
+    EXPECT_EQ(stopped.exitCode, 0);
+    EXPECT_EQ(stopped.errors, "");
     EXPECT_TRUE(user.waitForEnd());
     skiffer.process().waitForFinished();
     EXPECT_EQ(skiffer.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(skiffer.process().exitCode(), 0);
-    EXPECT_EQ(runProgram("KillSkiffer").exitCode, 0);
+    // A script can tell that there was nothing to stop.
+    const ProgramResult none = runProgram("KillSkiffer");
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.errors.trimmed(),
+              QString("KillSkiffer: No Skiffer of yours is running on port %1.").arg(net::skifferPort()));
+}
+
+TEST_F(Skiffer, IsStoppedOnlyWhenItIsKnownToBeTheUsersOwn)
+{
+    using StopOutcome = skiffer::cCommandPort::StopOutcome;
+    Client user(link());
+    const auto restore = qScopeGuard([] { net::setPeerLookup({}); });
+    net::setPeerLookup(
+        [](int) { return net::PeerSocket{.user = ::geteuid() + 1, .isHeld = true, .isEstablished = true}; });
+    EXPECT_EQ(skiffer::cCommandPort::stopServer(), StopOutcome::AnotherUsers);
+    net::setPeerLookup([](int) { return std::optional<net::PeerSocket>(); });
+    EXPECT_EQ(skiffer::cCommandPort::stopServer(), StopOutcome::CannotTell);
+    net::setPeerLookup({});
+    EXPECT_TRUE(relays(user));
+    EXPECT_EQ(skiffer.process().state(), QProcess::Running);
+}
+
+// As on a kernel built without them, or in a sandbox that closes them.
+TEST_F(Skiffer, WithoutTheKernelsSocketDiagnosticsNoneStartsAndNoneIsStoppedBlindly)
+{
+    Client user(link());
+    const quint16 port = net::skifferPort();
+    sandbox().setEnv("LD_PRELOAD", QFile::encodeName(programFolder() + "/../lib/no_socket_diagnostics.so"));
+    for (int start = 0; start < 3; ++start) {
+        const ProgramResult refused = runProgram("Skiffer");
+        EXPECT_EQ(refused.exitCode, 3);
+        EXPECT_THAT(refused.errors.toStdString(),
+                    HasSubstr("cannot tell its user's programs from other users': the kernel's socket diagnostics "
+                              "(sock_diag and inet_diag) do not say who holds a connection: Protocol not supported"));
+    }
+    const ProgramResult killer = runProgram("KillSkiffer");
+    EXPECT_EQ(killer.exitCode, 3);
+    EXPECT_THAT(killer.errors.toStdString(), HasSubstr("cannot be told, so it was left alone: the kernel's socket"));
+    sandbox().setEnv("LD_PRELOAD", {});
+
+    EXPECT_EQ(net::skifferPort(), port);
+    EXPECT_TRUE(relays(user));
+    EXPECT_EQ(skiffer.process().state(), QProcess::Running);
 }
 
 TEST(SkifferStart, BelievesNoNoteOfAKilledSkiffersPortThatAnotherProgramHasTakenSince)

@@ -1,3 +1,4 @@
+#include "comm_server/command_port.h"
 #include "console/commands.h"
 #include "console/console_fixture.h"
 #include "console/devices/select_ied_child.h"
@@ -140,6 +141,24 @@ TEST_F(Console, ALostLinkIsMadeAgainWhenTheUserSaysYes)
         EXPECT_EQ(document().ReadIED_Identification() != nullptr, again);
         EXPECT_THAT(takeMessages(), ElementsAre("The Connection to the IED was lost, do you wish to reconnect?"));
     }
+}
+
+TEST_F(Console, AReconnectAfterItsServerHasEndedStartsItsOwnAgainAndSaysSo)
+{
+    SimRecorder recorder;
+    defineDevice("North");
+    start();
+    toggleLink();
+    ASSERT_TRUE(document().ReadIED_Identification());
+    openManager("Records");
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    ASSERT_EQ(skiffer::cCommandPort::stopServer(), skiffer::cCommandPort::StopOutcome::Stopped);
+    ASSERT_TRUE(runUntil([] { return sandbox().prompts.answers.empty(); }));
+    EXPECT_TRUE(runUntil([&] { return connectionStatus() == "Connected"; }));
+    EXPECT_TRUE(document().ReadIED_Identification());
+    EXPECT_THAT(takeMessages(), ElementsAre("The Connection to the IED was lost, do you wish to reconnect?",
+                                            "Skiffer had ended, and a new one was started."));
+    EXPECT_TRUE(skiffer::cCommandPort().open());
 }
 
 /// A manager's view with one request, which waits as a transfer does, running the event loop, and then tells the user

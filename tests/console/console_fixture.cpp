@@ -100,12 +100,21 @@ QStringList takeMessages()
     return texts;
 }
 
-void Console::start()
+namespace {
+
+std::vector<PlugInTemplate> dummyPlugIns()
 {
     std::vector<PlugInTemplate> plugIns;
     for (std::size_t kind = 0; kind < keelson::plugInCount; ++kind)
         plugIns.push_back(plugInTemplate<TestFrame, keelson::cDummyView>(PlugIn(kind)));
-    start(plugIns);
+    return plugIns;
+}
+
+} // namespace
+
+void Console::start()
+{
+    start(dummyPlugIns());
 }
 
 void Console::start(std::vector<PlugInTemplate> plugIns)
@@ -114,6 +123,13 @@ void Console::start(std::vector<PlugInTemplate> plugIns)
     app = std::make_unique<cBridgedeckApp>(std::move(plugIns));
     if (!app->start() || !runUntil([] { return skiffer::cCommandPort().open(); }))
         throw std::runtime_error("the console did not start");
+}
+
+bool Console::startWithoutServer()
+{
+    app.reset();
+    app = std::make_unique<cBridgedeckApp>(dummyPlugIns());
+    return app->start();
 }
 
 void Console::openManager(const QString& name)

@@ -62,6 +62,8 @@ protected:
     /// Ends a console that is running first.
     void start();
     void start(std::vector<PlugInTemplate> plugIns);
+    /// Starts it without waiting for its server, as where none can start. False when it did not start.
+    bool startWithoutServer();
 
     cBridgedeckFrame& window() const { return *app->mainWindow(); }
     cSystemDoc& document() const { return *app->document(); }

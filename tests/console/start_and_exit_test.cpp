@@ -6,12 +6,14 @@
 #include "console_framework/core/registry_names.h"
 #include "platform/core/registry/registry.h"
 #include "platform/net/dialler.h"
+#include "platform/net/peer_user.h"
 #include "support/running_skiffer.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace zek::bridgedeck {
@@ -71,6 +73,26 @@ TEST_F(Console, AStartClearsAwayWhatACrashedConsoleLeft)
     EXPECT_TRUE(runUntil([&] { return oldServer.process().state() == QProcess::NotRunning; }));
     EXPECT_FALSE(ours.link()->isUp());
     EXPECT_TRUE(other.link()->isUp());
+}
+
+TEST_F(Console, WhereTheKernelCannotNameAPeersUserItSaysSoOnceAndStartsNoServer)
+{
+    const test::SimRecorder recorder;
+    defineDevice("North");
+    const auto restore = qScopeGuard([] { net::setPeerLookup({}); });
+    net::setPeerLookup([](int) { return std::optional<net::PeerSocket>(); });
+    ASSERT_TRUE(startWithoutServer());
+    EXPECT_THAT(takeMessages(),
+                ElementsAre("Skiffer cannot serve you, and no recorder can be reached: it cannot tell your programs "
+                            "from other users', as the kernel's socket diagnostics (sock_diag and inet_diag) do not "
+                            "say who holds a connection: No such file or directory"));
+    // Each connect only fails.
+    toggleLink();
+    EXPECT_THAT(takeMessages(), ElementsAre("Could not connect to IED North"));
+    EXPECT_EQ(connectionStatus(), "Not Connected");
+
+    net::setPeerLookup({});
+    EXPECT_EQ(skiffer::cCommandPort::stopServer(), skiffer::cCommandPort::StopOutcome::NoneRunning);
 }
 
 TEST_F(Console, OnlyANewUserGetsTheMachinesSettings)

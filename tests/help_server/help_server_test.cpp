@@ -11,11 +11,13 @@
 #include <QImage>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 namespace zek {
@@ -95,11 +97,27 @@ TEST(HelpServer, ShowsTheSuitesManualsInItsOwnWindowAndFollowsTheirLinks)
 
 TEST(HelpServer, SaysSoWhenAManualCannotBeRead)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser reads every file";
-    const QString manual = sandbox().write("locked.md", "# Locked\n");
+    // The superuser reads every file, and so checks this one as another user would, in a folder open to all.
+    const bool asSuperuser = ::geteuid() == 0;
+    const QTemporaryDir open("/tmp/zek-locked-XXXXXX");
+    QFile::setPermissions(open.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const QString manual = asSuperuser ? open.filePath("locked.md") : sandbox().path("locked.md");
+    ASSERT_TRUE(replaceFile(manual, "# Locked\n"));
     QFile::setPermissions(manual, QFile::WriteOwner);
-    EXPECT_EQ(showHelp(manual), -1);
+    // Loaded first: the checkout may be closed to others.
+    const auto server = automation::create("ZOZevor");
+    constexpr int nobody = 65534;
+    if (asSuperuser) {
+        ::setfsgid(nobody);
+        ::setfsuid(nobody);
+    }
+    const auto shown = server->invoke(1, {manual}).result.value<short>();
+    if (asSuperuser) {
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    EXPECT_EQ(shown, -1);
     EXPECT_EQ(manualWindow(), nullptr) << "no empty window stands for it";
     ASSERT_EQ(sandbox().prompts.texts().size(), 1);
     EXPECT_TRUE(

@@ -10,6 +10,7 @@
 #include "device_comms/services/cdr.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "platform/net/peer_user.h"
 #include "platform/net/ports.h"
 
 #include <QDeadlineTimer>
@@ -51,9 +52,23 @@ bool openReporting(cLinkSocket& socket, quint16 port)
     return false;
 }
 
+std::function<bool()>& serverStarter()
+{
+    static std::function<bool()> starter;
+    return starter;
+}
+
 bool openServer(cServerCommandSocket& server)
 {
     if (server.open())
+        return true;
+    // No server could serve this user then, and a new one would not start.
+    if (const std::error_code failure = net::peerLookupFailure()) {
+        reportUnusableServer(failure);
+        return false;
+    }
+    // The user's own has gone; the port may be another user's by now.
+    if (serverStarter() && serverStarter()() && server.open())
         return true;
     reportError(comm_error::SkifferNotFound, Report::LogAndShow);
     return false;
@@ -102,6 +117,11 @@ void awaitReboot()
 }
 
 } // namespace
+
+void cCommBase::SetServerStarter(std::function<bool()> starter)
+{
+    serverStarter() = std::move(starter);
+}
 
 bool cCommBase::s_stopSending = false;
 bool cCommBase::s_linkGivenUp = false;

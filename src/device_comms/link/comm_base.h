@@ -77,6 +77,9 @@ public:
     static bool hasUnansweredHandler();
     /// Ends the exchange that waits for its reply, as the user asks: it fails without counting the link as lost.
     static void CancelExchange();
+    /// Called, in a program that sets one, when a connect finds no Skiffer of the user's: it starts one and tells the
+    /// user, and gives whether one now listens. The connect then tries once more.
+    static void SetServerStarter(std::function<bool()> starter);
 
     /// Asks for the level's password unless this or another user of the link holds it. Gives the level held.
     eSecurityLevel RequestSecurityLevel(eSecurityLevel wanted);

@@ -30,4 +30,14 @@ void reportText(const QString& text, Report how)
     handler.SetErrorString("%s", text);
 }
 
+void reportUnusableServer(const std::error_code& cause)
+{
+    static bool shown = false;
+    reportText("Skiffer cannot serve you, and no recorder can be reached: it cannot tell your programs from other "
+               "users', as " +
+                   QString::fromStdString(cause.message()),
+               shown ? Report::Log : Report::LogAndShow);
+    shown = true;
+}
+
 } // namespace zek::linkwell

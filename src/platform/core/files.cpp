@@ -217,17 +217,42 @@ QString configFolder()
     return created(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/zek");
 }
 
+namespace {
+
+/// Made when missing. False when what is there is not a folder of this user's, or stays open to others.
+bool isPrivateFolder(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path, S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    struct stat status {};
+    if (::lstat(path, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
+        return false;
+    return (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 || ::chmod(path, S_IRWXU) == 0;
+}
+
+} // namespace
+
 QString runtimeFolder()
 {
     // The shared temporary folder is no fallback: another user could prepare a folder of our name there.
-    QString parent = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!QFileInfo(parent).isDir() || QFileInfo(parent).ownerId() != ::geteuid())
-        parent = created(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
-
-    const QString folder = parent + "/zek";
-    if (::mkdir(QFile::encodeName(folder), S_IRWXU) != 0)
-        ::chmod(QFile::encodeName(folder), S_IRWXU);
-    return folder;
+    QStringList parents;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QFileInfo(runtime).isDir() && QFileInfo(runtime).ownerId() == ::geteuid())
+        parents.append(runtime);
+    parents.append(created(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)));
+    for (const QString& parent : parents) {
+        if (const QString folder = parent + "/zek"; isPrivateFolder(folder))
+            return folder;
+    }
+    // A path under which nothing can be made, so that nothing is put where another user could read or replace it.
+    static const bool warned = [&parents] {
+        qWarning("No folder of its own for sockets and locks: %s/zek is another user's or open to others",
+                 qPrintable(parents.back()));
+        return true;
+    }();
+    Q_UNUSED(warned);
+    return "/dev/null/zek";
 }
 
 } // namespace zek

@@ -67,7 +67,9 @@ QString documentsFolder();
 QString programFolder();
 /// The suite's folder under XDG_CONFIG_HOME, created when missing.
 QString configFolder();
-/// A folder that only this user can enter, for sockets and locks.
+/// A folder that only this user can enter, for sockets and locks: "zek" in XDG_RUNTIME_DIR, else in the cache folder.
+/// One that is another user's, no folder, or open to others and cannot be closed is passed over; when neither will
+/// do, a path under which nothing can be made.
 QString runtimeFolder();
 
 } // namespace zek

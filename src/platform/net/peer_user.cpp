@@ -1,13 +1,19 @@
 #include "platform/net/peer_user.h"
 
+#include "platform/net/socket_address.h"
+
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <utility>
 
 namespace zek::net {
@@ -30,10 +36,16 @@ struct DiagRequest {
     inet_diag_req_v2 request;
 };
 
-} // namespace
-
-std::optional<PeerSocket> peerSocket(int descriptor)
+PeerLookup& lookupInPlaceOfKernel()
 {
+    static PeerLookup lookup;
+    return lookup;
+}
+
+/// Sets `failure` to the system's error number when the kernel could not be asked, or answered with an error.
+std::optional<PeerSocket> askKernel(int descriptor, int& failure)
+{
+    failure = 0;
     sockaddr_in local{};
     sockaddr_in remote{};
     socklen_t size = sizeof local;
@@ -44,8 +56,10 @@ std::optional<PeerSocket> peerSocket(int descriptor)
         return std::nullopt;
 
     const Descriptor diag(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
-    if (diag.number < 0)
+    if (diag.number < 0) {
+        failure = errno;
         return std::nullopt;
+    }
     // The peer's socket is the one whose own end is our remote end.
     DiagRequest message{};
     message.header.nlmsg_len = sizeof message;
@@ -63,28 +77,106 @@ std::optional<PeerSocket> peerSocket(int descriptor)
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
     if (::sendto(diag.number, &message, sizeof message, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel) !=
-        ssize_t(sizeof message))
+        ssize_t(sizeof message)) {
+        failure = errno;
         return std::nullopt;
+    }
 
     alignas(nlmsghdr) std::array<char, 8192> answer;
     ssize_t length = ::recv(diag.number, answer.data(), answer.size(), 0);
+    if (length < 0)
+        failure = errno;
     for (auto* header = reinterpret_cast<nlmsghdr*>(answer.data()); length > 0 && NLMSG_OK(header, length);
          header = NLMSG_NEXT(header, length)) {
+        if (header->nlmsg_type == NLMSG_ERROR) {
+            const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(header));
+            failure = -error->error;
+            return std::nullopt;
+        }
         if (header->nlmsg_type != SOCK_DIAG_BY_FAMILY)
             return std::nullopt;
         const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
-        // A lookup may fall back on a listener of that port, which is not the peer.
-        if (found->id.idiag_sport == remote.sin_port && found->id.idiag_dport == local.sin_port &&
-            found->id.idiag_dst[0] == local.sin_addr.s_addr)
-            return PeerSocket{found->idiag_uid, found->idiag_inode != 0};
+        // A lookup may fall back on a listener of that port, or answer for a socket of other addresses, neither of
+        // which is the peer.
+        if (found->id.idiag_sport != remote.sin_port || found->id.idiag_dport != local.sin_port ||
+            found->id.idiag_src[0] != remote.sin_addr.s_addr || found->id.idiag_dst[0] != local.sin_addr.s_addr)
+            return std::nullopt;
+        const bool stoppedSending = found->idiag_state == TCP_FIN_WAIT1 || found->idiag_state == TCP_FIN_WAIT2;
+        return PeerSocket{.user = found->idiag_uid,
+                          .isHeld = found->idiag_inode != 0,
+                          .isEstablished = found->idiag_state == TCP_ESTABLISHED,
+                          .hasStoppedSending = stoppedSending};
     }
     return std::nullopt;
+}
+
+/// Whether the kernel, or what answers in its place, names the peer of a connection that this process makes to itself.
+std::error_code probeLookup()
+{
+    const auto failed = [](int number) { return std::error_code(number, peerLookupCategory()); };
+    const Descriptor listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address = socketAddress(INADDR_LOOPBACK, 0);
+    socklen_t size = sizeof address;
+    if (listener.number < 0 || ::bind(listener.number, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(listener.number, 1) != 0 ||
+        ::getsockname(listener.number, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return {};
+    const Descriptor client(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (client.number < 0 || ::connect(client.number, reinterpret_cast<const sockaddr*>(&address), size) != 0)
+        return {};
+    int failure = 0;
+    if (lookupInPlaceOfKernel() ? bool(lookupInPlaceOfKernel()(client.number))
+                                : bool(askKernel(client.number, failure)))
+        return {};
+    return failed(failure != 0 ? failure : ENOENT);
+}
+
+class PeerLookupCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "peer look-up"; }
+    std::string message(int condition) const override
+    {
+        return "the kernel's socket diagnostics (sock_diag and inet_diag) do not say who holds a connection: " +
+               std::string(std::strerror(condition));
+    }
+};
+
+} // namespace
+
+const std::error_category& peerLookupCategory()
+{
+    static const PeerLookupCategory category;
+    return category;
+}
+
+std::optional<PeerSocket> peerSocket(int descriptor)
+{
+    if (lookupInPlaceOfKernel())
+        return lookupInPlaceOfKernel()(descriptor);
+    int failure = 0;
+    return askKernel(descriptor, failure);
 }
 
 bool isOwnUsersPeer(int descriptor)
 {
     const auto peer = peerSocket(descriptor);
-    return peer && peer->user == ::geteuid();
+    if (!peer || peer->user != ::geteuid())
+        return false;
+    // One that has stopped sending counts only while a process holds it: once none does, nobody's user is known.
+    return peer->isEstablished || (peer->hasStoppedSending && peer->isHeld);
+}
+
+std::error_code peerLookupFailure()
+{
+    if (lookupInPlaceOfKernel())
+        return probeLookup();
+    static const std::error_code failure = probeLookup();
+    return failure;
+}
+
+void setPeerLookup(PeerLookup lookup)
+{
+    lookupInPlaceOfKernel() = std::move(lookup);
 }
 
 } // namespace zek::net

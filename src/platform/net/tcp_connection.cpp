@@ -129,7 +129,8 @@ bool TcpConnection::openOwnAndWait(quint16 port, Milliseconds timeout)
     if (!openAndWait(loopback, port, timeout) || isOwnUsersPeer(m_descriptor))
         return isConnected();
     reset();
-    m_error = std::make_error_code(std::errc::permission_denied);
+    const std::error_code unknowable = peerLookupFailure();
+    m_error = unknowable ? unknowable : std::make_error_code(std::errc::permission_denied);
     return false;
 }
 

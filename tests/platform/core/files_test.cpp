@@ -57,6 +57,44 @@ TEST(Files, Names)
     }
 }
 
+TEST(Files, TheRuntimeFolderIsNoneThatAnotherUserCouldReachOrReplace)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/zek";
+    const QString fallback = qEnvironmentVariable("XDG_CACHE_HOME") + "/zek";
+    const auto privateOnly =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    const auto openToAll = privateOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                           QFile::WriteOther | QFile::ExeOther;
+
+    // Open to others, it is closed.
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, openToAll);
+    EXPECT_EQ(runtimeFolder(), runtime);
+    EXPECT_EQ(QFile::permissions(runtime), privateOnly);
+
+    // A link is no folder of the user's, wherever it leads, and what it leads to is left as it is.
+    const QString elsewhere = sandbox().path("elsewhere");
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    QFile::setPermissions(elsewhere, openToAll);
+    ASSERT_TRUE(QDir(runtime).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere, runtime));
+    EXPECT_EQ(runtimeFolder(), fallback);
+    EXPECT_EQ(QFile::permissions(elsewhere), openToAll);
+
+    if (isAdministrator()) {
+        ASSERT_TRUE(QFile::remove(runtime));
+        ASSERT_TRUE(QDir().mkdir(runtime));
+        ASSERT_EQ(test::runProgram("/usr/bin/chown", {"65534", runtime}).exitCode, 0);
+        EXPECT_EQ(runtimeFolder(), fallback);
+    }
+
+    // Where neither will do, nothing can be made in it.
+    ASSERT_TRUE(QDir(fallback).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere, fallback));
+    EXPECT_FALSE(QDir().mkpath(runtimeFolder()));
+    EXPECT_FALSE(QFileInfo::exists(elsewhere + "/zek"));
+}
+
 TEST(Desktop, APathIsOneArgumentWhateverItHolds)
 {
     const QString path = sandbox().write("a b;$(c).txt", "");

@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QScopeGuard>
+
 #include <array>
 #include <memory>
 
@@ -30,6 +32,7 @@ public:
     ~RawPeer() { ::close(m_descriptor); }
 
     void stopSending() { ::shutdown(m_descriptor, SHUT_WR); }
+    int descriptor() const { return m_descriptor; }
 
     /// Takes what has arrived, without waiting. True once the other side has closed.
     bool readAvailable(QByteArray& into)
@@ -116,6 +119,73 @@ TEST(TcpConnection, KnowsThatItsPeerIsOfThisUserAndWhetherItOnlyStoppedSending)
     EXPECT_TRUE(waitUntil([&] { return server->peerHasLeft(); }, 10s));
     EXPECT_FALSE(ended);
     EXPECT_FALSE(peerSocket(-1));
+}
+
+/// Counts the connections that it takes, and closes them.
+struct CountingListener {
+    CountingListener()
+    {
+        listener.listen(0);
+        QObject::connect(&listener, &LocalListener::accepted, [this](int descriptor) {
+            ++accepted;
+            ::close(descriptor);
+        });
+    }
+
+    LocalListener listener;
+    int accepted = 0;
+};
+
+TEST(TcpConnection, APeerThatLeftBeforeItWasAcceptedIsNobodysAndIsRefused)
+{
+    CountingListener counter;
+    // Its socket is no process's by the time of the accept: the kernel names root as its user.
+    {
+        const RawPeer leaving(counter.listener.port());
+        ::send(leaving.descriptor(), "QuitNow\n", 8, MSG_NOSIGNAL);
+    }
+    zek::pause(100ms);
+    counter.listener.acceptPending();
+    EXPECT_EQ(counter.accepted, 0);
+
+    const RawPeer staying(counter.listener.port());
+    EXPECT_TRUE(waitUntil([&] { return counter.accepted == 1; }, 10s));
+}
+
+TEST(TcpConnection, TakesOnlyAPeerThatTheLookUpNamesAsHeldByThisUser)
+{
+    struct Case {
+        const char* what;
+        std::optional<PeerSocket> peer;
+        bool isOwn;
+    };
+    const std::uint32_t me = ::geteuid();
+    const Case cases[] = {
+        {"this user's", PeerSocket{.user = me, .isHeld = true, .isEstablished = true}, true},
+        {"not yet accepted", PeerSocket{.user = me, .isEstablished = true}, true},
+        {"another user's", PeerSocket{.user = me + 1, .isHeld = true, .isEstablished = true}, false},
+        {"only stopped sending", PeerSocket{.user = me, .isHeld = true, .hasStoppedSending = true}, true},
+        {"stopped sending and gone", PeerSocket{.user = me, .hasStoppedSending = true}, false},
+        {"closed and gone", PeerSocket{.user = me}, false},
+        {"unknown to the kernel", std::nullopt, false},
+    };
+    const auto restore = qScopeGuard([] { setPeerLookup({}); });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        setPeerLookup([&each](int) { return each.peer; });
+        CountingListener counter;
+        TcpConnection client;
+        EXPECT_EQ(client.openOwnAndWait(counter.listener.port(), 10s), each.isOwn);
+        const RawPeer other(counter.listener.port());
+        zek::pause(100ms);
+        counter.listener.acceptPending();
+        EXPECT_EQ(counter.accepted, each.isOwn ? 2 : 0);
+        if (!each.isOwn) {
+            // The look-up that found no socket at all is told from one that named another's.
+            EXPECT_EQ(client.error().category() == peerLookupCategory(), !each.peer);
+            EXPECT_EQ(client.error() == std::errc::permission_denied, each.peer.has_value());
+        }
+    }
 }
 
 } // namespace
