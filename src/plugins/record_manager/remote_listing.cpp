@@ -68,8 +68,7 @@ RemoteListing listRemoteRecords(RecordTree& tree, linkwell::cIEDrecord& service,
     listing.answered = true;
     // A list that the user cut short says how far it got, lest a record left out be taken for one that is not there.
     if (progress.isCancelled() && listed < expected)
-        tree.showMessage(
-            QString("Listing cancelled: %1 of %2 records on the IED are listed").arg(listed).arg(expected));
+        tree.showMessage(QString("Cancelled: %1 of %2 records listed").arg(listed).arg(expected));
     return listing;
 }
 

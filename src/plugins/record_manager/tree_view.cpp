@@ -309,19 +309,20 @@ void cRcdMgrLHSView::FillTreeCtrl()
     const std::optional<int> localCount = polling ? std::nullopt : filterCount;
 
     m_tree->beginListing(definition.name);
-    StorageInfo storage;
+    std::optional<RemoteListing> listing;
     if (const auto service = m_link.get(); isConnected()) {
         if (m_unitPrefix.isEmpty())
             m_unitPrefix = readUnitPrefix(definition.name);
-        const RemoteListing listing = listRemoteRecords(*m_tree, *service, count, m_unitPrefix);
-        storage = listing.storage;
-        tellUnconfirmedDelete(listing);
+        listing = listRemoteRecords(*m_tree, *service, count, m_unitPrefix);
     } else {
         m_tree->showMessage("Not connected to IED");
     }
     listLocalFiles(*m_tree, newestRecordFiles(definition, localCount));
     m_tree->endListing();
-    showStorage(storage);
+    showStorage(listing ? listing->storage : StorageInfo());
+    // Over the list as it now stands.
+    if (listing)
+        tellUnconfirmedDelete(*listing);
 }
 
 void cRcdMgrLHSView::tellUnconfirmedDelete(const RemoteListing& listing)
@@ -344,7 +345,6 @@ void cRcdMgrLHSView::tellUnconfirmedDelete(const RemoteListing& listing)
     const auto& entries = m_tree->list().entries();
     const auto found = linkwell::readBack(deleted->keys, [&entries](const cRcdTime& key) {
         return std::ranges::any_of(entries, [&key](const cRcdMgrFile* entry) {
-            // Entries that this listing did not find stay in the model until it ends.
             return entry->isRemote() && entry->listed && cRcdTime::Compare(key, entry->GetKey()) == 0;
         });
     });

@@ -82,7 +82,7 @@ TEST_F(RecordManager, AllRecordsListsEveryRecordPastTenThousandAndACancelSaysHow
     control<QComboBox>("filter").setCurrentText("All Records");
     EXPECT_EQ(remoteCount(), held);
     EXPECT_EQ(label("recordCount"), "10050");
-    EXPECT_NE(rows("Records from Bay 4").value(0), "Listing cancelled: 10000 of 10050 records on the IED are listed");
+    EXPECT_FALSE(rows("Records from Bay 4").value(0).startsWith("Cancelled"));
 
     // The user cancels once half the records are listed.
     QTimer user;
@@ -100,8 +100,7 @@ TEST_F(RecordManager, AllRecordsListsEveryRecordPastTenThousandAndACancelSaysHow
     const qsizetype listed = remoteCount();
     EXPECT_GE(listed, held / 2);
     EXPECT_LT(listed, held);
-    EXPECT_EQ(rows("Records from Bay 4").value(0),
-              QString("Listing cancelled: %1 of %2 records on the IED are listed").arg(listed).arg(held));
+    EXPECT_EQ(rows("Records from Bay 4").value(0), QString("Cancelled: %1 of %2 records listed").arg(listed).arg(held));
 
     control<QComboBox>("filter").setCurrentText("Latest 25 Records");
     click("autopoll");
