@@ -13,6 +13,7 @@
 #include "platform/core/wait.h"
 #include "platform/net/routes.h"
 #include "support/running_skiffer.h"
+#include "support/waiting_user.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -393,6 +394,41 @@ TEST_F(Console, ThePaneSaysConnectingUntilTheRecorderAnswersAndNotConnectedOnceT
     recorder.resume();
     EXPECT_THAT(underBoxes, ElementsAre("Not Connected"));
     EXPECT_EQ(connectionStatus(), "Not Connected");
+}
+
+// The identification that a connect asks for last keeps the user waiting on a silent recorder: the window counts it,
+// its Cancel ends the connect with the link not taken for lost, and the pane says "Connecting..." meanwhile.
+TEST_F(Console, TheIdentificationOfAConnectIsCountedWithACancelWhileThePaneSaysConnecting)
+{
+    sandbox().speedUpClock(20);
+    SimRecorder recorder;
+    defineDevice("North");
+    start();
+    QStringList panesWhileCounted;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (shown->isVisible() && shown->windowTitle() == "Connecting to North")
+                panesWhileCounted << connectionStatus();
+        }
+    });
+    watch.start(5);
+    const int unansweredBefore = linkwell::cCommBase::UnansweredCount();
+
+    recorder.planFault("CNFGGVER", ReplyFault::Hang);
+    test::WaitingUser user("Connecting to North", "Waiting for the IED to answer, 4 s");
+    toggleLink();
+    user.stop();
+    recorder.resume();
+    EXPECT_TRUE(user.seen.contains("Getting IED Identification\n\nWaiting for the IED to answer, 4 s"))
+        << user.seen.join('|').toStdString();
+    EXPECT_THAT(panesWhileCounted, testing::AllOf(testing::Not(IsEmpty()), testing::Each(QString("Connecting..."))));
+    EXPECT_EQ(connectionStatus(), "Not Connected");
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unansweredBefore) << "a cancel is no lost link";
+    EXPECT_THAT(takeMessages(), IsEmpty());
+
+    toggleLink();
+    EXPECT_EQ(connectionStatus(), "Connected");
 }
 
 TEST_F(Console, ARebootEndsTheLink)

@@ -5,6 +5,7 @@
 #include "console/links/cooperative_group.h"
 #include "console/settings/console_settings.h"
 #include "console/system_doc.h"
+#include "device_comms/link/answer_wait.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 
@@ -55,9 +56,20 @@ bool DeviceLink::establish(cIEDDef& device, const cIEDDef& path, const LinkDispl
 
     sIED_Identification identification;
     const int unansweredBefore = linkwell::cCommBase::UnansweredCount();
-    if (m_connection->GetIED_Identification(identification) != linkwell::result::Ok) {
+    linkwell::Result identified = linkwell::result::Ok;
+    bool cancelled = false;
+    {
+        // A silent recorder keeps the connect waiting for as long as a request may take: the window counts it, and
+        // its Cancel gives the connect up. Nothing was asked to change, so nothing is in doubt.
+        linkwell::cAnswerWait wait(display.parent, format("Connecting to %s", device.name),
+                                   "Getting IED Identification", linkwell::cAnswerWait::Shown::OnceNoticed);
+        identified = m_connection->GetIED_Identification(identification);
+        cancelled = identified != linkwell::result::Ok && wait.isCancelled();
+        wait.end();
+    }
+    if (identified != linkwell::result::Ok) {
         // Skiffer reached the recorder's port, but the recorder itself is silent.
-        if (linkwell::cCommBase::UnansweredCount() != unansweredBefore)
+        if (!cancelled && linkwell::cCommBase::UnansweredCount() != unansweredBefore)
             prompts::warn(format("Could not connect to IED %s\n\nThe IED did not answer.", device.name));
         return false;
     }

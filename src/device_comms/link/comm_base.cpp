@@ -125,7 +125,8 @@ void cCommBase::SetServerStarter(std::function<bool()> starter)
 
 bool cCommBase::s_stopSending = false;
 bool cCommBase::s_linkGivenUp = false;
-bool cCommBase::s_exchangeCancelled = false;
+std::uint64_t cCommBase::s_exchangesBegun = 0;
+std::uint64_t cCommBase::s_lastCancelledExchange = 0;
 int cCommBase::s_cancelledLogIns = 0;
 
 cCommBase::cCommBase(const QString& deviceName, const QString& moduleName)
@@ -148,8 +149,6 @@ bool cCommBase::Connect(eConnectMode mode, QLabel* statusPane, const QString& ad
 {
     statusLabel = statusPane;
     m_lastServerError.clear();
-    // A Cancel of an exchange on an earlier link does not end this one's login.
-    s_exchangeCancelled = false;
     m_connected = makeLink(mode, address, dialog);
     // After the link is made: the end of the old one may be told while it is made.
     if (m_connected)
@@ -245,15 +244,12 @@ bool cCommBase::CheckConnect()
         return true;
 
     m_connected = openDataConnection(*reply, true);
-    // A Cancel of an earlier wait, here or by another service, does not end this login at once.
-    s_exchangeCancelled = false;
     if (m_connected && logIn(LogInWait::Shown))
         return true;
     m_connected = false;
     closeDataConnection();
     if (m_logInCancelled) {
         // Given up by the user: the link is not lost, and the next request of any service starts afresh.
-        s_exchangeCancelled = false;
         ++s_cancelledLogIns;
         reportText("Cancelled at user request", Report::Log);
         return false;

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -207,8 +208,10 @@ private:
     static bool s_stopSending;
     /// Set by `giveUpLink`.
     static bool s_linkGivenUp;
-    /// Set by `CancelExchange` until the next exchange begins.
-    static bool s_exchangeCancelled;
+    /// Every wait for a reply has a number, counted up as each begins; `CancelExchange` ends those that run, which
+    /// are numbered up to the one it notes here. One that begins later is not ended, so nothing has to clear it.
+    static std::uint64_t s_exchangesBegun;
+    static std::uint64_t s_lastCancelledExchange;
     static int s_cancelledLogIns;
 };
 

@@ -36,7 +36,7 @@ bool cCommBase::hasUnansweredHandler()
 
 void cCommBase::CancelExchange()
 {
-    s_exchangeCancelled = true;
+    s_lastCancelledExchange = s_exchangesBegun;
 }
 
 int cCommBase::UnansweredCount()
@@ -93,7 +93,11 @@ bool cCommBase::Send(const sICMessage& message, AccessCheck access)
 std::optional<QByteArray> cCommBase::Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input,
                                              Milliseconds held, const std::function<bool()>& cancelled)
 {
-    const auto gaveUp = [&cancelled] { return s_exchangeCancelled || (cancelled && cancelled()); };
+    // A Cancel made before this wait began, for an earlier request or login, does not end it.
+    const std::uint64_t number = ++s_exchangesBegun;
+    const auto gaveUp = [&cancelled, number] {
+        return number <= s_lastCancelledExchange || (cancelled && cancelled());
+    };
     const auto stopped = [&gaveUp] { return s_stopSending || gaveUp(); };
     held = std::min(held, Milliseconds(exchange.timeout));
     auto frame = held > 0ms ? socket.takeFrame(held, UserInput::Hold, stopped) : std::nullopt;
@@ -136,8 +140,6 @@ Result cCommBase::converse(const QByteArray& request, QByteArray& reply, const s
     if (cAnswerWait::isAnyCancelled())
         return result::Cancelled;
 
-    // A Cancel ends the exchange that it was meant for, not the login of the next one.
-    s_exchangeCancelled = false;
     if (const auto stale = m_socket; stale && stale->needsReopening() && !s_stopSending) {
         if (!stale->reopen() || !logIn())
             return cAnswerWait::isAnyCancelled() ? result::Cancelled : result::ReceiveFailed;

@@ -73,6 +73,8 @@ struct RemovalReadBack {
     std::vector<Item> held;
 
     bool carriedOut() const { return held.empty(); }
+    /// Some of it was removed, and some not.
+    bool carriedOutInPart() const { return !gone.empty() && !held.empty(); }
     std::size_t asked() const { return gone.size() + held.size(); }
 };
 
@@ -86,14 +88,26 @@ RemovalReadBack<std::ranges::range_value_t<Items>> readBack(const Items& asked, 
     return found;
 }
 
+/// How much of a change that the recorder did not confirm it was found to have carried out.
+enum class Outcome { CarriedOut, CarriedOutInPart, NotCarriedOut };
+
+template <typename Item>
+Outcome outcomeOf(const RemovalReadBack<Item>& found)
+{
+    if (found.carriedOut())
+        return Outcome::CarriedOut;
+    return found.carriedOutInPart() ? Outcome::CarriedOutInPart : Outcome::NotCarriedOut;
+}
+
 /// The user's words for it: "The delete that the IED did not confirm before the link was lost was carried out: "
 /// followed by `detail`; `cancelled`, when the user cancelled the wait and the link stayed.
-inline QString unconfirmedOutcome(const QString& removal, bool carriedOut, const QString& detail,
+inline QString unconfirmedOutcome(const QString& removal, Outcome outcome, const QString& detail,
                                   bool cancelled = false)
 {
+    constexpr const char* headings[] = {"carried out", "carried out in part", "not carried out"};
     return QString("The %1 that the IED did not confirm before %2 was %3: %4")
         .arg(removal, cancelled ? "the wait for it was cancelled" : "the link was lost",
-             carriedOut ? "carried out" : "not carried out", detail);
+             headings[static_cast<int>(outcome)], detail);
 }
 
 } // namespace zek::linkwell

@@ -1,6 +1,5 @@
 #include "device_comms/services/ied_event.h"
 
-#include "console_framework/ui/dialogs/delay_dlg.h"
 #include "device_comms/link/block_exchange.h"
 
 namespace zek::linkwell {
@@ -18,7 +17,6 @@ Result cIEDevent::DeleteAllEvents()
 {
     if (!IsConnected())
         return result::NotConnected;
-    const keelson::cDelayDlg wait("Please Wait", "Erasing events from IED");
     QByteArray reply;
     return GetResponseFromIED({}, reply, pbEraseEvents);
 }

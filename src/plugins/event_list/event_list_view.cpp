@@ -25,6 +25,8 @@ namespace {
 /// The events shown when an erase went unanswered.
 struct UnconfirmedErase {
     QStringList events;
+    /// The user cancelled the wait for it, and the link stayed.
+    bool cancelled = false;
 };
 
 } // namespace
@@ -143,14 +145,16 @@ void cEventListView::tellUnconfirmedErase()
     const auto found = linkwell::readBack(erase->events, [&now](const QString& event) { return now.contains(event); });
     if (found.carriedOut())
         prompts::show(
-            {.text = linkwell::unconfirmedOutcome("erase", true, "the IED no longer holds the erased events."),
+            {.text = linkwell::unconfirmedOutcome("erase", linkwell::Outcome::CarriedOut,
+                                                  "the IED no longer holds the erased events.", erase->cancelled),
              .icon = prompts::Icon::Information});
     else
-        prompts::warn(linkwell::unconfirmedOutcome("erase", false,
+        prompts::warn(linkwell::unconfirmedOutcome("erase", linkwell::outcomeOf(found),
                                                    QString("the IED still holds %1 of the %2 events that were to be "
                                                            "erased.")
                                                        .arg(found.held.size())
-                                                       .arg(found.asked())));
+                                                       .arg(found.asked()),
+                                                   erase->cancelled));
 }
 
 void cEventListView::EventListErase()
@@ -186,17 +190,29 @@ void cEventListView::EventListErase()
         return;
     }
     const linkwell::UnansweredWatch watch;
-    const linkwell::Result erased = service->DeleteAllEvents();
+    linkwell::Result erased = linkwell::result::Ok;
+    bool cancelled = false;
+    {
+        // A recorder that is slow to confirm keeps the user waiting: the window counts it, and its Cancel ends it.
+        linkwell::cAnswerWait wait(window(), "Please Wait", "Erasing events from IED",
+                                   linkwell::cAnswerWait::Shown::OnceNoticed);
+        erased = service->DeleteAllEvents();
+        cancelled = erased != linkwell::result::Ok && wait.isCancelled();
+        wait.end();
+    }
     if (isDestroyed())
         return;
     // The path on a line of its own, where it does not break.
     const QString keptIn = "\n\nThe list shown is kept in:\n" + keptPath;
     if (erased == linkwell::result::Ok)
         prompts::show({.text = "The events were erased from the IED." + keptIn, .icon = prompts::Icon::Information});
-    else if (watch.seen()) {
-        linkwell::UnconfirmedChanges<UnconfirmedErase>::keep(GetDocument()->GetcIEDDef(), {m_model.events()});
-        prompts::warn("The IED stopped answering before it confirmed the erase: it may or may not have erased its "
-                      "events. The list says which once it is fetched again." +
+    else if (watch.seen() || cancelled) {
+        // Read back by the next fetch: Refresh once the link serves, or the next connect.
+        linkwell::UnconfirmedChanges<UnconfirmedErase>::keep(GetDocument()->GetcIEDDef(),
+                                                             {m_model.events(), cancelled});
+        prompts::warn(QString(cancelled ? "The wait for the IED to confirm the erase was cancelled"
+                                        : "The IED stopped answering before it confirmed the erase") +
+                      ": it may or may not have erased its events. The list says which once it is fetched again." +
                       keptIn);
     } else
         prompts::error("The IED did not erase its events." + keptIn);

@@ -103,6 +103,8 @@ void RecordTree::showMessage(const QString& text)
 {
     delete m_message;
     m_message = new QTreeWidgetItem({text});
+    // Whole, where a narrow tree cuts it short.
+    m_message->setToolTip(0, text);
     m_message->setIcon(0, suiteIcon("record-notice"));
     m_root->insertChild(0, m_message);
 }

@@ -34,4 +34,9 @@ void showUnconfirmed(const QString& text)
     prompts::warn(text, recordManagerCaption);
 }
 
+void showConfirmed(const QString& text)
+{
+    prompts::show({.text = text, .caption = recordManagerCaption, .icon = prompts::Icon::Information});
+}
+
 } // namespace zek::stackroom

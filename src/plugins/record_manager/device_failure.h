@@ -11,5 +11,7 @@ namespace zek::stackroom {
 void showDeviceFailure(const QString& what, linkwell::Result failure);
 /// A request that got no answer, which the recorder may have carried out all the same.
 void showUnconfirmed(const QString& text);
+/// A read-back that found such a request carried out.
+void showConfirmed(const QString& text);
 
 } // namespace zek::stackroom

@@ -6,6 +6,8 @@
 #include "plugins/record_list/local_records.h"
 #include "plugins/record_list/record_tree.h"
 
+#include <limits>
+
 namespace zek::stackroom {
 
 namespace {
@@ -13,7 +15,6 @@ namespace {
 namespace result = linkwell::result;
 
 constexpr int pageSize = 50;
-constexpr int longestListing = 10'000;
 
 bool isPage(linkwell::Result outcome)
 {
@@ -27,33 +28,48 @@ StorageInfo storageOf(const linkwell::RecordPage& firstPage)
 
 } // namespace
 
-StorageInfo listRemoteRecords(RecordTree& tree, linkwell::cIEDrecord& service, std::optional<int> count,
-                              const QString& unitPrefix)
+bool RemoteListing::covers(const linkwell::sRcdIdentifier& id) const
 {
-    const int limit = count.value_or(longestListing);
-    keelson::cProgressDlg progress(tree.window(), recordManagerCaption, "Reading Records on IED", limit);
-    StorageInfo storage;
-    linkwell::sRcdIdentifier last;
-    linkwell::Result outcome = result::Ok;
+    // The recorder lists its records newest first.
+    return answered && (reachedEnd || id >= oldestListed);
+}
 
-    for (int listed = 0; outcome == result::Ok && listed < limit && !progress.isCancelled();) {
+RemoteListing listRemoteRecords(RecordTree& tree, linkwell::cIEDrecord& service, std::optional<int> count,
+                                const QString& unitPrefix)
+{
+    // Every record, when no count is given, however many the recorder holds.
+    const int limit = count.value_or(std::numeric_limits<int>::max());
+    keelson::cProgressDlg progress(tree.window(), recordManagerCaption, "Reading Records on IED",
+                                   count.value_or(pageSize));
+    RemoteListing listing;
+    linkwell::Result outcome = result::Ok;
+    int listed = 0;
+    int expected = 0;
+
+    while (outcome == result::Ok && listed < limit && !progress.isCancelled()) {
         linkwell::RecordPage page;
-        outcome = service.GetNext(last, std::min(pageSize, limit - listed), page);
+        outcome = service.GetNext(listing.oldestListed, std::min(pageSize, limit - listed), page);
         if (!isPage(outcome)) {
             tree.showMessage("Unable to get remote record names");
-            break;
+            return listing;
         }
         if (listed == 0)
-            storage = storageOf(page);
+            listing.storage = storageOf(page);
         for (const linkwell::sRcdIdentifier& id : page.ids) {
             tree.addRemote({id}, unitPrefix);
-            last = id;
+            listing.oldestListed = id;
             ++listed;
         }
-        progress.SetRange(std::min(listed + page.remaining, limit));
+        listing.reachedEnd = outcome == result::NoMoreFiles || page.remaining == 0;
+        expected = std::min(listed + page.remaining, limit);
+        progress.SetRange(expected);
         progress.SetProgress(listed);
     }
-    return storage;
+    listing.answered = true;
+    // A list that the user cut short says how far it got, lest a record left out be taken for one that is not there.
+    if (progress.isCancelled() && listed < expected)
+        tree.showMessage(QString("Cancelled: %1 of %2 records listed").arg(listed).arg(expected));
+    return listing;
 }
 
 StorageInfo readStorageInfo(linkwell::cIEDrecord& service)

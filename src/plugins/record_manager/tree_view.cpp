@@ -7,6 +7,7 @@
 #include "plugins/record_manager/command_bar.h"
 #include "plugins/record_manager/device_failure.h"
 #include "plugins/record_manager/record_frame.h"
+#include "plugins/record_manager/remote_listing.h"
 #include "plugins/record_manager/view_settings.h"
 
 #include <QCheckBox>
@@ -300,45 +301,64 @@ void cRcdMgrLHSView::FillTreeCtrl()
         return;
     const Busy busy(*this);
     const keelson::cIEDDef definition = device();
-    // Polling must see every record, or the older ones would never be fetched.
-    const std::optional<int> count =
-        m_autopoll->isChecked() ? std::nullopt : recordFilters.at(std::size_t(m_filter->currentIndex())).count;
+    // The filter's count, or every record. Polling must see more than a short filter shows, or the older ones would
+    // never be fetched; every local file is listed while it runs.
+    const std::optional<int> filterCount = recordFilters.at(std::size_t(m_filter->currentIndex())).count;
+    const bool polling = m_autopoll->isChecked();
+    const std::optional<int> count = polling && filterCount ? std::optional(longestPolledListing) : filterCount;
+    const std::optional<int> localCount = polling ? std::nullopt : filterCount;
 
     m_tree->beginListing(definition.name);
-    StorageInfo storage;
+    std::optional<RemoteListing> listing;
     if (const auto service = m_link.get(); isConnected()) {
         if (m_unitPrefix.isEmpty())
             m_unitPrefix = readUnitPrefix(definition.name);
-        storage = listRemoteRecords(*m_tree, *service, count, m_unitPrefix);
-        tellUnconfirmedDelete();
+        listing = listRemoteRecords(*m_tree, *service, count, m_unitPrefix);
     } else {
         m_tree->showMessage("Not connected to IED");
     }
-    listLocalFiles(*m_tree, newestRecordFiles(definition, count));
+    listLocalFiles(*m_tree, newestRecordFiles(definition, localCount));
     m_tree->endListing();
-    showStorage(storage);
+    showStorage(listing ? listing->storage : StorageInfo());
+    // Over the list as it now stands.
+    if (listing)
+        tellUnconfirmedDelete(*listing);
 }
 
-void cRcdMgrLHSView::tellUnconfirmedDelete()
+void cRcdMgrLHSView::tellUnconfirmedDelete(const RemoteListing& listing)
 {
-    const std::optional<UnconfirmedDelete> deleted = linkwell::UnconfirmedChanges<UnconfirmedDelete>::take(device());
+    std::optional<UnconfirmedDelete> deleted = linkwell::UnconfirmedChanges<UnconfirmedDelete>::take(device());
     if (!deleted)
+        return;
+    // Records older than a short listing reached are neither here nor gone: they wait for a listing that covers them.
+    UnconfirmedDelete waiting{{}, deleted->cancelled};
+    std::erase_if(deleted->keys, [&](const cRcdTime& key) {
+        const bool unknown = !listing.covers(key);
+        if (unknown)
+            waiting.keys.push_back(key);
+        return unknown;
+    });
+    if (!waiting.keys.empty())
+        linkwell::UnconfirmedChanges<UnconfirmedDelete>::keep(device(), std::move(waiting));
+    if (deleted->keys.empty())
         return;
     const auto& entries = m_tree->list().entries();
     const auto found = linkwell::readBack(deleted->keys, [&entries](const cRcdTime& key) {
         return std::ranges::any_of(entries, [&key](const cRcdMgrFile* entry) {
-            return entry->isRemote() && cRcdTime::Compare(key, entry->GetKey()) == 0;
+            return entry->isRemote() && entry->listed && cRcdTime::Compare(key, entry->GetKey()) == 0;
         });
     });
     if (found.carriedOut())
-        showUnconfirmed(linkwell::unconfirmedOutcome(
-            "delete", true, QString("the IED no longer holds the %1 record(s).").arg(found.asked())));
+        showConfirmed(linkwell::unconfirmedOutcome(
+            "delete", linkwell::Outcome::CarriedOut,
+            QString("the IED no longer holds the %1 record(s).").arg(found.asked()), deleted->cancelled));
     else
         showUnconfirmed(
-            linkwell::unconfirmedOutcome("delete", false,
+            linkwell::unconfirmedOutcome("delete", linkwell::outcomeOf(found),
                                          QString("the IED still holds %1 of the %2 record(s), shown in the list.")
                                              .arg(found.held.size())
-                                             .arg(found.asked())));
+                                             .arg(found.asked()),
+                                         deleted->cancelled));
 }
 
 void cRcdMgrLHSView::UpdateStorageParms()

@@ -31,6 +31,8 @@ class RecordTransfer;
 /// The records of a delete that went unanswered.
 struct UnconfirmedDelete {
     std::vector<cRcdTime> keys;
+    /// The user cancelled the wait for it, and the link stayed.
+    bool cancelled = false;
 };
 
 class cRcdMgrLHSView : public keelson::cDeviceView {
@@ -84,7 +86,7 @@ private:
     void FillTreeCtrl();
     /// After the recorder's records are listed: tells whether a delete that went unanswered before the link was lost
     /// took.
-    void tellUnconfirmedDelete();
+    void tellUnconfirmedDelete(const RemoteListing& listing);
     void UpdateStorageParms();
     void showStorage(const StorageInfo& storage);
 

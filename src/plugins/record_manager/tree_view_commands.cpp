@@ -3,6 +3,7 @@
 
 #include "console_framework/core/ied_def.h"
 #include "console_framework/ui/dialogs/delay_dlg.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/services/ied_record.h"
 #include "platform/core/text.h"
 #include "plugins/record_list/local_records.h"
@@ -182,25 +183,43 @@ void cRcdMgrLHSView::deleteRemote(const Entries& entries)
     // The link may have ended while the question was up.
     if (IsDisconnected())
         return;
-    const int unansweredBefore = linkwell::cCommBase::UnansweredCount();
+    const linkwell::UnansweredWatch watch;
     // The entries go with the listing that follows a failure; their keys stay.
     std::vector<cRcdTime> keys = keysOf(entries);
-    if (newTransfer().erase(keys).size() != entries.size()) {
-        // Each refusal has been told already; a recorder that did not answer has not, and may have deleted them.
-        const bool unanswered = linkwell::cCommBase::UnansweredCount() != unansweredBefore;
-        if (unanswered)
-            showUnconfirmed("The IED stopped answering before it confirmed the delete: it may or may not have "
-                            "deleted the records. The list says which once it is read again.");
-        FillTreeCtrl();
-        // Told by the next listing that the recorder answers, which follows the next connect.
-        if (unanswered)
-            linkwell::UnconfirmedChanges<UnconfirmedDelete>::keep(device(), {std::move(keys)});
+    bool erasedAll = false;
+    bool cancelled = false;
+    {
+        // A recorder that is slow to confirm keeps the user waiting: the window counts it, and its Cancel ends it.
+        linkwell::cAnswerWait wait(window(), "Please Wait", "Deleting Records on IED",
+                                   linkwell::cAnswerWait::Shown::OnceNoticed);
+        erasedAll = newTransfer().erase(keys).size() == entries.size();
+        cancelled = !erasedAll && wait.isCancelled();
+        wait.end();
+    }
+    if (erasedAll) {
+        m_tree->clearSelection();
+        for (const cRcdMgrFile* entry : entries)
+            m_tree->remove(*entry);
+        UpdateStorageParms();
         return;
     }
-    m_tree->clearSelection();
-    for (const cRcdMgrFile* entry : entries)
-        m_tree->remove(*entry);
-    UpdateStorageParms();
+    // Each refusal has been told already; a recorder that did not answer, or whose answer the user stopped waiting
+    // for, has not, and may have deleted them.
+    const bool unanswered = watch.seen() || cancelled;
+    if (cancelled) {
+        // The link serves, but the recorder may still be busy: the list stays as it was until it is read again.
+        showUnconfirmed("The wait for the IED to confirm the delete was cancelled: it may or may not have deleted the "
+                        "records. The list says which once it is read again.");
+        linkwell::UnconfirmedChanges<UnconfirmedDelete>::keep(device(), {std::move(keys), true});
+        return;
+    }
+    if (unanswered)
+        showUnconfirmed("The IED stopped answering before it confirmed the delete: it may or may not have "
+                        "deleted the records. The list says which once it is read again.");
+    FillTreeCtrl();
+    // Told by the next listing that the recorder answers, which follows the next connect.
+    if (unanswered)
+        linkwell::UnconfirmedChanges<UnconfirmedDelete>::keep(device(), {std::move(keys)});
 }
 
 void cRcdMgrLHSView::OnRcdmgrSaveAs()

@@ -152,7 +152,7 @@ void cTrendMgrLHSView::tellUnconfirmedErasures()
     if (waits > 0)
         detail += "\n\nNot yet known: " + waitingFiles + ", told once a range that holds their days is listed.";
     const bool cancelled = std::ranges::all_of(listed, [](const UnconfirmedErasure& file) { return file.cancelled; });
-    prompts::show({.text = linkwell::unconfirmedOutcome("delete", found.carriedOut(), detail, cancelled),
+    prompts::show({.text = linkwell::unconfirmedOutcome("delete", linkwell::outcomeOf(found), detail, cancelled),
                    .caption = "Trend Manager",
                    .icon = found.carriedOut() ? prompts::Icon::Information : prompts::Icon::Warning});
 }

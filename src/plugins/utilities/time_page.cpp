@@ -2,8 +2,10 @@
 
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "console_framework/ui/controls/label.h"
+#include "device_comms/link/answer_wait.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "platform/core/wait.h"
 #include "plugins/utilities/manual_time_dlg.h"
 #include "plugins/utilities/page_texts.h"
 #include "plugins/utilities/utility_frame.h"
@@ -28,6 +30,8 @@ namespace zek::toolhall {
 namespace {
 
 constexpr auto tickPeriod = std::chrono::milliseconds(500);
+/// As long as the meters give a reading before they grey.
+constexpr auto clockOverdueAfter = std::chrono::milliseconds(1500);
 constexpr int clockHeight = 24;      // pixels: about 18 points
 constexpr int quietClockHeight = 19; // about 14 points
 constexpr const char* settingsGroup = "Manual Time Setting";
@@ -159,6 +163,8 @@ cTimeControlView::cTimeControlView() : cUtilityRHSView(UtilityPage::Time)
     });
     m_clockTimer.setInterval(tickPeriod);
     connect(&m_clockTimer, &QTimer::timeout, this, &cTimeControlView::onTick);
+    m_clockOverdue.setSingleShot(true);
+    connect(&m_clockOverdue, &QTimer::timeout, this, [this] { showClockStale(true); });
     enableTimeControls(false);
 }
 
@@ -384,8 +390,26 @@ void cTimeControlView::OnConnectionChanged(bool connected)
         createServices();
 }
 
+void cTimeControlView::showClockStale(bool stale)
+{
+    if (stale == m_clockStale)
+        return;
+    m_clockStale = stale;
+    if (!stale) {
+        showClockLook(true);
+        m_clock->setToolTip({});
+        return;
+    }
+    // The last time read stays, greyed as the meters grey a value that is no longer read.
+    m_clock->SetBkColor(palette().color(QPalette::Button))
+        .SetTextColor(palette().color(QPalette::Disabled, QPalette::WindowText));
+    m_clock->setToolTip("The IED has not answered: this is the last time it gave.");
+}
+
 void cTimeControlView::showClockLook(bool connected)
 {
+    m_clockStale = false;
+    m_clock->setToolTip({});
     if (connected) {
         m_clock->SetFontBold(true).SetFontSize(clockHeight).SetTextColor(Qt::white).SetBkColor(Qt::black);
         return;
@@ -411,8 +435,29 @@ void cTimeControlView::onTick()
             return;
         std::int32_t seconds = 0;
         bool synchronised = false;
-        if (poll->GetTime(seconds, synchronised) != linkwell::result::Ok || !self)
+        linkwell::Result read = linkwell::result::Ok;
+        bool cancelled = false;
+        {
+            // A recorder that stops answering leaves the clock standing: it greys as soon as a reading is overdue,
+            // and a longer wait is counted in a window whose Cancel stops the clock until the page is shown again.
+            m_clockOverdue.start(scaled(clockOverdueAfter));
+            linkwell::cAnswerWait wait(window(), "Reading the time from IED", "Getting Time",
+                                       linkwell::cAnswerWait::Shown::OnceNoticed);
+            read = poll->GetTime(seconds, synchronised);
+            cancelled = read != linkwell::result::Ok && wait.isCancelled();
+            wait.end();
+        }
+        if (!self)
             return;
+        m_clockOverdue.stop();
+        if (cancelled) {
+            showClockStale(true);
+            m_clockTimer.stop();
+            return;
+        }
+        if (read != linkwell::result::Ok)
+            return;
+        showClockStale(false);
         m_clock->setText(clockText(seconds));
         if (synchronised != m_synchronised)
             setSynchronised(synchronised);

@@ -67,6 +67,8 @@ private:
     bool saveTimeSettings();
     bool askToSave();
     void showClockLook(bool connected);
+    /// Greys the clock, with the last time read, while a reading is overdue or after its wait was cancelled.
+    void showClockStale(bool stale);
     void setSynchronised(bool synchronised);
     bool isModified() const;
     /// Whether the two hold the same settings, byte for byte.
@@ -86,6 +88,9 @@ private:
     /// A save asked for on leaving failed: the next read of the recorder leaves the user's values.
     bool m_keepEdits = false;
     QTimer m_clockTimer;
+    /// Runs while a reading of the clock is awaited, and greys the clock when it expires.
+    QTimer m_clockOverdue;
+    bool m_clockStale = false;
 
     keelson::CLabel* m_clock;
     keelson::CLabel* m_sync;

@@ -234,6 +234,55 @@ TEST_F(EventList, AnEraseThatGetsNoAnswerIsToldAsDoneOrNotOnceTheListIsFetchedAf
     }
 }
 
+// An erase that the recorder keeps waiting is counted in a window whose Cancel leaves the link serving; the erase is
+// in doubt, and the next fetch, a Refresh on the same link, tells what the recorder did.
+TEST_F(EventList, ACancelledWaitForAnEraseIsToldAsInDoubtAndReadBackByTheNextFetch)
+{
+    // Late: carried out, and answered only once the recorder resumes. Silent: never carried out.
+    for (const ReplyFault fault : {ReplyFault::Late, ReplyFault::Silent}) {
+        const bool erased = fault == ReplyFault::Late;
+        SCOPED_TRACE(erased ? "Late" : "Silent");
+        recorder.setEvents(numberedEvents(5));
+        connect();
+        open();
+        int unanswered = 0;
+        linkwell::cCommBase::SetUnansweredHandler([&] { ++unanswered; });
+        const auto noHandler = qScopeGuard([] { linkwell::cCommBase::SetUnansweredHandler({}); });
+        recorder.planFault("EVNTERAS", fault);
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {prompts::Answer::Yes};
+        sandbox().speedUpClock(20);
+        test::WaitingUser user("Please Wait", "Waiting for the IED to answer, 4 s");
+        run(Command::Erase);
+        user.stop();
+        sandbox().speedUpClock(1);
+        EXPECT_TRUE(user.seen.contains("Erasing events from IED\n\nWaiting for the IED to answer, 3 s"))
+            << user.seen.join('|').toStdString();
+        ASSERT_FALSE(sandbox().prompts.texts().isEmpty());
+        EXPECT_TRUE(sandbox().prompts.texts().last().startsWith(
+            "The wait for the IED to confirm the erase was cancelled: it may or may not have erased its events. The "
+            "list says which once it is fetched again."))
+            << sandbox().prompts.texts().last().toStdString();
+        EXPECT_EQ(unanswered, 0) << "a cancel is no lost link";
+
+        if (erased)
+            recorder.resume();
+        EXPECT_EQ(recorder.events().size(), erased ? 0 : 5);
+        sandbox().prompts.messages.clear();
+        run(Command::Refresh);
+        ASSERT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join('|').toStdString();
+        EXPECT_EQ(sandbox().prompts.messages[0].text,
+                  erased ? "The erase that the IED did not confirm before the wait for it was cancelled was carried "
+                           "out: the IED no longer holds the erased events."
+                         : "The erase that the IED did not confirm before the wait for it was cancelled was not "
+                           "carried out: the IED still holds 5 of the 5 events that were to be erased.");
+        EXPECT_EQ(sandbox().prompts.messages[0].icon, erased ? prompts::Icon::Information : prompts::Icon::Warning);
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame || frame->isClosed(); }, 3000));
+        connection.Disconnect();
+    }
+}
+
 TEST_F(EventList, ARefreshThatTheRecorderKeepsWaitingShowsAWindowThatCountsAndCancels)
 {
     connect();

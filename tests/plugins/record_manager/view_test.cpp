@@ -7,11 +7,13 @@
 #include "plugins/record_manager/view_settings.h"
 #include "support/lost_link.h"
 #include "support/read_only_documents.h"
+#include "support/waiting_user.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTest>
 
 namespace zek::stackroom {
@@ -64,6 +66,47 @@ TEST_F(RecordManager, ListsUnderTheFilterAndRemembersIt)
     EXPECT_FALSE(LoadViewSettings().fetchEvents);
     settings().removeValue("FetchSummaries");
     EXPECT_EQ(LoadViewSettings().filterIndex, 1);
+}
+
+// "All Records" lists every record however many the recorder holds; a Cancel of the listing says how many of how many
+// the tree shows. Polling with a short filter still lists at most the newest 10,000.
+TEST_F(RecordManager, AllRecordsListsEveryRecordPastTenThousandAndACancelSaysHowManyAreListed)
+{
+    constexpr int held = 10'050;
+    recorder.addFillerRecords(baseSecond, held, faultKey().fraction);
+    open();
+    const auto remoteCount = [this] {
+        return std::ranges::count_if(tree().list().entries(),
+                                     [](const cRcdMgrFile* entry) { return entry->isRemote(); });
+    };
+    control<QComboBox>("filter").setCurrentText("All Records");
+    EXPECT_EQ(remoteCount(), held);
+    EXPECT_EQ(label("recordCount"), "10050");
+    EXPECT_FALSE(rows("Records from Bay 4").value(0).startsWith("Cancelled"));
+
+    // The user cancels once half the records are listed.
+    QTimer user;
+    user.callOnTimeout([] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(shown);
+            auto* bar = dialog ? dialog->findChild<QProgressBar*>("progress") : nullptr;
+            if (dialog && dialog->isVisible() && bar && bar->maximum() == held && bar->value() >= held / 2)
+                dialog->reject();
+        }
+    });
+    user.start(1ms);
+    click("refresh");
+    user.stop();
+    const qsizetype listed = remoteCount();
+    EXPECT_GE(listed, held / 2);
+    EXPECT_LT(listed, held);
+    EXPECT_EQ(rows("Records from Bay 4").value(0), QString("Cancelled: %1 of %2 records listed").arg(listed).arg(held));
+
+    control<QComboBox>("filter").setCurrentText("Latest 25 Records");
+    click("autopoll");
+    click("refresh");
+    EXPECT_EQ(remoteCount(), 10'000);
+    click("autopoll");
 }
 
 // A listing that fills a page logs that the recorder has no more, and a file that is no record logs that it has no
@@ -187,6 +230,58 @@ TEST_F(RecordManager, ADoubleClickOutlastsASlowSummaryAndFetchesOnce)
     EXPECT_THAT(recorder.ftpCommands(), IsEmpty());
 }
 
+// A delete that the recorder keeps waiting is counted in a window whose Cancel leaves the link serving: the delete is
+// in doubt, the list stays as it was, and the next listing tells what the recorder did, with the information icon
+// only when it deleted them all.
+TEST_F(RecordManager, ACancelledWaitForADeleteIsToldAsInDoubtAndReadBackByTheNextListing)
+{
+    struct Case {
+        int records;
+        QString readBack;
+        prompts::Icon icon;
+    };
+    const Case cases[] = {
+        {1, "carried out: the IED no longer holds the 1 record(s).", prompts::Icon::Information},
+        // The first is deleted and answered late; the second is not asked for after the Cancel.
+        {2, "carried out in part: the IED still holds 1 of the 2 record(s), shown in the list.",
+         prompts::Icon::Warning},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.records);
+        addRecords(each.records);
+        open();
+        selectRemote();
+        ASSERT_EQ(rows("On IED").size(), each.records);
+        recorder.planFault("RCRDERSL", ReplyFault::Late);
+        sandbox().prompts.messages.clear();
+        const int unanswered = linkwell::cCommBase::UnansweredCount();
+        sandbox().speedUpClock(20);
+        test::WaitingUser user("Please Wait", "Waiting for the IED to answer, 4 s");
+        click("delete");
+        user.stop();
+        sandbox().speedUpClock(1);
+        EXPECT_TRUE(user.seen.contains("Deleting Records on IED\n\nWaiting for the IED to answer, 3 s"))
+            << user.seen.join('|').toStdString();
+        EXPECT_THAT(sandbox().prompts.texts(),
+                    ElementsAre("The wait for the IED to confirm the delete was cancelled: it may or may not have "
+                                "deleted the records. The list says which once it is read again."));
+        EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+        EXPECT_EQ(rows("On IED").size(), each.records) << "the list waits for the recorder";
+
+        recorder.resume();
+        sandbox().prompts.messages.clear();
+        click("refresh");
+        ASSERT_EQ(sandbox().prompts.messages.size(), 1U) << qPrintable(sandbox().prompts.texts().join('\n'));
+        EXPECT_EQ(sandbox().prompts.messages[0].text,
+                  "The delete that the IED did not confirm before the wait for it was cancelled was " + each.readBack);
+        EXPECT_EQ(sandbox().prompts.messages[0].icon, each.icon);
+        EXPECT_EQ(rows("On IED").size(), each.records - 1);
+        frame->IssueCloseCommand();
+        ASSERT_TRUE(waitUntil([this] { return !frame || frame->isClosed(); }, 5s));
+        connection.Disconnect();
+    }
+}
+
 TEST_F(RecordManager, TriggersAndDeletesOnTheRecorder)
 {
     addRecords(2);
@@ -209,13 +304,19 @@ TEST_F(RecordManager, TriggersAndDeletesOnTheRecorder)
     sandbox().speedUpClock(1);
     recorder.planFault("RCRDSTRT", ReplyFault::Reset);
     click("triggerFault");
+    // The list read after the failed trigger fails too, and tells nothing of the delete.
+    EXPECT_THAT(rows("Records from Bay 4"), ElementsAre("Unable to get remote record names"));
     EXPECT_THAT(sandbox().prompts.texts(),
                 ElementsAre("IED returned FALSE",
                             "The IED stopped answering before it confirmed the delete: it may or may not have deleted "
                             "the records. The list says which once it is read again.",
-                            "Unable to create the Fault recording on the IED.\nSocket receive failed",
-                            // The list read after the failed trigger shows that the recorder kept the record.
-                            "The delete that the IED did not confirm before the link was lost was not carried out: "
+                            "Unable to create the Fault recording on the IED.\nSocket receive failed"));
+    // The list of the next connect shows that the recorder kept the record.
+    ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
+    sandbox().prompts.messages.clear();
+    open();
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("The delete that the IED did not confirm before the link was lost was not carried out: "
                             "the IED still holds 1 of the 1 record(s), shown in the list."));
 }
 

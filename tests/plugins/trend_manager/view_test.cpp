@@ -372,9 +372,10 @@ TEST_F(TrendWindow, ADeleteThatGetsNoAnswerIsToldFileByFileOnceTheRecordersFiles
         const QString kept =
             late ? "\n\nStill on the IED:\nFeeder1:IaMag[Avg], 2008-08-13"
                  : "\n\nStill on the IED:\nFeeder1:IaMag[Avg], 2008-08-11\nFeeder1:IaMag[Avg], 2008-08-13";
+        // Late: one file gone and one held, which is a delete carried out in part.
         EXPECT_THAT(messages(), ElementsAre(QString("The delete that the IED did not confirm before the link was lost "
-                                                    "was not carried out: the IED still holds %1 of the 2 trend "
-                                                    "file(s).")
+                                                    "was %1: the IED still holds %2 of the 2 trend file(s).")
+                                                .arg(late ? "carried out in part" : "not carried out")
                                                 .arg(late ? 1 : 2) +
                                             (late ? gone : QString()) + kept));
         // Every local copy is as it was, and Get offers the short one again, and only that.
@@ -446,7 +447,7 @@ TEST_F(TrendWindow, ACancelledWaitForADeleteLeavesTheLinkServingAndTheNextListin
 
         // The user's Refresh lists the files again, and tells once.
         EXPECT_THAT(refresh(), ElementsAre("The delete that the IED did not confirm before the wait for it was "
-                                           "cancelled was not carried out: the IED still holds 1 of the 2 trend "
+                                           "cancelled was carried out in part: the IED still holds 1 of the 2 trend "
                                            "file(s).\n\nNo longer on the IED:\nFeeder1:IaMag[Avg], 2008-08-11\n\n"
                                            "Still on the IED:\nFeeder1:IaMag[Avg], 2008-08-12"));
         EXPECT_THAT(refresh(), IsEmpty());
@@ -540,8 +541,8 @@ TEST_F(TrendWindow, AGetAndDeleteLeftUnansweredIsReadBackOnAFullDiskWithAnUnwrit
     ASSERT_EQ(messages().size(), 2) << messages().join('|').toStdString();
     EXPECT_TRUE(messages().front().startsWith("Unable to write to local file ")) << messages().front().toStdString();
     EXPECT_TRUE(messages().front().endsWith(noLog.notice())) << messages().front().toStdString();
-    EXPECT_EQ(messages().back(), "The delete that the IED did not confirm before the link was lost was not carried "
-                                 "out: the IED still holds 1 of the 2 trend file(s).\n\nNo longer on the IED:\n"
+    EXPECT_EQ(messages().back(), "The delete that the IED did not confirm before the link was lost was carried out "
+                                 "in part: the IED still holds 1 of the 2 trend file(s).\n\nNo longer on the IED:\n"
                                  "Feeder1:IaMag[Avg], 2008-08-11\n\nStill on the IED:\nFeeder1:IaMag[Avg], "
                                  "2008-08-12");
     for (int day = 0; day < 2; ++day)

@@ -9,6 +9,7 @@
 #include "support/waiting_user.h"
 #include "utility_fixture.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QRadioButton>
@@ -91,6 +92,67 @@ TEST_F(TimePage, ShowsTheRecordersClockAndFollowsItsIrigSignal)
     recorder.planFault("TIMEGTIM", ReplyFault::Refuse);
     tick();
     tick();
+    EXPECT_TRUE(label("clock").startsWith("Mon 2026 Jan 05  13:0")) << label("clock").toStdString();
+}
+
+// A recorder that stops answering leaves the clock standing: it greys as the meters do, well before the window that
+// counts the wait comes up, and that window's Cancel stops the clock, with the link serving, until the page is shown
+// again. A read carries nothing in doubt.
+TEST_F(TimePage, AClockNoLongerReadGreysAndItsWaitIsCountedWithACancelThatStopsIt)
+{
+    open();
+    tick();
+    auto& clock = control<QLabel>("clock");
+    const auto greyed = [&clock] { return clock.grab().toImage().pixelColor(2, 2) != QColor(Qt::black); };
+    ASSERT_FALSE(greyed());
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    const auto windowUp = [] {
+        return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* shown) {
+            return shown->isVisible() && shown->windowTitle() == "Reading the time from IED";
+        });
+    };
+
+    // The read waits inside the tick: what the user sees meanwhile is looked at from a timer.
+    QString stood;
+    bool greyedFirst = false;
+    QTimer look;
+    look.callOnTimeout([&] {
+        if (!greyedFirst && greyed() && !windowUp()) {
+            greyedFirst = true;
+            stood = label("clock");
+            EXPECT_FALSE(clock.toolTip().isEmpty());
+        }
+    });
+    look.start(20);
+    {
+        test::WaitingUser user("Reading the time from IED", "Waiting for the IED to answer, 4 s");
+        recorder.planFault("TIMEGTIM", ReplyFault::Hang);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return user.seen.contains("Getting Time\n\nWaiting for the IED to answer, 4 s") &&
+                       !page->isTickRunning();
+            },
+            12000))
+            << user.seen.join('|').toStdString();
+    }
+    look.stop();
+    EXPECT_TRUE(greyedFirst) << "greyed before the wait is counted";
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+    recorder.resume();
+    tick();
+    tick();
+    EXPECT_TRUE(greyed());
+    EXPECT_EQ(label("clock"), stood) << "the clock stays stopped";
+    EXPECT_FALSE(windowUp());
+
+    // Shown again, the page reads the recorder, and the clock goes on.
+    recorder.setClock(aMondayNoon + 3600);
+    frame->findChild<cUtilityMgrRHSView*>()->ActivateTab(0);
+    QApplication::processEvents();
+    open();
+    tick();
+    EXPECT_FALSE(greyed());
+    EXPECT_TRUE(clock.toolTip().isEmpty());
     EXPECT_TRUE(label("clock").startsWith("Mon 2026 Jan 05  13:0")) << label("clock").toStdString();
 }
 

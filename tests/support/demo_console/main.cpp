@@ -172,11 +172,16 @@ void serveTrends(test::SimRecorder& recorder)
     recorder.setTodayEvents(events, test::eventContents(events, trendEvents(DaysKept, now - today)));
 }
 
-int runConsole(const QString& recordsFolder, const QString& settings)
+int runConsole(const QString& recordsFolder, const QString& settings, int fillerRecords)
 {
     // The recorder ends with the control channel that this program holds, and so never outlives it.
     test::SimRecorder recorder({.recordsFolder = recordsFolder, .arguments = {"--settings", settings}});
     serveTrends(recorder);
+    // Older than the sample records, a second apart.
+    constexpr std::uint32_t firstFiller = 1'000'000'000;
+    constexpr std::uint16_t faultFraction = 0x0044;
+    if (fillerRecords > 0)
+        recorder.addFillerRecords(firstFiller, fillerRecords, faultFraction);
     std::printf("Recorder ready on %s: messages on port %s, files on port %s. Press Connect, then double-click "
                 "Records or Trends.\n",
                 qPrintable(recorder.address()), qPrintable(qEnvironmentVariable("ZEK_DEVICE_PORT")),
@@ -212,7 +217,11 @@ int main(int argc, char** argv)
         useFreePorts();
         makeRecords(scratch.filePath("recorder"));
         defineRecorder();
-        return runConsole(scratch.filePath("recorder"), writeSettings(scratch.filePath("settings.vcs")));
+        // "--records N" gives the recorder that many more records, for a look at a long list.
+        const QStringList arguments = QCoreApplication::arguments();
+        const qsizetype asked = arguments.indexOf("--records");
+        const int fillers = asked > 0 ? arguments.value(asked + 1).toInt() : 0;
+        return runConsole(scratch.filePath("recorder"), writeSettings(scratch.filePath("settings.vcs")), fillers);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "demo_console: %s\n", error.what());
         return 1;

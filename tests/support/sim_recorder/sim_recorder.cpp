@@ -62,6 +62,11 @@ void SimRecorder::addRecord(std::uint32_t seconds, std::uint16_t fraction, const
     call({"add_record", qint64(seconds), fraction, hex(contents), fillerSize});
 }
 
+void SimRecorder::addFillerRecords(std::uint32_t firstSeconds, int count, std::uint16_t fraction, int fillerSize)
+{
+    call({"add_fillers", qint64(firstSeconds), count, fraction, fillerSize});
+}
+
 QString SimRecorder::trigger(int kind)
 {
     return call({"trigger", kind}).toString();

@@ -129,6 +129,8 @@ public:
     /// Without contents the record is filler, and no valid record file.
     void addRecord(std::uint32_t seconds, std::uint16_t fraction, const QByteArray& contents = {},
                    int fillerSize = 2000);
+    /// As many filler records, a second apart from `firstSeconds` on, all with that fraction.
+    void addFillerRecords(std::uint32_t firstSeconds, int count, std::uint16_t fraction, int fillerSize = 16);
     /// Makes a record as a fault would, and gives its name. Records lie in "/records".
     QString trigger(int kind = 1);
     /// The names, newest first.

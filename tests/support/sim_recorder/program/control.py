@@ -25,6 +25,10 @@ class Control:
     def add_record(self, seconds, fraction, content, size):
         self._recorder.records.add((seconds, fraction), bytes.fromhex(content), size)
 
+    def add_fillers(self, first_seconds, count, fraction, size):
+        for second in range(first_seconds, first_seconds + count):
+            self._recorder.records.add((second, fraction), None, size)
+
     def records(self):
         return ["%08X%04X" % identifier for identifier in self._recorder.records.newest_first()]
 
