@@ -62,6 +62,11 @@ TEST(FileTypes, EveryKindOfRecordIsKnownByItsNameAndACommonNameByItsContents)
         {"tab1991.cfg", "Substation A,Recorder 7\r\n4,3A,1D\t\r\n", comtradeType},
         {"comma1991crlf.cfg", "Substation A,Recorder 7\r\n4,3A,1D,\r\n", comtradeType},
         {"wide1991.cfg", "Substation A,Recorder 7\n1216,1024A,192D\n", comtradeType},
+        // Written by a spreadsheet, which ends each line with the commas of the widest.
+        {"padded1991.cfg", "Substation A,Recorder 7\r\n4,3A,1D,,,,,,,,,,\r\n1,IA,A,,A,1.0,0,0,-32767,32767,1,1,P\r\n",
+         comtradeType},
+        {"padded2013.cfg", "Substation A,Recorder 7,2013\n4,3A,1D,,,,,,,,,,\n", comtradeType},
+        {"spaced1991.cfg", "Substation A,Recorder 7\n4,3A,1D, \n", comtradeType},
         // A serial line's settings hold counts of a sort, which more fields follow: no record.
         {"ser.cfg", "[line]\nterminator=0D,0A,0D,0A\nspeed=9600\n", "text/plain"},
         {"hex.cfg", "bytes=7,0A,1D,2F\n", "text/plain"},

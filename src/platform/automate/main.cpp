@@ -70,6 +70,8 @@ int main(int argc, char** argv)
             print(reply.result);
             std::ranges::for_each(reply.outputs, print);
             std::fflush(stdout);
+            for (const QString& note : reply.notes)
+                std::fprintf(stderr, "zek-automate: %s\n", qUtf8Printable(note));
             incomplete = incomplete || reply.incomplete;
         }
 

@@ -181,8 +181,11 @@ public:
         auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
         if (!dialog || Application::canShowWindows())
             return false;
-        std::fprintf(stderr, "%s: there is no screen to show \"%s\" on; it is closed unanswered.\n",
-                     qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(dialog->windowTitle()));
+        // Through the prompts, so that a server's call that opened it tells its client.
+        prompts::show({.text = QStringLiteral("There is no screen to show \"%1\" on; it is closed unanswered.")
+                                   .arg(dialog->windowTitle()),
+                       .caption = QCoreApplication::applicationName(),
+                       .icon = prompts::Icon::Warning});
         QMetaObject::invokeMethod(
             dialog,
             [dialog] {

@@ -18,6 +18,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace zek::sarvex {
 namespace {
@@ -146,8 +148,19 @@ int serveUntilClosed(automation::Server* server, const CommandLine& commandLine)
     // server, which is that claim, must outlive the application.
     if (!server)
         WorkingCopies::shareFolder();
+    // A viewer that nobody sees, started for a client, tells that client what it says as it starts.
+    std::optional<prompts::Hold> startUp;
+    if (commandLine.embedded && qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        startUp.emplace();
     CSarvexApp app;
     DocumentAutomation object(app.document(), app.frame());
+    if (startUp) {
+        std::vector<prompts::Message> said = startUp->messages();
+        startUp.reset();
+        for (const prompts::Message& message : said)
+            prompts::show(message);
+        object.tellNextCall(std::move(said));
+    }
     if (server)
         server->serve(object);
     if (server && commandLine.embedded)

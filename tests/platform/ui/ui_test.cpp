@@ -280,7 +280,13 @@ TEST(Application, ClosesUnansweredTheDialogsThatNobodyCouldSee)
     dialog.setWindowTitle("Options");
     // Stands in for the user only when the dialog is left open: the old way, it would wait for ever.
     QTimer::singleShot(30s, &dialog, &QDialog::accept);
-    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    {
+        // A server's call keeps what it says, for its client to tell.
+        const prompts::Hold held;
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+        ASSERT_EQ(held.messages().size(), 1);
+        EXPECT_EQ(held.messages().front().text, "There is no screen to show \"Options\" on; it is closed unanswered.");
+    }
     QMessageBox box(QMessageBox::Question, "Close", "Close it?", QMessageBox::NoButton);
     box.addButton("Go on", QMessageBox::AcceptRole);
     box.addButton("Wait", QMessageBox::ActionRole);

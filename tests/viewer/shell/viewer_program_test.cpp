@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QProcess>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zek::sarvex {
@@ -138,6 +139,19 @@ TEST(ViewerProgram, AScriptWithoutADisplayIsToldWhyARecordCannotBeOpenedAndLeave
     }
     EXPECT_TRUE(viewerEnds());
     EXPECT_EQ(workingCopies(), QStringList());
+
+    // A call that succeeds carries what the viewer said, its start included, to the script's standard error, as
+    // the viewer's own leads nowhere.
+    const QString folder = joinPath(documentsFolder(), "temprec");
+    QFile notes(joinPath(folder, "notes.txt"));
+    ASSERT_TRUE(QDir().mkpath(folder) && notes.open(QIODevice::WriteOnly) && notes.write("the user's") > 0);
+    notes.close();
+    const test::ProgramResult added = runProgram("automate", {"Sarvex.Document", "Add", saveRecord("A.vrr"), "A"});
+    EXPECT_EQ(added.exitCode, 0);
+    EXPECT_EQ(added.output, "0\n");
+    EXPECT_THAT(added.errors.toStdString(),
+                testing::StartsWith("zek-automate: Working copies: The folder " + folder.toStdString() + ", where"));
+    EXPECT_TRUE(viewerEnds());
 }
 
 TEST(ViewerProgram, AViewerThatNobodySeesIsShownToNobodyAndNeverGetsADesktopsCalls)

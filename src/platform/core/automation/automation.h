@@ -32,6 +32,9 @@ struct Reply {
     /// The call was made but left part of its work undone, as a batch that could not file every record; the script
     /// host's exit status tells a script so.
     bool incomplete = false;
+    /// What a server that nobody sees had to say, which its client tells on instead; the script host on standard
+    /// error.
+    QStringList notes;
 };
 
 struct Method {

@@ -39,7 +39,9 @@ QJsonObject execute(Object& object, const QByteArray& requestLine)
         return failure(request["id"], invalidRequestCode, "Invalid request");
     try {
         const Reply reply = object.invoke(request["method"].toString(), request["params"].toArray().toVariantList());
-        const QJsonObject result{{"value", wire::toJson(reply.result)}, {"outputs", wire::toJson(reply.outputs)}};
+        QJsonObject result{{"value", wire::toJson(reply.result)}, {"outputs", wire::toJson(reply.outputs)}};
+        if (!reply.notes.isEmpty())
+            result["notes"] = QJsonArray::fromStringList(reply.notes);
         return {{"id", request["id"]}, {"result", result}};
     } catch (const std::exception& error) {
         return failure(request["id"], callFailedCode, QString::fromUtf8(error.what()));

@@ -53,8 +53,11 @@ protected:
         if (error.isObject())
             throw Error(error["message"].toString());
         const QJsonValue result = answer.mapped().value("result");
-        return {result["value"].isNull() ? QVariant() : result["value"].toVariant(),
-                result["outputs"].toArray().toVariantList()};
+        Reply reply{result["value"].isNull() ? QVariant() : result["value"].toVariant(),
+                    result["outputs"].toArray().toVariantList()};
+        for (const QJsonValue note : result["notes"].toArray())
+            reply.notes.append(note.toString());
+        return reply;
     }
 
 private:

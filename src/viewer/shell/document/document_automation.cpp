@@ -14,6 +14,10 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace zek::sarvex {
 
 DocumentAutomation::DocumentAutomation(CSarvexDoc& document, CMainFrame& frame) : m_frame(frame)
@@ -71,16 +75,19 @@ automation::Reply DocumentAutomation::dispatch(const QVariant& method, const QVa
         return Object::dispatch(method, inputs);
     std::optional<prompts::Hold> held(std::in_place);
     automation::Reply reply = Object::dispatch(method, inputs);
-    const std::vector<prompts::Message> said = held->messages();
+    std::vector<prompts::Message> said = std::exchange(m_untold, {});
+    std::ranges::copy(held->messages(), std::back_inserter(said));
     held.reset();
-    if (reply.result.toInt() != CSarvexDoc::failure) {
-        for (const prompts::Message& message : said)
-            prompts::show(message);
-        return reply;
-    }
     QStringList lines;
     for (const prompts::Message& message : said)
         lines.append(message.caption.isEmpty() ? message.text : message.caption + ": " + message.text);
+    if (reply.result.toInt() != CSarvexDoc::failure) {
+        // Its standard error may lead nowhere, as that of a viewer that a client started does: the client tells it.
+        for (const prompts::Message& message : said)
+            prompts::show(message);
+        reply.notes.append(lines);
+        return reply;
+    }
     if (lines.isEmpty())
         lines.append(QStringLiteral("Sarvex could not do %1.").arg(method.toString()));
     throw automation::Error(lines.join(' '));

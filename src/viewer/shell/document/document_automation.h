@@ -2,6 +2,9 @@
 #pragma once
 
 #include "platform/core/automation/automation.h"
+#include "platform/core/prompts.h"
+
+#include <vector>
 
 namespace zek::sarvex {
 
@@ -28,6 +31,8 @@ public:
     /// A client has asked for the main window, or it is on a screen that somebody sees: the user has it now, and it
     /// stays when its clients let go. Never so for a viewer that nobody sees, whatever it was asked.
     bool isTheUsers() const;
+    /// What the viewer said where nobody saw it before any client called, as it started: the next call tells it.
+    void tellNextCall(std::vector<prompts::Message> said) { m_untold = std::move(said); }
 
     DocumentAutomation(CSarvexDoc& document, CMainFrame& frame);
 
@@ -49,6 +54,7 @@ private:
 
     CMainFrame& m_frame;
     bool m_shownOnRequest = false;
+    std::vector<prompts::Message> m_untold;
 };
 
 } // namespace zek::sarvex
