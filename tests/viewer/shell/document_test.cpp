@@ -127,6 +127,17 @@ TEST_F(ViewerDocument, ClearsOnlyItsOwnCopiesFollowsNoLinkAndSaysOnceWhatElseThe
     EXPECT_EQ(workingCopies(), others);
     EXPECT_TRUE(QFile::exists(precious));
 
+    // Told once: a later start with the same things says nothing, and one with something new tells again.
+    sandbox().prompts.messages.clear();
+    restart();
+    EXPECT_EQ(messages(), QStringList());
+    QFile later(copyFolder().filePath("later.txt"));
+    ASSERT_TRUE(later.open(QIODevice::WriteOnly) && later.write("the user's") > 0);
+    later.close();
+    restart();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_THAT(messages().front().toStdString(), testing::HasSubstr("holds 5 file(s) or folder(s)"));
+
     ASSERT_TRUE(QFile::remove(copyFolder().filePath("link")) && copyFolder().removeRecursively());
     QFile::link(sandbox().path("faults"), copyFolder().path());
     restart();

@@ -5,15 +5,21 @@
 #include "platform/core/text.h"
 #include "record_file/format/aiff_io.h"
 #include "record_info/brevet.h"
+#include "viewer/shell/settings.h"
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace zek::sarvex {
 namespace {
 
 /// Held shared by the viewers that work on copies, and alone by one that tidies the folder.
 constexpr char sharingLock[] = "sarvex.temprec";
+
+/// The names of what else the folder held when the viewer last told of it.
+constexpr char toldOthersValue[] = "Working Copies Folder Others";
 
 constexpr auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
@@ -84,14 +90,21 @@ void WorkingCopies::removeLeftCopies() const
 
 void WorkingCopies::noteOthers() const
 {
-    int others = 0;
-    for (const QFileInfo& entry : QDir(m_folder).entryInfoList(everything))
-        others += isWorkingCopy(entry.filePath()) ? 0 : 1;
-    if (others == 0)
+    QStringList others;
+    for (const QFileInfo& entry : QDir(m_folder).entryInfoList(everything, QDir::Name)) {
+        if (!isWorkingCopy(entry.filePath()))
+            others.append(entry.fileName());
+    }
+    // Said once: a start tells only of what was not in the folder when it last told.
+    const QStringList told = viewerKey().textList(toldOthersValue).value_or(QStringList());
+    const bool anyNew = std::ranges::any_of(others, [&](const QString& name) { return !told.contains(name); });
+    if (others != told)
+        viewerKey().setTextList(toldOthersValue, others);
+    if (!anyNew)
         return;
     prompts::show({.text = format("The folder %s, where the viewer keeps its working copies of records, holds %d "
                                   "file(s) or folder(s) that it did not make. They are left as they are.",
-                                  QDir::toNativeSeparators(m_folder), others),
+                                  QDir::toNativeSeparators(m_folder), others.size()),
                    .caption = "Working copies",
                    .icon = prompts::Icon::Information});
 }
