@@ -151,6 +151,18 @@ TEST_F(MathMeterTest, MeasuresAnEntryOfRateZeroAtTheRateOfItsStamps)
     EXPECT_THAT(readoutBetween(0.15, 0.19), Contains("3fo=10.000 %"));
 }
 
+/// Fewer than three samples a cycle cannot tell the fundamental from what folds onto it: a slow rate at or near the
+/// line frequency gives no figure, where the fast rate before it still does.
+TEST_F(MathMeterTest, ARateTooSlowForACycleGivesNoFigure)
+{
+    for (const int slowRate : {50, 100}) {
+        overlay(saveComtrade({{"A", 100, 0, 10}}, 50, {{4000, 400}, {slowRate, 600}}), {0});
+        ASSERT_TRUE(run(Command::FundamentalRms));
+        EXPECT_THAT(readoutBetween(0.02, 0.04), Contains("Avg=70.711 V")) << slowRate;
+        EXPECT_EQ(readoutBetween(0.5, 1.0), QStringList(4, "...")) << slowRate;
+    }
+}
+
 /// A railway's 16.7 Hz is measured over the whole number of samples nearest to its cycle: 60 at 1 kHz.
 TEST_F(MathMeterTest, MeasuresALineFrequencyWithAFraction)
 {
