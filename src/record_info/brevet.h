@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <future>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,6 +83,15 @@ inline bool haveSameRates(const std::vector<RateSpan>& some, const std::vector<R
     return some.size() == others.size() && std::ranges::equal(some, others, [](const RateSpan& a, const RateSpan& b) {
                return a.rate == b.rate && a.first == b.first;
            });
+}
+
+/// The whole number of samples nearest to a cycle of `frequency` at `rate`; 0 where either is not known, or where the
+/// cycle holds fewer than three samples, which cannot tell the fundamental from what folds onto it.
+inline int samplesPerCycleAt(double rate, double frequency)
+{
+    constexpr double fewest = 3;
+    const double cycle = frequency > 0 ? std::round(rate / frequency) : 0;
+    return cycle >= fewest && cycle <= std::numeric_limits<int>::max() ? int(cycle) : 0;
 }
 
 /// Shares the facade's arrays: keeping one costs no memory, and it outlives the facade.

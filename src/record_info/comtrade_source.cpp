@@ -137,22 +137,31 @@ int ComtradeSource::sampleCount(ChannelRef) const
 }
 
 /// Each entry of the sampling table times the samples up to its last sample number, and the last one those beyond.
-/// Where a rate is 0, the stamps time the samples, and their mean rate counts for all.
+/// Where an entry's rate is 0, the stamps time its samples, and their mean rate counts for them.
 std::vector<RateSpan> ComtradeSource::rateSpans(ChannelRef channel) const
 {
     const int count = sampleCount(channel);
     const auto& rates = m_reader.configuration().rates;
-    if (rates.empty() || std::ranges::any_of(rates, [](const YRecord::SampleInfo& span) { return span.rate <= 0; }))
+    if (rates.empty())
         return {{m_reader.getSampleRate(), 0, count}};
+    // An entry's steps begin at the last sample of the entry before; the mean is a whole number, as for a record
+    // without rates.
+    const auto rateOf = [&](double written, int first, int end) {
+        if (written > 0)
+            return written;
+        const int from = std::max(first - 1, 0);
+        const double duration = m_record.getDomainValue(end - 1) - m_record.getDomainValue(from);
+        return duration > 0 ? std::round((end - 1 - from) / duration) : 0.0;
+    };
     std::vector<RateSpan> spans;
     for (const YRecord::SampleInfo& span : rates) {
         const int first = spans.empty() ? 0 : spans.back().end;
         const int end = std::min(span.end, count);
         if (end > first)
-            spans.push_back({span.rate, first, end});
+            spans.push_back({rateOf(span.rate, first, end), first, end});
     }
-    if (spans.empty() || spans.back().end < count)
-        spans.push_back({rates.back().rate, spans.empty() ? 0 : spans.back().end, count});
+    if (const int first = spans.empty() ? 0 : spans.back().end; first < count || spans.empty())
+        spans.push_back({count > 0 ? rateOf(rates.back().rate, first, count) : rates.back().rate, first, count});
     return spans;
 }
 

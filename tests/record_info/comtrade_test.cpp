@@ -688,6 +688,33 @@ TEST(Comtrade, BinaryStampsCountPastTwoToThe31)
                 Pointwise(DoubleNear(1e-9), {2147.483, 2147.484, 4294.967294}));
 }
 
+/// This suite's exports once stamped their samples from the trigger, below 0 before it. Such files, here as the
+/// writer of that time wrote them, keep their times, their trigger at 0 and a summary without remark.
+TEST(Comtrade, ExportsStampedFromTheTriggerKeepTheirTimes)
+{
+    sandbox().write("old.dat",
+                    QByteArray::fromHex("0100000030f8ffff018000000200000018fcfffffbff000003000000000000000000"
+                                        "010004000000e80300000500010005000000d0070000ff7f0000"));
+    const QByteArray configurations[] = {
+        "SN 1,U\r\n2,1A,1D\r\n1,VAN.,A,,V,0.01,0,0,-32767,32767\r\n1,Trip  main,0\r\n60\r\n1\r\n1000,5\r\n"
+        "03/04/24,10:15:19.998000\r\n03/04/24,10:15:20.000000\r\nBINARY\r\n",
+        "SN 1,U,1999\r\n2,1A,1D\r\n1,VAN.,A,,V,0.01,0,0,-32767,32767,2000,1,S\r\n1,Trip  main,,,0\r\n60\r\n1\r\n"
+        "1000,5\r\n04/03/2024,10:15:19.998000\r\n04/03/2024,10:15:20.000000\r\nBINARY\r\n1\r\n",
+        // Without a rate the stamps alone time the samples.
+        "S,1,1999\r\n2,1A,1D\r\n1,VAN.,A,,V,0.01,0,0,-32767,32767,2000,1,S\r\n1,Trip  main,,,0\r\n60\r\n0\r\n"
+        "0,5\r\n04/03/2024,10:15:19.998000\r\n04/03/2024,10:15:20.000000\r\nBINARY\r\n1\r\n",
+    };
+    for (const QByteArray& configuration : configurations) {
+        SCOPED_TRACE(configuration.toStdString());
+        const CBrevet record(sandbox().write("old.cfg", configuration));
+        ASSERT_TRUE(record.isRecordOK());
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times),
+                    Pointwise(DoubleNear(1e-12), {-0.002, -0.001, 0.0, 0.001, 0.002}));
+        EXPECT_NEAR(*record.GetTriggerInstant(), 0, 1e-12);
+        EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
+    }
+}
+
 /// The line frequency is the number written, with its fraction: a railway's 16.7 Hz is no 16 Hz.
 TEST(Comtrade, TheLineFrequencyKeepsItsFraction)
 {

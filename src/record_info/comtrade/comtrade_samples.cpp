@@ -23,6 +23,9 @@ constexpr double missingInText1999 = 99999;
 constexpr std::int16_t missingInBinary = -32768;
 /// Stamps count from 0 to 0xFFFFFFFE; 0xFFFFFFFF is none.
 constexpr std::uint32_t missingStamp = 0xFFFFFFFF;
+/// Where a stamp read signed would turn negative, and the span that signed stamps are moved by when read unsigned.
+constexpr double signedStampLimit = 2147483648.0;
+constexpr double stampRange = 4294967296.0;
 
 constexpr int stampOffset = 4;
 constexpr int analogOffset = 8;
@@ -296,6 +299,7 @@ qsizetype ComtradeSamples::binaryRowSize() const
 
 void ComtradeSamples::readBinary(QIODevice& file)
 {
+    m_hasBinaryStamps = true;
     const qsizetype rowSize = binaryRowSize();
     QByteArray block(rowSize * (parallelBlockSize / rowSize + 1), Qt::Uninitialized);
     qsizetype held = 0;
@@ -361,8 +365,34 @@ void ComtradeSamples::addBinaryRows(const char* rows, int rowCount)
     });
 }
 
+/// Some writers, among them this suite's own exports before they followed the standard, took the stamps as signed and
+/// counted them from the trigger, so that those before it lie below 0. Read unsigned, those start at 2^31 or above
+/// and fall back at the trigger; read signed, they rise. A record that counts from below 2^31 past it stays unsigned.
+void ComtradeSamples::takeStampsOfSignedWriters()
+{
+    const auto present = std::ranges::find_if(m_times, [](double stamp) { return !std::isnan(stamp); });
+    const double limit = signedStampLimit * m_secondsPerTick;
+    if (!std::isfinite(stampRange * m_secondsPerTick) || present == m_times.end() || *present < limit)
+        return;
+    const auto signedOf = [&](double stamp) {
+        return stamp < limit ? stamp : (std::round(stamp / m_secondsPerTick) - stampRange) * m_secondsPerTick;
+    };
+    double previous = -std::numeric_limits<double>::infinity();
+    for (const double stamp : m_times) {
+        if (std::isnan(stamp))
+            continue;
+        if (signedOf(stamp) < previous)
+            return;
+        previous = signedOf(stamp);
+    }
+    for (double& stamp : m_times)
+        stamp = std::isnan(stamp) ? stamp : signedOf(stamp);
+}
+
 StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo> rates)
 {
+    if (m_hasBinaryStamps)
+        takeStampsOfSignedWriters();
     StampDeviation deviation;
     // A rate so small that the samples would lie beyond any time is none.
     const auto hasRate = [&](const YRecord::SampleInfo& span) {

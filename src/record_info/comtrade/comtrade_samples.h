@@ -39,11 +39,14 @@ private:
     /// The time stamp's ticks and the channels' fields after the first, `stride` apart.
     void parseTextRow(std::string_view row, int index, std::span<double> fields, std::size_t stride) const;
     void addBinaryRows(const char* rows, int rowCount);
+    /// Reads binary stamps as signed where only that makes them rise from a first one below 0.
+    void takeStampsOfSignedWriters();
 
     prompts::Progress& m_progress;
     int m_lastSample = 0;
     /// The number of the first binary row: 1, or 0 for the recorders that count from there.
     int m_firstNumber = 1;
+    bool m_hasBinaryStamps = false;
     double m_secondsPerTick;
     /// The times when one rate gives them all: they take no memory.
     SampleArray m_evenTimes;

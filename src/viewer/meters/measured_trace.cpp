@@ -65,9 +65,7 @@ int MeasuredTrace::samplesPerCycle(int sample) const
     const std::vector<brevet::RateSpan> spans = record.rateSpans(channelRef());
     const auto span = std::ranges::find_if(spans, [&](const brevet::RateSpan& each) { return sample < each.end; });
     const double rate = span != spans.end() ? span->rate : spans.empty() ? 0 : spans.back().rate;
-    // A rate below the frequency gives no cycle.
-    const double cycle = rate < frequency ? 0 : std::round(rate / frequency);
-    return cycle >= 1 && cycle <= std::numeric_limits<int>::max() ? int(cycle) : 0;
+    return brevet::samplesPerCycleAt(rate, frequency);
 }
 
 std::optional<int> MeasuredTrace::rateChangeIn(SampleWindow window) const

@@ -143,44 +143,59 @@ TEST_F(ImpedanceCalculators, UnitPrefixesEnterTheScaleOnlyWhenBothUnitsAreKnown)
 }
 
 /// 3,840 samples a second up to sample 400 and 960 after it, at 60 Hz: each rate's points slide a cycle of its own
-/// samples, and those whose cycle would reach back across the change are gaps.
+/// samples, and those whose cycle would reach back across the change are gaps. A later rate too slow for three samples
+/// a cycle leaves its samples without points, and those before them as they are.
 TEST_F(ImpedanceCalculators, EachRateOfARecordSlidesItsOwnCycle)
 {
     constexpr std::array names{"VA", "VB", "VC", "IA", "IB", "IC"};
     constexpr std::array phases{"A", "B", "C", "A", "B", "C"};
     constexpr double step = 0.0001;
-    QString configuration = "S,1,1999\r\n6,6A,0D\r\n";
-    for (int i = 0; i < 6; ++i)
-        configuration +=
-            format("%d,%s,%s,,%s,%g,0,0,-99999,99999,1,1,S\r\n", i + 1, names[i], phases[i], i < 3 ? "V" : "A", step);
-    configuration += "60\r\n2\r\n3840,400\r\n960,700\r\n01/02/2024,10:00:00.000000\r\n"
-                     "01/02/2024,10:00:00.050000\r\nASCII\r\n1\r\n";
-    QString data;
-    const SixPhasors load = balancedLoad();
-    for (int sample = 0; sample < 700; ++sample) {
-        const double time = sample < 400 ? sample / 3840.0 : 399 / 3840.0 + (sample - 399) / 960.0;
-        data += format("%d,%d", sample + 1, std::lround(time * 1e6));
-        for (const Phasor value : load) {
-            const double wave =
-                std::numbers::sqrt2 * std::abs(value) * std::cos(2 * std::numbers::pi * 60 * time + std::arg(value));
-            data += format(",%d", std::lround(wave / step));
+    for (const int slowRate : {960, 60}) {
+        SCOPED_TRACE(slowRate);
+        QString configuration = "S,1,1999\r\n6,6A,0D\r\n";
+        for (int i = 0; i < 6; ++i)
+            configuration += format("%d,%s,%s,,%s,%g,0,0,-99999,99999,1,1,S\r\n", i + 1, names[i], phases[i],
+                                    i < 3 ? "V" : "A", step);
+        configuration += format("60\r\n2\r\n3840,400\r\n%d,700\r\n01/02/2024,10:00:00.000000\r\n"
+                                "01/02/2024,10:00:00.050000\r\nASCII\r\n1\r\n",
+                                slowRate);
+        QString data;
+        const SixPhasors load = balancedLoad();
+        for (int sample = 0; sample < 700; ++sample) {
+            const double time = sample < 400 ? sample / 3840.0 : 399 / 3840.0 + (sample - 399.0) / slowRate;
+            data += format("%d,%d", sample + 1, std::lround(time * 1e6));
+            for (const Phasor value : load) {
+                const double wave = std::numbers::sqrt2 * std::abs(value) *
+                                    std::cos(2 * std::numbers::pi * 60 * time + std::arg(value));
+                data += format(",%d", std::lround(wave / step));
+            }
+            data += "\r\n";
         }
-        data += "\r\n";
-    }
-    test::sandbox().write("rates.dat", data.toLatin1());
-    CBrevet& record = *m_records.emplace_back(
-        std::make_unique<CBrevet>(test::sandbox().write("rates.cfg", configuration.toLatin1()), false));
-    ASSERT_TRUE(record.Create(record.GetFileName()));
-    give(m_loops, &record, FaultAnalog, {0, 1, 2, 3, 4, 5});
-    ASSERT_TRUE(m_loops.Calculate());
+        const QString stem = format("rates%d", slowRate);
+        test::sandbox().write(stem + ".dat", data.toLatin1());
+        CBrevet& record = *m_records.emplace_back(
+            std::make_unique<CBrevet>(test::sandbox().write(stem + ".cfg", configuration.toLatin1()), false));
+        ASSERT_TRUE(record.Create(record.GetFileName()));
+        CHSImpedance loops;
+        give(loops, &record, FaultAnalog, {0, 1, 2, 3, 4, 5});
+        ASSERT_TRUE(loops.Calculate());
 
-    // The first point is that of the sample one cycle of 64 samples in.
-    ASSERT_EQ(m_loops.GetTime().size(), 700 - 64);
-    for (const Loop loop : {Loop::AB, Loop::AN, Loop::CN}) {
-        for (const int sample : {64, 200, 399, 416, 500, 699})
-            EXPECT_THAT(point(loop, sample - 64), IsOhms(2.084, 11.818)) << int(loop) << " at " << sample;
-        for (const int sample : {400, 408, 415})
-            EXPECT_THAT(point(loop, sample - 64), IsGap()) << int(loop) << " at " << sample;
+        // The first point is that of the sample one cycle of 64 samples in.
+        ASSERT_EQ(loops.GetTime().size(), 700 - 64);
+        const bool slowHasPoints = slowRate == 960;
+        for (const Loop loop : {Loop::AB, Loop::AN, Loop::CN}) {
+            for (const int sample : {64, 200, 399})
+                EXPECT_THAT(pointOf(loops, loop, sample - 64), IsOhms(2.084, 11.818)) << int(loop) << " at " << sample;
+            for (const int sample : {416, 500, 699}) {
+                if (slowHasPoints)
+                    EXPECT_THAT(pointOf(loops, loop, sample - 64), IsOhms(2.084, 11.818))
+                        << int(loop) << " at " << sample;
+                else
+                    EXPECT_THAT(pointOf(loops, loop, sample - 64), IsGap()) << int(loop) << " at " << sample;
+            }
+            for (const int sample : {400, 408, 415})
+                EXPECT_THAT(pointOf(loops, loop, sample - 64), IsGap()) << int(loop) << " at " << sample;
+        }
     }
 }
 

@@ -135,6 +135,34 @@ TEST_F(MathMeterTest, MeasuresEachRateOfARecordByItsOwnSamples)
     EXPECT_EQ(readoutBetween(0.09, 0.092), across);
 }
 
+/// A later entry of rate 0 leaves its samples to the stamps: they are measured at the stamps' rate, and a window across
+/// the change is not measured.
+TEST_F(MathMeterTest, MeasuresAnEntryOfRateZeroAtTheRateOfItsStamps)
+{
+    const QString path = saveComtrade({{"A", 100, 0, 10}}, 50, {{4000, 400}, {1000, 600}});
+    test::sandbox().write(QFileInfo(path).fileName(), test::contentsOf(path).replace("1000,600", "0,600"));
+    overlay(path, {0});
+    ASSERT_TRUE(run(Command::FundamentalRms));
+    for (const double start : {0.02, 0.15})
+        EXPECT_THAT(readoutBetween(start, start + 0.04), Contains("Avg=70.711 V")) << start;
+    const QStringList across{"Rate changes", "at sample 401", "inside the", "window"};
+    EXPECT_EQ(readoutBetween(0.02, 0.14), across);
+    ASSERT_TRUE(run(Command::Harmonics));
+    EXPECT_THAT(readoutBetween(0.15, 0.19), Contains("3fo=10.000 %"));
+}
+
+/// Fewer than three samples a cycle cannot tell the fundamental from what folds onto it: a slow rate at or near the
+/// line frequency gives no figure, where the fast rate before it still does.
+TEST_F(MathMeterTest, ARateTooSlowForACycleGivesNoFigure)
+{
+    for (const int slowRate : {50, 100}) {
+        overlay(saveComtrade({{"A", 100, 0, 10}}, 50, {{4000, 400}, {slowRate, 600}}), {0});
+        ASSERT_TRUE(run(Command::FundamentalRms));
+        EXPECT_THAT(readoutBetween(0.02, 0.04), Contains("Avg=70.711 V")) << slowRate;
+        EXPECT_EQ(readoutBetween(0.5, 1.0), QStringList(4, "...")) << slowRate;
+    }
+}
+
 /// A railway's 16.7 Hz is measured over the whole number of samples nearest to its cycle: 60 at 1 kHz.
 TEST_F(MathMeterTest, MeasuresALineFrequencyWithAFraction)
 {

@@ -82,15 +82,11 @@ std::vector<CHSImpedance::CycleSpan> CHSImpedance::cycleSpans() const
         return {};
     const double frequency = record().lineFrequency();
     std::vector<CycleSpan> cycles;
-    for (const brevet::RateSpan& span : spans) {
-        // The whole number of samples nearest to a cycle; a rate below the frequency gives none.
-        const double perCycle = span.rate / (frequency > 0 ? frequency : usualFrequency);
-        const double cycle = perCycle < 1 ? 0 : std::round(perCycle);
-        if (cycle < 1 || cycle > std::numeric_limits<int>::max())
-            return {};
-        cycles.push_back({span, int(cycle)});
-    }
-    return cycles;
+    // A rate too slow for a cycle leaves its samples without points.
+    for (const brevet::RateSpan& span : spans)
+        cycles.push_back({span, brevet::samplesPerCycleAt(span.rate, frequency > 0 ? frequency : usualFrequency)});
+    const bool anyCycle = std::ranges::any_of(cycles, [](const CycleSpan& each) { return each.cycle > 0; });
+    return anyCycle ? cycles : std::vector<CycleSpan>();
 }
 
 /// Each rate's samples slide a cycle of their own. A point whose cycle would reach back into the samples of another
@@ -115,6 +111,8 @@ std::optional<ImpedanceCalculator::Results> CHSImpedance::calculate()
     // By span, then by input.
     std::vector<std::vector<SlidingPhasor>> phasors(spans.size());
     for (std::size_t at = 0; at < spans.size(); ++at) {
+        if (spans[at].cycle == 0)
+            continue;
         const brevet::RateSpan& span = spans[at].span;
         const int end = std::min(span.end, sampleCount);
         for (const SampleArray& samples : channels) {
@@ -130,7 +128,7 @@ std::optional<ImpedanceCalculator::Results> CHSImpedance::calculate()
         const int sample = first + point;
         const auto at = std::size_t(
             std::ranges::find_if(spans, [&](const CycleSpan& each) { return sample < each.span.end; }) - spans.begin());
-        if (at == spans.size() || sample - spans[at].cycle < spans[at].span.first)
+        if (at == spans.size() || spans[at].cycle == 0 || sample - spans[at].cycle < spans[at].span.first)
             return Phasor(gap, gap);
         return phasors[at][input].next();
     });

@@ -42,7 +42,8 @@ private:
         brevet::RateSpan span;
         int cycle = 0;
     };
-    /// The samples of a cycle at each rate of the inputs; none when they differ or a cycle is not known.
+    /// The samples of a cycle at each rate of the inputs, 0 at a rate too slow for one; none when the inputs' rates
+    /// differ or no rate gives a cycle.
     std::vector<CycleSpan> cycleSpans() const;
 
     std::unique_ptr<calcbay::IMathHarmonics> m_mathHarmonics;
