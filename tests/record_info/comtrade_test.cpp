@@ -468,6 +468,7 @@ TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
         {"1000,2", "1e3Hz,2", "", "Line 6: the sampling rate '1e3Hz' is not a number", "sample information"},
         {"60\n1\n", "60\none\n", "", "Line 5: the number of sampling rates 'one' is not a number", "sample"},
         {"60\n", "sixty\n", "", "Line 4: the line frequency 'sixty' is not a number", "Invalid line frequency"},
+        {"60\n", "-50\n", "", "Line 4: the line frequency -50 is below 0", "Invalid line frequency"},
         {"1,1A,0D", "1,oneA,0D", "", "Line 2: the analog channel count 'oneA' is not a number", "channel count"},
         {"S,1\n1,1A,0D", "S,1\n\nx,1A,0D", "", "Line 3: the channel count 'x' is not a number", "channel count"},
     };

@@ -289,9 +289,14 @@ QString readFrequency(Lines& lines, const ComtradeConfiguration& configuration)
     filled.removeAll(QString());
     // A comma after the number leaves it whole.
     const QString frequency = filled.join(',');
+    constexpr const char* title = "Invalid line frequency";
+    if (const auto value = parseDouble(frequency); value && *value < 0) {
+        // No system runs backwards: such a figure would time every cycle of the record wrong.
+        throw YException(title,
+                         format("Line %d: the line frequency %s is below 0", lines.lineNumber(), frequency.trimmed()));
+    }
     if (frequency.isEmpty() || parseDouble(frequency))
         return frequency;
-    constexpr const char* title = "Invalid line frequency";
     // A line of several fields here is most likely one more channel than the counts say.
     if (filled.size() > 1) {
         throw YException(title, format("Line %d: the line frequency '%s' is not a number; line %d counts %d analog "
