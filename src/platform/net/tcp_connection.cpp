@@ -140,7 +140,7 @@ bool TcpConnection::openOwnAndWait(quint16 port, Milliseconds timeout)
         return isConnected();
     reset();
     if (!isAccepted) {
-        m_error = {};
+        m_error = std::make_error_code(std::errc::timed_out);
         return false;
     }
     const std::error_code unknowable = peerLookupFailure();

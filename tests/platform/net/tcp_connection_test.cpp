@@ -204,7 +204,7 @@ TEST(TcpConnection, TrustsAListenersConnectionOnlyOnceAProcessOfThisUserHasAccep
     // Nobody has taken it, though the kernel has completed it and may name the listener's user for it.
     TcpConnection waiting;
     EXPECT_FALSE(waiting.openOwnAndWait(port, 1s));
-    EXPECT_FALSE(waiting.error());
+    EXPECT_EQ(waiting.error(), std::errc::timed_out);
 
     // From now on, the listener takes what arrives, a moment later.
     std::vector<int> taken;
