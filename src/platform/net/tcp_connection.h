@@ -32,8 +32,7 @@ public:
     bool openAndWait(const QString& address, quint16 port, Milliseconds timeout);
     /// Opens a connection to a port of this computer and waits, like `openAndWait`, but keeps it only when a process
     /// of this user has accepted it: another user's is left with `error` permission_denied, one whose user the
-    /// kernel cannot name with `peerLookupFailure`, and one that no process accepts in time with
-    /// timed_out.
+    /// kernel cannot name with `peerLookupFailure`, one that nothing accepts in time with timed_out.
     bool openOwnAndWait(quint16 port, Milliseconds timeout);
 
     /// Where a connection to an address really goes (first octet most significant), so that a test can stand a
