@@ -26,7 +26,8 @@ cCommandPort::StopOutcome cCommandPort::stopServer()
 {
     cCommandPort port;
     if (!port.open()) {
-        if (port.error().category() == net::peerLookupCategory())
+        // A server that does not take the connection is nobody's that the kernel could name.
+        if (port.error().category() == net::peerLookupCategory() || port.error() == std::errc::timed_out)
             return StopOutcome::CannotTell;
         // Another user's takes the connection and resets it at once, perhaps before this end has looked.
         if (port.error() == std::errc::permission_denied || port.error() == std::errc::connection_reset)
@@ -50,10 +51,12 @@ QString cCommandPort::describe(StopOutcome outcome)
         return QString("No Skiffer of yours is running on port %1.").arg(port);
     case StopOutcome::AnotherUsers:
         return QString("The Skiffer on port %1 is another user's, and was left alone.").arg(port);
-    case StopOutcome::CannotTell:
+    case StopOutcome::CannotTell: {
+        const std::error_code cause = net::peerLookupFailure();
         return QString("Whose Skiffer listens on port %1 cannot be told, so it was left alone: %2.")
             .arg(port)
-            .arg(QString::fromStdString(net::peerLookupFailure().message()));
+            .arg(cause ? QString::fromStdString(cause.message()) : QString("it did not take the connection"));
+    }
     case StopOutcome::StillRunning:
         return QString("Your Skiffer on port %1 was told to quit, but has not ended.").arg(port);
     }

@@ -23,7 +23,8 @@ public:
         NoneRunning,
         /// Another user's server holds the port, and was left alone.
         AnotherUsers,
-        /// Whose server holds the port cannot be known (`net::peerLookupFailure`); it was left alone.
+        /// Whose server holds the port cannot be known (`net::peerLookupFailure`, or it did not take the
+        /// connection); it was left alone.
         CannotTell,
         /// The user's own server was told, but did not end in time.
         StillRunning,

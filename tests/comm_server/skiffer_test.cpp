@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -539,6 +540,10 @@ TEST_F(Skiffer, IsStoppedOnlyWhenItIsKnownToBeTheUsersOwn)
     net::setPeerLookup([](int) { return std::optional<net::PeerSocket>(); });
     EXPECT_EQ(skiffer::cCommandPort::stopServer(), StopOutcome::CannotTell);
     net::setPeerLookup({});
+    // One that takes no connection is nobody's that the kernel could name, and is not told to quit.
+    ::kill(pid_t(skiffer.process().processId()), SIGSTOP);
+    EXPECT_EQ(skiffer::cCommandPort::stopServer(), StopOutcome::CannotTell);
+    ::kill(pid_t(skiffer.process().processId()), SIGCONT);
     EXPECT_TRUE(relays(user));
     EXPECT_EQ(skiffer.process().state(), QProcess::Running);
 }

@@ -160,7 +160,14 @@ TEST_F(ConsoleRoad, ARecorderThatStopsAnsweringIsALostLinkForTheWholeConsole)
     connectAndOpenRecords();
     desktop.click({.type = "tab", .text = "Main Menu"});
     desktop.doubleClick({.type = "item", .text = "Metering"});
+    // The meters' frame is in front before it has opened, and a click on another tab while it opens is undone.
+    const auto inFront = [&](const QString& tab) {
+        desktop.waitUntil(tab + " in front", [&] { return desktop.waitFor({.type = "tab", .text = tab}).checked; });
+    };
+    desktop.waitFor({.type = "tab", .inside = "meterTabs"});
+    inFront("Metering");
     desktop.click({.type = "tab", .text = "Records"});
+    inFront("Records");
 
     recorder.planDownloadFault(record, DownloadFault::Hang, 1000);
     desktop.chooseMenu({"Recording", "Select Remote"});

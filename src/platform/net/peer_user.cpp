@@ -160,10 +160,9 @@ std::optional<PeerSocket> peerSocket(int descriptor)
 bool isOwnUsersPeer(int descriptor)
 {
     const auto peer = peerSocket(descriptor);
-    if (!peer || peer->user != ::geteuid())
-        return false;
-    // One that has stopped sending counts only while a process holds it: once none does, nobody's user is known.
-    return peer->isEstablished || (peer->hasStoppedSending && peer->isHeld);
+    // Its user is known only while a process holds it: a connection that no listener has accepted yet, or one that
+    // every process has let go, is named for root by some kernels.
+    return peer && peer->isHeld && peer->user == ::geteuid() && (peer->isEstablished || peer->hasStoppedSending);
 }
 
 std::error_code peerLookupFailure()

@@ -22,8 +22,8 @@ struct PeerSocket {
 /// The socket at the other end; nothing when the kernel does not know it, as for a peer elsewhere or one that has
 /// already gone, or when it answers no look-up at all.
 std::optional<PeerSocket> peerSocket(int descriptor);
-/// Whether the other end is held by a process of this process's own user. A peer that has gone, or whose user the
-/// kernel cannot name, is not.
+/// Whether the other end is held by a process of this process's own user. A peer that has gone, one that a listener
+/// has not accepted yet, or one whose user the kernel cannot name, is not.
 bool isOwnUsersPeer(int descriptor);
 
 /// Empty when the kernel tells who holds a connection of this computer; else why it does not (its socket

@@ -126,9 +126,23 @@ bool TcpConnection::openAndWait(const QString& address, quint16 port, Millisecon
 
 bool TcpConnection::openOwnAndWait(quint16 port, Milliseconds timeout)
 {
-    if (!openAndWait(loopback, port, timeout) || isOwnUsersPeer(m_descriptor))
+    if (!openAndWait(loopback, port, timeout))
+        return false;
+    // The kernel completes a connection before the listener takes it, and only the process that takes it names
+    // whose the other end is.
+    const bool isAccepted = waitUntil(
+        [this] {
+            const auto peer = peerSocket(m_descriptor);
+            return !peer || peer->isHeld || !peer->isEstablished;
+        },
+        timeout);
+    if (isOwnUsersPeer(m_descriptor))
         return isConnected();
     reset();
+    if (!isAccepted) {
+        m_error = std::make_error_code(std::errc::timed_out);
+        return false;
+    }
     const std::error_code unknowable = peerLookupFailure();
     m_error = unknowable ? unknowable : std::make_error_code(std::errc::permission_denied);
     return false;

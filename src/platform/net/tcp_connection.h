@@ -31,8 +31,8 @@ public:
     /// Opens and waits in the event loop. `error` is empty when the time has merely run out.
     bool openAndWait(const QString& address, quint16 port, Milliseconds timeout);
     /// Opens a connection to a port of this computer and waits, like `openAndWait`, but keeps it only when a process
-    /// of this user listens there: another user's is left with `error` permission_denied, and one whose user the
-    /// kernel cannot name with `peerLookupFailure`.
+    /// of this user has accepted it: another user's is left with `error` permission_denied, one whose user the
+    /// kernel cannot name with `peerLookupFailure`, one that nothing accepts in time with timed_out.
     bool openOwnAndWait(quint16 port, Milliseconds timeout);
 
     /// Where a connection to an address really goes (first octet most significant), so that a test can stand a

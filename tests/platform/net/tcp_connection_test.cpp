@@ -9,9 +9,12 @@
 #include <unistd.h>
 
 #include <QScopeGuard>
+#include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace zek::net {
 namespace {
@@ -162,7 +165,6 @@ TEST(TcpConnection, TakesOnlyAPeerThatTheLookUpNamesAsHeldByThisUser)
     const std::uint32_t me = ::geteuid();
     const Case cases[] = {
         {"this user's", PeerSocket{.user = me, .isHeld = true, .isEstablished = true}, true},
-        {"not yet accepted", PeerSocket{.user = me, .isEstablished = true}, true},
         {"another user's", PeerSocket{.user = me + 1, .isHeld = true, .isEstablished = true}, false},
         {"only stopped sending", PeerSocket{.user = me, .isHeld = true, .hasStoppedSending = true}, true},
         {"stopped sending and gone", PeerSocket{.user = me, .hasStoppedSending = true}, false},
@@ -186,6 +188,49 @@ TEST(TcpConnection, TakesOnlyAPeerThatTheLookUpNamesAsHeldByThisUser)
             EXPECT_EQ(client.error() == std::errc::permission_denied, each.peer.has_value());
         }
     }
+}
+
+TEST(TcpConnection, TrustsAListenersConnectionOnlyOnceAProcessOfThisUserHasAcceptedIt)
+{
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const auto closeListener = qScopeGuard([&] { ::close(listening); });
+    sockaddr_in address = socketAddress(INADDR_LOOPBACK, 0);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::listen(listening, 8), 0);
+    ASSERT_EQ(::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const quint16 port = ntohs(address.sin_port);
+
+    // Nobody has taken it, though the kernel has completed it and may name the listener's user for it.
+    TcpConnection waiting;
+    EXPECT_FALSE(waiting.openOwnAndWait(port, 1s));
+    EXPECT_EQ(waiting.error(), std::errc::timed_out);
+
+    // From now on, the listener takes what arrives, a moment later.
+    std::vector<int> taken;
+    const auto closeTaken = qScopeGuard([&] { std::ranges::for_each(taken, ::close); });
+    QTimer acceptor;
+    QObject::connect(&acceptor, &QTimer::timeout, [&] {
+        for (int descriptor; (descriptor = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+            taken.push_back(descriptor);
+    });
+    acceptor.start(50ms);
+    TcpConnection own;
+    EXPECT_TRUE(own.openOwnAndWait(port, 10s));
+
+    // Some kernels name root for a connection that no process holds yet: for a client run as root, the one that
+    // accepts it decides.
+    const auto restore = qScopeGuard([] { setPeerLookup({}); });
+    const std::uint32_t me = ::geteuid();
+    bool isAccepted = false;
+    setPeerLookup([&](int) {
+        return isAccepted ? PeerSocket{.user = me + 1, .isHeld = true, .isEstablished = true}
+                          : PeerSocket{.user = me, .isEstablished = true};
+    });
+    QTimer::singleShot(100ms, [&] { isAccepted = true; });
+    TcpConnection another;
+    EXPECT_FALSE(another.openOwnAndWait(port, 10s));
+    EXPECT_EQ(another.error(), std::errc::permission_denied);
 }
 
 } // namespace
