@@ -2,7 +2,6 @@
 #include "plugins/record_manager/tree_view.h"
 
 #include "console_framework/core/ied_def.h"
-#include "console_framework/ui/dialogs/delay_dlg.h"
 #include "device_comms/link/answer_wait.h"
 #include "device_comms/services/ied_record.h"
 #include "platform/core/text.h"
@@ -276,11 +275,22 @@ void cRcdMgrLHSView::trigger(RecordKind kind)
     const Trigger& row = *std::ranges::find(triggers, kind, &Trigger::kind);
     cRcdTime made;
     linkwell::Result outcome = linkwell::result::Ok;
+    bool cancelled = false;
     {
         const auto service = m_link.get();
-        const keelson::cDelayDlg wait(recordManagerCaption,
-                                      format("Creating %s recording on IED - please wait", row.name));
+        linkwell::cAnswerWait wait(window(), recordManagerCaption,
+                                   format("Creating %s recording on IED - please wait", row.name),
+                                   linkwell::cAnswerWait::Shown::OnceNoticed);
         outcome = std::invoke(row.start, *service, made);
+        cancelled = outcome != linkwell::result::Ok && wait.isCancelled();
+        wait.end();
+    }
+    if (cancelled) {
+        // The recorder may still be busy making it: the list shows it once it is read again.
+        showUnconfirmed(format("The wait for the IED to confirm the %s recording was cancelled: it may or may not "
+                               "have made it. The list shows it once it is read again.",
+                               row.name));
+        return;
     }
     if (outcome != linkwell::result::Ok)
         showDeviceFailure(format("Unable to create the %s recording on the IED.", row.name), outcome);

@@ -389,6 +389,33 @@ TEST_F(RecordManager, ARefusedTriggerIsToldOnceAndKeepsTheLink)
     EXPECT_EQ(recorder.connectionsMade(), made);
 }
 
+// A recording that the recorder is slow to confirm is counted in a window with a Cancel, which leaves the link serving
+// and is no failure: the recorder may have made it, and the next listing shows it.
+TEST_F(RecordManager, ACancelledWaitForATriggerIsNoFailureAndTheNextListingShowsTheRecording)
+{
+    addRecords(2);
+    open();
+    recorder.planFault("RCRDSTRT", ReplyFault::Late);
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    sandbox().speedUpClock(20);
+    test::WaitingUser user("Record Manager", "Waiting for the IED to answer, 4 s");
+    click("triggerFault");
+    user.stop();
+    sandbox().speedUpClock(1);
+    EXPECT_TRUE(
+        user.seen.contains("Creating Fault recording on IED - please wait\n\nWaiting for the IED to answer, 3 s"))
+        << user.seen.join('|').toStdString();
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("The wait for the IED to confirm the Fault recording was cancelled: it may or may not have "
+                            "made it. The list shows it once it is read again."));
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+
+    recorder.resume();
+    click("refresh");
+    EXPECT_EQ(rows("On IED").size(), 3);
+    EXPECT_EQ(label("recordCount"), "3");
+}
+
 // A fetch that the link fails under has lost the window's service before the console hears of it: the buttons and the
 // menu agree that nothing can be triggered.
 TEST_F(RecordManager, TheTriggersGoWithALinkThatAFetchHasLost)
