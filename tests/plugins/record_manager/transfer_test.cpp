@@ -3,7 +3,6 @@
 #include "platform/core/bytes.h"
 #include "record_file/generic_record.h"
 #include "support/read_only_documents.h"
-#include "support/waiting_user.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -64,13 +63,9 @@ TEST_F(RecordManager, GetAndDeleteCountsTheDeleteAndACancelIsToldAsInDoubt)
     selectRemote();
     recorder.planFault("RCRDERSL", test::ReplyFault::Late);
     const int unanswered = linkwell::cCommBase::UnansweredCount();
-    sandbox().speedUpClock(20);
-    test::WaitingUser user("Please Wait", "Waiting for the IED to answer, 4 s");
-    click("getAndDelete");
-    user.stop();
-    sandbox().speedUpClock(1);
-    EXPECT_TRUE(user.seen.contains("Deleting Record on IED\n\nWaiting for the IED to answer, 3 s"))
-        << user.seen.join('|').toStdString();
+    const QStringList seen = clickAndCancelTheWait("getAndDelete", "Please Wait");
+    EXPECT_TRUE(seen.contains("Deleting Record on IED\n\nWaiting for the IED to answer, 3 s"))
+        << seen.join('|').toStdString();
     EXPECT_THAT(sandbox().prompts.texts(),
                 ElementsAre("The wait for the IED to confirm the delete was cancelled: it may or may not have deleted "
                             "the records. The list says which once it is read again."));

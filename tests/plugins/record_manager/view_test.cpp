@@ -7,7 +7,6 @@
 #include "plugins/record_manager/view_settings.h"
 #include "support/lost_link.h"
 #include "support/read_only_documents.h"
-#include "support/waiting_user.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,13 +254,9 @@ TEST_F(RecordManager, ACancelledWaitForADeleteIsToldAsInDoubtAndReadBackByTheNex
         recorder.planFault("RCRDERSL", ReplyFault::Late);
         sandbox().prompts.messages.clear();
         const int unanswered = linkwell::cCommBase::UnansweredCount();
-        sandbox().speedUpClock(20);
-        test::WaitingUser user("Please Wait", "Waiting for the IED to answer, 4 s");
-        click("delete");
-        user.stop();
-        sandbox().speedUpClock(1);
-        EXPECT_TRUE(user.seen.contains("Deleting Records on IED\n\nWaiting for the IED to answer, 3 s"))
-            << user.seen.join('|').toStdString();
+        const QStringList seen = clickAndCancelTheWait("delete", "Please Wait");
+        EXPECT_TRUE(seen.contains("Deleting Records on IED\n\nWaiting for the IED to answer, 3 s"))
+            << seen.join('|').toStdString();
         EXPECT_THAT(sandbox().prompts.texts(),
                     ElementsAre("The wait for the IED to confirm the delete was cancelled: it may or may not have "
                                 "deleted the records. The list says which once it is read again."));
@@ -397,14 +392,9 @@ TEST_F(RecordManager, ACancelledWaitForATriggerIsNoFailureAndTheNextListingShows
     open();
     recorder.planFault("RCRDSTRT", ReplyFault::Late);
     const int unanswered = linkwell::cCommBase::UnansweredCount();
-    sandbox().speedUpClock(20);
-    test::WaitingUser user("Record Manager", "Waiting for the IED to answer, 4 s");
-    click("triggerFault");
-    user.stop();
-    sandbox().speedUpClock(1);
-    EXPECT_TRUE(
-        user.seen.contains("Creating Fault recording on IED - please wait\n\nWaiting for the IED to answer, 3 s"))
-        << user.seen.join('|').toStdString();
+    const QStringList seen = clickAndCancelTheWait("triggerFault", "Record Manager");
+    EXPECT_TRUE(seen.contains("Creating Fault recording on IED - please wait\n\nWaiting for the IED to answer, 3 s"))
+        << seen.join('|').toStdString();
     EXPECT_THAT(sandbox().prompts.texts(),
                 ElementsAre("The wait for the IED to confirm the Fault recording was cancelled: it may or may not have "
                             "made it. The list shows it once it is read again."));
