@@ -108,6 +108,49 @@ TEST_F(RecordManager, AllRecordsListsEveryRecordPastTenThousandAndACancelSaysHow
     click("autopoll");
 }
 
+// The listing's Cancel also ends a page that the recorder keeps waiting, at the first page or the last, without
+// taking the link for lost; the tree says how far it got, and the next listing, once the recorder has answered the
+// cancelled page late, lists every record.
+TEST_F(RecordManager, ACancelDuringAPageThatKeepsTheListingWaitingEndsItAndTheNextListingIsWhole)
+{
+    constexpr int held = 120;
+    addRecords(held);
+    open();
+    control<QComboBox>("filter").setCurrentText("All Records");
+    ASSERT_EQ(rows("On IED").size(), held);
+    const std::pair<int, QString> cases[] = {{0, "Cancelled: no record listed"},
+                                             {2, "Cancelled: 100 of 120 records listed"}};
+    for (const auto& [pagesFirst, told] : cases) {
+        SCOPED_TRACE(told.toStdString());
+        for (int page = 0; page < pagesFirst; ++page)
+            recorder.planFault("RCRDGIDS", ReplyFault::Delay, 0);
+        recorder.planFault("RCRDGIDS", ReplyFault::Late);
+        const int unanswered = linkwell::cCommBase::UnansweredCount();
+        sandbox().speedUpClock(20);
+        QTimer user;
+        user.callOnTimeout([this] {
+            for (QWidget* shown : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(shown);
+                if (dialog && dialog->isVisible() && dialog->findChild<QProgressBar*>("progress") &&
+                    recorder.isHanging())
+                    dialog->reject();
+            }
+        });
+        user.start(50);
+        click("refresh");
+        user.stop();
+        sandbox().speedUpClock(1);
+        EXPECT_EQ(rows("Records from Bay 4").value(0), told);
+        EXPECT_EQ(rows("On IED").size(), pagesFirst * 50);
+        EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+
+        recorder.resume();
+        click("refresh");
+        EXPECT_EQ(rows("On IED").size(), held);
+        EXPECT_FALSE(rows("Records from Bay 4").value(0).startsWith("Cancelled"));
+    }
+}
+
 // A listing that fills a page logs that the recorder has no more, and a file that is no record logs that it has no
 // time: neither stops for a log that cannot be written.
 TEST_F(RecordManager, ListsBothSidesWhenTheLogCannotBeWritten)
