@@ -1,6 +1,5 @@
 #include "device_comms/services/ied_calib.h"
 
-#include "console_framework/ui/dialogs/delay_dlg.h"
 #include "device_comms/blocks/wire_layouts.h"
 #include "device_comms/link/link_errors.h"
 
@@ -95,14 +94,12 @@ Result cIEDcalib::SetChanCal(int channel, const sCalValue& value)
 
 Result cIEDcalib::LoadCal()
 {
-    keelson::cDelayDlg wait("Please Wait", "Sending Calibrations to IED");
     QByteArray reply;
     if (const Result failure =
             converse(encodeCounted(m_calibration) + zeros(calibrationPadding), reply, pbLoadCalibration))
         return failure;
     if (decode<std::int16_t>(reply) == 1)
         return result::Ok;
-    wait.EndDialog();
     reportText("IED Calibration Failed", Report::Show);
     return result::Failed;
 }

@@ -1,6 +1,5 @@
 #include "device_comms/services/ied_record.h"
 
-#include "console_framework/ui/dialogs/delay_dlg.h"
 #include "device_comms/blocks/wire_layouts.h"
 #include "device_comms/link/link_errors.h"
 #include "platform/core/date_time.h"
@@ -162,7 +161,6 @@ Result cIEDrecord::DeleteRecord(const sRcdIdentifier& id)
 {
     if (id.seconds == 0)
         return result::BadArgument;
-    const keelson::cDelayDlg wait("Please Wait", "Deleting Record on IED");
     return erase(id);
 }
 

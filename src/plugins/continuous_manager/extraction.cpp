@@ -1,7 +1,6 @@
 #include "plugins/continuous_manager/extraction.h"
 
 #include "console_framework/ui/console_notice.h"
-#include "console_framework/ui/dialogs/delay_dlg.h"
 #include "device_comms/link/answer_wait.h"
 #include "device_comms/link/unanswered_watch.h"
 #include "platform/core/files.h"
@@ -179,15 +178,28 @@ bool eraseRecording(linkwell::cCDR& service)
                               .defaultAnswer = prompts::Answer::No};
     if (prompts::show(question) != prompts::Answer::Yes)
         return false;
+    const linkwell::UnansweredWatch watch;
     linkwell::Result erased = linkwell::result::Ok;
+    bool cancelled = false;
     {
-        const prompts::WaitCursor waiting;
-        const keelson::cDelayDlg wait("Continuous Recording", "Erasing data - please wait");
+        // A recorder that is slow to confirm keeps the user waiting: the window counts it, and its Cancel ends it.
+        linkwell::cAnswerWait wait(keelson::mainWindow(), "Continuous Recording", "Erasing data on IED",
+                                   linkwell::cAnswerWait::Shown::OnceNoticed);
         erased = service.EraseCDRData();
+        cancelled = erased != linkwell::result::Ok && wait.isCancelled();
+        wait.end();
     }
-    if (erased != linkwell::result::Ok)
+    if (erased == linkwell::result::Ok)
+        return true;
+    // The status, read again soon after, shows what the recorder holds.
+    if (cancelled || watch.seen())
+        prompts::warn(QString(cancelled ? "The wait for the IED to confirm the erase was cancelled"
+                                        : "The IED stopped answering before it confirmed the erase") +
+                          ": it may or may not have erased the data. The status says which once it is read again.",
+                      eraseCaption);
+    else
         prompts::warn("VORAN is unable to erase the data.", eraseCaption);
-    return erased == linkwell::result::Ok;
+    return false;
 }
 
 } // namespace zek::longtape

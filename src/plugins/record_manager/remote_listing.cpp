@@ -1,6 +1,7 @@
 #include "plugins/record_manager/remote_listing.h"
 
 #include "console_framework/ui/dialogs/progress_dlg.h"
+#include "device_comms/link/comm_base.h"
 #include "device_comms/services/ied_config.h"
 #include "device_comms/services/ied_record.h"
 #include "plugins/record_list/local_records.h"
@@ -41,6 +42,8 @@ RemoteListing listRemoteRecords(RecordTree& tree, linkwell::cIEDrecord& service,
     const int limit = count.value_or(std::numeric_limits<int>::max());
     keelson::cProgressDlg progress(tree.window(), recordManagerCaption, "Reading Records on IED",
                                    count.value_or(pageSize));
+    // The Cancel also ends a page that the recorder keeps waiting, without taking the link for lost.
+    QObject::connect(&progress, &QDialog::rejected, [] { linkwell::cCommBase::CancelExchange(); });
     RemoteListing listing;
     linkwell::Result outcome = result::Ok;
     int listed = 0;
@@ -49,6 +52,8 @@ RemoteListing listRemoteRecords(RecordTree& tree, linkwell::cIEDrecord& service,
     while (outcome == result::Ok && listed < limit && !progress.isCancelled()) {
         linkwell::RecordPage page;
         outcome = service.GetNext(listing.oldestListed, std::min(pageSize, limit - listed), page);
+        if (!isPage(outcome) && progress.isCancelled())
+            break;
         if (!isPage(outcome)) {
             tree.showMessage("Unable to get remote record names");
             return listing;
@@ -65,9 +70,12 @@ RemoteListing listRemoteRecords(RecordTree& tree, linkwell::cIEDrecord& service,
         progress.SetRange(expected);
         progress.SetProgress(listed);
     }
-    listing.answered = true;
     // A list that the user cut short says how far it got, lest a record left out be taken for one that is not there.
-    if (progress.isCancelled() && listed < expected)
+    // Cut before its first page, it covers no record.
+    listing.answered = listed > 0 || !progress.isCancelled();
+    if (!listing.answered)
+        tree.showMessage("Cancelled: no record listed");
+    else if (progress.isCancelled() && listed < expected)
         tree.showMessage(QString("Cancelled: %1 of %2 records listed").arg(listed).arg(expected));
     return listing;
 }

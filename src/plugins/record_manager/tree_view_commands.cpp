@@ -2,7 +2,6 @@
 #include "plugins/record_manager/tree_view.h"
 
 #include "console_framework/core/ied_def.h"
-#include "console_framework/ui/dialogs/delay_dlg.h"
 #include "device_comms/link/answer_wait.h"
 #include "device_comms/services/ied_record.h"
 #include "platform/core/text.h"
@@ -39,6 +38,14 @@ std::vector<cRcdTime> keysOf(const RecordTree::Entries& entries)
     std::vector<cRcdTime> keys;
     std::ranges::transform(entries, std::back_inserter(keys), &cRcdMgrFile::GetKey);
     return keys;
+}
+
+/// A delete that the recorder may or may not have carried out: `cancelled`, when the user stopped waiting for it.
+QString unconfirmedDeleteText(bool cancelled)
+{
+    return QString(cancelled ? "The wait for the IED to confirm the delete was cancelled"
+                             : "The IED stopped answering before it confirmed the delete") +
+           ": it may or may not have deleted the records. The list says which once it is read again.";
 }
 
 } // namespace
@@ -106,21 +113,40 @@ QStringList cRcdMgrLHSView::RcdmgrTransfer(AfterTransfer after)
 
     RecordTransfer transfer = newTransfer();
     const std::vector<FetchResult> results = transfer.fetch(keysOf(remotes));
+    // Deletes that got no answer, or whose wait the user cancelled: none is asked for after a Cancel.
+    std::vector<cRcdTime> unconfirmed;
+    bool cancelled = false;
     for (std::size_t position = 0; position < results.size(); ++position) {
         const FetchResult& result = results[position];
         if (result.isStored()) {
             m_tree->FindTreeItem(*remotes[position])->setSelected(false);
             m_tree->addLocal(result.path);
         }
-        const bool erased = after == AfterTransfer::Delete && isConnected() && transfer.eraseFetched(result);
+        bool erased = false;
+        if (after == AfterTransfer::Delete && !cancelled && isConnected() && result.isStored()) {
+            const linkwell::UnansweredWatch watch;
+            linkwell::cAnswerWait wait(window(), "Please Wait", "Deleting Record on IED",
+                                       linkwell::cAnswerWait::Shown::OnceNoticed);
+            erased = transfer.eraseFetched(result);
+            cancelled = !erased && wait.isCancelled();
+            wait.end();
+            if (!erased && (cancelled || watch.seen()))
+                unconfirmed.push_back(result.key);
+        }
         if (erased || result.failure == FetchFailure::NoLongerExists)
             m_tree->remove(*remotes[position]);
     }
     cRcdMgrTfrFailDlg::report(results, window());
+    if (!unconfirmed.empty()) {
+        // Stored here whole all the same; the next listing that the recorder answers tells whether they are gone.
+        showUnconfirmed(unconfirmedDeleteText(cancelled));
+        linkwell::UnconfirmedChanges<UnconfirmedDelete>::keep(device(), {std::move(unconfirmed), cancelled});
+    }
 
     if (std::ranges::any_of(results, &FetchResult::nameWasTaken))
         FillTreeCtrl();
-    else if (after == AfterTransfer::Delete)
+    else if (after == AfterTransfer::Delete && !cancelled)
+        // After a Cancel the recorder may still be busy: it is asked again when the list is read again.
         UpdateStorageParms();
 
     Entries stored;
@@ -208,14 +234,12 @@ void cRcdMgrLHSView::deleteRemote(const Entries& entries)
     const bool unanswered = watch.seen() || cancelled;
     if (cancelled) {
         // The link serves, but the recorder may still be busy: the list stays as it was until it is read again.
-        showUnconfirmed("The wait for the IED to confirm the delete was cancelled: it may or may not have deleted the "
-                        "records. The list says which once it is read again.");
+        showUnconfirmed(unconfirmedDeleteText(true));
         linkwell::UnconfirmedChanges<UnconfirmedDelete>::keep(device(), {std::move(keys), true});
         return;
     }
     if (unanswered)
-        showUnconfirmed("The IED stopped answering before it confirmed the delete: it may or may not have "
-                        "deleted the records. The list says which once it is read again.");
+        showUnconfirmed(unconfirmedDeleteText(false));
     FillTreeCtrl();
     // Told by the next listing that the recorder answers, which follows the next connect.
     if (unanswered)
@@ -251,11 +275,22 @@ void cRcdMgrLHSView::trigger(RecordKind kind)
     const Trigger& row = *std::ranges::find(triggers, kind, &Trigger::kind);
     cRcdTime made;
     linkwell::Result outcome = linkwell::result::Ok;
+    bool cancelled = false;
     {
         const auto service = m_link.get();
-        const keelson::cDelayDlg wait(recordManagerCaption,
-                                      format("Creating %s recording on IED - please wait", row.name));
+        linkwell::cAnswerWait wait(window(), recordManagerCaption,
+                                   format("Creating %s recording on IED - please wait", row.name),
+                                   linkwell::cAnswerWait::Shown::OnceNoticed);
         outcome = std::invoke(row.start, *service, made);
+        cancelled = outcome != linkwell::result::Ok && wait.isCancelled();
+        wait.end();
+    }
+    if (cancelled) {
+        // The recorder may still be busy making it: the list shows it once it is read again.
+        showUnconfirmed(format("The wait for the IED to confirm the %s recording was cancelled: it may or may not "
+                               "have made it. The list shows it once it is read again.",
+                               row.name));
+        return;
     }
     if (outcome != linkwell::result::Ok)
         showDeviceFailure(format("Unable to create the %s recording on the IED.", row.name), outcome);

@@ -310,16 +310,35 @@ void cTimeControlView::refresh()
 bool cTimeControlView::readTimeSettings()
 {
     const auto poll = m_poll.get();
+    if (!poll)
+        return false;
     std::int32_t seconds = 0;
     bool synchronised = false;
-    if (!poll || poll->GetTime(seconds, synchronised) != linkwell::result::Ok) {
-        prompts::show({.text = "Unable to retrieve time from IED",
-                       .caption = "Reading the time from IED",
-                       .icon = prompts::Icon::Error});
+    linkwell::sTimeCoord coord;
+    linkwell::Result time = linkwell::result::Ok;
+    linkwell::Result settings = linkwell::result::Ok;
+    bool cancelled = false;
+    {
+        // Counted as the clock's later readings are; a Cancel leaves the page unread, with nothing to tell.
+        linkwell::cAnswerWait wait(window(), "Reading the time from IED", "Getting Time",
+                                   linkwell::cAnswerWait::Shown::OnceNoticed);
+        time = poll->GetTime(seconds, synchronised);
+        if (time == linkwell::result::Ok) {
+            wait.setStage("Getting Time Settings");
+            settings = poll->GetTimeCoord(coord);
+        }
+        cancelled = wait.isCancelled();
+        wait.end();
+    }
+    if (time != linkwell::result::Ok) {
+        showClockStale(true);
+        if (!cancelled)
+            prompts::show({.text = "Unable to retrieve time from IED",
+                           .caption = "Reading the time from IED",
+                           .icon = prompts::Icon::Error});
         return false;
     }
-    linkwell::sTimeCoord coord;
-    if (poll->GetTimeCoord(coord) != linkwell::result::Ok) {
+    if (settings != linkwell::result::Ok) {
         m_device.reset();
         return false;
     }

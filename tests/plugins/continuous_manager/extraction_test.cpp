@@ -15,6 +15,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <optional>
+
 namespace zek::longtape {
 namespace {
 
@@ -261,6 +263,43 @@ TEST_F(ContinuousExtract, ErasesOnlyWhenTheUserSaysYes)
     EXPECT_FALSE(eraseRecording(service));
     EXPECT_THAT(messages(), ElementsAre("All accumulated continuous disturbance data will be erased. Proceed?",
                                         "VORAN is unable to erase the data."));
+}
+
+// An erase that the recorder keeps waiting is counted in a window with a Cancel; a Cancel, or no answer at all, is
+// told as in doubt, never as a refusal.
+TEST_F(ContinuousExtract, AnEraseThatIsNotConfirmedIsCountedAndToldAsInDoubt)
+{
+    struct Case {
+        ReplyFault fault;
+        QString told;
+    };
+    const Case cases[] = {
+        {ReplyFault::Late, "The wait for the IED to confirm the erase was cancelled"},
+        // Last: the link is lost.
+        {ReplyFault::Silent, "The IED stopped answering before it confirmed the erase"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.told.toStdString());
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {prompts::Answer::Yes};
+        link.recorder.planFault("CDRDEDAT", each.fault);
+        sandbox().speedUpClock(each.fault == ReplyFault::Late ? 20 : 50);
+        std::optional<test::WaitingUser> user;
+        if (each.fault == ReplyFault::Late)
+            user.emplace("Continuous Recording", "Waiting for the IED to answer, 4 s");
+        EXPECT_FALSE(eraseRecording(service));
+        sandbox().speedUpClock(1);
+        if (user) {
+            user->stop();
+            EXPECT_TRUE(user->seen.contains("Erasing data on IED\n\nWaiting for the IED to answer, 3 s"))
+                << user->seen.join('|').toStdString();
+        }
+        EXPECT_THAT(messages(),
+                    ElementsAre("All accumulated continuous disturbance data will be erased. Proceed?",
+                                each.told + ": it may or may not have erased the data. The status says which once "
+                                            "it is read again."));
+        link.recorder.resume();
+    }
 }
 
 TEST_F(ContinuousExtract, EnterAtTheEraseQuestionErasesNothing)

@@ -1,5 +1,7 @@
 #include "plugins/record_manager/record_manager_fixture.h"
 
+#include "support/waiting_user.h"
+
 #include "device_comms/linked_recorder.h"
 #include "plugins/record_manager/summary_view.h"
 #include "support/window_looks.h"
@@ -149,6 +151,16 @@ void RecordManager::settle() const
     last.start();
     waitUntil([&] { return !last.isActive(); }, noTimeout);
     QCoreApplication::sendPostedEvents();
+}
+
+QStringList RecordManager::clickAndCancelTheWait(const char* button, const QString& title) const
+{
+    sandbox().speedUpClock(20);
+    test::WaitingUser user(title, "Waiting for the IED to answer, 4 s");
+    click(button);
+    user.stop();
+    sandbox().speedUpClock(1);
+    return user.seen;
 }
 
 } // namespace zek::stackroom

@@ -54,6 +54,9 @@ struct RecordManager : testing::Test {
     void selectRemote() const;
     /// Until the view has dealt with the latest input.
     void settle() const;
+    /// Clicks the button on a sped-up clock, as a user who cancels the window of that title once it has counted 4 s:
+    /// the texts that the window showed.
+    QStringList clickAndCancelTheWait(const char* button, const QString& title) const;
 
     test::RunningSkiffer skiffer;
     test::SimRecorder recorder;

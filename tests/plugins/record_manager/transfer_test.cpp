@@ -54,6 +54,36 @@ TEST_F(RecordManager, GetAndDeleteErasesOnlyWhatArrivedWhole)
     EXPECT_TRUE(rows("On IED")[1].endsWith("01:46:41.001*"));
 }
 
+// The delete of a record that arrived whole is counted in a window with a Cancel. A Cancel leaves the link serving and
+// asks for no further delete; the record is told as in doubt, stays in the list, and the next listing reads it back.
+TEST_F(RecordManager, GetAndDeleteCountsTheDeleteAndACancelIsToldAsInDoubt)
+{
+    const auto keys = addRecords(2);
+    open();
+    selectRemote();
+    recorder.planFault("RCRDERSL", test::ReplyFault::Late);
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    const QStringList seen = clickAndCancelTheWait("getAndDelete", "Please Wait");
+    EXPECT_TRUE(seen.contains("Deleting Record on IED\n\nWaiting for the IED to answer, 3 s"))
+        << seen.join('|').toStdString();
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("The wait for the IED to confirm the delete was cancelled: it may or may not have deleted "
+                            "the records. The list says which once it is read again."));
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+    EXPECT_THAT(localFiles(), ElementsAre(keys[0].GetLocalName(), keys[1].GetLocalName()));
+    EXPECT_EQ(rows("On IED").size(), 2U) << "the list waits for the recorder";
+
+    recorder.resume();
+    sandbox().prompts.messages.clear();
+    click("refresh");
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U) << qPrintable(sandbox().prompts.texts().join('\n'));
+    EXPECT_EQ(sandbox().prompts.messages[0].text,
+              "The delete that the IED did not confirm before the wait for it was cancelled was carried out: the IED "
+              "no longer holds the 1 record(s).");
+    EXPECT_EQ(sandbox().prompts.messages[0].icon, prompts::Icon::Information);
+    EXPECT_EQ(recorder.records().size(), 1);
+}
+
 TEST_F(RecordManager, ADownloadNeverReplacesAnotherRecord)
 {
     const cRcdTime key = addRecords(1).front();

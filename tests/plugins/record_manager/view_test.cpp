@@ -7,7 +7,6 @@
 #include "plugins/record_manager/view_settings.h"
 #include "support/lost_link.h"
 #include "support/read_only_documents.h"
-#include "support/waiting_user.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +106,49 @@ TEST_F(RecordManager, AllRecordsListsEveryRecordPastTenThousandAndACancelSaysHow
     click("refresh");
     EXPECT_EQ(remoteCount(), 10'000);
     click("autopoll");
+}
+
+// The listing's Cancel also ends a page that the recorder keeps waiting, at the first page or the last, without
+// taking the link for lost; the tree says how far it got, and the next listing, once the recorder has answered the
+// cancelled page late, lists every record.
+TEST_F(RecordManager, ACancelDuringAPageThatKeepsTheListingWaitingEndsItAndTheNextListingIsWhole)
+{
+    constexpr int held = 120;
+    addRecords(held);
+    open();
+    control<QComboBox>("filter").setCurrentText("All Records");
+    ASSERT_EQ(rows("On IED").size(), held);
+    const std::pair<int, QString> cases[] = {{0, "Cancelled: no record listed"},
+                                             {2, "Cancelled: 100 of 120 records listed"}};
+    for (const auto& [pagesFirst, told] : cases) {
+        SCOPED_TRACE(told.toStdString());
+        for (int page = 0; page < pagesFirst; ++page)
+            recorder.planFault("RCRDGIDS", ReplyFault::Delay, 0);
+        recorder.planFault("RCRDGIDS", ReplyFault::Late);
+        const int unanswered = linkwell::cCommBase::UnansweredCount();
+        sandbox().speedUpClock(20);
+        QTimer user;
+        user.callOnTimeout([this] {
+            for (QWidget* shown : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(shown);
+                if (dialog && dialog->isVisible() && dialog->findChild<QProgressBar*>("progress") &&
+                    recorder.isHanging())
+                    dialog->reject();
+            }
+        });
+        user.start(50);
+        click("refresh");
+        user.stop();
+        sandbox().speedUpClock(1);
+        EXPECT_EQ(rows("Records from Bay 4").value(0), told);
+        EXPECT_EQ(rows("On IED").size(), pagesFirst * 50);
+        EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+
+        recorder.resume();
+        click("refresh");
+        EXPECT_EQ(rows("On IED").size(), held);
+        EXPECT_FALSE(rows("Records from Bay 4").value(0).startsWith("Cancelled"));
+    }
 }
 
 // A listing that fills a page logs that the recorder has no more, and a file that is no record logs that it has no
@@ -255,13 +297,9 @@ TEST_F(RecordManager, ACancelledWaitForADeleteIsToldAsInDoubtAndReadBackByTheNex
         recorder.planFault("RCRDERSL", ReplyFault::Late);
         sandbox().prompts.messages.clear();
         const int unanswered = linkwell::cCommBase::UnansweredCount();
-        sandbox().speedUpClock(20);
-        test::WaitingUser user("Please Wait", "Waiting for the IED to answer, 4 s");
-        click("delete");
-        user.stop();
-        sandbox().speedUpClock(1);
-        EXPECT_TRUE(user.seen.contains("Deleting Records on IED\n\nWaiting for the IED to answer, 3 s"))
-            << user.seen.join('|').toStdString();
+        const QStringList seen = clickAndCancelTheWait("delete", "Please Wait");
+        EXPECT_TRUE(seen.contains("Deleting Records on IED\n\nWaiting for the IED to answer, 3 s"))
+            << seen.join('|').toStdString();
         EXPECT_THAT(sandbox().prompts.texts(),
                     ElementsAre("The wait for the IED to confirm the delete was cancelled: it may or may not have "
                                 "deleted the records. The list says which once it is read again."));
@@ -387,6 +425,28 @@ TEST_F(RecordManager, ARefusedTriggerIsToldOnceAndKeepsTheLink)
     EXPECT_EQ(sandbox().prompts.messages.size(), 1U);
     EXPECT_EQ(recorder.connectionCount(), linked);
     EXPECT_EQ(recorder.connectionsMade(), made);
+}
+
+// A recording that the recorder is slow to confirm is counted in a window with a Cancel, which leaves the link serving
+// and is no failure: the recorder may have made it, and the next listing shows it.
+TEST_F(RecordManager, ACancelledWaitForATriggerIsNoFailureAndTheNextListingShowsTheRecording)
+{
+    addRecords(2);
+    open();
+    recorder.planFault("RCRDSTRT", ReplyFault::Late);
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    const QStringList seen = clickAndCancelTheWait("triggerFault", "Record Manager");
+    EXPECT_TRUE(seen.contains("Creating Fault recording on IED - please wait\n\nWaiting for the IED to answer, 3 s"))
+        << seen.join('|').toStdString();
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre("The wait for the IED to confirm the Fault recording was cancelled: it may or may not have "
+                            "made it. The list shows it once it is read again."));
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+
+    recorder.resume();
+    click("refresh");
+    EXPECT_EQ(rows("On IED").size(), 3);
+    EXPECT_EQ(label("recordCount"), "3");
 }
 
 // A fetch that the link fails under has lost the window's service before the console hears of it: the buttons and the

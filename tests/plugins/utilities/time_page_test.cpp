@@ -156,6 +156,39 @@ TEST_F(TimePage, AClockNoLongerReadGreysAndItsWaitIsCountedWithACancelThatStopsI
     EXPECT_TRUE(label("clock").startsWith("Mon 2026 Jan 05  13:0")) << label("clock").toStdString();
 }
 
+// The page's first read of the recorder is counted in the same window; its Cancel leaves the page unread, the clock
+// greyed and stopped, the link serving, and nothing to tell. Shown again, the page reads the recorder.
+TEST_F(TimePage, AFirstReadIsCountedWithACancelThatLeavesThePageUnread)
+{
+    recorder.planFault("TIMEGTIM", ReplyFault::Hang);
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    sandbox().speedUpClock(20);
+    {
+        test::WaitingUser user("Reading the time from IED", "Waiting for the IED to answer, 4 s");
+        open();
+        user.stop();
+        EXPECT_TRUE(user.seen.contains("Getting Time\n\nWaiting for the IED to answer, 3 s"))
+            << user.seen.join('|').toStdString();
+    }
+    sandbox().speedUpClock(1);
+    EXPECT_THAT(sandbox().prompts.texts(), testing::IsEmpty());
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+    auto& clock = control<QLabel>("clock");
+    EXPECT_NE(clock.grab().toImage().pixelColor(2, 2), QColor(Qt::black)) << "greyed";
+    EXPECT_FALSE(clock.toolTip().isEmpty());
+
+    recorder.resume();
+    tick();
+    EXPECT_EQ(recorder.requestData("TIMEGTIM").size(), 1) << "the clock is not read";
+    frame->findChild<cUtilityMgrRHSView*>()->ActivateTab(0);
+    QApplication::processEvents();
+    open();
+    tick();
+    EXPECT_EQ(clock.grab().toImage().pixelColor(2, 2), QColor(Qt::black));
+    EXPECT_TRUE(clock.toolTip().isEmpty());
+    EXPECT_TRUE(label("clock").startsWith("Mon 2026 Jan 05  12:0")) << label("clock").toStdString();
+}
+
 TEST_F(TimePage, WithoutTheLinkTheClockSaysSo)
 {
     page = show<cTimeControlView>();
