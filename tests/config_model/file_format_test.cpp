@@ -183,9 +183,10 @@ TEST(FileFormat, AValueThatDoesNotReadWholeIsToldByKeyAndLineAndNotTaken)
         bool taken;
     };
     const Case cases[] = {
-        {"EI_CHATTER_TIME=9z", false},         {"EI_CHATTER_TIME=", false},       {"EI_CHATTER_TIME=abc", false},
-        {"EI_CHATTER_TIME=2147483648", false}, {"EI_CHATTER_TIME=1.5", false},    {"EI_CHATTER_TIME= 9 ", true},
-        {"EI_CHATTER_TIME=+9", true},          {"EI_CHATTER_WINDOW=960s", false}, {"EI_CHATTER_WINDOW=960", true},
+        {"EI_CHATTER_TIME=9z", false},         {"EI_CHATTER_TIME=", false},     {"EI_CHATTER_TIME=abc", false},
+        {"EI_CHATTER_TIME=2147483648", false}, {"EI_CHATTER_TIME=1.5", false},  {"EI_CHATTER_TIME= 9 ", true},
+        {"EI_CHATTER_TIME=+9", true},          {"EI_CHATTER_TIME=9.0", true},   {"EI_CHATTER_TIME=9,0", false},
+        {"EI_CHATTER_WINDOW=960s", false},     {"EI_CHATTER_WINDOW=960", true},
     };
     for (const auto& [line, taken] : cases) {
         sandbox().prompts.messages.clear();
