@@ -53,7 +53,14 @@ bool confirmPartial(const std::optional<QString>& section, const QStringList& va
         places << QStringLiteral("in place of [%1] and of every section after it").arg(*section);
     }
     if (!values.isEmpty()) {
-        what << QStringLiteral("the value of %1 is no value of its kind").arg(values.join(", "));
+        // A long list is cut short: the reader named each one as it went.
+        constexpr qsizetype named = 3;
+        QString which = values.mid(0, named).join(", ");
+        if (values.size() > named)
+            which += QStringLiteral(" and %1 more").arg(values.size() - named);
+        what << QString(values.size() > 1 ? "the values of %1 are no values of their kinds"
+                                          : "the value of %1 is no value of its kind")
+                    .arg(which);
         places << QString(values.size() > 1 ? "in place of those values" : "in place of that value");
     }
     const QString text = QStringLiteral("This configuration was read only in part: %1.\n\n%2 default values %3.\n\n%4")
@@ -86,7 +93,8 @@ QString CVoranCfg::readInPartNote() const
     if (m_unreadSection)
         parts << QStringLiteral("stopped at [%1]").arg(*m_unreadSection);
     if (!m_unreadValues.isEmpty())
-        parts << QStringLiteral("%1 not read").arg(m_unreadValues.join(", "));
+        parts << (m_unreadValues.size() == 1 ? m_unreadValues.front() + " not read"
+                                             : QStringLiteral("%1 values not read").arg(m_unreadValues.size()));
     return parts.isEmpty() ? QString() : "Read in part: " + parts.join("; ");
 }
 
