@@ -83,6 +83,7 @@ CVoranCfg& CVoranCfg::operator=(const CVoranCfg& other)
 
     m_fileName = other.m_fileName;
     m_unreadSection = other.m_unreadSection;
+    m_unreadValues = other.m_unreadValues;
     m_readResult = other.m_readResult;
     m_ownVersion = other.m_ownVersion;
     m_sampleRateAtWrite = other.m_sampleRateAtWrite;
@@ -105,6 +106,7 @@ void CVoranCfg::Initialize()
     m_classesRead = 0;
     m_fileName.clear();
     m_unreadSection.reset();
+    m_unreadValues.clear();
     m_ownVersion = identification.settingsVersion;
     m_sampleRateAtWrite = defaultSampleRate;
 }

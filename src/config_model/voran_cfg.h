@@ -46,7 +46,9 @@ public:
     /// The header, without its brackets, of a section that the reader did not know. The read stopped there, so that
     /// section and all after it are not in the model.
     const std::optional<QString>& unreadSection() const { return m_unreadSection; }
-    bool isReadInPart() const { return m_unreadSection.has_value(); }
+    /// The keys whose values did not read as values of their kinds, which keep their defaults in the model.
+    const QStringList& unreadValues() const { return m_unreadValues; }
+    bool isReadInPart() const { return m_unreadSection.has_value() || !m_unreadValues.isEmpty(); }
     /// True when the configuration may be written to a file (its own or any other). One read in part asks the user
     /// first, since the section that stopped the read and every one after it would go with default values; No is the
     /// default.
@@ -168,6 +170,7 @@ private:
     std::uint32_t m_classesRead = 0;
     QString m_fileName;
     std::optional<QString> m_unreadSection;
+    QStringList m_unreadValues;
     eFilerError m_readResult = eFilerError::None;
     int m_ownVersion = 0;
     int m_sampleRateAtWrite = defaultSampleRate;

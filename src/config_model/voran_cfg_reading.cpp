@@ -15,6 +15,7 @@ eFilerError CVoranCfg::ReadCfgFile(const QString& path, bool noCheck)
     m_readResult = sections().ReadCfgFile(path, noCheck);
     if (m_readResult == eFilerError::None) {
         m_unreadSection = sections().unreadSection();
+        m_unreadValues = sections().unreadValues();
         PostLoadProcess();
         if (identification.newFile == 1)
             QFile::remove(path);
@@ -30,6 +31,7 @@ eFilerError CVoranCfg::ReadCfgFile(QByteArrayView bytes, bool noCheck)
     m_readResult = sections().ReadCfgFile(bytes, noCheck);
     if (m_readResult == eFilerError::None) {
         m_unreadSection = sections().unreadSection();
+        m_unreadValues = sections().unreadValues();
         PostLoadProcess();
     } else {
         Initialize();
@@ -42,6 +44,7 @@ void CVoranCfg::ReadCfgFile(const QStringList& lines)
     sections().ReadCfgFile(lines);
     m_readResult = eFilerError::None;
     m_unreadSection = sections().unreadSection();
+    m_unreadValues = sections().unreadValues();
     PostLoadProcess();
 }
 

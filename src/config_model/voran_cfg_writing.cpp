@@ -21,8 +21,10 @@ bool CVoranCfg::WriteCfgFile(const QString& path, int version)
         return false;
     }
     m_sampleRateAtWrite = identification.sampleRate;
-    if (isOwnFile(path))
+    if (isOwnFile(path)) {
         m_unreadSection.reset();
+        m_unreadValues.clear();
+    }
     return true;
 }
 
@@ -40,13 +42,29 @@ bool CVoranCfg::isOwnFile(const QString& path) const
 
 namespace {
 
-bool confirmPartial(const QString& unread, const QString& consequence, const QString& question, const QString& caption)
+bool confirmPartial(const std::optional<QString>& section, const QStringList& values, const QString& consequence,
+                    const QString& question, const QString& caption)
 {
-    const QString text =
-        QStringLiteral("This configuration was read only in part: the reading stopped at the section [%1], which this "
-                       "program does not know.\n\n%2 default values in place of [%1] and of every section after "
-                       "it.\n\n%3")
-            .arg(unread, consequence, question);
+    QStringList what;
+    QStringList places;
+    if (section) {
+        what << QStringLiteral("the reading stopped at the section [%1], which this program does not know")
+                    .arg(*section);
+        places << QStringLiteral("in place of [%1] and of every section after it").arg(*section);
+    }
+    if (!values.isEmpty()) {
+        // A long list is cut short: the reader named each one as it went.
+        constexpr qsizetype named = 3;
+        QString which = values.mid(0, named).join(", ");
+        if (values.size() > named)
+            which += QStringLiteral(" and %1 more").arg(values.size() - named);
+        what << QString(values.size() > 1 ? "the values of %1 are no values of their kinds"
+                                          : "the value of %1 is no value of its kind")
+                    .arg(which);
+        places << QString(values.size() > 1 ? "in place of those values" : "in place of that value");
+    }
+    const QString text = QStringLiteral("This configuration was read only in part: %1.\n\n%2 default values %3.\n\n%4")
+                             .arg(what.join("; "), consequence, places.join(" and "), question);
     const prompts::Answer answer = prompts::show({.text = text,
                                                   .caption = caption,
                                                   .icon = prompts::Icon::Warning,
@@ -59,19 +77,25 @@ bool confirmPartial(const QString& unread, const QString& consequence, const QSt
 
 bool CVoranCfg::confirmWrite() const
 {
-    return !m_unreadSection ||
-           confirmPartial(*m_unreadSection, "Saving it now writes", "Save it all the same?", "Save Configuration");
+    return !isReadInPart() || confirmPartial(m_unreadSection, m_unreadValues, "Saving it now writes",
+                                             "Save it all the same?", "Save Configuration");
 }
 
 bool CVoranCfg::confirmSend() const
 {
-    return !m_unreadSection || confirmPartial(*m_unreadSection, "Sending it now gives the recorder",
-                                              "Send it all the same?", "Send Configuration");
+    return !isReadInPart() || confirmPartial(m_unreadSection, m_unreadValues, "Sending it now gives the recorder",
+                                             "Send it all the same?", "Send Configuration");
 }
 
 QString CVoranCfg::readInPartNote() const
 {
-    return m_unreadSection ? QStringLiteral("Read in part: stopped at [%1]").arg(*m_unreadSection) : QString();
+    QStringList parts;
+    if (m_unreadSection)
+        parts << QStringLiteral("stopped at [%1]").arg(*m_unreadSection);
+    if (!m_unreadValues.isEmpty())
+        parts << (m_unreadValues.size() == 1 ? m_unreadValues.front() + " not read"
+                                             : QStringLiteral("%1 values not read").arg(m_unreadValues.size()));
+    return parts.isEmpty() ? QString() : "Read in part: " + parts.join("; ");
 }
 
 std::optional<QByteArray> CVoranCfg::fileContents(int version) const

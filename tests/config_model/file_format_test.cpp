@@ -183,9 +183,10 @@ TEST(FileFormat, AValueThatDoesNotReadWholeIsToldByKeyAndLineAndNotTaken)
         bool taken;
     };
     const Case cases[] = {
-        {"EI_CHATTER_TIME=9z", false},         {"EI_CHATTER_TIME=", false},       {"EI_CHATTER_TIME=abc", false},
-        {"EI_CHATTER_TIME=2147483648", false}, {"EI_CHATTER_TIME=1.5", false},    {"EI_CHATTER_TIME= 9 ", true},
-        {"EI_CHATTER_TIME=+9", true},          {"EI_CHATTER_WINDOW=960s", false}, {"EI_CHATTER_WINDOW=960", true},
+        {"EI_CHATTER_TIME=9z", false},         {"EI_CHATTER_TIME=", false},     {"EI_CHATTER_TIME=abc", false},
+        {"EI_CHATTER_TIME=2147483648", false}, {"EI_CHATTER_TIME=1.5", false},  {"EI_CHATTER_TIME= 9 ", true},
+        {"EI_CHATTER_TIME=+9", true},          {"EI_CHATTER_TIME=9.0", true},   {"EI_CHATTER_TIME=9,0", false},
+        {"EI_CHATTER_WINDOW=960s", false},     {"EI_CHATTER_WINDOW=960", true},
     };
     for (const auto& [line, taken] : cases) {
         sandbox().prompts.messages.clear();
@@ -193,6 +194,7 @@ TEST(FileFormat, AValueThatDoesNotReadWholeIsToldByKeyAndLineAndNotTaken)
         const bool window = line.startsWith("EI_CHATTER_WINDOW");
         EXPECT_EQ(window ? loaded.limits.inputChatterWindow.seconds == 2 : loaded.limits.inputChatterCount == 9, taken)
             << line.toStdString();
+        EXPECT_EQ(loaded.isReadInPart(), !taken) << line.toStdString();
         if (taken) {
             EXPECT_TRUE(sandbox().prompts.texts().isEmpty()) << line.toStdString();
             continue;
@@ -206,6 +208,10 @@ TEST(FileFormat, AValueThatDoesNotReadWholeIsToldByKeyAndLineAndNotTaken)
                                       "its kind; it is not read.")
                                   .arg(key, line.mid(line.indexOf('=') + 1))))
             << line.toStdString();
+        EXPECT_EQ(loaded.readInPartNote(), QString("Read in part: \"%1\" of [LIMITS] on line 7 not read").arg(key));
+        // A write asks first, No being the default.
+        sandbox().prompts.answers = {prompts::Answer::No};
+        EXPECT_FALSE(loaded.confirmWrite()) << line.toStdString();
     }
 }
 

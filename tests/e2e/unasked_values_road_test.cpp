@@ -113,6 +113,32 @@ TEST(UnaskedValuesRoad, ALoadThatConvertsAFileReadInPartLeavesTheFileAsItWas)
     closeAndExit(desktop, program);
 }
 
+TEST(UnaskedValuesRoad, ALoadThatConvertsAFileWithAValueThatDoesNotReadWholeAsksAndLeavesTheFileAsItWas)
+{
+    ConfigurationsOpen opened;
+    auto& [settings, recorder, desktop, program, folder] = opened;
+
+    QByteArray comma = limitedSettings(202);
+    ASSERT_TRUE(comma.contains("EI_CHATTER_TIME=9\r\n"));
+    comma.replace("EI_CHATTER_TIME=9\r\n", "EI_CHATTER_TIME=9,5\r\n");
+    const QString path = folder + "/Comma.vrs";
+    ASSERT_TRUE(replaceFile(path, comma));
+    const QString recorderFile = recorder.localPath("/system/active.vcs");
+    const QByteArray recorderBefore = contentsOf(recorderFile);
+    desktop.click({.name = "refresh"});
+    desktop.click({.type = "item", .text = "Comma"});
+    desktop.click({.name = "load"});
+    answer(desktop, "The IED requires a Settings Version of 203;*", "OK");
+    answer(desktop, "The parameter \"EI_CHATTER_TIME\" of [LIMITS]*", "OK");
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "This configuration was read only in part*"});
+    screenshot("unasked-unread-value-send");
+    answer(desktop, "This configuration was read only in part*", "No");
+    EXPECT_EQ(contentsOf(path), comma);
+    EXPECT_EQ(contentsOf(recorderFile), recorderBefore);
+
+    closeAndExit(desktop, program);
+}
+
 TEST(UnaskedValuesRoad, AHeaderRightAfterTheKeysIsReadAndSavedAsTheFileHoldsIt)
 {
     ConfigurationsOpen opened;

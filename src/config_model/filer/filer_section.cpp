@@ -58,7 +58,7 @@ CFilerSection& CFilerSection::addEntry(CFilerEntry entry)
 }
 
 qsizetype CFilerSection::ReadCfgStrings(const QStringList& lines, qsizetype position, CFiler& object,
-                                        const QString& indexText, int systemFrequency) const
+                                        const QString& indexText, int systemFrequency, QStringList* unread) const
 {
     // A header's index is its trailing digits, and one without any counts as 0.
     if (const CFilerEntry* index = findEntry(headerIndex); index && !index->read(object, indexText, systemFrequency))
@@ -71,8 +71,12 @@ qsizetype CFilerSection::ReadCfgStrings(const QStringList& lines, qsizetype posi
         const CFilerEntry* entry = line->key.isEmpty() ? nullptr : findEntry(line->key);
         if (!entry)
             prompts::warn("The parameter \"" + line->key + "\" is unrecognized and will be ignored.");
-        else if (!entry->read(object, line->value, systemFrequency))
+        else if (!entry->read(object, line->value, systemFrequency)) {
             prompts::warn(unreadValueText(m_name, *line, fileLineNumber(position)));
+            if (unread)
+                *unread
+                    << QStringLiteral("\"%1\" of [%2] on line %3").arg(line->key, m_name).arg(fileLineNumber(position));
+        }
     }
     return position;
 }

@@ -43,9 +43,10 @@ public:
     const std::vector<CFilerEntry>& GetFilerList() const { return m_entries; }
 
     /// Fills `object` from its header's index and the key lines from `position` on.
-    /// Returns the position of the line that ended the section.
+    /// Returns the position of the line that ended the section. Each key whose value it could not take is added to
+    /// `unread`, as "KEY" of [SECTION] on line N.
     qsizetype ReadCfgStrings(const QStringList& lines, qsizetype position, CFiler& object, const QString& indexText,
-                             int systemFrequency) const;
+                             int systemFrequency, QStringList* unread = nullptr) const;
 
     /// The KEY=VALUE lines of `object`.
     QStringList WriteCfgStrings(const CFiler& object, int version, int systemFrequency) const;

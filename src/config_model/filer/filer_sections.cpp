@@ -8,6 +8,8 @@
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace zek::voran {
@@ -16,6 +18,7 @@ struct cFilerSections::Reading {
     const cFilerContainer& root;
     const QStringList& lines;
     qsizetype position = 0; ///< Of the next line to look at.
+    QStringList unreadValues;
 };
 
 const CFilerSection* cFilerSections::GetSection(int classNumber) const
@@ -45,8 +48,11 @@ eFilerError cFilerSections::ReadCfgFile(QByteArrayView bytes, bool noCheck)
 bool cFilerSections::ReadCfgFile(const QStringList& lines)
 {
     m_unreadSection.reset();
+    m_unreadValues.clear();
     m_container.beginReading(lines);
     Reading reading{m_container, lines};
+    // The values not taken are known whichever way the read ends.
+    const auto keepUnread = qScopeGuard([&] { m_unreadValues = reading.unreadValues; });
     while (reading.position < lines.size()) {
         const QString& line = lines[reading.position++];
         const std::optional<SectionHeader> header = SectionHeader::parse(line);
@@ -100,7 +106,7 @@ cFilerSections::Outcome cFilerSections::readObject(const CFilerSection& section,
         return Outcome::Unknown;
     object->setOwner(&m_container);
     reading.position = section.ReadCfgStrings(reading.lines, reading.position, *object, header.indexText,
-                                              reading.root.readingFrequency());
+                                              reading.root.readingFrequency(), &reading.unreadValues);
     m_container.place(section.GetClass(), std::move(object));
     return Outcome::Taken;
 }

@@ -34,6 +34,8 @@ public:
     bool ReadCfgFile(const QStringList& lines);
     /// The header of the unknown section that ended the last read, without its brackets.
     const std::optional<QString>& unreadSection() const { return m_unreadSection; }
+    /// The keys of the last read whose values were not taken, each as "KEY" of [SECTION] on line N.
+    const QStringList& unreadValues() const { return m_unreadValues; }
 
     /// Reports a failure itself, and then leaves an existing file as it was.
     eFilerError WriteCfgFile(const QString& path, int version, int systemFrequency) const;
@@ -56,6 +58,7 @@ private:
     cFilerContainer& m_container;
     std::vector<const CFilerSection*> m_sections;
     std::optional<QString> m_unreadSection;
+    QStringList m_unreadValues;
 };
 
 } // namespace zek::voran

@@ -61,10 +61,26 @@ uIPAddress valueFromText<uIPAddress>(const QString& text)
     return address;
 }
 
+namespace {
+
+/// A whole number, also when written with a fraction of zeros ("60.0"), as a recorder may write one.
+std::optional<std::int64_t> integerOf(const QString& text)
+{
+    if (const std::optional<std::int64_t> value = parseInt(text))
+        return value;
+    constexpr double beyond = 0x1p63;
+    const std::optional<double> value = parseDouble(text);
+    if (!value || std::trunc(*value) != *value || std::abs(*value) >= beyond)
+        return std::nullopt;
+    return std::int64_t(*value);
+}
+
+} // namespace
+
 template <>
 std::optional<bool> parsedValue<bool>(const QString& text)
 {
-    const std::optional<std::int64_t> value = parseInt(text);
+    const std::optional<std::int64_t> value = integerOf(text);
     return value ? std::optional(*value != 0) : std::nullopt;
 }
 
@@ -72,7 +88,7 @@ template <>
 std::optional<int> parsedValue<int>(const QString& text)
 {
     using Limits = std::numeric_limits<int>;
-    const std::optional<std::int64_t> value = parseInt(text);
+    const std::optional<std::int64_t> value = integerOf(text);
     if (!value || *value < Limits::min() || *value > Limits::max())
         return std::nullopt;
     return int(*value);
@@ -82,7 +98,7 @@ template <>
 std::optional<unsigned> parsedValue<unsigned>(const QString& text)
 {
     // A negative number that fits the word is taken as its bits, as a recorder that writes it signed means it.
-    const std::optional<std::int64_t> value = parseInt(text);
+    const std::optional<std::int64_t> value = integerOf(text);
     if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<unsigned>::max())
         return std::nullopt;
     return static_cast<unsigned>(*value);

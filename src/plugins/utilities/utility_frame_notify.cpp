@@ -45,7 +45,16 @@ linkwell::Result cUtilityMgrFrame::sendNotifySettings(const cNotify& settings, l
     if (!m_notify)
         return 0xFFFF;
     const QPointer<cUtilityMgrFrame> self(this);
-    cNotify sent = settings;
+    // Only the changes from the frame's copy are the caller's to send: the rest goes as the recorder holds it now,
+    // since a save left in doubt leaves that copy behind. A correction not sent yet counts as a change.
+    cNotify sent;
+    if (const linkwell::Result read = sent.ReadFromIED(keelson::PaneView::GetDocument()); read != linkwell::result::Ok)
+        return read;
+    if (!self || !m_notify)
+        return linkwell::result::Failed;
+    sent.takeChanges(*m_notify, settings);
+    if (m_notifyCorrectionUnsent)
+        sent.connectionMode = settings.connectionMode;
     const linkwell::Result status = sent.WriteToIED(keelson::PaneView::GetDocument(), access);
     if (self && m_notify && status == linkwell::result::Ok) {
         *m_notify = sent;

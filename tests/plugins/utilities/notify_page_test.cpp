@@ -6,6 +6,7 @@
 #include "device_comms/services/ied_config.h"
 #include "platform/core/bytes.h"
 #include "settings_page_fixture.h"
+#include "support/waiting_user.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -121,6 +122,34 @@ TEST_F(NotifyPage, ARefusedSaveKeepsTheEditsAndCancelBringsBackTheRecordersValue
     EXPECT_EQ(sandbox().prompts.messages[1].text,
               "No Phone Number provided for notification by modem:\nNotify Settings not saved");
     EXPECT_EQ(sent().size(), 1); // the refused one
+}
+
+// A save that the recorder may have taken leaves the page's copy of the recorder's settings behind: what goes next
+// is laid over what the recorder holds then, so Cancel and a later save do not put the replaced value back.
+TEST_F(NotifyPage, ASaveAfterASaveInDoubtKeepsWhatTheRecorderTook)
+{
+    ASSERT_TRUE(openPage());
+    type("maxAttempts", "7");
+    sandbox().speedUpClock(20);
+    recorder->planFault("CNFGSNFI", ReplyFault::Late);
+    {
+        zek::test::WaitingUser user("Save Notify Settings to Bay 4", "Waiting for the IED to answer, 5 s");
+        button("save").click();
+        QApplication::processEvents();
+    }
+    recorder->resume();
+    sandbox().speedUpClock(1);
+    ASSERT_EQ(sent().size(), 1);
+    ASSERT_EQ(word(sent()[0], attemptsOffset), 7u);
+
+    button("cancel").click();
+    sandbox().prompts.messages.clear();
+    type("phoneNumber", "555 0199");
+    button("save").click();
+    ASSERT_EQ(sent().size(), 2) << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_EQ(sent()[1].left(9), QByteArray("555 0199") + '\0');
+    EXPECT_EQ(word(sent()[1], attemptsOffset), 7u);
+    EXPECT_EQ(control("maxAttempts").text(), "7");
 }
 
 TEST_F(NotifyPage, OlderRecordersNotifyByModemWhenTheyHaveANumber)

@@ -59,6 +59,9 @@ TEST(SettingsReadBack, AValueIsTheSameInAnyFormThatTheConfigurationReadsAlikeAnd
         {"LIMITS", "EI_CHATTER_WINDOW", "480", "+480", true},
         {"LIMITS", "EI_CHATTER_WINDOW", "480", "00480", true},
         {"LIMITS", "EI_CHATTER_WINDOW", "480", "481", false},
+        // A value that the configuration cannot read is no default of the key's on either side.
+        {"LIMITS", "EI_CHATTER_WINDOW", "480", "480x", false},
+        {"LIMITS", "EI_CHATTER_TIME", "1", "1,0", false},
         {"ID", "SYSTEM_FREQUENCY", "60", "60.0", true},
         // The input types are names that the configuration reads without regard to case.
         {"ANALOG_INPUT1-1", "TYPE", "Va", "VA", true},

@@ -187,6 +187,42 @@ TEST(Load, AFileReadInPartIsConvertedForASendIntoACopyAndStaysAsItWas)
     EXPECT_EQ(entry.settingsVersion(), 202);
 }
 
+// A value that does not read whole is the user's, not the key's default: a file that holds one is read in part, and a
+// send that converts it asks first and leaves the file as it was.
+TEST(Load, AFileWithAValueThatDoesNotReadWholeIsAskedAboutAndStaysAsItWas)
+{
+    test::ConfigurationBuilder builder({.version = 202, .generation = 4});
+    builder.threePhase("V");
+    builder.configuration().limits.inputChatterCount = 9;
+    QByteArray bytes = builder.bytes();
+    bytes.replace(0, 4, "NoCh");
+    ASSERT_TRUE(bytes.contains("EI_CHATTER_TIME=9\r\n"));
+    bytes.replace("EI_CHATTER_TIME=9\r\n", "EI_CHATTER_TIME=9,5\r\n");
+    const QString path = sandbox().write("Configs/comma.vrs", bytes);
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder;
+    recorder.version = 203;
+    recorder.recorderGeneration = 4;
+    recorder.communicationVersion = 204;
+
+    sandbox().prompts.answers = {Answer::Ok, Answer::No};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+    const QStringList texts = sandbox().prompts.texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[1].startsWith("The parameter \"EI_CHATTER_TIME\" of [LIMITS]")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[2].contains("\"EI_CHATTER_TIME\" of [LIMITS]")) << texts[2].toStdString();
+    EXPECT_TRUE(texts[2].contains("Sending it now gives the recorder")) << texts[2].toStdString();
+
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Ok, Answer::Yes};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Loaded);
+    EXPECT_EQ(recorder.puts, 1);
+    EXPECT_EQ(contentsOf(path), bytes);
+    EXPECT_EQ(Profile::fromBytes(recorder.received).integer("ID", "SETTINGS_VERS"), 203);
+}
+
 TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
 {
     const QString path = configurationFile("seven.vrs", {.version = 7, .generation = 2});
