@@ -1173,8 +1173,9 @@ TEST_F(Filing, AReplacedFileKeptForADatabaseThatCouldNotBeReadIsSettledLater)
         EXPECT_EQ(unnamedFilesOf(store, {a, b}), entry.takenLater ? QStringList{"first.kqr"} : QStringList{})
             << entry.what;
         EXPECT_EQ(QFileInfo::exists(store + "/first.kqr"), entry.named || entry.takenLater) << entry.what;
-        if (entry.takenLater)
+        if (entry.takenLater) {
             EXPECT_EQ(contentsOf(store + "/first.kqr"), takenBy.toUtf8()) << entry.what;
+        }
         for (const QString& database : {a, b})
             EXPECT_THAT(test::missingStoredFiles(database), testing::IsEmpty()) << entry.what;
     }
