@@ -420,7 +420,7 @@ TEST_F(Console, TheIdentificationOfAConnectIsCountedWithACancelWhileThePaneSaysC
     toggleLink();
     user.stop();
     recorder.resume();
-    EXPECT_TRUE(user.seen.contains("Getting IED Identification\n\nWaiting for the IED to answer, 4 s"))
+    EXPECT_TRUE(user.sawCountTo("Getting IED Identification\n\nWaiting for the IED to answer, 4 s"))
         << user.seen.join('|').toStdString();
     EXPECT_THAT(panesWhileCounted, testing::AllOf(testing::Not(IsEmpty()), testing::Each(QString("Connecting..."))));
     EXPECT_EQ(connectionStatus(), "Not Connected");

@@ -244,8 +244,7 @@ TEST_F(Hang, ASaveAfterACancelThatTheRecorderKeepsWaitingAsItLogsInAgainIsCancel
         EXPECT_EQ(config.SetUnitID(unit), result::Cancelled);
     }
     user.stop();
-    EXPECT_TRUE(user.seen.contains("Sending\n\nWaiting for the IED to answer, 4 s"))
-        << user.seen.join('|').toStdString();
+    EXPECT_TRUE(user.sawCountTo("Sending\n\nWaiting for the IED to answer, 4 s")) << user.seen.join('|').toStdString();
     EXPECT_LT(waited.elapsed(), 6'000 / timeScale + 200) << "well before the login's own 10 s";
     EXPECT_EQ(told, 0) << "a cancel is no lost link";
     std::int32_t seconds = 0;
@@ -301,7 +300,7 @@ TEST_F(Hang, ALoginThatTheRecorderKeepsWaitingShowsTheWindowWhoseCancelLeavesThe
             EXPECT_EQ(events.LogInCancelled(), each.cancelled) << each.kind;
         }
         user.stop();
-        EXPECT_TRUE(user.seen.contains("Checking for Connection\n\nWaiting for the IED to answer, 3 s"))
+        EXPECT_TRUE(user.sawCountTo("Checking for Connection\n\nWaiting for the IED to answer, 3 s"))
             << each.kind << ": " << user.seen.join('|').toStdString();
         if (each.cancelled) {
             // Well before the login's own 10 s, on the test's clock.

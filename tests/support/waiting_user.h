@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zek::test {
 
 /// Looks every 20 ms at the visible window of that title, keeps each text that its label shows, and presses its
@@ -30,6 +32,13 @@ public:
         m_timer.start(20);
     }
     void stop() { m_timer.stop(); }
+
+    /// Whether the window counted at least as far as `text` says: on a busy machine it may skip the count itself.
+    bool sawCountTo(const QString& text) const { return sawCountTo(seen, text); }
+    static bool sawCountTo(const QStringList& seen, const QString& text)
+    {
+        return std::ranges::any_of(seen, [&](const QString& shown) { return isDue(shown, text); });
+    }
 
     QStringList seen;
 

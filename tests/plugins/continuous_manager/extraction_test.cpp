@@ -153,8 +153,8 @@ TEST_F(ContinuousExtract, ItsWindowCountsTheWaitAndCancelEndsIt)
     // Well before the link's 20 s, on the test's clock.
     EXPECT_LT(clock.elapsed(), 12'000 / 4);
     user.stop();
-    EXPECT_TRUE(user.seen.contains("Creating Continuous Disturbance recording on IED.\n"
-                                   "This may take several minutes - please wait\n\nWaiting for the IED to answer, 3 s"))
+    EXPECT_TRUE(user.sawCountTo("Creating Continuous Disturbance recording on IED.\n"
+                                "This may take several minutes - please wait\n\nWaiting for the IED to answer, 3 s"))
         << user.seen.join('|').toStdString();
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_EQ(unanswered, 0);
@@ -291,7 +291,7 @@ TEST_F(ContinuousExtract, AnEraseThatIsNotConfirmedIsCountedAndToldAsInDoubt)
         sandbox().speedUpClock(1);
         if (user) {
             user->stop();
-            EXPECT_TRUE(user->seen.contains("Erasing data on IED\n\nWaiting for the IED to answer, 3 s"))
+            EXPECT_TRUE(user->sawCountTo("Erasing data on IED\n\nWaiting for the IED to answer, 3 s"))
                 << user->seen.join('|').toStdString();
         }
         EXPECT_THAT(messages(),

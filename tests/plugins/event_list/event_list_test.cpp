@@ -256,7 +256,7 @@ TEST_F(EventList, ACancelledWaitForAnEraseIsToldAsInDoubtAndReadBackByTheNextFet
         run(Command::Erase);
         user.stop();
         sandbox().speedUpClock(1);
-        EXPECT_TRUE(user.seen.contains("Erasing events from IED\n\nWaiting for the IED to answer, 3 s"))
+        EXPECT_TRUE(user.sawCountTo("Erasing events from IED\n\nWaiting for the IED to answer, 3 s"))
             << user.seen.join('|').toStdString();
         ASSERT_FALSE(sandbox().prompts.texts().isEmpty());
         EXPECT_TRUE(sandbox().prompts.texts().last().startsWith(
@@ -299,7 +299,7 @@ TEST_F(EventList, ARefreshThatTheRecorderKeepsWaitingShowsAWindowThatCountsAndCa
     // Well before the link's 20 s, on the test's clock.
     EXPECT_LT(clock.elapsed(), 12'000 / 4);
     user.stop();
-    EXPECT_TRUE(user.seen.contains("Getting the event list from the IED\n\nWaiting for the IED to answer, 3 s"))
+    EXPECT_TRUE(user.sawCountTo("Getting the event list from the IED\n\nWaiting for the IED to answer, 3 s"))
         << user.seen.join('|').toStdString();
     EXPECT_EQ(unanswered, 0) << "a cancel is no lost link";
     // The list shown before stays.

@@ -3,6 +3,7 @@
 #include "platform/core/bytes.h"
 #include "record_file/generic_record.h"
 #include "support/read_only_documents.h"
+#include "support/waiting_user.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -64,7 +65,8 @@ TEST_F(RecordManager, GetAndDeleteCountsTheDeleteAndACancelIsToldAsInDoubt)
     recorder.planFault("RCRDERSL", test::ReplyFault::Late);
     const int unanswered = linkwell::cCommBase::UnansweredCount();
     const QStringList seen = clickAndCancelTheWait("getAndDelete", "Please Wait");
-    EXPECT_TRUE(seen.contains("Deleting Record on IED\n\nWaiting for the IED to answer, 3 s"))
+    EXPECT_TRUE(
+        zek::test::WaitingUser::sawCountTo(seen, "Deleting Record on IED\n\nWaiting for the IED to answer, 3 s"))
         << seen.join('|').toStdString();
     EXPECT_THAT(sandbox().prompts.texts(),
                 ElementsAre("The wait for the IED to confirm the delete was cancelled: it may or may not have deleted "

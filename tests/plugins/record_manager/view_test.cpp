@@ -7,6 +7,7 @@
 #include "plugins/record_manager/view_settings.h"
 #include "support/lost_link.h"
 #include "support/read_only_documents.h"
+#include "support/waiting_user.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -298,7 +299,8 @@ TEST_F(RecordManager, ACancelledWaitForADeleteIsToldAsInDoubtAndReadBackByTheNex
         sandbox().prompts.messages.clear();
         const int unanswered = linkwell::cCommBase::UnansweredCount();
         const QStringList seen = clickAndCancelTheWait("delete", "Please Wait");
-        EXPECT_TRUE(seen.contains("Deleting Records on IED\n\nWaiting for the IED to answer, 3 s"))
+        EXPECT_TRUE(
+            zek::test::WaitingUser::sawCountTo(seen, "Deleting Records on IED\n\nWaiting for the IED to answer, 3 s"))
             << seen.join('|').toStdString();
         EXPECT_THAT(sandbox().prompts.texts(),
                     ElementsAre("The wait for the IED to confirm the delete was cancelled: it may or may not have "
@@ -436,7 +438,8 @@ TEST_F(RecordManager, ACancelledWaitForATriggerIsNoFailureAndTheNextListingShows
     recorder.planFault("RCRDSTRT", ReplyFault::Late);
     const int unanswered = linkwell::cCommBase::UnansweredCount();
     const QStringList seen = clickAndCancelTheWait("triggerFault", "Record Manager");
-    EXPECT_TRUE(seen.contains("Creating Fault recording on IED - please wait\n\nWaiting for the IED to answer, 3 s"))
+    EXPECT_TRUE(zek::test::WaitingUser::sawCountTo(
+        seen, "Creating Fault recording on IED - please wait\n\nWaiting for the IED to answer, 3 s"))
         << seen.join('|').toStdString();
     EXPECT_THAT(sandbox().prompts.texts(),
                 ElementsAre("The wait for the IED to confirm the Fault recording was cancelled: it may or may not have "

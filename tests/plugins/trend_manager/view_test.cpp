@@ -33,7 +33,6 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
-#include <algorithm>
 #include <optional>
 
 namespace zek::drifter {
@@ -343,10 +342,8 @@ TEST_F(TrendWindow, ADeleteThatGetsNoAnswerIsToldFileByFileOnceTheRecordersFiles
         waiting.stop();
         sandbox().speedUpClock(1);
         EXPECT_THAT(messages(), ElementsAre(shortCopy, unconfirmed));
-        // The count's steps depend on how busy the machine is; that the window counts is what matters.
-        EXPECT_TRUE(std::ranges::any_of(waiting.seen, [](const QString& text) {
-            return text.startsWith("Deleting the trend files on the IED\n\nWaiting for the IED to answer, ");
-        })) << waiting.seen.join('|').toStdString();
+        EXPECT_TRUE(waiting.sawCountTo("Deleting the trend files on the IED\n\nWaiting for the IED to answer, 3 s"))
+            << waiting.seen.join('|').toStdString();
 
         // The lost link's clean-up closes the window; the recorder comes back.
         ASSERT_TRUE(zek::test::cleanUpLostLink(document, frame, connection));
@@ -419,10 +416,8 @@ TEST_F(TrendWindow, ACancelledWaitForADeleteLeavesTheLinkServingAndTheNextListin
         click(getFirst ? "getAndDelete" : "delete");
         waiting.stop();
         sandbox().speedUpClock(1);
-        // The count's steps depend on how busy the machine is; that the window counts is what matters.
-        EXPECT_TRUE(std::ranges::any_of(waiting.seen, [](const QString& text) {
-            return text.startsWith("Deleting the trend files on the IED\n\nWaiting for the IED to answer, ");
-        })) << waiting.seen.join('|').toStdString();
+        EXPECT_TRUE(waiting.sawCountTo("Deleting the trend files on the IED\n\nWaiting for the IED to answer, 3 s"))
+            << waiting.seen.join('|').toStdString();
         EXPECT_THAT(messages(), ElementsAre("The wait for the IED was cancelled before it confirmed the delete: it may "
                                             "or may not have deleted the trend files. The trend manager says which "
                                             "once it lists the IED's files again."));

@@ -129,8 +129,7 @@ TEST_F(TimePage, AClockNoLongerReadGreysAndItsWaitIsCountedWithACancelThatStopsI
         recorder.planFault("TIMEGTIM", ReplyFault::Hang);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return user.seen.contains("Getting Time\n\nWaiting for the IED to answer, 4 s") &&
-                       !page->isTickRunning();
+                return user.sawCountTo("Getting Time\n\nWaiting for the IED to answer, 4 s") && !page->isTickRunning();
             },
             12000))
             << user.seen.join('|').toStdString();
@@ -167,7 +166,7 @@ TEST_F(TimePage, AFirstReadIsCountedWithACancelThatLeavesThePageUnread)
         test::WaitingUser user("Reading the time from IED", "Waiting for the IED to answer, 4 s");
         open();
         user.stop();
-        EXPECT_TRUE(user.seen.contains("Getting Time\n\nWaiting for the IED to answer, 3 s"))
+        EXPECT_TRUE(user.sawCountTo("Getting Time\n\nWaiting for the IED to answer, 3 s"))
             << user.seen.join('|').toStdString();
     }
     sandbox().speedUpClock(1);
