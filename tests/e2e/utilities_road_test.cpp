@@ -94,7 +94,7 @@ const StalledSave passwordSave{
         desktop.click({.name = "changeGuarded"});
         desktop.fill({.name = "changePassword"}, "Secret42x");
     },
-    [](SimRecorder& recorder) { recorder.planDownloadFault("PASSWORD", DownloadFault::Hang, 0); }};
+    [](SimRecorder& recorder) { recorder.planUploadFault("PASSWORD", DownloadFault::Hang); }};
 
 /// Answers every box that comes, in order, with `answer` where it asks, until `done` holds of those told so far.
 /// Gives the boxes' texts.

@@ -23,7 +23,9 @@ public:
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (!window->isVisible() || window->windowTitle() != title)
                     continue;
-                const QString text = window->findChild<QLabel*>()->text();
+                // A transfer's window counts the wait under its progress.
+                auto* label = window->findChild<QLabel*>("waitText");
+                const QString text = (label ? label : window->findChild<QLabel*>())->text();
                 seen << text;
                 if (isDue(text, cancelAt))
                     window->findChild<QPushButton*>("cancel")->click();

@@ -193,37 +193,41 @@ void cPasswordView::LoadPasswords()
     EnablePasswordControls(false);
 }
 
-bool cPasswordView::ReadPasswords()
+linkwell::Result cPasswordView::fetchPasswords(std::array<QString, 3>& texts)
 {
-    m_device = {};
-    m_modes = {0, 0, 0};
-    const auto service = m_service.get();
+    texts = {};
     // Whatever happens, no copy of the passwords stays on this computer.
     const auto cleanUp = qScopeGuard([this] {
         if (const QString path = localPath(); !path.isEmpty())
             QFile::remove(path);
     });
-
+    const auto service = m_service.get();
     QString name;
     QString path;
     Status status = service->GetPasswordFileName(name, linkwell::AccessCheck::Skip);
     m_fileName = name;
     if (status == linkwell::result::Ok)
         status = service->GetPasswordFile(path);
-    std::optional<ReadError> error;
     if (status == linkwell::result::NoMoreFiles)
-        error = ReadError::NoFile;
-    else if (status == linkwell::result::NoFileAccess)
+        return linkwell::result::Ok;
+    if (status != linkwell::result::Ok)
+        return status;
+    const std::optional<QByteArray> bytes = readFile(path);
+    if (!bytes)
+        return linkwell::result::Failed;
+    texts = PasswordFile::fromBytes(*bytes).texts;
+    return linkwell::result::Ok;
+}
+
+bool cPasswordView::ReadPasswords()
+{
+    m_modes = {0, 0, 0};
+    const Status status = fetchPasswords(m_device);
+    std::optional<ReadError> error;
+    if (status == linkwell::result::NoFileAccess)
         error = ReadError::AccessDenied;
     else if (status != linkwell::result::Ok)
         error = ReadError::Unreadable;
-    if (!error) {
-        const std::optional<QByteArray> bytes = readFile(path);
-        if (bytes)
-            m_device = PasswordFile::fromBytes(*bytes).texts;
-        else
-            error = ReadError::Unreadable;
-    }
 
     if (error == ReadError::Unreadable) {
         // Only a recorder without a file has open levels: anything else would let the next save erase them.
@@ -360,6 +364,8 @@ bool cPasswordView::SavePasswords()
 {
     Status status = linkwell::result::Failed;
     SaveWatch watch;
+    std::array<QString, 3> sent;
+    bool readFailed = false;
     {
         const HoldMainWindow held(*this);
         const Busy busy(*this);
@@ -372,18 +378,18 @@ bool cPasswordView::SavePasswords()
         if (CreatePasswordService() && m_service.isConnected()) {
             const auto service = m_service.get();
             takeControls();
-            status = linkwell::result::Ok;
-            if (m_fileName.isEmpty()) {
-                QString name;
-                status = service->GetPasswordFileName(name, linkwell::AccessCheck::Skip);
-                m_fileName = name;
-                if (status == linkwell::result::NoMoreFiles)
-                    status = linkwell::result::Ok;
+            // Only the levels changed from the page's copy are the user's to send: the rest go as the recorder holds
+            // them now, since a save left in doubt leaves that copy behind.
+            status = fetchPasswords(sent);
+            readFailed = status != linkwell::result::Ok;
+            for (std::size_t level = 0; level < sent.size(); ++level) {
+                if (m_edited[level] != m_device[level])
+                    sent[level] = m_edited[level];
             }
             const QString path = localPath();
             if (status == linkwell::result::Ok) {
                 PasswordFile file;
-                file.texts = m_edited;
+                file.texts = sent;
                 const std::optional<QByteArray> bytes = file.toBytes();
                 if (!bytes || path.isEmpty() || !replaceFile(path, *bytes) ||
                     !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
@@ -403,10 +409,15 @@ bool cPasswordView::SavePasswords()
         const bool denied = status == linkwell::result::NoFileAccess;
         // The user who gave up before anything was sent knows why nothing was saved: that is no failure of the
         // recorder.
-        if ((status != linkwell::result::Cancelled || watch.inDoubt()) && !reportUnanswered(watch, "Passwords"))
-            prompts::show({.text = denied ? "Access denied"
-                                          : "Unable to save, possible cause:  no connection to IED or Communication "
-                                            "to IED failure",
+        const QString text = denied       ? "Access denied"
+                             : readFailed ? "Unable to read password file: nothing was sent"
+                                          : "Unable to save, possible cause:  no connection to IED or Communication to "
+                                            "IED failure";
+        // A read that failed sent nothing, so it leaves no save in doubt; one that the user stopped needs no word.
+        if (readFailed
+                ? status != linkwell::result::Cancelled
+                : (status != linkwell::result::Cancelled || watch.inDoubt()) && !reportUnanswered(watch, "Passwords"))
+            prompts::show({.text = text,
                            .caption = QString("Saving Passwords to %1...").arg(deviceName()),
                            .icon = denied ? prompts::Icon::Information : prompts::Icon::Error});
         // The recorder and the link keep their passwords; the user's values wait on the page with Save.
@@ -416,7 +427,8 @@ bool cPasswordView::SavePasswords()
         EnableCancel(m_service.isConnected());
         return false;
     }
-    m_device = m_edited;
+    m_device = sent;
+    m_edited = sent;
     for (int level = View; level <= Service; ++level)
         m_modes[std::size_t(level)] = m_device[std::size_t(level)].isEmpty() ? 0 : 1;
     showValues();

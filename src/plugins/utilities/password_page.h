@@ -52,11 +52,14 @@ protected:
 
 private:
     enum Level { View, Change, Service };
-    enum class ReadError { NoFile, Unreadable, AccessDenied };
+    enum class ReadError { Unreadable, AccessDenied };
 
     bool CreatePasswordService();
     void LoadPasswords();
     bool ReadPasswords();
+    /// The recorder's passwords as it holds them now; every level is open on a recorder without a file. No copy stays
+    /// on this computer.
+    linkwell::Result fetchPasswords(std::array<QString, 3>& texts);
     void EnablePasswordControls(bool on);
     /// Controls to the edited texts; a level without a password keeps no text.
     void takeControls();

@@ -5,6 +5,7 @@
 #include "platform/core/files.h"
 #include "plugins/utilities/page_texts.h"
 #include "settings_page_fixture.h"
+#include "support/waiting_user.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -52,15 +53,16 @@ struct PasswordPage : test::SettingsPage {
     }
     QRadioButton& radio(const char* name) const { return control<QRadioButton>(name); }
     /// A new CHANGE password on the page, whose upload the recorder will leave waiting.
-    bool changeWithHangingUpload()
+    cPasswordView* changeWithHangingUpload()
     {
-        if (!openPage())
-            return false;
+        cPasswordView* page = openPage();
+        if (!page)
+            return nullptr;
         radio("changeGuarded").click();
         type("changePassword", "NewChange");
         sandbox().speedUpClock(20);
-        recorder->planDownloadFault("PASSWORD", zek::test::DownloadFault::Hang, 0);
-        return true;
+        recorder->planUploadFault("PASSWORD", zek::test::DownloadFault::Hang);
+        return page;
     }
     static bool noLocalCopy() { return QDir(linkwell::cIEDpassword::privateFolder()).isEmpty(); }
     /// The page, read again after a save left in doubt, says that the recorder did not take it, over the recorder's
@@ -178,7 +180,7 @@ TEST_F(PasswordPage, AFailedSendKeepsTheUsersChoiceUntilItIsSentOrGivenUp)
     ASSERT_TRUE(page);
     radio("viewOpen").click();
     ASSERT_TRUE(button("save").isEnabled());
-    recorder->planDownloadFault("PASSWORD", zek::test::DownloadFault::Refuse, 0);
+    recorder->planUploadFault("PASSWORD", zek::test::DownloadFault::Refuse);
     button("save").click();
     ASSERT_FALSE(sandbox().prompts.messages.empty());
     EXPECT_EQ(sandbox().prompts.messages.back().text,
@@ -304,6 +306,53 @@ TEST_F(PasswordPage, AnUploadThatTheUserCancelsIsToldAsInDoubtAndIsReadBackOnThe
     openManager();
     // The upload stopped before the recorder stored the file.
     expectTheSaveNotTakenOverTheOpenLevel();
+}
+
+// A save that the recorder may have taken leaves the page's copy of its passwords behind: what goes next is laid over
+// what the recorder holds then, so No on leaving and a later save do not put a replaced password back; a read that
+// fails sends nothing.
+TEST_F(PasswordPage, ASaveAfterASaveInDoubtKeepsWhatTheRecorderTook)
+{
+    cPasswordView* page = changeWithHangingUpload();
+    ASSERT_TRUE(page);
+    {
+        zek::test::WaitingUser user("Sending Password file to IED", "Waiting for the IED to answer, 4 s");
+        button("save").click();
+        QApplication::processEvents();
+        ASSERT_EQ(messageTexts(), QStringList{cancelledText}) << user.seen.join('|').toStdString();
+    }
+    recorder->resume();
+    sandbox().speedUpClock(1);
+    // What the recorder holds had it stored the upload before the Cancel.
+    PasswordFile taken;
+    taken.texts = {"", "NewChange", ""};
+    ASSERT_TRUE(replaceFile(recorder->localPath("/system/PASSWORD"), *taken.toBytes()));
+
+    sandbox().prompts.answers = {Answer::No, Answer::No};
+    page->OnShowWindow(false);
+    page->OnShowWindow(true);
+    sandbox().prompts.messages.clear();
+    radio("serviceGuarded").click();
+    type("servicePassword", "deep");
+
+    // A read refused first: nothing goes, and the edit waits with Save.
+    recorder->planFault("CNFGGPWF", ReplyFault::Refuse);
+    button("save").click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Unable to read password file: nothing was sent");
+    EXPECT_EQ(PasswordFile::fromBytes(readFile(recorder->localPath("/system/PASSWORD")).value_or("")).texts,
+              taken.texts);
+    EXPECT_TRUE(button("save").isEnabled());
+    EXPECT_TRUE(noLocalCopy());
+
+    sandbox().prompts.messages.clear();
+    button("save").click();
+    EXPECT_EQ(messageTexts(), QStringList{});
+    const PasswordFile held = PasswordFile::fromBytes(readFile(recorder->localPath("/system/PASSWORD")).value_or(""));
+    EXPECT_EQ(held.texts, (std::array<QString, 3>{"", "NewChange", "deep"}));
+    EXPECT_TRUE(radio("changeGuarded").isChecked());
+    EXPECT_EQ(control("changePassword").text(), "NewChange");
+    EXPECT_TRUE(noLocalCopy());
 }
 
 } // namespace

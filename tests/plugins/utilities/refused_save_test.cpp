@@ -70,9 +70,7 @@ const PageCase pageCases[] = {
          page.control<QRadioButton>("changeGuarded").click();
          page.type("changePassword", "NewChange");
      },
-     [](zek::test::SimRecorder& recorder) {
-         recorder.planDownloadFault("PASSWORD", zek::test::DownloadFault::Refuse, 0);
-     },
+     [](zek::test::SimRecorder& recorder) { recorder.planUploadFault("PASSWORD", zek::test::DownloadFault::Refuse); },
      [](const test::SettingsPage& page) {
          return page.control<QRadioButton>("changeGuarded").isChecked() &&
                 page.control("changePassword").text() == "NewChange";

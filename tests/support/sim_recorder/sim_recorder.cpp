@@ -230,6 +230,11 @@ void SimRecorder::planDownloadFault(const QString& fileName, DownloadFault fault
     call({"plan_download_fault", fileName, downloadFaults[int(fault)], afterBytes});
 }
 
+void SimRecorder::planUploadFault(const QString& fileName, DownloadFault fault)
+{
+    call({"plan_upload_fault", fileName, downloadFaults[int(fault)]});
+}
+
 std::pair<std::vector<SimMeter>, std::vector<SimMeterGroup>> demoMeters()
 {
     constexpr int volts = 1;

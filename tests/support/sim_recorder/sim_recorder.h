@@ -178,6 +178,8 @@ public:
     /// The next such request is not carried out, and its reply has these data.
     void planReply(const QString& code, const QByteArray& data);
     void planDownloadFault(const QString& fileName, DownloadFault fault, int afterBytes);
+    /// As `planDownloadFault` with `Refuse` or `Hang`, for the next upload of the file alone: a download passes it by.
+    void planUploadFault(const QString& fileName, DownloadFault fault);
     void setMeters(const std::vector<SimMeter>& meters, const std::vector<SimMeterGroup>& groups);
     void setMeterValue(int key, double value);
     /// The phasor names of the PMU's channels; an empty name is a channel without a source.

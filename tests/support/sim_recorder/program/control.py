@@ -130,6 +130,9 @@ class Control:
     def plan_download_fault(self, name, fault, size):
         self._files.faults[name] = (fault, size)
 
+    def plan_upload_fault(self, name, fault):
+        self._files.upload_faults[name] = (fault, 0)
+
     # The utility manager's pages.
     def set_synchronised(self, synchronised):
         self._recorder.synchronised = synchronised

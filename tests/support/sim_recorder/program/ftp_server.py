@@ -73,13 +73,14 @@ class Session(FTPHandler):
         return super().ftp_RETR(file)
 
     def ftp_STOR(self, file, mode="w"):
-        """A refusal planned for a file's name refuses its upload as well."""
-        fault = self.server.faults.get(os.path.basename(file))
+        """A refusal planned for a file's name refuses its upload as well; one planned for its upload waits for it."""
+        name = os.path.basename(file)
+        fault = self.server.upload_faults.pop(name, None)
+        if fault is None and self.server.faults.get(name, ("",))[0] in ("hang", "refuse"):
+            fault = self.server.faults.pop(name)
         if fault and fault[0] == "hang":
-            del self.server.faults[os.path.basename(file)]
             stop_answering()
         elif fault and fault[0] == "refuse":
-            del self.server.faults[os.path.basename(file)]
             self.respond("550 Cannot open the file.")
             return None
         return super().ftp_STOR(file, mode)
@@ -99,6 +100,7 @@ class FtpServer(FTPServer):
         super().__init__((options.address, options.ftp_port), Session)
         self.commands = []
         self.faults = {}
+        self.upload_faults = {}
 
     def serve(self):
         self.serve_forever(handle_exit=False)
