@@ -554,6 +554,9 @@ TEST_F(Skiffer, WithoutTheKernelsSocketDiagnosticsNoneStartsAndNoneIsStoppedBlin
     Client user(link());
     const quint16 port = net::skifferPort();
     sandbox().setEnv("LD_PRELOAD", QFile::encodeName(programFolder() + "/../lib/no_socket_diagnostics.so"));
+    // Under the sanitizers their runtime would otherwise insist on being loaded first.
+    if (const QByteArray sanitizer = qgetenv("ASAN_OPTIONS"); !sanitizer.isEmpty())
+        sandbox().setEnv("ASAN_OPTIONS", sanitizer + ":verify_asan_link_order=0");
     for (int start = 0; start < 3; ++start) {
         const ProgramResult refused = runProgram("Skiffer");
         EXPECT_EQ(refused.exitCode, 3);

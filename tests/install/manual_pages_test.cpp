@@ -121,7 +121,7 @@ TEST_F(ManualPages, NameTheSwitchesThatTheProgramsTake)
 TEST_F(ManualPages, NameEveryExitStatusOfTheScriptHost)
 {
     QStringList described;
-    const QStringList& lines = readPage(page("zek-automate"))["EXIT STATUS"];
+    const QStringList lines = readPage(page("zek-automate")).value("EXIT STATUS");
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i] == ".TP")
             described.append(lines[i + 1]);
