@@ -127,7 +127,8 @@ TEST(SettingsFile, ListsFillMissingGroupsWithZero)
     Profile profile = Profile::fromText("[S]\nA=1.5;2;;4\nB=1;2;3;4;5;6;7;8;9\nC=\n");
     EXPECT_EQ(ReadFloatList("S", "A", "9", profile), (GroupValues<float>{1.5, 2, 0, 4}));
     EXPECT_EQ(ReadIntList("S", "B", "9", profile), (GroupValues<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(ReadIntList("S", "C", "9", profile), GroupValues<int>{});
+    // An empty list holds one value, which is no number.
+    EXPECT_EQ(ReadIntList("S", "C", "9", profile), GroupValues<int>{9});
     EXPECT_EQ(ReadFloatList("S", "D", "20", profile), GroupValues<float>{20});
     WriteFloatList("S", "A", {-1.7F, 2.5F}, profile, 0);
     EXPECT_EQ(profile.text("S", "A"), "-1;2;0;0;0;0;0;0");
@@ -162,6 +163,19 @@ TEST(SettingsFile, ANumberThatDoesNotReadWholeIsToldAndNotRead)
     EXPECT_TRUE(sandbox().prompts.texts().contains("The setting \"PICKUP_DELAY\" of [D50N_67F] holds \"0.5;0.25s\", "
                                                    "which gives no number for setting group 2; it is not read."))
         << sandbox().prompts.texts().join('|').toStdString();
+}
+
+// However long its text, a number is read whole: cut to the format's lengths, it would become its leading digits.
+TEST(SettingsFile, ALongNumberIsReadWhole)
+{
+    const QString padded = QString(60, '0') + "12345.5";
+    EXPECT_EQ(ReadFloatList("S", "A", "0", Profile::fromText("[S]\nA=" + QString(250, ' ') + "1;" + padded + "\n")),
+              (GroupValues<float>{1, 12345.5F}));
+    cDoc7 document;
+    ASSERT_TRUE(document.ReadFromINIFile(RelaySettingsBuilder(7).set("KDRVSYS", "BASE_MVA", padded).save(file())));
+    EXPECT_FLOAT_EQ(document.relay().system.baseMva, 12345.5F);
+    EXPECT_FALSE(document.isReadInPart());
+    EXPECT_TRUE(sandbox().prompts.messages.empty()) << sandbox().prompts.texts().join('|').toStdString();
 }
 
 TEST(SettingsFile, SeparatorsInTextsDoNotDisturbOtherValues)

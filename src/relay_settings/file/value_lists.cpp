@@ -34,30 +34,37 @@ GroupValues<T> split(const QString& list, Lengths lengths, Convert convert)
 /// The file's own list is read whole or not at all, value by value; the fallback is the program's own.
 template <typename T, typename Parse>
 GroupValues<T> readNumbers(const QString& section, const QString& key, const QString& fallback, const Profile& profile,
-                           Lengths lengths, Parse parse)
+                           Lengths lengths, Parse parse, std::vector<int>* unreadGroups)
 {
     const GroupValues<T> defaults =
         split<T>(fallback, lengths, [&](const QString& piece) { return parse(piece).value_or(0); });
     const std::optional<QString> held = profile.value(section, key);
     if (!held)
         return defaults;
-    // Groups after the last value get 0, as a shorter list, or an empty one, has always given them.
-    const QStringList pieces = held->isEmpty() ? QStringList() : held->left(lengths.list).split(Separator);
+    // Groups after the last value get 0, as a shorter list has always given them. A number is read whole, however
+    // long its text: cut to the format's lengths, it would become its leading digits.
+    const QStringList pieces = held->split(Separator);
     GroupValues<T> values{};
     for (int group = 0; group < GroupCount && group < pieces.size(); ++group) {
-        if (const auto value = parse(pieces[group].left(lengths.piece))) {
+        if (const auto value = parse(pieces[group])) {
             values[group] = static_cast<T>(*value);
         } else {
             values[group] = defaults[group];
             tellUnreadNumber(section, key, *held, group + 1);
+            if (unreadGroups)
+                unreadGroups->push_back(group + 1);
         }
     }
     return values;
 }
 
+/// Single precision holds it.
 std::optional<double> wholeReal(const QString& text)
 {
-    return parseDouble(text);
+    const std::optional<double> value = parseDouble(text);
+    if (!value || std::abs(*value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return value;
 }
 
 std::optional<int> wholeInteger(const QString& text)
@@ -87,15 +94,15 @@ void tellUnreadNumber(const QString& section, const QString& key, const QString&
 }
 
 GroupValues<float> ReadFloatList(const QString& section, const QString& key, const QString& fallback,
-                                 const Profile& profile)
+                                 const Profile& profile, std::vector<int>* unreadGroups)
 {
-    return readNumbers<float>(section, key, fallback, profile, NumberLengths, wholeReal);
+    return readNumbers<float>(section, key, fallback, profile, NumberLengths, wholeReal, unreadGroups);
 }
 
 GroupValues<int> ReadIntList(const QString& section, const QString& key, const QString& fallback,
-                             const Profile& profile)
+                             const Profile& profile, std::vector<int>* unreadGroups)
 {
-    return readNumbers<int>(section, key, fallback, profile, NumberLengths, wholeInteger);
+    return readNumbers<int>(section, key, fallback, profile, NumberLengths, wholeInteger, unreadGroups);
 }
 
 GroupValues<QString> ReadStringList(const QString& section, const QString& key, const QString& fallback,
