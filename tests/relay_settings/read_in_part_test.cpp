@@ -60,6 +60,16 @@ std::vector<Damaged> damagedValues()
          eight("0.05", "14.40").join(';'),
          [](CSettingGroupDocBase& document) { document.groups()[0].line.z1Magnitude = 12; },
          eight("12.00", "14.40").join(';'), eight("0.00", "14.40").join(';')},
+        // An integer written as a real keeps no fraction: 1.5 is not taken for 1.
+        {"D21P1", "ENAB", eight("1.5", "1").join(';'), "\"ENAB\" of [D21P1] for setting group 1",
+         eight("0", "1").join(';'),
+         [](CSettingGroupDocBase& document) { document.groups()[0].phaseZones[0].enabled = 1; },
+         eight("1", "1").join(';')},
+        // Beyond single precision.
+        {"D21N1", "FWD_REACH", eight("1e39", "12.00").join(';'), "\"FWD_REACH\" of [D21N1] for setting group 1",
+         eight("11.52", "12.00").join(';'),
+         [](CSettingGroupDocBase& document) { document.groups()[0].groundZones[0].forwardReach = 9.5F; },
+         eight("9.50", "12.00").join(';'), eight("0.00", "12.00").join(';')},
         // The limits give the groups that the list has no value for their least.
         {"D79", "T1", "", "\"T1\" of [D79] for setting group 1", eight("1.00", "0.10").join(';'),
          [](CSettingGroupDocBase& document) { document.groups()[0].recloser.t1 = 2; }, eight("2.00", "0.00").join(';'),
@@ -206,6 +216,35 @@ TEST(RelaySettingsReadInPart, OnceItsOwnFileIsSavedItIsAskedAboutNoMore)
     sandbox().prompts.messages.clear();
     ASSERT_TRUE(document.OnSaveDocument(own));
     EXPECT_TRUE(sandbox().prompts.messages.empty());
+}
+
+// A list of more values than there are setting groups loses those past the eighth at a write, whatever is set.
+TEST(RelaySettingsReadInPart, ValuesPastTheSettingGroupsAreAskedAboutUntilItsOwnFileIsSaved)
+{
+    const QString list = eight("1.00", "0.10").join(';') + ";0.30";
+    const QString own = RelaySettingsBuilder(7).set("D79", "T1", list).save(sandbox().path("line.kqs"));
+    const QByteArray before = contentsOf(own);
+    cDoc7 document;
+    ASSERT_TRUE(document.loadFromFile(own));
+    EXPECT_TRUE(sandbox().prompts.texts().contains(
+        "The setting \"T1\" of [D79] holds \"" + list +
+        "\", more values than the eight setting groups; those after the eighth are not read."))
+        << sandbox().prompts.texts().join('|').toStdString();
+    for (CZEKData& group : document.groups())
+        group.recloser.t1 = 2;
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {prompts::Answer::No};
+    EXPECT_FALSE(document.OnSaveDocument(own));
+    EXPECT_EQ(contentsOf(own), before);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U);
+    EXPECT_TRUE(sandbox().prompts.messages.front().text.contains(
+        QString("\"T1\" of [D79] after its value for setting group 8 on line %1").arg(lineOf(before, {"D79", "T1"}))))
+        << sandbox().prompts.messages.front().text.toStdString();
+
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    ASSERT_TRUE(document.OnSaveDocument(own));
+    EXPECT_EQ(savedText(own, {"D79", "T1"}), eight("2.00", "2.00").join(';'));
+    EXPECT_FALSE(document.isReadInPart());
 }
 
 // A script has nobody to ask: the answer is No, and standard error says what was asked.

@@ -94,7 +94,9 @@ QStringList SettingsDocument::unreadValues() const
         if (!isStillUnread(unread))
             continue;
         QString name = QStringLiteral("\"%1\" of [%2]").arg(unread.value.key, unread.value.section);
-        if (unread.value.group > 0)
+        if (unread.value.group > GroupCount)
+            name += QStringLiteral(" after its value for setting group %1").arg(GroupCount);
+        else if (unread.value.group > 0)
             name += QStringLiteral(" for setting group %1").arg(unread.value.group);
         if (unread.line > 0)
             name += QStringLiteral(" on line %1").arg(unread.line);
@@ -106,6 +108,9 @@ QStringList SettingsDocument::unreadValues() const
 /// A value that the editor has set since holds something other than the default that it took.
 bool SettingsDocument::isStillUnread(const Unread& unread) const
 {
+    // Values past the setting groups have no field that the editor could set.
+    if (unread.value.group > GroupCount)
+        return true;
     // The table only borrows the fields, to look at one.
     const std::optional<Setting::Field> field =
         const_cast<SettingsDocument*>(this)->table(unread.part).field(unread.value);

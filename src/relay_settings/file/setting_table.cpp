@@ -120,12 +120,15 @@ void readList(const Setting& setting, const Profile& profile, std::vector<Unread
         break;
     case Encoding::IntegerFromReal:
     case Encoding::Curve:
-        scatter<int>(setting, listOf(ReadFloatList), [&](float value) { return heldValue(setting, value); });
+        scatter<int>(setting, listOf(ReadIntFromRealList), [&](int value) { return heldValue(setting, value); });
         break;
     }
     if (unread) {
-        for (int group : unreadGroups)
-            unread->push_back({setting.section, setting.key, group, valueOf(setting.fields[group - 1])});
+        // Values past the groups have no field: nothing that the user sets can stand for them.
+        for (int group : unreadGroups) {
+            unread->push_back({setting.section, setting.key, group,
+                               group <= GroupCount ? valueOf(setting.fields[group - 1]) : Setting::Value()});
+        }
     }
 }
 

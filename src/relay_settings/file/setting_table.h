@@ -52,7 +52,8 @@ Setting curve(const QString& key, int& field);
 struct UnreadSetting {
     QString section;
     QString key;
-    /// 0 for a key of one value, else the setting group's number from 1.
+    /// 0 for a key of one value, else the setting group's number from 1; `GroupCount` + 1 for the values of a list
+    /// past the last group, which have no field.
     int group = 0;
     Setting::Value given;
 };

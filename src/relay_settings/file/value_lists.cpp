@@ -31,6 +31,14 @@ GroupValues<T> split(const QString& list, Lengths lengths, Convert convert)
     return values;
 }
 
+void tellValuesPastTheGroups(const QString& section, const QString& key, const QString& text)
+{
+    static_assert(GroupCount == 8);
+    prompts::warn(QStringLiteral("The setting \"%1\" of [%2] holds \"%3\", more values than the eight setting groups; "
+                                 "those after the eighth are not read.")
+                      .arg(key, section, text));
+}
+
 /// The file's own list is read whole or not at all, value by value; the fallback is the program's own.
 template <typename T, typename Parse>
 GroupValues<T> readNumbers(const QString& section, const QString& key, const QString& fallback, const Profile& profile,
@@ -43,7 +51,16 @@ GroupValues<T> readNumbers(const QString& section, const QString& key, const QSt
         return defaults;
     // Groups after the last value get 0, as a shorter list has always given them. A number is read whole, however
     // long its text: cut to the format's lengths, it would become its leading digits.
-    const QStringList pieces = held->split(Separator);
+    QStringList pieces = held->split(Separator);
+    // A ';' at the very end adds no value.
+    if (pieces.size() > 1 && pieces.back().isEmpty())
+        pieces.removeLast();
+    // Values for more groups than there are would be lost without a word at the next write.
+    if (pieces.size() > GroupCount) {
+        tellValuesPastTheGroups(section, key, *held);
+        if (unreadGroups)
+            unreadGroups->push_back(GroupCount + 1);
+    }
     GroupValues<T> values{};
     for (int group = 0; group < GroupCount && group < pieces.size(); ++group) {
         if (const auto value = parse(pieces[group])) {
@@ -65,6 +82,16 @@ std::optional<double> wholeReal(const QString& text)
     if (!value || std::abs(*value) > std::numeric_limits<float>::max())
         return std::nullopt;
     return value;
+}
+
+/// An integer written as a real ("2" or "2.00"): one with a fraction would lose it.
+std::optional<int> wholeIntegerFromReal(const QString& text)
+{
+    const std::optional<double> value = parseDouble(text);
+    if (!value || std::trunc(*value) != *value || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*value);
 }
 
 std::optional<int> wholeInteger(const QString& text)
@@ -103,6 +130,12 @@ GroupValues<int> ReadIntList(const QString& section, const QString& key, const Q
                              const Profile& profile, std::vector<int>* unreadGroups)
 {
     return readNumbers<int>(section, key, fallback, profile, NumberLengths, wholeInteger, unreadGroups);
+}
+
+GroupValues<int> ReadIntFromRealList(const QString& section, const QString& key, const QString& fallback,
+                                     const Profile& profile, std::vector<int>* unreadGroups)
+{
+    return readNumbers<int>(section, key, fallback, profile, NumberLengths, wholeIntegerFromReal, unreadGroups);
 }
 
 GroupValues<QString> ReadStringList(const QString& section, const QString& key, const QString& fallback,
