@@ -189,9 +189,9 @@ TEST(SettingsFile, NoValueOfAListIsLostWithoutAWord)
     EXPECT_EQ(ReadFloatList("S", "E", "5", profile, &unread), (GroupValues<float>{5, 2}));
     EXPECT_EQ(unread, (std::vector<int>{2, 4, 1}));
     EXPECT_EQ(sandbox().prompts.texts(),
-              (QStringList{"The setting \"D\" of [S] holds \"1.00;1.5;-2.0;1e10\", which gives no number for setting "
+              (QStringList{"The setting \"D\" of [S] holds \"1.00;1.5;-2.0;1e10\", which gives no integer for setting "
                            "group 2; it is not read.",
-                           "The setting \"D\" of [S] holds \"1.00;1.5;-2.0;1e10\", which gives no number for setting "
+                           "The setting \"D\" of [S] holds \"1.00;1.5;-2.0;1e10\", which gives no integer for setting "
                            "group 4; it is not read.",
                            "The setting \"E\" of [S] holds \"1e39;2\", which gives no number for setting group 1; it "
                            "is not read."}));

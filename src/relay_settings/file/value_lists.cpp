@@ -42,7 +42,8 @@ void tellValuesPastTheGroups(const QString& section, const QString& key, const Q
 /// The file's own list is read whole or not at all, value by value; the fallback is the program's own.
 template <typename T, typename Parse>
 GroupValues<T> readNumbers(const QString& section, const QString& key, const QString& fallback, const Profile& profile,
-                           Lengths lengths, Parse parse, std::vector<int>* unreadGroups)
+                           Lengths lengths, Parse parse, std::vector<int>* unreadGroups,
+                           const QString& notRead = UnreadNumber)
 {
     const GroupValues<T> defaults =
         split<T>(fallback, lengths, [&](const QString& piece) { return parse(piece).value_or(0); });
@@ -67,7 +68,7 @@ GroupValues<T> readNumbers(const QString& section, const QString& key, const QSt
             values[group] = static_cast<T>(*value);
         } else {
             values[group] = defaults[group];
-            tellUnreadNumber(section, key, *held, group + 1);
+            tellUnreadNumber(section, key, *held, group + 1, notRead);
             if (unreadGroups)
                 unreadGroups->push_back(group + 1);
         }
@@ -113,11 +114,12 @@ QString join(const GroupValues<T>& values, Format toText)
 
 } // namespace
 
-void tellUnreadNumber(const QString& section, const QString& key, const QString& text, int group)
+void tellUnreadNumber(const QString& section, const QString& key, const QString& text, int group,
+                      const QString& notRead)
 {
     const QString which = group > 0 ? QStringLiteral(" for setting group %1").arg(group) : QString();
-    prompts::warn(QStringLiteral("The setting \"%1\" of [%2] holds \"%3\", which gives no number%4; it is not read.")
-                      .arg(key, section, text, which));
+    prompts::warn(QStringLiteral("The setting \"%1\" of [%2] holds \"%3\", %4%5; it is not read.")
+                      .arg(key, section, text, notRead, which));
 }
 
 GroupValues<float> ReadFloatList(const QString& section, const QString& key, const QString& fallback,
@@ -135,7 +137,8 @@ GroupValues<int> ReadIntList(const QString& section, const QString& key, const Q
 GroupValues<int> ReadIntFromRealList(const QString& section, const QString& key, const QString& fallback,
                                      const Profile& profile, std::vector<int>* unreadGroups)
 {
-    return readNumbers<int>(section, key, fallback, profile, NumberLengths, wholeIntegerFromReal, unreadGroups);
+    return readNumbers<int>(section, key, fallback, profile, NumberLengths, wholeIntegerFromReal, unreadGroups,
+                            "which gives no integer");
 }
 
 GroupValues<QString> ReadStringList(const QString& section, const QString& key, const QString& fallback,

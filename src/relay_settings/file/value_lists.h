@@ -26,8 +26,11 @@ GroupValues<int> ReadIntList(const QString& section, const QString& key, const Q
 /// Integers written as reals: a value with a fraction, or one that an integer cannot hold, is not read.
 GroupValues<int> ReadIntFromRealList(const QString& section, const QString& key, const QString& fallback,
                                      const Profile& profile, std::vector<int>* unreadGroups = nullptr);
-/// Tells of a value of the file that does not read whole as a number; `group` is 0 for a key of one value.
-void tellUnreadNumber(const QString& section, const QString& key, const QString& text, int group = 0);
+inline constexpr const char* UnreadNumber = "which gives no number";
+/// Tells of a value of the file that does not read whole as a number; `group` is 0 for a key of one value. `notRead`
+/// says why, after the value.
+void tellUnreadNumber(const QString& section, const QString& key, const QString& text, int group = 0,
+                      const QString& notRead = UnreadNumber);
 GroupValues<QString> ReadStringList(const QString& section, const QString& key, const QString& fallback,
                                     const Profile& profile);
 
