@@ -4,6 +4,7 @@
 #include "config_model/filer/filer_lines.h"
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
+#include "platform/core/read_in_part.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -45,32 +46,8 @@ namespace {
 bool confirmPartial(const std::optional<QString>& section, const QStringList& values, const QString& consequence,
                     const QString& question, const QString& caption)
 {
-    QStringList what;
-    QStringList places;
-    if (section) {
-        what << QStringLiteral("the reading stopped at the section [%1], which this program does not know")
-                    .arg(*section);
-        places << QStringLiteral("in place of [%1] and of every section after it").arg(*section);
-    }
-    if (!values.isEmpty()) {
-        // A long list is cut short: the reader named each one as it went.
-        constexpr qsizetype named = 3;
-        QString which = values.mid(0, named).join(", ");
-        if (values.size() > named)
-            which += QStringLiteral(" and %1 more").arg(values.size() - named);
-        what << QString(values.size() > 1 ? "the values of %1 are no values of their kinds"
-                                          : "the value of %1 is no value of its kind")
-                    .arg(which);
-        places << QString(values.size() > 1 ? "in place of those values" : "in place of that value");
-    }
-    const QString text = QStringLiteral("This configuration was read only in part: %1.\n\n%2 default values %3.\n\n%4")
-                             .arg(what.join("; "), consequence, places.join(" and "), question);
-    const prompts::Answer answer = prompts::show({.text = text,
-                                                  .caption = caption,
-                                                  .icon = prompts::Icon::Warning,
-                                                  .buttons = prompts::Buttons::YesNo,
-                                                  .defaultAnswer = prompts::Answer::No});
-    return answer == prompts::Answer::Yes;
+    return prompts::confirmReadInPart({.subject = "This configuration", .stoppedAt = section, .values = values},
+                                      consequence, question, caption);
 }
 
 } // namespace

@@ -127,7 +127,8 @@ TEST(SettingsFile, ListsFillMissingGroupsWithZero)
     Profile profile = Profile::fromText("[S]\nA=1.5;2;;4\nB=1;2;3;4;5;6;7;8;9\nC=\n");
     EXPECT_EQ(ReadFloatList("S", "A", "9", profile), (GroupValues<float>{1.5, 2, 0, 4}));
     EXPECT_EQ(ReadIntList("S", "B", "9", profile), (GroupValues<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(ReadIntList("S", "C", "9", profile), GroupValues<int>{});
+    // An empty list holds one value, which is no number.
+    EXPECT_EQ(ReadIntList("S", "C", "9", profile), GroupValues<int>{9});
     EXPECT_EQ(ReadFloatList("S", "D", "20", profile), GroupValues<float>{20});
     WriteFloatList("S", "A", {-1.7F, 2.5F}, profile, 0);
     EXPECT_EQ(profile.text("S", "A"), "-1;2;0;0;0;0;0;0");
@@ -162,6 +163,51 @@ TEST(SettingsFile, ANumberThatDoesNotReadWholeIsToldAndNotRead)
     EXPECT_TRUE(sandbox().prompts.texts().contains("The setting \"PICKUP_DELAY\" of [D50N_67F] holds \"0.5;0.25s\", "
                                                    "which gives no number for setting group 2; it is not read."))
         << sandbox().prompts.texts().join('|').toStdString();
+}
+
+// A list gives each group its value or says why not: nothing is cut off, beyond single precision or after the eighth.
+TEST(SettingsFile, NoValueOfAListIsLostWithoutAWord)
+{
+    const Profile profile =
+        Profile::fromText("[S]\nA=1;2;3;4;5;6;7;8;9\nB=1;2;\nC=1;2;3;4;5;6;7;8;\nD=1.00;1.5;-2.0;1e10\nE=1e39;2\n");
+    std::vector<int> unread;
+    EXPECT_EQ(ReadIntList("S", "A", "0", profile, &unread), (GroupValues<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(unread, std::vector<int>{GroupCount + 1});
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList{"The setting \"A\" of [S] holds \"1;2;3;4;5;6;7;8;9\", more values than the eight setting "
+                          "groups; those after the eighth are not read."});
+
+    // A ';' at the very end adds no value.
+    sandbox().prompts.messages.clear();
+    unread.clear();
+    EXPECT_EQ(ReadIntList("S", "B", "0", profile, &unread), (GroupValues<int>{1, 2}));
+    EXPECT_EQ(ReadIntList("S", "C", "0", profile, &unread), (GroupValues<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_TRUE(unread.empty());
+    EXPECT_TRUE(sandbox().prompts.messages.empty()) << sandbox().prompts.texts().join('|').toStdString();
+
+    EXPECT_EQ(ReadIntFromRealList("S", "D", "0;7;0;7", profile, &unread), (GroupValues<int>{1, 7, -2, 7}));
+    EXPECT_EQ(ReadFloatList("S", "E", "5", profile, &unread), (GroupValues<float>{5, 2}));
+    EXPECT_EQ(unread, (std::vector<int>{2, 4, 1}));
+    EXPECT_EQ(sandbox().prompts.texts(),
+              (QStringList{"The setting \"D\" of [S] holds \"1.00;1.5;-2.0;1e10\", which gives no integer for setting "
+                           "group 2; it is not read.",
+                           "The setting \"D\" of [S] holds \"1.00;1.5;-2.0;1e10\", which gives no integer for setting "
+                           "group 4; it is not read.",
+                           "The setting \"E\" of [S] holds \"1e39;2\", which gives no number for setting group 1; it "
+                           "is not read."}));
+}
+
+// However long its text, a number is read whole: cut to the format's lengths, it would become its leading digits.
+TEST(SettingsFile, ALongNumberIsReadWhole)
+{
+    const QString padded = QString(60, '0') + "12345.5";
+    EXPECT_EQ(ReadFloatList("S", "A", "0", Profile::fromText("[S]\nA=" + QStringList(8, padded).join(';') + "\n")),
+              (GroupValues<float>{12345.5F, 12345.5F, 12345.5F, 12345.5F, 12345.5F, 12345.5F, 12345.5F, 12345.5F}));
+    cDoc7 document;
+    ASSERT_TRUE(document.ReadFromINIFile(RelaySettingsBuilder(7).set("KDRVSYS", "BASE_MVA", padded).save(file())));
+    EXPECT_FLOAT_EQ(document.relay().system.baseMva, 12345.5F);
+    EXPECT_FALSE(document.isReadInPart());
+    EXPECT_TRUE(sandbox().prompts.messages.empty()) << sandbox().prompts.texts().join('|').toStdString();
 }
 
 TEST(SettingsFile, SeparatorsInTextsDoNotDisturbOtherValues)

@@ -68,13 +68,16 @@ cDoc6::cDoc6() : CSettingGroupDocBase(FirstEightGroupVersion) {}
 
 bool cDoc6::FileConversion(const QString& path, int targetVersion)
 {
-    if (targetVersion != CurrentVersion)
+    if (targetVersion != CurrentVersion || !confirmWrite())
         return false;
     stampSettingsDate();
     Profile profile;
     SixToSeven(profile);
     profile.set("ID", "SETTINGS_VERS", QString::number(CurrentVersion));
-    return writeSettingsFile(path, withCheckLine(std::move(profile)));
+    if (!writeSettingsFile(path, withCheckLine(std::move(profile))))
+        return false;
+    written(path);
+    return true;
 }
 
 void cDoc6::SixToSeven(Profile& profile)

@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
+#include "platform/core/read_in_part.h"
 #include "platform/core/text.h"
 #include "relay_settings/file/group_tables.h"
 #include "relay_settings/file/relay_tables.h"
@@ -55,20 +56,116 @@ std::optional<LoadImpedance> SettingsDocument::loadImpedance() const
 
 bool SettingsDocument::ReadFromINIFile(const QString& path)
 {
-    return read(Profile::load(path).value_or(Profile()));
+    const bool read = this->read(Profile::load(path).value_or(Profile()));
+    m_path = path;
+    findLines(readFile(path).value_or(QByteArray()));
+    return read;
 }
 
 bool SettingsDocument::WriteToINIFile(const QString& path)
 {
+    if (!confirmWrite())
+        return false;
     std::optional<Profile> profile = existingProfile(path);
     if (!profile)
         return false;
     write(*profile);
-    return writeSettingsFile(path, profile->toBytes());
+    return writeFile(path, profile->toBytes());
+}
+
+bool SettingsDocument::writeFile(const QString& path, QByteArrayView contents)
+{
+    if (!writeSettingsFile(path, contents))
+        return false;
+    written(path);
+    return true;
+}
+
+void SettingsDocument::written(const QString& path)
+{
+    if (!m_path.isEmpty() && isSameFile(path, m_path))
+        m_unread.clear();
+}
+
+QStringList SettingsDocument::unreadValues() const
+{
+    QStringList named;
+    for (const Unread& unread : m_unread) {
+        if (!isStillUnread(unread))
+            continue;
+        QString name = QStringLiteral("\"%1\" of [%2]").arg(unread.value.key, unread.value.section);
+        if (unread.value.group > GroupCount)
+            name += QStringLiteral(" after its value for setting group %1").arg(GroupCount);
+        else if (unread.value.group > 0)
+            name += QStringLiteral(" for setting group %1").arg(unread.value.group);
+        if (unread.line > 0)
+            name += QStringLiteral(" on line %1").arg(unread.line);
+        named << name;
+    }
+    return named;
+}
+
+/// A value that the editor has set since holds something other than the default that it took.
+bool SettingsDocument::isStillUnread(const Unread& unread) const
+{
+    // Values past the setting groups have no field that the editor could set.
+    if (unread.value.group > GroupCount)
+        return true;
+    // The table only borrows the fields, to look at one.
+    const std::optional<Setting::Field> field =
+        const_cast<SettingsDocument*>(this)->table(unread.part).field(unread.value);
+    return field && valueOf(*field) == unread.value.given;
+}
+
+void SettingsDocument::noteGivenValues()
+{
+    for (Unread& unread : m_unread) {
+        if (const std::optional<Setting::Field> field = table(unread.part).field(unread.value))
+            unread.value.given = valueOf(*field);
+    }
+}
+
+/// The line of each unread value's key, as the profile reads it: the first of its section.
+void SettingsDocument::findLines(QByteArrayView contents)
+{
+    const QStringList lines = QString::fromLatin1(contents).split('\n');
+    for (Unread& unread : m_unread) {
+        bool inSection = false;
+        for (qsizetype number = 0; number < lines.size() && unread.line == 0; ++number) {
+            const QString line = lines[number].trimmed();
+            if (line.startsWith('[')) {
+                inSection =
+                    line.mid(1, line.indexOf(']') - 1).trimmed().compare(unread.value.section, Qt::CaseInsensitive) ==
+                    0;
+            } else if (inSection &&
+                       line.section('=', 0, 0).trimmed().compare(unread.value.key, Qt::CaseInsensitive) == 0 &&
+                       line.contains('=')) {
+                unread.line = int(number + 1);
+            }
+        }
+    }
+}
+
+bool SettingsDocument::confirmWrite() const
+{
+    const QStringList values = unreadValues();
+    return values.isEmpty() ||
+           prompts::confirmReadInPart({.subject = "This settings file", .values = values}, "Saving it now writes",
+                                      "Save it all the same?", "Save Settings");
+}
+
+bool SettingsDocument::confirmSend() const
+{
+    const QStringList values = unreadValues();
+    return values.isEmpty() ||
+           prompts::confirmReadInPart({.subject = "This settings file", .values = values},
+                                      "Sending it now gives the relay", "Send it all the same?", "Send Settings");
 }
 
 bool SettingsDocument::read(const Profile& profile)
 {
+    m_unread.clear();
+    m_path.clear();
     for (Section section : sections()) {
         if (!readSection(section, profile))
             return false;
@@ -86,7 +183,10 @@ bool SettingsDocument::readSection(Section section, const Profile& profile)
 {
     if (section == Section::Identification && !acceptVersion(profile))
         return false;
-    table(section).read(profile);
+    std::vector<UnreadSetting> unread;
+    table(section).read(profile, &unread);
+    for (UnreadSetting& value : unread)
+        m_unread.push_back({section, std::move(value)});
     if (section == Section::LineParam) {
         for (CZEKData& group : m_groups) {
             group.line.voltage = m_groups.front().line.voltage;
@@ -147,28 +247,37 @@ bool SettingsDocument::OnSaveDocument(const QString& path)
         prompts::warn(format("The file '%s' is read-only", path), "Unable to save to a file ...");
         return false;
     }
-    return writeSettingsFile(path, stampedFile({}));
+    return confirmWrite() && writeFile(path, stampedFile({}));
 }
 
 bool SettingsDocument::loadFromFile(const QString& path)
 {
-    return IsValidCRC(path) && load(Profile::load(path).value_or(Profile()));
+    if (!IsValidCRC(path) || !load(Profile::load(path).value_or(Profile())))
+        return false;
+    m_path = path;
+    findLines(readFile(path).value_or(QByteArray()));
+    return true;
 }
 
 bool SettingsDocument::storeInFile(const QString& path)
 {
+    if (!confirmWrite())
+        return false;
     const std::optional<Profile> profile = existingProfile(path);
-    return profile && writeSettingsFile(path, stampedFile(*profile));
+    return profile && writeFile(path, stampedFile(*profile));
 }
 
 void SettingsDocument::Serialize(Archive& archive)
 {
     if (archive.isStoring()) {
+        if (!confirmSend())
+            throw SendDeclined();
         archive.write(stampedFile({}));
         return;
     }
     const auto contents = archive.read<QByteArray>();
     SetValid(hasValidCheckLine(contents) && load(Profile::fromBytes(contents)));
+    findLines(contents);
 }
 
 bool SettingsDocument::load(const Profile& profile)
@@ -176,6 +285,8 @@ bool SettingsDocument::load(const Profile& profile)
     if (!read(profile))
         return false;
     CalculateMinMax();
+    // The limits may have moved a default that stood for an unread value: what counts is what the document holds.
+    noteGivenValues();
     SetValid(true);
     return true;
 }

@@ -5,16 +5,23 @@
 #include "platform/core/profile.h"
 #include "relay_settings/documents/data_ids.h"
 #include "relay_settings/file/section.h"
+#include "relay_settings/file/setting_table.h"
 #include "relay_settings/model/relay_settings.h"
 #include "relay_settings/model/zek_data.h"
 
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace zek::kdrv {
 
-class SettingTable;
+/// Thrown by storing a document in an archive when the user declines to send one that was read in part: nothing of
+/// it has been stored.
+class SendDeclined : public std::runtime_error {
+public:
+    SendDeclined() : std::runtime_error("The settings were read only in part, and were not sent.") {}
+};
 
 class SettingsDocument : public Serializable {
 public:
@@ -35,6 +42,15 @@ public:
     bool ReadFromINIFile(const QString& path);
     /// Writes every key into the file, leaving its other lines, the check line too, as they are.
     bool WriteToINIFile(const QString& path);
+
+    /// The values of the last file read that did not read whole and that have not been set since, each named with
+    /// its key, section, group and line: a write gives them the defaults that they took.
+    QStringList unreadValues() const;
+    bool isReadInPart() const { return !unreadValues().isEmpty(); }
+    /// Every write of a document read in part asks first, No the default; true to go on.
+    bool confirmWrite() const;
+    /// The same for a send.
+    bool confirmSend() const;
     /// The same on INI text that is already parsed.
     bool read(const Profile& profile);
     void write(Profile& profile);
@@ -46,14 +62,16 @@ public:
     bool OnNewDocument();
     bool OnOpenDocument(const QString&) { return true; }
     /// Stamps the date and replaces the file, with a new check line: keys that the document does not know are gone.
-    /// A read-only file, empty or not, is reported and stays.
+    /// A read-only file, empty or not, is reported and stays. Like every write of the document to a file, it asks
+    /// first when the document was read in part, and writes nothing on No.
     bool OnSaveDocument(const QString& path);
 
     /// Tests the check line, reads the file and calculates the limits.
     bool loadFromFile(const QString& path);
     /// Like a save, but what the file has besides the document's keys stays.
     bool storeInFile(const QString& path);
-    /// The archive holds the bytes of a settings file.
+    /// The archive holds the bytes of a settings file. Storing one read in part asks first, and throws
+    /// `SendDeclined` on No.
     void Serialize(Archive& archive) override;
 
     /// Whether to go on and read the file: its check line agrees, or the user wants it all the same.
@@ -86,12 +104,26 @@ protected:
     /// The blocks of `group` that every version hands out.
     static DataWord commonGroupData(unsigned id, CZEKData& group);
     void stampSettingsDate();
+    /// After a write to `path` that the user allowed: the document's own file now holds what the document holds.
+    void written(const QString& path);
 
 private:
+    struct Unread {
+        Section part;
+        UnreadSetting value;
+        /// In the file, from 1; 0 when not known.
+        int line = 0;
+    };
+
+    bool isStillUnread(const Unread& unread) const;
+    void noteGivenValues();
+    void findLines(QByteArrayView contents);
+
     SettingTable table(Section section);
     bool acceptVersion(const Profile& profile);
     bool load(const Profile& profile);
     QByteArray stampedFile(Profile base);
+    bool writeFile(const QString& path, QByteArrayView contents);
 
     int m_version;
     RelaySettings m_relay;
@@ -101,6 +133,8 @@ private:
     bool m_valid = true;
     int m_fontSizeFlag = 1;
     short m_flag = 0;
+    std::vector<Unread> m_unread;
+    QString m_path;
 };
 
 } // namespace zek::kdrv

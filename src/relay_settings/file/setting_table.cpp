@@ -4,6 +4,9 @@
 #include "platform/core/text.h"
 #include "relay_settings/file/value_lists.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zek::kdrv {
 namespace {
 
@@ -20,7 +23,19 @@ int fileValue(const Setting& setting, int held)
     return setting.encoding == Encoding::Curve ? truncated(held - 1.0) : held;
 }
 
-void readValue(const Setting& setting, const Profile& profile)
+/// Whether the field's type holds the number, as read for the file's value.
+bool holds(const Setting& setting, double read)
+{
+    const Setting::Field& field = setting.fields.front();
+    if (setting.encoding == Encoding::Real)
+        return std::abs(read) <= std::numeric_limits<float>::max();
+    if (std::holds_alternative<short*>(field))
+        return read >= std::numeric_limits<short>::min() && read <= std::numeric_limits<short>::max();
+    const double held = setting.encoding == Encoding::Curve ? read + 1.0 : read;
+    return held >= std::numeric_limits<int>::min() && held <= std::numeric_limits<int>::max();
+}
+
+void readValue(const Setting& setting, const Profile& profile, std::vector<UnreadSetting>* unread)
 {
     const Setting::Field& field = setting.fields.front();
     const std::optional<QString> held = profile.value(setting.section, setting.key);
@@ -29,17 +44,21 @@ void readValue(const Setting& setting, const Profile& profile)
         *std::get<QString*>(field) = value.left(setting.precision);
         return;
     }
-    // The file's value is read whole or not at all; one that is not read is told and gives way to the key's default,
-    // as a missing key does. The defaults are ours.
+    // The file's value is read whole, however long its text, or not at all: one that its field cannot hold is not
+    // read either. One that is not read is told and gives way to the key's default, as a missing key does. The
+    // defaults are ours.
     const auto whole = [&](const QString& text) -> std::optional<double> {
-        const QString number = setting.encoding == Encoding::Real ? text.left(NumberLength) : text;
-        if (setting.encoding == Encoding::Real)
-            return parseDouble(number);
-        const std::optional<std::int64_t> integer = parseInt(number);
-        return integer ? std::optional(double(*integer)) : std::nullopt;
+        std::optional<double> number;
+        if (setting.encoding == Encoding::Real) {
+            number = parseDouble(text);
+        } else if (const std::optional<std::int64_t> integer = parseInt(text)) {
+            number = double(*integer);
+        }
+        return number && holds(setting, *number) ? number : std::nullopt;
     };
     std::optional<double> read = held ? whole(*held) : std::nullopt;
-    if (held && !read)
+    const bool unreadValue = held && !read;
+    if (unreadValue)
         tellUnreadNumber(setting.section, setting.key, *held);
     if (!read)
         read = setting.encoding == Encoding::Real ? leadingDouble(setting.fallback.left(NumberLength))
@@ -50,6 +69,8 @@ void readValue(const Setting& setting, const Profile& profile)
         *std::get<short*>(field) = static_cast<short>(*read);
     else
         *std::get<int*>(field) = heldValue(setting, *read);
+    if (unreadValue && unread)
+        unread->push_back({setting.section, setting.key, 0, valueOf(field)});
 }
 
 QString valueText(const Setting& setting)
@@ -80,12 +101,15 @@ GroupValues<T> gather(const Setting& setting, Convert convert = {})
     return values;
 }
 
-void readList(const Setting& setting, const Profile& profile)
+void readList(const Setting& setting, const Profile& profile, std::vector<UnreadSetting>* unread)
 {
-    const auto listOf = [&](auto read) { return read(setting.section, setting.key, setting.fallback, profile); };
+    std::vector<int> unreadGroups;
+    const auto listOf = [&](auto read) {
+        return read(setting.section, setting.key, setting.fallback, profile, &unreadGroups);
+    };
     switch (setting.encoding) {
     case Encoding::Text:
-        scatter<QString>(setting, listOf(ReadStringList),
+        scatter<QString>(setting, ReadStringList(setting.section, setting.key, setting.fallback, profile),
                          [&](const QString& value) { return value.left(setting.precision); });
         break;
     case Encoding::Real:
@@ -96,8 +120,15 @@ void readList(const Setting& setting, const Profile& profile)
         break;
     case Encoding::IntegerFromReal:
     case Encoding::Curve:
-        scatter<int>(setting, listOf(ReadFloatList), [&](float value) { return heldValue(setting, value); });
+        scatter<int>(setting, listOf(ReadIntFromRealList), [&](int value) { return heldValue(setting, value); });
         break;
+    }
+    if (unread) {
+        // Values past the groups have no field: nothing that the user sets can stand for them.
+        for (int group : unreadGroups) {
+            unread->push_back({setting.section, setting.key, group,
+                               group <= GroupCount ? valueOf(setting.fields[group - 1]) : Setting::Value()});
+        }
     }
 }
 
@@ -120,6 +151,11 @@ bool isList(const Setting& setting)
 }
 
 } // namespace
+
+Setting::Value valueOf(const Setting::Field& field)
+{
+    return std::visit([](auto* held) { return Setting::Value(*held); }, field);
+}
 
 Setting text(const QString& key, QString& field, int length, const QString& fallback)
 {
@@ -175,14 +211,27 @@ void SettingTable::addGroup(const SettingTable& nextGroup)
         m_settings[i].fields.push_back(nextGroup.m_settings[i].fields.front());
 }
 
-void SettingTable::read(const Profile& profile) const
+void SettingTable::read(const Profile& profile, std::vector<UnreadSetting>* unread) const
 {
     for (const Setting& setting : m_settings) {
         if (isList(setting))
-            readList(setting, profile);
+            readList(setting, profile, unread);
         else
-            readValue(setting, profile);
+            readValue(setting, profile, unread);
     }
+}
+
+std::optional<Setting::Field> SettingTable::field(const UnreadSetting& value) const
+{
+    for (const Setting& setting : m_settings) {
+        if (setting.section.compare(value.section, Qt::CaseInsensitive) != 0 ||
+            setting.key.compare(value.key, Qt::CaseInsensitive) != 0)
+            continue;
+        const std::size_t index = value.group > 0 ? std::size_t(value.group - 1) : 0;
+        if (index < setting.fields.size())
+            return setting.fields[index];
+    }
+    return std::nullopt;
 }
 
 void SettingTable::write(Profile& profile) const

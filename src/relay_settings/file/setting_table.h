@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,8 @@ enum class Encoding {
 
 struct Setting {
     using Field = std::variant<QString*, float*, int*, short*>;
+    /// What a field holds.
+    using Value = std::variant<QString, float, int, short>;
 
     QString key;
     /// One field for a plain value, eight for a list of the setting groups' values.
@@ -45,6 +48,19 @@ Setting integer(const QString& key, short& field, const QString& fallback = "0")
 Setting integerFromReal(const QString& key, int& field);
 Setting curve(const QString& key, int& field);
 
+/// A value of the file that did not read whole, and what its field was given in its place.
+struct UnreadSetting {
+    QString section;
+    QString key;
+    /// 0 for a key of one value, else the setting group's number from 1; `GroupCount` + 1 for the values of a list
+    /// past the last group, which have no field.
+    int group = 0;
+    Setting::Value given;
+};
+
+/// What the field holds.
+Setting::Value valueOf(const Setting::Field& field);
+
 /// Settings in the order in which they are written. It borrows the fields.
 class SettingTable {
 public:
@@ -56,8 +72,11 @@ public:
     /// Makes lists of the settings: `nextGroup` has the same keys, bound to the fields of the next setting group.
     void addGroup(const SettingTable& nextGroup);
 
-    void read(const Profile& profile) const;
+    /// Each value of the file that does not read whole is told, and added to `unread` when there is one.
+    void read(const Profile& profile, std::vector<UnreadSetting>* unread = nullptr) const;
     void write(Profile& profile) const;
+    /// The field of the value, if the table has it.
+    std::optional<Setting::Field> field(const UnreadSetting& value) const;
 
 private:
     std::vector<Setting> m_settings;
