@@ -6,7 +6,6 @@ namespace zek::keelson {
 
 namespace {
 
-constexpr int nameWidth = 21;
 constexpr int versionWidth = 22;
 
 constexpr QString sUnitIdent::*names[] = {

@@ -10,6 +10,8 @@ namespace zek::keelson {
 
 struct sUnitIdent {
     static constexpr int wireSize = 154;
+    /// The characters of each name's field; one of that length fills it without a terminating zero.
+    static constexpr int nameWidth = 21;
 
     /// Bytes missing at the end count as zero.
     static sUnitIdent fromBytes(const QByteArray& bytes);

@@ -23,6 +23,8 @@ enum UtilityClass { IdentClass = 0, RecTrendClass = 1, CommPortClass = 2, TimeCl
 class cCommPort : public voran::CFiler {
 public:
     enum ScadaMode { NoScada = 0, ModbusAscii = 1, ModbusRtu = 2, Dnp3Serial = 3, Dnp3Tcp = 4, Dnp3Udp = 5 };
+    /// The characters of a modem's initialization that the recorder's field holds.
+    static constexpr int modemInitLength = 101;
 
     explicit cCommPort(voran::cFilerContainer* owner = nullptr) : CFiler(owner) {}
     int GetClass() const override { return CommPortClass; }
