@@ -345,7 +345,11 @@ TEST(RestoredBackup, AValueOutsideWhatItsPageOrItsFieldTakesIsRefusedWithItsKeyA
         const QStringList lines = backup.withValues(each.values);
         const std::string name = each.values.front().first.toStdString();
         EXPECT_FALSE(backup.restoreFrom(lines)) << name;
-        ASSERT_EQ(sandbox().prompts.messages.size(), 1u) << name;
+        EXPECT_EQ(backup.sets(), QStringList()) << name;
+        if (sandbox().prompts.messages.size() != 1u) {
+            ADD_FAILURE() << name << ": told " << sandbox().prompts.messages.size() << " messages";
+            continue;
+        }
         const prompts::Message& told = sandbox().prompts.messages[0];
         EXPECT_EQ(told.text, "Unable to Restore") << name;
         QStringList expected{QString("Nothing was sent. %1 holds what cannot be read:").arg(backup.path)};
@@ -355,11 +359,13 @@ TEST(RestoredBackup, AValueOutsideWhatItsPageOrItsFieldTakesIsRefusedWithItsKeyA
                                 .arg(SealedBackup::lineOf(lines, one.key)) +
                             one.what;
         const QStringList details = told.details.split('\n');
-        ASSERT_EQ(details.size(), expected.size()) << told.details.toStdString();
+        if (details.size() != expected.size()) {
+            ADD_FAILURE() << told.details.toStdString();
+            continue;
+        }
         for (qsizetype line = 0; line < expected.size(); ++line)
             EXPECT_TRUE(details[line].startsWith(expected[line]))
                 << details[line].toStdString() << "\n  not " << expected[line].toStdString();
-        EXPECT_EQ(backup.sets(), QStringList()) << name;
     }
 }
 
@@ -400,8 +406,10 @@ TEST_P(RecordersOwnValues, ABackupOfThemRestoresWithoutARefusal)
     for (const char* line : {"REDIALINTERVAL=0", "MAXATTEMPTS=0", "TRENDALMLIM=0", "SCADA_SLAVEADDR=0"})
         EXPECT_TRUE(written.contains(line)) << line;
 
-    ASSERT_TRUE(restoreFrom(written));
-    EXPECT_TRUE(sandbox().prompts.messages.empty());
+    const bool restored = restoreFrom(written);
+    for (const prompts::Message& told : sandbox().prompts.messages)
+        ADD_FAILURE() << told.text.toStdString() << ": " << told.details.toStdString();
+    ASSERT_TRUE(restored);
     EXPECT_TRUE(sets().contains("CNFGSUID"));
     linkwell::sICRecTrendParams after;
     ASSERT_EQ(service.GetRecTrendSettings(after), 0);
