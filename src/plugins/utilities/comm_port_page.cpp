@@ -32,7 +32,7 @@ constexpr int firstNotifyVersion = 2;
 constexpr int serialDnp3Index = 2; // DNP3 Level 2 on port 3
 constexpr int firstNetworkIndex = 3;
 constexpr int internalModemIndex = 2;
-constexpr int parityTable[] = {2, 3, 1};           // Odd, Even, None
+constexpr int parityTable[] = {cCommPort::ParityOdd, cCommPort::ParityEven, cCommPort::ParityNone};
 constexpr int recordersOwnRate = Qt::UserRole + 1; // an entry added for a rate that the list does not offer
 
 QButtonGroup* radios(QWidget* owner, QGridLayout* layout, int row, int column, const QStringList& names,

@@ -242,7 +242,7 @@ constexpr PageRange unsigned16{0, std::numeric_limits<std::uint16_t>::max()};
 /// count.
 constexpr PageRange recording16{0, std::numeric_limits<std::int16_t>::max()};
 constexpr PageRange scadaModes{cCommPort::NoScada, cCommPort::Dnp3Udp};
-constexpr PageRange parities{1, 3}; // none, odd, even
+constexpr PageRange parities{cCommPort::ParityNone, cCommPort::ParityEven};
 constexpr PageRange connectionModes{cNotify::DoNotConnect, cNotify::InternalModem};
 
 /// Every number that a restore sends, with what bounds it. A field that the page takes only under some choice is
