@@ -410,7 +410,9 @@ TEST_P(RecordersOwnValues, ABackupOfThemRestoresWithoutARefusal)
     for (const prompts::Message& told : sandbox().prompts.messages)
         ADD_FAILURE() << told.text.toStdString() << ": " << told.details.toStdString();
     ASSERT_TRUE(restored);
-    EXPECT_TRUE(sets().contains("CNFGSUID"));
+    const QStringList sent = sets();
+    for (const char* code : {"CNFGSUID", "CNFGSSPS", GetParam() >= 8 ? "CNFGSRTP" : "CNFGSPAR", "TIMESTCS", "CNFGSNFI"})
+        EXPECT_TRUE(sent.contains(code)) << code;
     linkwell::sICRecTrendParams after;
     ASSERT_EQ(service.GetRecTrendSettings(after), 0);
     EXPECT_EQ(after.highSpeed.maximumLength, 60 * perSecond);
