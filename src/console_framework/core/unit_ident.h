@@ -15,7 +15,7 @@ struct sUnitIdent {
 
     /// Bytes missing at the end count as zero.
     static sUnitIdent fromBytes(const QByteArray& bytes);
-    /// Texts are cut to 20 characters, the firmware version to 21.
+    /// Names are cut to `nameWidth` characters, the firmware version to 21.
     QByteArray toBytes() const;
 
     QString serialNumber;

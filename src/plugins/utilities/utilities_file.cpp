@@ -235,12 +235,13 @@ struct TextLimit {
 };
 
 constexpr PageRange choiceOfTwo{0, 1};
-/// A count or a code in an unsigned 32-bit field, as the file's whole numbers can hold it.
-constexpr PageRange unsigned32{0, std::numeric_limits<int>::max()};
+/// A 32-bit field carries every whole number that the file's reader takes: the backup writes a value of 2^31 or more
+/// as the negative number of the same bits, and the restore sends those bits back.
+constexpr PageRange field32{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 constexpr PageRange unsigned16{0, std::numeric_limits<std::uint16_t>::max()};
-/// A 16-bit field of the recording block: the backup writes it sign-extended, and the block carries no negative
-/// count.
-constexpr PageRange recording16{0, std::numeric_limits<std::int16_t>::max()};
+/// A 16-bit field of the recording block: the backup writes it sign-extended, and a value written unsigned is the
+/// same bits.
+constexpr PageRange recording16{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::uint16_t>::max()};
 constexpr PageRange scadaModes{cCommPort::NoScada, cCommPort::Dnp3Udp};
 constexpr PageRange parities{cCommPort::ParityNone, cCommPort::ParityEven};
 constexpr PageRange connectionModes{cNotify::DoNotConnect, cNotify::InternalModem};
@@ -255,7 +256,7 @@ std::vector<NumberLimit> numberLimits(const cUtilitiesFile& file, int commVersio
     };
     // A field that the page sets only under some choice.
     const auto pageOr = [&add](const char* section, const char* key, int value, bool onPage, PageRange range) {
-        add(section, key, value, onPage ? range : unsigned32, onPage ? Bound::Page : Bound::Field);
+        add(section, key, value, onPage ? range : field32, onPage ? Bound::Page : Bound::Field);
     };
     if (const cIdent* ident = file.ident.get()) {
         // Shown as the recorder reports them; the user sets none of them.
@@ -294,7 +295,7 @@ std::vector<NumberLimit> numberLimits(const cUtilitiesFile& file, int commVersio
                                          {"RECLSPRETRIG", r->RECLSPRETRIG},
                                          {"RECLSPOSTTRIG", r->RECLSPOSTTRIG},
                                          {"RECLSRBLEN", r->RECLSRBLEN}})
-            add(section, key, value, unsigned32, Bound::Field);
+            add(section, key, value, field32, Bound::Field);
         add(section, "RECHSTRIGMODE", r->RECHSTRIGMODE, choiceOfTwo, Bound::Page); // edge or duration
         const auto alarm = [&](bool live, const char* recycleKey, int recycle, const char* enabledKey, int enabled,
                                const char* limitKey, int limit, PageRange limits, bool limitChecked) {
@@ -312,13 +313,13 @@ std::vector<NumberLimit> numberLimits(const cUtilitiesFile& file, int commVersio
         constexpr const char* section = "COMMPORT";
         // A rate that the lists do not offer is shown as the recorder's own and kept.
         for (const auto& [key, value] : {std::pair{"PORT1BAUD", p->PORT1BAUD}, {"PORT2BAUD", p->PORT2BAUD}})
-            add(section, key, value, unsigned32, Bound::Field);
+            add(section, key, value, field32, Bound::Field);
         add(section, "SCADA_MODE", p->SCADA_MODE, scadaModes, Bound::Page);
         add(section, "MODEM", p->MODEM, choiceOfTwo, Bound::Page); // direct or modem
         const int mode = p->SCADA_MODE;
         const bool network = mode == cCommPort::Dnp3Tcp || mode == cCommPort::Dnp3Udp;
         // The serial SCADA port's rate and parity are set on the page unless SCADA goes over the network.
-        add(section, "SCADA_BAUD", p->SCADA_BAUD, unsigned32, Bound::Field);
+        add(section, "SCADA_BAUD", p->SCADA_BAUD, field32, Bound::Field);
         pageOr(section, "SCADA_PARITY", p->SCADA_PARITY, !network, parities);
         const bool slave = commVersion >= linkwell::since_version::scadaTimeout && mode != cCommPort::NoScada &&
                            scadaModes.holds(mode);
@@ -360,10 +361,14 @@ std::vector<TextLimit> textLimits(const cUtilitiesFile& file)
 {
     std::vector<TextLimit> limits;
     if (const cIdent* ident = file.ident.get()) {
-        for (const auto& [key, text] : {std::pair{"UNITID", &ident->UNITID},
+        // A name that fills its field is the recorder's own, and is sent whole. The firmware version is the
+        // recorder's own report, of which the identification's send carries the first 20 bytes whatever it holds.
+        for (const auto& [key, text] : {std::pair{"SERNUM", &ident->SERNUM},
                                         {"STNNAME", &ident->STNNAME},
                                         {"STNNUM", &ident->STNNUM},
-                                        {"STNLOC", &ident->STNLOC}})
+                                        {"STNLOC", &ident->STNLOC},
+                                        {"UNITID", &ident->UNITID},
+                                        {"COMMENT", &ident->COMMENT}})
             limits.push_back({"IDENTIFICATION", key, text, keelson::sUnitIdent::nameWidth});
     }
     if (file.commPort)

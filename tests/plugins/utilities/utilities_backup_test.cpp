@@ -2,6 +2,7 @@
 #include "plugins/utilities/utility_frame.h"
 
 #include "config_model/filer/filer_lines.h"
+#include "device_comms/blocks/wire_layouts.h"
 #include "device_comms/services/ied_config.h"
 #include "support/sandbox.h"
 #include "utility_fixture.h"
@@ -127,7 +128,8 @@ TEST(UtilitiesFile, AFileOfOnlyTheIdentificationSendsOnlyIt)
             sets << code;
     EXPECT_EQ(sets, QStringList{"CNFGSUID"});
     const QByteArray sent = connected.recorder.requestData("CNFGSUID").value(0);
-    EXPECT_EQ(sent.mid(21, 21), QByteArray("A name of twenty-one") + '\0');
+    // A name that fills its field goes whole, without a terminating zero.
+    EXPECT_EQ(sent.mid(21, 22), QByteArray("A name of twenty-one!") + '\0');
 }
 
 TEST(UtilitiesFile, ARestoreKeepsWhatTheRecorderSaysOfItsOwnModemNetworkPortAndAddress)
@@ -302,11 +304,12 @@ TEST(RestoredBackup, AValueOutsideWhatItsPageOrItsFieldTakesIsRefusedWithItsKeyA
         {{{"NUMCG", "65536"}}, {{"NUMCG", "IDENTIFICATION", outside("65536", "0 to 65535", field)}}},
         {{{"STNNAME", QString(22, 'N')}}, {{"STNNAME", "IDENTIFICATION", tooLong(22, 21)}}},
         {{{"UNITID", QString(30, 'U')}}, {{"UNITID", "IDENTIFICATION", tooLong(30, 21)}}},
+        {{{"SERNUM", QString(22, 'S')}}, {{"SERNUM", "IDENTIFICATION", tooLong(22, 21)}}},
+        {{{"COMMENT", QString(22, 'C')}}, {{"COMMENT", "IDENTIFICATION", tooLong(22, 21)}}},
         {{{"RECHSTRIGMODE", "2"}}, {{"RECHSTRIGMODE", "RECTREND", outside("2", "0 to 1", page)}}},
-        {{{"RECHSPRETRIG", "-1"}}, {{"RECHSPRETRIG", "RECTREND", outside("-1", "0 to 2147483647", field)}}},
-        {{{"RECLSMAXRECLEN", "-120000"}},
-         {{"RECLSMAXRECLEN", "RECTREND", outside("-120000", "0 to 2147483647", field)}}},
-        {{{"RECHSSAMPLERATE", "40000"}}, {{"RECHSSAMPLERATE", "RECTREND", outside("40000", "0 to 32767", field)}}},
+        // A 16-bit field carries its bits written signed, as the backup writes them, or unsigned.
+        {{{"RECHSSAMPLERATE", "65536"}}, {{"RECHSSAMPLERATE", "RECTREND", outside("65536", "-32768 to 65535", field)}}},
+        {{{"RECLSENB", "-32769"}}, {{"RECLSENB", "RECTREND", outside("-32769", "-32768 to 65535", field)}}},
         // The recorder's trend part is live and its alarm on: the page sets its limit and its mode.
         {{{"TRENDALMLIM", "95"}}, {{"TRENDALMLIM", "RECTREND", outside("95", "10 to 90", page)}}},
         {{{"TRENDSTOPRECYCLE", "2"}}, {{"TRENDSTOPRECYCLE", "RECTREND", outside("2", "0 to 1", page)}}},
@@ -321,7 +324,6 @@ TEST(RestoredBackup, AValueOutsideWhatItsPageOrItsFieldTakesIsRefusedWithItsKeyA
         {{{"SCADA_MODE", "4"}, {"SCADA_TCPIPPORT", "80"}},
          {{"SCADA_TCPIPPORT", "COMMPORT", outside("80", "1025 to 32767", page)}}},
         {{{"MODEM", "2"}}, {{"MODEM", "COMMPORT", outside("2", "0 to 1", page)}}},
-        {{{"PORT1BAUD", "-9600"}}, {{"PORT1BAUD", "COMMPORT", outside("-9600", "0 to 2147483647", field)}}},
         {{{"MODEMINIT", QString(102, 'M')}}, {{"MODEMINIT", "COMMPORT", tooLong(102, 101)}}},
         {{{"SCADA_MASTERIPADDR", "300.1.2.3"}},
          {{"SCADA_MASTERIPADDR", "COMMPORT", " holds \"300.1.2.3\", which is no value of its kind"}}},
@@ -417,6 +419,72 @@ TEST_P(RecordersOwnValues, ABackupOfThemRestoresWithoutARefusal)
     ASSERT_EQ(service.GetRecTrendSettings(after), 0);
     EXPECT_EQ(after.highSpeed.maximumLength, 60 * perSecond);
     EXPECT_EQ(after.lowSpeed.maximumLength, 2000 * perSecond);
+}
+
+// The backup writes a 16- or 32-bit word with its top bit set as a negative number, and names of the whole width of
+// their field as they are: a restore puts back exactly what the recorder held.
+TEST_P(RecordersOwnValues, WordsWithTheirTopBitSetAndTextsThatFillTheirFieldsComeBackAsTheyWere)
+{
+    linkwell::cIEDconfig service("Bay 4");
+    keelson::sUnitIdent unit;
+    ASSERT_EQ(service.GetUnitID(unit), 0);
+    unit.serialNumber = "SN-0123456789-ABCDEFG"; // 21 characters
+    unit.stationName = "Northfield 400kV West";
+    ASSERT_EQ(service.SetUnitID(unit), 0);
+    linkwell::sICRecTrendParams recording;
+    ASSERT_EQ(service.GetRecTrendSettings(recording), 0);
+    recording.lowSpeed.triggerMode = 0xFFFF;
+    recording.highSpeed.ringBufferLength = 0xFFFFFFF0;
+    ASSERT_EQ(service.SetRecTrendSettings(recording), 0);
+    linkwell::sCommParams ports;
+    ASSERT_EQ(service.GetCommSettings(ports, GetParam()), 0);
+    ports.scadaBaud = 3'000'000'000u;
+    ASSERT_EQ(service.SetCommSettings(ports), 0);
+    // A notification that does not call, as erased memory holds it, with a number of the field's whole width.
+    // Before the network's notification a recorder with a number calls: then the page sets how it retries.
+    const bool calls = GetParam() < linkwell::since_version::networkNotification;
+    linkwell::sNotifyInfo unused;
+    unused.phoneNumber = "00441234567890123456789012345678"; // 32
+    unused.redialInterval = calls ? 30 : 0xFFFFFFFF;
+    unused.maxAttempts = calls ? 3 : 0xFFFFFFFF;
+    ASSERT_EQ(service.SetNotifyInfo(unused), 0);
+    ASSERT_NO_FATAL_FAILURE(save());
+    for (const char* line : {"RECLSTRIGMODE=-1", "RECHSRBLEN=-16", "SCADA_BAUD=-1294967296"})
+        EXPECT_TRUE(written.contains(line)) << line;
+
+    // Someone changes the recorder meanwhile.
+    keelson::sUnitIdent changedUnit = unit;
+    changedUnit.serialNumber = changedUnit.stationName = "Other";
+    ASSERT_EQ(service.SetUnitID(changedUnit), 0);
+    linkwell::sICRecTrendParams changed = recording;
+    changed.lowSpeed.triggerMode = 0;
+    changed.highSpeed.ringBufferLength = 1440;
+    ASSERT_EQ(service.SetRecTrendSettings(changed), 0);
+    linkwell::sCommParams changedPorts = ports;
+    changedPorts.scadaBaud = 9600;
+    ASSERT_EQ(service.SetCommSettings(changedPorts), 0);
+    ASSERT_EQ(service.SetNotifyInfo(linkwell::sNotifyInfo{}), 0);
+
+    const bool restored = restoreFrom(written);
+    for (const prompts::Message& told : sandbox().prompts.messages)
+        ADD_FAILURE() << told.text.toStdString() << ": " << told.details.toStdString();
+    ASSERT_TRUE(restored);
+    keelson::sUnitIdent unitAfter;
+    ASSERT_EQ(service.GetUnitID(unitAfter), 0);
+    EXPECT_EQ(unitAfter.serialNumber, unit.serialNumber);
+    EXPECT_EQ(unitAfter.stationName, unit.stationName);
+    linkwell::sICRecTrendParams after;
+    ASSERT_EQ(service.GetRecTrendSettings(after), 0);
+    EXPECT_EQ(after.lowSpeed.triggerMode, 0xFFFF);
+    EXPECT_EQ(after.highSpeed.ringBufferLength, 0xFFFFFFF0u);
+    linkwell::sCommParams portsAfter;
+    ASSERT_EQ(service.GetCommSettings(portsAfter, GetParam()), 0);
+    EXPECT_EQ(portsAfter.scadaBaud, 3'000'000'000u);
+    linkwell::sNotifyInfo notifyAfter;
+    ASSERT_EQ(service.GetNotifyInfo(notifyAfter), 0);
+    EXPECT_EQ(notifyAfter.phoneNumber, unused.phoneNumber);
+    EXPECT_EQ(notifyAfter.redialInterval, unused.redialInterval);
+    EXPECT_EQ(notifyAfter.maxAttempts, unused.maxAttempts);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommVersions, RecordersOwnValues, testing::Values(204, 9, 7, 6));
