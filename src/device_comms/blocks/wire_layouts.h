@@ -102,7 +102,7 @@ void layout(auto& code, SerialCommDef& block)
 void layout(auto& code, sSerialPortDef1_x& block)
 {
     code(block.port1Baud, block.scadaMode, block.scadaBaud, block.scadaParity, block.scadaSlaveAddress, block.port2Baud,
-         block.port2Modem, TextField{block.modemInit, modemInitWidth - 1});
+         block.port2Modem, TextField{block.modemInit, modemInitWidth - 1, true});
 }
 
 void layout(auto& code, sTimeCoord& block)

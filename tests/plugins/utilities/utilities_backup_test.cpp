@@ -433,12 +433,13 @@ TEST_P(RecordersOwnValues, WordsWithTheirTopBitSetAndTextsThatFillTheirFieldsCom
     ASSERT_EQ(service.SetUnitID(unit), 0);
     linkwell::sICRecTrendParams recording;
     ASSERT_EQ(service.GetRecTrendSettings(recording), 0);
-    recording.lowSpeed.triggerMode = 0xFFFF;
+    recording.lowSpeed.sampleRate = 40000;
     recording.highSpeed.ringBufferLength = 0xFFFFFFF0;
     ASSERT_EQ(service.SetRecTrendSettings(recording), 0);
     linkwell::sCommParams ports;
     ASSERT_EQ(service.GetCommSettings(ports, GetParam()), 0);
     ports.scadaBaud = 3'000'000'000u;
+    ports.modemInit = QString(cCommPort::modemInitLength, 'M');
     ASSERT_EQ(service.SetCommSettings(ports), 0);
     // A notification that does not call, as erased memory holds it, with a number of the field's whole width.
     // Before the network's notification a recorder with a number calls: then the page sets how it retries.
@@ -449,7 +450,7 @@ TEST_P(RecordersOwnValues, WordsWithTheirTopBitSetAndTextsThatFillTheirFieldsCom
     unused.maxAttempts = calls ? 3 : 0xFFFFFFFF;
     ASSERT_EQ(service.SetNotifyInfo(unused), 0);
     ASSERT_NO_FATAL_FAILURE(save());
-    for (const char* line : {"RECLSTRIGMODE=-1", "RECHSRBLEN=-16", "SCADA_BAUD=-1294967296"})
+    for (const char* line : {"RECLSSAMPLERATE=-25536", "RECHSRBLEN=-16", "SCADA_BAUD=-1294967296"})
         EXPECT_TRUE(written.contains(line)) << line;
 
     // Someone changes the recorder meanwhile.
@@ -457,7 +458,7 @@ TEST_P(RecordersOwnValues, WordsWithTheirTopBitSetAndTextsThatFillTheirFieldsCom
     changedUnit.serialNumber = changedUnit.stationName = "Other";
     ASSERT_EQ(service.SetUnitID(changedUnit), 0);
     linkwell::sICRecTrendParams changed = recording;
-    changed.lowSpeed.triggerMode = 0;
+    changed.lowSpeed.sampleRate = 1440;
     changed.highSpeed.ringBufferLength = 1440;
     ASSERT_EQ(service.SetRecTrendSettings(changed), 0);
     linkwell::sCommParams changedPorts = ports;
@@ -475,11 +476,12 @@ TEST_P(RecordersOwnValues, WordsWithTheirTopBitSetAndTextsThatFillTheirFieldsCom
     EXPECT_EQ(unitAfter.stationName, unit.stationName);
     linkwell::sICRecTrendParams after;
     ASSERT_EQ(service.GetRecTrendSettings(after), 0);
-    EXPECT_EQ(after.lowSpeed.triggerMode, 0xFFFF);
+    EXPECT_EQ(after.lowSpeed.sampleRate, 40000);
     EXPECT_EQ(after.highSpeed.ringBufferLength, 0xFFFFFFF0u);
     linkwell::sCommParams portsAfter;
     ASSERT_EQ(service.GetCommSettings(portsAfter, GetParam()), 0);
     EXPECT_EQ(portsAfter.scadaBaud, 3'000'000'000u);
+    EXPECT_EQ(portsAfter.modemInit, ports.modemInit);
     linkwell::sNotifyInfo notifyAfter;
     ASSERT_EQ(service.GetNotifyInfo(notifyAfter), 0);
     EXPECT_EQ(notifyAfter.phoneNumber, unused.phoneNumber);
@@ -487,7 +489,7 @@ TEST_P(RecordersOwnValues, WordsWithTheirTopBitSetAndTextsThatFillTheirFieldsCom
     EXPECT_EQ(notifyAfter.maxAttempts, unused.maxAttempts);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommVersions, RecordersOwnValues, testing::Values(204, 9, 7, 6));
+INSTANTIATE_TEST_SUITE_P(CommVersions, RecordersOwnValues, testing::Values(204, 9, 7, 6, 0));
 
 } // namespace
 } // namespace zek::toolhall
