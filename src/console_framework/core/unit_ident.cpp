@@ -6,7 +6,6 @@ namespace zek::keelson {
 
 namespace {
 
-constexpr int nameWidth = 21;
 constexpr int versionWidth = 22;
 
 constexpr QString sUnitIdent::*names[] = {
@@ -33,8 +32,9 @@ sUnitIdent sUnitIdent::fromBytes(const QByteArray& bytes)
 QByteArray sUnitIdent::toBytes() const
 {
     ByteWriter out;
+    // A name of the field's whole width fills it without a terminating zero, as a recorder may report one.
     for (const auto name : names)
-        out.text(this->*name, nameWidth);
+        out.unterminatedText(this->*name, nameWidth);
     return out.i16(generation).i16(systemFrequency).i16(deviceType).text(firmwareVersion, versionWidth).take();
 }
 

@@ -10,10 +10,12 @@ namespace zek::keelson {
 
 struct sUnitIdent {
     static constexpr int wireSize = 154;
+    /// The characters of each name's field; one of that length fills it without a terminating zero.
+    static constexpr int nameWidth = 21;
 
     /// Bytes missing at the end count as zero.
     static sUnitIdent fromBytes(const QByteArray& bytes);
-    /// Texts are cut to 20 characters, the firmware version to 21.
+    /// Names are cut to `nameWidth` characters, the firmware version to 21.
     QByteArray toBytes() const;
 
     QString serialNumber;

@@ -13,6 +13,8 @@ namespace zek::linkwell {
 struct TextField {
     QString& text;
     int width;
+    /// A text of the whole width fills the field without a terminating zero.
+    bool fills = false;
 };
 
 /// Walks through fields in wire order, reading them from a `ByteReader` or writing them to a `ByteWriter`.
@@ -35,6 +37,8 @@ private:
     {
         if constexpr (reads)
             field.text = m_stream.text(field.width);
+        else if (field.fills)
+            m_stream.unterminatedText(field.text, field.width);
         else
             m_stream.text(field.text, field.width);
     }

@@ -102,7 +102,7 @@ void layout(auto& code, SerialCommDef& block)
 void layout(auto& code, sSerialPortDef1_x& block)
 {
     code(block.port1Baud, block.scadaMode, block.scadaBaud, block.scadaParity, block.scadaSlaveAddress, block.port2Baud,
-         block.port2Modem, TextField{block.modemInit, modemInitWidth - 1});
+         block.port2Modem, TextField{block.modemInit, modemInitWidth - 1, true});
 }
 
 void layout(auto& code, sTimeCoord& block)
@@ -112,13 +112,13 @@ void layout(auto& code, sTimeCoord& block)
 
 void layout(auto& code, sNotifyInfo& block)
 {
-    code(TextField{block.phoneNumber, 32}, TextField{block.ipAddress, 16}, block.connectionMode, block.redialInterval,
-         block.maxAttempts, block.notifyNewRecord, block.minPriority);
+    code(TextField{block.phoneNumber, 32, true}, TextField{block.ipAddress, 16}, block.connectionMode,
+         block.redialInterval, block.maxAttempts, block.notifyNewRecord, block.minPriority);
 }
 
 void layout(auto& code, ModemNotifyInfo& block)
 {
-    code(TextField{block.phoneNumber, 32}, block.redialInterval, block.maxAttempts, block.notifyNewRecord,
+    code(TextField{block.phoneNumber, 32, true}, block.redialInterval, block.maxAttempts, block.notifyNewRecord,
          block.minPriority);
 }
 

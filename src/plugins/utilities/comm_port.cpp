@@ -8,7 +8,6 @@ namespace zek::toolhall {
 
 namespace {
 
-constexpr int modemInitLength = 101;
 constexpr int concentratorLength = 15; // and a zero
 constexpr int firstPmuVersion = 203;
 

@@ -23,6 +23,9 @@ enum UtilityClass { IdentClass = 0, RecTrendClass = 1, CommPortClass = 2, TimeCl
 class cCommPort : public voran::CFiler {
 public:
     enum ScadaMode { NoScada = 0, ModbusAscii = 1, ModbusRtu = 2, Dnp3Serial = 3, Dnp3Tcp = 4, Dnp3Udp = 5 };
+    enum Parity { ParityNone = 1, ParityOdd = 2, ParityEven = 3 };
+    /// The characters of a modem's initialization that the recorder's field holds.
+    static constexpr int modemInitLength = 101;
 
     explicit cCommPort(voran::cFilerContainer* owner = nullptr) : CFiler(owner) {}
     int GetClass() const override { return CommPortClass; }
@@ -45,7 +48,7 @@ public:
     int PORT1BAUD = 0;
     int SCADA_MODE = 0;
     int SCADA_BAUD = 0;
-    int SCADA_PARITY = 0; ///< 1 none, 2 odd, 3 even.
+    int SCADA_PARITY = 0; ///< A `Parity`.
     int SCADA_SLAVEADDR = 0;
     int SCADA_TIMEOUT = 0; ///< Milliseconds.
     int SCADA_TCPIPPORT = 0;

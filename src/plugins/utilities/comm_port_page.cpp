@@ -2,9 +2,11 @@
 
 #include "console_framework/core/update_hints.h"
 #include "console_framework/ui/bridgedeck_doc_base.h"
+#include "device_comms/blocks/wire_layouts.h"
 #include "platform/core/prompts.h"
 #include "platform/net/routes.h"
 #include "platform/ui/document.h"
+#include "plugins/utilities/page_ranges.h"
 #include "plugins/utilities/utility_frame.h"
 
 #include <QButtonGroup>
@@ -23,14 +25,14 @@ namespace zek::toolhall {
 namespace {
 
 constexpr int modemInitLength = 100;
-constexpr int firstSlaveVersion = 1;
-constexpr int firstNetworkVersion = 7;
+constexpr int firstSlaveVersion = linkwell::since_version::scadaTimeout;
+constexpr int firstNetworkVersion = linkwell::since_version::networkPorts;
 constexpr int firstLongLimitsVersion = 201;
 constexpr int firstNotifyVersion = 2;
 constexpr int serialDnp3Index = 2; // DNP3 Level 2 on port 3
 constexpr int firstNetworkIndex = 3;
 constexpr int internalModemIndex = 2;
-constexpr int parityTable[] = {2, 3, 1};           // Odd, Even, None
+constexpr int parityTable[] = {cCommPort::ParityOdd, cCommPort::ParityEven, cCommPort::ParityNone};
 constexpr int recordersOwnRate = Qt::UserRole + 1; // an entry added for a rate that the list does not offer
 
 QButtonGroup* radios(QWidget* owner, QGridLayout* layout, int row, int column, const QStringList& names,
@@ -66,13 +68,13 @@ const QStringList& cCommPort2View::baudRates()
     return rates;
 }
 
-QString cCommPort2View::rangeComplaint(const QLineEdit* edit, int minimum, int maximum)
+QString cCommPort2View::rangeComplaint(const QLineEdit* edit, PageRange range)
 {
     bool ok = false;
     const int value = edit->text().trimmed().toInt(&ok);
-    if (ok && value >= minimum && value <= maximum)
+    if (ok && range.holds(value))
         return {};
-    return QString("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum);
+    return QString("Please enter an integer between %1 and %2.").arg(range.lowest).arg(range.highest);
 }
 
 cCommPort2View::cCommPort2View() : cCommPort2View(UtilityPage::Communication) {}
@@ -187,16 +189,16 @@ void cCommPort2View::build()
     // The checks run in the order of the page, when a field is left and on Save; a disabled field is not checked.
     form().check(m_slaveAddress, [this] {
         const int mode = scadaIndex() + 1;
-        return mode <= cCommPort::ModbusRtu ? rangeComplaint(m_slaveAddress, 1, 247)
-                                            : rangeComplaint(m_slaveAddress, 0, 65519);
+        return rangeComplaint(m_slaveAddress, mode <= cCommPort::ModbusRtu ? page_range::modbusSlaveAddress
+                                                                           : page_range::dnp3SlaveAddress);
     });
-    form().check(m_timeout, [this] { return rangeComplaint(m_timeout, 0, 2000); });
+    form().check(m_timeout, [this] { return rangeComplaint(m_timeout, page_range::datalinkTimeout); });
     form().check(m_masterAddress, [this] {
         return m_masterAddress->text().trimmed().isEmpty() || net::parseAddress(m_masterAddress->text().trimmed())
                    ? QString()
                    : QString("Please enter an address of four numbers from 0 to 255.");
     });
-    form().check(m_masterPort, [this] { return rangeComplaint(m_masterPort, 1025, 32767); });
+    form().check(m_masterPort, [this] { return rangeComplaint(m_masterPort, page_range::networkPort); });
     for (QWidget* field : {static_cast<QWidget*>(m_slaveAddress), static_cast<QWidget*>(m_timeout),
                            static_cast<QWidget*>(m_masterAddress), static_cast<QWidget*>(m_masterPort)})
         checkOnLeave(field);

@@ -3,6 +3,7 @@
 
 #include "device_comms/blocks/settings_blocks.h"
 #include "plugins/utilities/comm_port.h"
+#include "plugins/utilities/page_ranges.h"
 #include "plugins/utilities/utility_page.h"
 
 #include <QLineEdit>
@@ -55,8 +56,8 @@ protected:
     /// Selects the value's rate; one that the list does not offer gets an entry of its own.
     static void showBaud(QComboBox* list, int value);
     static void storeBaud(QComboBox* list, int& value);
-    /// The complaint about a field that does not hold a whole number from `minimum` to `maximum`; empty when it does.
-    static QString rangeComplaint(const QLineEdit* edit, int minimum, int maximum);
+    /// The complaint about a field that does not hold a whole number of the range; empty when it does.
+    static QString rangeComplaint(const QLineEdit* edit, PageRange range);
     /// Changes made by the user mark the page modified.
     void edited();
     /// Takes the controls into the working copy; false, after telling the user, at the first bad field.

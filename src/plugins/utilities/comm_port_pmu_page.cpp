@@ -47,14 +47,14 @@ cCommPortPMUView::cCommPortPMUView() : cCommPort2View(UtilityPage::Communication
     grid()->addWidget(pmu, 2, 1);
 
     // Checked only while the recorder has a PMU module: the fields are disabled otherwise.
-    form().check(m_pmuId, [this] { return rangeComplaint(m_pmuId, 1, 65534); });
+    form().check(m_pmuId, [this] { return rangeComplaint(m_pmuId, {1, 65534}); });
     form().check(m_concentratorAddress, [this] {
         return m_concentratorAddress->text().trimmed().isEmpty() ||
                        net::parseAddress(m_concentratorAddress->text().trimmed())
                    ? QString()
                    : QString("Please enter an address of four numbers from 0 to 255.");
     });
-    form().check(m_concentratorPort, [this] { return rangeComplaint(m_concentratorPort, 1025, 32767); });
+    form().check(m_concentratorPort, [this] { return rangeComplaint(m_concentratorPort, page_range::networkPort); });
     for (QLineEdit* field : {m_pmuId, m_concentratorAddress, m_concentratorPort})
         checkOnLeave(field);
 

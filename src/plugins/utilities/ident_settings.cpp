@@ -4,12 +4,6 @@
 
 namespace zek::toolhall {
 
-namespace {
-
-constexpr int textLength = 20;
-
-} // namespace
-
 const voran::CFilerSection& cIdent::CreateFilerSection()
 {
     static const voran::CFilerSection schema = voran::CFilerSection("IDENTIFICATION", IdentClass)
@@ -43,16 +37,16 @@ void cIdent::FromUnitIdent(const keelson::sUnitIdent& unit)
 keelson::sUnitIdent cIdent::ToUnitIdent() const
 {
     keelson::sUnitIdent unit;
-    unit.serialNumber = SERNUM.left(textLength);
-    unit.stationName = STNNAME.left(textLength);
-    unit.stationNumber = STNNUM.left(textLength);
-    unit.location = STNLOC.left(textLength);
-    unit.unitId = UNITID.left(textLength);
-    unit.comments = COMMENT.left(textLength);
+    unit.serialNumber = SERNUM.left(keelson::sUnitIdent::nameWidth);
+    unit.stationName = STNNAME.left(keelson::sUnitIdent::nameWidth);
+    unit.stationNumber = STNNUM.left(keelson::sUnitIdent::nameWidth);
+    unit.location = STNLOC.left(keelson::sUnitIdent::nameWidth);
+    unit.unitId = UNITID.left(keelson::sUnitIdent::nameWidth);
+    unit.comments = COMMENT.left(keelson::sUnitIdent::nameWidth);
     unit.generation = std::int16_t(NUMCG);
     unit.systemFrequency = std::int16_t(SYSFREQ);
     unit.deviceType = std::int16_t(IEDTYPE);
-    unit.firmwareVersion = FIRMWAREVER.left(textLength);
+    unit.firmwareVersion = FIRMWAREVER;
     return unit;
 }
 

@@ -14,7 +14,7 @@ public:
     static const voran::CFilerSection& CreateFilerSection();
 
     void FromUnitIdent(const keelson::sUnitIdent& unit);
-    /// Texts keep at most 20 characters, so that each ends with a zero in its field.
+    /// Names keep at most the characters of their field; one that fills it goes without a terminating zero.
     keelson::sUnitIdent ToUnitIdent() const;
 
     QString SERNUM;

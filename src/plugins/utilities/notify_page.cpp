@@ -5,6 +5,7 @@
 #include "device_comms/blocks/wire_layouts.h"
 #include "platform/core/prompts.h"
 #include "plugins/utilities/ip_address_edit.h"
+#include "plugins/utilities/page_ranges.h"
 #include "plugins/utilities/utility_frame.h"
 
 #include <QButtonGroup>
@@ -82,8 +83,9 @@ cNotifyPage::cNotifyPage(UtilityPage page, bool withInternalModem) : cUtilityRHS
              },
          .same = [](const cNotify& recorder, const cNotify& mine) { return !mine.IsChanged(recorder); }});
     form().bindText(m_phone, m_work.phoneNumber, phoneLength);
-    form().bindNumber(m_delay, m_work.redialInterval, 5, 600);
-    form().bindNumber(m_attempts, m_work.maxAttempts, 1, 20);
+    form().bindNumber(m_delay, m_work.redialInterval, page_range::redialInterval.lowest,
+                      page_range::redialInterval.highest);
+    form().bindNumber(m_attempts, m_work.maxAttempts, page_range::maxAttempts.lowest, page_range::maxAttempts.highest);
     for (QLineEdit* edit : {m_delay, m_attempts})
         checkOnLeave(edit);
 
@@ -235,7 +237,7 @@ void cNotifyPage::load()
             m_address->clear();
     }
     checkMode(m_work.connectionMode);
-    const bool notifies = m_work.newRecordFlag != 0 && m_work.minPriority >= 0 && m_work.minPriority <= 3;
+    const bool notifies = m_work.newRecordFlag != 0 && page_range::notifyPriority.holds(m_work.minPriority);
     m_priority->setCurrentIndex(notifies ? m_work.minPriority : int(priorities.size()) - 1);
     enableControls();
     m_modified = m_shared && m_work.IsChanged(*m_shared);

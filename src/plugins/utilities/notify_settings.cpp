@@ -9,7 +9,6 @@ namespace zek::toolhall {
 
 namespace {
 
-constexpr int phoneWidth = 32;
 constexpr int addressWidth = 16;
 
 } // namespace

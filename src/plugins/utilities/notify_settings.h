@@ -21,6 +21,8 @@ class cNotify : public voran::CFiler {
 public:
     enum Mode { DoNotConnect = 0, Modem = 1, Lan = 2, InternalModem = 3 };
     static constexpr int classNumber = 5;
+    /// The characters of the phone number that the recorder's field holds.
+    static constexpr int phoneWidth = 32;
 
     explicit cNotify(voran::cFilerContainer* owner = nullptr) : CFiler(owner) {}
     /// Copies the settings and keeps its own owner.

@@ -2,6 +2,7 @@
 
 #include "device_comms/blocks/wire_layouts.h"
 #include "platform/core/prompts.h"
+#include "plugins/utilities/page_ranges.h"
 #include "plugins/utilities/page_texts.h"
 
 #include <QButtonGroup>
@@ -157,14 +158,16 @@ cRecordingSettingView::cRecordingSettingView() : cUtilityRHSView(UtilityPage::Re
     bindLength(m_lowMaximum, m_seconds.lowMaximum,
                [typed](const RecordingLimits& rules, const RecordingSeconds&) { return rules.lowMaximum(typed()); });
     form().check(m_storageLimit, [this] {
-        const int limit = m_storageLimit->text().toInt();
-        return limit >= 60 && limit <= 99 ? QString() : QString("Please enter an integer between 60 and 99.");
+        const PageRange allowed = page_range::storageAlarmLimit;
+        return allowed.holds(m_storageLimit->text().toInt())
+                   ? QString()
+                   : QString("Please enter an integer between %1 and %2.").arg(allowed.lowest).arg(allowed.highest);
     });
     form().check(m_trendLimit, [this] {
-        const int limit = m_trendLimit->text().toInt();
-        if (!m_trendAlarmBox->isChecked() || (limit >= 10 && limit <= 90))
+        const PageRange allowed = page_range::trendAlarmLimit;
+        if (!m_trendAlarmBox->isChecked() || allowed.holds(m_trendLimit->text().toInt()))
             return QString();
-        return QString("Please enter an integer between 10 and 90.");
+        return QString("Please enter an integer between %1 and %2.").arg(allowed.lowest).arg(allowed.highest);
     });
     (void)edits;
 

@@ -2,6 +2,7 @@
 #include "plugins/utilities/utility_frame.h"
 
 #include "config_model/filer/filer_error.h"
+#include "console_framework/ui/plug_in_document.h"
 #include "platform/core/prompts.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ bool cUtilityMgrFrame::RestoreUtilities(QWidget* parent, keelson::cPlugInDocumen
     }
     file.TakeLoadedObjects();
     if (error == voran::eFilerError::None)
-        unread << file.missingKeys() << file.outOfRange();
+        unread << file.missingKeys() << file.outOfRange(document->GetCommVersion());
     if (error != voran::eFilerError::None || !unread.isEmpty()) {
         // A missing, unreadable, altered or damaged backup restores nothing.
         prompts::show({.text = "Unable to Restore",

@@ -51,9 +51,11 @@ public:
     /// What the sections of the current objects lack of their keys in the file last loaded, one text each: such a
     /// field would be sent as zero.
     QStringList missingKeys() const;
-    /// The values of the current objects that lie outside what their page lets the user enter, one text each, with
-    /// the key and line: the recorder would be sent what no page can give it.
-    QStringList outOfRange() const;
+    /// The values of the current objects that a restore would send and that lie outside what their page lets the
+    /// user enter or what the recorder's field can carry, one text each, with the key and line: the recorder would
+    /// be sent what no page can give it. Some fields are the page's to set only under a choice of the file's (the
+    /// SCADA mode, a part that is live, a notification that calls), and some only from a communication version on.
+    QStringList outOfRange(int commVersion) const;
     void PrepareForSave();
     bool SaveToFile(const QString& path);
 
