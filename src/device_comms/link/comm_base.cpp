@@ -44,14 +44,6 @@ QHash<QString, int> endedLinks;
 const sICMessage quitMessage{"SYST", "QUIT", QByteArray(1, '\0')};
 const sICMessage saveToBaseMemoryMessage{"CNFG", "SDOC", {}};
 
-bool openReporting(cLinkSocket& socket, quint16 port)
-{
-    if (socket.Open(port))
-        return true;
-    reportError(comm_error::ConnectFailed, Report::LogAndShow, socket.lastError());
-    return false;
-}
-
 std::function<bool()>& serverStarter()
 {
     static std::function<bool()> starter;
@@ -212,7 +204,15 @@ bool cCommBase::openDataConnection(const QByteArray& portReply, bool logInvalidR
 
     closeDataConnection();
     const auto socket = std::make_shared<cLinkSocket>([this] { LostConnection(); }, [this] { ClosedConnection(); });
-    if (!openReporting(*socket, quint16(leadingInt(fields[1])))) {
+    if (!socket->Open(quint16(leadingInt(fields[1])))) {
+        if (logInvalidReply && socket->wasEndedAtOnce()) {
+            // Joining a link that Skiffer still listed, whose recorder has gone meanwhile: the link is lost, and
+            // the program's question about it says so.
+            reportError(comm_error::ConnectFailed, Report::Log, socket->lastError());
+            tellUnanswered();
+            return false;
+        }
+        reportError(comm_error::ConnectFailed, Report::LogAndShow, socket->lastError());
         reportError(comm_error::ServerError, Report::LogAndShow, line);
         return false;
     }

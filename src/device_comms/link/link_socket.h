@@ -24,6 +24,9 @@ public:
     void abandon() { m_connection.reset(); }
     bool isLinkDown() const { return !m_connection.isConnected(); }
     const QString& lastError() const { return m_lastError; }
+    /// Skiffer took the connection of the last `Open` and ended it at once, as it does when its link to the
+    /// recorder has failed.
+    bool wasEndedAtOnce() const { return m_connection.error() == std::errc::connection_reset; }
 
     /// The next whole message; nothing when the time runs out, `giveUp` holds, the link goes down or `isRefused`.
     std::optional<QByteArray> takeFrame(Milliseconds timeout, UserInput input, const std::function<bool()>& giveUp);

@@ -138,13 +138,20 @@ bool TcpConnection::openOwnAndWait(quint16 port, Milliseconds timeout)
         timeout);
     if (isOwnUsersPeer(m_descriptor))
         return isConnected();
+    const bool peerHasGone = !peerSocket(m_descriptor);
     reset();
     if (!isAccepted) {
         m_error = std::make_error_code(std::errc::timed_out);
         return false;
     }
     const std::error_code unknowable = peerLookupFailure();
-    m_error = unknowable ? unknowable : std::make_error_code(std::errc::permission_denied);
+    if (unknowable)
+        m_error = unknowable;
+    else if (peerHasGone)
+        // The listener took the connection and ended it at once: there is no one left to ask about.
+        m_error = std::make_error_code(std::errc::connection_reset);
+    else
+        m_error = std::make_error_code(std::errc::permission_denied);
     return false;
 }
 

@@ -32,7 +32,8 @@ public:
     bool openAndWait(const QString& address, quint16 port, Milliseconds timeout);
     /// Opens a connection to a port of this computer and waits, like `openAndWait`, but keeps it only when a process
     /// of this user has accepted it: another user's is left with `error` permission_denied, one whose user the
-    /// kernel cannot name with `peerLookupFailure`, one that nothing accepts in time with timed_out.
+    /// kernel cannot name with `peerLookupFailure`, one that nothing accepts in time with timed_out, and one that the
+    /// listener ended before it could be told whose it was with connection_reset.
     bool openOwnAndWait(quint16 port, Milliseconds timeout);
 
     /// Where a connection to an address really goes (first octet most significant), so that a test can stand a

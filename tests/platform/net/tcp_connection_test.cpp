@@ -233,5 +233,29 @@ TEST(TcpConnection, TrustsAListenersConnectionOnlyOnceAProcessOfThisUserHasAccep
     EXPECT_EQ(another.error(), std::errc::permission_denied);
 }
 
+TEST(TcpConnection, AConnectionThatTheListenerEndsAtOnceIsToldAsEndedNotAsAnotherUsers)
+{
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const auto closeListener = qScopeGuard([&] { ::close(listening); });
+    sockaddr_in address = socketAddress(INADDR_LOOPBACK, 0);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::listen(listening, 8), 0);
+    ASSERT_EQ(::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    // As a server whose link has failed: it takes the connection and resets it.
+    QTimer acceptor;
+    QObject::connect(&acceptor, &QTimer::timeout, [&] {
+        for (int descriptor; (descriptor = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            const linger reset{1, 0};
+            ::setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(descriptor);
+        }
+    });
+    acceptor.start(20ms);
+    TcpConnection ended;
+    EXPECT_FALSE(ended.openOwnAndWait(ntohs(address.sin_port), 10s));
+    EXPECT_EQ(ended.error(), std::errc::connection_reset) << ended.error().message();
+}
+
 } // namespace
 } // namespace zek::net
