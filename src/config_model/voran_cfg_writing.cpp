@@ -2,6 +2,7 @@
 #include "config_model/voran_cfg.h"
 
 #include "config_model/filer/filer_lines.h"
+#include "error_handler/bridgedeck_mishap.h"
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 
@@ -12,26 +13,35 @@
 
 namespace zek::voran {
 
-bool CVoranCfg::WriteCfgFile(const QString& path, int version)
+Status CVoranCfg::WriteCfgFile(const QString& path, int version)
 {
     if (!canBeWrittenAt(version))
-        return false;
-    if (!writeCopy(path, version, QDateTime::currentSecsSinceEpoch())) {
-        prompts::warn("Unable to open the file - no permission to open the file for writing");
-        return false;
+        return refusedVersion(version);
+    if (Status written = writeCopy(path, version, QDateTime::currentSecsSinceEpoch()); !written) {
+        prompts::warn("Unable to open the file - no permission to open the file for writing\n" + written.error);
+        return written;
     }
     m_sampleRateAtWrite = identification.sampleRate;
     if (isOwnFile(path)) {
         m_unreadSection.reset();
         m_unreadValues.clear();
     }
-    return true;
+    return {};
 }
 
-bool CVoranCfg::WriteCfgFile(const QString& path) const
+Status CVoranCfg::WriteCfgFile(const QString& path) const
 {
     const int version = identification.settingsVersion;
-    return canBeWrittenAt(version) && writeCopy(path, version, setTimeAsRead());
+    if (!canBeWrittenAt(version))
+        return refusedVersion(version);
+    return writeCopy(path, version, setTimeAsRead());
+}
+
+Status CVoranCfg::refusedVersion(int version) const
+{
+    return Status::failure(QStringLiteral("a configuration of settings version %1 cannot be written at version %2")
+                               .arg(m_ownVersion)
+                               .arg(version));
 }
 
 bool CVoranCfg::isOwnFile(const QString& path) const
@@ -42,49 +52,79 @@ bool CVoranCfg::isOwnFile(const QString& path) const
 
 namespace {
 
-bool confirmPartial(const std::optional<QString>& section, const QStringList& values, const QString& consequence,
-                    const QString& question, const QString& caption)
+/// The first few of the values named, and how many more there are: the reader named each one as it went.
+QString someOf(const QStringList& values, qsizetype named)
 {
-    QStringList what;
-    QStringList places;
-    if (section) {
-        what << QStringLiteral("the reading stopped at the section [%1], which this program does not know")
-                    .arg(*section);
-        places << QStringLiteral("in place of [%1] and of every section after it").arg(*section);
-    }
-    if (!values.isEmpty()) {
-        // A long list is cut short: the reader named each one as it went.
-        constexpr qsizetype named = 3;
-        QString which = values.mid(0, named).join(", ");
-        if (values.size() > named)
-            which += QStringLiteral(" and %1 more").arg(values.size() - named);
-        what << QString(values.size() > 1 ? "the values of %1 are no values of their kinds"
-                                          : "the value of %1 is no value of its kind")
-                    .arg(which);
-        places << QString(values.size() > 1 ? "in place of those values" : "in place of that value");
-    }
-    const QString text = QStringLiteral("This configuration was read only in part: %1.\n\n%2 default values %3.\n\n%4")
-                             .arg(what.join("; "), consequence, places.join(" and "), question);
-    const prompts::Answer answer = prompts::show({.text = text,
-                                                  .caption = caption,
-                                                  .icon = prompts::Icon::Warning,
-                                                  .buttons = prompts::Buttons::YesNo,
-                                                  .defaultAnswer = prompts::Answer::No});
-    return answer == prompts::Answer::Yes;
+    QString which = values.mid(0, named).join(", ");
+    if (values.size() > named)
+        which += QStringLiteral(" and %1 more").arg(values.size() - named);
+    return which;
+}
+
+bool askYesNo(const QString& text, const QString& caption)
+{
+    return prompts::show({.text = text,
+                          .caption = caption,
+                          .icon = prompts::Icon::Warning,
+                          .buttons = prompts::Buttons::YesNo,
+                          .defaultAnswer = prompts::Answer::No}) == prompts::Answer::Yes;
 }
 
 } // namespace
 
+bool CVoranCfg::confirmPartial(const ReadGaps& gaps, const QString& consequence, const QString& question,
+                               const QString& caption)
+{
+    if (gaps.empty())
+        return true;
+    QStringList what;
+    QStringList places;
+    if (gaps.section) {
+        what << QStringLiteral("the reading stopped at the section [%1], which this program does not know")
+                    .arg(*gaps.section);
+        places << QStringLiteral("in place of [%1] and of every section after it").arg(*gaps.section);
+    }
+    if (!gaps.values.isEmpty()) {
+        constexpr qsizetype named = 3;
+        what << QString(gaps.values.size() > 1 ? "the values of %1 are no values of their kinds"
+                                               : "the value of %1 is no value of its kind")
+                    .arg(someOf(gaps.values, named));
+        places << QString(gaps.values.size() > 1 ? "in place of those values" : "in place of that value");
+    }
+    const QString text = QStringLiteral("This configuration was read only in part: %1.\n\n%2 default values %3.\n\n%4")
+                             .arg(what.join("; "), consequence, places.join(" and "), question);
+    return askYesNo(text, caption);
+}
+
 bool CVoranCfg::confirmWrite() const
 {
-    return !isReadInPart() || confirmPartial(m_unreadSection, m_unreadValues, "Saving it now writes",
-                                             "Save it all the same?", "Save Configuration");
+    return confirmPartial(readGaps(), "Saving it now writes", "Save it all the same?", "Save Configuration");
 }
 
 bool CVoranCfg::confirmSend() const
 {
-    return !isReadInPart() || confirmPartial(m_unreadSection, m_unreadValues, "Sending it now gives the recorder",
-                                             "Send it all the same?", "Send Configuration");
+    return confirmPartial(readGaps(), "Sending it now gives the recorder", "Send it all the same?",
+                          "Send Configuration");
+}
+
+bool CVoranCfg::confirmSendAsItStands() const
+{
+    if (m_unreadValues.isEmpty())
+        return true;
+    // Each is named, one a line, up to what a box can show.
+    constexpr qsizetype named = 12;
+    QStringList lines = m_unreadValues.mid(0, named);
+    if (m_unreadValues.size() > named)
+        lines << QStringLiteral("and %1 more").arg(m_unreadValues.size() - named);
+    const QString text =
+        QString(m_unreadValues.size() > 1 ? "These values of the configuration are no values of their kinds:\n%1\n\n"
+                                            "Sending it now gives the recorder those values as the file holds them, "
+                                            "and the recorder reads them as it will.\n\nSend it all the same?"
+                                          : "This value of the configuration is no value of its kind:\n%1\n\n"
+                                            "Sending it now gives the recorder that value as the file holds it, and "
+                                            "the recorder reads it as it will.\n\nSend it all the same?")
+            .arg(lines.join('\n'));
+    return askYesNo(text, "Send Configuration");
 }
 
 QString CVoranCfg::readInPartNote() const
@@ -107,11 +147,15 @@ std::optional<QByteArray> CVoranCfg::fileContents(int version) const
     return sealLines(copy.sections().lines(version, identification.systemFrequency));
 }
 
-bool CVoranCfg::writeCopy(const QString& path, int version, qint64 setTime) const
+Status CVoranCfg::writeCopy(const QString& path, int version, qint64 setTime) const
 {
     CVoranCfg copy(*this);
     copy.PreDumpProcess(version, setTime);
-    return copy.sections().WriteCfgFile(path, version, identification.systemFrequency) == eFilerError::None;
+    Status written = copy.sections().writeFile(path, version, identification.systemFrequency);
+    if (!written)
+        mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotOpen, /*log*/ true,
+                                  /*throws*/ false, /*display*/ true);
+    return written;
 }
 
 bool CVoranCfg::canBeWrittenAt(int version) const

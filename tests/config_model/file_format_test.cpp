@@ -253,10 +253,16 @@ TEST(FileFormat, AFailedWriteLeavesTheOldFileAndTheModel)
     EXPECT_EQ(load(before).identification.comments, "two  lines");
 
     configuration.identification.comments = QString(247, 'x');
-    EXPECT_FALSE(configuration.WriteCfgFile(path, 203));
+    const Status written = configuration.WriteCfgFile(path, 203);
+    EXPECT_FALSE(written);
     EXPECT_EQ(test::contentsOf(path), before);
     ASSERT_EQ(sandbox().prompts.texts().size(), 2);
-    EXPECT_EQ(sandbox().prompts.texts().last(), "Unable to open the file - no permission to open the file for writing");
+    // The system's text, then the file and why it was not written.
+    EXPECT_EQ(sandbox().prompts.texts().last(),
+              "Unable to open the file - no permission to open the file for writing\n" + path +
+                  ": a line is longer than the 255 bytes that a configuration "
+                  "line holds");
+    EXPECT_EQ(written.error, path + ": a line is longer than the 255 bytes that a configuration line holds");
 
     configuration.identification.comments = "two  lines";
     EXPECT_EQ(builder.bytes(), before);

@@ -111,10 +111,20 @@ cFilerSections::Outcome cFilerSections::readObject(const CFilerSection& section,
     return Outcome::Taken;
 }
 
-eFilerError cFilerSections::WriteCfgFile(const QString& path, int version, int systemFrequency) const
+Status cFilerSections::writeFile(const QString& path, int version, int systemFrequency) const
 {
     const std::optional<QByteArray> file = sealLines(lines(version, systemFrequency));
-    if (file && replaceFile(path, *file))
+    if (!file)
+        return Status::failure(
+            QStringLiteral("%1: a line is longer than the 255 bytes that a configuration line holds").arg(path));
+    if (Status written = replaceFile(path, *file); !written)
+        return Status::failure(QStringLiteral("%1: %2").arg(path, written.error));
+    return {};
+}
+
+eFilerError cFilerSections::WriteCfgFile(const QString& path, int version, int systemFrequency) const
+{
+    if (writeFile(path, version, systemFrequency))
         return eFilerError::None;
 
     mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotOpen, /*log*/ true,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config_model/filer/filer_error.h"
+#include "platform/core/files.h"
 
 #include <QByteArrayView>
 #include <QStringList>
@@ -39,6 +40,8 @@ public:
 
     /// Reports a failure itself, and then leaves an existing file as it was.
     eFilerError WriteCfgFile(const QString& path, int version, int systemFrequency) const;
+    /// As `WriteCfgFile`, telling nobody: a failure gives the path and the system's reason.
+    Status writeFile(const QString& path, int version, int systemFrequency) const;
     /// The body of the file.
     QStringList lines(int version, int systemFrequency) const;
 

@@ -103,7 +103,7 @@ bool cConfigMgrLocalConfig::IsCDRDefined() const
 
 ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generation, const ConfirmLosses& confirm,
                                                       ConvertPurpose purpose, const QString& sendCopy,
-                                                      QString* converted)
+                                                      ConvertedFile* converted)
 {
     voran::CVoranCfg configuration(m_path, false);
     if (configuration.readResult() != voran::eFilerError::None)
@@ -123,12 +123,14 @@ ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generatio
     // What the reader left out is still in the user's file, which is the only whole copy of it.
     const bool aside = purpose == ConvertPurpose::Send && configuration.isReadInPart();
     if (aside && sendCopy.isEmpty())
-        return ConvertResult::Refused;
-    const QString target = aside ? sendCopy : m_path;
-    if (!writeUnreported([&] { return configuration.WriteCfgFile(target, version); }))
         return ConvertResult::CannotWrite;
+    const QString target = aside ? sendCopy : m_path;
+    Status written;
+    writeUnreported([&] { return bool(written = configuration.WriteCfgFile(target, version)); });
     if (converted)
-        *converted = target;
+        *converted = {.path = written ? target : QString(), .failure = written.error};
+    if (!written)
+        return ConvertResult::CannotWrite;
     if (!aside)
         read();
     return ConvertResult::Done;

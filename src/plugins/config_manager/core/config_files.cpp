@@ -293,7 +293,7 @@ bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& ta
 {
     if (!configuration.confirmWrite())
         return false;
-    const bool written = writeUnreported([&] { return configuration.WriteCfgFile(target); });
+    const bool written = writeUnreported([&] { return bool(configuration.WriteCfgFile(target)); });
     if (!written)
         raiseConfigError(mishap::config_error::CannotWrite);
     return written;

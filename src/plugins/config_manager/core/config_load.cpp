@@ -3,11 +3,13 @@
 #include "config_model/rules/capacity_rules.h"
 #include "config_model/rules/settings_version.h"
 #include "config_model/rules/user_settings.h"
+#include "config_model/voran_cfg.h"
 #include "device_comms/blocks/settings_blocks.h"
 #include "error_handler/bridgedeck_mishap.h"
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -100,12 +102,39 @@ public:
             m_copy.emplace(path);
     }
     cConfigMgrLocalConfig& file() { return m_copy ? *m_copy : m_entry; }
+    const cConfigMgrLocalConfig& file() const { return m_copy ? *m_copy : m_entry; }
+
+    /// Why the conversion's file could not be written, for the line under "Unable to convert Settings File".
+    void failedToWrite(const ConvertedFile& converted)
+    {
+        if (!converted.failure.isEmpty())
+            m_failure = (converted.failure.startsWith(m_entry.path()) ? "Could not write the converted file "
+                                                                      : "Could not write the converted copy ") +
+                        converted.failure;
+        else if (!m_folder.isValid())
+            m_failure = QStringLiteral("Could not make a folder for the converted copy in %1: %2")
+                            .arg(QDir::tempPath(), m_folder.errorString());
+    }
+    const QString& failure() const { return m_failure; }
 
 private:
     cConfigMgrLocalConfig& m_entry;
     QTemporaryDir m_folder;
     std::optional<cConfigMgrLocalConfig> m_copy;
+    QString m_failure;
 };
+
+/// A file that goes as its own bytes is read only to name its values that do not read whole, which reach the
+/// recorder as they stand; what else the read would say (keys it does not know) is no news for a send.
+bool agreedToSendAsItStands(const cConfigMgrLocalConfig& entry)
+{
+    std::optional<voran::CVoranCfg> configuration;
+    {
+        const prompts::Silence quiet;
+        configuration.emplace(entry.path(), false);
+    }
+    return configuration->readResult() != voran::eFilerError::None || configuration->confirmSendAsItStands();
+}
 
 /// Up to the send: the checks, the questions and the conversion.
 std::optional<LoadOutcome> prepare(cConfigMgrLocalConfig& entry, SentFile& sent, LoadTarget& target,
@@ -151,17 +180,22 @@ std::optional<LoadOutcome> prepare(cConfigMgrLocalConfig& entry, SentFile& sent,
     if (convert) {
         if (version > limit)
             return LoadOutcome::Unsupported;
-        QString converted;
+        ConvertedFile converted;
         switch (
             entry.ConvertToVersion(version, generation, confirm, ConvertPurpose::Send, sent.copyPath(), &converted)) {
         case ConvertResult::Done:
-            sent.convertedInto(converted);
+            sent.convertedInto(converted.path);
             break;
         case ConvertResult::Declined:
             return LoadOutcome::Cancelled;
+        case ConvertResult::CannotWrite:
+            sent.failedToWrite(converted);
+            return LoadOutcome::ConversionFailed;
         default:
             return LoadOutcome::ConversionFailed;
         }
+    } else if (!agreedToSendAsItStands(entry)) {
+        return LoadOutcome::Cancelled;
     }
     if (sent.file().settingsVersion() >= voran::settings_version::withCDR)
         return checkContinuousRecording(sent.file(), target);
@@ -184,12 +218,11 @@ QString uploadFailure(const cConfigMgrLocalConfig& entry, LoadTarget& target)
     return uploadFailed;
 }
 
-void report(LoadOutcome outcome, const cConfigMgrLocalConfig& entry, const cConfigMgrLocalConfig& sent,
-            LoadTarget& target)
+void report(LoadOutcome outcome, const cConfigMgrLocalConfig& entry, const SentFile& sent, LoadTarget& target)
 {
     switch (outcome) {
     case LoadOutcome::UploadFailed:
-        tell(uploadFailure(sent, target));
+        tell(uploadFailure(sent.file(), target));
         break;
     case LoadOutcome::Unsupported:
         tell(QStringLiteral("Your IED requires a Setting Version of %2 and setting file\n\"%1\" requires a settings "
@@ -203,7 +236,9 @@ void report(LoadOutcome outcome, const cConfigMgrLocalConfig& entry, const cConf
              Icon::Error, incompatibleCaption);
         break;
     case LoadOutcome::ConversionFailed:
-        tell("Unable to convert Settings File", Icon::Error, "Adjusting Settings File");
+        tell(sent.failure().isEmpty() ? QStringLiteral("Unable to convert Settings File")
+                                      : "Unable to convert Settings File\n" + sent.failure(),
+             Icon::Error, "Adjusting Settings File");
         break;
     case LoadOutcome::Loaded:
     case LoadOutcome::Cancelled:
@@ -274,7 +309,7 @@ LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const Co
             HandleSampleRate(*oldRate, sent.file().ReadSampleRate(), target);
         }
     }
-    report(outcome, entry, sent.file(), target);
+    report(outcome, entry, sent, target);
     return outcome;
 }
 

@@ -512,6 +512,37 @@ TEST_F(FromRecorder, AConfigurationReadInPartIsAskedForOnceThoughTheUploadIsCanc
     EXPECT_EQ(recorder.sentFiles.size(), 2) << "the cancelled upload and the one that went through";
 }
 
+// The send question was answered, but saving in a file after the send failed is another write: it is asked in its
+// own words, and No comes back to the failed send's choices with nothing written.
+TEST_F(FromRecorder, SavingInAFileAfterAFailedSendAsksAgainForWhatWasReadInPart)
+{
+    unknownSection = "[NEWER_THING1]";
+    openFromRecorder();
+    sandbox().prompts.messages.clear();
+    const auto isTheSaveQuestion = [](const prompts::Message& message) {
+        return message.text.contains("section [NEWER_THING]") &&
+               message.text.contains("Saving it in a file writes default values") &&
+               message.text.endsWith("Save it in a file all the same?") && message.caption == "Save Configuration" &&
+               message.buttons == prompts::Buttons::YesNo && message.defaultAnswer == prompts::Answer::No;
+    };
+    recorder.putResults = {SendResult::Failed, SendResult::Failed};
+    ui.sendChoices = {SendChoice::SendNow};
+    ui.failedChoices = {SendFailedChoice::SaveInFile, SendFailedChoice::Retry, SendFailedChoice::SaveInFile};
+    ui.names = {{"Kept"}};
+    // Yes to the send; No to the save in a file; after a retry that fails too, Yes.
+    sandbox().prompts.answers = {prompts::Answer::Yes, prompts::Answer::No, prompts::Answer::Yes};
+
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+
+    EXPECT_EQ(ui.failedSendDialogs, 3);
+    EXPECT_EQ(recorder.sentFiles.size(), 2);
+    EXPECT_EQ(std::ranges::count_if(sandbox().prompts.messages, isTheSaveQuestion), 2);
+    // No asked no name and wrote nothing: the one name dialog came after the Yes.
+    EXPECT_EQ(ui.saveRequests.size(), 1U);
+    EXPECT_EQ(comments(folder + "/Kept.vrs"), edited);
+    EXPECT_THAT(QDir(folder).entryList(QDir::Files), ElementsAre("Kept.vrs"));
+}
+
 TEST_F(FromRecorder, SavingInAFileAsksNothingOfTheRecorder)
 {
     cfg->channelGroup(0).AddCDR(2);

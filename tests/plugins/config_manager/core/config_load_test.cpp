@@ -4,8 +4,13 @@
 #include "device_comms/blocks/settings_blocks.h"
 #include "platform/core/profile.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/full_disk.h"
 #include "support/read_only_documents.h"
 #include "support/sandbox.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +226,122 @@ TEST(Load, AFileWithAValueThatDoesNotReadWholeIsAskedAboutAndStaysAsItWas)
     EXPECT_EQ(recorder.puts, 1);
     EXPECT_EQ(contentsOf(path), bytes);
     EXPECT_EQ(Profile::fromBytes(recorder.received).integer("ID", "SETTINGS_VERS"), 203);
+}
+
+/// A recorder at settings version 203 and the 36-channel generation, with continuous recording off.
+FakeRecorder recorderAt203()
+{
+    FakeRecorder recorder;
+    recorder.version = 203;
+    recorder.recorderGeneration = 4;
+    recorder.communicationVersion = 204;
+    return recorder;
+}
+
+/// A configuration of the recorder's family at `version` whose input chatter count holds `value`.
+QByteArray chatterSettings(int version, const QByteArray& value)
+{
+    test::ConfigurationBuilder builder({.version = version, .generation = 4});
+    builder.threePhase("V");
+    builder.configuration().limits.inputChatterCount = 9;
+    QByteArray bytes = builder.bytes();
+    bytes.replace(0, 4, "NoCh");
+    bytes.replace("EI_CHATTER_TIME=9\r\n", "EI_CHATTER_TIME=" + value + "\r\n");
+    return bytes;
+}
+
+// The private copy of a conversion that cannot be written ends the load with the system's text and, on its next
+// line, which copy and why; nothing is sent, the file stays as it was and no part of the copy stays behind.
+TEST(Load, AConvertedCopyThatCannotBeWrittenIsNamedWithItsReasonAndNothingIsSent)
+{
+    const QByteArray bytes = chatterSettings(202, "480x");
+    const QString path = sandbox().write("Configs/chatter.vrs", bytes);
+    const QString temporary = qEnvironmentVariable("TMPDIR");
+    ASSERT_TRUE(QDir(temporary).isEmpty());
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder = recorderAt203();
+
+    const auto load = [&] {
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {Answer::Ok, Answer::Yes};
+        return loadToIED(entry, recorder, agree);
+    };
+    {
+        const test::FullDisk full;
+        EXPECT_EQ(load(), LoadOutcome::ConversionFailed);
+    }
+    const prompts::Message& told = sandbox().prompts.messages.back();
+    EXPECT_EQ(told.caption, "Adjusting Settings File");
+    const QStringList lines = told.text.split('\n');
+    ASSERT_EQ(lines.size(), 2) << told.text.toStdString();
+    EXPECT_EQ(lines[0], "Unable to convert Settings File");
+    EXPECT_TRUE(lines[1].startsWith("Could not write the converted copy " + temporary + '/')) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith("/chatter.vrs: File too large")) << lines[1].toStdString();
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(recorder.hints, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+    EXPECT_TRUE(QDir(temporary).isEmpty())
+        << QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
+
+    // A temporary folder that cannot take a folder of the load's own: the same, naming that folder.
+    const QString notAFolder = sandbox().write("not a folder", "x");
+    qputenv("TMPDIR", notAFolder.toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", temporary.toLocal8Bit()); });
+    EXPECT_EQ(load(), LoadOutcome::ConversionFailed);
+    EXPECT_EQ(sandbox().prompts.texts().back(), "Unable to convert Settings File\nCould not make a folder for the "
+                                                "converted copy in " +
+                                                    notAFolder + ": Not a directory");
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+    EXPECT_EQ(contentsOf(notAFolder), "x");
+}
+
+// At the recorder's own version the file goes as its bytes: a value that does not read whole would reach the
+// recorder as it stands, so each is named first. A section this program does not know is sent unasked: the recorder
+// of that version knows it.
+TEST(Load, AFileSentAsItStandsAsksAboutEachValueThatDoesNotReadWhole)
+{
+    QByteArray bytes = chatterSettings(203, "480x");
+    bytes.replace("DET_CHATTER_TIME=", "DET_CHATTER_TIME=1O");
+    ASSERT_TRUE(bytes.contains("DET_CHATTER_TIME=1O"));
+    const QString path = sandbox().write("Configs/chatter.vrs", bytes);
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder = recorderAt203();
+
+    sandbox().prompts.answers = {Answer::No};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(recorder.hints, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join('|').toStdString();
+    const prompts::Message& asked = sandbox().prompts.messages[0];
+    EXPECT_EQ(asked.caption, "Send Configuration");
+    EXPECT_EQ(asked.buttons, prompts::Buttons::YesNo);
+    EXPECT_EQ(asked.defaultAnswer, Answer::No);
+    EXPECT_TRUE(asked.text.contains(QRegularExpression(R"("EI_CHATTER_TIME" of \[LIMITS\] on line \d+\n)")))
+        << asked.text.toStdString();
+    EXPECT_TRUE(asked.text.contains(QRegularExpression(R"("DET_CHATTER_TIME" of \[LIMITS\] on line \d+\n)")))
+        << asked.text.toStdString();
+    EXPECT_TRUE(asked.text.contains("as the file holds them")) << asked.text.toStdString();
+
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Yes};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Loaded);
+    EXPECT_EQ(recorder.puts, 1);
+    EXPECT_EQ(recorder.received, bytes);
+    EXPECT_EQ(contentsOf(path), bytes);
+
+    // Only a section that this program does not know: sent as it stands, unasked.
+    QByteArray newer = chatterSettings(203, "9");
+    newer.insert(newer.indexOf("[LIMITS]"), "[NEWER_THING]\r\nA=1\r\n\r\n");
+    const QString newerPath = sandbox().write("Configs/newer.vrs", newer);
+    cConfigMgrLocalConfig newerEntry(newerPath);
+    sandbox().prompts.messages.clear();
+    EXPECT_EQ(loadToIED(newerEntry, recorder, agree), LoadOutcome::Loaded);
+    EXPECT_EQ(recorder.puts, 2);
+    EXPECT_EQ(recorder.received, newer);
+    EXPECT_EQ(std::ranges::count(sandbox().prompts.messages, prompts::Buttons::YesNo, &prompts::Message::buttons), 0);
+    EXPECT_EQ(sandbox().prompts.texts().back(), "New settings in place and being used\n");
 }
 
 TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
