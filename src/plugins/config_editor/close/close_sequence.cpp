@@ -272,14 +272,16 @@ private:
             // The temporary file may itself have been chosen: then it is the saved file.
             if (QFileInfo(saved.path).absoluteFilePath() == QFileInfo(m_in.path).absoluteFilePath())
                 return close();
-            if (copyFile(m_in.path, saved.path, Overwrite::Yes)) {
+            const Status copied = copyFile(m_in.path, saved.path, Overwrite::Yes);
+            if (copied) {
                 removeTemporary();
                 // The console then names the copy, not the temporary file that is gone, should the editor be
                 // opened again on what it wrote.
                 return {CloseOutcome::Close, saved.path};
             }
-            prompts::show(
-                {.text = "Failed to create file", .caption = "Config File Save", .icon = prompts::Icon::Error});
+            prompts::show({.text = QStringLiteral("Failed to create file\n%1: %2").arg(saved.path, copied.error),
+                           .caption = "Config File Save",
+                           .icon = prompts::Icon::Error});
         }
     }
 

@@ -26,9 +26,17 @@ namespace {
 constexpr qsizetype maxPathLength = 260;
 constexpr char managerCaption[] = "Config Manager";
 
-void raiseConfigError(std::uint8_t number)
+/// The table's text, and under it the system's reason when there is one.
+void raiseConfigError(std::uint8_t number, const QString& cause = {})
 {
-    mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ true, /*throws*/ false, /*display*/ true);
+    if (cause.isEmpty()) {
+        mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ true, /*throws*/ false,
+                                  /*display*/ true);
+        return;
+    }
+    mishap::cBridgedeckMishap handler;
+    handler.SetError(mishap::ConfigurationModule, number, /*log*/ true, /*throws*/ false, /*display*/ true);
+    handler.SetErrorString("%s\n%s", handler.GetErrorString(), cause);
 }
 
 std::uint8_t readErrorNumber(voran::eFilerError error)
@@ -162,8 +170,8 @@ std::optional<QString> createNewConfig(const QString& folder, int generation, co
         return std::nullopt;
     const QString path = nextFreeTimedPath(folder, clock);
     const QByteArray text = newConfigTemplate(generation, serialNumber, voran::SettingVersionLimit());
-    if (!replaceFile(path, text)) {
-        raiseConfigError(mishap::config_error::CannotCreate);
+    if (const Status written = replaceFile(path, text); !written) {
+        raiseConfigError(mishap::config_error::CannotCreate, path + ": " + written.error);
         return std::nullopt;
     }
     return path;
@@ -293,10 +301,11 @@ bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& ta
 {
     if (!configuration.confirmWrite())
         return false;
-    const bool written = writeUnreported([&] { return bool(configuration.WriteCfgFile(target)); });
+    Status written;
+    writeUnreported([&] { return bool(written = configuration.WriteCfgFile(target)); });
     if (!written)
-        raiseConfigError(mishap::config_error::CannotWrite);
-    return written;
+        raiseConfigError(mishap::config_error::CannotWrite, written.error);
+    return bool(written);
 }
 
 QString freeCopyPath(const QString& folder, const QString& name)

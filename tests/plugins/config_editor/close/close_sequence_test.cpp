@@ -361,7 +361,8 @@ TEST_F(FromRecorder, SavingOverAFileThatCannotBeReplacedLeavesTheEarlierFile)
     const CloseResult result = close();
     refusedRenameTarget = nullptr;
     EXPECT_EQ(result.outcome, CloseOutcome::Close);
-    EXPECT_THAT(sandbox().prompts.texts(), Contains("Failed to create file"));
+    // The system's reason for the rename that failed, with the file.
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("Failed to create file\n" + earlier + ": Input/output error"));
     EXPECT_EQ(test::contentsOf(earlier), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Kept.vrs"}) << "nothing is left beside it";
 }
