@@ -33,6 +33,13 @@ ConvertResult convertResultOf(voran::eFilerError error)
     return ConvertResult::Failed;
 }
 
+/// Reads for a check of the load's own: what the reader says of the file was told where the user decided on it.
+std::unique_ptr<voran::CVoranCfg> readQuietly(const QString& path)
+{
+    const prompts::Silence quiet;
+    return std::make_unique<voran::CVoranCfg>(path, false);
+}
+
 } // namespace
 
 bool writeUnreported(const std::function<bool()>& write)
@@ -90,15 +97,15 @@ void cConfigMgrLocalConfig::moved(QString path)
 
 int cConfigMgrLocalConfig::ReadSampleRate() const
 {
-    const voran::CVoranCfg configuration(m_path, false);
-    return configuration.readResult() == voran::eFilerError::None ? configuration.identification.sampleRate
-                                                                  : voran::defaultSampleRate;
+    const auto configuration = readQuietly(m_path);
+    return configuration->readResult() == voran::eFilerError::None ? configuration->identification.sampleRate
+                                                                   : voran::defaultSampleRate;
 }
 
 bool cConfigMgrLocalConfig::IsCDRDefined() const
 {
-    const voran::CVoranCfg configuration(m_path, false);
-    return configuration.readResult() == voran::eFilerError::None && configuration.channelGroup(0).IsCDRValid();
+    const auto configuration = readQuietly(m_path);
+    return configuration->readResult() == voran::eFilerError::None && configuration->channelGroup(0).IsCDRValid();
 }
 
 ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generation, const ConfirmLosses& confirm,

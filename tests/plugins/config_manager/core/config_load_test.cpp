@@ -340,8 +340,8 @@ TEST(Load, AFileSentAsItStandsAsksAboutEachValueThatDoesNotReadWhole)
     EXPECT_EQ(loadToIED(newerEntry, recorder, agree), LoadOutcome::Loaded);
     EXPECT_EQ(recorder.puts, 2);
     EXPECT_EQ(recorder.received, newer);
-    EXPECT_EQ(std::ranges::count(sandbox().prompts.messages, prompts::Buttons::YesNo, &prompts::Message::buttons), 0);
-    EXPECT_EQ(sandbox().prompts.texts().back(), "New settings in place and being used\n");
+    // The checks' own reads of the file say nothing: the user hears only how the load ended.
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList{"New settings in place and being used\n"});
 }
 
 TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
