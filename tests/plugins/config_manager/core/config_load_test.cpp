@@ -9,6 +9,7 @@
 #include "support/sandbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -282,6 +283,23 @@ TEST(Load, AConvertedCopyThatCannotBeWrittenIsNamedWithItsReasonAndNothingIsSent
     EXPECT_EQ(contentsOf(path), bytes);
     EXPECT_TRUE(QDir(temporary).isEmpty())
         << QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
+
+    // A file read whole is converted in place: the line names it, and it stays as it was.
+    const QByteArray whole = chatterSettings(202, "9");
+    const QString wholePath = sandbox().write("Configs/whole.vrs", whole);
+    cConfigMgrLocalConfig wholeEntry(wholePath);
+    {
+        const test::FullDisk full;
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {Answer::Ok};
+        EXPECT_EQ(loadToIED(wholeEntry, recorder, agree), LoadOutcome::ConversionFailed);
+    }
+    EXPECT_EQ(sandbox().prompts.texts().back(),
+              "Unable to convert Settings File\nCould not write the converted file " + wholePath + ": File too large");
+    EXPECT_EQ(contentsOf(wholePath), whole);
+    EXPECT_EQ(QDir(QFileInfo(wholePath).path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"chatter.vrs", "whole.vrs"}));
+    EXPECT_EQ(recorder.puts, 0);
 
     // A temporary folder that cannot take a folder of the load's own: the same, naming that folder.
     const QString notAFolder = sandbox().write("not a folder", "x");
