@@ -148,25 +148,25 @@ private:
     /// copy of it saved elsewhere would not either.
     bool agreed(Step step)
     {
-        bool& asked = step == Step::Send ? m_sendAgreed : m_saveAgreed;
-        if (asked)
+        bool& agreedAlready = step == Step::Send ? m_sendAgreed : m_saveAgreed;
+        if (agreedAlready)
             return true;
         using voran::CVoranCfg;
         switch (step) {
         case Step::Send:
-            asked = CVoranCfg::confirmPartial(m_gaps, "Sending it now gives the recorder", "Send it all the same?",
-                                              "Send Configuration");
+            agreedAlready = CVoranCfg::confirmPartial(m_gaps, "Sending it now gives the recorder",
+                                                      "Send it all the same?", "Send Configuration");
             break;
         case Step::Save:
-            asked = CVoranCfg::confirmPartial(m_gaps, "Saving it now writes", "Save it all the same?",
-                                              "Save Configuration");
+            agreedAlready = CVoranCfg::confirmPartial(m_gaps, "Saving it now writes", "Save it all the same?",
+                                                      "Save Configuration");
             break;
         case Step::SaveAfterFailedSend:
-            asked = CVoranCfg::confirmPartial(m_gaps, "Saving it in a file writes", "Save it in a file all the same?",
-                                              "Save Configuration");
+            agreedAlready = CVoranCfg::confirmPartial(m_gaps, "Saving it in a file writes",
+                                                      "Save it in a file all the same?", "Save Configuration");
             break;
         }
-        return asked;
+        return agreedAlready;
     }
 
     /// Nothing when the user cancelled the upload.

@@ -33,7 +33,8 @@ ConvertResult convertResultOf(voran::eFilerError error)
     return ConvertResult::Failed;
 }
 
-/// Reads for a check of the load's own: what the reader says of the file was told where the user decided on it.
+/// Reads for a check of the load's own. What the reader says of the file is no news here: the question before a send
+/// names what matters, and a conversion reads the file aloud.
 std::unique_ptr<voran::CVoranCfg> readQuietly(const QString& path)
 {
     const prompts::Silence quiet;
@@ -106,6 +107,12 @@ bool cConfigMgrLocalConfig::IsCDRDefined() const
 {
     const auto configuration = readQuietly(m_path);
     return configuration->readResult() == voran::eFilerError::None && configuration->channelGroup(0).IsCDRValid();
+}
+
+bool cConfigMgrLocalConfig::confirmSendAsItStands() const
+{
+    const auto configuration = readQuietly(m_path);
+    return configuration->readResult() != voran::eFilerError::None || configuration->confirmSendAsItStands();
 }
 
 ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generation, const ConfirmLosses& confirm,

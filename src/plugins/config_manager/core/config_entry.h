@@ -65,6 +65,9 @@ public:
     int ReadSampleRate() const;
     /// True when the first channel group records continuously on at least one input.
     bool IsCDRDefined() const;
+    /// Before the file goes to a recorder as its own bytes: asks about each value that does not read whole, which
+    /// the recorder would get as it stands. A file that cannot be read asks nothing here.
+    bool confirmSendAsItStands() const;
     /// Rewrites the file for a recorder of that version and generation. The new file is written beside the old one
     /// and renamed over it, so a failure leaves the old file whole.
     /// A file read in part is converted only if the user agrees, asked in the words of what the conversion is for.

@@ -3,7 +3,6 @@
 #include "config_model/rules/capacity_rules.h"
 #include "config_model/rules/settings_version.h"
 #include "config_model/rules/user_settings.h"
-#include "config_model/voran_cfg.h"
 #include "device_comms/blocks/settings_blocks.h"
 #include "error_handler/bridgedeck_mishap.h"
 #include "platform/core/files.h"
@@ -124,18 +123,6 @@ private:
     QString m_failure;
 };
 
-/// A file that goes as its own bytes is read only to name its values that do not read whole, which reach the
-/// recorder as they stand; what else the read would say (keys it does not know) is no news for a send.
-bool agreedToSendAsItStands(const cConfigMgrLocalConfig& entry)
-{
-    std::optional<voran::CVoranCfg> configuration;
-    {
-        const prompts::Silence quiet;
-        configuration.emplace(entry.path(), false);
-    }
-    return configuration->readResult() != voran::eFilerError::None || configuration->confirmSendAsItStands();
-}
-
 /// Up to the send: the checks, the questions and the conversion.
 std::optional<LoadOutcome> prepare(cConfigMgrLocalConfig& entry, SentFile& sent, LoadTarget& target,
                                    const ConfirmLosses& confirm)
@@ -194,7 +181,7 @@ std::optional<LoadOutcome> prepare(cConfigMgrLocalConfig& entry, SentFile& sent,
         default:
             return LoadOutcome::ConversionFailed;
         }
-    } else if (!agreedToSendAsItStands(entry)) {
+    } else if (!entry.confirmSendAsItStands()) {
         return LoadOutcome::Cancelled;
     }
     if (sent.file().settingsVersion() >= voran::settings_version::withCDR)
