@@ -310,6 +310,8 @@ void HandleSampleRate(int oldRate, int newRate, LoadTarget& target)
 
 bool sendOnStart(const QString& path, LoadTarget& target, const std::function<bool(const QString&)>& ask)
 {
+    if (!cConfigMgrLocalConfig(path).confirmSendAsItStands())
+        return false;
     linkwell::Result sent = target.putSettingsFile(path);
     // An upload that the user cancelled is not sent again unasked, and is no failure to log; nor is one that the
     // recorder may have taken.

@@ -349,6 +349,18 @@ TEST(Load, AFileSentAsItStandsAsksAboutEachValueThatDoesNotReadWhole)
     EXPECT_EQ(recorder.received, bytes);
     EXPECT_EQ(contentsOf(path), bytes);
 
+    // The send of the editor's file when the manager is opened for it asks the same.
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::No};
+    EXPECT_FALSE(sendOnStart(path, recorder, [](const QString&) { return false; }));
+    EXPECT_EQ(recorder.puts, 1);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1U);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Send Configuration");
+    sandbox().prompts.answers = {Answer::Yes};
+    EXPECT_FALSE(sendOnStart(path, recorder, [](const QString&) { return false; }));
+    EXPECT_EQ(recorder.puts, 2);
+    EXPECT_EQ(contentsOf(path), bytes);
+
     // Only a section that this program does not know: sent as it stands, unasked.
     QByteArray newer = chatterSettings(203, "9");
     newer.insert(newer.indexOf("[LIMITS]"), "[NEWER_THING]\r\nA=1\r\n\r\n");
@@ -356,7 +368,7 @@ TEST(Load, AFileSentAsItStandsAsksAboutEachValueThatDoesNotReadWhole)
     cConfigMgrLocalConfig newerEntry(newerPath);
     sandbox().prompts.messages.clear();
     EXPECT_EQ(loadToIED(newerEntry, recorder, agree), LoadOutcome::Loaded);
-    EXPECT_EQ(recorder.puts, 2);
+    EXPECT_EQ(recorder.puts, 3);
     EXPECT_EQ(recorder.received, newer);
     // The checks' own reads of the file say nothing: the user hears only how the load ended.
     EXPECT_EQ(sandbox().prompts.texts(), QStringList{"New settings in place and being used\n"});
