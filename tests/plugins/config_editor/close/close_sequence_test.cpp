@@ -544,6 +544,21 @@ TEST_F(FromRecorder, SavingInAFileAfterAFailedSendAsksAgainForWhatWasReadInPart)
     EXPECT_THAT(QDir(folder).entryList(QDir::Files), ElementsAre("Kept.vrs"));
 }
 
+TEST_F(FromRecorder, SavingInAFileAfterACancelledUploadAsksThoughTheSendWasAgreedTo)
+{
+    unknownSection = "[NEWER_THING1]";
+    openFromRecorder();
+    sandbox().prompts.messages.clear();
+    recorder.putResults = {SendResult::Cancelled};
+    ui.sendChoices = {SendChoice::SendNow, SendChoice::SaveInFile};
+    sandbox().prompts.answers = {prompts::Answer::Yes, prompts::Answer::No};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 2U) << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(sandbox().prompts.texts()[1].endsWith("Save it all the same?"));
+    EXPECT_THAT(ui.saveRequests, IsEmpty());
+    EXPECT_THAT(QDir(folder).entryList(QDir::Files), IsEmpty());
+}
+
 TEST_F(FromRecorder, SavingInAFileAsksNothingOfTheRecorder)
 {
     cfg->channelGroup(0).AddCDR(2);
