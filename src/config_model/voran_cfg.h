@@ -60,6 +60,14 @@ public:
         bool empty() const { return !section && values.isEmpty(); }
     };
     ReadGaps readGaps() const { return {m_unreadSection, m_unreadValues}; }
+    /// Gives back what a read left out once its own file has been written over by a write that settles nothing for
+    /// the user (the recorder's settings written only for a send that did not happen): later writes and sends ask
+    /// about it again.
+    void keepReadGaps(const ReadGaps& gaps)
+    {
+        m_unreadSection = gaps.section;
+        m_unreadValues = gaps.values;
+    }
     /// True when the configuration may be written to a file (its own or any other). One read in part asks the user
     /// first, since the section that stopped the read and every one after it would go with default values; No is the
     /// default.
@@ -73,7 +81,11 @@ public:
     /// Before the file that was read goes to a recorder as its own bytes: values that did not read whole reach the
     /// recorder as the file holds them, so each is named and the user is asked; No is the default. A section that
     /// this program does not know asks nothing here: a recorder of the file's version knows it.
+    /// Values past a section that it does not know, where the read stops, are named too.
     bool confirmSendAsItStands() const;
+    /// Every value of a file's lines that does not read whole, in the sections after one that this program does not
+    /// know as well as before it; as `unreadValues`, and telling nobody.
+    static QStringList valuesNotReadWhole(QStringList lines);
     /// What the editor shows while a configuration read in part is open; empty for one read whole.
     QString readInPartNote() const;
     /// The settings version that the configuration was made for, whatever the identification says now.

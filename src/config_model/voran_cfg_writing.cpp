@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <set>
 
 namespace zek::voran {
@@ -107,22 +108,48 @@ bool CVoranCfg::confirmSend() const
                           "Send Configuration");
 }
 
+QStringList CVoranCfg::valuesNotReadWhole(QStringList lines)
+{
+    const prompts::Silence quiet;
+    // The read stops at a section that it does not know; that header is passed over as any other line, and the
+    // read is made again, until one goes to the end. Each read names the values of those before it too.
+    for (qsizetype passes = 0; passes <= lines.size(); ++passes) {
+        const CVoranCfg scratch(lines);
+        if (!scratch.m_unreadSection)
+            return scratch.m_unreadValues;
+        const auto stoppedAt = std::ranges::find_if(lines, [&](const QString& line) {
+            const std::optional<SectionHeader> header = SectionHeader::parse(line);
+            return header && header->name == *scratch.m_unreadSection;
+        });
+        if (stoppedAt == lines.end())
+            return scratch.m_unreadValues;
+        stoppedAt->clear();
+    }
+    return {};
+}
+
 bool CVoranCfg::confirmSendAsItStands() const
 {
-    if (m_unreadValues.isEmpty())
+    // Past a section that this program does not know, the read took nothing, yet those sections go to the recorder
+    // too.
+    QStringList values = m_unreadValues;
+    if (m_unreadSection && !m_fileName.isEmpty())
+        if (const FilerLines file = linesOfFile(m_fileName, /*noCheck*/ true); file.error == eFilerError::None)
+            values = valuesNotReadWhole(file.lines);
+    if (values.isEmpty())
         return true;
     // Each is named, one a line, up to what a box can show.
     constexpr qsizetype named = 12;
-    QStringList lines = m_unreadValues.mid(0, named);
-    if (m_unreadValues.size() > named)
-        lines << QStringLiteral("and %1 more").arg(m_unreadValues.size() - named);
+    QStringList lines = values.mid(0, named);
+    if (values.size() > named)
+        lines << QStringLiteral("and %1 more").arg(values.size() - named);
     const QString text =
-        QString(m_unreadValues.size() > 1 ? "These values of the configuration are no values of their kinds:\n%1\n\n"
-                                            "Sending it now gives the recorder those values as the file holds them, "
-                                            "and the recorder reads them as it will.\n\nSend it all the same?"
-                                          : "This value of the configuration is no value of its kind:\n%1\n\n"
-                                            "Sending it now gives the recorder that value as the file holds it, and "
-                                            "the recorder reads it as it will.\n\nSend it all the same?")
+        QString(values.size() > 1 ? "These values of the configuration are no values of their kinds:\n%1\n\n"
+                                    "Sending it now gives the recorder those values as the file holds them, "
+                                    "and the recorder reads them as it will.\n\nSend it all the same?"
+                                  : "This value of the configuration is no value of its kind:\n%1\n\n"
+                                    "Sending it now gives the recorder that value as the file holds it, and "
+                                    "the recorder reads it as it will.\n\nSend it all the same?")
             .arg(lines.join('\n'));
     return askYesNo(text, "Send Configuration");
 }

@@ -208,7 +208,8 @@ TEST(FileFormat, AValueThatDoesNotReadWholeIsToldByKeyAndLineAndNotTaken)
                                       "its kind; it is not read.")
                                   .arg(key, line.mid(line.indexOf('=') + 1))))
             << line.toStdString();
-        EXPECT_EQ(loaded.readInPartNote(), QString("Read in part: \"%1\" of [LIMITS] on line 7 not read").arg(key));
+        EXPECT_EQ(loaded.readInPartNote(), QString("Read in part: \"%1\" of [LIMITS] on line 7 (\"%2\") not read")
+                                               .arg(key, line.mid(line.indexOf('=') + 1)));
         // A write asks first, No being the default.
         sandbox().prompts.answers = {prompts::Answer::No};
         EXPECT_FALSE(loaded.confirmWrite()) << line.toStdString();

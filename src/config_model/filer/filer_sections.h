@@ -35,7 +35,7 @@ public:
     bool ReadCfgFile(const QStringList& lines);
     /// The header of the unknown section that ended the last read, without its brackets.
     const std::optional<QString>& unreadSection() const { return m_unreadSection; }
-    /// The keys of the last read whose values were not taken, each as "KEY" of [SECTION] on line N.
+    /// The keys of the last read whose values were not taken, each as "KEY" of [SECTION] on line N ("VALUE").
     const QStringList& unreadValues() const { return m_unreadValues; }
 
     /// Reports a failure itself, and then leaves an existing file as it was.

@@ -115,6 +115,17 @@ public:
 
     CloseResult run()
     {
+        const CloseResult result = decide();
+        // The working file written for a send holds the recorder's settings no more than the editor does: what the
+        // read left out is still to be asked about when editing goes on.
+        if (result.outcome == CloseOutcome::KeepEditing)
+            m_cfg.keepReadGaps(m_gaps);
+        return result;
+    }
+
+private:
+    CloseResult decide()
+    {
         for (;;) {
             const SendChoice choice = m_ui.askSendOrSave(!isNewGeneration(m_cfg));
             if (choice == SendChoice::ContinueEditing)
@@ -140,7 +151,6 @@ public:
         }
     }
 
-private:
     enum class Step { Send, Save, SaveAfterFailedSend };
 
     /// Each step that sends or writes what was read in part is asked about once, in its own words. The gaps are

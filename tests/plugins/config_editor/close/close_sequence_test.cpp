@@ -513,6 +513,31 @@ TEST_F(FromRecorder, AConfigurationReadInPartIsAskedForOnceThoughTheUploadIsCanc
     EXPECT_EQ(recorder.sentFiles.size(), 2) << "the cancelled upload and the one that went through";
 }
 
+// Going back to editing after the working file was written for a send leaves what the read left out still
+// unknown: the next close asks about it again, and No sends nothing.
+TEST_F(FromRecorder, WhatWasReadInPartIsAskedAboutAgainAfterEditingGoesOn)
+{
+    unknownSection = "[NEWER_THING1]";
+    openFromRecorder();
+    sandbox().prompts.messages.clear();
+    recorder.putResults = {SendResult::Cancelled};
+    ui.sendChoices = {SendChoice::SendNow, SendChoice::ContinueEditing};
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    EXPECT_EQ(recorder.sentFiles.size(), 1);
+    EXPECT_TRUE(cfg->isReadInPart());
+    EXPECT_EQ(cfg->unreadSection(), QString("NEWER_THING"));
+
+    sandbox().prompts.messages.clear();
+    ui.sendChoices = {SendChoice::SendNow};
+    sandbox().prompts.answers = {prompts::Answer::No};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(sandbox().prompts.texts()[0].contains("section [NEWER_THING]"));
+    EXPECT_TRUE(sandbox().prompts.texts()[0].endsWith("Send it all the same?"));
+    EXPECT_EQ(recorder.sentFiles.size(), 1) << "No sent nothing";
+}
+
 // The send question was answered, but saving in a file after the send failed is another write: it is asked in its
 // own words, and No comes back to the failed send's choices with nothing written.
 TEST_F(FromRecorder, SavingInAFileAfterAFailedSendAsksAgainForWhatWasReadInPart)

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace zek::setkeeper {
 namespace {
 
@@ -314,6 +316,35 @@ TEST(Load, AConvertedCopyThatCannotBeWrittenIsNamedWithItsReasonAndNothingIsSent
     EXPECT_EQ(contentsOf(notAFolder), "x");
 }
 
+// A temporary folder that the user may not write in: the load names it with the system's reason, and nothing is
+// sent or left there. A superuser writes into read-only folders all the same.
+TEST(Load, AReadOnlyTemporaryFolderIsNamedWithItsReasonAndNothingIsSent)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "a superuser writes into read-only folders";
+    const QByteArray bytes = chatterSettings(202, "480x");
+    const QString path = sandbox().write("Configs/chatter.vrs", bytes);
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder = recorderAt203();
+    const QString readOnly = sandbox().path("read-only");
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+    const QString temporary = qEnvironmentVariable("TMPDIR");
+    qputenv("TMPDIR", readOnly.toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        qputenv("TMPDIR", temporary.toLocal8Bit());
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    sandbox().prompts.answers = {Answer::Ok, Answer::Yes};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::ConversionFailed);
+    EXPECT_EQ(sandbox().prompts.texts().back(),
+              "Unable to convert Settings File\nCould not make a folder for the converted copy in " + readOnly +
+                  ": Permission denied");
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+    EXPECT_TRUE(QDir(readOnly).isEmpty());
+}
+
 // At the recorder's own version the file goes as its bytes: a value that does not read whole would reach the
 // recorder as it stands, so each is named first. A section this program does not know is sent unasked: the recorder
 // of that version knows it.
@@ -336,9 +367,11 @@ TEST(Load, AFileSentAsItStandsAsksAboutEachValueThatDoesNotReadWhole)
     EXPECT_EQ(asked.caption, "Send Configuration");
     EXPECT_EQ(asked.buttons, prompts::Buttons::YesNo);
     EXPECT_EQ(asked.defaultAnswer, Answer::No);
-    EXPECT_TRUE(asked.text.contains(QRegularExpression(R"("EI_CHATTER_TIME" of \[LIMITS\] on line \d+\n)")))
+    // Each with its value as the file holds it, which is what the recorder would get.
+    EXPECT_TRUE(asked.text.contains(QRegularExpression(R"("EI_CHATTER_TIME" of \[LIMITS\] on line \d+ \("480x"\)\n)")))
         << asked.text.toStdString();
-    EXPECT_TRUE(asked.text.contains(QRegularExpression(R"("DET_CHATTER_TIME" of \[LIMITS\] on line \d+\n)")))
+    EXPECT_TRUE(
+        asked.text.contains(QRegularExpression(R"("DET_CHATTER_TIME" of \[LIMITS\] on line \d+ \("1O\d*"\)\n)")))
         << asked.text.toStdString();
     EXPECT_TRUE(asked.text.contains("as the file holds them")) << asked.text.toStdString();
 
@@ -372,6 +405,23 @@ TEST(Load, AFileSentAsItStandsAsksAboutEachValueThatDoesNotReadWhole)
     EXPECT_EQ(recorder.received, newer);
     // The checks' own reads of the file say nothing: the user hears only how the load ended.
     EXPECT_EQ(sandbox().prompts.texts(), QStringList{"New settings in place and being used\n"});
+
+    // A value that does not read whole after that section, where the read stopped, goes too: it is named, and No
+    // sends nothing.
+    QByteArray newerOdd = chatterSettings(203, "480x");
+    newerOdd.insert(newerOdd.indexOf("[LIMITS]"), "[NEWER_THING]\r\nA=1\r\n\r\n");
+    const QString newerOddPath = sandbox().write("Configs/newer odd.vrs", newerOdd);
+    cConfigMgrLocalConfig newerOddEntry(newerOddPath);
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::No};
+    EXPECT_EQ(loadToIED(newerOddEntry, recorder, agree), LoadOutcome::Cancelled);
+    EXPECT_EQ(recorder.puts, 3);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(sandbox().prompts.texts()[0].contains(
+        QRegularExpression(R"(^This value of the configuration is no value of its kind:\n"EI_CHATTER_TIME" of )"
+                           R"(\[LIMITS\] on line \d+ \("480x"\)\n)")))
+        << sandbox().prompts.texts()[0].toStdString();
+    EXPECT_EQ(contentsOf(newerOddPath), newerOdd);
 }
 
 TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
