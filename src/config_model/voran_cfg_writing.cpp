@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <set>
 
 namespace zek::voran {
@@ -115,15 +114,10 @@ QStringList CVoranCfg::valuesNotReadWhole(QStringList lines)
     // read is made again, until one goes to the end. Each read names the values of those before it too.
     for (qsizetype passes = 0; passes <= lines.size(); ++passes) {
         const CVoranCfg scratch(lines);
-        if (!scratch.m_unreadSection)
+        const std::optional<qsizetype> stoppedAt = scratch.sections().unreadSectionPosition();
+        if (!stoppedAt || *stoppedAt < 0 || *stoppedAt >= lines.size())
             return scratch.m_unreadValues;
-        const auto stoppedAt = std::ranges::find_if(lines, [&](const QString& line) {
-            const std::optional<SectionHeader> header = SectionHeader::parse(line);
-            return header && header->name == *scratch.m_unreadSection;
-        });
-        if (stoppedAt == lines.end())
-            return scratch.m_unreadValues;
-        stoppedAt->clear();
+        lines[*stoppedAt].clear();
     }
     return {};
 }

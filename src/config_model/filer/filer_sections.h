@@ -35,6 +35,8 @@ public:
     bool ReadCfgFile(const QStringList& lines);
     /// The header of the unknown section that ended the last read, without its brackets.
     const std::optional<QString>& unreadSection() const { return m_unreadSection; }
+    /// Where that header stands in the lines that were read.
+    std::optional<qsizetype> unreadSectionPosition() const { return m_unreadSectionPosition; }
     /// The keys of the last read whose values were not taken, each as "KEY" of [SECTION] on line N ("VALUE").
     const QStringList& unreadValues() const { return m_unreadValues; }
 
@@ -61,6 +63,7 @@ private:
     cFilerContainer& m_container;
     std::vector<const CFilerSection*> m_sections;
     std::optional<QString> m_unreadSection;
+    std::optional<qsizetype> m_unreadSectionPosition;
     QStringList m_unreadValues;
 };
 

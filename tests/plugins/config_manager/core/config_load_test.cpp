@@ -343,6 +343,25 @@ TEST(Load, AReadOnlyTemporaryFolderIsNamedWithItsReasonAndNothingIsSent)
     EXPECT_EQ(recorder.puts, 0);
     EXPECT_EQ(contentsOf(path), bytes);
     EXPECT_TRUE(QDir(readOnly).isEmpty());
+
+    // A file read whole is converted in its own folder: one the user may not write in is named with the reason.
+    const QByteArray whole = chatterSettings(202, "9");
+    const QString closed = sandbox().path("closed");
+    ASSERT_TRUE(QDir().mkpath(closed));
+    const QString wholePath = closed + "/whole.vrs";
+    ASSERT_TRUE(replaceFile(wholePath, whole));
+    QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner);
+    const auto reopen =
+        qScopeGuard([&] { QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    cConfigMgrLocalConfig wholeEntry(wholePath);
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Ok};
+    EXPECT_EQ(loadToIED(wholeEntry, recorder, agree), LoadOutcome::ConversionFailed);
+    EXPECT_EQ(sandbox().prompts.texts().back(), "Unable to convert Settings File\nCould not write the converted file " +
+                                                    wholePath + ": Permission denied");
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(contentsOf(wholePath), whole);
+    EXPECT_EQ(QDir(closed).entryList(QDir::Files | QDir::Hidden), QStringList{"whole.vrs"});
 }
 
 // At the recorder's own version the file goes as its bytes: a value that does not read whole would reach the
@@ -406,10 +425,10 @@ TEST(Load, AFileSentAsItStandsAsksAboutEachValueThatDoesNotReadWhole)
     // The checks' own reads of the file say nothing: the user hears only how the load ended.
     EXPECT_EQ(sandbox().prompts.texts(), QStringList{"New settings in place and being used\n"});
 
-    // A value that does not read whole after that section, where the read stopped, goes too: it is named, and No
+    // A value that does not read whole after such sections, where the read stopped, goes too: it is named, and No
     // sends nothing.
     QByteArray newerOdd = chatterSettings(203, "480x");
-    newerOdd.insert(newerOdd.indexOf("[LIMITS]"), "[NEWER_THING]\r\nA=1\r\n\r\n");
+    newerOdd.insert(newerOdd.indexOf("[LIMITS]"), "[NEWER_THING]\r\nA=1\r\n\r\n[NEWER_OTHER]\r\nB=2\r\n\r\n");
     const QString newerOddPath = sandbox().write("Configs/newer odd.vrs", newerOdd);
     cConfigMgrLocalConfig newerOddEntry(newerOddPath);
     sandbox().prompts.messages.clear();
