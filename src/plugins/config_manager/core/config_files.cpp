@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace zek::setkeeper {
 
 namespace {
@@ -62,6 +64,22 @@ bool canBeWritten(const QString& path)
     if (target.exists())
         return target.isFile() && !isReadOnly(path) && QFileInfo(target.absolutePath()).isWritable();
     return QFileInfo(target.absolutePath()).isWritable();
+}
+
+/// Why `canBeWritten` refused the file, in the system's words where it has them.
+QString whyNotWritable(const QString& path)
+{
+    if (path.size() > maxPathLength)
+        return QStringLiteral("the path is longer than %1 characters").arg(maxPathLength);
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("it is not a file");
+    const QString folder = target.absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
+    if (target.exists() && isReadOnly(path))
+        return QStringLiteral("the file is read-only");
+    return QStringLiteral("%1 cannot be written in").arg(folder);
 }
 
 void refuseName()
@@ -204,9 +222,10 @@ std::optional<QString> acceptImportName(const QString& folder, const QString& na
     }
     // A path too long to open is told like any other that cannot be opened for writing.
     while (path.size() > maxPathLength || !canBeWritten(path)) {
-        const auto answer = prompts::show({.text = QStringLiteral("Unable to open %1 for writing").arg(name),
-                                           .icon = prompts::Icon::Warning,
-                                           .buttons = prompts::Buttons::RetryCancel});
+        const auto answer =
+            prompts::show({.text = QStringLiteral("Unable to open %1 for writing\n%2").arg(name, whyNotWritable(path)),
+                           .icon = prompts::Icon::Warning,
+                           .buttons = prompts::Buttons::RetryCancel});
         if (answer != prompts::Answer::Retry)
             return std::nullopt;
     }

@@ -1,4 +1,5 @@
 #include "plugins/config_editor/close/close_sequence.h"
+#include "plugins/config_editor/close/save_target.h"
 
 #include "scripted_close_ui.h"
 #include "support/configuration/configuration_builder.h"
@@ -156,6 +157,18 @@ TEST_F(CloseSequence, ListsFunctionsThatSavingWouldDropAndCancelGoesBackToEditin
     ASSERT_EQ(ui.functionLists.size(), 1U);
     EXPECT_THAT(ui.functionLists[0], ElementsAre("Line1:Vb:NoScale"));
     EXPECT_THAT(ui.saveRequests, IsEmpty());
+}
+
+// A name that cannot be written is told with the folder and the system's reason, not only as "Unable to open".
+TEST_F(CloseSequence, ANameThatCannotBeWrittenIsToldWithTheSystemsReason)
+{
+    openFile();
+    const SaveRequest request{
+        .settingsVersion = 7, .folder = sandbox().path("gone"), .maxLength = 200, .cfg = cfg.get()};
+    sandbox().prompts.answers = {prompts::Answer::Cancel};
+    EXPECT_EQ(checkSaveTarget(request, "Kept", {}), std::nullopt);
+    EXPECT_EQ(sandbox().prompts.texts().back(),
+              "Unable to open Kept for writing.\n" + request.folder + ": No such file or directory");
 }
 
 TEST_F(CloseSequence, SavesAFileUnderItsNameAndAsksBeforeReplacingAnother)

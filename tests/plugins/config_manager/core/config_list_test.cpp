@@ -195,7 +195,15 @@ TEST_F(ConfigFolder, ImportAsksBeforeReplacingAndStoresNothingBroken)
     const QString tooLong(300, 'n');
     sandbox().prompts.answers = {prompts::Answer::Cancel};
     EXPECT_EQ(acceptImportName(folder, tooLong), std::nullopt);
-    EXPECT_EQ(sandbox().prompts.texts().last(), "Unable to open " + tooLong + " for writing");
+    EXPECT_EQ(sandbox().prompts.texts().last(),
+              "Unable to open " + tooLong + " for writing\nthe path is longer than 260 characters");
+
+    // A folder that cannot be written in is named with the system's reason.
+    const QString gone = sandbox().path("gone");
+    sandbox().prompts.answers = {prompts::Answer::Cancel};
+    EXPECT_EQ(acceptImportName(gone, "Kept"), std::nullopt);
+    EXPECT_EQ(sandbox().prompts.texts().last(),
+              "Unable to open Kept for writing\n" + gone + ": No such file or directory");
 }
 
 TEST_F(ConfigFolder, NothingIsLostWhenTheDiskIsFull)

@@ -362,6 +362,12 @@ TEST(Load, AReadOnlyTemporaryFolderIsNamedWithItsReasonAndNothingIsSent)
     EXPECT_EQ(recorder.puts, 0);
     EXPECT_EQ(contentsOf(wholePath), whole);
     EXPECT_EQ(QDir(closed).entryList(QDir::Files | QDir::Hidden), QStringList{"whole.vrs"});
+
+    // Import and Save As into that folder name it with the same reason before anything is written.
+    sandbox().prompts.answers = {Answer::Cancel};
+    EXPECT_EQ(acceptImportName(closed, "Kept"), std::nullopt);
+    EXPECT_EQ(sandbox().prompts.texts().back(), "Unable to open Kept for writing\n" + closed + ": Permission denied");
+    EXPECT_EQ(QDir(closed).entryList(QDir::Files | QDir::Hidden), QStringList{"whole.vrs"});
 }
 
 // At the recorder's own version the file goes as its bytes: a value that does not read whole would reach the
