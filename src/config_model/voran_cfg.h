@@ -11,6 +11,8 @@
 #include "config_model/sections/storage_alarms.h"
 #include "config_model/sections/trend.h"
 
+#include "platform/core/files.h"
+
 namespace zek::keelson {
 struct sIEDDef;
 }
@@ -49,12 +51,41 @@ public:
     /// The keys whose values did not read as values of their kinds, which keep their defaults in the model.
     const QStringList& unreadValues() const { return m_unreadValues; }
     bool isReadInPart() const { return m_unreadSection.has_value() || !m_unreadValues.isEmpty(); }
+    /// What a read left out, kept by whoever must still ask about it once the model's own file has been written over
+    /// (which makes the model whole again).
+    struct ReadGaps {
+        std::optional<QString> section;
+        QStringList values;
+
+        bool empty() const { return !section && values.isEmpty(); }
+    };
+    ReadGaps readGaps() const { return {m_unreadSection, m_unreadValues}; }
+    /// Gives back what a read left out once its own file has been written over by a write that settles nothing for
+    /// the user (the recorder's settings written only for a send that did not happen): later writes and sends ask
+    /// about it again.
+    void keepReadGaps(const ReadGaps& gaps)
+    {
+        m_unreadSection = gaps.section;
+        m_unreadValues = gaps.values;
+    }
     /// True when the configuration may be written to a file (its own or any other). One read in part asks the user
     /// first, since the section that stopped the read and every one after it would go with default values; No is the
     /// default.
     bool confirmWrite() const;
     /// The same before the configuration is sent to a recorder.
     bool confirmSend() const;
+    /// The question of `confirmWrite` about gaps kept from an earlier read, in the words of the step that writes:
+    /// `consequence` comes before "default values", `question` closes the text. True at once when there are none.
+    static bool confirmPartial(const ReadGaps& gaps, const QString& consequence, const QString& question,
+                               const QString& caption);
+    /// Before the file that was read goes to a recorder as its own bytes: values that did not read whole reach the
+    /// recorder as the file holds them, so each is named and the user is asked; No is the default. A section that
+    /// this program does not know asks nothing here: a recorder of the file's version knows it.
+    /// Values past a section that it does not know, where the read stops, are named too.
+    bool confirmSendAsItStands() const;
+    /// Every value of a file's lines that does not read whole, in the sections after one that this program does not
+    /// know as well as before it; as `unreadValues`, and telling nobody.
+    static QStringList valuesNotReadWhole(QStringList lines);
     /// What the editor shows while a configuration read in part is open; empty for one read whole.
     QString readInPartNote() const;
     /// The settings version that the configuration was made for, whatever the identification says now.
@@ -64,10 +95,11 @@ public:
     QStringList PreDumpScan(int version) const;
     // A write converts a copy, so the model stays as it is. A failure to write is reported; a version
     // that does not exist, or that `PreDumpScan` refuses, just gives false.
-    /// Stamps the file with the present time. Written over, its own file holds all that the model has.
-    bool WriteCfgFile(const QString& path, int version);
+    /// Stamps the file with the present time. Written over, its own file holds all that the model has. A failure
+    /// gives the path and the system's reason.
+    Status WriteCfgFile(const QString& path, int version);
     /// At the identification's settings version, keeping the set date.
-    bool WriteCfgFile(const QString& path) const;
+    Status WriteCfgFile(const QString& path) const;
     /// The bytes that writing at `version` gives, keeping the set date; nothing when it would fail.
     std::optional<QByteArray> fileContents(int version) const;
     int sampleRateAtWrite() const { return m_sampleRateAtWrite; }
@@ -150,8 +182,9 @@ private:
     int declaredGeneration() const;
     int groupsToWrite() const;
     bool canBeWrittenAt(int version) const;
+    Status refusedVersion(int version) const;
     qint64 setTimeAsRead() const;
-    bool writeCopy(const QString& path, int version, qint64 setTime) const;
+    Status writeCopy(const QString& path, int version, qint64 setTime) const;
 
     // These change the model for good, so they are used only on the copy that is being written.
     void PreDumpProcess(int version, qint64 setTime);

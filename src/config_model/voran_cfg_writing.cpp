@@ -2,6 +2,7 @@
 #include "config_model/voran_cfg.h"
 
 #include "config_model/filer/filer_lines.h"
+#include "error_handler/bridgedeck_mishap.h"
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 #include "platform/core/read_in_part.h"
@@ -13,26 +14,35 @@
 
 namespace zek::voran {
 
-bool CVoranCfg::WriteCfgFile(const QString& path, int version)
+Status CVoranCfg::WriteCfgFile(const QString& path, int version)
 {
     if (!canBeWrittenAt(version))
-        return false;
-    if (!writeCopy(path, version, QDateTime::currentSecsSinceEpoch())) {
-        prompts::warn("Unable to open the file - no permission to open the file for writing");
-        return false;
+        return refusedVersion(version);
+    if (Status written = writeCopy(path, version, QDateTime::currentSecsSinceEpoch()); !written) {
+        prompts::warn("Unable to open the file - no permission to open the file for writing\n" + written.error);
+        return written;
     }
     m_sampleRateAtWrite = identification.sampleRate;
     if (isOwnFile(path)) {
         m_unreadSection.reset();
         m_unreadValues.clear();
     }
-    return true;
+    return {};
 }
 
-bool CVoranCfg::WriteCfgFile(const QString& path) const
+Status CVoranCfg::WriteCfgFile(const QString& path) const
 {
     const int version = identification.settingsVersion;
-    return canBeWrittenAt(version) && writeCopy(path, version, setTimeAsRead());
+    if (!canBeWrittenAt(version))
+        return refusedVersion(version);
+    return writeCopy(path, version, setTimeAsRead());
+}
+
+Status CVoranCfg::refusedVersion(int version) const
+{
+    return Status::failure(QStringLiteral("a configuration of settings version %1 cannot be written at version %2")
+                               .arg(m_ownVersion)
+                               .arg(version));
 }
 
 bool CVoranCfg::isOwnFile(const QString& path) const
@@ -43,25 +53,75 @@ bool CVoranCfg::isOwnFile(const QString& path) const
 
 namespace {
 
-bool confirmPartial(const std::optional<QString>& section, const QStringList& values, const QString& consequence,
-                    const QString& question, const QString& caption)
+bool askYesNo(const QString& text, const QString& caption)
 {
-    return prompts::confirmReadInPart({.subject = "This configuration", .stoppedAt = section, .values = values},
-                                      consequence, question, caption);
+    return prompts::show({.text = text,
+                          .caption = caption,
+                          .icon = prompts::Icon::Warning,
+                          .buttons = prompts::Buttons::YesNo,
+                          .defaultAnswer = prompts::Answer::No}) == prompts::Answer::Yes;
 }
 
 } // namespace
 
+bool CVoranCfg::confirmPartial(const ReadGaps& gaps, const QString& consequence, const QString& question,
+                               const QString& caption)
+{
+    return gaps.empty() || prompts::confirmReadInPart(
+                               {.subject = "This configuration", .stoppedAt = gaps.section, .values = gaps.values},
+                               consequence, question, caption);
+}
+
 bool CVoranCfg::confirmWrite() const
 {
-    return !isReadInPart() || confirmPartial(m_unreadSection, m_unreadValues, "Saving it now writes",
-                                             "Save it all the same?", "Save Configuration");
+    return confirmPartial(readGaps(), "Saving it now writes", "Save it all the same?", "Save Configuration");
 }
 
 bool CVoranCfg::confirmSend() const
 {
-    return !isReadInPart() || confirmPartial(m_unreadSection, m_unreadValues, "Sending it now gives the recorder",
-                                             "Send it all the same?", "Send Configuration");
+    return confirmPartial(readGaps(), "Sending it now gives the recorder", "Send it all the same?",
+                          "Send Configuration");
+}
+
+QStringList CVoranCfg::valuesNotReadWhole(QStringList lines)
+{
+    const prompts::Silence quiet;
+    // The read stops at a section that it does not know; that header is passed over as any other line, and the
+    // read is made again, until one goes to the end. Each read names the values of those before it too.
+    for (qsizetype passes = 0; passes <= lines.size(); ++passes) {
+        const CVoranCfg scratch(lines);
+        const std::optional<qsizetype> stoppedAt = scratch.sections().unreadSectionPosition();
+        if (!stoppedAt || *stoppedAt < 0 || *stoppedAt >= lines.size())
+            return scratch.m_unreadValues;
+        lines[*stoppedAt].clear();
+    }
+    return {};
+}
+
+bool CVoranCfg::confirmSendAsItStands() const
+{
+    // Past a section that this program does not know, the read took nothing, yet those sections go to the recorder
+    // too.
+    QStringList values = m_unreadValues;
+    if (m_unreadSection && !m_fileName.isEmpty())
+        if (const FilerLines file = linesOfFile(m_fileName, /*noCheck*/ true); file.error == eFilerError::None)
+            values = valuesNotReadWhole(file.lines);
+    if (values.isEmpty())
+        return true;
+    // Each is named, one a line, up to what a box can show.
+    constexpr qsizetype named = 12;
+    QStringList lines = values.mid(0, named);
+    if (values.size() > named)
+        lines << QStringLiteral("and %1 more").arg(values.size() - named);
+    const QString text =
+        QString(values.size() > 1 ? "These values of the configuration are no values of their kinds:\n%1\n\n"
+                                    "Sending it now gives the recorder those values as the file holds them, "
+                                    "and the recorder reads them as it will.\n\nSend it all the same?"
+                                  : "This value of the configuration is no value of its kind:\n%1\n\n"
+                                    "Sending it now gives the recorder that value as the file holds it, and "
+                                    "the recorder reads it as it will.\n\nSend it all the same?")
+            .arg(lines.join('\n'));
+    return askYesNo(text, "Send Configuration");
 }
 
 QString CVoranCfg::readInPartNote() const
@@ -84,11 +144,15 @@ std::optional<QByteArray> CVoranCfg::fileContents(int version) const
     return sealLines(copy.sections().lines(version, identification.systemFrequency));
 }
 
-bool CVoranCfg::writeCopy(const QString& path, int version, qint64 setTime) const
+Status CVoranCfg::writeCopy(const QString& path, int version, qint64 setTime) const
 {
     CVoranCfg copy(*this);
     copy.PreDumpProcess(version, setTime);
-    return copy.sections().WriteCfgFile(path, version, identification.systemFrequency) == eFilerError::None;
+    Status written = copy.sections().writeFile(path, version, identification.systemFrequency);
+    if (!written)
+        mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotOpen, /*log*/ true,
+                                  /*throws*/ false, /*display*/ true);
+    return written;
 }
 
 bool CVoranCfg::canBeWrittenAt(int version) const

@@ -208,7 +208,8 @@ TEST(FileFormat, AValueThatDoesNotReadWholeIsToldByKeyAndLineAndNotTaken)
                                       "its kind; it is not read.")
                                   .arg(key, line.mid(line.indexOf('=') + 1))))
             << line.toStdString();
-        EXPECT_EQ(loaded.readInPartNote(), QString("Read in part: \"%1\" of [LIMITS] on line 7 not read").arg(key));
+        EXPECT_EQ(loaded.readInPartNote(), QString("Read in part: \"%1\" of [LIMITS] on line 7 (\"%2\") not read")
+                                               .arg(key, line.mid(line.indexOf('=') + 1)));
         // A write asks first, No being the default.
         sandbox().prompts.answers = {prompts::Answer::No};
         EXPECT_FALSE(loaded.confirmWrite()) << line.toStdString();
@@ -253,10 +254,16 @@ TEST(FileFormat, AFailedWriteLeavesTheOldFileAndTheModel)
     EXPECT_EQ(load(before).identification.comments, "two  lines");
 
     configuration.identification.comments = QString(247, 'x');
-    EXPECT_FALSE(configuration.WriteCfgFile(path, 203));
+    const Status written = configuration.WriteCfgFile(path, 203);
+    EXPECT_FALSE(written);
     EXPECT_EQ(test::contentsOf(path), before);
     ASSERT_EQ(sandbox().prompts.texts().size(), 2);
-    EXPECT_EQ(sandbox().prompts.texts().last(), "Unable to open the file - no permission to open the file for writing");
+    // The system's text, then the file and why it was not written.
+    EXPECT_EQ(sandbox().prompts.texts().last(),
+              "Unable to open the file - no permission to open the file for writing\n" + path +
+                  ": a line is longer than the 255 bytes that a configuration "
+                  "line holds");
+    EXPECT_EQ(written.error, path + ": a line is longer than the 255 bytes that a configuration line holds");
 
     configuration.identification.comments = "two  lines";
     EXPECT_EQ(builder.bytes(), before);

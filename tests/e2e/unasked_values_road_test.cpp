@@ -9,6 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/core/profile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -134,6 +135,98 @@ TEST(UnaskedValuesRoad, ALoadThatConvertsAFileWithAValueThatDoesNotReadWholeAsks
     screenshot("unasked-unread-value-send");
     answer(desktop, "This configuration was read only in part*", "No");
     EXPECT_EQ(contentsOf(path), comma);
+    EXPECT_EQ(contentsOf(recorderFile), recorderBefore);
+
+    closeAndExit(desktop, program);
+}
+
+TEST(UnaskedValuesRoad, ALoadAtTheRecordersVersionNamesAValueThatDoesNotReadWholeBeforeItGoesAsItStands)
+{
+    ConfigurationsOpen opened;
+    auto& [settings, recorder, desktop, program, folder] = opened;
+
+    QByteArray odd = limitedSettings(203);
+    ASSERT_TRUE(odd.contains("EI_CHATTER_WINDOW=960\r\n"));
+    odd.replace("EI_CHATTER_WINDOW=960\r\n", "EI_CHATTER_WINDOW=480x\r\n");
+    const QString path = folder + "/Odd.vrs";
+    ASSERT_TRUE(replaceFile(path, odd));
+    const QString recorderFile = recorder.localPath("/system/active.vcs");
+    const QByteArray recorderBefore = contentsOf(recorderFile);
+    desktop.click({.name = "refresh"});
+    desktop.click({.type = "item", .text = "Odd"});
+    desktop.click({.name = "load"});
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "This value of the configuration is no value of its kind*"});
+    screenshot("unasked-value-as-it-stands");
+    answer(desktop, "This value of the configuration is no value of its kind*", "No");
+    EXPECT_EQ(contentsOf(path), odd);
+    EXPECT_EQ(contentsOf(recorderFile), recorderBefore);
+
+    // Sent all the same, the recorder gets the file's own bytes.
+    desktop.click({.type = "item", .text = "Odd"});
+    desktop.click({.name = "load"});
+    answer(desktop, "This value of the configuration is no value of its kind*", "Yes");
+    answer(desktop, "Existing Continuous Disturbance Recording*", "OK");
+    desktop.waitUntil("the recorder has the file", [&] { return contentsOf(recorderFile) == odd; });
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "New settings*"});
+    screenshot("unasked-value-sent-as-it-stands");
+    desktop.press("Return");
+    EXPECT_EQ(contentsOf(path), odd);
+
+    closeAndExit(desktop, program);
+}
+
+TEST(UnaskedValuesRoad, SavingInAFileAfterTheEditorsSendFailedAsksAboutWhatWasReadInPart)
+{
+    QByteArray newer = feederSettings;
+    newer.insert(newer.indexOf("[END]"), "[NEWER_THING]\r\nA=1\r\n\r\n");
+    const QString settings = sandbox().write("recorder/active.vcs", newer);
+    SimRecorder recorder({.arguments = {"--settings", settings}});
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    const QString recorderFile = recorder.localPath("/system/active.vcs");
+    const QByteArray recorderBefore = contentsOf(recorderFile);
+
+    openConfigurations(desktop, recorder.address());
+    desktop.click({.type = "item", .text = "Present Settings"});
+    desktop.waitForEnabled({.name = "edit"});
+    desktop.click({.name = "edit"});
+    answer(desktop, "The section [NEWER_THING] is unrecognized.*", "OK");
+    desktop.waitFor({.type = "item", .text = "Meter Groups"});
+    desktop.click({.type = "item", .text = "Meter Groups"});
+    desktop.chooseMenu({"Config", "New Meter Group"});
+    desktop.waitFor({.name = "close", .text = "Save/Close"});
+    const QString folder = QFileInfo(filesInHome("active.vcs").value(0)).path();
+    ASSERT_FALSE(folder.isEmpty());
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+
+    // The recorder refuses the upload once.
+    recorder.planUploadFault("new.vcs", DownloadFault::Refuse);
+    desktop.click({.name = "close", .text = "Save/Close"});
+    desktop.click({.name = "sendNow"});
+    answer(desktop, "This configuration was read only in part*Send it all the same?", "Yes");
+    answer(desktop, "FTP Protocol Error*", "OK");
+    desktop.waitFor({.name = "retrySend"});
+    desktop.click({.name = "saveInFile"});
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "*Save it in a file all the same?"});
+    screenshot("unasked-failed-send-save-question");
+    answer(desktop, "*Save it in a file all the same?", "No");
+    // Back at the failed send's choices, with nothing written.
+    desktop.waitFor({.name = "retrySend"});
+    screenshot("unasked-failed-send-choices-again");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
+    EXPECT_EQ(contentsOf(recorderFile), recorderBefore);
+
+    // Yes: the name dialog, and the copy written as before.
+    desktop.click({.name = "saveInFile"});
+    answer(desktop, "*Save it in a file all the same?", "Yes");
+    desktop.waitFor({.name = "existing"});
+    desktop.fill({.name = "name"}, "Kept after the failed send");
+    desktop.click({.name = "ok", .window = "VORAN Close Configuration"});
+    desktop.waitFor({.type = "item", .text = "Kept after the failed send"});
+    screenshot("unasked-failed-send-saved");
+    const QByteArray kept = contentsOf(folder + "/Kept after the failed send.vrs");
+    EXPECT_TRUE(kept.contains("New Meter Group"));
+    EXPECT_FALSE(kept.contains("NEWER_THING"));
     EXPECT_EQ(contentsOf(recorderFile), recorderBefore);
 
     closeAndExit(desktop, program);

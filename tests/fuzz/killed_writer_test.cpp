@@ -91,7 +91,7 @@ TEST(KilledInMidWrite, Configuration)
     const QString path = sandbox().write("bay.vrs", sampleConfigurations().last());
     voran::CVoranCfg configuration(path, false);
     configuration.addMeterGroup("Later");
-    expectUntouchedWhenKilled(path, [&] { configuration.WriteCfgFile(path); });
+    expectUntouchedWhenKilled(path, [&] { (void)configuration.WriteCfgFile(path); });
 }
 
 TEST(KilledInMidWrite, RelaySettings)

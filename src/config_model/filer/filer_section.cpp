@@ -74,8 +74,11 @@ qsizetype CFilerSection::ReadCfgStrings(const QStringList& lines, qsizetype posi
         else if (!entry->read(object, line->value, systemFrequency)) {
             prompts::warn(unreadValueText(m_name, *line, fileLineNumber(position)));
             if (unread)
-                *unread
-                    << QStringLiteral("\"%1\" of [%2] on line %3").arg(line->key, m_name).arg(fileLineNumber(position));
+                // With the value as the file holds it, which is what a send of the file's own bytes gives.
+                *unread << QStringLiteral("\"%1\" of [%2] on line %3 (\"%4\")")
+                               .arg(line->key, m_name)
+                               .arg(fileLineNumber(position))
+                               .arg(line->value);
         }
     }
     return position;

@@ -44,7 +44,7 @@ public:
 
     /// Fills `object` from its header's index and the key lines from `position` on.
     /// Returns the position of the line that ended the section. Each key whose value it could not take is added to
-    /// `unread`, as "KEY" of [SECTION] on line N.
+    /// `unread`, as "KEY" of [SECTION] on line N ("VALUE").
     qsizetype ReadCfgStrings(const QStringList& lines, qsizetype position, CFiler& object, const QString& indexText,
                              int systemFrequency, QStringList* unread = nullptr) const;
 

@@ -30,6 +30,7 @@ const CFilerSection* cFilerSections::GetSection(int classNumber) const
 eFilerError cFilerSections::ReadCfgFile(const QString& path, bool noCheck)
 {
     m_unreadSection.reset();
+    m_unreadSectionPosition.reset();
     const FilerLines file = linesOfFile(path, noCheck);
     if (file.error == eFilerError::None)
         ReadCfgFile(file.lines);
@@ -39,6 +40,7 @@ eFilerError cFilerSections::ReadCfgFile(const QString& path, bool noCheck)
 eFilerError cFilerSections::ReadCfgFile(QByteArrayView bytes, bool noCheck)
 {
     m_unreadSection.reset();
+    m_unreadSectionPosition.reset();
     const FilerLines buffer = linesOfBuffer(bytes, noCheck);
     if (buffer.error == eFilerError::None)
         ReadCfgFile(buffer.lines);
@@ -48,6 +50,7 @@ eFilerError cFilerSections::ReadCfgFile(QByteArrayView bytes, bool noCheck)
 bool cFilerSections::ReadCfgFile(const QStringList& lines)
 {
     m_unreadSection.reset();
+    m_unreadSectionPosition.reset();
     m_unreadValues.clear();
     m_container.beginReading(lines);
     Reading reading{m_container, lines};
@@ -65,6 +68,7 @@ bool cFilerSections::ReadCfgFile(const QStringList& lines)
             prompts::warn("The section [" + header->name + "] is unrecognized.\r\nThe load process is terminating.");
             // Named as the message above names it, wherever it is spoken of later.
             m_unreadSection = header->name;
+            m_unreadSectionPosition = reading.position - 1;
             return false;
         }
         // The position stands on the line that ended the section: a header that follows the keys at once is read
@@ -111,10 +115,20 @@ cFilerSections::Outcome cFilerSections::readObject(const CFilerSection& section,
     return Outcome::Taken;
 }
 
-eFilerError cFilerSections::WriteCfgFile(const QString& path, int version, int systemFrequency) const
+Status cFilerSections::writeFile(const QString& path, int version, int systemFrequency) const
 {
     const std::optional<QByteArray> file = sealLines(lines(version, systemFrequency));
-    if (file && replaceFile(path, *file))
+    if (!file)
+        return Status::failure(
+            QStringLiteral("%1: a line is longer than the 255 bytes that a configuration line holds").arg(path));
+    if (Status written = replaceFile(path, *file); !written)
+        return Status::failure(QStringLiteral("%1: %2").arg(path, written.error));
+    return {};
+}
+
+eFilerError cFilerSections::WriteCfgFile(const QString& path, int version, int systemFrequency) const
+{
+    if (writeFile(path, version, systemFrequency))
         return eFilerError::None;
 
     mishap::cBridgedeckMishap(mishap::ConfigurationModule, mishap::config_error::CannotOpen, /*log*/ true,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config_model/filer/filer_error.h"
+#include "platform/core/files.h"
 
 #include <QByteArrayView>
 #include <QStringList>
@@ -34,11 +35,15 @@ public:
     bool ReadCfgFile(const QStringList& lines);
     /// The header of the unknown section that ended the last read, without its brackets.
     const std::optional<QString>& unreadSection() const { return m_unreadSection; }
-    /// The keys of the last read whose values were not taken, each as "KEY" of [SECTION] on line N.
+    /// Where that header stands in the lines that were read.
+    std::optional<qsizetype> unreadSectionPosition() const { return m_unreadSectionPosition; }
+    /// The keys of the last read whose values were not taken, each as "KEY" of [SECTION] on line N ("VALUE").
     const QStringList& unreadValues() const { return m_unreadValues; }
 
     /// Reports a failure itself, and then leaves an existing file as it was.
     eFilerError WriteCfgFile(const QString& path, int version, int systemFrequency) const;
+    /// As `WriteCfgFile`, telling nobody: a failure gives the path and the system's reason.
+    Status writeFile(const QString& path, int version, int systemFrequency) const;
     /// The body of the file.
     QStringList lines(int version, int systemFrequency) const;
 
@@ -58,6 +63,7 @@ private:
     cFilerContainer& m_container;
     std::vector<const CFilerSection*> m_sections;
     std::optional<QString> m_unreadSection;
+    std::optional<qsizetype> m_unreadSectionPosition;
     QStringList m_unreadValues;
 };
 

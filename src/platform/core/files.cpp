@@ -51,11 +51,20 @@ int renameFile(const QString& from, const QString& to, Overwrite overwrite)
     return ::rename(source, target) == 0 ? 0 : errno;
 }
 
+/// The device's reason, or the system's where the device kept none (a failed commit clears it as it closes).
+Status failureOf(const QFileDevice& file)
+{
+    const int code = errno;
+    const bool told = file.error() != QFileDevice::NoError && file.errorString() != QFile().errorString();
+    return told || code == 0 ? Status::failure(file.errorString()) : systemFailure(code);
+}
+
 Status commit(QSaveFile& file)
 {
     // QSaveFile::commit() misses a failure that only shows when its buffer is flushed.
+    errno = 0;
     if (!file.flush() || !file.commit())
-        return Status::failure(file.errorString());
+        return failureOf(file);
     return {};
 }
 
@@ -75,8 +84,9 @@ std::optional<QByteArray> readFile(const QString& path)
 Status replaceFile(const QString& path, QByteArrayView contents)
 {
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(contents.data(), contents.size()) != contents.size())
-        return Status::failure(file.errorString());
+        return failureOf(file);
     return commit(file);
 }
 

@@ -15,6 +15,7 @@
 #include "plugins/config_manager/core/config_files.h"
 #include "plugins/config_manager/core/config_load.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -164,8 +165,15 @@ void cConfigMgrLHSView::OnConfigmgrEdit()
         keelson::cIEDDef fetching = device();
         const QString folder = fetching.configsFolder;
         fetching.configsFolder = aside.path();
+        if (!aside.isValid()) {
+            prompts::show({.text = QStringLiteral("Could not make a folder to fetch the IED's settings into, in %1: %2")
+                                       .arg(QDir::tempPath(), aside.errorString()),
+                           .caption = "Config Manager",
+                           .icon = prompts::Icon::Error});
+            return;
+        }
         QString fetched;
-        if (!aside.isValid() || service->GetSettingsFile(fetching, fetched) != linkwell::result::Ok || isDestroyed())
+        if (service->GetSettingsFile(fetching, fetched) != linkwell::result::Ok || isDestroyed())
             return;
         const std::optional<QString> path = placePresentSettings(fetched, folder);
         if (!path)

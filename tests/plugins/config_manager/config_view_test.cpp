@@ -497,6 +497,21 @@ TEST_F(ConfigManager, EditingThePresentSettingsAsksBeforeReplacingAnotherFileOfT
     EXPECT_EQ(document.launched[0], std::make_pair(mine, true));
 }
 
+TEST_F(ConfigManager, EditingThePresentSettingsWithoutATemporaryFolderSaysWhy)
+{
+    open();
+    view().tree()->setCurrentItem(view().presentItem());
+    const QByteArray temporary = qgetenv("TMPDIR");
+    const QString notAFolder = sandbox().write("not a folder", "x");
+    qputenv("TMPDIR", notAFolder.toLocal8Bit());
+    view().button(ConfigCommand::Edit)->click();
+    qputenv("TMPDIR", temporary);
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList{"Could not make a folder to fetch the IED's settings into, in " +
+                                                     notAFolder + ": Not a directory"});
+    EXPECT_TRUE(document.launched.empty());
+    EXPECT_EQ(contentsOf(notAFolder), "x");
+}
+
 TEST_F(ConfigManager, GetStoresTheRecordersFileUnderANewNameEachTime)
 {
     open();

@@ -51,7 +51,7 @@ bool writeConfiguration(voran::CVoranCfg& cfg, const QString& path, int version)
     bool written = false;
     {
         const prompts::Hold held;
-        written = cfg.WriteCfgFile(path, version);
+        written = bool(cfg.WriteCfgFile(path, version));
         said = held.messages();
     }
     if (!written && !said.empty())
@@ -108,9 +108,23 @@ Refusal checkContinuousRecording(const voran::CVoranCfg& cfg, SendService& servi
 
 class RecorderForm {
 public:
-    RecorderForm(const CloseInputs& inputs, CloseUi& ui) : m_in(inputs), m_ui(ui), m_cfg(*inputs.cfg) {}
+    RecorderForm(const CloseInputs& inputs, CloseUi& ui)
+        : m_in(inputs), m_ui(ui), m_cfg(*inputs.cfg), m_gaps(inputs.cfg->readGaps())
+    {
+    }
 
     CloseResult run()
+    {
+        const CloseResult result = decide();
+        // The working file written for a send holds the recorder's settings no more than the editor does: what the
+        // read left out is still to be asked about when editing goes on.
+        if (result.outcome == CloseOutcome::KeepEditing)
+            m_cfg.keepReadGaps(m_gaps);
+        return result;
+    }
+
+private:
+    CloseResult decide()
     {
         for (;;) {
             const SendChoice choice = m_ui.askSendOrSave(!isNewGeneration(m_cfg));
@@ -122,7 +136,7 @@ public:
                 return keepEditing();
             }
             // A configuration read in part goes nowhere unless the user agrees, in the words of what is done.
-            if (!(choice == SendChoice::SendNow ? m_cfg.confirmSend() : m_cfg.confirmWrite()))
+            if (!agreed(choice == SendChoice::SendNow ? Step::Send : Step::Save))
                 return keepEditing();
             const int rateAtLoad = m_cfg.sampleRateAtLoad();
             // Nothing may be sent or copied but what this write produced.
@@ -137,7 +151,34 @@ public:
         }
     }
 
-private:
+    enum class Step { Send, Save, SaveAfterFailedSend };
+
+    /// Each step that sends or writes what was read in part is asked about once, in its own words. The gaps are
+    /// those of the read: the working file written for the send no longer holds what the reader left out, but a
+    /// copy of it saved elsewhere would not either.
+    bool agreed(Step step)
+    {
+        bool& agreedAlready = step == Step::Send ? m_sendAgreed : m_saveAgreed;
+        if (agreedAlready)
+            return true;
+        using voran::CVoranCfg;
+        switch (step) {
+        case Step::Send:
+            agreedAlready = CVoranCfg::confirmPartial(m_gaps, "Sending it now gives the recorder",
+                                                      "Send it all the same?", "Send Configuration");
+            break;
+        case Step::Save:
+            agreedAlready = CVoranCfg::confirmPartial(m_gaps, "Saving it now writes", "Save it all the same?",
+                                                      "Save Configuration");
+            break;
+        case Step::SaveAfterFailedSend:
+            agreedAlready = CVoranCfg::confirmPartial(m_gaps, "Saving it in a file writes",
+                                                      "Save it in a file all the same?", "Save Configuration");
+            break;
+        }
+        return agreedAlready;
+    }
+
     /// Nothing when the user cancelled the upload.
     std::optional<CloseResult> send()
     {
@@ -206,13 +247,17 @@ private:
         return SendResult::Sent;
     }
 
-    /// Abandon only once the user has confirmed it.
+    /// Abandon only once the user has confirmed it, and a save in a file of what was read in part only once the
+    /// user has agreed to that write too: No comes back to these choices, with nothing written.
     SendFailedChoice askAfterFailure()
     {
         for (;;) {
             const SendFailedChoice choice = m_ui.askAfterFailedSend();
-            if (choice != SendFailedChoice::Abandon || m_ui.confirmDiscard())
-                return choice;
+            if (choice == SendFailedChoice::Abandon && !m_ui.confirmDiscard())
+                continue;
+            if (choice == SendFailedChoice::SaveInFile && !agreed(Step::SaveAfterFailedSend))
+                continue;
+            return choice;
         }
     }
 
@@ -237,14 +282,16 @@ private:
             // The temporary file may itself have been chosen: then it is the saved file.
             if (QFileInfo(saved.path).absoluteFilePath() == QFileInfo(m_in.path).absoluteFilePath())
                 return close();
-            if (copyFile(m_in.path, saved.path, Overwrite::Yes)) {
+            const Status copied = copyFile(m_in.path, saved.path, Overwrite::Yes);
+            if (copied) {
                 removeTemporary();
                 // The console then names the copy, not the temporary file that is gone, should the editor be
                 // opened again on what it wrote.
                 return {CloseOutcome::Close, saved.path};
             }
-            prompts::show(
-                {.text = "Failed to create file", .caption = "Config File Save", .icon = prompts::Icon::Error});
+            prompts::show({.text = QStringLiteral("Failed to create file\n%1: %2").arg(saved.path, copied.error),
+                           .caption = "Config File Save",
+                           .icon = prompts::Icon::Error});
         }
     }
 
@@ -259,6 +306,9 @@ private:
     const CloseInputs& m_in;
     CloseUi& m_ui;
     voran::CVoranCfg& m_cfg;
+    const voran::CVoranCfg::ReadGaps m_gaps;
+    bool m_sendAgreed = false;
+    bool m_saveAgreed = false;
     bool m_rateChanged = false;
     bool m_optionsChecked = false;
 };

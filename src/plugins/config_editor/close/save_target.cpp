@@ -17,15 +17,16 @@ bool isPlainName(const QString& name)
     return !name.contains('/') && !name.contains('\\') && name != "." && name != "..";
 }
 
-/// Tries what the write will do, without changing an existing file.
-bool canWrite(const QString& path)
+/// Tries what the write will do, without changing an existing file: empty when it can, else the system's reason.
+QString whyNotWritable(const QString& path)
 {
     if (QFileInfo::exists(path)) {
         QFile file(path);
-        return file.open(QIODevice::ReadWrite | QIODevice::Append);
+        return file.open(QIODevice::ReadWrite | QIODevice::Append) ? QString() : path + ": " + file.errorString();
     }
-    QTemporaryFile probe(QFileInfo(path).absolutePath() + "/.probe-XXXXXX");
-    return probe.open();
+    const QString folder = QFileInfo(path).absolutePath();
+    QTemporaryFile probe(folder + "/.probe-XXXXXX");
+    return probe.open() ? QString() : folder + ": " + probe.errorString();
 }
 
 } // namespace
@@ -66,10 +67,11 @@ std::optional<QString> checkSaveTarget(const SaveRequest& request, const QString
         if (!warnings.isEmpty() && !(confirmConversion && confirmConversion(warnings)))
             return std::nullopt;
     }
-    while (!canWrite(path)) {
-        const prompts::Answer retry = prompts::show({.text = QString("Unable to open %1 for writing.").arg(name),
-                                                     .icon = prompts::Icon::Warning,
-                                                     .buttons = prompts::Buttons::RetryCancel});
+    for (QString why = whyNotWritable(path); !why.isEmpty(); why = whyNotWritable(path)) {
+        const prompts::Answer retry =
+            prompts::show({.text = QString("Unable to open %1 for writing.\n%2").arg(name, why),
+                           .icon = prompts::Icon::Warning,
+                           .buttons = prompts::Buttons::RetryCancel});
         if (retry != prompts::Answer::Retry)
             return std::nullopt;
     }

@@ -27,6 +27,8 @@ cSendFailedDlg::cSendFailedDlg(QWidget* parent) : QDialog(parent)
     connect(save, &QPushButton::clicked, this, [this] { finish(SendFailedChoice::SaveInFile); });
     connect(abandon, &QPushButton::clicked, this, [this] { finish(SendFailedChoice::Abandon); });
     layout->addLayout(row);
+    // As a message box: the size of what it holds, so the window gets no resize grips under the buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void cSendFailedDlg::finish(SendFailedChoice code)

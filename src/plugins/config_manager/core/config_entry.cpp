@@ -33,6 +33,14 @@ ConvertResult convertResultOf(voran::eFilerError error)
     return ConvertResult::Failed;
 }
 
+/// Reads for a check of the load's own. What the reader says of the file is no news here: the question before a send
+/// names what matters, and a conversion reads the file aloud.
+std::unique_ptr<voran::CVoranCfg> readQuietly(const QString& path)
+{
+    const prompts::Silence quiet;
+    return std::make_unique<voran::CVoranCfg>(path, false);
+}
+
 } // namespace
 
 bool writeUnreported(const std::function<bool()>& write)
@@ -90,20 +98,26 @@ void cConfigMgrLocalConfig::moved(QString path)
 
 int cConfigMgrLocalConfig::ReadSampleRate() const
 {
-    const voran::CVoranCfg configuration(m_path, false);
-    return configuration.readResult() == voran::eFilerError::None ? configuration.identification.sampleRate
-                                                                  : voran::defaultSampleRate;
+    const auto configuration = readQuietly(m_path);
+    return configuration->readResult() == voran::eFilerError::None ? configuration->identification.sampleRate
+                                                                   : voran::defaultSampleRate;
 }
 
 bool cConfigMgrLocalConfig::IsCDRDefined() const
 {
-    const voran::CVoranCfg configuration(m_path, false);
-    return configuration.readResult() == voran::eFilerError::None && configuration.channelGroup(0).IsCDRValid();
+    const auto configuration = readQuietly(m_path);
+    return configuration->readResult() == voran::eFilerError::None && configuration->channelGroup(0).IsCDRValid();
+}
+
+bool cConfigMgrLocalConfig::confirmSendAsItStands() const
+{
+    const auto configuration = readQuietly(m_path);
+    return configuration->readResult() != voran::eFilerError::None || configuration->confirmSendAsItStands();
 }
 
 ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generation, const ConfirmLosses& confirm,
                                                       ConvertPurpose purpose, const QString& sendCopy,
-                                                      QString* converted)
+                                                      ConvertedFile* converted)
 {
     voran::CVoranCfg configuration(m_path, false);
     if (configuration.readResult() != voran::eFilerError::None)
@@ -123,12 +137,14 @@ ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generatio
     // What the reader left out is still in the user's file, which is the only whole copy of it.
     const bool aside = purpose == ConvertPurpose::Send && configuration.isReadInPart();
     if (aside && sendCopy.isEmpty())
-        return ConvertResult::Refused;
-    const QString target = aside ? sendCopy : m_path;
-    if (!writeUnreported([&] { return configuration.WriteCfgFile(target, version); }))
         return ConvertResult::CannotWrite;
+    const QString target = aside ? sendCopy : m_path;
+    Status written;
+    writeUnreported([&] { return bool(written = configuration.WriteCfgFile(target, version)); });
     if (converted)
-        *converted = target;
+        *converted = {.path = written ? target : QString(), .failure = written.error};
+    if (!written)
+        return ConvertResult::CannotWrite;
     if (!aside)
         read();
     return ConvertResult::Done;

@@ -30,6 +30,13 @@ enum class ConvertResult {
 /// Runs a write of the configuration model without showing its own reports; the caller reports the failure once.
 bool writeUnreported(const std::function<bool()>& write);
 
+/// Where a conversion put the converted settings, or why it could not.
+struct ConvertedFile {
+    QString path;
+    /// After `CannotWrite`: the file that could not be written and the system's reason, when they are known.
+    QString failure;
+};
+
 /// Shows what a conversion will lose; true to go on.
 using ConfirmLosses = std::function<bool(const QStringList& losses)>;
 
@@ -58,14 +65,18 @@ public:
     int ReadSampleRate() const;
     /// True when the first channel group records continuously on at least one input.
     bool IsCDRDefined() const;
+    /// Before the file goes to a recorder as its own bytes: asks about each value that does not read whole, which
+    /// the recorder would get as it stands. A file that cannot be read asks nothing here.
+    bool confirmSendAsItStands() const;
     /// Rewrites the file for a recorder of that version and generation. The new file is written beside the old one
     /// and renamed over it, so a failure leaves the old file whole.
     /// A file read in part is converted only if the user agrees, asked in the words of what the conversion is for.
     /// For a send it is never written over, since the question spoke only of the send: the converted settings go to
-    /// `sendCopy` instead, and without one the conversion is refused. `converted` tells which file holds them.
+    /// `sendCopy` instead, and without one nothing is written (`CannotWrite`). `converted` tells which file holds
+    /// them, or why it could not be written.
     ConvertResult ConvertToVersion(int version, int generation, const ConfirmLosses& confirm,
                                    ConvertPurpose purpose = ConvertPurpose::Keep, const QString& sendCopy = {},
-                                   QString* converted = nullptr);
+                                   ConvertedFile* converted = nullptr);
 
 private:
     void read();

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace zek::setkeeper {
 
 namespace {
@@ -26,9 +28,17 @@ namespace {
 constexpr qsizetype maxPathLength = 260;
 constexpr char managerCaption[] = "Config Manager";
 
-void raiseConfigError(std::uint8_t number)
+/// The table's text, and under it the system's reason when there is one.
+void raiseConfigError(std::uint8_t number, const QString& cause = {})
 {
-    mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ true, /*throws*/ false, /*display*/ true);
+    if (cause.isEmpty()) {
+        mishap::cBridgedeckMishap(mishap::ConfigurationModule, number, /*log*/ true, /*throws*/ false,
+                                  /*display*/ true);
+        return;
+    }
+    mishap::cBridgedeckMishap handler;
+    handler.SetError(mishap::ConfigurationModule, number, /*log*/ true, /*throws*/ false, /*display*/ true);
+    handler.SetErrorString("%s\n%s", handler.GetErrorString(), cause);
 }
 
 std::uint8_t readErrorNumber(voran::eFilerError error)
@@ -54,6 +64,22 @@ bool canBeWritten(const QString& path)
     if (target.exists())
         return target.isFile() && !isReadOnly(path) && QFileInfo(target.absolutePath()).isWritable();
     return QFileInfo(target.absolutePath()).isWritable();
+}
+
+/// Why `canBeWritten` refused the file, in the system's words where it has them.
+QString whyNotWritable(const QString& path)
+{
+    if (path.size() > maxPathLength)
+        return QStringLiteral("the path is longer than %1 characters").arg(maxPathLength);
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("it is not a file");
+    const QString folder = target.absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
+    if (target.exists() && isReadOnly(path))
+        return QStringLiteral("the file is read-only");
+    return QStringLiteral("%1 cannot be written in").arg(folder);
 }
 
 void refuseName()
@@ -162,8 +188,8 @@ std::optional<QString> createNewConfig(const QString& folder, int generation, co
         return std::nullopt;
     const QString path = nextFreeTimedPath(folder, clock);
     const QByteArray text = newConfigTemplate(generation, serialNumber, voran::SettingVersionLimit());
-    if (!replaceFile(path, text)) {
-        raiseConfigError(mishap::config_error::CannotCreate);
+    if (const Status written = replaceFile(path, text); !written) {
+        raiseConfigError(mishap::config_error::CannotCreate, path + ": " + written.error);
         return std::nullopt;
     }
     return path;
@@ -196,9 +222,10 @@ std::optional<QString> acceptImportName(const QString& folder, const QString& na
     }
     // A path too long to open is told like any other that cannot be opened for writing.
     while (path.size() > maxPathLength || !canBeWritten(path)) {
-        const auto answer = prompts::show({.text = QStringLiteral("Unable to open %1 for writing").arg(name),
-                                           .icon = prompts::Icon::Warning,
-                                           .buttons = prompts::Buttons::RetryCancel});
+        const auto answer =
+            prompts::show({.text = QStringLiteral("Unable to open %1 for writing\n%2").arg(name, whyNotWritable(path)),
+                           .icon = prompts::Icon::Warning,
+                           .buttons = prompts::Buttons::RetryCancel});
         if (answer != prompts::Answer::Retry)
             return std::nullopt;
     }
@@ -293,10 +320,11 @@ bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& ta
 {
     if (!configuration.confirmWrite())
         return false;
-    const bool written = writeUnreported([&] { return configuration.WriteCfgFile(target); });
+    Status written;
+    writeUnreported([&] { return bool(written = configuration.WriteCfgFile(target)); });
     if (!written)
-        raiseConfigError(mishap::config_error::CannotWrite);
-    return written;
+        raiseConfigError(mishap::config_error::CannotWrite, written.error);
+    return bool(written);
 }
 
 QString freeCopyPath(const QString& folder, const QString& name)

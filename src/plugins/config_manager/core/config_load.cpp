@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -100,11 +101,26 @@ public:
             m_copy.emplace(path);
     }
     cConfigMgrLocalConfig& file() { return m_copy ? *m_copy : m_entry; }
+    const cConfigMgrLocalConfig& file() const { return m_copy ? *m_copy : m_entry; }
+
+    /// Why the conversion's file could not be written, for the line under "Unable to convert Settings File".
+    void failedToWrite(const ConvertedFile& converted)
+    {
+        if (!converted.failure.isEmpty())
+            m_failure = (converted.failure.startsWith(m_entry.path()) ? "Could not write the converted file "
+                                                                      : "Could not write the converted copy ") +
+                        converted.failure;
+        else if (!m_folder.isValid())
+            m_failure = QStringLiteral("Could not make a folder for the converted copy in %1: %2")
+                            .arg(QDir::tempPath(), m_folder.errorString());
+    }
+    const QString& failure() const { return m_failure; }
 
 private:
     cConfigMgrLocalConfig& m_entry;
     QTemporaryDir m_folder;
     std::optional<cConfigMgrLocalConfig> m_copy;
+    QString m_failure;
 };
 
 /// Up to the send: the checks, the questions and the conversion.
@@ -151,17 +167,22 @@ std::optional<LoadOutcome> prepare(cConfigMgrLocalConfig& entry, SentFile& sent,
     if (convert) {
         if (version > limit)
             return LoadOutcome::Unsupported;
-        QString converted;
+        ConvertedFile converted;
         switch (
             entry.ConvertToVersion(version, generation, confirm, ConvertPurpose::Send, sent.copyPath(), &converted)) {
         case ConvertResult::Done:
-            sent.convertedInto(converted);
+            sent.convertedInto(converted.path);
             break;
         case ConvertResult::Declined:
             return LoadOutcome::Cancelled;
+        case ConvertResult::CannotWrite:
+            sent.failedToWrite(converted);
+            return LoadOutcome::ConversionFailed;
         default:
             return LoadOutcome::ConversionFailed;
         }
+    } else if (!entry.confirmSendAsItStands()) {
+        return LoadOutcome::Cancelled;
     }
     if (sent.file().settingsVersion() >= voran::settings_version::withCDR)
         return checkContinuousRecording(sent.file(), target);
@@ -184,12 +205,11 @@ QString uploadFailure(const cConfigMgrLocalConfig& entry, LoadTarget& target)
     return uploadFailed;
 }
 
-void report(LoadOutcome outcome, const cConfigMgrLocalConfig& entry, const cConfigMgrLocalConfig& sent,
-            LoadTarget& target)
+void report(LoadOutcome outcome, const cConfigMgrLocalConfig& entry, const SentFile& sent, LoadTarget& target)
 {
     switch (outcome) {
     case LoadOutcome::UploadFailed:
-        tell(uploadFailure(sent, target));
+        tell(uploadFailure(sent.file(), target));
         break;
     case LoadOutcome::Unsupported:
         tell(QStringLiteral("Your IED requires a Setting Version of %2 and setting file\n\"%1\" requires a settings "
@@ -203,7 +223,9 @@ void report(LoadOutcome outcome, const cConfigMgrLocalConfig& entry, const cConf
              Icon::Error, incompatibleCaption);
         break;
     case LoadOutcome::ConversionFailed:
-        tell("Unable to convert Settings File", Icon::Error, "Adjusting Settings File");
+        tell(sent.failure().isEmpty() ? QStringLiteral("Unable to convert Settings File")
+                                      : "Unable to convert Settings File\n" + sent.failure(),
+             Icon::Error, "Adjusting Settings File");
         break;
     case LoadOutcome::Loaded:
     case LoadOutcome::Cancelled:
@@ -274,7 +296,7 @@ LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const Co
             HandleSampleRate(*oldRate, sent.file().ReadSampleRate(), target);
         }
     }
-    report(outcome, entry, sent.file(), target);
+    report(outcome, entry, sent, target);
     return outcome;
 }
 
@@ -288,6 +310,8 @@ void HandleSampleRate(int oldRate, int newRate, LoadTarget& target)
 
 bool sendOnStart(const QString& path, LoadTarget& target, const std::function<bool(const QString&)>& ask)
 {
+    if (!cConfigMgrLocalConfig(path).confirmSendAsItStands())
+        return false;
     linkwell::Result sent = target.putSettingsFile(path);
     // An upload that the user cancelled is not sent again unasked, and is no failure to log; nor is one that the
     // recorder may have taken.

@@ -68,7 +68,8 @@ LoadOutcome loadToIED(cConfigMgrLocalConfig& entry, LoadTarget& target, const Co
 /// Compares the rates from before and after the load.
 void HandleSampleRate(int oldRate, int newRate, LoadTarget& target);
 
-/// The send of the file that the editor left, when the manager is opened for it: no checks, two tries. True when
+/// The send of the file that the editor left, when the manager is opened for it: no checks but the question about
+/// values that do not read whole (No sends nothing), two tries. True when
 /// the user wants the list refreshed. `ask` puts the question of a failed send, with the answers to keep and to lose
 /// the file.
 bool sendOnStart(const QString& path, LoadTarget& target, const std::function<bool(const QString&)>& ask);

@@ -1,4 +1,5 @@
 #include "plugins/config_editor/close/close_sequence.h"
+#include "plugins/config_editor/close/save_target.h"
 
 #include "scripted_close_ui.h"
 #include "support/configuration/configuration_builder.h"
@@ -156,6 +157,18 @@ TEST_F(CloseSequence, ListsFunctionsThatSavingWouldDropAndCancelGoesBackToEditin
     ASSERT_EQ(ui.functionLists.size(), 1U);
     EXPECT_THAT(ui.functionLists[0], ElementsAre("Line1:Vb:NoScale"));
     EXPECT_THAT(ui.saveRequests, IsEmpty());
+}
+
+// A name that cannot be written is told with the folder and the system's reason, not only as "Unable to open".
+TEST_F(CloseSequence, ANameThatCannotBeWrittenIsToldWithTheSystemsReason)
+{
+    openFile();
+    const SaveRequest request{
+        .settingsVersion = 7, .folder = sandbox().path("gone"), .maxLength = 200, .cfg = cfg.get()};
+    sandbox().prompts.answers = {prompts::Answer::Cancel};
+    EXPECT_EQ(checkSaveTarget(request, "Kept", {}), std::nullopt);
+    EXPECT_EQ(sandbox().prompts.texts().back(),
+              "Unable to open Kept for writing.\n" + request.folder + ": No such file or directory");
 }
 
 TEST_F(CloseSequence, SavesAFileUnderItsNameAndAsksBeforeReplacingAnother)
@@ -361,7 +374,8 @@ TEST_F(FromRecorder, SavingOverAFileThatCannotBeReplacedLeavesTheEarlierFile)
     const CloseResult result = close();
     refusedRenameTarget = nullptr;
     EXPECT_EQ(result.outcome, CloseOutcome::Close);
-    EXPECT_THAT(sandbox().prompts.texts(), Contains("Failed to create file"));
+    // The system's reason for the rename that failed, with the file.
+    EXPECT_THAT(sandbox().prompts.texts(), Contains("Failed to create file\n" + earlier + ": Input/output error"));
     EXPECT_EQ(test::contentsOf(earlier), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Kept.vrs"}) << "nothing is left beside it";
 }
@@ -510,6 +524,77 @@ TEST_F(FromRecorder, AConfigurationReadInPartIsAskedForOnceThoughTheUploadIsCanc
                                     [](const QString& text) { return text.contains("[NEWER_THING]"); }),
               1);
     EXPECT_EQ(recorder.sentFiles.size(), 2) << "the cancelled upload and the one that went through";
+}
+
+// Going back to editing after the working file was written for a send leaves what the read left out still
+// unknown: the next close asks about it again, and No sends nothing.
+TEST_F(FromRecorder, WhatWasReadInPartIsAskedAboutAgainAfterEditingGoesOn)
+{
+    unknownSection = "[NEWER_THING1]";
+    openFromRecorder();
+    sandbox().prompts.messages.clear();
+    recorder.putResults = {SendResult::Cancelled};
+    ui.sendChoices = {SendChoice::SendNow, SendChoice::ContinueEditing};
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    EXPECT_EQ(recorder.sentFiles.size(), 1);
+    EXPECT_TRUE(cfg->isReadInPart());
+    EXPECT_EQ(cfg->unreadSection(), QString("NEWER_THING"));
+
+    sandbox().prompts.messages.clear();
+    ui.sendChoices = {SendChoice::SendNow};
+    sandbox().prompts.answers = {prompts::Answer::No};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(sandbox().prompts.texts()[0].contains("section [NEWER_THING]"));
+    EXPECT_TRUE(sandbox().prompts.texts()[0].endsWith("Send it all the same?"));
+    EXPECT_EQ(recorder.sentFiles.size(), 1) << "No sent nothing";
+}
+
+// The send question was answered, but saving in a file after the send failed is another write: it is asked in its
+// own words, and No comes back to the failed send's choices with nothing written.
+TEST_F(FromRecorder, SavingInAFileAfterAFailedSendAsksAgainForWhatWasReadInPart)
+{
+    unknownSection = "[NEWER_THING1]";
+    openFromRecorder();
+    sandbox().prompts.messages.clear();
+    const auto isTheSaveQuestion = [](const prompts::Message& message) {
+        return message.text.contains("section [NEWER_THING]") &&
+               message.text.contains("Saving it in a file writes default values") &&
+               message.text.endsWith("Save it in a file all the same?") && message.caption == "Save Configuration" &&
+               message.buttons == prompts::Buttons::YesNo && message.defaultAnswer == prompts::Answer::No;
+    };
+    recorder.putResults = {SendResult::Failed, SendResult::Failed};
+    ui.sendChoices = {SendChoice::SendNow};
+    ui.failedChoices = {SendFailedChoice::SaveInFile, SendFailedChoice::Retry, SendFailedChoice::SaveInFile};
+    ui.names = {{"Kept"}};
+    // Yes to the send; No to the save in a file; after a retry that fails too, Yes.
+    sandbox().prompts.answers = {prompts::Answer::Yes, prompts::Answer::No, prompts::Answer::Yes};
+
+    EXPECT_EQ(close().outcome, CloseOutcome::Close);
+
+    EXPECT_EQ(ui.failedSendDialogs, 3);
+    EXPECT_EQ(recorder.sentFiles.size(), 2);
+    EXPECT_EQ(std::ranges::count_if(sandbox().prompts.messages, isTheSaveQuestion), 2);
+    // No asked no name and wrote nothing: the one name dialog came after the Yes.
+    EXPECT_EQ(ui.saveRequests.size(), 1U);
+    EXPECT_EQ(comments(folder + "/Kept.vrs"), edited);
+    EXPECT_THAT(QDir(folder).entryList(QDir::Files), ElementsAre("Kept.vrs"));
+}
+
+TEST_F(FromRecorder, SavingInAFileAfterACancelledUploadAsksThoughTheSendWasAgreedTo)
+{
+    unknownSection = "[NEWER_THING1]";
+    openFromRecorder();
+    sandbox().prompts.messages.clear();
+    recorder.putResults = {SendResult::Cancelled};
+    ui.sendChoices = {SendChoice::SendNow, SendChoice::SaveInFile};
+    sandbox().prompts.answers = {prompts::Answer::Yes, prompts::Answer::No};
+    EXPECT_EQ(close().outcome, CloseOutcome::KeepEditing);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 2U) << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(sandbox().prompts.texts()[1].endsWith("Save it all the same?"));
+    EXPECT_THAT(ui.saveRequests, IsEmpty());
+    EXPECT_THAT(QDir(folder).entryList(QDir::Files), IsEmpty());
 }
 
 TEST_F(FromRecorder, SavingInAFileAsksNothingOfTheRecorder)

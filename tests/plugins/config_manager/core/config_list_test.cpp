@@ -195,7 +195,15 @@ TEST_F(ConfigFolder, ImportAsksBeforeReplacingAndStoresNothingBroken)
     const QString tooLong(300, 'n');
     sandbox().prompts.answers = {prompts::Answer::Cancel};
     EXPECT_EQ(acceptImportName(folder, tooLong), std::nullopt);
-    EXPECT_EQ(sandbox().prompts.texts().last(), "Unable to open " + tooLong + " for writing");
+    EXPECT_EQ(sandbox().prompts.texts().last(),
+              "Unable to open " + tooLong + " for writing\nthe path is longer than 260 characters");
+
+    // A folder that cannot be written in is named with the system's reason.
+    const QString gone = sandbox().path("gone");
+    sandbox().prompts.answers = {prompts::Answer::Cancel};
+    EXPECT_EQ(acceptImportName(gone, "Kept"), std::nullopt);
+    EXPECT_EQ(sandbox().prompts.texts().last(),
+              "Unable to open Kept for writing\n" + gone + ": No such file or directory");
 }
 
 TEST_F(ConfigFolder, NothingIsLostWhenTheDiskIsFull)
@@ -216,8 +224,9 @@ TEST_F(ConfigFolder, NothingIsLostWhenTheDiskIsFull)
         const FullDisk full;
         // The disk takes the error log too: a failure that is shown tells the log's failure after its own, and the
         // work ends as it does with a log that takes it.
+        // Each failure to write tells the file and the system's reason under the table's text.
         EXPECT_EQ(toldBy([&] { writeConfiguration(*configuration, path); }),
-                  "Cannot write VORAN configuration file" + notice);
+                  "Cannot write VORAN configuration file\n" + path + ": File too large" + notice);
         EXPECT_EQ(copyInPlace(path), std::nullopt);
         EXPECT_EQ(copyFromOtherIED(path, folder), std::nullopt);
         // A conversion says nothing of its own: its caller tells the user what the result names.
@@ -225,8 +234,10 @@ TEST_F(ConfigFolder, NothingIsLostWhenTheDiskIsFull)
         EXPECT_EQ(toldBy([&] { converted = entry.ConvertToVersion(7, 2, [](const QStringList&) { return true; }); }),
                   "");
         EXPECT_EQ(converted, ConvertResult::CannotWrite);
-        EXPECT_EQ(toldBy([&] { createNewConfig(folder, 1, "123"); }),
-                  "Cannot create new VORAN configuration file" + notice);
+        const QString told = toldBy([&] { createNewConfig(folder, 1, "123"); });
+        EXPECT_TRUE(told.startsWith("Cannot create new VORAN configuration file\n" + folder + '/'))
+            << told.toStdString();
+        EXPECT_TRUE(told.endsWith(".vrs: File too large" + notice)) << told.toStdString();
     }
     EXPECT_EQ(contentsOf(path), old);
     EXPECT_EQ(listing(), QStringList{path});

@@ -4,10 +4,18 @@
 #include "device_comms/blocks/settings_blocks.h"
 #include "platform/core/profile.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/full_disk.h"
 #include "support/read_only_documents.h"
 #include "support/sandbox.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace zek::setkeeper {
 namespace {
@@ -221,6 +229,224 @@ TEST(Load, AFileWithAValueThatDoesNotReadWholeIsAskedAboutAndStaysAsItWas)
     EXPECT_EQ(recorder.puts, 1);
     EXPECT_EQ(contentsOf(path), bytes);
     EXPECT_EQ(Profile::fromBytes(recorder.received).integer("ID", "SETTINGS_VERS"), 203);
+}
+
+/// A recorder at settings version 203 and the 36-channel generation, with continuous recording off.
+FakeRecorder recorderAt203()
+{
+    FakeRecorder recorder;
+    recorder.version = 203;
+    recorder.recorderGeneration = 4;
+    recorder.communicationVersion = 204;
+    return recorder;
+}
+
+/// A configuration of the recorder's family at `version` whose input chatter count holds `value`.
+QByteArray chatterSettings(int version, const QByteArray& value)
+{
+    test::ConfigurationBuilder builder({.version = version, .generation = 4});
+    builder.threePhase("V");
+    builder.configuration().limits.inputChatterCount = 9;
+    QByteArray bytes = builder.bytes();
+    bytes.replace(0, 4, "NoCh");
+    bytes.replace("EI_CHATTER_TIME=9\r\n", "EI_CHATTER_TIME=" + value + "\r\n");
+    return bytes;
+}
+
+// The private copy of a conversion that cannot be written ends the load with the system's text and, on its next
+// line, which copy and why; nothing is sent, the file stays as it was and no part of the copy stays behind.
+TEST(Load, AConvertedCopyThatCannotBeWrittenIsNamedWithItsReasonAndNothingIsSent)
+{
+    const QByteArray bytes = chatterSettings(202, "480x");
+    const QString path = sandbox().write("Configs/chatter.vrs", bytes);
+    const QString temporary = qEnvironmentVariable("TMPDIR");
+    ASSERT_TRUE(QDir(temporary).isEmpty());
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder = recorderAt203();
+
+    const auto load = [&] {
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {Answer::Ok, Answer::Yes};
+        return loadToIED(entry, recorder, agree);
+    };
+    {
+        const test::FullDisk full;
+        EXPECT_EQ(load(), LoadOutcome::ConversionFailed);
+    }
+    const prompts::Message& told = sandbox().prompts.messages.back();
+    EXPECT_EQ(told.caption, "Adjusting Settings File");
+    const QStringList lines = told.text.split('\n');
+    ASSERT_EQ(lines.size(), 2) << told.text.toStdString();
+    EXPECT_EQ(lines[0], "Unable to convert Settings File");
+    EXPECT_TRUE(lines[1].startsWith("Could not write the converted copy " + temporary + '/')) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith("/chatter.vrs: File too large")) << lines[1].toStdString();
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(recorder.hints, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+    EXPECT_TRUE(QDir(temporary).isEmpty())
+        << QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
+
+    // A file read whole is converted in place: the line names it, and it stays as it was.
+    const QByteArray whole = chatterSettings(202, "9");
+    const QString wholePath = sandbox().write("Configs/whole.vrs", whole);
+    cConfigMgrLocalConfig wholeEntry(wholePath);
+    {
+        const test::FullDisk full;
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {Answer::Ok};
+        EXPECT_EQ(loadToIED(wholeEntry, recorder, agree), LoadOutcome::ConversionFailed);
+    }
+    EXPECT_EQ(sandbox().prompts.texts().back(),
+              "Unable to convert Settings File\nCould not write the converted file " + wholePath + ": File too large");
+    EXPECT_EQ(contentsOf(wholePath), whole);
+    EXPECT_EQ(QDir(QFileInfo(wholePath).path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"chatter.vrs", "whole.vrs"}));
+    EXPECT_EQ(recorder.puts, 0);
+
+    // A temporary folder that cannot take a folder of the load's own: the same, naming that folder.
+    const QString notAFolder = sandbox().write("not a folder", "x");
+    qputenv("TMPDIR", notAFolder.toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", temporary.toLocal8Bit()); });
+    EXPECT_EQ(load(), LoadOutcome::ConversionFailed);
+    EXPECT_EQ(sandbox().prompts.texts().back(), "Unable to convert Settings File\nCould not make a folder for the "
+                                                "converted copy in " +
+                                                    notAFolder + ": Not a directory");
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+    EXPECT_EQ(contentsOf(notAFolder), "x");
+}
+
+// A temporary folder that the user may not write in: the load names it with the system's reason, and nothing is
+// sent or left there. A superuser writes into read-only folders all the same.
+TEST(Load, AReadOnlyTemporaryFolderIsNamedWithItsReasonAndNothingIsSent)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "a superuser writes into read-only folders";
+    const QByteArray bytes = chatterSettings(202, "480x");
+    const QString path = sandbox().write("Configs/chatter.vrs", bytes);
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder = recorderAt203();
+    const QString readOnly = sandbox().path("read-only");
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+    const QString temporary = qEnvironmentVariable("TMPDIR");
+    qputenv("TMPDIR", readOnly.toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        qputenv("TMPDIR", temporary.toLocal8Bit());
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    sandbox().prompts.answers = {Answer::Ok, Answer::Yes};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::ConversionFailed);
+    EXPECT_EQ(sandbox().prompts.texts().back(),
+              "Unable to convert Settings File\nCould not make a folder for the converted copy in " + readOnly +
+                  ": Permission denied");
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+    EXPECT_TRUE(QDir(readOnly).isEmpty());
+
+    // A file read whole is converted in its own folder: one the user may not write in is named with the reason.
+    const QByteArray whole = chatterSettings(202, "9");
+    const QString closed = sandbox().path("closed");
+    ASSERT_TRUE(QDir().mkpath(closed));
+    const QString wholePath = closed + "/whole.vrs";
+    ASSERT_TRUE(replaceFile(wholePath, whole));
+    QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner);
+    const auto reopen =
+        qScopeGuard([&] { QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    cConfigMgrLocalConfig wholeEntry(wholePath);
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Ok};
+    EXPECT_EQ(loadToIED(wholeEntry, recorder, agree), LoadOutcome::ConversionFailed);
+    EXPECT_EQ(sandbox().prompts.texts().back(), "Unable to convert Settings File\nCould not write the converted file " +
+                                                    wholePath + ": Permission denied");
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(contentsOf(wholePath), whole);
+    EXPECT_EQ(QDir(closed).entryList(QDir::Files | QDir::Hidden), QStringList{"whole.vrs"});
+
+    // Import and Save As into that folder name it with the same reason before anything is written.
+    sandbox().prompts.answers = {Answer::Cancel};
+    EXPECT_EQ(acceptImportName(closed, "Kept"), std::nullopt);
+    EXPECT_EQ(sandbox().prompts.texts().back(), "Unable to open Kept for writing\n" + closed + ": Permission denied");
+    EXPECT_EQ(QDir(closed).entryList(QDir::Files | QDir::Hidden), QStringList{"whole.vrs"});
+}
+
+// At the recorder's own version the file goes as its bytes: a value that does not read whole would reach the
+// recorder as it stands, so each is named first. A section this program does not know is sent unasked: the recorder
+// of that version knows it.
+TEST(Load, AFileSentAsItStandsAsksAboutEachValueThatDoesNotReadWhole)
+{
+    QByteArray bytes = chatterSettings(203, "480x");
+    bytes.replace("DET_CHATTER_TIME=", "DET_CHATTER_TIME=1O");
+    ASSERT_TRUE(bytes.contains("DET_CHATTER_TIME=1O"));
+    const QString path = sandbox().write("Configs/chatter.vrs", bytes);
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder = recorderAt203();
+
+    sandbox().prompts.answers = {Answer::No};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(recorder.hints, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join('|').toStdString();
+    const prompts::Message& asked = sandbox().prompts.messages[0];
+    EXPECT_EQ(asked.caption, "Send Configuration");
+    EXPECT_EQ(asked.buttons, prompts::Buttons::YesNo);
+    EXPECT_EQ(asked.defaultAnswer, Answer::No);
+    // Each with its value as the file holds it, which is what the recorder would get.
+    EXPECT_TRUE(asked.text.contains(QRegularExpression(R"("EI_CHATTER_TIME" of \[LIMITS\] on line \d+ \("480x"\)\n)")))
+        << asked.text.toStdString();
+    EXPECT_TRUE(
+        asked.text.contains(QRegularExpression(R"("DET_CHATTER_TIME" of \[LIMITS\] on line \d+ \("1O\d*"\)\n)")))
+        << asked.text.toStdString();
+    EXPECT_TRUE(asked.text.contains("as the file holds them")) << asked.text.toStdString();
+
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Yes};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Loaded);
+    EXPECT_EQ(recorder.puts, 1);
+    EXPECT_EQ(recorder.received, bytes);
+    EXPECT_EQ(contentsOf(path), bytes);
+
+    // The send of the editor's file when the manager is opened for it asks the same.
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::No};
+    EXPECT_FALSE(sendOnStart(path, recorder, [](const QString&) { return false; }));
+    EXPECT_EQ(recorder.puts, 1);
+    EXPECT_EQ(sandbox().prompts.messages.size(), 1U);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Send Configuration");
+    sandbox().prompts.answers = {Answer::Yes};
+    EXPECT_FALSE(sendOnStart(path, recorder, [](const QString&) { return false; }));
+    EXPECT_EQ(recorder.puts, 2);
+    EXPECT_EQ(contentsOf(path), bytes);
+
+    // Only a section that this program does not know: sent as it stands, unasked.
+    QByteArray newer = chatterSettings(203, "9");
+    newer.insert(newer.indexOf("[LIMITS]"), "[NEWER_THING]\r\nA=1\r\n\r\n");
+    const QString newerPath = sandbox().write("Configs/newer.vrs", newer);
+    cConfigMgrLocalConfig newerEntry(newerPath);
+    sandbox().prompts.messages.clear();
+    EXPECT_EQ(loadToIED(newerEntry, recorder, agree), LoadOutcome::Loaded);
+    EXPECT_EQ(recorder.puts, 3);
+    EXPECT_EQ(recorder.received, newer);
+    // The checks' own reads of the file say nothing: the user hears only how the load ended.
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList{"New settings in place and being used\n"});
+
+    // A value that does not read whole after such sections, where the read stopped, goes too: it is named, and No
+    // sends nothing.
+    QByteArray newerOdd = chatterSettings(203, "480x");
+    newerOdd.insert(newerOdd.indexOf("[LIMITS]"), "[NEWER_THING]\r\nA=1\r\n\r\n[NEWER_OTHER]\r\nB=2\r\n\r\n");
+    const QString newerOddPath = sandbox().write("Configs/newer odd.vrs", newerOdd);
+    cConfigMgrLocalConfig newerOddEntry(newerOddPath);
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::No};
+    EXPECT_EQ(loadToIED(newerOddEntry, recorder, agree), LoadOutcome::Cancelled);
+    EXPECT_EQ(recorder.puts, 3);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(sandbox().prompts.texts()[0].contains(
+        QRegularExpression(R"(^This value of the configuration is no value of its kind:\n"EI_CHATTER_TIME" of )"
+                           R"(\[LIMITS\] on line \d+ \("480x"\)\n)")))
+        << sandbox().prompts.texts()[0].toStdString();
+    EXPECT_EQ(contentsOf(newerOddPath), newerOdd);
 }
 
 TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
