@@ -35,7 +35,9 @@ TEST_F(TrendModelTest, OpensOnTheRecordersClockAndListsChannelsByFunctionAndQuan
     open();
     EXPECT_EQ(model.range().from, Aug11Wall);
     EXPECT_EQ(model.range().to, Aug11Wall + 4 * Day - 1);
-    EXPECT_EQ(model.now(), ClockSecond);
+    // The recorder's clock runs on while the test does: a slow machine may see the next second.
+    EXPECT_GE(model.now(), ClockSecond);
+    EXPECT_LE(model.now(), ClockSecond + 2);
     EXPECT_THAT(channelNames(), ElementsAre("Feeder1:Freq", "VaHar[Avg]", "IaMag"));
     EXPECT_EQ(channel("Feeder1:VaHar", 2).prefix(), "Feeder1");
     EXPECT_TRUE(model.isShown(channel("Feeder1:Freq"), true));

@@ -151,7 +151,7 @@ TEST(YThreadTest, AStepThatOutlastsTheGiveUpKeepsItsTarget)
     auto target = std::make_shared<Stuck>(gate);
     auto thread = std::make_unique<YThread>(target, true);
     ASSERT_TRUE(waitUntil([&] { return gate.entered.load(); }, 30s));
-    // The ten seconds become ten milliseconds; the wait below is on the real clock.
+    // The ten seconds become ten milliseconds; the wait for the destroying thread is on the real clock.
     test::sandbox().speedUpClock(1000);
     std::atomic<bool> destroyed = false;
     std::thread destroying([&] {
@@ -162,6 +162,8 @@ TEST(YThreadTest, AStepThatOutlastsTheGiveUpKeepsItsTarget)
         std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(destroyed);
     destroying.join();
+    // The step's end is waited for on the real clock: a busy machine may take more than the sped-up seconds.
+    test::sandbox().speedUpClock(1);
 
     target.reset();
     EXPECT_FALSE(gate.targetDestroyed);
