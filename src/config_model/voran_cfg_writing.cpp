@@ -5,7 +5,7 @@
 #include "error_handler/bridgedeck_mishap.h"
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
-#include "platform/core/read_in_part.h"
+#include "platform/core/partial_read.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
-#include "platform/core/read_in_part.h"
+#include "platform/core/partial_read.h"
 #include "platform/core/text.h"
 #include "relay_settings/file/group_tables.h"
 #include "relay_settings/file/relay_tables.h"

@@ -1,4 +1,4 @@
-#include "platform/core/read_in_part.h"
+#include "platform/core/partial_read.h"
 
 #include "platform/core/prompts.h"
 
