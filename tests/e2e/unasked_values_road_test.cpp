@@ -66,6 +66,16 @@ struct ConfigurationsOpen {
     Desktop desktop;
     QProcess& program = desktop.start(console);
     QString folder = configurationsFolder(desktop, recorder);
+
+    /// Puts `contents` in the folder as the file `name`, lists the folder anew and chooses that file; gives its path.
+    QString choose(const QString& name, const QByteArray& contents)
+    {
+        const QString path = folder + "/" + name + ".vrs";
+        EXPECT_TRUE(replaceFile(path, contents));
+        desktop.click({.name = "refresh"});
+        desktop.click({.type = "item", .text = name});
+        return path;
+    }
 };
 
 TEST(UnaskedValuesRoad, ALoadThatConvertsAFileReadInPartLeavesTheFileAsItWas)
@@ -76,12 +86,9 @@ TEST(UnaskedValuesRoad, ALoadThatConvertsAFileReadInPartLeavesTheFileAsItWas)
     // A newer firmware's file: a section that this program does not know, before the limits.
     QByteArray newer = limitedSettings(202);
     newer.insert(newer.indexOf("[LIMITS]"), "[NEWER_THING]\r\nA=1\r\n\r\n");
-    const QString path = folder + "/Newer firmware.vrs";
-    ASSERT_TRUE(replaceFile(path, newer));
     const QString recorderFile = recorder.localPath("/system/active.vcs");
     const QByteArray recorderBefore = contentsOf(recorderFile);
-    desktop.click({.name = "refresh"});
-    desktop.click({.type = "item", .text = "Newer firmware"});
+    const QString path = opened.choose("Newer firmware", newer);
     desktop.click({.name = "load"});
     answer(desktop, "The IED requires a Settings Version of 203;*", "OK");
     answer(desktop, "The section [NEWER_THING] is unrecognized.*", "OK");
@@ -122,12 +129,9 @@ TEST(UnaskedValuesRoad, ALoadThatConvertsAFileWithAValueThatDoesNotReadWholeAsks
     QByteArray comma = limitedSettings(202);
     ASSERT_TRUE(comma.contains("EI_CHATTER_TIME=9\r\n"));
     comma.replace("EI_CHATTER_TIME=9\r\n", "EI_CHATTER_TIME=9,5\r\n");
-    const QString path = folder + "/Comma.vrs";
-    ASSERT_TRUE(replaceFile(path, comma));
     const QString recorderFile = recorder.localPath("/system/active.vcs");
     const QByteArray recorderBefore = contentsOf(recorderFile);
-    desktop.click({.name = "refresh"});
-    desktop.click({.type = "item", .text = "Comma"});
+    const QString path = opened.choose("Comma", comma);
     desktop.click({.name = "load"});
     answer(desktop, "The IED requires a Settings Version of 203;*", "OK");
     answer(desktop, "The parameter \"EI_CHATTER_TIME\" of [LIMITS]*", "OK");
@@ -148,12 +152,9 @@ TEST(UnaskedValuesRoad, ALoadAtTheRecordersVersionNamesAValueThatDoesNotReadWhol
     QByteArray odd = limitedSettings(203);
     ASSERT_TRUE(odd.contains("EI_CHATTER_WINDOW=960\r\n"));
     odd.replace("EI_CHATTER_WINDOW=960\r\n", "EI_CHATTER_WINDOW=480x\r\n");
-    const QString path = folder + "/Odd.vrs";
-    ASSERT_TRUE(replaceFile(path, odd));
     const QString recorderFile = recorder.localPath("/system/active.vcs");
     const QByteArray recorderBefore = contentsOf(recorderFile);
-    desktop.click({.name = "refresh"});
-    desktop.click({.type = "item", .text = "Odd"});
+    const QString path = opened.choose("Odd", odd);
     desktop.click({.name = "load"});
     desktop.waitFor({.name = "qt_msgbox_label", .text = "This value of the configuration is no value of its kind*"});
     screenshot("unasked-value-as-it-stands");
@@ -241,10 +242,7 @@ TEST(UnaskedValuesRoad, AHeaderRightAfterTheKeysIsReadAndSavedAsTheFileHoldsIt)
     const qsizetype limits = tight.indexOf("[LIMITS]");
     ASSERT_GT(limits, 2);
     tight.remove(limits - 2, 2); // the empty line before the header
-    const QString path = folder + "/Tight.vrs";
-    ASSERT_TRUE(replaceFile(path, tight));
-    desktop.click({.name = "refresh"});
-    desktop.click({.type = "item", .text = "Tight"});
+    const QString path = opened.choose("Tight", tight);
     desktop.click({.name = "saveAs"});
     desktop.fill({.name = "fileNameEdit"}, folder + "/Tight copy");
     desktop.press("Return");
