@@ -32,6 +32,14 @@ QByteArray limitedSettings(int version)
     return bytes;
 }
 
+/// The same, with one of its lines in another form.
+QByteArray limitedSettings(int version, const QByteArray& line, const QByteArray& instead)
+{
+    QByteArray bytes = limitedSettings(version);
+    EXPECT_TRUE(bytes.contains(line + "\r\n")) << line.toStdString();
+    return bytes.replace(line + "\r\n", instead + "\r\n");
+}
+
 /// Opens the configuration manager and gives the recorder's configurations folder, which the first Get makes.
 QString configurationsFolder(Desktop& desktop, const SimRecorder& recorder)
 {
@@ -126,9 +134,7 @@ TEST(UnaskedValuesRoad, ALoadThatConvertsAFileWithAValueThatDoesNotReadWholeAsks
     ConfigurationsOpen opened;
     auto& [settings, recorder, desktop, program, folder] = opened;
 
-    QByteArray comma = limitedSettings(202);
-    ASSERT_TRUE(comma.contains("EI_CHATTER_TIME=9\r\n"));
-    comma.replace("EI_CHATTER_TIME=9\r\n", "EI_CHATTER_TIME=9,5\r\n");
+    const QByteArray comma = limitedSettings(202, "EI_CHATTER_TIME=9", "EI_CHATTER_TIME=9,5");
     const QString recorderFile = recorder.localPath("/system/active.vcs");
     const QByteArray recorderBefore = contentsOf(recorderFile);
     const QString path = opened.choose("Comma", comma);
@@ -149,9 +155,7 @@ TEST(UnaskedValuesRoad, ALoadAtTheRecordersVersionNamesAValueThatDoesNotReadWhol
     ConfigurationsOpen opened;
     auto& [settings, recorder, desktop, program, folder] = opened;
 
-    QByteArray odd = limitedSettings(203);
-    ASSERT_TRUE(odd.contains("EI_CHATTER_WINDOW=960\r\n"));
-    odd.replace("EI_CHATTER_WINDOW=960\r\n", "EI_CHATTER_WINDOW=480x\r\n");
+    const QByteArray odd = limitedSettings(203, "EI_CHATTER_WINDOW=960", "EI_CHATTER_WINDOW=480x");
     const QString recorderFile = recorder.localPath("/system/active.vcs");
     const QByteArray recorderBefore = contentsOf(recorderFile);
     const QString path = opened.choose("Odd", odd);
