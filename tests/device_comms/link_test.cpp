@@ -6,10 +6,15 @@
 #include "device_comms/services/ied_record.h"
 #include "device_comms/services/ied_time.h"
 #include "platform/net/dial_up.h"
+#include "platform/net/local_listener.h"
+#include "platform/net/tcp_connection.h"
 
 #include <QMainWindow>
 #include <QScopeGuard>
 #include <QStatusBar>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace zek::linkwell {
 namespace {
@@ -322,6 +327,53 @@ TEST(RequestSocket, ExchangesOneRequestDirectly)
     EXPECT_FALSE(socket.exchange("127.0.0.2", {"SYST", "GCST", {}}, ReplyKind::Status));
     EXPECT_FALSE(socket.exchange("127.0.0.9", {"SYST", "GCST", {}}, ReplyKind::Status));
     EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("The attempt to connect was forcefully rejected.\n"));
+}
+
+/// A Skiffer that still lists the link, and takes a connection to its port and resets it at once, as it does when the
+/// recorder has just gone.
+struct SkifferOfAGoneRecorder {
+    SkifferOfAGoneRecorder()
+    {
+        EXPECT_TRUE(commands.listen(sandbox().skifferPort));
+        EXPECT_TRUE(data.listen(0));
+        QObject::connect(&commands, &net::LocalListener::accepted, [this](int descriptor) {
+            auto& client = *clients.emplace_back(std::make_unique<net::TcpConnection>());
+            client.adopt(descriptor);
+            QObject::connect(&client, &net::TcpConnection::received, [this, &client](const QByteArray& line) {
+                if (line.startsWith("check;"))
+                    client.send(QString("OK;%1;127.0.0.2\n").arg(data.port()).toLatin1());
+            });
+        });
+        QObject::connect(&data, &net::LocalListener::accepted, [](int descriptor) {
+            const linger reset{1, 0};
+            ::setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(descriptor);
+        });
+    }
+
+    net::LocalListener commands;
+    net::LocalListener data;
+    std::vector<std::unique_ptr<net::TcpConnection>> clients;
+};
+
+TEST(Link, ARejoinThatSkifferEndsAtOnceIsALostLinkToldOnce)
+{
+    const SkifferOfAGoneRecorder skiffer;
+    // With nobody to ask, as in a script: one message, and no connect failure with the server's reply.
+    EXPECT_FALSE(cIEDtime(device).IsConnected());
+    const QStringList shown = sandbox().prompts.texts();
+    EXPECT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.value(0).startsWith("IED is connected but not communicating")) << shown.value(0).toStdString();
+
+    int unanswered = 0;
+    cCommBase::SetUnansweredHandler([&] { ++unanswered; });
+    const auto noHandler = qScopeGuard([] { cCommBase::SetUnansweredHandler({}); });
+    EXPECT_FALSE(cIEDtime(device).IsConnected());
+    // The program's question alone, and the link is given up until the next connect.
+    EXPECT_EQ(unanswered, 1);
+    EXPECT_EQ(sandbox().prompts.texts().size(), 1);
+    EXPECT_FALSE(cIEDtime(device).IsConnected());
+    EXPECT_EQ(unanswered, 1);
 }
 
 } // namespace
