@@ -53,6 +53,30 @@ private:
     int m_descriptor;
 };
 
+/// A listening socket of loopback that takes nothing by itself: the test accepts from it when it will.
+class RawListener {
+public:
+    RawListener() : m_descriptor(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address = socketAddress(INADDR_LOOPBACK, 0);
+        socklen_t size = sizeof address;
+        if (::bind(m_descriptor, reinterpret_cast<sockaddr*>(&address), size) == 0 && ::listen(m_descriptor, 8) == 0 &&
+            ::getsockname(m_descriptor, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    RawListener(const RawListener&) = delete;
+    RawListener& operator=(const RawListener&) = delete;
+    ~RawListener() { ::close(m_descriptor); }
+
+    int descriptor() const { return m_descriptor; }
+    /// 0 when it could not listen.
+    quint16 port() const { return m_port; }
+
+private:
+    int m_descriptor;
+    quint16 m_port = 0;
+};
+
 TEST(TcpConnection, APeerThatStopsSendingStillGetsAllThatWasSentToIt)
 {
     LocalListener listener;
@@ -192,14 +216,10 @@ TEST(TcpConnection, TakesOnlyAPeerThatTheLookUpNamesAsHeldByThisUser)
 
 TEST(TcpConnection, TrustsAListenersConnectionOnlyOnceAProcessOfThisUserHasAcceptedIt)
 {
-    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const auto closeListener = qScopeGuard([&] { ::close(listening); });
-    sockaddr_in address = socketAddress(INADDR_LOOPBACK, 0);
-    socklen_t size = sizeof address;
-    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(::listen(listening, 8), 0);
-    ASSERT_EQ(::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    const quint16 port = ntohs(address.sin_port);
+    const RawListener listener;
+    const int listening = listener.descriptor();
+    const quint16 port = listener.port();
+    ASSERT_NE(port, 0);
 
     // Nobody has taken it, though the kernel has completed it and may name the listener's user for it.
     TcpConnection waiting;
@@ -235,13 +255,9 @@ TEST(TcpConnection, TrustsAListenersConnectionOnlyOnceAProcessOfThisUserHasAccep
 
 TEST(TcpConnection, AConnectionThatTheListenerEndsAtOnceIsToldAsEndedNotAsAnotherUsers)
 {
-    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const auto closeListener = qScopeGuard([&] { ::close(listening); });
-    sockaddr_in address = socketAddress(INADDR_LOOPBACK, 0);
-    socklen_t size = sizeof address;
-    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(::listen(listening, 8), 0);
-    ASSERT_EQ(::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const RawListener listener;
+    const int listening = listener.descriptor();
+    ASSERT_NE(listener.port(), 0);
     // As a server whose link has failed: it takes the connection and resets it.
     QTimer acceptor;
     QObject::connect(&acceptor, &QTimer::timeout, [&] {
@@ -253,7 +269,7 @@ TEST(TcpConnection, AConnectionThatTheListenerEndsAtOnceIsToldAsEndedNotAsAnothe
     });
     acceptor.start(20ms);
     TcpConnection ended;
-    EXPECT_FALSE(ended.openOwnAndWait(ntohs(address.sin_port), 10s));
+    EXPECT_FALSE(ended.openOwnAndWait(listener.port(), 10s));
     EXPECT_EQ(ended.error(), std::errc::connection_reset) << ended.error().message();
 }
 
