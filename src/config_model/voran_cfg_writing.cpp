@@ -4,8 +4,8 @@
 #include "config_model/filer/filer_lines.h"
 #include "error_handler/bridgedeck_mishap.h"
 #include "platform/core/files.h"
-#include "platform/core/prompts.h"
 #include "platform/core/partial_read.h"
+#include "platform/core/prompts.h"
 
 #include <QDateTime>
 #include <QFileInfo>

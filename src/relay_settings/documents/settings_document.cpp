@@ -1,8 +1,8 @@
 #include "relay_settings/documents/settings_document.h"
 
 #include "platform/core/files.h"
-#include "platform/core/prompts.h"
 #include "platform/core/partial_read.h"
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "relay_settings/file/group_tables.h"
 #include "relay_settings/file/relay_tables.h"
