@@ -45,6 +45,13 @@ void openConfigurations(Desktop& desktop, const QString& address)
     desktop.doubleClick({.type = "item", .text = "Configuration"});
 }
 
+void openUtilities(Desktop& desktop, const QString& address, const QString& model, const QString& name)
+{
+    addRecorder(desktop, address, model, name);
+    connectRecorder(desktop);
+    desktop.doubleClick({.type = "item", .text = "Utilities"});
+}
+
 void expandInViewer(Desktop& desktop, const QStringList& nodes)
 {
     for (const QString& node : nodes) {

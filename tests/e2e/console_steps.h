@@ -30,6 +30,9 @@ void addRecorder(Desktop& desktop, const QString& address, const QString& model 
 void connectRecorder(Desktop& desktop);
 /// Adds and connects the recorder at that address, then opens the console's configuration manager on it.
 void openConfigurations(Desktop& desktop, const QString& address);
+/// Adds and connects the recorder at that address, then opens the console's utility manager on it.
+void openUtilities(Desktop& desktop, const QString& address, const QString& model = "VORAN R3 - 36 Channels",
+                   const QString& name = "North Yard");
 
 /// Exits the console from its main menu, saying Yes to closing the viewer too, and waits until no window is left.
 void exitWithViewer(Desktop& desktop, QProcess& program);

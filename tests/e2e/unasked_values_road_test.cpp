@@ -50,10 +50,12 @@ QString configurationsFolder(Desktop& desktop, const SimRecorder& recorder)
     return QFileInfo(filesInHome("*.vrs").front()).path();
 }
 
-/// Answers the message box that says `text` with the button `answer`.
-void answer(Desktop& desktop, const QString& text, const QString& answer)
+/// Answers the message box that says `text` with the button `answer`, after a screenshot of it when `shot` is named.
+void answer(Desktop& desktop, const QString& text, const QString& answer, const QString& shot = {})
 {
     desktop.waitFor({.name = "qt_msgbox_label", .text = text});
+    if (!shot.isEmpty())
+        screenshot(shot);
     desktop.click({.text = answer});
     desktop.waitUntilGone({.name = "qt_msgbox_label", .text = text});
 }
@@ -74,6 +76,9 @@ struct ConfigurationsOpen {
     Desktop desktop;
     QProcess& program = desktop.start(console);
     QString folder = configurationsFolder(desktop, recorder);
+    /// The recorder's own settings file, and what it held once the manager was open.
+    QString recorderFile = recorder.localPath("/system/active.vcs");
+    QByteArray recorderBefore = contentsOf(recorderFile);
 
     /// Puts `contents` in the folder as the file `name`, lists the folder anew and chooses that file; gives its path.
     QString choose(const QString& name, const QByteArray& contents)
@@ -89,23 +94,17 @@ struct ConfigurationsOpen {
 TEST(UnaskedValuesRoad, ALoadThatConvertsAFileReadInPartLeavesTheFileAsItWas)
 {
     ConfigurationsOpen opened;
-    auto& [settings, recorder, desktop, program, folder] = opened;
+    auto& [settings, recorder, desktop, program, folder, recorderFile, recorderBefore] = opened;
 
     // A newer firmware's file: a section that this program does not know, before the limits.
     QByteArray newer = limitedSettings(202);
     newer.insert(newer.indexOf("[LIMITS]"), "[NEWER_THING]\r\nA=1\r\n\r\n");
-    const QString recorderFile = recorder.localPath("/system/active.vcs");
-    const QByteArray recorderBefore = contentsOf(recorderFile);
     const QString path = opened.choose("Newer firmware", newer);
     desktop.click({.name = "load"});
     answer(desktop, "The IED requires a Settings Version of 203;*", "OK");
     answer(desktop, "The section [NEWER_THING] is unrecognized.*", "OK");
-    desktop.waitFor({.name = "qt_msgbox_label", .text = "This configuration was read only in part*"});
-    screenshot("unasked-read-in-part-send");
-    answer(desktop, "This configuration was read only in part*", "Yes");
-    desktop.waitFor({.name = "qt_msgbox_label", .text = "Existing Continuous Disturbance Recording*"});
-    screenshot("unasked-cdr-warning");
-    answer(desktop, "Existing Continuous Disturbance Recording*", "Cancel");
+    answer(desktop, "This configuration was read only in part*", "Yes", "unasked-read-in-part-send");
+    answer(desktop, "Existing Continuous Disturbance Recording*", "Cancel", "unasked-cdr-warning");
     EXPECT_EQ(contentsOf(path), newer);
     EXPECT_EQ(contentsOf(recorderFile), recorderBefore);
 
@@ -132,18 +131,14 @@ TEST(UnaskedValuesRoad, ALoadThatConvertsAFileReadInPartLeavesTheFileAsItWas)
 TEST(UnaskedValuesRoad, ALoadThatConvertsAFileWithAValueThatDoesNotReadWholeAsksAndLeavesTheFileAsItWas)
 {
     ConfigurationsOpen opened;
-    auto& [settings, recorder, desktop, program, folder] = opened;
+    auto& [settings, recorder, desktop, program, folder, recorderFile, recorderBefore] = opened;
 
     const QByteArray comma = limitedSettings(202, "EI_CHATTER_TIME=9", "EI_CHATTER_TIME=9,5");
-    const QString recorderFile = recorder.localPath("/system/active.vcs");
-    const QByteArray recorderBefore = contentsOf(recorderFile);
     const QString path = opened.choose("Comma", comma);
     desktop.click({.name = "load"});
     answer(desktop, "The IED requires a Settings Version of 203;*", "OK");
     answer(desktop, "The parameter \"EI_CHATTER_TIME\" of [LIMITS]*", "OK");
-    desktop.waitFor({.name = "qt_msgbox_label", .text = "This configuration was read only in part*"});
-    screenshot("unasked-unread-value-send");
-    answer(desktop, "This configuration was read only in part*", "No");
+    answer(desktop, "This configuration was read only in part*", "No", "unasked-unread-value-send");
     EXPECT_EQ(contentsOf(path), comma);
     EXPECT_EQ(contentsOf(recorderFile), recorderBefore);
 
@@ -153,16 +148,12 @@ TEST(UnaskedValuesRoad, ALoadThatConvertsAFileWithAValueThatDoesNotReadWholeAsks
 TEST(UnaskedValuesRoad, ALoadAtTheRecordersVersionNamesAValueThatDoesNotReadWholeBeforeItGoesAsItStands)
 {
     ConfigurationsOpen opened;
-    auto& [settings, recorder, desktop, program, folder] = opened;
+    auto& [settings, recorder, desktop, program, folder, recorderFile, recorderBefore] = opened;
 
     const QByteArray odd = limitedSettings(203, "EI_CHATTER_WINDOW=960", "EI_CHATTER_WINDOW=480x");
-    const QString recorderFile = recorder.localPath("/system/active.vcs");
-    const QByteArray recorderBefore = contentsOf(recorderFile);
     const QString path = opened.choose("Odd", odd);
     desktop.click({.name = "load"});
-    desktop.waitFor({.name = "qt_msgbox_label", .text = "This value of the configuration is no value of its kind*"});
-    screenshot("unasked-value-as-it-stands");
-    answer(desktop, "This value of the configuration is no value of its kind*", "No");
+    answer(desktop, "This value of the configuration is no value of its kind*", "No", "unasked-value-as-it-stands");
     EXPECT_EQ(contentsOf(path), odd);
     EXPECT_EQ(contentsOf(recorderFile), recorderBefore);
 
@@ -212,9 +203,7 @@ TEST(UnaskedValuesRoad, SavingInAFileAfterTheEditorsSendFailedAsksAboutWhatWasRe
     answer(desktop, "FTP Protocol Error*", "OK");
     desktop.waitFor({.name = "retrySend"});
     desktop.click({.name = "saveInFile"});
-    desktop.waitFor({.name = "qt_msgbox_label", .text = "*Save it in a file all the same?"});
-    screenshot("unasked-failed-send-save-question");
-    answer(desktop, "*Save it in a file all the same?", "No");
+    answer(desktop, "*Save it in a file all the same?", "No", "unasked-failed-send-save-question");
     // Back at the failed send's choices, with nothing written.
     desktop.waitFor({.name = "retrySend"});
     screenshot("unasked-failed-send-choices-again");
@@ -240,7 +229,7 @@ TEST(UnaskedValuesRoad, SavingInAFileAfterTheEditorsSendFailedAsksAboutWhatWasRe
 TEST(UnaskedValuesRoad, AHeaderRightAfterTheKeysIsReadAndSavedAsTheFileHoldsIt)
 {
     ConfigurationsOpen opened;
-    auto& [settings, recorder, desktop, program, folder] = opened;
+    auto& [settings, recorder, desktop, program, folder, recorderFile, recorderBefore] = opened;
 
     QByteArray tight = limitedSettings(203);
     const qsizetype limits = tight.indexOf("[LIMITS]");
@@ -277,9 +266,7 @@ TEST(UnaskedValuesRoad, TheDisplayModeAfterASaveInDoubtKeepsTheZoneThatTheRecord
     SimRecorder recorder;
     Desktop desktop;
     QProcess& program = desktop.start(console);
-    addRecorder(desktop, recorder.address());
-    connectRecorder(desktop);
-    desktop.doubleClick({.type = "item", .text = "Utilities"});
+    openUtilities(desktop, recorder.address());
     desktop.click({.type = "tab", .text = "Time"});
     desktop.waitFor({.name = "syncState"});
     const QString before = desktop.waitFor({.name = "utcOffset"}).text;

@@ -22,10 +22,7 @@ TEST(UtilitiesRoad, TheStationNameIsChangedAndThePagesShowTheRecordersSettings)
     Desktop desktop;
     QProcess& program = desktop.start(console);
 
-    addRecorder(desktop, recorder.address());
-    connectRecorder(desktop);
-
-    desktop.doubleClick({.type = "item", .text = "Utilities"});
+    openUtilities(desktop, recorder.address());
     desktop.waitFor({.type = "tab", .text = "Unit Identification"});
     desktop.waitFor({.name = "stationName", .text = "Northfield"});
     desktop.waitFor({.name = "safeShutdown"});
@@ -119,9 +116,7 @@ std::vector<std::string> answerBoxes(Desktop& desktop, const QString& answer,
 void startStalledSave(Desktop& desktop, SimRecorder& recorder, const StalledSave& save,
                       const QString& name = "North Yard")
 {
-    addRecorder(desktop, recorder.address(), "VORAN R3 - 36 Channels", name);
-    connectRecorder(desktop);
-    desktop.doubleClick({.type = "item", .text = "Utilities"});
+    openUtilities(desktop, recorder.address(), "VORAN R3 - 36 Channels", name);
     desktop.click({.type = "tab", .text = save.tab});
     save.change(desktop);
     save.stop(recorder);
@@ -231,9 +226,7 @@ TEST(UtilitiesRoad, AnExitOnALiveLinkAsksThePagesOwnSaveQuestionFirst)
         SimRecorder recorder;
         Desktop desktop;
         QProcess& program = desktop.start(console);
-        addRecorder(desktop, recorder.address(), "VORAN R3 - 36 Channels", name);
-        connectRecorder(desktop);
-        desktop.doubleClick({.type = "item", .text = "Utilities"});
+        openUtilities(desktop, recorder.address(), "VORAN R3 - 36 Channels", name);
         desktop.waitFor({.name = "stationName", .text = "Northfield"});
         desktop.fill({.name = "stationName"}, "Northfield East");
         if (exitBy == ExitBy::WindowClose) {

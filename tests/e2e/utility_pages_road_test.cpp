@@ -27,9 +27,7 @@ TEST(UtilityPagesRoad, RecordingCalibrationNotifyAndPasswordsAreWorkedFromTheCon
     Desktop desktop;
     QProcess& program = desktop.start("Bridgedeck");
 
-    addRecorder(desktop, recorder.address());
-    connectRecorder(desktop);
-    desktop.doubleClick({.type = "item", .text = "Utilities"});
+    openUtilities(desktop, recorder.address());
     desktop.waitFor({.type = "tab", .text = "Unit Identification"});
 
     // Recording: seconds in, samples out.

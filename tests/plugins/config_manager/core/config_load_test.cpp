@@ -141,6 +141,28 @@ TEST(Load, GuardsContinuousRecording)
     EXPECT_EQ(recorder.puts, 1);
 }
 
+/// A recorder at settings version 203 and the 36-channel generation, with continuous recording off.
+FakeRecorder recorderAt203()
+{
+    FakeRecorder recorder;
+    recorder.version = 203;
+    recorder.recorderGeneration = 4;
+    recorder.communicationVersion = 204;
+    return recorder;
+}
+
+/// A configuration of the recorder's family at `version` whose input chatter count holds `value`.
+QByteArray chatterSettings(int version, const QByteArray& value)
+{
+    test::ConfigurationBuilder builder({.version = version, .generation = 4});
+    builder.threePhase("V");
+    builder.configuration().limits.inputChatterCount = 9;
+    QByteArray bytes = builder.bytes();
+    bytes.replace(0, 4, "NoCh");
+    bytes.replace("EI_CHATTER_TIME=9\r\n", "EI_CHATTER_TIME=" + value + "\r\n");
+    return bytes;
+}
+
 // The only whole copy of a newer firmware's settings is the user's file: a send that converts what was read of it
 // sends a copy, and the file stays byte for byte whatever is answered.
 TEST(Load, AFileReadInPartIsConvertedForASendIntoACopyAndStaysAsItWas)
@@ -156,10 +178,7 @@ TEST(Load, AFileReadInPartIsConvertedForASendIntoACopyAndStaysAsItWas)
     bytes.insert(limits, "[NEWER_THING]\r\nA=1\r\n\r\n");
     const QString path = sandbox().write("Configs/newer.vrs", bytes);
     cConfigMgrLocalConfig entry(path);
-    FakeRecorder recorder;
-    recorder.version = 203;
-    recorder.recorderGeneration = 4;
-    recorder.communicationVersion = 204;
+    FakeRecorder recorder = recorderAt203();
     recorder.cdrState = linkwell::sCdrInfo::Active;
 
     // Yes to the conversion and to sending defaults, then Cancel at the warning on continuous recording.
@@ -199,19 +218,11 @@ TEST(Load, AFileReadInPartIsConvertedForASendIntoACopyAndStaysAsItWas)
 // send that converts it asks first and leaves the file as it was.
 TEST(Load, AFileWithAValueThatDoesNotReadWholeIsAskedAboutAndStaysAsItWas)
 {
-    test::ConfigurationBuilder builder({.version = 202, .generation = 4});
-    builder.threePhase("V");
-    builder.configuration().limits.inputChatterCount = 9;
-    QByteArray bytes = builder.bytes();
-    bytes.replace(0, 4, "NoCh");
-    ASSERT_TRUE(bytes.contains("EI_CHATTER_TIME=9\r\n"));
-    bytes.replace("EI_CHATTER_TIME=9\r\n", "EI_CHATTER_TIME=9,5\r\n");
+    const QByteArray bytes = chatterSettings(202, "9,5");
+    ASSERT_TRUE(bytes.contains("EI_CHATTER_TIME=9,5\r\n"));
     const QString path = sandbox().write("Configs/comma.vrs", bytes);
     cConfigMgrLocalConfig entry(path);
-    FakeRecorder recorder;
-    recorder.version = 203;
-    recorder.recorderGeneration = 4;
-    recorder.communicationVersion = 204;
+    FakeRecorder recorder = recorderAt203();
 
     sandbox().prompts.answers = {Answer::Ok, Answer::No};
     EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
@@ -229,28 +240,6 @@ TEST(Load, AFileWithAValueThatDoesNotReadWholeIsAskedAboutAndStaysAsItWas)
     EXPECT_EQ(recorder.puts, 1);
     EXPECT_EQ(contentsOf(path), bytes);
     EXPECT_EQ(Profile::fromBytes(recorder.received).integer("ID", "SETTINGS_VERS"), 203);
-}
-
-/// A recorder at settings version 203 and the 36-channel generation, with continuous recording off.
-FakeRecorder recorderAt203()
-{
-    FakeRecorder recorder;
-    recorder.version = 203;
-    recorder.recorderGeneration = 4;
-    recorder.communicationVersion = 204;
-    return recorder;
-}
-
-/// A configuration of the recorder's family at `version` whose input chatter count holds `value`.
-QByteArray chatterSettings(int version, const QByteArray& value)
-{
-    test::ConfigurationBuilder builder({.version = version, .generation = 4});
-    builder.threePhase("V");
-    builder.configuration().limits.inputChatterCount = 9;
-    QByteArray bytes = builder.bytes();
-    bytes.replace(0, 4, "NoCh");
-    bytes.replace("EI_CHATTER_TIME=9\r\n", "EI_CHATTER_TIME=" + value + "\r\n");
-    return bytes;
 }
 
 // The private copy of a conversion that cannot be written ends the load with the system's text and, on its next
