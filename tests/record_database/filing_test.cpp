@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
 #include "record_database/engine/loaded_record.h"
+#include "record_database/utilities.h"
 #include "support/full_disk.h"
 #include "support/sandbox.h"
 
@@ -744,7 +745,7 @@ TEST_F(Filing, ABatchsWaitsForLocksShareOneAllowance)
     EXPECT_TRUE(tally->gaveUp);
 }
 
-/// The event list of the row that names each store file, against the events of the bytes under that name.
+/// The event list and time of the row that names each store file, against those of the bytes under that name.
 void expectRowsDescribeTheirFiles(const QString& database, const std::string& what)
 {
     Sql sql(database);
@@ -752,8 +753,8 @@ void expectRowsDescribeTheirFiles(const QString& database, const std::string& wh
         QString error;
         const auto loaded = loadRecord(path, error);
         ASSERT_TRUE(loaded) << what << ": " << qPrintable(error);
-        EXPECT_EQ(sql.value("SELECT EvntList FROM tblRecord WHERE RcdName = ?", {QFileInfo(path).fileName()}),
-                  eventListText(*loaded))
+        EXPECT_EQ(sql.rows("SELECT EvntList, TrigTxt FROM tblRecord WHERE RcdName = ?", {QFileInfo(path).fileName()}),
+                  (QList<QVariantList>{{eventListText(*loaded), TimeText(TimeStamp::of(loaded->trigger))}}))
             << what << ": " << qPrintable(path);
     }
 }
@@ -815,6 +816,102 @@ TEST_F(Filing, AFailedStepLosesNothing)
     EXPECT_TRUE(QFileInfo::exists(source));
     EXPECT_EQ(contentsOf(storePath("a.kqr")), newContents);
     EXPECT_THAT(Sql(database).value("SELECT EvntList FROM tblRecord").toString().toStdString(), StartsWith("4 events"));
+}
+
+/// How another program writes to a record's file while it is filed.
+enum class Change { RenamedOver, RewrittenInPlace, Removed };
+
+/// Puts the record `other` at `path` as another program would: saved beside it and moved over it, written over it in
+/// place (truncated, then written), or deletes the file.
+void change(const QString& path, Change how, const zek::test::RecordBuilder& other)
+{
+    switch (how) {
+    case Change::RenamedOver:
+        ASSERT_TRUE(moveFile(other.save(path + ".saving"), path, Overwrite::Yes));
+        break;
+    case Change::RewrittenInPlace: {
+        const QByteArray bytes = contentsOf(other.save(path + ".saving"));
+        QFile::remove(path + ".saving");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        break;
+    }
+    case Change::Removed:
+        ASSERT_TRUE(QFile::remove(path));
+        break;
+    }
+}
+
+/// Runs an action while the user is asked whether to delete the source.
+struct QuestionsWhile : test::ScriptedQuestions {
+    std::function<void()> during;
+    Answer askDeleteOriginal(const QString& caption, const QString& text) override
+    {
+        if (during)
+            during();
+        return ScriptedQuestions::askDeleteOriginal(caption, text);
+    }
+};
+
+/// Another program writes to the source between its check and its copy, between the copy and the commit, after the
+/// commit and while the user is asked about the delete. What is filed is the record that was checked, the rows
+/// describe the file that they name, and the other program's file stays where it put it, and is told.
+TEST_F(Filing, ASourceThatAnotherProgramWritesMeanwhileIsNeverLostNorFiledTorn)
+{
+    struct Moment {
+        const char* name;
+        std::optional<FilingStep> step; ///< none: while asked
+        bool copied;                    ///< the copy is made before it
+    };
+    const Moment moments[] = {{"before the copy", FilingStep::CopyIntoStore, false},
+                              {"before the commit", FilingStep::Commit, true},
+                              {"before the delete", FilingStep::DeleteSource, true},
+                              {"while asked", std::nullopt, true}};
+    const std::pair<Change, const char*> changes[] = {
+        {Change::RenamedOver, "renamed over"}, {Change::RewrittenInPlace, "rewritten"}, {Change::Removed, "removed"}};
+    const auto other = test::smallRecord(zek::test::SampleRecordSecond + 7);
+    for (const Moment& moment : moments) {
+        for (const auto& [how, howName] : changes) {
+            const std::string what = std::string(howName) + " " + moment.name;
+            const QString into = test::newDatabase(QString("changed/%1 %2/QR.mdb").arg(howName, moment.name));
+            const QString source =
+                test::smallRecord().save(test::at(QString("in/%1 %2/fault.kqr").arg(howName, moment.name)));
+            QuestionsWhile asking;
+            cDBBase2 filing(&asking);
+            const auto changeIt = [&, how = how] { change(source, how, other); };
+            if (moment.step)
+                filing.setFaultInjection([&](FilingStep at) {
+                    if (at == moment.step)
+                        changeIt();
+                    return false;
+                });
+            else
+                asking.during = changeIt;
+            asking.answers = {Answer::Yes};
+
+            const short result =
+                filing.AddRecord(into, source, nullptr, moment.step ? DeleteSource : AskBeforeDeleting);
+            const QString error = filing.GetLastError();
+            filing.CloseDatabase();
+            expectRowsDescribeTheirFiles(into, what);
+            EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << what;
+            if (how == Change::Removed) {
+                EXPECT_EQ(result, Success) << what << ": " << qPrintable(error);
+                continue;
+            }
+            EXPECT_EQ(contentsOf(source), contentsOf(other.save(test::at("other.kqr")))) << what;
+            EXPECT_EQ(result, Failure) << what;
+            const bool filed = moment.copied || how == Change::RenamedOver;
+            EXPECT_EQ(test::storedFiles(into).size(), filed ? 1 : 0) << what;
+            const QString told = filed ? "The record '" + source +
+                                             "' has been filed, but the file changed while it "
+                                             "was being filed"
+                                       : "The file '" + source + "' changed while it was being filed";
+            EXPECT_THAT(error.toStdString(), StartsWith(told.toStdString())) << what;
+            EXPECT_THAT(error.toStdString(), testing::EndsWith(filed ? "It was not deleted." : "where it is.")) << what;
+        }
+    }
 }
 
 /// The process ends at each step of filing a new record, and of replacing one under another name: every row's file

@@ -134,12 +134,33 @@ Status linkFile(const QString& from, const QString& to)
     return ::link(QFile::encodeName(from), QFile::encodeName(to)) == 0 ? Status{} : systemFailure(errno);
 }
 
+namespace {
+
+constexpr std::int64_t nanoseconds = 1'000'000'000;
+
+FileStamp stampOf(const struct stat& info)
+{
+    return {info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec * nanoseconds + info.st_ctim.tv_nsec};
+}
+
+} // namespace
+
 FileStamp fileStamp(const QString& path)
 {
     struct stat info;
     if (::stat(QFile::encodeName(path), &info) != 0)
         return {};
-    return {info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec * 1'000'000'000 + info.st_ctim.tv_nsec};
+    return stampOf(info);
+}
+
+FileStamp fileStampOfOpen(int descriptor, std::int64_t* modifiedNs)
+{
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0)
+        return {};
+    if (modifiedNs)
+        *modifiedNs = info.st_mtim.tv_sec * nanoseconds + info.st_mtim.tv_nsec;
+    return stampOf(info);
 }
 
 bool isSameFile(const QString& a, const QString& b)

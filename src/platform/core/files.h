@@ -42,6 +42,9 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp fileStamp(const QString& path);
+/// The stamp of the file that an open descriptor reads, whatever its name holds by now; `modifiedNs` gets the time of
+/// the last write to its bytes, which unlike the stamp stays when the file loses or gains a name.
+FileStamp fileStampOfOpen(int descriptor, std::int64_t* modifiedNs = nullptr);
 
 /// `extension` has its dot; any letter case matches.
 bool hasExtension(const QString& path, const QString& extension);

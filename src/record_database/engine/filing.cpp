@@ -4,6 +4,7 @@
 #include "platform/core/locks.h"
 #include "platform/core/text.h"
 #include "record_database/engine/db_engine.h"
+#include "record_database/engine/record_source.h"
 #include "record_database/engine/schema.h"
 #include "record_database/engine/shared_store.h"
 #include "record_database/utilities.h"
@@ -27,6 +28,12 @@ struct FileStepFailure {
 
 constexpr const char* addingCaption = "Adding Records...";
 constexpr const char* deletingCaption = "Confirm Deleting Original records...";
+constexpr const char* changedBeforeFilingText =
+    "The file '%s' changed while it was being filed: another program wrote to it. It was not filed, and it stays "
+    "where it is.";
+constexpr const char* changedBeforeDeletingText =
+    "The record '%s' has been filed, but the file changed while it was being filed: another program wrote to it or "
+    "put another file in its place. It was not deleted.";
 /// How many times a filing takes the next free name after another program took the one it chose.
 constexpr int mostNameRaces = 100;
 
@@ -89,13 +96,14 @@ const QStringList temporaryPatterns = {".ledra-*.part", ".ledra-*.previous", ".l
 
 /// What a note says of the file that it names: its name, and its size and time of change, by which a later file of
 /// that name is told from it.
+QByteArray noteOf(const QString& name, const QFileInfo& file)
+{
+    return QString("%1\n%2\n%3\n").arg(name).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch()).toUtf8();
+}
+
 QByteArray noteOf(const QFileInfo& file)
 {
-    return QString("%1\n%2\n%3\n")
-        .arg(file.fileName())
-        .arg(file.size())
-        .arg(file.lastModified().toMSecsSinceEpoch())
-        .toUtf8();
+    return noteOf(file.fileName(), file);
 }
 
 /// Gives a replaced file that may still be named a second name, by which a later filing finds it again, or on a
@@ -146,27 +154,67 @@ StoreTemporary makeTemporary(const QString& folder, const char* extension)
     return {};
 }
 
-/// Copies a file under a temporary name in the target folder; null when it cannot.
-StoreTemporary copyBeside(const QString& source, const QString& folder, const char* extension = ".part")
+/// Copies a file of the store under a temporary name in the target folder; null when it cannot.
+StoreTemporary copyBeside(const QString& source, const QString& folder, const char* extension)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return {};
+    RecordSource input(source);
     StoreTemporary copy = makeTemporary(folder, extension);
-    if (!copy)
+    QString reason;
+    if (!copy || input.copyTo(*copy.file, reason) != RecordSource::Copy::Done || !copy->flush())
         return {};
-    constexpr qint64 block = 1 << 20;
-    while (!input.atEnd()) {
-        const QByteArray bytes = input.read(block);
-        if (bytes.isEmpty() && input.error() != QFile::NoError)
-            return {};
-        if (copy->write(bytes) != bytes.size())
-            return {};
-    }
-    if (!copy->flush())
-        return {};
-    copy->setPermissions(input.permissions() | QFile::ReadOwner | QFile::WriteOwner);
+    copy->setPermissions(QFile::permissions(source) | QFile::ReadOwner | QFile::WriteOwner);
     return copy;
+}
+
+/// The record's copy in the store folder, made from the one opening of its source: null, with `error` set, when the
+/// source cannot be read, the copy cannot be written, or the copy is not the record that was checked (`expected`).
+StoreTemporary copyRecord(RecordSource& source, const QString& folder, const LoadedRecord& expected, QString& error)
+{
+    const auto copyError = [&] {
+        return format("unable to copy the file '%s' to '%s'.  Make sure you the disk is not full and you have the "
+                      "write permission.",
+                      source.path(), folder);
+    };
+    StoreTemporary copy = makeTemporary(folder, ".part");
+    if (!copy) {
+        error = copyError();
+        return {};
+    }
+    QString reason;
+    switch (source.copyTo(*copy.file, reason)) {
+    case RecordSource::Copy::Done:
+        break;
+    case RecordSource::Copy::ReadFailed:
+        error = format("unable to read the file '%s': %s", source.path(), reason);
+        return {};
+    case RecordSource::Copy::WriteFailed:
+        error = copyError();
+        return {};
+    case RecordSource::Copy::Changed:
+        error = format(changedBeforeFilingText, source.path());
+        return {};
+    }
+    if (!copy->flush()) {
+        error = copyError();
+        return {};
+    }
+    copy->setPermissions(QFile::permissions(source.path()) | QFile::ReadOwner | QFile::WriteOwner);
+    // What is filed is the record that was checked: the copy's own bytes are read again.
+    QString unused;
+    if (const auto filed = loadRecord(copy->fileName(), unused); !filed || !describeSameRecord(*filed, expected)) {
+        error = format(changedBeforeFilingText, source.path());
+        return {};
+    }
+    return copy;
+}
+
+/// Writes, in a note that this filing holds, the name that the copy `file` is about to take without a second name.
+bool notePlacement(StoreTemporary& note, const QString& folder, const QString& name, const QString& file)
+{
+    if (!note)
+        note = makeTemporary(folder, ".note");
+    const QByteArray text = note ? noteOf(name, QFileInfo(file)) : QByteArray();
+    return note && note->resize(0) && note->seek(0) && note->write(text) == text.size() && note->flush();
 }
 
 /// The store file, in `folder`, of a row of `database` that describes the record `previous` while the bytes under the
@@ -215,6 +263,10 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     if (length == 0)
         return fail(format("Unabled to find the file %s", record));
 
+    // The file is opened once: what is copied is what was opened, and what goes at the end is that file alone.
+    RecordSource source(record);
+    if (!source.openError().isEmpty())
+        return fail(format("unable to read the file '%s': %s", record, source.openError()));
     QString error;
     const auto loaded = loadRecord(record, error);
     if (!loaded)
@@ -266,6 +318,9 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     // The previous file is replaced in place only when no other row, of this database or another of the folder,
     // names it: files that two databases came to share before each got a copy of its own, or that another program
     // made, stay as they are.
+    // What a killed filing left in the store goes before a name is chosen, so that a record filed again after such a
+    // kill takes back its own name.
+    sweepLeftovers(folder);
     const QString previousPath = lookUp > 0 ? joinPath(folder, storeComponent(found.fileName)) : QString();
     QString fileName = storeComponent(QFileInfo(record).fileName());
     bool copying = true;
@@ -286,15 +341,18 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
 
     StoreTemporary copy;
     if (copying) {
+        QString copyFailure = copyError();
         if (!failsAt(FilingStep::CopyIntoStore))
-            copy = copyBeside(record, folder);
+            copy = copyRecord(source, folder, *loaded, copyFailure);
         if (!copy)
-            return failBeforeCommit(copyError());
+            return failBeforeCommit(copyFailure);
     }
 
     // A previous file of the same name keeps its name all along: the copy takes it over in one step, and a copy of the
     // previous file beside it puts it back should the new rows not be committed.
     StoreTemporary setAside;
+    /// Names the copy while it lies under the record's name without a second one, until the commit.
+    StoreTemporary placedNote;
     bool placed = false;          ///< the copy lies under the record's name
     QStringList abandonedFolders; ///< made for a spelling that the rows do not take
     const auto restorePrevious = [&] {
@@ -321,9 +379,10 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
                 createdFolders = created + createdFolders;
                 folder = lockedFolder;
                 // Seldom needed, so copied again rather than moved; the first copy goes with its object.
-                copy = copyBeside(record, folder);
+                QString copyFailure;
+                copy = copyRecord(source, folder, *loaded, copyFailure);
                 if (!copy)
-                    throw FileStepFailure{copyError()};
+                    throw FileStepFailure{copyFailure};
                 fileName = freeFileName(folder, storeComponent(QFileInfo(record).fileName()));
                 target = joinPath(folder, fileName);
             }
@@ -352,13 +411,18 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
                 throw FileStepFailure{copyError()};
             // A new name is a second name of the copy, which keeps its temporary one until the rows are committed: a
             // filing killed before its commit leaves the two, and so the next filing can tell its copy from a file
-            // that anybody else put in the store. A volume without hard links gets the copy moved.
+            // that anybody else put in the store. A volume without hard links gets the copy moved, named in a note that
+            // this filing holds until the commit: the next filing settles a note that nobody holds.
             bool linked = false;
             const auto place = [&] {
                 if (inPlace)
                     return bool(moveFile(copy->fileName(), target, Overwrite::Yes));
                 linked = bool(linkFile(copy->fileName(), target));
-                return linked || (!QFileInfo::exists(target) && moveFile(copy->fileName(), target, Overwrite::No));
+                if (linked || QFileInfo::exists(target))
+                    return linked;
+                if (!notePlacement(placedNote, folder, fileName, copy->fileName()))
+                    throw FileStepFailure{copyError()};
+                return bool(moveFile(copy->fileName(), target, Overwrite::No));
             };
             // Another program filing into another database of the folder may take the free name between its choice
             // and the move: its file stays, and the record takes the next free name.
@@ -391,6 +455,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         }
         copy = {};
         setAside = {};
+        placedNote = {};
         removeEmptyFolders(createdFolders);
         try {
             throw;
@@ -402,6 +467,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     }
     setAside = {};
     copy = {};
+    placedNote = {};
     removeEmptyFolders(abandonedFolders);
     sweepLeftovers(folder);
 
@@ -442,9 +508,20 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     } else if (flags & DeleteSource) {
         deleteSource = true;
     }
-    if (deleteSource && (failsAt(FilingStep::DeleteSource) || !QFile::remove(record)))
+    if (!deleteSource)
+        return Success;
+    if (failsAt(FilingStep::DeleteSource))
         return fail(format("Unable to delete the file '%s'", record));
-    return Success;
+    switch (source.remove()) {
+    case RecordSource::Removal::Removed:
+    case RecordSource::Removal::Gone:
+        return Success;
+    case RecordSource::Removal::Changed:
+        return fail(format(changedBeforeDeletingText, record));
+    case RecordSource::Removal::Failed:
+        break;
+    }
+    return fail(format("Unable to delete the file '%s'", record));
 }
 
 void cDBBase2::sweepLeftovers(const QString& folder)

@@ -5,6 +5,8 @@
 #include "record_database/utilities.h"
 #include "record_file/events/event_handler.h"
 
+#include <tuple>
+
 namespace zek::ledra {
 namespace {
 
@@ -106,6 +108,18 @@ std::optional<LoadedRecord> loadRecord(const QString& path, QString& error)
         record.typeText = file.GetRecordTypeName();
     readSettingGroup(file, record);
     return record;
+}
+
+bool describeSameRecord(const LoadedRecord& a, const LoadedRecord& b)
+{
+    const auto rowValues = [](const LoadedRecord& record) {
+        const orsel::sRcdIdent& ident = record.ident;
+        return std::tuple(ident.productName, ident.serialNumber, ident.unitId, ident.stationName, ident.stationNumber,
+                          ident.location, ident.systemFrequency, record.type, record.typeText, record.trigger,
+                          record.start, record.stop, record.priority, eventListText(record), triggerEventText(record),
+                          record.events.size(), record.settingGroup, record.settingGroupName);
+    };
+    return rowValues(a) == rowValues(b);
 }
 
 QString eventListText(const LoadedRecord& record)

@@ -29,6 +29,9 @@ struct LoadedRecord {
 /// Reads the record, or gives nothing with the reason in `error`.
 std::optional<LoadedRecord> loadRecord(const QString& path, QString& error);
 
+/// Whether two readings give the same rows: the same device, station, type, times, priority, events and group.
+bool describeSameRecord(const LoadedRecord& a, const LoadedRecord& b);
+
 /// "%d events\r\n" and one line each, or "No event in this record.".
 QString eventListText(const LoadedRecord& record);
 /// The events at the record's time, "2024-03-04 10:15:20 .000 -- text; text", cut to 127 characters.

@@ -1,0 +1,81 @@
+#include "record_database/engine/record_source.h"
+
+#include <QCryptographicHash>
+
+namespace zek::ledra {
+namespace {
+
+constexpr qint64 copyBlock = 1 << 20;
+/// Only to tell another program's writing from none: no foe chooses the bytes.
+constexpr auto checkAlgorithm = QCryptographicHash::Md5;
+
+} // namespace
+
+RecordSource::RecordSource(const QString& path) : m_path(path), m_file(path)
+{
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_openError = m_file.errorString();
+        return;
+    }
+    m_stamp = fileStampOfOpen(int(m_file.handle()), &m_modifiedNs);
+}
+
+RecordSource::Copy RecordSource::copyTo(QIODevice& into, QString& reason)
+{
+    m_checkWord.clear();
+    if (!m_openError.isEmpty()) {
+        reason = m_openError;
+        return Copy::ReadFailed;
+    }
+    if (!m_file.seek(0)) {
+        reason = m_file.errorString();
+        return Copy::ReadFailed;
+    }
+    QCryptographicHash check(checkAlgorithm);
+    qint64 copied = 0;
+    while (!m_file.atEnd()) {
+        const QByteArray bytes = m_file.read(copyBlock);
+        if (bytes.isEmpty() && m_file.error() != QFile::NoError) {
+            reason = m_file.errorString();
+            return Copy::ReadFailed;
+        }
+        if (bytes.isEmpty())
+            break;
+        if (into.write(bytes) != bytes.size()) {
+            reason = into.errorString();
+            return Copy::WriteFailed;
+        }
+        check.addData(bytes);
+        copied += bytes.size();
+    }
+    // A program that writes the file in place while it is read leaves a torn copy; its writing changes the size or
+    // the time of the last write. A name that it moves over this one, or deletes, leaves the bytes whole.
+    std::int64_t modifiedNs = 0;
+    const FileStamp now = fileStampOfOpen(int(m_file.handle()), &modifiedNs);
+    if (copied != m_stamp.size || now.size != m_stamp.size || modifiedNs != m_modifiedNs)
+        return Copy::Changed;
+    m_checkWord = check.result();
+    return Copy::Done;
+}
+
+RecordSource::Removal RecordSource::remove()
+{
+    if (fileStamp(m_path).size < 0)
+        return Removal::Gone;
+    if (m_checkWord.isEmpty() || fileStamp(m_path) != m_stamp)
+        return Removal::Changed;
+    // A program that writes in place within one tick of the file system's clock keeps the size and the time: the
+    // bytes themselves tell.
+    QFile again(m_path);
+    if (!again.open(QIODevice::ReadOnly) || fileStampOfOpen(int(again.handle())) != m_stamp)
+        return Removal::Changed;
+    QCryptographicHash check(checkAlgorithm);
+    if (!check.addData(&again) || check.result() != m_checkWord)
+        return Removal::Changed;
+    again.close();
+    if (fileStamp(m_path) != m_stamp)
+        return Removal::Changed;
+    return QFile::remove(m_path) ? Removal::Removed : Removal::Failed;
+}
+
+} // namespace zek::ledra
