@@ -123,6 +123,8 @@ protected:
         return engine.AddRecord(database, record, stored, flags);
     }
     QString storePath(const QString& name) const { return sandbox().path("Records/KDRV/KDRV-L1-240115-01/" + name); }
+    /// Filings killed at each step, into databases under that folder of the scratch folder.
+    void expectKilledFilingLosesNoFile(const QString& root);
 
     test::ScriptedQuestions questions;
     cDBBase2 engine{&questions};
@@ -915,8 +917,19 @@ TEST_F(Filing, ASourceThatAnotherProgramWritesMeanwhileIsNeverLostNorFiledTorn)
 }
 
 /// The process ends at each step of filing a new record, and of replacing one under another name: every row's file
-/// is there afterwards, and the record is filed either whole or not at all.
+/// is there afterwards, and the record is filed either whole or not at all; also on a volume without hard links,
+/// where the copy takes its name before the commit.
 TEST_F(Filing, AKilledFilingLosesNoFile)
+{
+    for (const bool links : {true, false}) {
+        refusesLinks() = !links;
+        expectKilledFilingLosesNoFile(links ? "kill" : "kill without links");
+    }
+    refusesLinks() = false;
+    EXPECT_EQ(file(test::smallRecord().save(test::at("in/a.kqr"))), Success) << qPrintable(engine.GetLastError());
+}
+
+void Filing::expectKilledFilingLosesNoFile(const QString& root)
 {
     struct Case {
         FaultPoint point;
@@ -932,7 +945,7 @@ TEST_F(Filing, AKilledFilingLosesNoFile)
         return false;
     };
     for (const Case& entry : cases) {
-        const QString into = test::newDatabase(QString("kill/%1/QR.mdb").arg(entry.point.name));
+        const QString into = test::newDatabase(QString("%1/%2/QR.mdb").arg(root, entry.point.name));
         const QString first = test::smallRecord().save(test::at("in/first.kqr"));
         const QString source = test::smallRecord().save(test::at("in/second.kqr"));
         ASSERT_EQ(engine.AddRecord(into, first, nullptr, KeepSource), Success);
@@ -954,7 +967,8 @@ TEST_F(Filing, AKilledFilingLosesNoFile)
                 },
                 testing::KilledBySignal(SIGKILL), "")
                 << entry.point.name << (replacing ? " replacing" : "");
-            const std::string what = std::string("killed at ") + entry.point.name + (replacing ? " replacing" : "");
+            const std::string what =
+                root.toStdString() + ": killed at " + entry.point.name + (replacing ? " replacing" : "");
             EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << what;
             EXPECT_EQ(QFileInfo::exists(record), reached) << what;
             const bool filed = !reached || entry.filed;
@@ -982,17 +996,17 @@ TEST_F(Filing, AKilledFilingLosesNoFile)
         if (entry.point.step == FilingStep::DeletePrevious)
             named.append(QFileInfo(into).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01/first.kqr");
         named.sort();
-        EXPECT_EQ(inStore, named) << "killed at " << entry.point.name;
+        EXPECT_EQ(inStore, named) << qPrintable(root) << ": killed at " << entry.point.name;
     }
 
     // Replaced under the name it has: the name holds the file that its row describes at every step.
     for (const FaultPoint& point : pointsBeforeCommit) {
-        const QString into = test::newDatabase(QString("kill in place/%1/QR.mdb").arg(point.name));
+        const QString into = test::newDatabase(QString("%1 in place/%2/QR.mdb").arg(root, point.name));
         ASSERT_EQ(engine.AddRecord(into, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource),
                   Success);
         engine.CloseDatabase();
         killReplacing(into, changedRecord("again/first.kqr"), point);
-        const std::string what = std::string("killed at ") + point.name + " in place";
+        const std::string what = root.toStdString() + ": killed at " + point.name + " in place";
         EXPECT_THAT(test::missingStoredFiles(into), testing::IsEmpty()) << what;
         EXPECT_EQ(Sql(into).rows("SELECT RcdName FROM tblRecord"), (QList<QVariantList>{{"first.kqr"}})) << what;
         // The next filing into that store puts back what the killed one had set aside, when the rows still
@@ -1009,7 +1023,6 @@ TEST_F(Filing, AKilledFilingLosesNoFile)
                     testing::IsEmpty())
             << what;
     }
-    EXPECT_EQ(file(test::smallRecord().save(test::at("in/a.kqr"))), Success) << qPrintable(engine.GetLastError());
 }
 
 /// A filing into one database of a folder, killed between putting the new file in place and its commit, leaves the
