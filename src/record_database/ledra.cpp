@@ -60,9 +60,29 @@ std::uint32_t rootHandle(const QVariant& value)
     return ok ? std::uint32_t(number) : 0;
 }
 
+/// A call's waits for another program's lock: out of one allowance, as long as a user would wait, told on standard
+/// error where no window could show them.
+LockWait unattendedWait(std::shared_ptr<LockWait::Tally> tally)
+{
+    return {scaled(LockWait::standardPatience), {}, tellWaitUnseen, std::move(tally)};
+}
+
 Parameter output(const char* name, Type type = Type::Text)
 {
     return {name, type, true};
+}
+
+/// The reply of a call that works a database on its own, without a window. Work left undone for another program's
+/// lock is told by the script host's exit status, as for a batch, and by a note that names the call; a failure of
+/// any other cause is the call's own result.
+Reply unattended(const char* method, int result, const QString& message, const LockWait::Tally& tally)
+{
+    Reply reply{result, {message}};
+    if (result == Failure && tally.gaveUp) {
+        reply.incomplete = true;
+        reply.notes.append(format("%s failed: %s", method, message));
+    }
+    return reply;
 }
 
 /// In a host without an icon of its own, such as the script host, the database's windows carry the database's icon.
@@ -169,7 +189,7 @@ void cLedra::addDatabaseMethods()
     addMethod({18, "TransferData", {text("source"), text("destination"), output("message")}, [this](In in) {
                    QString message;
                    const int result = TransferData(in[0].toString(), in[1].toString(), message);
-                   return Reply{result, {message}};
+                   return unattended("TransferData", result, message, *m_callTally);
                }});
     addMethod({19, "QuorraViewRegInit", {}, [](In) {
                    seedViewerDefaults();
@@ -207,12 +227,12 @@ void cLedra::addDatabaseMethods()
                [this](In in) {
                    QString message = in[2].toString();
                    const int result = InitQuorraViewDatabase(in[0].toString(), in[1].toString(), message);
-                   return Reply{result, {message}};
+                   return unattended("InitQuorraViewDatabase", result, message, *m_callTally);
                }});
     addMethod({28, "InitQuorraServerDatabase", {text("database"), text("version"), output("message")}, [this](In in) {
                    QString message;
                    const int result = InitQuorraServerDatabase(in[0].toString(), in[1].toString(), message);
-                   return Reply{result, {message}};
+                   return unattended("InitQuorraServerDatabase", result, message, *m_callTally);
                }});
 }
 
@@ -240,7 +260,7 @@ void cLedra::addRecordMethods()
     addMethod({36, "FillTableDatabases", {text("name"), text("database"), output("message")}, [this](In in) {
                    QString message;
                    const int result = FillTableDatabases(in[0].toString(), in[1].toString(), message);
-                   return Reply{result, {message}};
+                   return unattended("FillTableDatabases", result, message, *m_callTally);
                }});
 }
 
@@ -344,7 +364,7 @@ int cLedra::AddRecord(const QString& database, const QString& record, QString* m
     provideDefaultDatabase(database);
     cDBBase2 engine;
     const auto tally = std::make_shared<LockWait::Tally>();
-    engine.setLockWait({scaled(LockWait::standardPatience), {}, {}, tally});
+    engine.setLockWait(unattendedWait(tally));
     const short result = engine.AddRecord(database, record, nullptr, KeepSource);
     if (result == Failure && message)
         *message = engine.GetLastError();
@@ -353,16 +373,23 @@ int cLedra::AddRecord(const QString& database, const QString& record, QString* m
     return result;
 }
 
+std::shared_ptr<LockWait::Tally> cLedra::newCallTally()
+{
+    m_callTally = std::make_shared<LockWait::Tally>();
+    return m_callTally;
+}
+
 int cLedra::TransferData(const QString& source, const QString& destination, QString& message)
 {
     message.clear();
-    return cDBBase2::CopyComments(source, destination, message);
+    return cDBBase2::CopyComments(source, destination, message, unattendedWait(newCallTally()));
 }
 
 int cLedra::InitQuorraViewDatabase(const QString& database, const QString& version, QString& message)
 {
     m_databaseText = message;
     cDBBase2 engine;
+    engine.setLockWait(unattendedWait(newCallTally()));
     return engine.InitViewDatabase(database, version, message);
 }
 
@@ -370,6 +397,7 @@ int cLedra::InitQuorraServerDatabase(const QString& database, const QString& ver
 {
     message.clear();
     cDBBase2 engine;
+    engine.setLockWait(unattendedWait(newCallTally()));
     return engine.InitServerDatabase(database, version, message);
 }
 
@@ -377,7 +405,7 @@ int cLedra::FillTableDatabases(const QString& name, const QString& database, QSt
 {
     m_databaseText = database;
     message.clear();
-    return cDBBase2::FillTableDatabases(name, database, message);
+    return cDBBase2::FillTableDatabases(name, database, message, unattendedWait(newCallTally()));
 }
 
 bool provideDefaultDatabase(const QString& path)

@@ -86,6 +86,8 @@ private:
         reply.incomplete = m_leftSomeOut;
         return reply;
     }
+    /// A new tally for the waits of a call that works a database on its own, kept for its reply.
+    std::shared_ptr<LockWait::Tally> newCallTally();
     int displaySettings(const QString& record, const QString& name, Display display);
     std::unique_ptr<automation::Object>& settingsDriver(orsel::Product product);
 
@@ -95,6 +97,8 @@ private:
     std::map<orsel::Product, std::unique_ptr<automation::Object>> m_settingsDrivers;
     QString m_databaseText;
     bool m_leftSomeOut = false; ///< by the last batch
+    /// What the waits of the last call that works a database on its own have spent.
+    std::shared_ptr<LockWait::Tally> m_callTally = std::make_shared<LockWait::Tally>();
 };
 
 /// Queues the paths of a list in which each is followed by a line feed; an empty line ends it.

@@ -504,6 +504,55 @@ TEST_F(Ledra, WithoutAScreenASingleRecordLeftOutForALockEndsTheScriptHostNonZero
     EXPECT_EQ(there.output, "0\nRecord already exists in database\n");
 }
 
+/// Each call that works a database on its own, against a lock held for ever, waits as a batch does, ends the script
+/// host non-zero and names itself in what it tells; without the lock it does its work and exits 0.
+TEST_F(Ledra, WithoutAScreenEveryCallLeftUndoneForALockEndsTheScriptHostNonZero)
+{
+    const QString database = test::newDatabase();
+    const QString other = test::newDatabase("other/QR.mdb");
+    const QString server = test::newDatabase("server/QR.mdb", SchemaVersion::V1_1);
+    const struct Case {
+        QStringList call;
+        QString locked; ///< the database whose lock is held
+        QString told;
+    } cases[] = {
+        {{"TransferData", other, database},
+         database,
+         "TransferData failed: Unabled to open database: (5) database is locked"},
+        {{"FillTableDatabases", "night", database},
+         database,
+         "FillTableDatabases failed: Unabled to open database: (5) database is locked"},
+        {{"InitQuorraViewDatabase", database, "v1.0", ""},
+         database,
+         "InitQuorraViewDatabase failed: Unabled to open database: (5) database is locked"},
+        {{"InitQuorraServerDatabase", server, "v1.1"},
+         server,
+         "InitQuorraServerDatabase failed: Unabled to open database: (5) database is locked"},
+    };
+    sandbox().speedUpClock(60); // the minute that a call waits becomes a second
+    for (const Case& entry : cases) {
+        const std::string what = entry.call.first().toStdString();
+        zek::test::ProgramResult result;
+        {
+            Sql holder(entry.locked);
+            ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE")) << what;
+            result = zek::test::runProgram("automate", QStringList{libraryProgId} + entry.call);
+            holder.run("ROLLBACK");
+        }
+        EXPECT_EQ(result.exitCode, 3) << what;
+        EXPECT_THAT(result.output.toStdString(), testing::StartsWith("0\n")) << what;
+        EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr(entry.told.toStdString())) << what;
+        EXPECT_THAT(result.errors.toStdString(),
+                    testing::HasSubstr("Waiting for another program to let go of the database '" +
+                                       entry.locked.toStdString() + "'..."))
+            << what;
+
+        const auto unlocked = zek::test::runProgram("automate", QStringList{libraryProgId} + entry.call);
+        EXPECT_EQ(unlocked.exitCode, 0) << what << ": " << qPrintable(unlocked.errors);
+        EXPECT_THAT(unlocked.output.toStdString(), testing::StartsWith("1\n")) << what;
+    }
+}
+
 /// A database named by the caller that is an empty file, or a folder, is named in each record's failure.
 TEST_F(Ledra, ADatabaseThatIsEmptyOrAFolderIsNamedInTheFailure)
 {

@@ -282,8 +282,16 @@ void RecordProgressDialog::entryHandled(int handled, int done, int length)
     m_bar->setValue(length > 0 ? handled * 100 / length : 100);
 }
 
+void tellWaitUnseen(const QString& database)
+{
+    if (!canShowWindows())
+        prompts::inform(format(waitingText, database), "Record database");
+}
+
 void RecordProgressDialog::toldWaiting(const QString& database)
 {
+    if (!m_showsWindow)
+        tellWaitUnseen(database);
     // The database filed into, or another of its folder that may name a file, or the folder of a source file.
     constexpr int widestPath = 360;
     m_completed->setText(

@@ -30,6 +30,10 @@ std::vector<qint64> recordIds();
 void clearRecordIds();
 } // namespace queues
 
+/// Tells of a wait for another program's lock on the database where no window could show it: on standard error.
+/// Callable from any thread.
+void tellWaitUnseen(const QString& database);
+
 /// The worker handles one entry after the other; each ends as a line of the list. Cancel, Esc and the close box stop
 /// the run after the entry in hand; afterwards the button reads "Close". A run that ends early lists every entry that
 /// it left out, and why.

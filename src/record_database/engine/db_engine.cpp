@@ -12,6 +12,8 @@ namespace zek::ledra {
 namespace {
 
 constexpr const char* versionTable = "tblDatabaseVersion";
+/// What a database error while an upgrade opens the database follows, as for the other calls that open one.
+constexpr const char* openFailurePrefix = "Unabled to open database: ";
 
 /// The caller's version text up to its first blank, unless the blank comes first.
 QString versionWord(const QString& text)
@@ -115,7 +117,7 @@ QString cDBBase2::storeFolder(const QString& databasePath, const QString& produc
     return QString("%1/Records/%2/%3").arg(folder, storeComponent(product), storeComponent(serialNumber));
 }
 
-short cDBBase2::OpenDatabase(const QString& path)
+short cDBBase2::OpenDatabase(const QString& path, const char* failurePrefix)
 {
     if (FileLength(path) == 0) {
         CloseDatabase();
@@ -127,7 +129,7 @@ short cDBBase2::OpenDatabase(const QString& path)
     if (QFileInfo(path).absolutePath().isEmpty())
         return fail(format("unable to obtain the database location from '%s'", path));
     if (const QString error = m_database.open(path); !error.isEmpty())
-        return fail(error.startsWith('(') ? "Add Record failed: " + error : error);
+        return fail(error.startsWith('(') ? failurePrefix + error : error);
     if (ReadLatestVersion(m_latestVersion) != Success) {
         m_latestVersion.clear();
         m_error = format("unable to obtain the database version of '%s'", path);
@@ -199,7 +201,7 @@ short cDBBase2::upgradeVersionTable(const QString& version, QString& error)
 
 short cDBBase2::InitViewDatabase(const QString& path, const QString& version, QString& error)
 {
-    if (OpenDatabase(path) != Success) {
+    if (OpenDatabase(path, openFailurePrefix) != Success) {
         error = m_error;
         return Failure;
     }
@@ -217,7 +219,7 @@ short cDBBase2::InitViewDatabase(const QString& path, const QString& version, QS
 
 short cDBBase2::InitServerDatabase(const QString& path, const QString& version, QString& error)
 {
-    if (OpenDatabase(path) != Success) {
+    if (OpenDatabase(path, openFailurePrefix) != Success) {
         error = m_error;
         return Failure;
     }

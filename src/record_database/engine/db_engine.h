@@ -48,8 +48,8 @@ public:
     cDBBase2(const cDBBase2&) = delete;
     ~cDBBase2();
 
-    /// Keeps an open database open when it is that file.
-    short OpenDatabase(const QString& path);
+    /// Keeps an open database open when it is that file. A database error is told after `failurePrefix`.
+    short OpenDatabase(const QString& path, const char* failurePrefix = "Add Record failed: ");
     void CloseDatabase();
     bool isOpen() const { return m_database.isOpen(); }
     /// The version read when the database was opened; empty for a database without versions.
@@ -72,10 +72,13 @@ public:
     short TransferRecord(const QString& source, const QString& destination, qint64 recordId, QString& name,
                          QString& storedPath);
 
-    /// Takes the names, comments and classes of matching records from the source into the destination.
-    static short CopyComments(const QString& source, const QString& destination, QString& error);
+    /// Takes the names, comments and classes of matching records from the source into the destination; `wait` is
+    /// how long its statements wait for another program's lock.
+    static short CopyComments(const QString& source, const QString& destination, QString& error,
+                              const LockWait& wait = {});
     /// Adds a row to the list of databases that the database keeps.
-    static short FillTableDatabases(const QString& name, const QString& database, QString& error);
+    static short FillTableDatabases(const QString& name, const QString& database, QString& error,
+                                    const LockWait& wait = {});
 
     /// How long its statements wait for another program's lock, and what may end or tell of a wait.
     void setLockWait(LockWait wait);

@@ -119,7 +119,7 @@ short cDBBase2::TransferRecord(const QString& source, const QString& destination
     return addRecord(destination, file, &storedPath, KeepSource, record.data);
 }
 
-short cDBBase2::CopyComments(const QString& source, const QString& destination, QString& error)
+short cDBBase2::CopyComments(const QString& source, const QString& destination, QString& error, const LockWait& wait)
 {
     for (const QString& database : {source, destination}) {
         if (FileLength(database) == 0) {
@@ -130,6 +130,7 @@ short cDBBase2::CopyComments(const QString& source, const QString& destination, 
     Connection from;
     Connection into;
     for (auto [connection, path] : {std::pair{&from, source}, {&into, destination}}) {
+        connection->setLockWait(wait);
         if (const QString failure = connection->open(path); !failure.isEmpty()) {
             error = failure.startsWith('(') ? "Unabled to open database: " + failure : failure;
             return Failure;
@@ -173,13 +174,14 @@ short cDBBase2::CopyComments(const QString& source, const QString& destination, 
     return Success;
 }
 
-short cDBBase2::FillTableDatabases(const QString& name, const QString& database, QString& error)
+short cDBBase2::FillTableDatabases(const QString& name, const QString& database, QString& error, const LockWait& wait)
 {
     if (FileLength(database) == 0) {
         error = format("The file %s does not exist", database);
         return Failure;
     }
     Connection connection;
+    connection.setLockWait(wait);
     if (const QString failure = connection.open(database); !failure.isEmpty()) {
         error = failure.startsWith('(') ? "Unabled to open database: " + failure : failure;
         return Failure;
