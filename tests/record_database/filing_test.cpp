@@ -1250,6 +1250,7 @@ TEST_F(Filing, AReplacedFileKeptForADatabaseThatCouldNotBeReadIsSettledLater)
             ASSERT_TRUE(QFile::copy(a, b));
         }
         refusesLinks() = !entry.hardLinks;
+        sandbox().prompts.messages.clear();
         {
             Sql holder(b);
             ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE"));
@@ -1264,6 +1265,27 @@ TEST_F(Filing, AReplacedFileKeptForADatabaseThatCouldNotBeReadIsSettledLater)
             EXPECT_EQ(test::storedFiles(a), QStringList{store + "/first (2).kqr"}) << entry.what;
             EXPECT_FALSE(tally->gaveUp) << "the lock on b.mdb is none of a.mdb's; " << entry.what;
             EXPECT_EQ(tally->waitedMs, 0) << entry.what;
+            ASSERT_EQ(sandbox().prompts.texts().size(), 1) << entry.what;
+            EXPECT_EQ(
+                sandbox().prompts.texts().first(),
+                "The database '" + b +
+                    "' could not be read just now, so files that its rows may name are kept "
+                    "in the record store, such as '" +
+                    store +
+                    "/first.kqr', which a record replaced. A later "
+                    "filing into that store removes them once that database can be read and names them no longer.")
+                << entry.what;
+            if (folder == 1) {
+                // Told once for each database while the engine lives, however many records it replaces.
+                auto third = test::smallRecord();
+                third.addEvent(1, "Late event");
+                third.addEvent(2, "Later event");
+                questions.answers = {Answer::Yes};
+                ASSERT_EQ(engine.AddRecord(a, third.save(test::at("again/first.kqr")), nullptr, KeepSource), Success)
+                    << qPrintable(engine.GetLastError());
+                engine.CloseDatabase();
+                EXPECT_EQ(sandbox().prompts.texts().size(), 1);
+            }
             holder.run("ROLLBACK");
         }
         const QString takenBy = "another program's copy";

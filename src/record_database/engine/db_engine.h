@@ -119,6 +119,9 @@ private:
     std::optional<qint64> findIED(const orsel::sRcdIdent& ident, qint64 typeId, qint64 stationId);
     /// The new record's id.
     qint64 writeNewRecord(const LoadedRecord& record, const QString& fileName, const std::optional<UserData>& userData);
+    /// Tells the user, once for each database, that files which that database, unread, may name stay in the store:
+    /// `file` is one of them; `noted` when a later filing can find it again.
+    void tellKept(const QString& database, const QString& file, bool noted);
     /// Removes the temporary files that killed filings left in a store folder, and that no row of a database of the
     /// folder names; once for each folder while the database is open.
     void sweepLeftovers(const QString& folder);
@@ -157,6 +160,8 @@ private:
     std::function<bool(const QString&)> m_sync;
     /// The store folders swept of leftovers since the database was opened.
     QSet<QString> m_sweptFolders;
+    /// The databases whose unread rows kept files, told of since the engine was made.
+    QSet<QString> m_toldKeptFor;
 };
 
 /// Writes a saved query unless it is there as it should be. Throws SqlFailure.

@@ -2,6 +2,7 @@
 #include "platform/core/disk_sync.h"
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "record_database/engine/db_engine.h"
 #include "record_database/engine/record_source.h"
@@ -474,7 +475,8 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
     // The record is filed. Only now may files go.
     if (!previousPath.isEmpty() && previousPath != target && QFileInfo::exists(previousPath) &&
         !isSameFile(previousPath, record)) {
-        switch (namingOf(m_database, previousPath, lookWait())) {
+        QString unread;
+        switch (namingOf(m_database, previousPath, lookWait(), &unread)) {
         case Naming::Unnamed:
             if (failsAt(FilingStep::DeletePrevious) || !QFile::remove(previousPath))
                 return fail(format("Unable to delete the existing file '%s'.  Make sure it is not being used by "
@@ -483,7 +485,7 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
             break;
         case Naming::Unsure:
             // Another database of the folder could not be read just now: the file stays until a filing can tell.
-            std::ignore = markForLater(folder, previousPath);
+            tellKept(unread, previousPath, markForLater(folder, previousPath));
             break;
         case Naming::Named:
             break;
@@ -522,6 +524,21 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         break;
     }
     return fail(format("Unable to delete the file '%s'", record));
+}
+
+void cDBBase2::tellKept(const QString& database, const QString& file, bool noted)
+{
+    // Once for each database while the engine lives: a batch that replaces a hundred records tells it once.
+    if (m_toldKeptFor.contains(database))
+        return;
+    m_toldKeptFor.insert(database);
+    QString text = format("The database '%s' could not be read just now, so files that its rows may name are kept "
+                          "in the record store, such as '%s', which a record replaced.",
+                          database, file);
+    text += noted ? " A later filing into that store removes them once that database can be read and names them no "
+                    "longer."
+                  : " Nothing could be written to find them again: remove them by hand once no database names them.";
+    prompts::warn(text, addingCaption);
 }
 
 void cDBBase2::sweepLeftovers(const QString& folder)

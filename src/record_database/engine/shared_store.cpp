@@ -59,9 +59,14 @@ std::function<bool(Connection&)> namedBy(const QString& file)
 } // namespace
 
 Naming namingBesides(const QDir& folder, const QString& own, const std::function<bool(Connection&)>& holds,
-                     const LockWait& wait)
+                     const LockWait& wait, QString* unread)
 {
     Naming naming = Naming::Unnamed;
+    const auto unsure = [&](const QString& path) {
+        if (naming != Naming::Unsure && unread)
+            *unread = path;
+        naming = Naming::Unsure;
+    };
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString path = entry.absoluteFilePath();
         if (!own.isEmpty() && isSameFile(path, own))
@@ -75,14 +80,14 @@ Naming namingBesides(const QDir& folder, const QString& own, const std::function
         other.setLockWait(wait);
         if (kind != DatabaseKind::Ours || !other.open(path, Connection::Access::ReadOnly).isEmpty()) {
             if (QFileInfo::exists(path))
-                naming = Naming::Unsure;
+                unsure(path);
             continue;
         }
         try {
             if (holds(other))
                 return Naming::Named;
         } catch (const SqlFailure&) {
-            naming = Naming::Unsure;
+            unsure(path);
         }
     }
     return naming;
@@ -94,7 +99,7 @@ bool anyDatabaseBesides(const QDir& folder, const QString& own, const std::funct
     return namingBesides(folder, own, holds, wait) != Naming::Unnamed;
 }
 
-Naming namingOf(Connection& own, const QString& file, const LockWait& wait)
+Naming namingOf(Connection& own, const QString& file, const LockWait& wait, QString* unread)
 {
     Naming naming = Naming::Unnamed;
     try {
@@ -102,8 +107,14 @@ Naming namingOf(Connection& own, const QString& file, const LockWait& wait)
             return Naming::Named;
     } catch (const SqlFailure&) {
         naming = Naming::Unsure;
+        if (unread)
+            *unread = own.path();
     }
-    const Naming besides = namingBesides(QFileInfo(own.path()).absoluteDir(), own.path(), namedBy(file), wait);
+    QString unreadBesides;
+    const Naming besides =
+        namingBesides(QFileInfo(own.path()).absoluteDir(), own.path(), namedBy(file), wait, &unreadBesides);
+    if (besides == Naming::Unsure && naming != Naming::Unsure && unread)
+        *unread = unreadBesides;
     return besides == Naming::Unnamed ? naming : besides;
 }
 

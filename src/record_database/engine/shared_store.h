@@ -20,12 +20,13 @@ bool isStillNamed(Connection& own, const QString& file, std::optional<qint64> ex
 /// Whether a row names a file: Unsure when a database that might cannot be read.
 enum class Naming { Unnamed, Named, Unsure };
 
-/// As `isStillNamed` for every row of every database of the folder, told apart.
-Naming namingOf(Connection& own, const QString& file, const LockWait& wait);
+/// As `isStillNamed` for every row of every database of the folder, told apart; when Unsure, `unread` gets the
+/// first database that could not be read.
+Naming namingOf(Connection& own, const QString& file, const LockWait& wait, QString* unread = nullptr);
 
-/// As `anyDatabaseBesides`, told apart.
+/// As `anyDatabaseBesides`, told apart, with `unread` as for `namingOf`.
 Naming namingBesides(const QDir& folder, const QString& own, const std::function<bool(Connection&)>& holds,
-                     const LockWait& wait);
+                     const LockWait& wait, QString* unread = nullptr);
 
 /// True when `holds` says so of a record database of `folder` other than `own` (none: every one), or when one of them
 /// cannot be read, or this program cannot open it, and so might. `holds` may throw SqlFailure, which counts as true.
