@@ -1313,6 +1313,42 @@ TEST_F(Filing, AReplacedFileKeptForADatabaseThatCouldNotBeReadIsSettledLater)
     }
 }
 
+/// A program killed in its transaction leaves a journal beside its database of the folder, which a look rolls back,
+/// as the next program to open that database would: the database is read again, and the replaced file that it does
+/// not name is replaced in place, untold.
+TEST_F(Filing, AJournalThatAKilledProgramLeftIsRolledBackByALook)
+{
+    const QString a = test::newDatabase("journal/a.mdb");
+    const QString b = test::newDatabase("journal/b.mdb");
+    const QString store = QFileInfo(a).absolutePath() + "/Records/KDRV/KDRV-L1-240115-01";
+    ASSERT_EQ(engine.AddRecord(a, test::smallRecord().save(test::at("in/first.kqr")), nullptr, KeepSource), Success);
+    engine.CloseDatabase();
+    EXPECT_EXIT(
+        {
+            // With a cache of one page the transaction writes into the database before its commit, after putting
+            // the pages that it changes in the journal.
+            Sql killed(b);
+            killed.run("PRAGMA cache_size = 1");
+            killed.run("BEGIN");
+            for (int row = 0; row < 200; ++row)
+                killed.run("INSERT INTO tblDatabases (Name, AccessTime, DefaultDb) VALUES (?, '', 0)",
+                           {QString("killed %1 ").arg(row).repeated(20)});
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(QFileInfo::exists(b + "-journal"));
+
+    questions.answers = {Answer::Yes};
+    const QString again = changedRecord("again/first.kqr");
+    ASSERT_EQ(engine.AddRecord(a, again, nullptr, KeepSource), Success) << qPrintable(engine.GetLastError());
+    engine.CloseDatabase();
+    EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden), QStringList{"first.kqr"});
+    EXPECT_EQ(contentsOf(store + "/first.kqr"), contentsOf(again));
+    EXPECT_THAT(sandbox().prompts.texts(), testing::IsEmpty());
+    EXPECT_FALSE(QFileInfo::exists(b + "-journal"));
+    EXPECT_EQ(Sql(b).value("SELECT count(*) FROM tblDatabases WHERE Name LIKE 'killed%'"), 0);
+}
+
 /// Records picked from another folder's store are filed here with "always delete" while another program holds that
 /// folder's database: the batch goes on, spends none of its wait for this database's lock, and keeps the sources.
 TEST_F(Filing, ALockOnAnotherFoldersDatabaseIsNotThisDatabasesLock)

@@ -51,6 +51,16 @@ bool namesFile(Connection& database, const QString& file, std::optional<qint64> 
     return false;
 }
 
+/// Opens another database to read its rows. A journal that a program killed in its transaction left beside it can
+/// be rolled back only by a connection that may write, as the next program to open it would do anyway; until then no
+/// look could read the database.
+bool openToLook(Connection& connection, const QString& path)
+{
+    if (connection.open(path, Connection::Access::ReadOnly).isEmpty())
+        return true;
+    return QFileInfo::exists(path + "-journal") && connection.open(path).isEmpty();
+}
+
 std::function<bool(Connection&)> namedBy(const QString& file)
 {
     return [file](Connection& database) { return namesFile(database, file, std::nullopt); };
@@ -78,7 +88,7 @@ Naming namingBesides(const QDir& folder, const QString& own, const std::function
             continue;
         Connection other;
         other.setLockWait(wait);
-        if (kind != DatabaseKind::Ours || !other.open(path, Connection::Access::ReadOnly).isEmpty()) {
+        if (kind != DatabaseKind::Ours || !openToLook(other, path)) {
             if (QFileInfo::exists(path))
                 unsure(path);
             continue;
