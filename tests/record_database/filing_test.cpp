@@ -40,6 +40,22 @@ bool& refusesLinks()
     return refused;
 }
 
+/// Says which files the disk is to refuse to read, by the path that they were opened by; none: every file is read.
+std::function<bool(const QString&)>& refusedReads()
+{
+    static std::function<bool(const QString&)> refused;
+    return refused;
+}
+
+/// The path that a descriptor was opened by.
+QString pathOfDescriptor(int descriptor)
+{
+    char path[4096] = {};
+    const auto length =
+        readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), path, sizeof path - 1);
+    return length > 0 ? QFile::decodeName(QByteArray(path, int(length))) : QString();
+}
+
 /// Whether the store's volume counts a name in characters and tells a limit of 1530 bytes, as FAT and exFAT do.
 bool& countsCharacters()
 {
@@ -70,20 +86,27 @@ extern "C" int link(const char* from, const char* to)
     return system(from, to);
 }
 
+/// The system's own read, unless the test has the disk refuse it.
+extern "C" ssize_t read(int descriptor, void* buffer, size_t size)
+{
+    using Read = ssize_t (*)(int, void*, size_t);
+    static const auto system = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "read"));
+    if (const auto& refused = refusedReads(); refused && refused(pathOfDescriptor(descriptor))) {
+        errno = EIO;
+        return -1;
+    }
+    return system(descriptor, buffer, size);
+}
+
 /// The system's own sync, unless the test has the disk refuse it: what the filing asks of the disk, not a hook that
 /// it was given, is what a test sees.
 extern "C" int fsync(int descriptor)
 {
     using Sync = int (*)(int);
     static const auto system = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
-    if (const auto& refused = refusedSyncs()) {
-        char path[4096] = {};
-        const auto length =
-            readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), path, sizeof path - 1);
-        if (length > 0 && refused(QFile::decodeName(QByteArray(path, int(length))))) {
-            errno = EIO;
-            return -1;
-        }
+    if (const auto& refused = refusedSyncs(); refused && refused(pathOfDescriptor(descriptor))) {
+        errno = EIO;
+        return -1;
     }
     return system(descriptor);
 }
@@ -914,6 +937,25 @@ TEST_F(Filing, ASourceThatAnotherProgramWritesMeanwhileIsNeverLostNorFiledTorn)
             EXPECT_THAT(error.toStdString(), testing::EndsWith(filed ? "It was not deleted." : "where it is.")) << what;
         }
     }
+}
+
+/// A source that the disk refuses to read after its check is named as such, not as a full store, and nothing is
+/// filed. (One that another program removes after its check is filed from the file that was opened.)
+TEST_F(Filing, ASourceThatCannotBeReadIsNamedAsSuch)
+{
+    const QString source = test::smallRecord().save(test::at("in/a.kqr"));
+    engine.setFaultInjection([&](FilingStep at) {
+        if (at == FilingStep::CopyIntoStore)
+            refusedReads() = [&](const QString& path) { return path == source; };
+        return false;
+    });
+    const short result = file(source, DeleteSource);
+    refusedReads() = {};
+    EXPECT_EQ(result, Failure);
+    EXPECT_EQ(engine.GetLastError(), "unable to read the file '" + source + "': Input/output error");
+    EXPECT_TRUE(QFileInfo::exists(source));
+    EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
+    EXPECT_THAT(QDir(storePath("")).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
 }
 
 /// The process ends at each step of filing a new record, and of replacing one under another name: every row's file
