@@ -292,10 +292,12 @@ void RecordProgressDialog::toldWaiting(const QString& database)
 {
     if (!m_showsWindow)
         tellWaitUnseen(database);
-    // The database filed into, or another of its folder that may name a file, or the folder of a source file.
-    constexpr int widestPath = 360;
-    m_completed->setText(
-        format(waitingText, m_completed->fontMetrics().elidedText(database, Qt::ElideMiddle, widestPath)));
+    // The database filed into, or another of its folder that may name a file, or the folder of a source file. The
+    // text fits beside the count within the list's width, so that the window keeps its size and Cancel its place.
+    const QFontMetrics metrics = m_completed->fontMetrics();
+    const int room = m_list->minimumWidth() - m_count->sizeHint().width() -
+                     metrics.horizontalAdvance(format(waitingText, QString())) - 3 * metrics.averageCharWidth();
+    m_completed->setText(format(waitingText, metrics.elidedText(database, Qt::ElideMiddle, std::max(room, 0))));
     m_completed->setToolTip(database);
     m_toldWaiting = true;
 }

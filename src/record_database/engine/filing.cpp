@@ -514,16 +514,20 @@ short cDBBase2::addRecord(const QString& database, const QString& record, QStrin
         return Success;
     if (failsAt(FilingStep::DeleteSource))
         return fail(format("Unable to delete the file '%s'", record));
-    switch (source.remove()) {
+    const RecordSource::Removal removal = source.remove();
+    // Where a third program took the name while the second's file was being looked at.
+    const QString keptAs =
+        source.keptAs().isEmpty() ? QString() : format(" The file that was there is kept as '%s'.", source.keptAs());
+    switch (removal) {
     case RecordSource::Removal::Removed:
     case RecordSource::Removal::Gone:
         return Success;
     case RecordSource::Removal::Changed:
-        return fail(format(changedBeforeDeletingText, record));
+        return fail(format(changedBeforeDeletingText, record) + keptAs);
     case RecordSource::Removal::Failed:
         break;
     }
-    return fail(format("Unable to delete the file '%s'", record));
+    return fail(format("Unable to delete the file '%s'", record) + keptAs);
 }
 
 void cDBBase2::tellKept(const QString& database, const QString& file, bool noted)

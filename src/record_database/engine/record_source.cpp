@@ -1,6 +1,8 @@
 #include "record_database/engine/record_source.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace zek::ledra {
 namespace {
@@ -58,24 +60,48 @@ RecordSource::Copy RecordSource::copyTo(QIODevice& into, QString& reason)
     return Copy::Done;
 }
 
+bool RecordSource::isTheFileCopied(const QString& path) const
+{
+    // A program that writes in place within one tick of the file system's clock keeps the size and the time: the
+    // bytes themselves tell. The stamp's time of change is left out, as a rename changes it.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    std::int64_t modifiedNs = 0;
+    const FileStamp stamp = fileStampOfOpen(int(file.handle()), &modifiedNs);
+    if (stamp.device != m_stamp.device || stamp.inode != m_stamp.inode || stamp.size != m_stamp.size ||
+        modifiedNs != m_modifiedNs)
+        return false;
+    QCryptographicHash check(checkAlgorithm);
+    return check.addData(&file) && check.result() == m_checkWord;
+}
+
 RecordSource::Removal RecordSource::remove()
 {
+    m_keptAs.clear();
     if (fileStamp(m_path).size < 0)
         return Removal::Gone;
     if (m_checkWord.isEmpty() || fileStamp(m_path) != m_stamp)
         return Removal::Changed;
-    // A program that writes in place within one tick of the file system's clock keeps the size and the time: the
-    // bytes themselves tell.
-    QFile again(m_path);
-    if (!again.open(QIODevice::ReadOnly) || fileStampOfOpen(int(again.handle())) != m_stamp)
-        return Removal::Changed;
-    QCryptographicHash check(checkAlgorithm);
-    if (!check.addData(&again) || check.result() != m_checkWord)
-        return Removal::Changed;
-    again.close();
-    if (fileStamp(m_path) != m_stamp)
-        return Removal::Changed;
-    return QFile::remove(m_path) ? Removal::Removed : Removal::Failed;
+    // The name gives up its file in one step, under a name of this program's beside it, and only then is the file
+    // looked at: another program that puts a file at the name meanwhile keeps it.
+    const QFileInfo name(m_path);
+    const QString aside =
+        name.absolutePath() +
+        QString("/.%1.%2.deleting").arg(name.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+    if (!moveFile(m_path, aside, Overwrite::No))
+        return Removal::Failed;
+    if (isTheFileCopied(aside)) {
+        if (QFile::remove(aside))
+            return Removal::Removed;
+        if (moveFile(aside, m_path, Overwrite::No))
+            return Removal::Failed;
+        m_keptAs = aside;
+        return Removal::Failed;
+    }
+    if (!moveFile(aside, m_path, Overwrite::No))
+        m_keptAs = aside;
+    return Removal::Changed;
 }
 
 } // namespace zek::ledra

@@ -38,14 +38,21 @@ public:
     /// Deletes the file under its name, but only while that is the opened file, unwritten since and holding the bytes
     /// that were copied last.
     Removal remove();
+    /// Where a file stays that `remove` took from the name and could not give back, as another program had put a
+    /// file there meanwhile; empty when there is none.
+    const QString& keptAs() const { return m_keptAs; }
 
 private:
+    /// Whether the file at that path is the opened one, unwritten since and holding the bytes copied last.
+    bool isTheFileCopied(const QString& path) const;
+
     QString m_path;
     QFile m_file;
     QString m_openError;
     FileStamp m_stamp;             ///< when opened
     std::int64_t m_modifiedNs = 0; ///< of the last write before it was opened
     QByteArray m_checkWord;        ///< of the bytes copied last; empty before a copy
+    QString m_keptAs;
 };
 
 } // namespace zek::ledra
