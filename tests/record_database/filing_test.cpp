@@ -86,6 +86,24 @@ extern "C" int link(const char* from, const char* to)
     return system(from, to);
 }
 
+/// Runs after each rename that the system made, with its two paths; none: nothing runs.
+std::function<void(const QString& from, const QString& to)>& afterRenames()
+{
+    static std::function<void(const QString&, const QString&)> after;
+    return after;
+}
+
+/// The system's own rename, after which the test may act as another program would.
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
+{
+    using Rename = int (*)(int, const char*, int, const char*, unsigned int);
+    static const auto system = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "renameat2"));
+    const int result = system(fromFolder, from, toFolder, to, flags);
+    if (const auto after = afterRenames(); result == 0 && after)
+        after(QFile::decodeName(from), QFile::decodeName(to));
+    return result;
+}
+
 /// The system's own read, unless the test has the disk refuse it.
 extern "C" ssize_t read(int descriptor, void* buffer, size_t size)
 {
@@ -936,6 +954,35 @@ TEST_F(Filing, ASourceThatAnotherProgramWritesMeanwhileIsNeverLostNorFiledTorn)
             EXPECT_THAT(error.toStdString(), StartsWith(told.toStdString())) << what;
             EXPECT_THAT(error.toStdString(), testing::EndsWith(filed ? "It was not deleted." : "where it is.")) << what;
         }
+    }
+}
+
+/// Another program puts its file at the source's name just as the source goes: its file stays, and the record
+/// that was filed is the one that went.
+TEST_F(Filing, AFileThatAnotherProgramPutsAtTheNameAsTheSourceGoesStays)
+{
+    const auto other = test::smallRecord(zek::test::SampleRecordSecond + 7);
+    for (const Change how : {Change::RenamedOver, Change::RewrittenInPlace}) {
+        const QString into = test::newDatabase(QString("as it goes/%1/QR.mdb").arg(int(how)));
+        const QString source = test::smallRecord().save(test::at(QString("in/%1/fault.kqr").arg(int(how))));
+        const QByteArray filed = contentsOf(source);
+        afterRenames() = [&](const QString& from, const QString&) {
+            if (from == source) {
+                afterRenames() = {};
+                change(source, how, other);
+            }
+        };
+        cDBBase2 filing;
+        const short result = filing.AddRecord(into, source, nullptr, DeleteSource);
+        afterRenames() = {};
+        EXPECT_EQ(result, Success) << int(how) << ": " << qPrintable(filing.GetLastError());
+        filing.CloseDatabase();
+        EXPECT_EQ(contentsOf(source), contentsOf(other.save(test::at("other.kqr")))) << int(how);
+        ASSERT_EQ(test::storedFiles(into).size(), 1) << int(how);
+        EXPECT_EQ(contentsOf(test::storedFiles(into).first()), filed) << int(how);
+        EXPECT_EQ(QDir(QFileInfo(source).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"fault.kqr"})
+            << int(how);
     }
 }
 
