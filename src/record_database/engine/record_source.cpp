@@ -84,11 +84,12 @@ RecordSource::Removal RecordSource::remove()
     if (m_checkWord.isEmpty() || fileStamp(m_path) != m_stamp)
         return Removal::Changed;
     // The name gives up its file in one step, under a name of this program's beside it, and only then is the file
-    // looked at: another program that puts a file at the name meanwhile keeps it.
+    // looked at: another program that puts a file at the name meanwhile keeps it. The name is not hidden, so that a
+    // user finds the file where a kill left it.
     const QFileInfo name(m_path);
     const QString aside =
         name.absolutePath() +
-        QString("/.%1.%2.deleting").arg(name.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+        QString("/%1.%2.deleting").arg(name.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
     if (!moveFile(m_path, aside, Overwrite::No))
         return Removal::Failed;
     if (isTheFileCopied(aside)) {
