@@ -471,6 +471,10 @@ TEST_F(Ledra, WithoutAScreenABatchAgainstAHeldLockGivesUpOnceAndSaysWhatIsNotFil
                                 "Not filed: " + records[1] + notFiled, "Not filed: " + records[2] + notFiled,
                                 "Records added: 0 of 3", "Add Record stopped: the database stayed locked"};
     EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr(report.join('\n').toStdString()));
+    EXPECT_THAT(
+        result.errors.toStdString(),
+        testing::HasSubstr("Waiting for another program to let go of the database '" + database.toStdString() + "'..."))
+        << "a wait that no window shows is told on standard error";
     EXPECT_EQ(Sql(database).value("SELECT count(*) FROM tblRecord"), 0);
     for (const QString& record : records)
         EXPECT_TRUE(QFileInfo::exists(record)) << qPrintable(record);
