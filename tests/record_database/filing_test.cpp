@@ -1114,6 +1114,34 @@ void Filing::expectKilledFilingLosesNoFile(const QString& root)
     }
 }
 
+/// On a volume without hard links, a filing killed between giving its copy the record's name and its commit: filed
+/// again, the record takes back its own name, and nothing else is left in the store.
+TEST_F(Filing, ARecordFiledAgainAfterAKillBeforeItsCommitTakesItsOwnName)
+{
+    ASSERT_EQ(file(test::smallRecord().save(test::at("in/first.kqr"))), Success);
+    engine.CloseDatabase();
+    const QString record = test::smallRecord(zek::test::SampleRecordSecond + 1).save(test::at("in/x-new.kqr"));
+    refusesLinks() = true;
+    EXPECT_EXIT(
+        {
+            cDBBase2 doomed;
+            arm(doomed, {"commit", FilingStep::Commit}, [] {
+                std::raise(SIGKILL);
+                return false;
+            });
+            doomed.AddRecord(database, record, nullptr, KeepSource);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_TRUE(QFileInfo::exists(storePath("x-new.kqr"))) << "the kill came after the copy took its name";
+    EXPECT_EQ(file(record), Success) << qPrintable(engine.GetLastError());
+    refusesLinks() = false;
+    EXPECT_EQ(Sql(database).rows("SELECT RcdName FROM tblRecord ORDER BY rcd_id"),
+              (QList<QVariantList>{{"first.kqr"}, {"x-new.kqr"}}));
+    EXPECT_EQ(QDir(storePath("")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"first.kqr", "x-new.kqr"}));
+}
+
 /// A filing into one database of a folder, killed between putting the new file in place and its commit, leaves the
 /// previous file set aside. A filing into another database of the folder that holds the same record leaves it there,
 /// and the next filing into the first puts it back.
