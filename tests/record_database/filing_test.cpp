@@ -1519,14 +1519,17 @@ TEST_F(Filing, ANameOfTheLongestLengthFiledTwiceGetsAFreeNameThatFits)
         ASSERT_EQ(file(test::smallRecord(++second).save(test::at("in/1/" + name)), KeepSource, &first), Success)
             << qPrintable(engine.GetLastError());
         EXPECT_EQ(first, storePath(name));
+        // The second source goes once filed: the name under which it waits for its deletion fits as well.
         const QString again = test::smallRecord(++second).save(test::at("in/2/" + name));
+        const QByteArray bytes = contentsOf(again);
         QString stored;
-        ASSERT_EQ(file(again, KeepSource, &stored), Success) << qPrintable(engine.GetLastError());
+        ASSERT_EQ(file(again, DeleteSource, &stored), Success) << qPrintable(engine.GetLastError());
         const QString storedName = QFileInfo(stored).fileName();
         EXPECT_LE(QFile::encodeName(storedName).size(), 255);
         EXPECT_TRUE(storedName.endsWith(" (2).kqr")) << qPrintable(storedName);
         EXPECT_TRUE(name.startsWith(storedName.chopped(8))) << qPrintable(storedName);
-        EXPECT_EQ(contentsOf(stored), contentsOf(again));
+        EXPECT_EQ(contentsOf(stored), bytes);
+        EXPECT_THAT(QDir(test::at("in/2")).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
         EXPECT_EQ(contentsOf(first), contentsOf(test::at("in/1/" + name)));
         countsCharacters() = false;
     }

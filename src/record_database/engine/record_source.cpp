@@ -1,4 +1,5 @@
 #include "record_database/engine/record_source.h"
+#include "record_database/utilities.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -85,11 +86,11 @@ RecordSource::Removal RecordSource::remove()
         return Removal::Changed;
     // The name gives up its file in one step, under a name of this program's beside it, and only then is the file
     // looked at: another program that puts a file at the name meanwhile keeps it. The name is not hidden, so that a
-    // user finds the file where a kill left it.
+    // user finds the file where a kill left it. A name of the longest length gives up its end for it.
     const QFileInfo name(m_path);
-    const QString aside =
-        name.absolutePath() +
-        QString("/%1.%2.deleting").arg(name.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+    const QString folder = name.absolutePath();
+    const QString tag = QString("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+    const QString aside = joinPath(folder, freeFileName(folder, QString("%1.%2.deleting").arg(name.fileName(), tag)));
     if (!moveFile(m_path, aside, Overwrite::No))
         return Removal::Failed;
     if (isTheFileCopied(aside)) {
