@@ -17,11 +17,13 @@
 #include <barrier>
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <future>
 #include <thread>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +103,31 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     const int result = system(fromFolder, from, toFolder, to, flags);
     if (const auto after = afterRenames(); result == 0 && after)
         after(QFile::decodeName(from), QFile::decodeName(to));
+    return result;
+}
+
+/// Runs after each file that the system opened, with the path that it was opened by; none: nothing runs.
+std::function<void(const QString& path)>& afterOpens()
+{
+    static std::function<void(const QString&)> after;
+    return after;
+}
+
+/// The system's own open, after which the test may act as another program would.
+extern "C" int open64(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    using Open = int (*)(const char*, int, ...);
+    static const auto system = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open64"));
+    const int result = system(path, flags, mode);
+    if (const auto after = afterOpens(); result >= 0 && after)
+        after(QFile::decodeName(path));
     return result;
 }
 
@@ -984,6 +1011,30 @@ TEST_F(Filing, AFileThatAnotherProgramPutsAtTheNameAsTheSourceGoesStays)
                   QStringList{"fault.kqr"})
             << int(how);
     }
+}
+
+/// Another program moves its record over the source just after the filing opened it, before the record is read:
+/// what was opened and what was read are two records, and no row describes one while its file holds the other.
+TEST_F(Filing, ASourceRenamedOverAsItIsOpenedIsNeverFiledUnderTheOtherRecordsRows)
+{
+    const auto other = test::smallRecord(zek::test::SampleRecordSecond + 7);
+    const QString source = test::smallRecord().save(test::at("in/fault.kqr"));
+    afterOpens() = [&](const QString& path) {
+        if (path == source) {
+            afterOpens() = {};
+            change(source, Change::RenamedOver, other);
+        }
+    };
+    const short result = file(source, DeleteSource);
+    afterOpens() = {};
+    EXPECT_EQ(result, Failure);
+    EXPECT_EQ(engine.GetLastError(), "The file '" + source +
+                                         "' changed while it was being filed: another program wrote to it or put "
+                                         "another file in its place. It was not filed, and it stays where it is.");
+    engine.CloseDatabase();
+    expectRowsDescribeTheirFiles(database, "renamed over as it is opened");
+    EXPECT_EQ(contentsOf(source), contentsOf(other.save(test::at("other.kqr"))));
+    EXPECT_THAT(test::storedFiles(database), testing::IsEmpty());
 }
 
 /// A source that the disk refuses to read after its check is named as such, not as a full store, and nothing is

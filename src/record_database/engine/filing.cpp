@@ -30,8 +30,8 @@ struct FileStepFailure {
 constexpr const char* addingCaption = "Adding Records...";
 constexpr const char* deletingCaption = "Confirm Deleting Original records...";
 constexpr const char* changedBeforeFilingText =
-    "The file '%s' changed while it was being filed: another program wrote to it. It was not filed, and it stays "
-    "where it is.";
+    "The file '%s' changed while it was being filed: another program wrote to it or put another file in its place. "
+    "It was not filed, and it stays where it is.";
 constexpr const char* changedBeforeDeletingText =
     "The record '%s' has been filed, but the file changed while it was being filed: another program wrote to it or "
     "put another file in its place. It was not deleted.";
