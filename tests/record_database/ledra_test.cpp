@@ -28,6 +28,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 namespace zek::ledra {
 namespace {
@@ -413,7 +414,9 @@ TEST_F(Ledra, WithoutAScreenABatchSkipsARecordThatIsThereAndFilesTheRest)
 
 TEST_F(Ledra, CancelEndsTheWaitForAnotherProgramsLock)
 {
-    const QString database = test::newDatabase();
+    // However long the database's path, the window keeps its width once it says that it waits, and Cancel its place.
+    const QString database = test::newDatabase(
+        "a folder named at length for the records of one substation/and one below it for each feeder/QR.mdb");
     const QString record = test::smallRecord().save(test::at("in/a.kqr"));
     const QString next = test::smallRecord(zek::test::SampleRecordSecond + 1).save(test::at("in/b.kqr"));
     Sql other(database);
@@ -421,18 +424,29 @@ TEST_F(Ledra, CancelEndsTheWaitForAnotherProgramsLock)
 
     // The run says that it waits, and waits until the user presses Cancel.
     bool toldWaiting = false;
+    std::optional<QRect> before;
+    std::optional<QRect> whileWaiting;
+    int looksWhileWaiting = 0;
     QElapsedTimer clock;
     clock.start();
     const AddRunUser user([&](const QLabel& completion, QPushButton& cancel) {
+        const QRect place(cancel.mapTo(cancel.window(), QPoint()), cancel.window()->size());
         toldWaiting =
             toldWaiting || (completion.toolTip() == database &&
                             completion.text().startsWith("Waiting for another program to let go of the database '"));
-        if (cancel.text() == "Cancel" && (toldWaiting || clock.elapsed() > 20'000))
+        if (!toldWaiting && !before)
+            before = place;
+        // A few looks later, once the window has laid out the text.
+        if (toldWaiting && ++looksWhileWaiting == 5)
+            whileWaiting = place;
+        if (cancel.text() == "Cancel" && (whileWaiting || clock.elapsed() > 20'000))
             cancel.click();
     });
     RunWatcher watcher;
     EXPECT_EQ(call("ManualAddRecord4", {database, record + '\n' + next + '\n'}).result, 0);
     EXPECT_TRUE(toldWaiting);
+    ASSERT_TRUE(before && whileWaiting);
+    EXPECT_EQ(*whileWaiting, *before);
     ASSERT_EQ(watcher.runs.size(), 1);
     // The run says that it was cancelled, not completed, and names what it left out.
     EXPECT_EQ(watcher.runs[0].completion, "Add Record cancelled");
