@@ -32,12 +32,13 @@ QString timeText(const orsel::sRcdTime& time)
 /// to the microsecond before the milliseconds are cut: a sum just below a millisecond is that millisecond.
 QString stampText(const brevet::ComtradeStamp& stamp, double later = 0)
 {
-    constexpr std::int64_t perSecond = 1'000'000;
-    const std::int64_t microseconds = std::llround((stamp.fraction + later) * double(perSecond));
+    // Rounded to the millisecond that is shown, as the other times are.
+    constexpr std::int64_t perSecond = 1'000;
+    const std::int64_t milliseconds = std::llround((stamp.fraction + later) * double(perSecond));
     const std::int64_t seconds =
-        microseconds >= 0 ? microseconds / perSecond : -((perSecond - 1 - microseconds) / perSecond);
+        milliseconds >= 0 ? milliseconds / perSecond : -((perSecond - 1 - milliseconds) / perSecond);
     return formatTime(utcTime(stamp.seconds + seconds), "%Y-%b-%d %H:%M:%S") +
-           format(" .%03d", int((microseconds - seconds * perSecond) / 1000));
+           format(" .%03d", int(milliseconds - seconds * perSecond));
 }
 
 QString orUnspecified(const QString& text)

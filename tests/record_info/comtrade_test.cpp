@@ -874,6 +874,10 @@ TEST(RecordDump, PrintsTheChannelsOrTheError)
                                           "start": "2005-03-04T09:59:59.750000",
                                           "trigger": "2005-03-04T10:00:00.250000"})"));
 
+    // The unit is the one that the viewer shows, also where its table lacks it.
+    const auto degrees = test::runProgram("record_dump", {"--summary", write1991(",A,1,0,0", ",deg,1,0,0")});
+    EXPECT_THAT(degrees.output.toStdString(), HasSubstr(R"("unit":"deg")"));
+
     const auto failed = test::runProgram("record_dump", {sandbox().write("bad.vrr", "no record")});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_FALSE(failed.errors.isEmpty());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 #include <utility>
 
 namespace zek::sarvex {
@@ -70,10 +71,10 @@ int MeasuredTrace::samplesPerCycle(int sample) const
 
 std::optional<int> MeasuredTrace::rateChangeIn(SampleWindow window) const
 {
-    const std::vector<brevet::RateSpan> spans = record.rateSpans(channelRef());
-    for (std::size_t at = 1; at < spans.size(); ++at) {
-        const brevet::RateSpan& span = spans[at];
-        if (window.first < span.first && window.last >= span.first && span.rate != spans[at - 1].rate)
+    const std::vector<brevet::RateSpan> spans =
+        brevet::spansOfOneCycle(record.rateSpans(channelRef()), systemFrequency());
+    for (const brevet::RateSpan& span : spans | std::views::drop(1)) {
+        if (window.first < span.first && window.last >= span.first)
             return span.first;
     }
     return std::nullopt;

@@ -31,7 +31,7 @@ std::optional<QJsonObject> describe(const CBrevet& record, int position, Channel
         return std::nullopt;
     QJsonObject channel{{"type", int(type)},
                         {"name", record.GetChannelName({type, position}).value},
-                        {"unit", type == ChannelType::Digital ? QString() : record.GetChannelUnit({type, position})},
+                        {"unit", type == ChannelType::Digital ? QString() : record.shownUnit({type, position})},
                         {"scale", record.GetChannelScaleFactor({type, position})},
                         {"count", data.value.values.size()}};
     if (withSamples) {
