@@ -98,8 +98,13 @@ TEST(Comtrade, TheTriggerInstantComesFromTheTwoStamps)
 {
     EXPECT_NEAR(*CBrevet(write1991()).GetTriggerInstant(), 0.4, 1e-9);
     EXPECT_EQ(CBrevet(write1991("03/04/05,10", "13/04/05,10")).GetTriggerInstant(), std::nullopt);
+    // A blank line stands for the first sample's date and time: the trigger's is still read from its own line.
+    const CBrevet undated(write1991("03/04/05,09:59:59.750000\n", "\n"));
+    ASSERT_TRUE(undated.isRecordOK());
+    EXPECT_EQ(undated.GetTriggerInstant(), std::nullopt);
     EXPECT_EQ(sandbox().prompts.texts(),
-              QStringList{"Invalid trigger time information in the COMTRADE configuration file"});
+              QStringList({"Invalid trigger time information in the COMTRADE configuration file",
+                           "Invalid first data point information in the COMTRADE configuration file"}));
 }
 
 /// A year in full follows day and month, a short one month and day, whatever the revision says; the short one is of

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 #include <utility>
 
 namespace zek::sarvex {
@@ -73,9 +72,9 @@ std::optional<int> MeasuredTrace::rateChangeIn(SampleWindow window) const
 {
     const std::vector<brevet::RateSpan> spans =
         brevet::spansOfOneCycle(record.rateSpans(channelRef()), systemFrequency());
-    for (const brevet::RateSpan& span : spans | std::views::drop(1)) {
-        if (window.first < span.first && window.last >= span.first)
-            return span.first;
+    for (std::size_t at = 1; at < spans.size(); ++at) {
+        if (window.first < spans[at].first && window.last >= spans[at].first)
+            return spans[at].first;
     }
     return std::nullopt;
 }
