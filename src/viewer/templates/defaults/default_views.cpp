@@ -175,7 +175,7 @@ void DefaultViews::CreateComtradeTemplate()
         tellOfLeftOutChannels(shownCount, analogCount);
 }
 
-/// Once for each record that is opened, not at each return to it.
+/// Once for each record file while the viewer runs, not at each return to the record.
 void DefaultViews::tellOfLeftOutChannels(int shownCount, int analogCount) const
 {
     static QSet<QString> told;
