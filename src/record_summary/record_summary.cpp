@@ -116,8 +116,7 @@ std::optional<RecordSummary> RecordSummary::loadComtrade(const QString& path, co
         return std::nullopt;
     const brevet::ComtradeReader& reader = *record.comtradeReader();
     const brevet::ComtradeConfiguration& configuration = reader.configuration();
-    const auto start = brevet::parseStamp(configuration.firstSampleStamp, configuration.revision);
-    const auto trigger = brevet::parseStamp(configuration.triggerStamp, configuration.revision);
+    const auto [start, trigger] = brevet::stampsOf(configuration);
     const YRecord& samples = reader.record();
     const double duration = samples.getDomainValue(samples.getSampleCount() - 1) - samples.getDomainValue(0);
     return RecordSummary{.recordName = displayName.isEmpty() ? QFileInfo(path).fileName() : displayName,

@@ -97,7 +97,7 @@ QString write1991(const QString& from = {}, const QString& to = {}, const QByteA
 TEST(Comtrade, TheTriggerInstantComesFromTheTwoStamps)
 {
     EXPECT_NEAR(*CBrevet(write1991()).GetTriggerInstant(), 0.4, 1e-9);
-    EXPECT_EQ(CBrevet(write1991("03/04/05,10", "13/04/05,10")).GetTriggerInstant(), std::nullopt);
+    EXPECT_EQ(CBrevet(write1991("03/04/05,10", "03/32/05,10")).GetTriggerInstant(), std::nullopt);
     // A blank line stands for the first sample's date and time: the trigger's is still read from its own line.
     const CBrevet undated(write1991("03/04/05,09:59:59.750000\n", "\n"));
     ASSERT_TRUE(undated.isRecordOK());
@@ -137,6 +137,35 @@ TEST(Comtrade, TheWayTheYearIsWrittenOrdersDayAndMonth)
         }
     }
     EXPECT_NEAR(parseStamp("04/12/2014,07:01:48.813000", Of1997)->fraction, 0.813, 1e-12);
+
+    // A day above 12 in either stamp orders both, so that the two never fall in different orders.
+    const struct {
+        ComtradeRevision revision;
+        const char* first;
+        const char* trigger;
+        const char* firstRead;
+        const char* triggerRead;
+    } records[] = {
+        {Of1997, "12/25/2014,23:59:59", "12/26/2014,00:00:01", "2014-12-25T23:59:59", "2014-12-26T00:00:01"},
+        {Of1991, "12/04/2014,08:00:00", "12/25/2014,08:00:00", "2014-12-04T08:00:00", "2014-12-25T08:00:00"},
+        {Of1991, "03/04/05,10:00:00", "13/04/05,10:00:00", "2005-04-03T10:00:00", "2005-04-13T10:00:00"},
+        {Of1999, "12/04/2014,08:00:00", "", "2014-04-12T08:00:00", nullptr},
+        {Of1991, "03/04/05,10:00:00", "13/13/05,10:00:00", "2005-03-04T10:00:00", nullptr},
+    };
+    const auto timeText = [](const std::optional<ComtradeStamp>& stamp) {
+        return stamp ? QDateTime::fromSecsSinceEpoch(stamp->seconds, Qt::UTC).toString("yyyy-MM-ddTHH:mm:ss")
+                     : QString();
+    };
+    for (const auto& [revision, first, trigger, firstRead, triggerRead] : records) {
+        SCOPED_TRACE(trigger);
+        ComtradeConfiguration configuration;
+        configuration.revision = revision;
+        configuration.firstSampleStamp = first;
+        configuration.triggerStamp = trigger;
+        const ComtradeStamps stamps = stampsOf(configuration);
+        EXPECT_EQ(timeText(stamps.firstSample), QString(firstRead));
+        EXPECT_EQ(timeText(stamps.trigger), QString(triggerRead));
+    }
 
     // A record of 1997 that crosses midnight into 5 December keeps its trigger 0.2 s after its first sample, which
     // lies at -0.1 s, and one that names its revision 1991 is read as one that names none.

@@ -466,7 +466,7 @@ std::optional<int> digitsOf(QStringView text)
 
 } // namespace
 
-std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision)
+std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision, bool isOrderTurned)
 {
     const auto read = readStampFields(text);
     if (!read.reason.isEmpty())
@@ -482,12 +482,32 @@ std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision re
         return std::nullopt;
     constexpr int firstShortYearOf1900s = 70;
     const int year = fields.year + (!isShort ? 0 : fields.year >= firstShortYearOf1900s ? 1900 : 2000);
-    const bool dayFirst = fields.yearDigits == fullYear || (!isShort && revision >= Revision::Of1999);
+    const bool isDayFirstForm = fields.yearDigits == fullYear || (!isShort && revision >= Revision::Of1999);
+    const bool dayFirst = isDayFirstForm != isOrderTurned;
     const QDate day(year, dayFirst ? fields.second : fields.first, dayFirst ? fields.first : fields.second);
     const QTime clock(fields.hours, fields.minutes, fields.seconds);
     if (!day.isValid() || !clock.isValid() || year > 9999)
         return std::nullopt;
     return ComtradeStamp{QDateTime(day, clock, Qt::UTC).toSecsSinceEpoch(), fields.fraction};
+}
+
+ComtradeStamps stampsOf(const ComtradeConfiguration& configuration)
+{
+    const auto read = [&](bool isOrderTurned) {
+        return ComtradeStamps{parseStamp(configuration.firstSampleStamp, configuration.revision, isOrderTurned),
+                              parseStamp(configuration.triggerStamp, configuration.revision, isOrderTurned)};
+    };
+    // A stamp left empty gives no sign either way.
+    const auto readsAll = [&](const ComtradeStamps& stamps) {
+        return (stamps.firstSample || configuration.firstSampleStamp.isEmpty()) &&
+               (stamps.trigger || configuration.triggerStamp.isEmpty());
+    };
+    ComtradeStamps stamps = read(false);
+    if (!readsAll(stamps)) {
+        if (ComtradeStamps turned = read(true); readsAll(turned))
+            stamps = turned;
+    }
+    return stamps;
 }
 
 StampReading readStampFields(const QString& text)

@@ -64,7 +64,15 @@ struct ComtradeStamp {
 };
 /// Nothing for a text that is no date and time, or of a short year from 1999 on. A year in full is written after day
 /// and month, a short one after month and day; the revision decides only for a year of another length.
-std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision);
+std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision, bool isOrderTurned = false);
+/// A record's two stamps, read in one order of day and month.
+struct ComtradeStamps {
+    std::optional<ComtradeStamp> firstSample;
+    std::optional<ComtradeStamp> trigger;
+};
+/// Both stamps in the order that their years tell, or in the other where only that gives each a date: a day above
+/// 12 shows how the writer ordered both.
+ComtradeStamps stampsOf(const ComtradeConfiguration& configuration);
 
 /// The numbers of a date and time line as written, before the revision orders day and month.
 struct StampFields {
