@@ -629,6 +629,8 @@ TEST(Comtrade, TrailingCommasAndNamesBeyondAsciiRead)
         {"marked.cfg", "\xEF\xBB\xBF" + lines, "Z\u00FCrich", "I\u03A9"},
         {"ansi.cfg", QByteArray(lines).replace("\xC3\xBC", "\xFC").replace("\xCE\xA9", "\x80"), "Z\u00FCrich",
          "I\u20AC"},
+        // A blank line before the last one leaves the time multiplier its own.
+        {"spaced.cfg", QByteArray(lines).replace("ASCII,\r\n", "ASCII,\r\n\r\n"), "Z\u00FCrich", "I\u03A9"},
     };
     for (const auto& [name, configuration, station, channel] : cases) {
         SCOPED_TRACE(name);

@@ -36,6 +36,9 @@ public:
     /// From here on each line holds a field of its own, which may be empty: a blank one stands for that field, and
     /// taking the next line's text for it would read the wrong field.
     void countBlankLines() { m_isBlankCounted = true; }
+    /// Before the configuration's last line, where a blank line leaves no later field in the wrong place, and would
+    /// otherwise leave the line after it unread without a word.
+    void passBlankLines() { m_isBlankCounted = false; }
 
     bool atEnd()
     {
@@ -414,6 +417,9 @@ ComtradeConfiguration ComtradeConfiguration::parse(const QString& text)
     configuration.rates = readRates(lines);
     configuration.firstSampleStamp = readStamp(lines, "the first sample's date and time", configuration.revision);
     configuration.triggerStamp = readStamp(lines, "the trigger's date and time", configuration.revision);
+    const bool hasMultiplier = configuration.revision != Revision::Of1991;
+    if (!hasMultiplier)
+        lines.passBlankLines();
     configuration.fileType = lines.nextNumber();
     // Any other type, such as the later revisions' FLOAT32, would be read as text and give numbers of nothing.
     if (!configuration.fileType.isEmpty() && !equalsIgnoreCase(configuration.fileType, u"ASCII") &&
@@ -421,8 +427,8 @@ ComtradeConfiguration ComtradeConfiguration::parse(const QString& text)
         throw YException("Invalid file type", format("Line %d: the file type '%s' is neither ASCII nor BINARY",
                                                      lines.lineNumber(), configuration.fileType));
     }
-    if (const QString multiplier = configuration.revision == Revision::Of1991 ? QString() : lines.nextNumber();
-        !multiplier.isEmpty()) {
+    lines.passBlankLines();
+    if (const QString multiplier = hasMultiplier ? lines.nextNumber() : QString(); !multiplier.isEmpty()) {
         constexpr const char* title = "Invalid time multiplier";
         configuration.timeMultiplier = Numbers(title, lines.lineNumber()).real(multiplier, "the time multiplier");
         if (configuration.timeMultiplier < 1) {
