@@ -95,6 +95,14 @@ QString uniqueName(const std::vector<ListedChannel>& listed, const QString& stor
     return name + suffix;
 }
 
+/// The name that a file gets. The dot after a plain analog name marks it in the list of channels to choose; in a
+/// file it would become part of the name, "Bus 1:Va." for "Bus 1:Va".
+QString writtenName(const ListedChannel& channel)
+{
+    const bool hasAddedDot = channel.name.endsWith('.') && !withoutBlankEnds(channel.header.name).endsWith('.');
+    return !channel.isDigital() && hasAddedDot ? channel.name.chopped(1) : channel.name;
+}
+
 } // namespace
 
 std::vector<orsel::sRcdAnlgChanInfo> ChannelCatalog::analogHeaders(orsel::ChannelType type) const
@@ -219,7 +227,7 @@ ExportData ChannelCatalog::loadTimes(const ListedChannel& channel, const Channel
 
 void ChannelCatalog::loadTrace(const ListedChannel& channel, ExportData& data) const
 {
-    Trace trace{channel.name};
+    Trace trace{writtenName(channel)};
     try {
         trace.samples = m_record.Check(m_record->GetChan(channel.number, channel.type)).values;
     } catch (const YException&) {

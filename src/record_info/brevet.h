@@ -94,6 +94,22 @@ inline int samplesPerCycleAt(double rate, double frequency)
     return cycle >= fewest && cycle <= std::numeric_limits<int>::max() ? int(cycle) : 0;
 }
 
+/// The spans joined where neighbours give one whole number of samples a cycle of `frequency`, each with the rate of its
+/// first part: across them a cycle is that many samples. A recorder that tracks the line frequency writes a rate line
+/// at each step of its rate, with the same samples a cycle. Without a frequency only spans of one rate are joined.
+inline std::vector<RateSpan> spansOfOneCycle(const std::vector<RateSpan>& spans, double frequency)
+{
+    const auto cycleOf = [&](double rate) { return frequency > 0 ? double(samplesPerCycleAt(rate, frequency)) : rate; };
+    std::vector<RateSpan> joined;
+    for (const RateSpan& span : spans) {
+        if (!joined.empty() && cycleOf(joined.back().rate) == cycleOf(span.rate))
+            joined.back().end = span.end;
+        else
+            joined.push_back(span);
+    }
+    return joined;
+}
+
 /// Shares the facade's arrays: keeping one costs no memory, and it outlives the facade.
 struct ChannelData {
     /// Seconds from the trigger; seconds since 1970 in trends. A COMTRADE record's follow its sampling rates from its

@@ -80,9 +80,7 @@ std::optional<double> ComtradeSource::triggerInstant() const
 {
     if (m_record.isEmpty())
         return std::nullopt;
-    const ComtradeRevision revision = m_reader.configuration().revision;
-    const auto trigger = parseStamp(triggerTime(), revision);
-    const auto first = parseStamp(firstSampleStamp(), revision);
+    const auto [first, trigger] = stampsOf(m_reader.configuration());
     if (!trigger || !first) {
         prompts::warn(format("Invalid %s information in the COMTRADE configuration file",
                              trigger ? "first data point" : "trigger time"));

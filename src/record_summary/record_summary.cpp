@@ -32,12 +32,13 @@ QString timeText(const orsel::sRcdTime& time)
 /// to the microsecond before the milliseconds are cut: a sum just below a millisecond is that millisecond.
 QString stampText(const brevet::ComtradeStamp& stamp, double later = 0)
 {
-    constexpr std::int64_t perSecond = 1'000'000;
-    const std::int64_t microseconds = std::llround((stamp.fraction + later) * double(perSecond));
+    // Rounded to the millisecond that is shown, as the other times are.
+    constexpr std::int64_t perSecond = 1'000;
+    const std::int64_t milliseconds = std::llround((stamp.fraction + later) * double(perSecond));
     const std::int64_t seconds =
-        microseconds >= 0 ? microseconds / perSecond : -((perSecond - 1 - microseconds) / perSecond);
+        milliseconds >= 0 ? milliseconds / perSecond : -((perSecond - 1 - milliseconds) / perSecond);
     return formatTime(utcTime(stamp.seconds + seconds), "%Y-%b-%d %H:%M:%S") +
-           format(" .%03d", int((microseconds - seconds * perSecond) / 1000));
+           format(" .%03d", int(milliseconds - seconds * perSecond));
 }
 
 QString orUnspecified(const QString& text)
@@ -115,8 +116,7 @@ std::optional<RecordSummary> RecordSummary::loadComtrade(const QString& path, co
         return std::nullopt;
     const brevet::ComtradeReader& reader = *record.comtradeReader();
     const brevet::ComtradeConfiguration& configuration = reader.configuration();
-    const auto start = brevet::parseStamp(configuration.firstSampleStamp, configuration.revision);
-    const auto trigger = brevet::parseStamp(configuration.triggerStamp, configuration.revision);
+    const auto [start, trigger] = brevet::stampsOf(configuration);
     const YRecord& samples = reader.record();
     const double duration = samples.getDomainValue(samples.getSampleCount() - 1) - samples.getDomainValue(0);
     return RecordSummary{.recordName = displayName.isEmpty() ? QFileInfo(path).fileName() : displayName,

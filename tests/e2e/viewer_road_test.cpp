@@ -52,7 +52,7 @@ QString saveStepRecord()
 /// The first average in amperes that a text holds; NaN when there is none.
 double averageIn(const QString& text)
 {
-    const auto match = QRegularExpression(R"(Avg=\s*([\d.]+)\s*(K?)A)").match(text);
+    const auto match = QRegularExpression(R"(Avg=\s*([\d.]+)\s*(k?)A)").match(text);
     return match.hasMatch() ? match.captured(1).toDouble() * (match.captured(2).isEmpty() ? 1 : 1000) : std::nan("");
 }
 

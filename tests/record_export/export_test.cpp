@@ -96,10 +96,10 @@ TEST(ComtradeExport, GivesBackTheRecordsOwnSamplesInEveryVersionAndFormat)
     record.addDigital("Trip, main", {0, 0, 1, 1, 0}, {.rate = 1000, .pretriggerCount = 2});
 
     const QStringList configurations[] = {
-        {"SN 1,U", "2,1A,1D", "1,VAN.,A,,V,0.01,0,0,-32767,32767", "1,Trip  main,0", "60", "1", "1000,5",
+        {"SN 1,U", "2,1A,1D", "1,VAN,A,,V,0.01,0,0,-32767,32767", "1,Trip  main,0", "60", "1", "1000,5",
          "03/04/24,10:15:19.998000", "03/04/24,10:15:20.000000", "BINARY", ""},
-        {"SN 1,U,1999", "2,1A,1D", "1,VAN.,A,,V,0.01,0,0,-32767,32767,2000,1,S", "1,Trip  main,,,0", "60", "1",
-         "1000,5", "04/03/2024,10:15:19.998000", "04/03/2024,10:15:20.000000", "ASCII", "1", ""},
+        {"SN 1,U,1999", "2,1A,1D", "1,VAN,A,,V,0.01,0,0,-32767,32767,2000,1,S", "1,Trip  main,,,0", "60", "1", "1000,5",
+         "04/03/2024,10:15:19.998000", "04/03/2024,10:15:20.000000", "ASCII", "1", ""},
     };
     sandbox().prompts.answers = {prompts::Answer::Ok};
     for (const int version : {0, 1}) {
@@ -385,7 +385,7 @@ TEST(PtiExport, LaysOutNamesAndValues)
     ASSERT_TRUE(exportWith<CPTIWriter>(recordOf(2, 1, 2)));
     const QStringList lines = linesOf("r.asc");
     EXPECT_EQ(lines[0], "3.000 2.0");
-    EXPECT_EQ(lines[1], format("%-32s%-32s%-32s", "A0.", "A1.", "D0"));
+    EXPECT_EQ(lines[1], format("%-32s%-32s%-32s", "A0", "A1", "D0"));
     EXPECT_EQ(lines.mid(6),
               QStringList({"3.000 0.000174", "     1.500000     1.500000     0.000000", "0.000 -9999.0", ""}));
 }

@@ -71,6 +71,27 @@ TEST(Brevet, ARecordOfALaterFormatIsNeverOK)
     }
 }
 
+/// Rates that give one whole number of samples a cycle are one span, as a recorder that tracks the line frequency
+/// writes them; another number, or without a frequency another rate, starts a span.
+TEST(Brevet, RatesOfOneCycleLengthAreOneSpan)
+{
+    const std::vector<RateSpan> tracking{{2394.9, 0, 12}, {2400.5, 12, 30}, {2410.7, 30, 54}, {4800, 54, 90}};
+    const struct {
+        std::vector<RateSpan> spans;
+        double frequency;
+        std::vector<RateSpan> joined;
+    } cases[] = {
+        {tracking, 50, {{2394.9, 0, 54}, {4800, 54, 90}}},
+        {tracking, 0, tracking},
+        {{{1000, 0, 5}, {1000, 5, 9}}, 0, {{1000, 0, 9}}},
+        // Below three samples a cycle there is no cycle, on either side.
+        {{{100, 0, 5}, {120, 5, 9}, {2400, 9, 20}}, 50, {{100, 0, 9}, {2400, 9, 20}}},
+        {{}, 50, {}},
+    };
+    for (const auto& [spans, frequency, joined] : cases)
+        EXPECT_EQ(spansOfOneCycle(spans, frequency), joined) << frequency << " Hz, " << spans.size() << " spans";
+}
+
 TEST(Brevet, TrendTimesAreSecondsSince1970AlsoWhereTheClocksChange)
 {
     sandbox().setTimeZone("America/Winnipeg");

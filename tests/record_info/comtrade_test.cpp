@@ -97,9 +97,92 @@ QString write1991(const QString& from = {}, const QString& to = {}, const QByteA
 TEST(Comtrade, TheTriggerInstantComesFromTheTwoStamps)
 {
     EXPECT_NEAR(*CBrevet(write1991()).GetTriggerInstant(), 0.4, 1e-9);
-    EXPECT_EQ(CBrevet(write1991("03/04/05,10", "13/04/05,10")).GetTriggerInstant(), std::nullopt);
+    EXPECT_EQ(CBrevet(write1991("03/04/05,10", "03/32/05,10")).GetTriggerInstant(), std::nullopt);
+    // A blank line stands for the first sample's date and time: the trigger's is still read from its own line.
+    const CBrevet undated(write1991("03/04/05,09:59:59.750000\n", "\n"));
+    ASSERT_TRUE(undated.isRecordOK());
+    EXPECT_EQ(undated.GetTriggerInstant(), std::nullopt);
     EXPECT_EQ(sandbox().prompts.texts(),
-              QStringList{"Invalid trigger time information in the COMTRADE configuration file"});
+              QStringList({"Invalid trigger time information in the COMTRADE configuration file",
+                           "Invalid first data point information in the COMTRADE configuration file"}));
+}
+
+/// A year in full follows day and month, a short one month and day, whatever the revision says; the short one is of
+/// 1970 to 2069, and from 1999 on it is no date.
+TEST(Comtrade, TheWayTheYearIsWrittenOrdersDayAndMonth)
+{
+    using enum ComtradeRevision;
+    const struct {
+        ComtradeRevision revision;
+        const char* text;
+        const char* read;
+    } cases[] = {
+        {Of1997, "04/12/2014,07:01:48.813000", "2014-12-04T07:01:48"},
+        {Of1991, "04/12/2014,07:01:48.813000", "2014-12-04T07:01:48"},
+        {Of1999, "04/12/2014,07:01:48.813000", "2014-12-04T07:01:48"},
+        {Of1997, "04/12/14,07:01:48.813000", "2014-04-12T07:01:48"},
+        {Of1996, "12/31/99,23:59:59", "1999-12-31T23:59:59"},
+        {Of1991, "04/12/70,00:00:00", "1970-04-12T00:00:00"},
+        {Of1991, "04/12/69,00:00:00", "2069-04-12T00:00:00"},
+        {Of1991, "13/04/05,00:00:00", nullptr},
+        {Of1999, "25/06/07,19:13:57.789757", nullptr},
+    };
+    for (const auto& [revision, text, read] : cases) {
+        SCOPED_TRACE(text);
+        const auto stamp = parseStamp(text, revision);
+        ASSERT_EQ(stamp.has_value(), read != nullptr);
+        if (stamp) {
+            EXPECT_EQ(QDateTime::fromSecsSinceEpoch(stamp->seconds, Qt::UTC).toString("yyyy-MM-ddTHH:mm:ss"),
+                      QString(read));
+        }
+    }
+    EXPECT_NEAR(parseStamp("04/12/2014,07:01:48.813000", Of1997)->fraction, 0.813, 1e-12);
+
+    // A day above 12 in either stamp orders both, so that the two never fall in different orders.
+    const struct {
+        ComtradeRevision revision;
+        const char* first;
+        const char* trigger;
+        const char* firstRead;
+        const char* triggerRead;
+    } records[] = {
+        {Of1997, "12/25/2014,23:59:59", "12/26/2014,00:00:01", "2014-12-25T23:59:59", "2014-12-26T00:00:01"},
+        {Of1991, "12/04/2014,08:00:00", "12/25/2014,08:00:00", "2014-12-04T08:00:00", "2014-12-25T08:00:00"},
+        {Of1991, "03/04/05,10:00:00", "13/04/05,10:00:00", "2005-04-03T10:00:00", "2005-04-13T10:00:00"},
+        {Of1999, "12/04/2014,08:00:00", "", "2014-04-12T08:00:00", nullptr},
+        {Of1991, "03/04/05,10:00:00", "13/13/05,10:00:00", "2005-03-04T10:00:00", nullptr},
+    };
+    const auto timeText = [](const std::optional<ComtradeStamp>& stamp) {
+        return stamp ? QDateTime::fromSecsSinceEpoch(stamp->seconds, Qt::UTC).toString("yyyy-MM-ddTHH:mm:ss")
+                     : QString();
+    };
+    for (const auto& [revision, first, trigger, firstRead, triggerRead] : records) {
+        SCOPED_TRACE(trigger);
+        ComtradeConfiguration configuration;
+        configuration.revision = revision;
+        configuration.firstSampleStamp = first;
+        configuration.triggerStamp = trigger;
+        const ComtradeStamps stamps = stampsOf(configuration);
+        EXPECT_EQ(timeText(stamps.firstSample), QString(firstRead));
+        EXPECT_EQ(timeText(stamps.trigger), QString(triggerRead));
+    }
+
+    // A record of 1997 that crosses midnight into 5 December keeps its trigger 0.2 s after its first sample, which
+    // lies at -0.1 s, and one that names its revision 1991 is read as one that names none.
+    for (const auto& [revision, from, to] :
+         {std::tuple{"1997", "1,IA,A,,A,1,0,0,0,0", "1,IA,A,,A,1,0,0,-9,9,1,1,P"}, {"1991", "", ""}}) {
+        SCOPED_TRACE(revision);
+        write1991();
+        const QString text = QString(configuration1991)
+                                 .replace("S,1\n", format("S,1,%s\n", revision))
+                                 .replace("03/04/05,09:59:59.750000\n03/04/05,10:00:00.250000",
+                                          "04/12/2014,23:59:59.900000\n05/12/2014,00:00:00.100000")
+                                 .replace(from, to);
+        const CBrevet record(sandbox().write("r.cfg", text.toLatin1()));
+        ASSERT_TRUE(record.isRecordOK());
+        EXPECT_NEAR(*record.GetTriggerInstant(), 0.1, 1e-9);
+    }
+    EXPECT_EQ(sandbox().prompts.messages.size(), 0u);
 }
 
 TEST(Comtrade, TheRatesTimeARecordWithoutStamps)
@@ -266,7 +349,6 @@ TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
     sandbox().write("wrapped.dat", binary);
     sandbox().write("unrated.dat", text);
     sandbox().write("uncounted.dat", text);
-    sandbox().write("unrateable.dat", text);
     const QString lines = "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-32767,32767,1,1,S\n60\n%1\n"
                           "03/04/2005,10:00:00.000000\n03/04/2005,10:00:00.100000\n%2\n1\n";
     for (const auto& [name, type] : {std::pair{"wrap.cfg", "ASCII"}, {"wrapped.cfg", "BINARY"}}) {
@@ -279,9 +361,7 @@ TEST(Comtrade, TheSamplingRateTimesARecordWhoseStampsWrap)
     }
     EXPECT_EQ(sandbox().prompts.messages.size(), 0u);
 
-    for (const auto& [name, rates] : {std::pair{"unrated.cfg", "1\n0,1000"},
-                                      {"uncounted.cfg", "0\n0,1000"},
-                                      {"unrateable.cfg", "1\n1e-320,1000"}}) {
+    for (const auto& [name, rates] : {std::pair{"unrated.cfg", "1\n0,1000"}, {"uncounted.cfg", "0\n0,1000"}}) {
         SCOPED_TRACE(name);
         sandbox().prompts.messages.clear();
         const CBrevet record(sandbox().write(name, lines.arg(rates, "ASCII").toLatin1()));
@@ -325,6 +405,33 @@ TEST(Comtrade, StampsWithinASampleOfTheRatesPassWithoutRemark)
     EXPECT_EQ(early.comtradeReader()->timeAxisRemark(), QString());
 }
 
+/// The standard leaves open whether the step into sample 961, the first at 1200 Hz after 960 at 4800 Hz, takes 1/1200
+/// or 1/4800 s. Stamps that fit only one reading choose it; without stamps the new rate times the step.
+TEST(Comtrade, ARateChangeFollowsTheStampsWhereTheyChooseTheStep)
+{
+    constexpr int count = 1200;
+    const auto timesOf = [](double firstStep) {
+        std::vector<double> times;
+        for (int number = 1; number <= count; ++number)
+            times.push_back(number <= 960 ? (number - 1) / 4800.0 : 959 / 4800.0 + firstStep + (number - 961) / 1200.0);
+        return times;
+    };
+    for (const double firstStep : {1 / 4800.0, 1 / 1200.0}) {
+        SCOPED_TRACE(firstStep);
+        const std::vector<double> stamped = timesOf(firstStep);
+        QByteArray data;
+        for (int number = 1; number <= count; ++number)
+            data += format("%d,%d,%d\n", number, std::lround(stamped[number - 1] * 1e6), number % 9).toLatin1();
+        sandbox().write("steps.dat", data);
+        const CBrevet record(sandbox().write("steps.cfg", "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,-99,99,1,1,S\n50\n2\n"
+                                                          "4800,960\n1200,1200\n03/04/2005,10:00:00.000000\n"
+                                                          "03/04/2005,10:00:00.100000\nASCII\n1\n"));
+        ASSERT_TRUE(record.isRecordOK());
+        EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.times), Pointwise(DoubleNear(1e-9), stamped));
+        EXPECT_EQ(record.comtradeReader()->timeAxisRemark(), QString());
+    }
+}
+
 /// Whole rows up to the last, which stops after its time stamp.
 QByteArray rowsCutInTheLast(int count)
 {
@@ -349,14 +456,35 @@ TEST(Comtrade, DamagedFilesAreReportedOnceWithTheReasonFirst)
         {"1000,2", "1000,2000000000", "1,0,5\n", "Too few samples, expected '2000000000', received '1'", "Root name"},
         {"ASCII", "BINARY", "a row of the wrong number", "Sample: 0 'Sample count mismatch, possible alignment error'",
          "Root name"},
-        {"S,1\n", "S,1,1991\n", "",
-         "Line 1: revision '1991' is not supported; the revisions read are 1999 (or 2000), 1997, 1996 and the first, "
-         "which names none",
-         "Unable to read configuration file"},
         {"S,1\n", "S,1,2013\n", "",
-         "Line 1: revision '2013' is not supported; the revisions read are 1999 (or 2000), 1997, 1996 and the first, "
-         "which names none",
+         "Line 1: revision '2013' is not supported; the revisions read are 1999 (or 2000), 1997, 1996 and 1991, "
+         "which may also name none",
          "Unable to read file"},
+        // A factor that no transformer has would scale every primary figure wrongly, and so would a rate that puts
+        // the samples years apart.
+        {"S,1\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0\n", "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0,0,1,P\n", "",
+         "Line 3: the channel's primary factor 0 is not above 0, and no transformer has such a ratio",
+         "Invalid analog channel"},
+        {"S,1\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0\n", "S,1,1997\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0,100,-100,S\n", "",
+         "Line 3: the channel's secondary factor -100 is not above 0, and no transformer has such a ratio",
+         "Invalid analog channel"},
+        {"S,1\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0\n", "S,1,1996\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0,0:1\n", "",
+         "Line 3: the channel's primary factor 0 is not above 0, and no transformer has such a ratio",
+         "Invalid analog channel"},
+        {"1000,2", "1e-300,2", "",
+         "Line 6: the sampling rate 1e-300 would put sample 2 more than a year after sample 1",
+         "Invalid sample information"},
+        // From 1999 on the year is written in full: a short one leaves its century a guess.
+        {"S,1\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0\n", "S,1,1999\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0,1,1,P\n", "",
+         "Line 7: the first sample's date and time '03/04/05,09:59:59.750000' has the year '05', where a 1999 "
+         "configuration writes the year in full",
+         "Invalid time stamp"},
+        // A blank line stands for its own field, and the refusal names it.
+        {"1\n1000,2", "1\n\n1000,2", "", "Line 6: 0 fields where 2 are needed", "Invalid sample information"},
+        // Every field counts in its place: the empty one is the channel's gap, and the one after it a field too many.
+        {"", "", "1,0,5\n2,0,,7\n",
+         "Data Count: 1 -> 'Sample 2 has 4 fields where 1 channel, its number and its time stamp give it 3'",
+         "Root name 'r'"},
         // A time multiplier below 1 and a rate below 0 are refused with their lines.
         {"S,1\n1,1A,0D\n1,IA,A,,A,1,0,0,0,0\n60\n1\n1000,2\n03/04/05,09:59:59.750000\n03/04/"
          "05,10:00:00.250000\nASCII\n",
@@ -501,6 +629,8 @@ TEST(Comtrade, TrailingCommasAndNamesBeyondAsciiRead)
         {"marked.cfg", "\xEF\xBB\xBF" + lines, "Z\u00FCrich", "I\u03A9"},
         {"ansi.cfg", QByteArray(lines).replace("\xC3\xBC", "\xFC").replace("\xCE\xA9", "\x80"), "Z\u00FCrich",
          "I\u20AC"},
+        // A blank line before the last one leaves the time multiplier its own.
+        {"spaced.cfg", QByteArray(lines).replace("ASCII,\r\n", "ASCII,\r\n\r\n"), "Z\u00FCrich", "I\u03A9"},
     };
     for (const auto& [name, configuration, station, channel] : cases) {
         SCOPED_TRACE(name);
@@ -660,7 +790,8 @@ TEST(Comtrade, EveryCodePageOnOfferDecodes)
     EXPECT_EQ(decodeCodePage("x", "no such code page"), std::nullopt);
 }
 
-/// From 1999 on, writers mark a missing text value 99999 as well as 999999; both are gaps, never values.
+/// From 1999 on, writers mark a missing text value 99999 as well as 999999; both are gaps, never values, and so is an
+/// empty field, in its own place.
 TEST(Comtrade, BothMissingValuesOfA1999TextRecordAreGaps)
 {
     sandbox().write("gaps.dat", "1,0,2\n2,1000,99999\n3,2000,999999\n4,3000,-99999\n");
@@ -670,6 +801,16 @@ TEST(Comtrade, BothMissingValuesOfA1999TextRecordAreGaps)
     ASSERT_TRUE(record.isRecordOK());
     EXPECT_THAT(toVector(record.GetChannelData({analog, 0}).value.values),
                 ElementsAre(1, testing::IsNan(), testing::IsNan(), -49999.5));
+
+    sandbox().write("gaps.dat", "1,0,1,2,0\n2,250,,8812,1\n3,500,3,,\n");
+    const CBrevet placed(sandbox().write("gaps.cfg", "S,1\n3,2A,1D\n1,IA,A,,A,1,0,0,0,0\n2,IB,B,,A,0.1,0.5,0,0,0\n"
+                                                     "1,Trip,0\n60\n1\n4000,3\n03/04/05,10:00:00.000000\n"
+                                                     "03/04/05,10:00:00.000000\nASCII\n"));
+    ASSERT_TRUE(placed.isRecordOK());
+    EXPECT_THAT(toVector(placed.GetChannelData({analog, 0}).value.values), ElementsAre(1, testing::IsNan(), 3));
+    EXPECT_THAT(toVector(placed.GetChannelData({analog, 1}).value.values),
+                ElementsAre(DoubleNear(0.7, 1e-12), DoubleNear(881.7, 1e-9), testing::IsNan()));
+    EXPECT_THAT(toVector(placed.GetChannelData({digital, 2}).value.values), ElementsAre(0, 1, testing::IsNan()));
 }
 
 /// Binary stamps are unsigned: a record timed by its stamps alone runs on past 2^31 of them.
@@ -768,6 +909,10 @@ TEST(RecordDump, PrintsTheChannelsOrTheError)
                                                         "times": [0, 0.001], "values": [5, null]}],
                                           "start": "2005-03-04T09:59:59.750000",
                                           "trigger": "2005-03-04T10:00:00.250000"})"));
+
+    // The unit is the one that the viewer shows, also where its table lacks it.
+    const auto degrees = test::runProgram("record_dump", {"--summary", write1991(",A,1,0,0", ",deg,1,0,0")});
+    EXPECT_THAT(degrees.output.toStdString(), HasSubstr(R"("unit":"deg")"));
 
     const auto failed = test::runProgram("record_dump", {sandbox().write("bad.vrr", "no record")});
     EXPECT_EQ(failed.exitCode, 1);

@@ -125,7 +125,8 @@ TEST_F(Glimmet, SaysWhereTheStampsOfAComtradeRecordLeaveItsRate)
     EXPECT_EQ(display(sandbox().write("wraps.cfg", configuration.toLatin1())), 0);
     EXPECT_EQ(shown("triggerTime"), "2008-Aug-14 17:12:33 .100");
     EXPECT_EQ(shown("startTime"), "2008-Aug-14 17:12:33 .050");
-    EXPECT_EQ(shown("stopTime"), "2008-Aug-14 17:12:33 .174");
+    // The last sample lies at 17:12:33.174792, which rounds to the millisecond as the other times do.
+    EXPECT_EQ(shown("stopTime"), "2008-Aug-14 17:12:33 .175");
     EXPECT_EQ(shown("product") + shown("serialNumber"), "COMTRADEBay 4_Relay 9");
     EXPECT_EQ(shown("timeAxis"), "The times follow the sampling rates: from sample 316 on, the time stamps differ "
                                  "from them by up to 315 samples (0.065536 s).");

@@ -19,21 +19,33 @@ constexpr const char* sideProperty = "ConvertID";
 constexpr const char* endOfFileTitle = "Unexpected end of file";
 constexpr const char* noCountsMessage = "Unable to read channel count info.";
 
-/// The lines that are not blank, as trimmed fields, each with its number in the file.
+/// The lines up to the last that is not blank, as trimmed fields, each with its number in the file. A blank line is
+/// passed over until `countBlankLines`.
 class Lines {
 public:
     explicit Lines(const QString& text)
     {
         constexpr QChar endOfFileMark(0x1A);
         int number = 0;
-        for (const QString& line : text.section(endOfFileMark, 0, 0).split('\n')) {
-            ++number;
-            if (!line.trimmed().isEmpty())
-                m_lines.append({line, number});
-        }
+        for (const QString& line : text.section(endOfFileMark, 0, 0).split('\n'))
+            m_lines.append({line, ++number, line.trimmed().isEmpty()});
+        while (!m_lines.isEmpty() && m_lines.back().isBlank)
+            m_lines.removeLast();
     }
 
-    bool atEnd() const { return m_next == m_lines.size(); }
+    /// From here on each line holds a field of its own, which may be empty: a blank one stands for that field, and
+    /// taking the next line's text for it would read the wrong field.
+    void countBlankLines() { m_isBlankCounted = true; }
+    /// Before the configuration's last line, where a blank line leaves no later field in the wrong place, and would
+    /// otherwise leave the line after it unread without a word.
+    void passBlankLines() { m_isBlankCounted = false; }
+
+    bool atEnd()
+    {
+        while (!m_isBlankCounted && m_next < m_lines.size() && m_lines[m_next].isBlank)
+            ++m_next;
+        return m_next == m_lines.size();
+    }
     /// The number of the line that `next` gave last.
     int lineNumber() const { return m_next > 0 ? m_lines[m_next - 1].number : 0; }
 
@@ -69,9 +81,11 @@ private:
     struct Line {
         QString text;
         int number;
+        bool isBlank;
     };
     QList<Line> m_lines;
     qsizetype m_next = 0;
+    bool m_isBlankCounted = false;
 };
 
 /// Whether an empty field may stand for its default: only where that cannot change a value that is drawn.
@@ -168,17 +182,15 @@ QStringList channelFields(QStringList fields, int least, int most, const char* t
 
 Revision revisionOf(const QString& year)
 {
-    constexpr std::pair<const char*, Revision> years[] = {{"", Revision::Of1991},
-                                                          {"1996", Revision::Of1996},
-                                                          {"1997", Revision::Of1997},
-                                                          {"1999", Revision::Of1999},
-                                                          {"2000", Revision::Of1999}};
+    constexpr std::pair<const char*, Revision> years[] = {{"", Revision::Of1991},     {"1991", Revision::Of1991},
+                                                          {"1996", Revision::Of1996}, {"1997", Revision::Of1997},
+                                                          {"1999", Revision::Of1999}, {"2000", Revision::Of1999}};
     for (const auto& [text, revision] : years) {
         if (year == text)
             return revision;
     }
     throw YException("Unable to read file", format("Line 1: revision '%s' is not supported; the revisions read are "
-                                                   "1999 (or 2000), 1997, 1996 and the first, which names none",
+                                                   "1999 (or 2000), 1997, 1996 and 1991, which may also name none",
                                                    year));
 }
 
@@ -204,8 +216,16 @@ YRecord::Trace analogChannel(const QStringList& line, const ChannelPlace& place)
                            .skew = numbers.real(fields[7], "the channel's skew", Blank::Allowed),
                            .minimum = std::trunc(numbers.real(fields[8], "the channel's minimum", Blank::Allowed)),
                            .maximum = std::trunc(numbers.real(fields[9], "the channel's maximum", Blank::Allowed))};
+    // An empty factor is the default of 1; one that is 0 or below would scale every primary figure wrongly.
     const auto factor = [&](const QString& field, const char* name) {
-        return numbers.real(field, name, Blank::Allowed);
+        if (field.isEmpty())
+            return 1.0;
+        const double value = numbers.real(field, name);
+        if (!(value > 0)) {
+            throw YException(title, format("Line %d: %s %s is not above 0, and no transformer has such a ratio",
+                                           place.line, name, field));
+        }
+        return value;
     };
     QString side = "P";
     if (revision == Revision::Of1996) {
@@ -343,6 +363,13 @@ std::vector<YRecord::SampleInfo> readRates(Lines& lines)
             throw YException(
                 title, format("Line %d: the last sample number %d is below %d", lines.lineNumber(), rate.end, least));
         }
+        // A rate so small that its samples would lie years apart times nothing that was recorded.
+        constexpr double longestSpan = 366 * 86400.0;
+        if (const double span = (rate.end - least) / rate.rate; rate.rate > 0 && !(span <= longestSpan)) {
+            throw YException(title, format("Line %d: the sampling rate %s would put sample %d more than a year after "
+                                           "sample %d",
+                                           lines.lineNumber(), fields[0], rate.end, least));
+        }
         rates.push_back(rate);
     }
     // Without the last sample number no sample is read, however many the data file holds.
@@ -356,15 +383,22 @@ std::vector<YRecord::SampleInfo> readRates(Lines& lines)
 /// A line of a date and a time, of which every field is read whole: a decimal comma in the seconds, or text after
 /// them, would move the record in time without a word. An empty or missing line passes, as the facade says when it
 /// needs it.
-QString readStamp(Lines& lines, const char* name)
+QString readStamp(Lines& lines, const char* name, Revision revision)
 {
     // A line of commas alone gives neither.
     const QString text = lines.nextNumber();
     if (text.isEmpty())
         return text;
-    if (const QString reason = readStampFields(text).reason; !reason.isEmpty()) {
-        throw YException("Invalid time stamp", format("Line %d: %s '%s' %s", lines.lineNumber(), name, text, reason));
+    const StampReading reading = readStampFields(text);
+    QString reason = reading.reason;
+    // From 1999 on the day comes first and the year is written in full: a short year would leave its century, and
+    // perhaps the order of day and month, a guess.
+    if (reason.isEmpty() && revision >= Revision::Of1999 && reading.fields.yearDigits <= 2) {
+        reason = format("has the year '%s', where a 1999 configuration writes the year in full",
+                        text.section(',', 0, 0).section('/', 2).trimmed());
     }
+    if (!reason.isEmpty())
+        throw YException("Invalid time stamp", format("Line %d: %s '%s' %s", lines.lineNumber(), name, text, reason));
     return text;
 }
 
@@ -377,11 +411,15 @@ ComtradeConfiguration ComtradeConfiguration::parse(const QString& text)
     ComtradeConfiguration configuration{identity[0], identity.value(1), identity.value(2),
                                         revisionOf(identity.value(2))};
     readChannels(lines, configuration);
+    lines.countBlankLines();
     configuration.frequency = readFrequency(lines, configuration);
     configuration.lineFrequency = parseDouble(configuration.frequency).value_or(0);
     configuration.rates = readRates(lines);
-    configuration.firstSampleStamp = readStamp(lines, "the first sample's date and time");
-    configuration.triggerStamp = readStamp(lines, "the trigger's date and time");
+    configuration.firstSampleStamp = readStamp(lines, "the first sample's date and time", configuration.revision);
+    configuration.triggerStamp = readStamp(lines, "the trigger's date and time", configuration.revision);
+    const bool hasMultiplier = configuration.revision != Revision::Of1991;
+    if (!hasMultiplier)
+        lines.passBlankLines();
     configuration.fileType = lines.nextNumber();
     // Any other type, such as the later revisions' FLOAT32, would be read as text and give numbers of nothing.
     if (!configuration.fileType.isEmpty() && !equalsIgnoreCase(configuration.fileType, u"ASCII") &&
@@ -389,8 +427,8 @@ ComtradeConfiguration ComtradeConfiguration::parse(const QString& text)
         throw YException("Invalid file type", format("Line %d: the file type '%s' is neither ASCII nor BINARY",
                                                      lines.lineNumber(), configuration.fileType));
     }
-    if (configuration.revision != Revision::Of1991 && !lines.atEnd()) {
-        const QString multiplier = lines.nextNumber();
+    lines.passBlankLines();
+    if (const QString multiplier = hasMultiplier ? lines.nextNumber() : QString(); !multiplier.isEmpty()) {
         constexpr const char* title = "Invalid time multiplier";
         configuration.timeMultiplier = Numbers(title, lines.lineNumber()).real(multiplier, "the time multiplier");
         if (configuration.timeMultiplier < 1) {
@@ -434,21 +472,48 @@ std::optional<int> digitsOf(QStringView text)
 
 } // namespace
 
-std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision)
+std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision, bool isOrderTurned)
 {
     const auto read = readStampFields(text);
     if (!read.reason.isEmpty())
         return std::nullopt;
     const StampFields& fields = read.fields;
-    int year = fields.year;
-    if (revision == Revision::Of1991 && fields.yearDigits <= 2)
-        year += year > 70 ? 1900 : 2000;
-    const bool dayFirst = revision >= Revision::Of1999;
+    // The way the year is written tells the form: in full it is the later one, dd/mm/yyyy, and short the first one,
+    // mm/dd/yy, whatever the revision; some writers of 1997 records give the later form. Only a year of another
+    // length leaves the order to the revision.
+    constexpr int shortYear = 2;
+    constexpr int fullYear = 4;
+    const bool isShort = fields.yearDigits <= shortYear;
+    if (isShort && revision >= Revision::Of1999)
+        return std::nullopt;
+    constexpr int firstShortYearOf1900s = 70;
+    const int year = fields.year + (!isShort ? 0 : fields.year >= firstShortYearOf1900s ? 1900 : 2000);
+    const bool isDayFirstForm = fields.yearDigits == fullYear || (!isShort && revision >= Revision::Of1999);
+    const bool dayFirst = isDayFirstForm != isOrderTurned;
     const QDate day(year, dayFirst ? fields.second : fields.first, dayFirst ? fields.first : fields.second);
     const QTime clock(fields.hours, fields.minutes, fields.seconds);
     if (!day.isValid() || !clock.isValid() || year > 9999)
         return std::nullopt;
     return ComtradeStamp{QDateTime(day, clock, Qt::UTC).toSecsSinceEpoch(), fields.fraction};
+}
+
+ComtradeStamps stampsOf(const ComtradeConfiguration& configuration)
+{
+    const auto read = [&](bool isOrderTurned) {
+        return ComtradeStamps{parseStamp(configuration.firstSampleStamp, configuration.revision, isOrderTurned),
+                              parseStamp(configuration.triggerStamp, configuration.revision, isOrderTurned)};
+    };
+    // A stamp left empty gives no sign either way.
+    const auto readsAll = [&](const ComtradeStamps& stamps) {
+        return (stamps.firstSample || configuration.firstSampleStamp.isEmpty()) &&
+               (stamps.trigger || configuration.triggerStamp.isEmpty());
+    };
+    ComtradeStamps stamps = read(false);
+    if (!readsAll(stamps)) {
+        if (ComtradeStamps turned = read(true); readsAll(turned))
+            stamps = turned;
+    }
+    return stamps;
 }
 
 StampReading readStampFields(const QString& text)

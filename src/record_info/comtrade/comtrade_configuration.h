@@ -52,7 +52,7 @@ struct StampDeviation {
     bool isUntimed = false;
 };
 
-/// Primary over secondary; a term that is not above 0 counts as 1.
+/// Primary over secondary; the configuration refuses a term that is not above 0, and one left empty is 1.
 double transformerRatio(const YRecord::Trace& channel);
 /// What turns a channel's scaled number into its secondary value in the base unit.
 double toSecondaryFactor(const YRecord::Trace& channel);
@@ -62,8 +62,17 @@ struct ComtradeStamp {
     std::int64_t seconds = 0;
     double fraction = 0;
 };
-/// Nothing for a text that is no date and time. The revision decides the order of day and month.
-std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision);
+/// Nothing for a text that is no date and time, or of a short year from 1999 on. A year in full is written after day
+/// and month, a short one after month and day; the revision decides only for a year of another length.
+std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision revision, bool isOrderTurned = false);
+/// A record's two stamps, read in one order of day and month.
+struct ComtradeStamps {
+    std::optional<ComtradeStamp> firstSample;
+    std::optional<ComtradeStamp> trigger;
+};
+/// Both stamps in the order that their years tell, or in the other where only that gives each a date: a day above
+/// 12 shows how the writer ordered both.
+ComtradeStamps stampsOf(const ComtradeConfiguration& configuration);
 
 /// The numbers of a date and time line as written, before the revision orders day and month.
 struct StampFields {

@@ -39,7 +39,7 @@ bool isBlank(std::string_view text)
     return text.find_first_not_of(" \t\r\n") == text.npos;
 }
 
-/// The numbers of one text row. Empty fields are passed over; a field of blanks alone is a missing value.
+/// The numbers of one text row, each field in its place: an empty field, or one of blanks alone, is a missing value.
 class Tokens {
 public:
     explicit Tokens(std::string_view row) : m_at(row.data()), m_end(row.data() + row.size()) {}
@@ -49,17 +49,12 @@ public:
         std::string_view field;
     };
 
-    /// Nothing at the end of the row; NaN for a field of blanks. Throws `Unreadable`.
+    /// Nothing after the last field; NaN for an empty one. Throws `Unreadable`.
     std::optional<double> next()
     {
-        const char* at = m_at;
-        while (at != m_end && *at == ',')
-            ++at;
-        if (at == m_end) {
-            m_at = at;
+        if (m_isDone)
             return std::nullopt;
-        }
-
+        const char* at = m_at;
         const char* const start = at;
         while (at != m_end && *at == ' ')
             ++at;
@@ -73,13 +68,14 @@ public:
         for (unsigned digit; at != m_end && (digit = unsigned(*at) - '0') < 10; ++at)
             integer = integer * 10 + digit;
         if (at > digits && at - digits <= exactDigits && (at == m_end || *at == ',')) {
-            m_at = at;
+            passField(at);
             const auto whole = std::int64_t(integer);
             return double(negative ? -whole : whole);
         }
 
-        m_at = std::find(at, m_end, ',');
-        const std::string_view field(start, std::size_t(m_at - start));
+        const char* const end = std::find(at, m_end, ',');
+        passField(end);
+        const std::string_view field(start, std::size_t(end - start));
         if (isBlank(field))
             return missing;
         if (const auto value = parseLatin1Double(QByteArrayView(field)))
@@ -90,13 +86,22 @@ public:
     /// Nothing but commas and blanks is left of the row.
     bool isDone() const
     {
-        return std::all_of(m_at, m_end,
-                           [](char character) { return character == ',' || character == ' ' || character == '\t'; });
+        return m_isDone || std::all_of(m_at, m_end, [](char character) {
+                   return character == ',' || character == ' ' || character == '\t';
+               });
     }
 
 private:
+    /// Goes past the field that ends at `end`, and the comma after it.
+    void passField(const char* end)
+    {
+        m_isDone = end == m_end;
+        m_at = m_isDone ? end : end + 1;
+    }
+
     const char* m_at;
     const char* m_end;
+    bool m_isDone = false;
 };
 
 /// Runs work(part) for parts 0 to count - 1 on threads of their own, and rethrows the failure of the first part that
@@ -435,28 +440,66 @@ StampDeviation ComtradeSamples::timeByRates(std::span<const YRecord::SampleInfo>
         return deviation;
     }
 
-    std::vector<double> times(m_times.size(), 0);
-    std::vector<double> rateAt(m_times.size(), rates.front().rate);
-    int last = 0;
-    const auto place = [&](int index, int origin, double rate) {
-        times[index] = times[origin] + (index - origin) / rate;
-        rateAt[index] = rate;
+    // The standard leaves open which rate times the step into a new rate's first sample: the new one, as read here
+    // first, or the one before. Where only the other reading keeps the stamps within half a sample, the recorder
+    // meant that one, and the new rate's samples would otherwise all lie up to a sample late.
+    const auto atFirstStamp = [&](Timing timing) {
+        const double origin = firstIndex < sampleCount ? m_times[firstIndex] - timing.times[firstIndex] : 0;
+        for (double& time : timing.times)
+            time += origin;
+        return timing;
     };
-    for (const YRecord::SampleInfo& span : rates) {
-        const int origin = last;
-        for (; last + 1 < std::min(span.end, sampleCount); ++last)
-            place(last + 1, origin, span.rate);
+    Timing timing = atFirstStamp(timingOf(rates, sampleCount, StepIntoRate::AtNewRate));
+    if (isStamped) {
+        constexpr double fit = 0.5;
+        Timing other = atFirstStamp(timingOf(rates, sampleCount, StepIntoRate::AtRateBefore));
+        if (const double straying = strayingOf(other); straying <= fit && straying < strayingOf(timing))
+            timing = std::move(other);
     }
-    // Samples beyond the last span's end go on at its rate.
-    for (int index = last + 1; index < sampleCount; ++index)
-        place(index, last, rates.back().rate);
-    const double origin = firstIndex < sampleCount ? m_times[firstIndex] - times[firstIndex] : 0;
-    for (int index = 0; index < sampleCount; ++index) {
-        times[index] += origin;
-        compare(index, times[index], rateAt[index]);
-    }
-    m_times = std::move(times);
+    for (int index = 0; index < sampleCount; ++index)
+        compare(index, timing.times[index], timing.rateAt[index]);
+    m_times = std::move(timing.times);
     return deviation;
+}
+
+ComtradeSamples::Timing ComtradeSamples::timingOf(std::span<const YRecord::SampleInfo> rates, int sampleCount,
+                                                  StepIntoRate step)
+{
+    Timing timing{std::vector<double>(std::size_t(sampleCount), 0),
+                  std::vector<double>(std::size_t(sampleCount), rates.front().rate)};
+    int last = 0;
+    double rateBefore = rates.front().rate;
+    // Each span's samples from the one after `last` up to `end`, each time from the sample where the span starts so
+    // that no error adds up.
+    const auto placeUpTo = [&](int end, double rate) {
+        int origin = last;
+        if (step == StepIntoRate::AtRateBefore && last + 1 < end) {
+            ++last;
+            timing.times[last] = timing.times[origin] + 1 / rateBefore;
+            timing.rateAt[last] = rate;
+            origin = last;
+        }
+        for (; last + 1 < end; ++last) {
+            timing.times[last + 1] = timing.times[origin] + (last + 1 - origin) / rate;
+            timing.rateAt[last + 1] = rate;
+        }
+        rateBefore = rate;
+    };
+    for (const YRecord::SampleInfo& span : rates)
+        placeUpTo(std::min(span.end, sampleCount), span.rate);
+    // Samples beyond the last span's end go on at its rate.
+    placeUpTo(sampleCount, rates.back().rate);
+    return timing;
+}
+
+double ComtradeSamples::strayingOf(const Timing& timing) const
+{
+    double samples = 0;
+    for (std::size_t index = 0; index < m_times.size(); ++index) {
+        if (!std::isnan(m_times[index]))
+            samples = std::max(samples, std::abs(m_times[index] - timing.times[index]) * timing.rateAt[index]);
+    }
+    return samples;
 }
 
 void ComtradeSamples::requireClock() const

@@ -29,6 +29,17 @@ public:
     void moveInto(YRecord& record);
 
 private:
+    /// Each sample's time from the first, and the rate that times it.
+    struct Timing {
+        std::vector<double> times;
+        std::vector<double> rateAt;
+    };
+    /// Which rate times the step from the last sample of one rate to the first of the next.
+    enum class StepIntoRate { AtNewRate, AtRateBefore };
+    static Timing timingOf(std::span<const YRecord::SampleInfo> rates, int sampleCount, StepIntoRate step);
+    /// The largest distance of a stamp from its time, in samples.
+    double strayingOf(const Timing& timing) const;
+
     qsizetype binaryRowSize() const;
     /// Throws unless every stamp is there and none goes back, as stamps must be that time the samples alone.
     void requireClock() const;

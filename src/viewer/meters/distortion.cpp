@@ -71,7 +71,8 @@ std::optional<Distortion> measureDistortion(IMathHarmonics& math, const Measured
 
 QString percentText(double percent)
 {
-    return YDouble::toLabelFixed(percent, settings().precision) + " %";
+    // A share of the fundamental takes no prefix: "0.480m %" would read as a unit.
+    return format("%.*f %%", settings().precision, percent);
 }
 
 QString totalDistortionText(double percent)

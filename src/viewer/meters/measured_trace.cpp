@@ -70,11 +70,11 @@ int MeasuredTrace::samplesPerCycle(int sample) const
 
 std::optional<int> MeasuredTrace::rateChangeIn(SampleWindow window) const
 {
-    const std::vector<brevet::RateSpan> spans = record.rateSpans(channelRef());
+    const std::vector<brevet::RateSpan> spans =
+        brevet::spansOfOneCycle(record.rateSpans(channelRef()), systemFrequency());
     for (std::size_t at = 1; at < spans.size(); ++at) {
-        const brevet::RateSpan& span = spans[at];
-        if (window.first < span.first && window.last >= span.first && span.rate != spans[at - 1].rate)
-            return span.first;
+        if (window.first < spans[at].first && window.last >= spans[at].first)
+            return spans[at].first;
     }
     return std::nullopt;
 }

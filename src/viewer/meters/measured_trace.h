@@ -57,8 +57,9 @@ public:
     /// At the rate of the sample at `sample`, the whole number nearest to a cycle; 0 when the frequency or the rate is
     /// not known.
     int samplesPerCycle(int sample) const;
-    /// The index of the first sample at another rate than the window's first, where the rate changes inside the
-    /// window: no cycle-based figure is computed over such a window.
+    /// The index of the first sample whose cycle holds another number of samples than the window's first, where that
+    /// changes inside the window: no cycle-based figure is computed over such a window. Rates of one cycle length
+    /// are one.
     std::optional<int> rateChangeIn(SampleWindow window) const;
     /// Whether both traces change to the same rates at the same samples, whatever their lengths.
     bool sharesRatesWith(const MeasuredTrace& other) const;

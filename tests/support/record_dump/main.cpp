@@ -31,7 +31,7 @@ std::optional<QJsonObject> describe(const CBrevet& record, int position, Channel
         return std::nullopt;
     QJsonObject channel{{"type", int(type)},
                         {"name", record.GetChannelName({type, position}).value},
-                        {"unit", type == ChannelType::Digital ? QString() : record.GetChannelUnit({type, position})},
+                        {"unit", type == ChannelType::Digital ? QString() : record.shownUnit({type, position})},
                         {"scale", record.GetChannelScaleFactor({type, position})},
                         {"count", data.value.values.size()}};
     if (withSamples) {
@@ -48,9 +48,8 @@ QString isoText(const QDateTime& second, std::int64_t microseconds)
 }
 
 /// A COMTRADE stamp is the recorder's wall-clock time; a native record's times are local.
-QJsonValue stampOf(const QString& text, zek::brevet::ComtradeRevision revision)
+QJsonValue stampOf(const std::optional<zek::brevet::ComtradeStamp>& stamp)
 {
-    const auto stamp = zek::brevet::parseStamp(text, revision);
     if (!stamp)
         return QJsonValue();
     const std::int64_t microseconds = std::llround(stamp->fraction * 1e6);
@@ -92,9 +91,9 @@ int dump(const QString& path, bool withSamples)
     }
     QJsonObject result{{"channels", channels}};
     if (const auto* reader = record.comtradeReader()) {
-        const auto& configuration = reader->configuration();
-        result["start"] = stampOf(configuration.firstSampleStamp, configuration.revision);
-        result["trigger"] = stampOf(configuration.triggerStamp, configuration.revision);
+        const auto [start, trigger] = zek::brevet::stampsOf(reader->configuration());
+        result["start"] = stampOf(start);
+        result["trigger"] = stampOf(trigger);
     } else if (auto* native = record.nativeRecordIfAny()) {
         result["start"] = timeOf(native->GetStartTime());
         result["trigger"] = timeOf(native->GetTime());

@@ -15,20 +15,20 @@ namespace {
 TEST(YDoubleTest, FormatsLabels)
 {
     const std::pair<QString, std::string> cases[] = {
-        {YDouble::toLabel(1500, 1), "1.50K"},
+        {YDouble::toLabel(1500, 1), "1.50k"},
         {YDouble::toLabel(-2.5e7, 0), "-25.0M"},
         {YDouble::toLabel(0.5, 2), "0.50"},
         {YDouble::toLabel(0.001, 1), "1.00m"},
         {YDouble::toLabel(2e-6, 2), "0.002m"},
         {YDouble::toLabel(5e-7, 1), "0.50u"},
         {YDouble::toLabel(0, 2), "0.00"},
-        {YDouble::toLabel(250, 1, -1000, 1000), "0.25K"},
+        {YDouble::toLabel(250, 1, -1000, 1000), "0.25k"},
         {YDouble::toLabel(0, 1, -1000, 1000), "0.00 "},
         {YDouble::toLabel(5, 1, 0, YDouble::POSITIVE_INFINITY), "5.0 "},
         {YDouble::toLabelFixed(0.0025, 2), "2.50m"},
         {YDouble::toLabelFixed(0.004, 3), "0.004"},
         {YDouble::toLabelFixed(0.00025, 2), "0.25m"},
-        {YDouble::toLabelFixed(250, 1, 0, 2000), "0.2K"},
+        {YDouble::toLabelFixed(250, 1, 0, 2000), "0.2k"},
         {YDouble::toLabel(YDouble::NaN, 1), " "},
         {YDouble::toLabelFixed(YDouble::NEGATIVE_INFINITY, 1, 0, 1), " "},
         {YDouble::toString(1.5), "1.5"},

@@ -59,8 +59,8 @@ TEST(Range, ScrollsToAValueByWholeSteps)
 
 TEST(Range, TickLabelsShowTheWholeStep)
 {
-    EXPECT_EQ(YDouble::toLabel(250, rangeOf(0, 2000).getTickPrecision(), 0, 2000), "0.25K");
-    EXPECT_EQ(YDouble::toLabel(500, rangeOf(0, 4000).getTickPrecision(), 0, 4000), "0.5K");
+    EXPECT_EQ(YDouble::toLabel(250, rangeOf(0, 2000).getTickPrecision(), 0, 2000), "0.25k");
+    EXPECT_EQ(YDouble::toLabel(500, rangeOf(0, 4000).getTickPrecision(), 0, 4000), "0.5k");
     EXPECT_EQ(YDouble::toLabel(-1e8, rangeOf(-1e8, 5e8).getTickPrecision(), -1e8, 5e8), "-100M");
 }
 

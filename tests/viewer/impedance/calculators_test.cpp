@@ -144,13 +144,14 @@ TEST_F(ImpedanceCalculators, UnitPrefixesEnterTheScaleOnlyWhenBothUnitsAreKnown)
 
 /// 3,840 samples a second up to sample 400 and 960 after it, at 60 Hz: each rate's points slide a cycle of its own
 /// samples, and those whose cycle would reach back across the change are gaps. A later rate too slow for three samples
-/// a cycle leaves its samples without points, and those before them as they are.
+/// a cycle leaves its samples without points, and those before them as they are. A rate of the same 64 samples a
+/// cycle, as a recorder that tracks the line frequency writes, slides the one cycle on across the change.
 TEST_F(ImpedanceCalculators, EachRateOfARecordSlidesItsOwnCycle)
 {
     constexpr std::array names{"VA", "VB", "VC", "IA", "IB", "IC"};
     constexpr std::array phases{"A", "B", "C", "A", "B", "C"};
     constexpr double step = 0.0001;
-    for (const int slowRate : {960, 60}) {
+    for (const int slowRate : {960, 60, 3839}) {
         SCOPED_TRACE(slowRate);
         QString configuration = "S,1,1999\r\n6,6A,0D\r\n";
         for (int i = 0; i < 6; ++i)
@@ -182,19 +183,21 @@ TEST_F(ImpedanceCalculators, EachRateOfARecordSlidesItsOwnCycle)
 
         // The first point is that of the sample one cycle of 64 samples in.
         ASSERT_EQ(loops.GetTime().size(), 700 - 64);
-        const bool slowHasPoints = slowRate == 960;
-        for (const Loop loop : {Loop::AB, Loop::AN, Loop::CN}) {
-            for (const int sample : {64, 200, 399})
-                EXPECT_THAT(pointOf(loops, loop, sample - 64), IsOhms(2.084, 11.818)) << int(loop) << " at " << sample;
-            for (const int sample : {416, 500, 699}) {
-                if (slowHasPoints)
+        const bool slowHasPoints = slowRate != 60;
+        const bool isOneCycleLength = slowRate == 3839;
+        const auto expectPoints = [&](Loop loop, std::initializer_list<int> samples, bool hasPoints) {
+            for (const int sample : samples) {
+                if (hasPoints)
                     EXPECT_THAT(pointOf(loops, loop, sample - 64), IsOhms(2.084, 11.818))
                         << int(loop) << " at " << sample;
                 else
                     EXPECT_THAT(pointOf(loops, loop, sample - 64), IsGap()) << int(loop) << " at " << sample;
             }
-            for (const int sample : {400, 408, 415})
-                EXPECT_THAT(pointOf(loops, loop, sample - 64), IsGap()) << int(loop) << " at " << sample;
+        };
+        for (const Loop loop : {Loop::AB, Loop::AN, Loop::CN}) {
+            expectPoints(loop, {64, 200, 399}, true);
+            expectPoints(loop, {416, 500, 699}, slowHasPoints);
+            expectPoints(loop, {400, 408, 415}, isOneCycleLength);
         }
     }
 }

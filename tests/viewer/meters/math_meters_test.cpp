@@ -1,3 +1,4 @@
+#include "platform/core/text.h"
 #include "toolkit/graph/panels/y_metered_graph.h"
 #include "viewer/meters/bar_graph_meter.h"
 #include "viewer/meters/rms_meter.h"
@@ -6,6 +7,8 @@
 #include "viewer/templates/viewer_fixture.h"
 #include "viewer/timeline/time_line_meter.h"
 #include "viewer/timeline/time_line_view.h"
+
+#include <numbers>
 
 namespace zek::sarvex {
 namespace {
@@ -133,6 +136,51 @@ TEST_F(MathMeterTest, MeasuresEachRateOfARecordByItsOwnSamples)
             << start;
     // A short window is widened to a cycle at its own rate, which here reaches past the change.
     EXPECT_EQ(readoutBetween(0.09, 0.092), across);
+}
+
+/// A recorder that tracks the line frequency writes a rate line at each step of its rate, here 20 lines of 18 samples
+/// from 2394.9 to 2410.1 Hz between two of 2400 Hz, each 48 samples a cycle of 50 Hz. A cycle is 48 samples across
+/// them: the wave, 48 samples a cycle with a tenth of a third harmonic, reads as numpy reads the same 48 samples.
+TEST_F(MathMeterTest, MeasuresACycleAcrossRatesOfOneCycleLength)
+{
+    using std::numbers::pi;
+    constexpr int perCycle = 48;
+    std::vector<std::pair<double, int>> rates{{2400, 960}};
+    for (int line = 0; line < 20; ++line)
+        rates.emplace_back(2394.9 + 0.8 * line, 960 + 18 * (line + 1));
+    rates.emplace_back(2400, 960 + 18 * 20 + 960);
+    QString configuration = format("S,R,1999\r\n1,1A,0D\r\n1,V1,A,,V,0.00001,0,0,-99999999,99999999,1,1,S\r\n50\r\n"
+                                   "%d\r\n",
+                                   rates.size());
+    for (const auto& [rate, last] : rates)
+        configuration += format("%.1f,%d\r\n", rate, last);
+    configuration += "03/04/2024,10:00:00.000000\r\n03/04/2024,10:00:00.100000\r\nASCII\r\n1\r\n";
+    QString data;
+    std::vector<double> times;
+    for (int sample = 0, span = 0; sample < rates.back().second; ++sample) {
+        span += sample + 1 > rates[span].second;
+        times.push_back(sample == 0 ? 0 : times.back() + 1 / rates[span].first);
+        const double angle = 2 * pi * sample / perCycle;
+        const double volts = 100 * std::sin(angle) + 10 * std::sin(3 * angle);
+        data += format("%d,%d,%d\r\n", sample + 1, std::lround(times.back() * 1e6), std::lround(volts / 0.00001));
+    }
+    test::sandbox().write("tracking.dat", data.toLatin1());
+    overlay(test::sandbox().write("tracking.cfg", configuration.toLatin1()), {0});
+
+    // Cycles that start before the first short line, among the short lines and in the last line.
+    for (const int first : {950, 980, 1100, 1300}) {
+        const double from = times[std::size_t(first)];
+        const double to = times[std::size_t(first + perCycle)];
+        ASSERT_TRUE(run(Command::FundamentalRms));
+        EXPECT_THAT(readoutBetween(from, to),
+                    ElementsAre("RMS ( 50Hz )", "Min=70.711 V", "Max=70.711 V", "Avg=70.711 V"))
+            << first;
+        ASSERT_TRUE(run(Command::TrueRms));
+        EXPECT_THAT(readoutBetween(from, to), Contains("Avg=71.063 V")) << first;
+        ASSERT_TRUE(run(Command::Harmonics));
+        EXPECT_THAT(readoutBetween(from, to), Contains("3fo=10.000 %")) << first;
+        EXPECT_THAT(readoutBetween(from, to), Contains("2fo =0.000 %")) << first;
+    }
 }
 
 /// A later entry of rate 0 leaves its samples to the stamps: they are measured at the stamps' rate, and a window across

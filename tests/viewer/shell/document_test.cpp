@@ -71,7 +71,7 @@ TEST_F(ViewerDocument, AComtradeRecordThatCannotBeReadSaysWhyInOneBox)
     EXPECT_EQ(document().Add(later, "L"), -1);
     ASSERT_EQ(messages(),
               QStringList{"Line 1: revision '2013' is not supported; the revisions read are 1999 (or 2000), "
-                          "1997, 1996 and the first, which names none"});
+                          "1997, 1996 and 1991, which may also name none"});
     EXPECT_THAT(sandbox().prompts.messages.back().details.toStdString(),
                 testing::HasSubstr("Unable to read configuration file"));
 
@@ -80,6 +80,18 @@ TEST_F(ViewerDocument, AComtradeRecordThatCannotBeReadSaysWhyInOneBox)
     EXPECT_EQ(document().Add(configuration, "C"), -1);
     EXPECT_EQ(messages(), QStringList{"The data file 'C.DAT' is missing"});
     EXPECT_EQ(tree().topLevelItemCount(), 0);
+}
+
+/// Every time read off the record follows the rates, where its stamps would give others: the user is told as it
+/// opens, in a box that names the file.
+TEST_F(ViewerDocument, AComtradeRecordWhoseStampsLeaveItsRatesSaysSoAsItOpens)
+{
+    const QString configuration = writeComtrade();
+    sandbox().write("C.dat", test::contentsOf(sandbox().path("C.dat")).replace("4,1563,", "4,3281563,"));
+    EXPECT_EQ(document().Add(configuration, "C"), 0);
+    EXPECT_EQ(messages(), QStringList{"The times follow the sampling rates: from sample 4 on, the time stamps differ "
+                                      "from them by up to 6298 samples (3.280000 s)."});
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "C.CFG");
 }
 
 TEST_F(ViewerDocument, CopiesNeverOverwriteEachOther)

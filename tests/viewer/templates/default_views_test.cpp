@@ -1,3 +1,4 @@
+#include "platform/core/text.h"
 #include "viewer/shell/document/sarvex_doc.h"
 #include "viewer/shell/settings.h"
 #include "viewer/shell/views/tabbed_wnd.h"
@@ -83,6 +84,39 @@ TEST_F(DefaultViewsTest, AComtradeRecordFillsViewsOfNineGraphs)
     EXPECT_THAT(shown(0).graphs, SizeIs(9));
     EXPECT_THAT(shown(1).graphs, SizeIs(9));
     EXPECT_EQ(channelsOf(shown(2)), (Graphs{{18}, {19}}));
+}
+
+/// A template holds 30 tabs: a record of 500 analog channels fills 29 with nine each and keeps the last for its digital
+/// channels, and the user is told once which analog channels are left out.
+TEST_F(DefaultViewsTest, AWideComtradeRecordKeepsItsDigitalViewAndSaysWhatIsLeftOut)
+{
+    QString configuration = "S,R,1999\n520,500A,20D\n";
+    for (int number = 1; number <= 500; ++number)
+        configuration += format("%d,A%d,,,V,1,0,0,-9999,9999,1,1,S\n", number, number);
+    for (int number = 1; number <= 20; ++number)
+        configuration += format("%d,D%d,,,0\n", number, number);
+    configuration += "50\n1\n1000,10\n03/04/2024,10:00:00.000000\n03/04/2024,10:00:00.005000\nASCII\n1\n";
+    QString data;
+    for (int sample = 1; sample <= 10; ++sample)
+        data += format("%d,%d", sample, (sample - 1) * 1000) + QString(",7").repeated(500) + format(",%d", sample > 5) +
+                QString(",0").repeated(19) + '\n';
+    test::sandbox().write("wide.dat", data.toLatin1());
+    open(test::sandbox().write("wide.cfg", configuration.toLatin1()));
+
+    const QStringList names = tabNames();
+    ASSERT_EQ(names.size(), TemplateManager::maxTabViews);
+    EXPECT_EQ(names.front(), "Analog1");
+    EXPECT_EQ(names[28], "Analog29");
+    EXPECT_EQ(names.back(), "Digital Channels");
+    EXPECT_EQ(channelsOf(shown(28)).back(), std::vector<int>{260});
+    const QStringList told{
+        "The default views show analog channels 1 to 261 of the 500 in wide.cfg, nine to a tab, and the "
+        "digital channels that change: a template holds at most 30 tabs. Channels 262 to 500 can be "
+        "put on any graph from the channel tree."};
+    EXPECT_EQ(messages(), told);
+    manager().CreateTemplateFromRecord(document().GetActiveBrevet());
+    EXPECT_EQ(tabNames().size(), TemplateManager::maxTabViews);
+    EXPECT_EQ(messages(), told);
 }
 
 TEST_F(DefaultViewsTest, UnattendedPrintingShowsTheWholeFaultWithItsRmsValues)

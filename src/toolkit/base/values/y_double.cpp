@@ -29,7 +29,7 @@ constexpr int MostDecimals = 40;
 /// From the largest down. Fractions keep up to three leading zeros before they move to the next prefix.
 constexpr Prefix Prefixes[] = {
     {1e15, 1e15, 1e-15, 'P'},  {1e12, 1e12, 1e-12, 'T'}, {1e9, 1e9, 1e-9, 'G'},  {1e6, 1e6, 1e-6, 'M'},
-    {1e3, 1e3, 1e-3, 'K'},     {1e-6, 1e-3, 1e3, 'm'},   {1e-9, 1e-6, 1e6, 'u'}, {1e-12, 1e-9, 999999999.9999999, 'n'},
+    {1e3, 1e3, 1e-3, 'k'},     {1e-6, 1e-3, 1e3, 'm'},   {1e-9, 1e-6, 1e6, 'u'}, {1e-12, 1e-9, 999999999.9999999, 'n'},
     {1e-15, 1e-12, 1e12, 'p'},
 };
 

@@ -80,11 +80,11 @@ std::vector<CHSImpedance::CycleSpan> CHSImpedance::cycleSpans() const
     const auto sharesRates = [&](ImpedanceInput input) { return brevet::haveSameRates(spansOf(input), spans); };
     if (!std::ranges::all_of(inputs, sharesRates))
         return {};
-    const double frequency = record().lineFrequency();
+    const double frequency = record().lineFrequency() > 0 ? record().lineFrequency() : usualFrequency;
     std::vector<CycleSpan> cycles;
-    // A rate too slow for a cycle leaves its samples without points.
-    for (const brevet::RateSpan& span : spans)
-        cycles.push_back({span, brevet::samplesPerCycleAt(span.rate, frequency > 0 ? frequency : usualFrequency)});
+    // A rate too slow for a cycle leaves its samples without points; rates of one cycle length slide one cycle.
+    for (const brevet::RateSpan& span : brevet::spansOfOneCycle(spans, frequency))
+        cycles.push_back({span, brevet::samplesPerCycleAt(span.rate, frequency)});
     const bool anyCycle = std::ranges::any_of(cycles, [](const CycleSpan& each) { return each.cycle > 0; });
     return anyCycle ? cycles : std::vector<CycleSpan>();
 }

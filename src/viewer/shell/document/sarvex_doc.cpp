@@ -186,6 +186,10 @@ CBrevet* CSarvexDoc::openRecord(const QString& path, const QString& showName, in
     record->SetUniqueFilePath(m_lastPath);
     record->calculateOnCreate = m_derived;
 
+    // Where the stamps and the rates disagree, every time read off the record depends on which one is followed.
+    if (const brevet::ComtradeReader* reader = record->comtradeReader(); reader && !reader->timeAxisRemark().isEmpty())
+        prompts::warn(reader->timeAxisRemark(), QFileInfo(path).fileName());
+
     CBrevet* opened = m_records.emplace_back(std::move(record)).get();
     m_openedPaths.append(fileIdentity(path));
     m_active = opened;

@@ -1,6 +1,7 @@
 // The choice of the arrangement, and those of the recorder's and of COMTRADE records.
 #include "viewer/templates/defaults/default_views.h"
 
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "record_info/brevet.h"
 #include "viewer/shell/app_state.h"
@@ -9,6 +10,8 @@
 #include "viewer/shell/views/base_view.h"
 #include "viewer/shell/views/tabbed_wnd.h"
 #include "viewer/templates/template_manager.h"
+
+#include <QSet>
 
 #include <numeric>
 
@@ -155,15 +158,36 @@ void DefaultViews::CreateComtradeTemplate()
     timing.markerO = timing.markerX;
 
     const int analogCount = m_record.GetNoOfChannels(ChannelType::FaultAnalog);
-    m_progress.SetLimits(0, analogCount / graphsPerView + 2);
-    for (int index = 0; index * graphsPerView < analogCount; ++index) {
+    const std::vector<int> digitalChannels = m_record.GetDigitalConfigured();
+    // The digital view keeps its tab however many analog channels there are.
+    const int analogTabs = TemplateManager::maxTabViews - (digitalChannels.empty() ? 0 : 1);
+    const int shownCount = std::min(analogCount, analogTabs * graphsPerView);
+    m_progress.SetLimits(0, shownCount / graphsPerView + 2);
+    for (int index = 0; index * graphsPerView < shownCount; ++index) {
         const int first = index * graphsPerView;
-        const ChannelChoices channels = channelRun(first, std::min(graphsPerView, analogCount - first));
+        const ChannelChoices channels = channelRun(first, std::min(graphsPerView, shownCount - first));
         if (!addAnalogView(index, channels, timing, ColorPreset::None)) {
             return; // No room for more tabs, which the user need not be told again.
         }
     }
-    AddDigitalChannelsView(m_record.GetDigitalConfigured(), timing);
+    AddDigitalChannelsView(digitalChannels, timing);
+    if (shownCount < analogCount)
+        tellOfLeftOutChannels(shownCount, analogCount);
+}
+
+/// Once for each record file while the viewer runs, not at each return to the record.
+void DefaultViews::tellOfLeftOutChannels(int shownCount, int analogCount) const
+{
+    static QSet<QString> told;
+    if (told.contains(m_record.GetUniqueFilePath()))
+        return;
+    told.insert(m_record.GetUniqueFilePath());
+    prompts::inform(format("The default views show analog channels 1 to %d of the %d in %s, nine to a tab, and the "
+                           "digital channels that change: a template holds at most %d tabs. Channels %d to %d can be "
+                           "put on any graph from the channel tree.",
+                           shownCount, analogCount, m_record.GetRecordShowName(), TemplateManager::maxTabViews,
+                           shownCount + 1, analogCount),
+                    "Default Views");
 }
 
 CBaseView* DefaultViews::addAnalogView(int viewIndex, const ChannelChoices& channels, const Timing& timing,

@@ -40,6 +40,8 @@ private:
     void addSwingView(const QString& tabName, const ChannelChoices& channels);
 
     void CreateComtradeTemplate();
+    /// Says which analog channels the default views leave out, and why.
+    void tellOfLeftOutChannels(int shownCount, int analogCount) const;
 
     /// These give null when no view was made.
     CBaseView* addAnalogView(int viewIndex, const ChannelChoices& channels, const Timing& timing, ColorPreset preset,
