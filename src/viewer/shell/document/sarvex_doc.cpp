@@ -112,7 +112,7 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     return success;
 }
 
-short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName)
+short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName, QString* whyNotPrinted)
 {
     if (m_openedPaths.contains(fileIdentity(path)))
         return success;
@@ -121,15 +121,22 @@ short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName)
         return failure;
 
     short result = failure;
+    std::vector<prompts::Message> said;
     try {
         if (openUnattended(path, showName)) {
-            frame->GetTabbedWnd()->PrintAllViews();
-            result = success;
+            const prompts::Hold printing;
+            result = frame->GetTabbedWnd()->PrintAllViews() ? success : notPrinted;
+            said = printing.messages();
         }
     } catch (const std::exception& error) {
         qWarning("%s: %s", qPrintable(path), error.what());
     }
     appState().printRunning = false;
+    // Said once the print has ended, in a box where somebody sees the viewer and on standard error where nobody does.
+    for (const prompts::Message& message : said)
+        prompts::show(message);
+    if (result == notPrinted && whyNotPrinted)
+        *whyNotPrinted = said.empty() ? QStringLiteral("Unable to print the document.") : said.front().text;
     return result;
 }
 
