@@ -141,17 +141,23 @@ TEST(ViewerProgram, AScriptWithoutADisplayIsToldWhyARecordCannotBeOpenedAndLeave
     EXPECT_EQ(workingCopies(), QStringList());
 
     // A call that succeeds carries what the viewer said, its start included, to the script's standard error, as
-    // the viewer's own leads nowhere.
+    // the viewer's own leads nowhere. Records of the user's are the user's, though named as the viewer names its
+    // copies.
     const QString folder = joinPath(documentsFolder(), "temprec");
     QFile notes(joinPath(folder, "notes.txt"));
     ASSERT_TRUE(QDir().mkpath(folder) && notes.open(QIODevice::WriteOnly) && notes.write("the user's") > 0);
     notes.close();
+    const QStringList usersRecords{"fault.vrr.bak1", "Leitung 12 01.05.2024", "trip.A.vrr7"};
+    for (const QString& name : usersRecords)
+        ASSERT_TRUE(QFile::copy(saveRecord("user.vrr"), joinPath(folder, name)));
     const test::ProgramResult added = runProgram("automate", {"Sarvex.Document", "Add", saveRecord("A.vrr"), "A"});
     EXPECT_EQ(added.exitCode, 0);
     EXPECT_EQ(added.output, "0\n");
     EXPECT_THAT(added.errors.toStdString(),
                 testing::StartsWith("zek-automate: Working copies: The folder " + folder.toStdString() + ", where"));
+    EXPECT_THAT(added.errors.toStdString(), testing::HasSubstr("holds 4 file(s)"));
     EXPECT_TRUE(viewerEnds());
+    EXPECT_EQ(workingCopies(), QStringList({"fault.vrr.bak1", "Leitung 12 01.05.2024", "notes.txt", "trip.A.vrr7"}));
 }
 
 TEST(ViewerProgram, AViewerThatNobodySeesIsShownToNobodyAndNeverGetsADesktopsCalls)
