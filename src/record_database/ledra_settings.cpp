@@ -184,8 +184,13 @@ bool cLedra::LaunchSettingsProgram(Product product)
                        .icon = prompts::Icon::Information});
         return false;
     }
-    if (automation::connectRunning(program->progId()))
-        return true;
+    try {
+        if (automation::connectRunning(program->progId()))
+            return true;
+    } catch (const automation::NoAnswer& error) {
+        prompts::error(error.text());
+        return false;
+    }
     startDetached(joinPath(joinPath(*folder, "bin"), program->executable), {"-D"});
     pause(settingsProgramStart, UserInput::Hold);
     return true;

@@ -104,7 +104,7 @@ void openRecords(automation::Object& viewer, const QStringList& paths)
     }
 }
 
-enum class HandOver { Done, NoViewer, ViewerUnseen };
+enum class HandOver { Done, NoViewer, ViewerUnseen, NoAnswer };
 
 HandOver handOver(const CommandLine& commandLine)
 {
@@ -122,7 +122,10 @@ HandOver handOver(const CommandLine& commandLine)
             viewer->invoke(DocumentAutomation::openLaterMethod,
                            {path, QFileInfo(path).fileName(), int(path == commandLine.paths.last())});
         return HandOver::Done;
+    } catch (const automation::NoAnswer&) {
+        return HandOver::NoAnswer;
     } catch (const automation::Error&) {
+        // It ended meanwhile.
         return HandOver::NoViewer;
     }
 }
@@ -208,6 +211,9 @@ int runViewer(int argc, char** argv)
             return serveUntilClosed(nullptr, commandLine);
         case HandOver::NoViewer:
             break;
+        case HandOver::NoAnswer:
+            prompts::error("Sarvex is already running, but does not answer.");
+            return EXIT_FAILURE;
         }
     }
     prompts::error("Sarvex is already running, but does not answer.");

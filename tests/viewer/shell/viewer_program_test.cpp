@@ -1,6 +1,7 @@
 // The real program, driven from other processes.
 #include "autorun_server/auto_run_interface.h"
 #include "platform/core/automation/automation.h"
+#include "platform/core/automation/automation_server.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
@@ -198,6 +199,32 @@ TEST(ViewerProgram, AViewerThatNobodySeesIsShownToNobodyAndNeverGetsADesktopsCal
     hidden.reset();
     ASSERT_TRUE(viewerEnds());
     EXPECT_EQ(workingCopies(), QStringList());
+}
+
+TEST(ViewerProgram, AViewerThatDoesNotAnswerEndsEveryWaitWithTheManualsStatus)
+{
+    sandbox().speedUpClock(50);
+    // As a viewer that was stopped: it holds its name and listens, and says nothing.
+    const automation::Server stopped("Sarvex.Document");
+    ASSERT_TRUE(stopped.isOwner());
+    const QString record = saveRecord("A.vrr");
+    struct Case {
+        QString program;
+        QStringList arguments;
+        QString complaint;
+    };
+    const QString noAnswer = "zek-automate: The server of Sarvex.Document is running, but does not answer.\n";
+    const Case cases[] = {
+        {"Sarvex", {record}, "Sarvex is already running, but does not answer.\n"},
+        {"automate", {"Sarvex.Document", "Add", record, "A"}, noAnswer},
+        {"automate", {"ZEK.RegManager.AutoRun", "StartAutoRun"}, noAnswer},
+        {"automate", {"ZEK.RegManager.AutoRun", "StopAutoRun"}, noAnswer},
+    };
+    for (const Case& waiting : cases) {
+        const test::ProgramResult result = runProgram(waiting.program, waiting.arguments);
+        EXPECT_EQ(result.exitCode, 1) << waiting.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.errors, waiting.complaint);
+    }
 }
 
 TEST(ViewerProgram, RegistersItselfWithoutAWindow)
