@@ -139,7 +139,8 @@ TEST_F(UnattendedPrinting, ARecordThatCannotBeReadLeavesTheQueueWithAWordToTheRu
 TEST_F(UnattendedPrinting, ClientsGetNoWindowMeanwhile)
 {
     DocumentAutomation object(document(), frame());
-    EXPECT_EQ(object.invoke("Add", {queueRecord("A"), "A"}).result, 0);
+    EXPECT_EQ(object.invoke("Add", {queueRecord("A"), "A"}).result, -1) << "nothing was opened";
+    EXPECT_THAT(messages().join('|').toStdString(), testing::HasSubstr("Automatic printing is on: the record"));
     EXPECT_EQ(tree().topLevelItemCount(), 0);
     EXPECT_EQ(object.invoke("ActivateGraph").result, -1);
     EXPECT_FALSE(frame().isVisible());

@@ -5,6 +5,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
+#include "support/desktop/desktop.h"
 #include "support/records/sample_records.h"
 #include "support/sandbox.h"
 #include "viewer/shell/settings.h"
@@ -49,15 +50,16 @@ bool viewerEnds()
     return waitUntil([] { return !viewerRuns(); }, 150s);
 }
 
-/// A window system on which the programs ask their questions in windows, as on a desktop, though nobody sees it.
-void onADesktop()
+/// A private X display, on which the programs ask their questions in windows, as on a desktop, though nobody
+/// answers them.
+std::unique_ptr<test::Desktop> onADesktop()
 {
-    sandbox().setEnv("QT_QPA_PLATFORM", "minimal");
+    return std::make_unique<test::Desktop>();
 }
 
 TEST(ViewerProgram, StartsForAClientOutlivesItAndTakesTheFilesOfASecondStart)
 {
-    onADesktop();
+    const auto desktop = onADesktop();
     EXPECT_EQ(automate({"Sarvex.Document", "ActivateGraph"}), "0");
     EXPECT_EQ(automate({"Sarvex.Document", "Add", saveRecord("A.vrr"), "Feeder 1"}), "0");
     EXPECT_EQ(runProgram("Sarvex", {saveRecord("B.vrr")}).exitCode, 0);
@@ -80,11 +82,11 @@ TEST(ViewerProgram, AViewerStartedForAClientEndsWithItAndKeepsNoFileFromTheUsers
     auto client = automation::create("Sarvex.Document");
     EXPECT_EQ(client->invoke("Add", {saveRecord("A.vrr"), "Feeder 1"}).result.toInt(), 0);
     // A start on the user's screen opens the file in a window of its own, and leaves the other viewer its copies.
+    const auto desktop = onADesktop();
     QProcess onScreen;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "minimal");
-    onScreen.setProcessEnvironment(environment);
     onScreen.start(siblingProgram("Sarvex"), {saveRecord("B.vrr")});
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY"})
+        sandbox().setEnv(variable, {});
     EXPECT_TRUE(waitUntil([] { return workingCopies().size() == 2; }, 60s));
     EXPECT_EQ(onScreen.state(), QProcess::Running);
     EXPECT_TRUE(workingCopies().contains("Feeder 1.1234.A.vrr0"));
@@ -106,7 +108,7 @@ TEST(ViewerProgram, AViewerStartedForAClientEndsWithItAndKeepsNoFileFromTheUsers
 
 TEST(ViewerProgram, ASecondStartEndsOnceTheViewerHasTheFilesThoughItThenShowsABox)
 {
-    onADesktop();
+    const auto desktop = onADesktop();
     EXPECT_EQ(automate({"Sarvex.Document", "ActivateGraph"}), "0");
     QProcess second;
     second.start(siblingProgram("Sarvex"), {sandbox().write("damaged.vrr", "no record at all")});
@@ -140,6 +142,16 @@ TEST(ViewerProgram, AScriptWithoutADisplayIsToldWhyARecordCannotBeOpenedAndLeave
     }
     EXPECT_TRUE(viewerEnds());
     EXPECT_EQ(workingCopies(), QStringList());
+
+    // Every platform that shows nothing is one rule, whatever options follow its name.
+    for (const char* platform : {"minimal", "offscreen:enableinputcontext=false", "minimal:enable_fonts"}) {
+        sandbox().setEnv("QT_QPA_PLATFORM", platform);
+        const test::ProgramResult added = runProgram("automate", {"Sarvex.Document", "Add", missing, "Missing"});
+        EXPECT_EQ(added.exitCode, 1) << platform;
+        EXPECT_EQ(added.errors, "zek-automate: " + cases[0].reason + '\n') << platform;
+        EXPECT_TRUE(viewerEnds()) << platform;
+    }
+    sandbox().setEnv("QT_QPA_PLATFORM", {});
 
     // A call that succeeds carries what the viewer said, its start included, to the script's standard error, as
     // the viewer's own leads nowhere. Records of the user's are the user's, though named as the viewer names its
@@ -184,7 +196,7 @@ TEST(ViewerProgram, AViewerThatNobodySeesIsShownToNobodyAndNeverGetsADesktopsCal
     // the files that the desktop opens later.
     auto hidden = automation::create("Sarvex.Document");
     EXPECT_EQ(hidden->invoke("Add", {record, "Hidden"}).result.toInt(), 0);
-    onADesktop();
+    const auto desktop = onADesktop();
     EXPECT_EQ(automate({"Sarvex.Document", "ZEK_ADD_AND_SHOW", record, "Shown"}), "0");
     EXPECT_TRUE(viewerRuns());
     EXPECT_EQ(runProgram("Sarvex", {saveRecord("B.vrr")}).exitCode, 0);

@@ -82,8 +82,11 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     CMainFrame* frame = mainFrame();
     if (!frame)
         return failure;
-    if (frame->IsAutoMode())
-        return success;
+    if (frame->IsAutoMode()) {
+        // Nothing is opened while the queue is printed, and a caller must not take that for success.
+        prompts::warn(format("Automatic printing is on: the record %s is not opened.", path));
+        return failure;
+    }
     // A record that is open is brought forward as it is, with the views that the user added.
     if (m_openedPaths.contains(fileIdentity(path))) {
         frame->bringToFront();

@@ -29,8 +29,8 @@ public:
     CSarvexDoc();
     ~CSarvexDoc() override;
 
-    /// Opens a native record from a working copy, a COMTRADE record in place. In auto mode, and for a path that is
-    /// already open, it succeeds and opens nothing.
+    /// Opens a native record from a working copy, a COMTRADE record in place. For a path that is already open, it
+    /// succeeds and opens nothing; in auto mode it fails, and says so, having opened nothing.
     short Add(const QString& path, const QString& showName);
     /// Opens a record without a word to the user, builds its views and prints them all. When a view is not printed,
     /// the reason is said and, given `whyNotPrinted`, also kept there.
