@@ -253,9 +253,10 @@ TEST_F(ViewerDocument, AutomationQueuesRecordsSetsTheManualAndAsksBeforeClosing)
 
     for (const auto answer : {prompts::Answer::No, prompts::Answer::Yes}) {
         sandbox().prompts.answers = {answer};
+        // The caller has its answer before the user is asked.
         EXPECT_EQ(object.invoke(3).result, 0);
-        QApplication::processEvents();
-        EXPECT_EQ(frame().isVisible(), answer == prompts::Answer::No);
+        EXPECT_TRUE(sandbox().prompts.answers.size() == 1);
+        EXPECT_EQ(waitUntil([this] { return !frame().isVisible(); }, 2s), answer == prompts::Answer::Yes);
     }
 }
 
