@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QPageSetupDialog>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -87,6 +88,9 @@ Status finishedJob(const QPrinter& printer)
 {
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
         return Status::failure("The printer reported an error.");
+    // A preview paints into pictures and writes nothing, though the printer keeps the file that a print would write.
+    if (printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture)
+        return {};
     const QString path = printer.outputFileName();
     if (path.isEmpty())
         return {};
