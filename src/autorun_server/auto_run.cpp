@@ -1,10 +1,13 @@
 #include "autorun_server/auto_run.h"
 
 #include "platform/core/desktop.h"
+#include "platform/core/files.h"
 #include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 namespace zek::autorun {
@@ -16,6 +19,8 @@ using automation::Type;
 const automation::ClassRegistration registration(IAutoRun::progId, automation::make<CAutoRun>);
 
 constexpr const char* switchName = "AutoRun";
+/// What the viewer last told of the run; see `tellOfTrouble`.
+constexpr const char* troubleName = "AutoRun Trouble";
 constexpr Milliseconds longestViewerStart = 10s;
 
 RegistryKey viewerKey(RegistryRoot root = RegistryRoot::CurrentUser)
@@ -59,6 +64,15 @@ QString findViewer()
     return QFile::exists(beside) ? beside : QString();
 }
 
+/// An answer about the run carries what holds it up, or what it left unprinted.
+Reply aboutTheRun(Reply reply)
+{
+    const QStringList troubles = viewerKey().textList(troubleName).value_or(QStringList());
+    reply.notes.append(troubles);
+    reply.incomplete = reply.incomplete || !troubles.isEmpty();
+    return reply;
+}
+
 bool isViewerRunning()
 {
     return automation::connectRunning(viewerProgId) != nullptr;
@@ -93,10 +107,10 @@ void CAutoRun::addMethods()
     addMethod({4, "isAutoMode", {{"enabled", Type::Short, true}}, [this](In) {
                    bool enabled = false;
                    const short status = isAutoMode(enabled);
-                   return Reply{status, {int(enabled)}};
+                   return aboutTheRun(Reply{status, {int(enabled)}});
                }});
-    addMethod({5, "StartAutoRun", {}, [this](In) { return Reply{StartAutoRun()}; }});
-    addMethod({6, "StopAutoRun", {}, [this](In) { return Reply{StopAutoRun()}; }});
+    addMethod({5, "StartAutoRun", {}, [this](In) { return aboutTheRun(Reply{StartAutoRun()}); }});
+    addMethod({6, "StopAutoRun", {}, [this](In) { return aboutTheRun(Reply{StopAutoRun()}); }});
     addMethod({7, "GetRecordFromRegistry", {pathOutput}, [this](In) {
                    QString path;
                    const short status = GetRecordFromRegistry(path);
@@ -114,7 +128,7 @@ void CAutoRun::addMethods()
     addMethod({10, "GetRecordCount", {{"count", Type::Short, true}}, [this](In) {
                    short count = 0;
                    const short status = GetRecordCount(count);
-                   return Reply{status, {count}};
+                   return aboutTheRun(Reply{status, {count}});
                }});
 }
 
@@ -172,6 +186,7 @@ short CAutoRun::LaunchGraph()
 
 short CAutoRun::StartAutoRun()
 {
+    viewerKey().removeValue(troubleName);
     if (LaunchGraph() != success)
         return failure;
     return statusOf(signalViewer(startAutoModeMessage) || m_viewerPath.isEmpty());
@@ -180,6 +195,19 @@ short CAutoRun::StartAutoRun()
 short CAutoRun::StopAutoRun()
 {
     return statusOf(signalViewer(stopAutoModeMessage));
+}
+
+void CAutoRun::tellOfTrouble(const QString& text)
+{
+    if (text.isEmpty()) {
+        viewerKey().removeValue(troubleName);
+        return;
+    }
+    viewerKey().setTextList(troubleName, viewerKey().textList(troubleName).value_or(QStringList()) << text);
+    QDir().mkpath(QFileInfo(logPath()).absolutePath());
+    QFile log(logPath());
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        log.write(QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + ' ' + text.toUtf8() + '\n');
 }
 
 } // namespace zek::autorun

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "platform/core/automation/automation.h"
+#include "platform/core/files.h"
+
+#include <QDir>
 
 namespace zek::autorun {
 
@@ -14,6 +17,13 @@ constexpr const char* viewerPathKey = "Sarvex.Document\\protocol\\StdFileEditing
 /// Methods without arguments that the viewer serves beside its own. They answer at once and act afterwards.
 constexpr const char* startAutoModeMessage = "ZEK_START_GRAPH_AUTO_MODE";
 constexpr const char* stopAutoModeMessage = "ZEK_STOP_GRAPH_AUTO_MODE";
+
+/// The log of unattended runs, in the user's state folder, where `IAutoRun::tellOfTrouble` writes.
+inline QString logPath()
+{
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    return joinPath(state.isEmpty() ? joinPath(QDir::homePath(), ".local/state") : state, "zek/autorun.log");
+}
 
 /// The queue of records that the viewer prints unattended, and the switch for it. A call that fails leaves its
 /// outputs alone, except isAutoMode, which clears its output first.
@@ -34,8 +44,15 @@ public:
 
     /// Starts the viewer unless it is running, and waits up to ten seconds for it.
     virtual short LaunchGraph() = 0;
+    /// Clears what the last run told of.
     virtual short StartAutoRun() = 0;
     virtual short StopAutoRun() = 0;
+
+    /// For the viewer: tells of what holds up the run or leaves a record unprinted, where the run is read when nobody
+    /// sees the viewer. The text becomes a line of the log, and a note on every answer about the run until the next
+    /// StartAutoRun, which makes a script's host end with the status of work left undone. An empty text withdraws
+    /// the note, as when the printer that was missing is back.
+    virtual void tellOfTrouble(const QString& text) = 0;
 };
 
 } // namespace zek::autorun

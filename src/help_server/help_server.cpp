@@ -28,10 +28,13 @@ QDir manualsFolder()
                                          : QDir::cleanPath(programFolder() + "/../../../share/help/C/zek-suite"));
 }
 
-/// A name without a folder is looked for among the suite's documents. The user guide stands in for a missing manual.
+/// A name without a folder is looked for among the suite's documents, where the user guide stands in for one that is
+/// not there. A path is the caller's own, and is found as it is, or not at all.
 QString findManual(const QString& name)
 {
     const QDir documents = manualsFolder();
+    if (QFileInfo(name).fileName() != name)
+        return findIgnoringCase(name).value_or(name);
     return findIgnoringCase(documents.absoluteFilePath(name)).value_or(documents.filePath("user-guide.md"));
 }
 
@@ -74,6 +77,9 @@ short showHelp(const QString& name)
         failure = format("The manual %s cannot be shown: the desktop has no program that opens it.", manual);
     if (failure.isEmpty())
         return 0;
+    // Where nobody would see the box, the call fails, and a script's status says so.
+    if (!Application::canShowWindows())
+        throw automation::Error(failure);
     prompts::error(failure, "Help");
     return -1;
 }

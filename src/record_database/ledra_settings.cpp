@@ -6,6 +6,7 @@
 #include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
+#include "record_database/dialogs/confirm_dialogs.h"
 #include "record_database/ledra.h"
 #include "record_database/registry_settings.h"
 #include "record_database/relay_settings_files.h"
@@ -184,8 +185,13 @@ bool cLedra::LaunchSettingsProgram(Product product)
                        .icon = prompts::Icon::Information});
         return false;
     }
-    if (automation::connectRunning(program->progId()))
-        return true;
+    try {
+        if (automation::connectRunning(program->progId()))
+            return true;
+    } catch (const automation::NoAnswer& error) {
+        prompts::error(error.text());
+        return false;
+    }
     startDetached(joinPath(joinPath(*folder, "bin"), program->executable), {"-D"});
     pause(settingsProgramStart, UserInput::Hold);
     return true;
@@ -199,6 +205,11 @@ int cLedra::SaveSettingsAs(const QString& record, const QString& name)
     const QString folder = rememberedFolder(lastSettingsFolderValue, documentsFolder());
     if (!IsDirectory(folder) && !QDir().mkpath(folder))
         return 0;
+    // Without a screen nobody could name the file, and a caller must not take that for a Cancel.
+    if (!canShowWindows()) {
+        prompts::error("There is no screen to ask where to save the settings on; they were not saved.");
+        return 0;
+    }
     const QString fileName = settingsFileName(name, opened->ident, opened->trigger, opened->product, false);
     const QString extension = settingsExtension(opened->product);
     const QString chosen = prompts::askPath({.kind = prompts::FileRequest::Kind::Save,

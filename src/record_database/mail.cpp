@@ -5,6 +5,7 @@
 #include "platform/core/prompts.h"
 #include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
+#include "platform/ui/application.h"
 #include "record_database/registry_settings.h"
 
 namespace zek::ledra {
@@ -52,6 +53,9 @@ QStringList cMailAPI::arguments() const
 
 void cMailAPI::Display()
 {
+    // The desktop's mail program would end at once, with nobody told: the caller is.
+    if (!Application::canShowWindows())
+        throw automation::Error("There is no screen to show the mail on; it was not made.");
     const QString program = mailProgram();
     if (!startDetached(program, arguments())) {
         prompts::show({.text = format("cannot start the mail program '%s'", program), .icon = prompts::Icon::Error});

@@ -71,6 +71,10 @@ void printSummary(const RecordSummary& summary)
         painter.drawText(QPointF(line.label.isEmpty() ? margin : valueColumn, y + metrics.ascent()), line.value);
         y += metrics.lineSpacing();
     }
+    if (!painter.end())
+        return prompts::warn("The record summary could not be printed.");
+    if (const Status finished = printing::finishedJob(*printer); !finished)
+        prompts::warn("The record summary could not be printed. " + finished.error);
 }
 
 } // namespace zek::glimmet

@@ -161,5 +161,17 @@ TEST(HelpServer, FailsWhereNobodySeesTheManual)
     EXPECT_TRUE(sandbox().opened().isEmpty());
 }
 
+TEST(HelpServer, AMissingManualNamedByItsPathIsMissing)
+{
+    const QString missing = sandbox().path("manuals/gone.pdf");
+    EXPECT_EQ(showHelp(missing), -1);
+    EXPECT_EQ(manualWindow(), nullptr) << "no user guide stands in for it";
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList{QStringLiteral("The manual %1 cannot be found.").arg(missing)});
+
+    const test::ProgramResult unseen = test::runProgram("automate", {"ZOZevor", "ShowHelp", missing});
+    EXPECT_EQ(unseen.exitCode, 1);
+    EXPECT_EQ(unseen.errors, QStringLiteral("zek-automate: The manual %1 cannot be found.\n").arg(missing));
+}
+
 } // namespace
 } // namespace zek

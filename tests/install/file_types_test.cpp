@@ -70,6 +70,12 @@ TEST(FileTypes, EveryKindOfRecordIsKnownByItsNameAndACommonNameByItsContents)
         // A serial line's settings hold counts of a sort, which more fields follow: no record.
         {"ser.cfg", "[line]\nterminator=0D,0A,0D,0A\nspeed=9600\n", "text/plain"},
         {"hex.cfg", "bytes=7,0A,1D,2F\n", "text/plain"},
+        // Nor is one whose second line ends as a count would, but does not start with the count of all channels.
+        {"lf.cfg", "Serial line\nterminator=0A,0D\n", "text/plain"},
+        {"crlfcr.cfg", "Serial line\r\nterminator=0D,0A,0D\r\n", "text/plain"},
+        {"port.cfg", "[port]\neol=0A,0D\n", "text/plain"},
+        {"keys.cfg", "[keys]\nkeys=1A,2B,3D\n", "text/plain"},
+        {"window.cfg", "[General]\nWindow=1A,2D\n", "text/plain"},
         {"settings.cfg", "[network]\naddress=10.0.0.7\nmode=DHCP\n", "text/plain"},
         {"notes.cfg", "Bay A, feeder D\nRelay 3A, trip 5D\n", "text/plain"},
         {"report.cfg", "[report]\nyears=1998,1999\nformat=A4\n", "text/plain"},

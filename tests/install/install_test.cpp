@@ -41,10 +41,11 @@ TEST(Installation, TheProgramsFindEachOtherFromAnyPrefix)
     EXPECT_TRUE(unseen.errors.contains("There is no display to show the manual ") &&
                 unseen.errors.contains("/user-guide.md on."))
         << unseen.errors.toStdString();
-    // Without the user guide, the manual is said to be missing.
+    // Without the user guide, the manual is said to be missing, and the call fails.
     ASSERT_TRUE(QFile::remove(prefix + "/share/help/C/zek-suite/user-guide.md"));
     const ProgramResult missing = runProgram(prefix + "/bin/zek-automate", {"ZOZevor", "1", "no such manual.pdf"});
-    EXPECT_EQ(missing.output, "-1\n");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.output, "");
     EXPECT_TRUE(missing.errors.contains("user-guide.md cannot be found.")) << missing.errors.toStdString();
 
     const QString record = asWrittenByDevice(faultRecord()).save(sandbox().path("fault.vrr"));

@@ -989,6 +989,11 @@ TEST_F(RelaySettings, SaveAsWritesASealedFileOrSaysThereIsNone)
               sandbox().path("saved"));
 
     EXPECT_EQ(call("SaveSettingsAs", {record(7, 3), "x"}).result, 1) << "a cancelled dialog";
+    // Without a screen nobody could cancel it.
+    const auto unseen = zek::test::runProgram("automate", {libraryProgId, "SaveSettingsAs", record(7, 3), "y"});
+    EXPECT_EQ(unseen.output, "0\n");
+    EXPECT_THAT(unseen.errors.toStdString(),
+                testing::HasSubstr("There is no screen to ask where to save the settings"));
 
     auto events = test::smallRecord();
     sandbox().prompts.paths = {sandbox().path("saved/none.kqs")};
@@ -1042,6 +1047,11 @@ TEST(Mail, EachAttachmentIsOneArgumentOfTheMailProgram)
     waitUntil([&] { return contentsOf(log).count('\n') == 4; }, 10s);
     EXPECT_EQ(contentsOf(log), "--attach\n/records/a;b.kqr\n--attach\n/records/c.kqr\n");
     EXPECT_TRUE(dynamic_cast<cMailAPI&>(*mail).arguments().isEmpty()) << "the next message starts empty";
+
+    // Without a screen the desktop's mail program would end at once, and the script be told of success.
+    const auto unseen = zek::test::runProgram("automate", {mailProgId, "Attach", "/records/c.kqr", "--", "Display"});
+    EXPECT_EQ(unseen.exitCode, 1);
+    EXPECT_EQ(unseen.errors, "zek-automate: There is no screen to show the mail on; it was not made.\n");
 }
 
 TEST(Registration, BothObjectsAreRegisteredAndRemoved)

@@ -401,6 +401,20 @@ TEST(ExportServer, RunsTheChosenWriterAndExplainsWhatItCannotRead)
     EXPECT_EQ(server->invoke(1, {test::faultRecord().save(sandbox().path("r.vrr"))}).result, 0);
     EXPECT_EQ(server->invoke(1, {sandbox().path("r.cfg")}).result, -1);
     EXPECT_TRUE(sandbox().prompts.texts().last().startsWith("r.cfg cannot be exported."));
+
+    // Without a screen a refusal, and a question that nobody can answer, fail the script's call.
+    const struct {
+        QString path;
+        QString complaint;
+    } unseen[] = {
+        {sandbox().path("r.cfg"), "r.cfg cannot be exported. Only the records of recorders and relays can"},
+        {sandbox().path("r.vrr"), "There is no screen to choose the format of r.vrr on; it was not exported."},
+    };
+    for (const auto& call : unseen) {
+        const test::ProgramResult refused = test::runProgram("automate", {"ZEKOutbinder.IExport", "Export", call.path});
+        EXPECT_EQ(refused.exitCode, 1) << call.path.toStdString();
+        EXPECT_TRUE(refused.errors.startsWith("zek-automate: " + call.complaint)) << refused.errors.toStdString();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// A disk that takes no file larger than a few bytes, for as long as the object lives.
+// A disk that takes no file larger than a few bytes, or than the size given, for as long as the object lives. The
+// limit is handed down to the programs started meanwhile.
 #pragma once
 
 #include <csignal>
@@ -8,12 +9,12 @@ namespace zek::test {
 
 class FullDisk {
 public:
-    FullDisk()
+    explicit FullDisk(rlim_t largestFile = 16)
     {
         getrlimit(RLIMIT_FSIZE, &m_before);
         m_handler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit tiny = m_before;
-        tiny.rlim_cur = 16;
+        tiny.rlim_cur = largestFile;
         setrlimit(RLIMIT_FSIZE, &tiny);
     }
     FullDisk(const FullDisk&) = delete;

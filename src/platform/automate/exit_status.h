@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace zek::automate {
 
@@ -14,8 +15,16 @@ enum ExitStatus : int {
     wrongCommandLine = 2,
     /// The calls were made, and one of them left part of its work undone.
     workLeftUndone = 3,
+    /// Not a status: one past the last, which every new one comes before.
+    exitStatusEnd
 };
 
-inline constexpr std::array allExitStatuses{callsMade, callFailed, wrongCommandLine, workLeftUndone};
+/// Every status, in order, as the manual page lists them.
+inline constexpr std::array allExitStatuses = [] {
+    std::array<ExitStatus, exitStatusEnd> statuses{};
+    for (int status = 0; status < exitStatusEnd; ++status)
+        statuses[std::size_t(status)] = ExitStatus(status);
+    return statuses;
+}();
 
 } // namespace zek::automate

@@ -54,11 +54,11 @@ int main(int argc, char** argv)
     }
 
     // Some servers open windows. Without a display the others must work all the same, and tell of errors in text.
-    const bool hasScreen = zek::Application::hasDisplay() && qgetenv("QT_QPA_PLATFORM") != "offscreen";
-    if (!hasScreen)
+    if (!zek::Application::hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgumentCount = 1;
     const zek::Application application(qtArgumentCount, argv, "zek-automate");
+    const bool hasScreen = !zek::Application::showsNothing();
     if (!hasScreen)
         zek::prompts::install(nullptr);
 

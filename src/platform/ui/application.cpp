@@ -235,10 +235,15 @@ bool Application::notify(QObject* receiver, QEvent* event)
     }
 }
 
-bool Application::canShowWindows()
+bool Application::showsNothing()
 {
     static const QStringList unseen{"offscreen", "minimal", "minimalegl"};
-    return !unseen.contains(QGuiApplication::platformName()) || prompts::installed() != nullptr;
+    return unseen.contains(QGuiApplication::platformName());
+}
+
+bool Application::canShowWindows()
+{
+    return !showsNothing() || prompts::installed() != nullptr;
 }
 
 bool Application::hasDisplay()

@@ -21,9 +21,13 @@ public:
 
     /// False when Qt would find no screen, and so end the program, if an Application were made.
     static bool hasDisplay();
-    /// False where nobody could answer a window: on a platform that shows nothing to anybody ("offscreen",
-    /// "minimal"), unless prompts of the program's own, or a test's scripted ones, stand in for the user. Then what
-    /// would be asked is declined, and what would be said goes to standard error.
+    /// Whether Qt runs the program on a platform that shows nothing to anybody: "offscreen", "minimal" or
+    /// "minimalegl", whatever options follow the name. The one rule, read from the platform that Qt took, for every
+    /// choice between telling in windows and telling in text.
+    static bool showsNothing();
+    /// False where nobody could answer a window: where the platform shows nothing, unless prompts of the program's
+    /// own, or a test's scripted ones, stand in for the user. Then what would be asked is declined, and what would
+    /// be said goes to standard error.
     static bool canShowWindows();
 
 private:

@@ -1,10 +1,12 @@
 #include "platform/ui/printing.h"
 
+#include "platform/core/disk_sync.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 
 #include <QDir>
 #include <QPageSetupDialog>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -80,6 +82,35 @@ std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, const QString& document
     dialog.setMinMax(1, pageCount);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 1);
     return dialog.exec() == QDialog::Accepted ? std::move(printer) : nullptr;
+}
+
+Status finishedJob(const QPrinter& printer)
+{
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        return Status::failure("The printer reported an error.");
+    // A preview paints into pictures and writes nothing, though the printer keeps the file that a print would write.
+    if (printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture)
+        return {};
+    const QString path = printer.outputFileName();
+    if (path.isEmpty())
+        return {};
+
+    // The writer ends every file with this line; a write that failed on the way leaves it out.
+    constexpr QByteArrayView lastLine = "%%EOF";
+    constexpr qint64 tailSize = 64;
+    QFile file(path);
+    Status status;
+    if (!file.open(QIODevice::ReadOnly))
+        status = Status::failure(format("The file %s was not written: %s", path, file.errorString()));
+    else if (file.size() == 0 || !file.seek(std::max<qint64>(0, file.size() - tailSize)) ||
+             !file.read(tailSize).contains(lastLine))
+        status = Status::failure(format("The file %s was not written whole; the disk may be full.", path));
+    else if (const Status synced = syncToDisk(path); !synced)
+        status = Status::failure(format("The file %s was not written: %s", path, synced.error));
+    file.close();
+    if (!status)
+        QFile::remove(path);
+    return status;
 }
 
 void showPageSetup(QWidget* parent)

@@ -1,6 +1,8 @@
 // The default printer. When ZEK_PRINT_DIR names a folder, it writes one PDF file a job there.
 #pragma once
 
+#include "platform/core/files.h"
+
 #include <QPageLayout>
 #include <QString>
 
@@ -23,6 +25,11 @@ std::unique_ptr<QPrinter> defaultPrinter(const QString& documentName);
 /// Shows the print dialog, which also offers a PDF file; null when cancelled. With ZEK_PRINT_DIR set it gives the
 /// default printer without asking. The dialog offers a range of the `pageCount` pages.
 std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, const QString& documentName, int pageCount);
+
+/// Whether a job whose painting has ended reached its destination. A job written to a file is whole only when the
+/// file holds the PDF writer's last line and is on the disk, since the writer does not report a failed write, as on
+/// a full disk; a file that is not whole is removed, so that nobody takes it for the printout. The reason otherwise.
+Status finishedJob(const QPrinter& printer);
 
 /// Lets the user choose paper, orientation and margins for this program's later jobs.
 void showPageSetup(QWidget* parent);

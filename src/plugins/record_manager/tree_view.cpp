@@ -123,7 +123,7 @@ void cRcdMgrLHSView::connectControls()
     connect(m_fetchEvents, &QCheckBox::clicked, this, &cRcdMgrLHSView::onFetchOptionClicked);
     connect(m_autopoll, &QCheckBox::clicked, this, &cRcdMgrLHSView::OncbAutopoll);
     connect(m_autoprint, &QCheckBox::clicked, this, [this](bool checked) {
-        SetAutoprintFlag(checked);
+        switchAutoprint(checked);
         UpdateButtons();
     });
 }
@@ -132,7 +132,6 @@ void cRcdMgrLHSView::OnInitialUpdate()
 {
     const Busy busy(*this);
     m_pollPeriod = autopollPeriod();
-    SetAutoprintFlag(false);
     if (!isConnected())
         joinLink();
     FillTreeCtrl();
@@ -149,7 +148,7 @@ void cRcdMgrLHSView::OnDestroy()
     m_pollTimer.stop();
     m_selectionTimer.stop();
     SaveViewSettings({m_filter->currentIndex(), m_fetchSummaries->isChecked(), m_fetchEvents->isChecked()});
-    SetAutoprintFlag(false);
+    switchAutoprint(false);
     m_link.leave();
 }
 
@@ -195,8 +194,15 @@ void cRcdMgrLHSView::OncbAutopoll()
         m_pollTimer.start(scaled(m_pollPeriod));
     else
         m_pollTimer.stop();
-    SetAutoprintFlag(false);
+    switchAutoprint(false);
     UpdateButtons();
+}
+
+void cRcdMgrLHSView::switchAutoprint(bool on)
+{
+    if (on || std::exchange(m_switchedAutoprintOn, false))
+        SetAutoprintFlag(on);
+    m_switchedAutoprintOn = on;
 }
 
 void cRcdMgrLHSView::OnSelchangedRcdmgrTree()

@@ -113,6 +113,8 @@ private:
     bool showSummaryOf(cRcdMgrFile& entry);
     void showEventsOf(cRcdMgrFile& entry, bool summaryIsSound);
     void clearRHS(const QString& remark = {});
+    /// Switches unattended printing on, or off when it was this page that switched it on.
+    void switchAutoprint(bool on);
 
     RecordTree* m_tree;
     QComboBox* m_filter;
@@ -120,6 +122,8 @@ private:
     QCheckBox* m_fetchEvents;
     QCheckBox* m_autopoll;
     QCheckBox* m_autoprint;
+    /// The page switched unattended printing on, and so switches it off; a run that a script started is not its own.
+    bool m_switchedAutoprintOn = false;
     std::map<CommandId, QPushButton*> m_buttons;
 
     keelson::cDeviceLink<linkwell::cIEDrecord> m_link;

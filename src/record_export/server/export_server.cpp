@@ -1,6 +1,7 @@
 // The export server "ZEKOutbinder.IExport": asks for a format and runs its writer.
 #include "platform/core/automation/automation.h"
 #include "platform/core/files.h"
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "record_export/formats/comtrade_writer.h"
 #include "record_export/formats/csv_writer.h"
@@ -25,6 +26,16 @@ constexpr std::pair<const char*, bool (*)(const QString&)> writers[] = {
     {"PTI", runWriter<CPTIWriter>},
 };
 
+/// Where nobody could read the box or answer the question, the call fails with what it would have said, and a
+/// script's status tells so.
+bool refuse(const QString& text)
+{
+    if (!prompts::installed())
+        throw automation::Error(QString(text).replace('\n', ' '));
+    prompts::warn(text, caption);
+    return false;
+}
+
 bool exportRecord(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -32,9 +43,10 @@ bool exportRecord(const QString& path)
         const QString reason = hasExtension(path, ".cfg")
                                    ? "Only the records of recorders and relays can, not COMTRADE files."
                                    : record.Error();
-        prompts::warn(format("%s cannot be exported.\n%s", name, reason), caption);
-        return false;
+        return refuse(format("%s cannot be exported.\n%s", name, reason));
     }
+    if (!prompts::installed())
+        return refuse(format("There is no screen to choose the format of %s on; it was not exported.", name));
 
     QStringList formats;
     for (const auto& writer : writers)

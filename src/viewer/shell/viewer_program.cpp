@@ -56,12 +56,12 @@ class ViewerApplication : public Application {
 public:
     /// Unseen, the viewer runs on no screen, where nobody could answer a box: what it has to say goes to standard
     /// error, and its questions are declined.
-    ViewerApplication(int& argc, char** argv, bool unseen) : Application(argc, argv, programName)
+    ViewerApplication(int& argc, char** argv) : Application(argc, argv, programName)
     {
         setWindowIcon(suiteIcon("sarvex"));
         // The main window is hidden while the viewer waits for a client's first record.
         setQuitOnLastWindowClosed(false);
-        m_promptsBefore = prompts::install(unseen ? nullptr : &m_prompts);
+        m_promptsBefore = prompts::install(showsNothing() ? nullptr : &m_prompts);
     }
     ~ViewerApplication() override { prompts::install(m_promptsBefore); }
 
@@ -104,7 +104,7 @@ void openRecords(automation::Object& viewer, const QStringList& paths)
     }
 }
 
-enum class HandOver { Done, NoViewer, ViewerUnseen };
+enum class HandOver { Done, NoViewer, ViewerUnseen, NoAnswer };
 
 HandOver handOver(const CommandLine& commandLine)
 {
@@ -122,7 +122,10 @@ HandOver handOver(const CommandLine& commandLine)
             viewer->invoke(DocumentAutomation::openLaterMethod,
                            {path, QFileInfo(path).fileName(), int(path == commandLine.paths.last())});
         return HandOver::Done;
+    } catch (const automation::NoAnswer&) {
+        return HandOver::NoAnswer;
     } catch (const automation::Error&) {
+        // It ended meanwhile.
         return HandOver::NoViewer;
     }
 }
@@ -150,7 +153,7 @@ int serveUntilClosed(automation::Server* server, const CommandLine& commandLine)
         WorkingCopies::shareFolder();
     // A viewer that nobody sees, started for a client, tells that client what it says as it starts.
     std::optional<prompts::Hold> startUp;
-    if (commandLine.embedded && qgetenv("QT_QPA_PLATFORM") == "offscreen")
+    if (commandLine.embedded && Application::showsNothing())
         startUp.emplace();
     CSarvexApp app;
     DocumentAutomation object(app.document(), app.frame());
@@ -183,11 +186,10 @@ int runViewer(int argc, char** argv)
     // A viewer started for a client serves it also where there is no screen, as a night job has none.
     const CommandLine asGiven = parse(QStringList(argv + 1, argv + argc));
     const bool needsNoScreen = asGiven.registerOnly || asGiven.embedded || readOption("AutoRun");
-    const bool unseen = (needsNoScreen && !Application::hasDisplay()) || qgetenv("QT_QPA_PLATFORM") == "offscreen";
-    if (unseen)
+    if (needsNoScreen && !Application::hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    const ViewerApplication application(argc, argv, unseen);
+    const ViewerApplication application(argc, argv);
     const CommandLine commandLine = parse(QCoreApplication::arguments().mid(1));
     if (commandLine.registerOnly) {
         if (registerViewer())
@@ -208,6 +210,9 @@ int runViewer(int argc, char** argv)
             return serveUntilClosed(nullptr, commandLine);
         case HandOver::NoViewer:
             break;
+        case HandOver::NoAnswer:
+            prompts::error("Sarvex is already running, but does not answer.");
+            return EXIT_FAILURE;
         }
     }
     prompts::error("Sarvex is already running, but does not answer.");

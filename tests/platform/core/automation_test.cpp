@@ -97,5 +97,23 @@ TEST_F(Automation, OnlyAServerThatTakesItsClientIsReached)
     EXPECT_EQ(automation::connectRunning("Test.Serving"), nullptr);
 }
 
+TEST_F(Automation, AServerAtWorkIsWaitedForAndOneThatSaysNothingIsLeft)
+{
+    sandbox().speedUpClock(50);
+    const auto remote = automation::create("Test.Remote");
+    const int thriceTheLimit =
+        int(3 * std::chrono::duration_cast<std::chrono::seconds>(automation::wire::longestSilence).count());
+    EXPECT_EQ(remote->invoke("Wait", {thriceTheLimit}).result, 0);
+
+    const ProgramResult frozen = runProgram("automate", {"Test.Remote", "Freeze", QString::number(thriceTheLimit)});
+    EXPECT_EQ(frozen.exitCode, 1);
+    EXPECT_EQ(frozen.errors, "zek-automate: The server of Test.Remote is running, but does not answer.\n");
+
+    // One that never takes its client, as a program that was stopped before it did.
+    const automation::Server stopped("Test.Stopped");
+    ASSERT_TRUE(stopped.isOwner());
+    EXPECT_THROW(automation::connectRunning("Test.Stopped"), automation::NoAnswer);
+}
+
 } // namespace
 } // namespace zek::test

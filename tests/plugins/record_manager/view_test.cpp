@@ -490,6 +490,37 @@ TEST_F(RecordManager, ADisconnectAndACloseWaitForTheRunningOperation)
     EXPECT_THAT(workbook.worksheets(), IsEmpty());
 }
 
+TEST_F(RecordManager, LeavesAPrintRunThatItDidNotStartAlone)
+{
+    const auto queue = automation::create<autorun::IAutoRun>(autorun::IAutoRun::progId);
+    const auto isAutomatic = [&queue] {
+        bool on = false;
+        queue->isAutoMode(on);
+        return on;
+    };
+    // A script's run: the page that opens, polls and closes meanwhile has nothing of its own to switch off.
+    queue->EnableAutoRun(true);
+    addRecords(1);
+    open();
+    click("autopoll");
+    click("autopoll");
+    frame->IssueCloseCommand();
+    EXPECT_TRUE(isAutomatic());
+
+    // Its own run it ends, when polling stops and when the page closes.
+    queue->EnableAutoRun(false);
+    open();
+    click("autopoll");
+    click("autoprint");
+    EXPECT_TRUE(isAutomatic());
+    click("autopoll");
+    EXPECT_FALSE(isAutomatic());
+    click("autopoll");
+    click("autoprint");
+    frame->IssueCloseCommand();
+    EXPECT_FALSE(isAutomatic());
+}
+
 TEST_F(RecordManager, AutopollFetchesOneRecordAPeriodAndQueuesItForPrinting)
 {
     QVariantList viewerCalls;

@@ -1,6 +1,9 @@
 #include "support/probe/probe_object.h"
 
+#include "platform/core/wait.h"
+
 #include <cstdlib>
+#include <thread>
 
 namespace zek::test {
 namespace {
@@ -19,6 +22,15 @@ ProbeObject::ProbeObject()
              return Reply{in[1], {in[0].toString().repeated(in[1].toInt())}};
          }});
     addMethod({2, "Die", {}, [](const QVariantList&) -> Reply { std::_Exit(3); }});
+    // Seconds on the suite's clock: with the event loop running, as under a message box, or stopped.
+    addMethod({3, "Wait", {{"seconds", Type::Short}}, [](const QVariantList& in) {
+                   pause(std::chrono::seconds(in[0].toInt()));
+                   return Reply{0};
+               }});
+    addMethod({4, "Freeze", {{"seconds", Type::Short}}, [](const QVariantList& in) {
+                   std::this_thread::sleep_for(scaled(std::chrono::seconds(in[0].toInt())));
+                   return Reply{0};
+               }});
 }
 
 } // namespace zek::test

@@ -275,6 +275,7 @@ TEST_F(CanvasViewTest, ACanvasOfSeveralPagesInstallsEachInTurn)
     });
     view.OnFilePrintPreview("Worksheet");
     EXPECT_EQ(previewed, 3);
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList());
 }
 
 TEST_F(CanvasViewTest, APictureKeepsTheClipOfEachComponent)

@@ -3,6 +3,11 @@
 #include "viewer/shell/document/document_automation.h"
 #include "viewer/shell/shell_fixture.h"
 
+#include "autorun_server/auto_run_interface.h"
+#include "support/full_disk.h"
+
+#include <gmock/gmock.h>
+
 namespace zek::sarvex {
 namespace {
 
@@ -92,10 +97,50 @@ TEST_F(UnattendedPrinting, AStopWaitsForTheRecordInHandAndLeavesOnlyTheOthersQue
     EXPECT_FALSE(readOption("AutoRun"));
 }
 
+/// What the run tells a script: the notes of an answer about it, which says that work was left undone.
+QStringList toldToAScript()
+{
+    const automation::Reply answer = automation::create(autorun::IAutoRun::progId)->invoke("GetRecordCount");
+    EXPECT_EQ(answer.incomplete, !answer.notes.isEmpty());
+    return answer.notes;
+}
+
+TEST_F(UnattendedPrinting, APrintThatTheDiskCannotHoldIsToldAndKeepsItsRecordQueued)
+{
+    const QString first = queueRecord("First");
+    queueRecord("Second");
+    {
+        // Room for the settings, not for a printout.
+        const test::FullDisk full(8 * 1024);
+        frame().autoMode().start();
+        ASSERT_TRUE(closes());
+    }
+    EXPECT_EQ(queue().size(), 2);
+    EXPECT_EQ(sandbox().printouts(), QStringList()) << "a file that is not whole is nobody's printout";
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_THAT(messages().first().toStdString(), testing::HasSubstr("was not written whole"));
+    ASSERT_EQ(toldToAScript().size(), 1);
+    EXPECT_THAT(toldToAScript().first().toStdString(),
+                testing::StartsWith(("The record " + first + " was not printed, and stays queued: ").toStdString()));
+    EXPECT_TRUE(readFile(autorun::logPath()).value_or("").contains("was not written whole"));
+}
+
+TEST_F(UnattendedPrinting, ARecordThatCannotBeReadLeavesTheQueueWithAWordToTheRun)
+{
+    const QString missing = sandbox().path("missing.vrr");
+    WriteQueueEntry(missing, "Missing");
+    frame().autoMode().start();
+    ASSERT_TRUE(closes());
+    EXPECT_EQ(queue(), QStringList());
+    EXPECT_EQ(toldToAScript(),
+              QStringList{"The record " + missing + " could not be read, and leaves the queue unprinted."});
+}
+
 TEST_F(UnattendedPrinting, ClientsGetNoWindowMeanwhile)
 {
     DocumentAutomation object(document(), frame());
-    EXPECT_EQ(object.invoke("Add", {queueRecord("A"), "A"}).result, 0);
+    EXPECT_EQ(object.invoke("Add", {queueRecord("A"), "A"}).result, -1) << "nothing was opened";
+    EXPECT_THAT(messages().join('|').toStdString(), testing::HasSubstr("Automatic printing is on: the record"));
     EXPECT_EQ(tree().topLevelItemCount(), 0);
     EXPECT_EQ(object.invoke("ActivateGraph").result, -1);
     EXPECT_FALSE(frame().isVisible());

@@ -114,9 +114,13 @@ TEST_F(ViewerDocument, ARecordThatCannotBeCopiedIsOpenedInPlace)
 
 TEST_F(ViewerDocument, ClearsOnlyItsOwnCopiesFollowsNoLinkAndSaysOnceWhatElseTheFolderHolds)
 {
-    // What a viewer that did not end well left, which is the viewer's to delete; and what others put there.
+    // What a viewer that did not end well left, listed as its copy, which is the viewer's to delete; and what
+    // others put there, among them a record named as the viewer names its copies.
     ASSERT_TRUE(copyFolder().mkpath("."));
-    ASSERT_TRUE(QFile::copy(saveRecord("A.vrr"), copyFolder().filePath("Feeder 1.1234.A.vrr3")));
+    const QString left = copyFolder().absoluteFilePath("Feeder 1.1234.A.vrr3");
+    ASSERT_TRUE(QFile::copy(saveRecord("A.vrr"), left));
+    viewerKey().setTextList("Working Copies Made", {left});
+    ASSERT_TRUE(QFile::copy(saveRecord("A.vrr"), copyFolder().filePath("Feeder 2.1234.A.vrr4")));
     const QString precious = sandbox().write("faults/only.vrr", "only copy");
     copyFolder().mkpath("left/over");
     QFile::link(sandbox().path("faults"), copyFolder().filePath("link"));
@@ -124,17 +128,17 @@ TEST_F(ViewerDocument, ClearsOnlyItsOwnCopiesFollowsNoLinkAndSaysOnceWhatElseThe
         QFile file(copyFolder().filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("the user's") > 0);
     }
-    const QStringList others{"left", "link", "notes.txt", "Report.2024.draft1"};
+    const QStringList others{"Feeder 2.1234.A.vrr4", "left", "link", "notes.txt", "Report.2024.draft1"};
     sandbox().prompts.messages.clear();
     restart();
     EXPECT_EQ(workingCopies(), others);
     ASSERT_EQ(messages().size(), 1);
     EXPECT_THAT(messages().front().toStdString(),
-                testing::HasSubstr("holds 4 file(s) or folder(s) that it did not make"));
+                testing::HasSubstr("holds 5 file(s) or folder(s) that it did not make"));
 
     // Its own copies go at exit, and nothing else does.
     open(saveRecord("B.vrr"));
-    EXPECT_EQ(workingCopies().size(), 5);
+    EXPECT_EQ(workingCopies().size(), 6);
     quit();
     EXPECT_EQ(workingCopies(), others);
     EXPECT_TRUE(QFile::exists(precious));
@@ -148,7 +152,7 @@ TEST_F(ViewerDocument, ClearsOnlyItsOwnCopiesFollowsNoLinkAndSaysOnceWhatElseThe
     later.close();
     restart();
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_THAT(messages().front().toStdString(), testing::HasSubstr("holds 5 file(s) or folder(s)"));
+    EXPECT_THAT(messages().front().toStdString(), testing::HasSubstr("holds 6 file(s) or folder(s)"));
 
     ASSERT_TRUE(QFile::remove(copyFolder().filePath("link")) && copyFolder().removeRecursively());
     QFile::link(sandbox().path("faults"), copyFolder().path());
@@ -261,9 +265,10 @@ TEST_F(ViewerDocument, AutomationQueuesRecordsSetsTheManualAndAsksBeforeClosing)
 
     for (const auto answer : {prompts::Answer::No, prompts::Answer::Yes}) {
         sandbox().prompts.answers = {answer};
+        // The caller has its answer before the user is asked.
         EXPECT_EQ(object.invoke(3).result, 0);
-        QApplication::processEvents();
-        EXPECT_EQ(frame().isVisible(), answer == prompts::Answer::No);
+        EXPECT_TRUE(sandbox().prompts.answers.size() == 1);
+        EXPECT_EQ(waitUntil([this] { return !frame().isVisible(); }, 2s), answer == prompts::Answer::Yes);
     }
 }
 

@@ -1,9 +1,11 @@
 // The real program, driven from other processes.
 #include "autorun_server/auto_run_interface.h"
 #include "platform/core/automation/automation.h"
+#include "platform/core/automation/automation_server.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
+#include "support/desktop/desktop.h"
 #include "support/records/sample_records.h"
 #include "support/sandbox.h"
 #include "viewer/shell/settings.h"
@@ -48,15 +50,16 @@ bool viewerEnds()
     return waitUntil([] { return !viewerRuns(); }, 150s);
 }
 
-/// A window system on which the programs ask their questions in windows, as on a desktop, though nobody sees it.
-void onADesktop()
+/// A private X display, on which the programs ask their questions in windows, as on a desktop, though nobody
+/// answers them.
+std::unique_ptr<test::Desktop> onADesktop()
 {
-    sandbox().setEnv("QT_QPA_PLATFORM", "minimal");
+    return std::make_unique<test::Desktop>();
 }
 
 TEST(ViewerProgram, StartsForAClientOutlivesItAndTakesTheFilesOfASecondStart)
 {
-    onADesktop();
+    const auto desktop = onADesktop();
     EXPECT_EQ(automate({"Sarvex.Document", "ActivateGraph"}), "0");
     EXPECT_EQ(automate({"Sarvex.Document", "Add", saveRecord("A.vrr"), "Feeder 1"}), "0");
     EXPECT_EQ(runProgram("Sarvex", {saveRecord("B.vrr")}).exitCode, 0);
@@ -79,11 +82,11 @@ TEST(ViewerProgram, AViewerStartedForAClientEndsWithItAndKeepsNoFileFromTheUsers
     auto client = automation::create("Sarvex.Document");
     EXPECT_EQ(client->invoke("Add", {saveRecord("A.vrr"), "Feeder 1"}).result.toInt(), 0);
     // A start on the user's screen opens the file in a window of its own, and leaves the other viewer its copies.
+    const auto desktop = onADesktop();
     QProcess onScreen;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "minimal");
-    onScreen.setProcessEnvironment(environment);
     onScreen.start(siblingProgram("Sarvex"), {saveRecord("B.vrr")});
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY"})
+        sandbox().setEnv(variable, {});
     EXPECT_TRUE(waitUntil([] { return workingCopies().size() == 2; }, 60s));
     EXPECT_EQ(onScreen.state(), QProcess::Running);
     EXPECT_TRUE(workingCopies().contains("Feeder 1.1234.A.vrr0"));
@@ -105,7 +108,7 @@ TEST(ViewerProgram, AViewerStartedForAClientEndsWithItAndKeepsNoFileFromTheUsers
 
 TEST(ViewerProgram, ASecondStartEndsOnceTheViewerHasTheFilesThoughItThenShowsABox)
 {
-    onADesktop();
+    const auto desktop = onADesktop();
     EXPECT_EQ(automate({"Sarvex.Document", "ActivateGraph"}), "0");
     QProcess second;
     second.start(siblingProgram("Sarvex"), {sandbox().write("damaged.vrr", "no record at all")});
@@ -140,18 +143,34 @@ TEST(ViewerProgram, AScriptWithoutADisplayIsToldWhyARecordCannotBeOpenedAndLeave
     EXPECT_TRUE(viewerEnds());
     EXPECT_EQ(workingCopies(), QStringList());
 
+    // Every platform that shows nothing is one rule, whatever options follow its name.
+    for (const char* platform : {"minimal", "offscreen:enableinputcontext=false", "minimal:enable_fonts"}) {
+        sandbox().setEnv("QT_QPA_PLATFORM", platform);
+        const test::ProgramResult added = runProgram("automate", {"Sarvex.Document", "Add", missing, "Missing"});
+        EXPECT_EQ(added.exitCode, 1) << platform;
+        EXPECT_EQ(added.errors, "zek-automate: " + cases[0].reason + '\n') << platform;
+        EXPECT_TRUE(viewerEnds()) << platform;
+    }
+    sandbox().setEnv("QT_QPA_PLATFORM", {});
+
     // A call that succeeds carries what the viewer said, its start included, to the script's standard error, as
-    // the viewer's own leads nowhere.
+    // the viewer's own leads nowhere. Records of the user's are the user's, though named as the viewer names its
+    // copies.
     const QString folder = joinPath(documentsFolder(), "temprec");
     QFile notes(joinPath(folder, "notes.txt"));
     ASSERT_TRUE(QDir().mkpath(folder) && notes.open(QIODevice::WriteOnly) && notes.write("the user's") > 0);
     notes.close();
+    const QStringList usersRecords{"fault.vrr.bak1", "Leitung 12 01.05.2024", "trip.A.vrr7"};
+    for (const QString& name : usersRecords)
+        ASSERT_TRUE(QFile::copy(saveRecord("user.vrr"), joinPath(folder, name)));
     const test::ProgramResult added = runProgram("automate", {"Sarvex.Document", "Add", saveRecord("A.vrr"), "A"});
     EXPECT_EQ(added.exitCode, 0);
     EXPECT_EQ(added.output, "0\n");
     EXPECT_THAT(added.errors.toStdString(),
                 testing::StartsWith("zek-automate: Working copies: The folder " + folder.toStdString() + ", where"));
+    EXPECT_THAT(added.errors.toStdString(), testing::HasSubstr("holds 4 file(s)"));
     EXPECT_TRUE(viewerEnds());
+    EXPECT_EQ(workingCopies(), QStringList({"fault.vrr.bak1", "Leitung 12 01.05.2024", "notes.txt", "trip.A.vrr7"}));
 }
 
 TEST(ViewerProgram, AViewerThatNobodySeesIsShownToNobodyAndNeverGetsADesktopsCalls)
@@ -177,7 +196,7 @@ TEST(ViewerProgram, AViewerThatNobodySeesIsShownToNobodyAndNeverGetsADesktopsCal
     // the files that the desktop opens later.
     auto hidden = automation::create("Sarvex.Document");
     EXPECT_EQ(hidden->invoke("Add", {record, "Hidden"}).result.toInt(), 0);
-    onADesktop();
+    const auto desktop = onADesktop();
     EXPECT_EQ(automate({"Sarvex.Document", "ZEK_ADD_AND_SHOW", record, "Shown"}), "0");
     EXPECT_TRUE(viewerRuns());
     EXPECT_EQ(runProgram("Sarvex", {saveRecord("B.vrr")}).exitCode, 0);
@@ -192,6 +211,32 @@ TEST(ViewerProgram, AViewerThatNobodySeesIsShownToNobodyAndNeverGetsADesktopsCal
     hidden.reset();
     ASSERT_TRUE(viewerEnds());
     EXPECT_EQ(workingCopies(), QStringList());
+}
+
+TEST(ViewerProgram, AViewerThatDoesNotAnswerEndsEveryWaitWithTheManualsStatus)
+{
+    sandbox().speedUpClock(50);
+    // As a viewer that was stopped: it holds its name and listens, and says nothing.
+    const automation::Server stopped("Sarvex.Document");
+    ASSERT_TRUE(stopped.isOwner());
+    const QString record = saveRecord("A.vrr");
+    struct Case {
+        QString program;
+        QStringList arguments;
+        QString complaint;
+    };
+    const QString noAnswer = "zek-automate: The server of Sarvex.Document is running, but does not answer.\n";
+    const Case cases[] = {
+        {"Sarvex", {record}, "Sarvex is already running, but does not answer.\n"},
+        {"automate", {"Sarvex.Document", "Add", record, "A"}, noAnswer},
+        {"automate", {"ZEK.RegManager.AutoRun", "StartAutoRun"}, noAnswer},
+        {"automate", {"ZEK.RegManager.AutoRun", "StopAutoRun"}, noAnswer},
+    };
+    for (const Case& waiting : cases) {
+        const test::ProgramResult result = runProgram(waiting.program, waiting.arguments);
+        EXPECT_EQ(result.exitCode, 1) << waiting.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.errors, waiting.complaint);
+    }
 }
 
 TEST(ViewerProgram, RegistersItselfWithoutAWindow)

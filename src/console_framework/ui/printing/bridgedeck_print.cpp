@@ -1,9 +1,11 @@
 #include "console_framework/ui/printing/bridgedeck_print.h"
 
 #include "platform/core/text.h"
+#include "platform/ui/printing.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -91,7 +93,10 @@ bool cBridgedeckPrint::print(QPagedPaintDevice& printer)
         PrintPageFooter(painter, info);
         PrintPageBody(painter, info);
     }
-    return painter.end();
+    if (!painter.end())
+        return false;
+    const auto* job = dynamic_cast<const QPrinter*>(&printer);
+    return !job || bool(printing::finishedJob(*job));
 }
 
 TextTable cBridgedeckPrint::BuildTable(int rows, int columns, const QStringList& texts)

@@ -18,6 +18,12 @@ public:
     QString text() const { return QString::fromUtf8(what()); }
 };
 
+/// A server that is there but says nothing, as one that has stopped.
+class NoAnswer : public Error {
+public:
+    using Error::Error;
+};
+
 enum class Type { Short, Long, Double, Bool, Text, Doubles };
 
 struct Parameter {
@@ -75,7 +81,8 @@ private:
 /// another process is a proxy whose calls run the event loop until the answer comes, however long that takes.
 /// Throws Error.
 std::unique_ptr<Object> create(const QString& progId);
-/// The object of a program that is already running; null when it is not.
+/// The object of a program that is already running; null when it is not. Throws NoAnswer for one that is there but
+/// does not answer; a call to an object of another program throws it likewise.
 std::unique_ptr<Object> connectRunning(const QString& progId);
 /// What a program's server is known by to the user's other processes: the ProgID together with the display that
 /// this process would show its windows on ("offscreen" when it has none). A program that shows nothing to anybody

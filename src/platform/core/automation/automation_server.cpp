@@ -7,6 +7,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -75,6 +78,9 @@ void Server::serve(Object& object)
     if (!m_server)
         return;
     m_object = &object;
+    m_working = new QTimer(this);
+    m_working->setInterval(scaled(wire::workingPeriod));
+    connect(m_working, &QTimer::timeout, this, &Server::tellWorking);
     connect(m_server.get(), &QLocalServer::newConnection, this, &Server::acceptClients);
     acceptClients();
 }
@@ -114,6 +120,7 @@ void Server::answer(QLocalSocket* socket)
 
     const QPointer self(this);
     socket->setProperty(busyProperty, true);
+    m_working->start();
     while (socket->isOpen() && socket->canReadLine()) {
         const QJsonObject reply = execute(*m_object, socket->readLine());
         if (!self)
@@ -124,9 +131,22 @@ void Server::answer(QLocalSocket* socket)
         }
     }
     socket->setProperty(busyProperty, false);
+    const auto sockets = m_server->findChildren<QLocalSocket*>();
+    if (std::ranges::none_of(sockets, [](const QLocalSocket* other) { return other->property(busyProperty).toBool(); }))
+        m_working->stop();
 
     if (socket->state() != QLocalSocket::ConnectedState || socket->bytesAvailable() > longestRequest)
         dropClient(socket);
+}
+
+void Server::tellWorking()
+{
+    for (QLocalSocket* socket : m_server->findChildren<QLocalSocket*>()) {
+        if (socket->property(busyProperty).toBool() && socket->state() == QLocalSocket::ConnectedState) {
+            socket->write(wire::line({{"method", wire::workingMethod}}));
+            socket->flush();
+        }
+    }
 }
 
 void Server::dropClient(QLocalSocket* socket)

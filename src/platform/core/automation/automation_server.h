@@ -10,6 +10,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 namespace zek::automation {
 
@@ -39,12 +40,15 @@ private:
     void acceptClients();
     void answer(QLocalSocket* socket);
     void dropClient(QLocalSocket* socket);
+    /// Tells each client whose call runs that it is being worked on.
+    void tellWorking();
 
     NamedLock m_lock;
     std::unique_ptr<QLocalServer> m_server;
     Object* m_object = nullptr;
     int m_clientCount = 0;
     bool m_closed = false;
+    QTimer* m_working = nullptr;
 };
 
 } // namespace zek::automation

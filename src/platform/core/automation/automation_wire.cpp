@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 #include "platform/core/wait.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
@@ -18,13 +19,9 @@ public:
 
     bool waitForServer()
     {
-        if (!m_socket.waitForConnected())
+        if (!m_socket.waitForConnected(int(scaled(longestSilence).count())))
             return false;
-        const auto takenOrGone = [&] {
-            collectAnswers();
-            return m_taken || !isConnected();
-        };
-        waitUntil(takenOrGone, noTimeout, UserInput::Hold);
+        waitWhileHeard([&] { return m_taken; });
         return m_taken;
     }
 
@@ -40,11 +37,7 @@ protected:
         if (isConnected())
             m_socket.write(line({{"id", id}, {"method", method.toString()}, {"params", toJson(inputs)}}));
 
-        const auto answeredOrGone = [&] {
-            collectAnswers();
-            return m_answers.contains(id) || !isConnected();
-        };
-        waitUntil(answeredOrGone, noTimeout, UserInput::Hold);
+        waitWhileHeard([&] { return m_answers.contains(id); });
         const auto answer = m_answers.extract(id);
         if (!answer)
             throw Error(QStringLiteral("The server of %1 ended before it answered").arg(m_progId));
@@ -63,16 +56,33 @@ protected:
 private:
     bool isConnected() const { return m_socket.state() == QLocalSocket::ConnectedState; }
 
-    /// Answers are kept by id, because a timer may make another call while one is waiting.
-    void collectAnswers()
+    /// Until the condition holds or the server goes; throws when it says nothing for too long.
+    void waitWhileHeard(const std::function<bool()>& condition)
     {
+        QDeadlineTimer silence(scaled(longestSilence));
+        const auto doneOrGone = [&] {
+            if (collectAnswers())
+                silence.setRemainingTime(scaled(longestSilence));
+            return condition() || !isConnected() || silence.hasExpired();
+        };
+        waitUntil(doneOrGone, noTimeout, UserInput::Hold);
+        if (!condition() && isConnected())
+            throw NoAnswer(QStringLiteral("The server of %1 is running, but does not answer.").arg(m_progId));
+    }
+
+    /// Answers are kept by id, because a timer may make another call while one is waiting. True when a line came.
+    bool collectAnswers()
+    {
+        bool heard = false;
         while (m_socket.isOpen() && m_socket.canReadLine()) {
+            heard = true;
             const QJsonObject answer = QJsonDocument::fromJson(m_socket.readLine()).object();
             if (answer.contains("id"))
                 m_answers[answer["id"].toInt()] = answer;
             else
                 m_taken = m_taken || answer["method"] == readyMethod;
         }
+        return heard;
     }
 
     QString m_progId;

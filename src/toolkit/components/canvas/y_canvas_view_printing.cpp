@@ -118,8 +118,10 @@ void YCanvasView::printPages(QPrinter& printer, YMedium medium, YPrintInfo& info
         g.clipRect(info.printableRect);
         OnPrint(g, info);
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
+    if (!painter.end())
         throwPrintError();
+    if (const Status finished = printing::finishedJob(printer); !finished)
+        throw YException("Print Error", "Unable to print the document. " + finished.error);
 }
 
 bool YCanvasView::OnPreparePrinting(YPrintInfo& info)

@@ -1,5 +1,6 @@
 #include "viewer/shell/auto_mode/auto_mode.h"
 
+#include "platform/core/text.h"
 #include "platform/core/wait.h"
 #include "platform/ui/printing.h"
 #include "viewer/shell/app_state.h"
@@ -51,8 +52,14 @@ void AutoMode::tick()
         m_frame.postClose();
         return;
     }
-    if (!printing::isDefaultPrinterReady())
+    if (!printing::isDefaultPrinterReady()) {
+        if (!std::exchange(m_toldWaiting, true) && !m_toldOther)
+            CLaunchManager().tellOfTrouble("Automatic printing waits for the default printer, which is missing or "
+                                           "not ready; the records stay queued.");
         return;
+    }
+    if (std::exchange(m_toldWaiting, false) && !m_toldOther)
+        CLaunchManager().tellOfTrouble({});
 
     removeServedRecord();
     const auto next = CLaunchManager().FetchNext();
@@ -62,9 +69,25 @@ void AutoMode::tick()
     }
 
     const QScopedValueRollback serving(m_serving, true);
-    m_frame.GetSarvexDoc()->AddForAutoPrint(next->path, next->showName);
-    // Also a record that could not be opened is dropped, or it would hold up all the others.
+    QString whyNotPrinted;
+    const short result = m_frame.GetSarvexDoc()->AddForAutoPrint(next->path, next->showName, &whyNotPrinted);
+    if (result == CSarvexDoc::notPrinted) {
+        // Another try would fail alike, or print twice what was printed in part.
+        tell(format("The record %s was not printed, and stays queued: %s", next->path, whyNotPrinted));
+        m_ticks.stop();
+        m_frame.postClose();
+        return;
+    }
+    // A record that could not be opened is dropped too, or it would hold up all the others.
+    if (result == CSarvexDoc::failure)
+        tell(format("The record %s could not be read, and leaves the queue unprinted.", next->path));
     m_servedPath = next->path;
+}
+
+void AutoMode::tell(const QString& text)
+{
+    m_toldOther = true;
+    CLaunchManager().tellOfTrouble(text);
 }
 
 void AutoMode::closeUnlessBusy()

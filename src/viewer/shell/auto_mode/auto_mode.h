@@ -8,7 +8,9 @@ namespace zek::sarvex {
 
 class CMainFrame;
 
-/// While the default printer is not ready, the records stay queued and the viewer waits.
+/// While the default printer is not ready, the records stay queued and the viewer waits. A record leaves the queue
+/// once it is printed, or when it cannot be read; one that was opened but not printed stays, and ends the run. What
+/// holds the run up or leaves a record unprinted is told once to whoever reads the run.
 class AutoMode : public QObject {
     Q_OBJECT
 
@@ -26,6 +28,7 @@ private:
     void closeUnlessBusy();
     void removeServedRecord();
     bool isBusy() const;
+    void tell(const QString& text);
 
     CMainFrame& m_frame;
     QTimer m_ticks;
@@ -34,6 +37,10 @@ private:
     QString m_servedPath;
     /// A message box that is shown while a record is served runs the timers.
     bool m_serving = false;
+    /// The run has been told that it waits for the printer.
+    bool m_toldWaiting = false;
+    /// It has been told of a record, which the printer's return does not withdraw.
+    bool m_toldOther = false;
 };
 
 } // namespace zek::sarvex

@@ -52,6 +52,12 @@ void CLaunchManager::RemoveRecord(const QString& path)
         m_server->DeleteRecordFromRegistry(path);
 }
 
+void CLaunchManager::tellOfTrouble(const QString& text)
+{
+    if (m_server)
+        m_server->tellOfTrouble(text);
+}
+
 bool WriteQueueEntry(const QString& path, const QString& showName)
 {
     return !path.isEmpty() && viewerKey().child("AutoSessionFiles").setText(path, showName);

@@ -29,6 +29,8 @@ public:
     /// The first record, which stays queued.
     std::optional<QueuedRecord> FetchNext() const;
     void RemoveRecord(const QString& path);
+    /// Tells whoever reads the run; an empty text withdraws what was told.
+    void tellOfTrouble(const QString& text);
 
 private:
     std::unique_ptr<autorun::IAutoRun> m_server;

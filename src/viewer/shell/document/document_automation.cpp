@@ -154,8 +154,15 @@ short DocumentAutomation::CloseSarvex()
     if (m_frame.isVisible())
         m_frame.bringToFront();
     // A viewer that nobody sees is nobody's to keep, and nobody could answer the question.
-    if (m_frame.IsAutoMode() || !Application::canShowWindows() || prompts::confirm("Do you want to close the Sarvex?"))
+    if (m_frame.IsAutoMode() || !Application::canShowWindows()) {
         m_frame.postClose();
+        return CSarvexDoc::success;
+    }
+    // Asked once the caller has its answer: a program that ends, as the console does, must not wait for the user.
+    QTimer::singleShot(0, &m_frame, [&frame = m_frame] {
+        if (prompts::confirm("Do you want to close the Sarvex?"))
+            frame.postClose();
+    });
     return CSarvexDoc::success;
 }
 

@@ -82,8 +82,11 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     CMainFrame* frame = mainFrame();
     if (!frame)
         return failure;
-    if (frame->IsAutoMode())
-        return success;
+    if (frame->IsAutoMode()) {
+        // Nothing is opened while the queue is printed, and a caller must not take that for success.
+        prompts::warn(format("Automatic printing is on: the record %s is not opened.", path));
+        return failure;
+    }
     // A record that is open is brought forward as it is, with the views that the user added.
     if (m_openedPaths.contains(fileIdentity(path))) {
         frame->bringToFront();
@@ -112,7 +115,7 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     return success;
 }
 
-short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName)
+short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName, QString* whyNotPrinted)
 {
     if (m_openedPaths.contains(fileIdentity(path)))
         return success;
@@ -121,15 +124,22 @@ short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName)
         return failure;
 
     short result = failure;
+    std::vector<prompts::Message> said;
     try {
         if (openUnattended(path, showName)) {
-            frame->GetTabbedWnd()->PrintAllViews();
-            result = success;
+            const prompts::Hold printing;
+            result = frame->GetTabbedWnd()->PrintAllViews() ? success : notPrinted;
+            said = printing.messages();
         }
     } catch (const std::exception& error) {
         qWarning("%s: %s", qPrintable(path), error.what());
     }
     appState().printRunning = false;
+    // Said once the print has ended, in a box where somebody sees the viewer and on standard error where nobody does.
+    for (const prompts::Message& message : said)
+        prompts::show(message);
+    if (result == notPrinted && whyNotPrinted)
+        *whyNotPrinted = said.empty() ? QStringLiteral("Unable to print the document.") : said.front().text;
     return result;
 }
 

@@ -23,15 +23,18 @@ public:
     /// The answers of the automation methods.
     static constexpr short success = 0;
     static constexpr short failure = -1;
+    /// Opened, but a view was not printed; the reason has been said.
+    static constexpr short notPrinted = 1;
 
     CSarvexDoc();
     ~CSarvexDoc() override;
 
-    /// Opens a native record from a working copy, a COMTRADE record in place. In auto mode, and for a path that is
-    /// already open, it succeeds and opens nothing.
+    /// Opens a native record from a working copy, a COMTRADE record in place. For a path that is already open, it
+    /// succeeds and opens nothing; in auto mode it fails, and says so, having opened nothing.
     short Add(const QString& path, const QString& showName);
-    /// Opens a record without a word to the user, builds its views and prints them all.
-    short AddForAutoPrint(const QString& path, const QString& showName);
+    /// Opens a record without a word to the user, builds its views and prints them all. When a view is not printed,
+    /// the reason is said and, given `whyNotPrinted`, also kept there.
+    short AddForAutoPrint(const QString& path, const QString& showName, QString* whyNotPrinted = nullptr);
     /// Opens a path although it is open; false when no new record came of it.
     bool ReopenRecord(const QString& path, const QString& showName);
     /// Lets the path be opened again.

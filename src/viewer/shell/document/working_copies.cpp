@@ -20,12 +20,34 @@ constexpr char sharingLock[] = "sarvex.temprec";
 
 /// The names of what else the folder held when the viewer last told of it.
 constexpr char toldOthersValue[] = "Working Copies Folder Others";
+/// The paths of the copies that the viewers have made and not yet deleted.
+constexpr char madeValue[] = "Working Copies Made";
+/// Held while a viewer changes that list.
+constexpr char listLock[] = "sarvex.temprec.list";
 
 constexpr auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 QString withoutReservedCharacters(QString text)
 {
     return text.removeIf([](QChar character) { return QStringView(uR"(?\/:*"<>|)").contains(character); });
+}
+
+QStringList listedCopies()
+{
+    return viewerKey().textList(madeValue).value_or(QStringList());
+}
+
+/// Adds the copies to the list, or takes them off it.
+void changeList(const QStringList& copies, bool add)
+{
+    const NamedLock changing(listLock);
+    QStringList listed = listedCopies();
+    for (const QString& copy : copies) {
+        listed.removeAll(copy);
+        if (add)
+            listed.append(copy);
+    }
+    viewerKey().setTextList(madeValue, listed);
 }
 
 } // namespace
@@ -42,18 +64,10 @@ WorkingCopies::~WorkingCopies()
 {
     for (const QString& copy : m_made)
         QFile::remove(copy);
+    changeList(m_made, false);
     m_working.reset();
     if (!s_shared)
         removeLeftCopies();
-}
-
-bool WorkingCopies::isWorkingCopy(const QString& path)
-{
-    // "<show name>.<serial>.<file name><counter>": the show name and the serial may be empty, the counter is not.
-    static const QRegularExpression name(R"(^.*\..*\..+\d$)");
-    const QFileInfo file(path);
-    return file.isFile() && !file.isSymLink() && name.match(file.fileName()).hasMatch() &&
-           orsel::cAiffIO(path, orsel::AiffMode::Read).Open() == orsel::RecordError::None;
 }
 
 std::optional<QString> WorkingCopies::make(const QString& path, const QString& showName, const QString& serial,
@@ -64,11 +78,15 @@ std::optional<QString> WorkingCopies::make(const QString& path, const QString& s
                                 brevet::CBrevet::ParseFileName(path));
     QString copy;
     do
-        copy = joinPath(m_folder, stem + QString::number(counter++));
+        copy = QFileInfo(joinPath(m_folder, stem + QString::number(counter++))).absoluteFilePath();
     while (QFileInfo::exists(copy));
 
-    if (!copyFile(path, copy))
+    // Listed before it is made, so that no viewer which ends meanwhile leaves it behind unknown.
+    changeList({copy}, true);
+    if (!copyFile(path, copy)) {
+        changeList({copy}, false);
         return std::nullopt;
+    }
     m_made.append(copy);
     return copy;
 }
@@ -82,17 +100,24 @@ void WorkingCopies::removeLeftCopies() const
     const NamedLock alone(sharingLock, 0ms);
     if (!alone.isHeld())
         return;
-    for (const QFileInfo& entry : QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (isWorkingCopy(entry.filePath()))
-            QFile::remove(entry.filePath());
+    QStringList gone;
+    for (const QString& copy : listedCopies()) {
+        // Only a copy of a record in this folder: one that has become anything else is not the viewer's any more.
+        const QFileInfo file(copy);
+        if (file.absolutePath() == QFileInfo(m_folder).absoluteFilePath() && file.isFile() && !file.isSymLink() &&
+            orsel::cAiffIO(copy, orsel::AiffMode::Read).Open() == orsel::RecordError::None)
+            QFile::remove(copy);
+        gone.append(copy);
     }
+    changeList(gone, false);
 }
 
 void WorkingCopies::noteOthers() const
 {
+    const QStringList made = listedCopies();
     QStringList others;
     for (const QFileInfo& entry : QDir(m_folder).entryInfoList(everything, QDir::Name)) {
-        if (!isWorkingCopy(entry.filePath()))
+        if (!made.contains(entry.absoluteFilePath()) || !entry.isFile() || entry.isSymLink())
             others.append(entry.fileName());
     }
     // Said once: a start tells only of what was not in the folder when it last told.

@@ -10,7 +10,9 @@
 namespace zek::sarvex {
 
 /// The folder is the viewer's own, but it deletes only its working copies there: each copy that it made when it goes,
-/// and when it starts alone, those that an earlier viewer left. Anything else stays, and is said once.
+/// and when it starts alone, those that an earlier viewer left. Every copy is listed in the user's settings from its
+/// making to its deletion, so that a record of the user's, whatever its name, is never taken for one. Anything else
+/// stays, and is said once.
 class WorkingCopies {
 public:
     /// For a viewer that runs beside the user's first: it leaves the folder to the first.
@@ -23,9 +25,6 @@ public:
     /// Copies a record to "<show name>.<serial>.<file name><counter>", counting on past names that are taken. Nothing
     /// when the copy cannot be made.
     std::optional<QString> make(const QString& path, const QString& showName, const QString& serial, int& counter);
-
-    /// Whether the file is one that a viewer made: a record under a name of that form.
-    static bool isWorkingCopy(const QString& path);
 
 private:
     /// Deletes the copies that a viewer which ended without its goodbye left, while no other viewer works here.

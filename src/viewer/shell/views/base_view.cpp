@@ -12,7 +12,8 @@
 namespace zek::sarvex {
 namespace {
 
-CommandTarget::Run onTabWindow(void (CTabbedWnd::*operation)())
+template <typename Result>
+CommandTarget::Run onTabWindow(Result (CTabbedWnd::*operation)())
 {
     return [operation] {
         if (const CMainFrame* frame = mainFrame())
@@ -28,10 +29,7 @@ CBaseView::CBaseView()
     SetTimer(timerId, std::chrono::seconds(1));
 
     const auto hasCanvas = [this] { return getCanvas() != nullptr; };
-    const auto printDirect = [this] {
-        const QScopedValueRollback direct(appState().printAll, true);
-        runCommand(Command::Print);
-    };
+    const auto printDirect = [this] { PrintDirect(); };
     handleIf(
         Command::Print, [this] { OnFilePrint(printJobName(), appState().printAll); }, hasCanvas);
     handleIf(
@@ -59,6 +57,12 @@ void CBaseView::OnInitialUpdate()
 {
     YCanvasView::OnInitialUpdate();
     SetUpForActiveRecord();
+}
+
+bool CBaseView::PrintDirect()
+{
+    const QScopedValueRollback direct(appState().printAll, true);
+    return OnFilePrint(printJobName(), true);
 }
 
 QString CBaseView::printJobName() const

@@ -48,6 +48,9 @@ public:
 
     void OnInitialUpdate() override;
 
+    /// Prints the view on the default printer; false when it did not, which it has said.
+    bool PrintDirect();
+
 protected:
     /// The name of a print job: the active record's and the tab's.
     QString printJobName() const;

@@ -1,7 +1,6 @@
 #include "viewer/shell/views/tabbed_wnd.h"
 
 #include "platform/core/prompts.h"
-#include "platform/ui/printing.h"
 #include "viewer/shell/commands.h"
 #include "viewer/shell/dialogs/text_dialog.h"
 #include "viewer/shell/views/base_view.h"
@@ -179,18 +178,18 @@ void CTabbedWnd::removeTab(int index)
         setCurrentWidget(m_emptyPane);
 }
 
-void CTabbedWnd::PrintAllViews()
+bool CTabbedWnd::PrintAllViews()
 {
     const int active = GetActiveTab();
-    for (int index = 0; index < GetTabCount(); ++index) {
+    bool printed = true;
+    for (int index = 0; index < GetTabCount() && printed; ++index) {
         ActivateTab(index);
+        // The first view that fails has said why, and each of the others would again.
         if (CBaseView* view = GetTabView(index))
-            view->runCommand(Command::PrintDirect);
-        // The first view has said so, and each of the others would again.
-        if (!printing::hasDefaultPrinter())
-            break;
+            printed = view->PrintDirect();
     }
     ActivateTab(active);
+    return printed;
 }
 
 } // namespace zek::sarvex

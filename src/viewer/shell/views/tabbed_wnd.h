@@ -50,7 +50,8 @@ public:
     /// for which they were built.
     void closeViewsOf(const brevet::CBrevet& record, bool wasActive);
     /// One job a tab, on the default printer.
-    void PrintAllViews();
+    /// Prints every tab on the default printer; false when one of them was not printed, which it has said.
+    bool PrintAllViews();
 
     /// What is shown in place of the tabs while there are none.
     EmptyPane& emptyPane() const { return *m_emptyPane; }
