@@ -122,7 +122,9 @@ void TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todays
     }
     if (indices.empty())
         return;
-    auto wait = prompts::startProgress(Caption, "Creating Today's trend files for requested channels - please wait");
+    // The recorder may take minutes: the window counts the wait, and its Cancel leaves today's copies as they were.
+    std::optional<linkwell::cAnswerWait> wait;
+    wait.emplace(keelson::mainWindow(), Caption, "Creating Today's trend files for requested channels - please wait");
     // The previous day's copies stay as plain local files.
     for (auto& [key, file] : m_files) {
         if (file->isTemporary() && file->isLocal() && !file->isEventFile())
