@@ -74,6 +74,7 @@ RemoteListing listRemoteRecords(RecordTree& tree, linkwell::cIEDrecord& service,
     }
     // A list that the user cut short says how far it got, lest a record left out be taken for one that is not there.
     // Cut before its first page, it covers no record.
+    listing.listed = listed;
     listing.answered = listed > 0 || !progress.isCancelled();
     if (!listing.answered)
         tree.showMessage("Cancelled: no record listed");
