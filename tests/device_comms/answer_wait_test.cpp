@@ -51,19 +51,19 @@ protected:
 
 TEST_F(StoppedRecorder, EveryRequestKindIsCountedInAWindowWhoseCancelEndsItAndLeavesTheLinkServing)
 {
+    link.emplace();
     std::set<std::string> tried;
     for (const sPBReadFromIED* kind : requestKinds) {
         const std::string code = std::string(kind->module) + kind->command;
         // The layouts of one request for other firmware are the same request on the wire.
         if (!tried.insert(code).second)
             continue;
-        // A recorder of its own for each: what it carries out of one request after resuming, and when, is no concern
-        // of the next.
-        link.emplace();
         const QString stage = *kind->text != '\0' ? kind->text : "Waiting for the IED";
         AnyService service;
         ASSERT_TRUE(service.IsConnected()) << code;
         link->recorder.hang();
+        // A stop is delivered in its own time, and a request sent before it would be answered.
+        ASSERT_TRUE(waitUntil([this] { return link->recorder.isHanging(); }, 2s)) << code;
         test::WaitingUser user(device, countedAt3);
         QByteArray reply;
         // Access is not what is tried here: no password is asked for.
@@ -73,6 +73,9 @@ TEST_F(StoppedRecorder, EveryRequestKindIsCountedInAWindowWhoseCancelEndsItAndLe
         EXPECT_EQ(told, 0) << code << ": a Cancel is no lost link";
 
         link->recorder.resume();
+        // The same service first: the late reply to what was cancelled must not be taken for that of another
+        // request.
+        EXPECT_EQ(service.GetResponseFromIED({}, reply, pbGetTime, AccessCheck::Skip), result::Ok) << code;
         EXPECT_TRUE(serves()) << code;
         EXPECT_EQ(told, 0) << code;
     }

@@ -4,6 +4,7 @@
 #include "platform/core/wait.h"
 
 #include <QApplication>
+#include <QThread>
 
 namespace zek::linkwell {
 
@@ -11,35 +12,28 @@ namespace {
 
 /// The innermost wait that lives.
 cAnswerWait* innermost = nullptr;
-/// How many replies are being awaited, one inside another as the event loop runs under each.
-int awaiting = 0;
+/// Code that runs inside a wait or a modal box was started by an event, not by the code that waits.
+int nesting()
+{
+    return waitDepth() + QThread::currentThread()->loopLevel();
+}
 
 } // namespace
 
-cAnswerWait::Awaiting::Awaiting()
-{
-    ++awaiting;
-}
-
-cAnswerWait::Awaiting::~Awaiting()
-{
-    --awaiting;
-}
-
 cAnswerWait* cAnswerWait::current()
 {
-    return innermost && innermost->m_depth == awaiting ? innermost : nullptr;
+    return innermost && innermost->m_depth == nesting() ? innermost : nullptr;
 }
 
 cAnswerWait::cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown)
-    : m_previous(innermost), m_outer(current()), m_depth(awaiting), m_parent(parent),
+    : m_previous(innermost), m_outer(current()), m_depth(nesting()), m_parent(parent),
       m_modalAtStart(QApplication::activeModalWidget()), m_caption(caption), m_stage(stage)
 {
     start(shown);
 }
 
 cAnswerWait::cAnswerWait(keelson::cProgressDlg& window, const QString& stage)
-    : m_previous(innermost), m_outer(current()), m_depth(awaiting), m_adopted(&window), m_stage(stage)
+    : m_previous(innermost), m_outer(current()), m_depth(nesting()), m_adopted(&window), m_stage(stage)
 {
     m_cancelled = window.isCancelled();
     QObject::connect(&window, &QDialog::rejected, &m_clock, [this] { cancel(); });

@@ -40,20 +40,10 @@ public:
     bool isCancelled() const;
     void end();
     /// The wait that a request made now belongs to, if any: the innermost one made in the code that runs now, not one
-    /// whose reply is being awaited below it.
+    /// below the event loop that runs it, such as one whose reply is awaited.
     static cAnswerWait* current();
     /// Whether the wait that a request made now belongs to lives and takes the user's Cancel.
     static bool isAnyLive() { return current() != nullptr; }
-
-    /// Held while a reply is awaited: a wait made meanwhile belongs to whatever the event loop ran, not to the code
-    /// that awaits the reply.
-    class Awaiting {
-    public:
-        Awaiting();
-        Awaiting(const Awaiting&) = delete;
-        Awaiting& operator=(const Awaiting&) = delete;
-        ~Awaiting();
-    };
 
 private:
     void start(Shown shown);
@@ -69,7 +59,7 @@ private:
     cAnswerWait* m_previous;
     /// The wait that this one was made inside, whose window counts it.
     cAnswerWait* m_outer = nullptr;
-    /// How many replies were being awaited as it was made.
+    /// How many waits and event loops ran, one inside another, as it was made.
     int m_depth;
     QPointer<QWidget> m_parent;
     /// The modal box, if any, that was up as the wait began.

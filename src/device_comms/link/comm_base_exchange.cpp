@@ -94,7 +94,6 @@ std::optional<QByteArray> cCommBase::Receive(cLinkSocket& socket, const sPBReadF
     const cAnswerWait* const owner = cAnswerWait::current();
     const auto gaveUp = [&cancelled, owner] { return (owner && owner->isCancelled()) || (cancelled && cancelled()); };
     const auto stopped = [&gaveUp] { return s_stopSending || gaveUp(); };
-    const cAnswerWait::Awaiting awaiting;
     held = std::min(held, Milliseconds(exchange.timeout));
     auto frame = held > 0ms ? socket.takeFrame(held, UserInput::Hold, stopped) : std::nullopt;
     if (!frame && !stopped())

@@ -517,7 +517,8 @@ cCalibrationView::CalResult cCalibrationView::DoCal(int channel, bool more, Step
     const auto service = m_service.get();
     float a = 0;
     float b = 0;
-    const linkwell::Result read = service ? service->GetUncalReading(channel, a, b) : linkwell::result::NotConnected;
+    const linkwell::Result read =
+        service ? service->GetUncalReading(channel, a, b) : linkwell::Result(linkwell::result::NotConnected);
     // The user who cancelled the wait for the reading knows why there is none.
     if (read == linkwell::result::Cancelled)
         return UserCancelled;
