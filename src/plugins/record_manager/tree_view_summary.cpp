@@ -67,8 +67,10 @@ void cRcdMgrLHSView::showEventsOf(cRcdMgrFile& entry, bool summaryIsSound)
         m_fetchEvents->setEnabled(false);
         lines = QStringList{"<Combined events of all cooperative members are available only",
                             " after successful retrieval of records and record combining process>"};
+    } else if (const auto service = m_link.get();
+               !summaryIsSound && entry.isRemote() && service && service->LastRequestCancelled()) {
+        lines = QStringList{notRead};
     } else if (summaryIsSound && (!entry.isRemote() || (m_fetchEvents->isChecked() && isConnected()))) {
-        const auto service = m_link.get();
         lines = entry.GetEvents(service.get())
                     .value_or(QStringList{service && service->LastRequestCancelled()
                                               ? notRead

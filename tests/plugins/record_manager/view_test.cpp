@@ -284,10 +284,10 @@ TEST_F(RecordManager, ASummaryAndEventsThatTheRecorderKeepsWaitingAreCountedAndA
             << user.seen.join('|').toStdString();
         EXPECT_THAT(sandbox().prompts.texts(), IsEmpty());
         EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
-        if (std::string(each.code) == "RCRDGSUM")
+        if (std::string(each.code) == "RCRDGSUM") {
             EXPECT_EQ(label("recordName"), notRead);
-        else
-            EXPECT_EQ(control<QPlainTextEdit>("events").toPlainText(), notRead);
+        }
+        EXPECT_EQ(control<QPlainTextEdit>("events").toPlainText(), notRead);
         recorder.resume();
     }
     for (const int row : {0, 1}) {
