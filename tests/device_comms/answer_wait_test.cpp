@@ -1,6 +1,7 @@
 #include "device_comms/link/answer_wait.h"
 #include "device_comms/link/requests.h"
 #include "device_comms/linked_recorder.h"
+#include "device_comms/services/ied_meter.h"
 #include "device_comms/services/ied_time.h"
 #include "support/waiting_user.h"
 
@@ -79,6 +80,29 @@ TEST_F(StoppedRecorder, EveryRequestKindIsCountedInAWindowWhoseCancelEndsItAndLe
         EXPECT_TRUE(serves()) << code;
         EXPECT_EQ(told, 0) << code;
     }
+}
+
+// The names of the meters come one a request under their own progress window, which counts a name that the recorder
+// keeps waiting; its Cancel ends the names still to come, and after resuming they are read.
+TEST_F(StoppedRecorder, MeterNamesAreCountedInTheirProgressWindowWhoseCancelEndsThem)
+{
+    link.emplace();
+    cIEDmeter meter(device);
+    meter.InvalidateMeterDefs(true);
+    meter.AddToReadingList(5);
+    meter.AddToReadingList(1);
+    link->recorder.planFault("CNFGGMCD", ReplyFault::Hang);
+    {
+        test::WaitingUser user("Meter Names", countedAt3);
+        EXPECT_EQ(meter.UpdateReadingList(), result::Cancelled);
+        EXPECT_TRUE(user.sawCountTo("Retrieving Meter Channel Names from IED\n\n" + countedAt3))
+            << user.seen.join('|').toStdString();
+    }
+    EXPECT_EQ(told, 0) << "a Cancel is no lost link";
+    link->recorder.resume();
+    EXPECT_EQ(meter.UpdateReadingList(), result::Ok);
+    EXPECT_EQ(cIEDmeter::ReadMeterChannel(1).shortName, "Line 2:V1Mag");
+    EXPECT_EQ(told, 0);
 }
 
 TEST_F(StoppedRecorder, ACancelEndsTheWaitsOfItsOwnWindowOnlyAndNotThoseOfARequestThatATimerMadeMeanwhile)
