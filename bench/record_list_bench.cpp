@@ -52,8 +52,18 @@ void refresh(benchmark::State& state)
         list(tree, device);
 }
 
-BENCHMARK_CAPTURE(firstListing, small, 1'000)->Name("record_list/1000")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(firstListing, large, 10'000)->Name("record_list/10000")->Unit(benchmark::kMillisecond);
+// One listing of 10,000 takes over half a second, so a run would make a single pass of it: each case runs for a
+// second, and the best of five such runs decides the ratio rather than one slow pass.
+BENCHMARK_CAPTURE(firstListing, small, 1'000)
+    ->Name("record_list/1000")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(firstListing, large, 10'000)
+    ->Name("record_list/10000")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1)
+    ->Repetitions(5);
 BENCHMARK(refresh)->Name("record_list/refresh")->Unit(benchmark::kMillisecond);
 ZEK_BENCH_TARGET("record_list/10000", "record_list/1000", 12);
 ZEK_BENCH_TARGET("record_list/refresh", "record_list/10000", 1.0 / 5);

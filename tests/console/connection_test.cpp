@@ -431,6 +431,64 @@ TEST_F(Console, TheIdentificationOfAConnectIsCountedWithACancelWhileThePaneSaysC
     EXPECT_EQ(connectionStatus(), "Connected");
 }
 
+// The rejoin after a lost link asks for the identification again. While the recorder keeps it waiting, a page's timer
+// reads the clock, which goes unanswered too: that read is counted in a window of its own, and the user's Cancel of
+// the identification ends the connect without a box, whatever else went unanswered meanwhile.
+TEST_F(Console, ARejoinsIdentificationThatTheUserCancelsGivesNoBoxWhateverElseWentUnansweredMeanwhile)
+{
+    sandbox().speedUpClock(20);
+    SimRecorder recorder;
+    defineDevice("North");
+    start();
+    toggleLink();
+    ASSERT_EQ(connectionStatus(), "Connected");
+
+    bool clockAsked = false;
+    linkwell::Result clockRead = linkwell::result::Ok;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        const bool identifying = std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* shown) {
+            return shown->isVisible() && shown->windowTitle() == "Connecting to North";
+        });
+        if (!identifying || std::exchange(clockAsked, true))
+            return;
+        std::int32_t seconds = 0;
+        bool synchronised = false;
+        clockRead = linkwell::cIEDtime("North").GetTime(seconds, synchronised);
+    });
+    watch.start(5);
+
+    // The recorder stops; a request goes unanswered, and the user connects again.
+    recorder.hang();
+    sandbox().prompts.answers = {prompts::Answer::Yes};
+    test::WaitingUser user("Connecting to North", "Waiting for the IED to answer, 4 s");
+    test::WaitingUser clockUser("North", "never");
+    const int unansweredBefore = linkwell::cCommBase::UnansweredCount();
+    std::int32_t seconds = 0;
+    bool synchronised = false;
+    EXPECT_NE(linkwell::cIEDtime("North").GetTime(seconds, synchronised), 0);
+    ASSERT_TRUE(runUntil([&] { return sandbox().prompts.answers.empty() && clockAsked; }));
+    ASSERT_TRUE(runUntil([&] { return user.sawCountTo("Waiting for the IED to answer, 4 s"); }));
+    ASSERT_TRUE(runUntil([&] { return connectionStatus() != "Connecting..."; }));
+    watch.stop();
+    user.stop();
+    clockUser.stop();
+
+    EXPECT_TRUE(user.sawCountTo("Getting IED Identification\n\nWaiting for the IED to answer, 4 s"))
+        << user.seen.join('|').toStdString();
+    EXPECT_NE(clockRead, linkwell::result::Ok);
+    EXPECT_FALSE(clockUser.seen.filter("Waiting for the IED to answer, ").isEmpty())
+        << "the clock's read has a window of its own: " << clockUser.seen.join('|').toStdString();
+    EXPECT_GT(linkwell::cCommBase::UnansweredCount(), unansweredBefore + 1) << "the clock's read went unanswered";
+    EXPECT_THAT(takeMessages(), ElementsAre("The Connection to the IED was lost, do you wish to reconnect?"))
+        << "a Cancel gives no box";
+    EXPECT_EQ(connectionStatus(), "Not Connected");
+
+    recorder.resume();
+    toggleLink();
+    EXPECT_EQ(connectionStatus(), "Connected");
+}
+
 TEST_F(Console, ARebootEndsTheLink)
 {
     const SimRecorder recorder;

@@ -64,7 +64,8 @@ bool DeviceLink::establish(cIEDDef& device, const cIEDDef& path, const LinkDispl
         linkwell::cAnswerWait wait(display.parent, format("Connecting to %s", device.name),
                                    "Getting IED Identification", linkwell::cAnswerWait::Shown::OnceNoticed);
         identified = m_connection->GetIED_Identification(identification);
-        cancelled = identified != linkwell::result::Ok && wait.isCancelled();
+        cancelled =
+            identified == linkwell::result::Cancelled || (identified != linkwell::result::Ok && wait.isCancelled());
         wait.end();
     }
     if (identified != linkwell::result::Ok) {

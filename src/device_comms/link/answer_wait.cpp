@@ -1,10 +1,10 @@
 #include "device_comms/link/answer_wait.h"
 
-#include "device_comms/link/comm_base.h"
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
 
 #include <QApplication>
+#include <QThread>
 
 namespace zek::linkwell {
 
@@ -12,16 +12,41 @@ namespace {
 
 /// The innermost wait that lives.
 cAnswerWait* innermost = nullptr;
+/// Code that runs inside a wait or a modal box was started by an event, not by the code that waits.
+int nesting()
+{
+    return waitDepth() + QThread::currentThread()->loopLevel();
+}
 
 } // namespace
 
+cAnswerWait* cAnswerWait::current()
+{
+    return innermost && innermost->m_depth == nesting() ? innermost : nullptr;
+}
+
 cAnswerWait::cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown)
-    : m_outer(innermost), m_parent(parent), m_modalAtStart(QApplication::activeModalWidget()), m_caption(caption),
-      m_stage(stage)
+    : m_previous(innermost), m_outer(current()), m_depth(nesting()), m_parent(parent),
+      m_modalAtStart(QApplication::activeModalWidget()), m_caption(caption), m_stage(stage)
+{
+    start(shown);
+}
+
+cAnswerWait::cAnswerWait(keelson::cProgressDlg& window, const QString& stage)
+    : m_previous(innermost), m_outer(current()), m_depth(nesting()), m_adopted(&window), m_stage(stage)
+{
+    m_cancelled = window.isCancelled();
+    QObject::connect(&window, &QDialog::rejected, &m_clock, [this] { cancel(); });
+    start(Shown::OnceNoticed);
+}
+
+void cAnswerWait::start(Shown shown)
 {
     innermost = this;
-    if (m_outer)
+    if (m_outer) {
+        m_outer->counting().restartCount();
         return;
+    }
     m_waited.start();
     QObject::connect(&m_clock, &QTimer::timeout, [this] { tick(); });
     m_clock.start(scaled(1s));
@@ -31,26 +56,24 @@ cAnswerWait::cAnswerWait(QWidget* parent, const QString& caption, const QString&
 
 cAnswerWait::~cAnswerWait()
 {
-    innermost = m_outer;
+    innermost = m_previous;
 }
 
 bool cAnswerWait::isCancelled() const
 {
-    return m_outer ? m_outer->isCancelled() : m_progress && m_progress->isCancelled();
+    return m_outer ? m_outer->isCancelled() : m_cancelled;
 }
 
-bool cAnswerWait::isAnyCancelled()
+void cAnswerWait::cancel()
 {
-    return innermost && innermost->isCancelled();
-}
-
-bool cAnswerWait::isAnyLive()
-{
-    return innermost != nullptr;
+    m_cancelled = true;
 }
 
 void cAnswerWait::show()
 {
+    // A program without windows only waits.
+    if (m_adopted || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
     // A wait that a modal box started shows over that box, which would otherwise keep its Cancel from the user.
     m_progress = std::make_unique<keelson::cProgressDlg>(m_modalAtStart ? m_modalAtStart.data() : m_parent.data(),
                                                          m_caption, m_stage, 0);
@@ -58,15 +81,25 @@ void cAnswerWait::show()
     const int titleWidth = m_progress->fontMetrics().horizontalAdvance(m_caption) * 5 / 4 + 120;
     if (m_progress->width() < titleWidth)
         m_progress->resize(titleWidth, m_progress->height());
-    QObject::connect(m_progress.get(), &QDialog::rejected, [] { cCommBase::CancelExchange(); });
+    QObject::connect(m_progress.get(), &QDialog::rejected, &m_clock, [this] { cancel(); });
 }
 
 void cAnswerWait::setStage(const QString& stage)
 {
     m_stage = stage;
+    if (m_outer)
+        return;
     if (m_progress)
         m_progress->SetActivity(stage);
     m_waited.restart();
+}
+
+void cAnswerWait::restartCount()
+{
+    m_waited.restart();
+    keelson::cProgressDlg* window = m_adopted ? m_adopted.data() : m_progress.get();
+    if (window && !m_cancelled && !m_ended)
+        window->SetActivity(m_stage);
 }
 
 void cAnswerWait::end()
@@ -91,8 +124,9 @@ void cAnswerWait::tick()
         return;
     if (!m_progress)
         show();
-    if (!m_progress->isCancelled())
-        m_progress->SetActivity(format("%s\n\nWaiting for the IED to answer, %d s", m_stage, seconds));
+    keelson::cProgressDlg* window = m_adopted ? m_adopted.data() : m_progress.get();
+    if (window && !m_cancelled)
+        window->SetActivity(format("%s\n\nWaiting for the IED to answer, %d s", m_stage, seconds));
 }
 
 } // namespace zek::linkwell

@@ -13,8 +13,12 @@
 namespace zek::linkwell {
 
 /// Shows the stage and, after a few seconds, how long the recorder has kept it waiting. Its Cancel ends the exchange
-/// that waits, without taking the link for lost, and no further request goes out while it lives. A wait made inside
-/// another shows nothing of its own: the outer window counts, and its Cancel ends both.
+/// that waits, without taking the link for lost, and no further request goes out under it. A wait made inside
+/// another, by the code that made that one, shows nothing of its own: the outer window counts, and its Cancel ends
+/// both. A wait begun by something that runs while a reply is awaited, such as a timer's reading, is a wait of its
+/// own, with its own window and its own Cancel, and neither Cancel reaches the other.
+///
+/// Every request waits under one: the link makes one of its own for a request that no caller's wait covers.
 class cAnswerWait {
 public:
     enum class Shown { AtOnce, OnceNoticed };
@@ -24,6 +28,9 @@ public:
     /// `OnceNoticed`: the window comes only when the wait is longer than the line's own pauses; time spent in a modal
     /// window that comes up before it shows is not counted.
     cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown = Shown::AtOnce);
+    /// Counts in the caller's own progress window, once a request has waited longer than the line's own pauses; that
+    /// window's Cancel is this wait's.
+    cAnswerWait(keelson::cProgressDlg& window, const QString& stage);
     cAnswerWait(const cAnswerWait&) = delete;
     cAnswerWait& operator=(const cAnswerWait&) = delete;
     ~cAnswerWait();
@@ -32,26 +39,40 @@ public:
     void setStage(const QString& stage);
     bool isCancelled() const;
     void end();
-    /// Whether the user has cancelled a wait that still lives.
-    static bool isAnyCancelled();
-    /// Whether a wait lives, whose window takes the user's Cancel.
-    static bool isAnyLive();
+    /// The wait that a request made now belongs to, if any: the innermost one made in the code that runs now, not one
+    /// below the event loop that runs it, such as one whose reply is awaited.
+    static cAnswerWait* current();
+    /// Whether the wait that a request made now belongs to lives and takes the user's Cancel.
+    static bool isAnyLive() { return current() != nullptr; }
 
 private:
+    void start(Shown shown);
     void tick();
     void show();
+    void cancel();
+    /// A request under this wait has begun: its count starts now.
+    void restartCount();
+    /// The wait that counts and shows the window: this one, or the outer one that it joined.
+    cAnswerWait& counting() { return m_outer ? m_outer->counting() : *this; }
 
-    /// The wait that this one was made inside.
-    cAnswerWait* m_outer;
+    /// The wait that was innermost as this one was made, which is innermost again once it has gone.
+    cAnswerWait* m_previous;
+    /// The wait that this one was made inside, whose window counts it.
+    cAnswerWait* m_outer = nullptr;
+    /// How many waits and event loops ran, one inside another, as it was made.
+    int m_depth;
     QPointer<QWidget> m_parent;
     /// The modal box, if any, that was up as the wait began.
     QPointer<QWidget> m_modalAtStart;
     QString m_caption;
     std::unique_ptr<keelson::cProgressDlg> m_progress;
+    /// The caller's window, which this wait counts in.
+    QPointer<keelson::cProgressDlg> m_adopted;
     QString m_stage;
     QElapsedTimer m_waited;
     QTimer m_clock;
     bool m_ended = false;
+    bool m_cancelled = false;
 };
 
 } // namespace zek::linkwell

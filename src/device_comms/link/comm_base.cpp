@@ -117,8 +117,6 @@ void cCommBase::SetServerStarter(std::function<bool()> starter)
 
 bool cCommBase::s_stopSending = false;
 bool cCommBase::s_linkGivenUp = false;
-std::uint64_t cCommBase::s_exchangesBegun = 0;
-std::uint64_t cCommBase::s_lastCancelledExchange = 0;
 int cCommBase::s_cancelledLogIns = 0;
 
 cCommBase::cCommBase(const QString& deviceName, const QString& moduleName)

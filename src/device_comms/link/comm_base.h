@@ -63,6 +63,8 @@ public:
     bool IsConnected() const { return m_connected; }
     /// The user cancelled the wait for the recorder's answer as the service joined the link.
     bool LogInCancelled() const { return m_logInCancelled; }
+    /// The user cancelled the wait for the answer to this object's latest request, which tells nothing of the recorder.
+    bool LastRequestCancelled() const { return m_lastRequestCancelled; }
     /// How many such waits the user has cancelled, by any service.
     static int CancelledLogIns() { return s_cancelledLogIns; }
     const QString& deviceName() const { return m_deviceName; }
@@ -76,8 +78,6 @@ public:
     /// refusal that the recorder has already reported.
     static int UnansweredCount();
     static bool hasUnansweredHandler();
-    /// Ends the exchange that waits for its reply, as the user asks: it fails without counting the link as lost.
-    static void CancelExchange();
     /// Called, in a program that sets one, when a connect finds no Skiffer of the user's: it starts one and tells the
     /// user, and gives whether one now listens. The connect then tries once more.
     static void SetServerStarter(std::function<bool()> starter);
@@ -176,7 +176,7 @@ private:
     bool Send(const sICMessage& message, AccessCheck access = AccessCheck::Apply);
     static void tellUnanswered();
     /// `held`: how long the user's input waits first, before the rest of the wait delivers it (`input`). `cancelled`
-    /// ends the wait as a Cancel does.
+    /// ends the wait as a Cancel of the `cAnswerWait` that it runs under does.
     static std::optional<QByteArray> Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input,
                                              Milliseconds held = {}, const std::function<bool()>& cancelled = {});
 
@@ -202,16 +202,13 @@ private:
     bool m_showServerErrors = true;
     /// The user gave the last login up in its wait window.
     bool m_logInCancelled = false;
+    bool m_lastRequestCancelled = false;
     QString m_lastServerError;
 
     /// While set, no object sends or receives: during a file transfer, and after a link has ended or failed.
     static bool s_stopSending;
     /// Set by `giveUpLink`.
     static bool s_linkGivenUp;
-    /// Every wait for a reply has a number, counted up as each begins; `CancelExchange` ends those that run, which
-    /// are numbered up to the one it notes here. One that begins later is not ended, so nothing has to clear it.
-    static std::uint64_t s_exchangesBegun;
-    static std::uint64_t s_lastCancelledExchange;
     static int s_cancelledLogIns;
 };
 

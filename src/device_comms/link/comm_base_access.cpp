@@ -3,6 +3,7 @@
 #include "device_comms/link/answer_wait.h"
 #include "device_comms/link/comm_base.h"
 #include "device_comms/link/password_dlg.h"
+#include "device_comms/link/requests.h"
 #include "device_comms/link/server_command_socket.h"
 #include "platform/core/bytes.h"
 #include "platform/core/text.h"
@@ -13,8 +14,8 @@ namespace {
 
 constexpr int passwordWidth = 20;
 constexpr int loginSize = 3 * passwordWidth;
+static_assert(pbLogIn.shortestReply == loginSize);
 constexpr Milliseconds securityTimeout = 2s;
-constexpr sPBReadFromIED pbLogIn{"SYST", "LGIN", "LGIN", loginSize, 10s, ""};
 
 struct Level {
     eSecurityLevel level;

@@ -1,4 +1,5 @@
 // Sending a request and receiving its reply.
+#include "console_framework/ui/console_notice.h"
 #include "device_comms/link/answer_wait.h"
 #include "device_comms/link/comm_base.h"
 #include "device_comms/link/link_socket.h"
@@ -32,11 +33,6 @@ void cCommBase::SetUnansweredHandler(std::function<void()> handler)
 bool cCommBase::hasUnansweredHandler()
 {
     return bool(unansweredHandler());
-}
-
-void cCommBase::CancelExchange()
-{
-    s_lastCancelledExchange = s_exchangesBegun;
 }
 
 int cCommBase::UnansweredCount()
@@ -93,11 +89,10 @@ bool cCommBase::Send(const sICMessage& message, AccessCheck access)
 std::optional<QByteArray> cCommBase::Receive(cLinkSocket& socket, const sPBReadFromIED& exchange, UserInput input,
                                              Milliseconds held, const std::function<bool()>& cancelled)
 {
-    // A Cancel made before this wait began, for an earlier request or login, does not end it.
-    const std::uint64_t number = ++s_exchangesBegun;
-    const auto gaveUp = [&cancelled, number] {
-        return number <= s_lastCancelledExchange || (cancelled && cancelled());
-    };
+    // The Cancel of the window that this request waits under ends it; that of any other window, which belongs to
+    // another request, does not.
+    const cAnswerWait* const owner = cAnswerWait::current();
+    const auto gaveUp = [&cancelled, owner] { return (owner && owner->isCancelled()) || (cancelled && cancelled()); };
     const auto stopped = [&gaveUp] { return s_stopSending || gaveUp(); };
     held = std::min(held, Milliseconds(exchange.timeout));
     auto frame = held > 0ms ? socket.takeFrame(held, UserInput::Hold, stopped) : std::nullopt;
@@ -136,13 +131,23 @@ Result cCommBase::converse(const QByteArray& request, QByteArray& reply, const s
     if (m_exchanging)
         return result::SendFailed;
     const QScopedValueRollback exchanging(m_exchanging, true);
+    m_lastRequestCancelled = false;
+    // Every request waits under a window that counts it once it is overdue, and whose Cancel ends it: the caller's,
+    // or this one, in the words of the request.
+    const cAnswerWait wait(keelson::mainWindow(), m_deviceName,
+                           *exchange.text != '\0' ? exchange.text : "Waiting for the IED",
+                           cAnswerWait::Shown::OnceNoticed);
     // The user who cancelled a wait wants none of the requests that were still to come in it.
-    if (cAnswerWait::isAnyCancelled())
+    if (wait.isCancelled()) {
+        m_lastRequestCancelled = true;
         return result::Cancelled;
+    }
 
     if (const auto stale = m_socket; stale && stale->needsReopening() && !s_stopSending) {
-        if (!stale->reopen() || !logIn())
-            return cAnswerWait::isAnyCancelled() ? result::Cancelled : result::ReceiveFailed;
+        if (!stale->reopen() || !logIn()) {
+            m_lastRequestCancelled = wait.isCancelled();
+            return m_lastRequestCancelled ? result::Cancelled : result::ReceiveFailed;
+        }
     }
 
     if (*exchange.text != '\0')
@@ -151,6 +156,10 @@ Result cCommBase::converse(const QByteArray& request, QByteArray& reply, const s
     const auto socket = m_socket;
     const auto data = sent ? Receive(*socket, exchange, UserInput::Deliver) : std::nullopt;
     SetActivityText();
+    if (!data && wait.isCancelled()) {
+        m_lastRequestCancelled = true;
+        return result::Cancelled;
+    }
     if (!data)
         return sent ? result::ReceiveFailed : result::SendFailed;
     reply = *data;

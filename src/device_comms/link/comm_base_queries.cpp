@@ -1,28 +1,12 @@
 // The questions that every connection can ask of its recorder.
 #include "device_comms/link/block_exchange.h"
+#include "device_comms/link/requests.h"
 
 namespace zek::linkwell {
 
 namespace {
 
 // Early firmware sends some blocks without their last fields, which the shortest replies allow for.
-constexpr sPBReadFromIED pbGetUnitID{"CNFG", "GUID", "UID ", 136, 20s, "Getting Settings"};
-constexpr sPBReadFromIED pbGetIdentification{"CNFG", "GVER", "VER ", 24, 20s, "Getting IED Identification"};
-constexpr sPBReadFromIED pbGetTime{"TIME", "GTIM", "TIM ", 6, 20s, "Getting Time"};
-constexpr sPBReadFromIED pbGetRecTrend{"CNFG", "GRTP", "RTP ", 110, 20s, "Getting Settings"};
-constexpr sPBReadFromIED pbGetRecording{"CNFG", "GPAR", "PAR ", 32, 20s, "Getting Settings"};
-constexpr sPBReadFromIED pbGetShortRecording{"CNFG", "GPAR", "PAR ", 26, 20s, "Getting Settings"};
-constexpr sPBReadFromIED pbGetShortTrend{"CNFG", "GTRS", "TRS ", 18, 20s, "Getting Settings"};
-constexpr sPBReadFromIED pbGetCommSettings{"CNFG", "GSPS", "SPS ", 150, 20s, "Getting Settings"};
-constexpr sPBReadFromIED pbGetCommSettings3_2{"CNFG", "GSPS", "SPS ", 132, 20s, "Getting Settings"};
-constexpr sPBReadFromIED pbGetCommSettings1_x{"CNFG", "GSPS", "SPS ", 128, 20s, "Getting Settings"};
-constexpr sPBReadFromIED pbGetTimeCoord{"TIME", "GTCS", "TCS ", 14, 20s, "Getting Time Settings"};
-constexpr sPBReadFromIED pbSetTimeCoord{"TIME", "STCS", "RET ", 2, 20s, "Putting Time Settings"};
-constexpr sPBReadFromIED pbGetNotify{"CNFG", "GNFI", "NFI ", 68, 20s, "Getting Notify Settings"};
-constexpr sPBReadFromIED pbGetModemNotify{"CNFG", "GNFI", "NFI ", 48, 20s, "Getting Notify Settings"};
-constexpr sPBReadFromIED pbGetPmuInfo{"CNFG", "GPMV", "PMV ", 8, 20s, "Getting PMU Info"};
-constexpr sPBReadFromIED pbGetPmuChannels{"CNFG", "GPCD", "PCD ", 2, 20s, "Getting PMU Info"};
-constexpr sPBReadFromIED pbGetCdrInfo{"CDRD", "GINF", "INFO", 26, 20s, "Getting CDR Info"};
 
 constexpr int timeCoordPadding = 10;
 constexpr int defaultChannelGroups = 4;

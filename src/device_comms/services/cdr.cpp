@@ -1,6 +1,7 @@
 #include "device_comms/services/cdr.h"
 
 #include "device_comms/blocks/wire_coding.h"
+#include "device_comms/link/requests.h"
 #include "platform/core/files.h"
 
 #include <QRegularExpression>
@@ -8,10 +9,6 @@
 namespace zek::linkwell {
 
 namespace {
-
-constexpr sPBReadFromIED pbSafeShutdown{"SYST", "ESSM", "RET ", 2, 20s, "Shutdown"};
-constexpr sPBReadFromIED pbEraseData{"CDRD", "EDAT", "RET ", 2, 600s, "Erase CDR Data"};
-constexpr sPBReadFromIED pbGetData{"CDRD", "GDAT", "DATA", 2, 600s, "Get CDR Data"};
 
 constexpr int folderWidth = 51;
 constexpr int patternWidth = 33;

@@ -2,18 +2,14 @@
 
 #include "device_comms/blocks/wire_layouts.h"
 #include "device_comms/link/link_errors.h"
+#include "device_comms/link/requests.h"
 
 namespace zek::linkwell {
 
 namespace {
 
-constexpr int readingSize = 8;
+constexpr int readingSize = pbGetReading.shortestReply;
 constexpr int calibrationPadding = 8;
-
-constexpr sPBReadFromIED pbGetChannels{"CNFG", "GHCD", "HCD ", 2, 160s, "Getting Names"};
-constexpr sPBReadFromIED pbGetCalibration{"CALB", "GCAL", "CAL ", 2, 160s, "Getting Names"};
-constexpr sPBReadFromIED pbGetReading{"CALB", "UCAL", "UCA ", readingSize, 40s, "Getting Reading"};
-constexpr sPBReadFromIED pbLoadCalibration{"CALB", "SCAL", "RET ", 2, 160s, "Loading Cal"};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "device_comms/link/answer_wait.h"
 #include "device_comms/link/block_exchange.h"
 #include "device_comms/link/link_errors.h"
+#include "device_comms/link/requests.h"
 #include "device_comms/services/settings_info.h"
 #include "platform/core/files.h"
 
@@ -17,17 +18,6 @@
 namespace zek::linkwell {
 
 namespace {
-
-constexpr sPBReadFromIED pbGetActiveFile{"CNFG", "GASF", "ASF ", FileLocation::wireSize, 10s, "Getting Name"};
-constexpr sPBReadFromIED pbGetNewFile{"CNFG", "GNSF", "NSF ", FileLocation::wireSize, 10s, "Getting Name"};
-constexpr sPBReadFromIED pbLoadSettings{"CNFG", "LDST", "RET ", 2, 600s, "Using Settings"};
-constexpr sPBReadFromIED pbGetPorts{"CNFG", "GSPS", "SPS ", 128, 20s, "Getting Settings"};
-constexpr sPBReadFromIED pbSetPorts{"CNFG", "SSPS", "RET ", 2, 10s, "Putting Settings"};
-constexpr sPBReadFromIED pbSetUnitID{"CNFG", "SUID", "RET ", 2, 20s, "Putting Settings"};
-constexpr sPBReadFromIED pbSetNotify{"CNFG", "SNFI", "RET ", 2, 10s, "Putting Settings"};
-constexpr sPBReadFromIED pbSetRecTrend{"CNFG", "SRTP", "RRTP", 8, 20s, "Putting Settings"};
-constexpr sPBReadFromIED pbSetRecording{"CNFG", "SPAR", "RET ", 0, 20s, "Putting Settings"};
-constexpr sPBReadFromIED pbSetShortTrend{"CNFG", "STRS", "RET ", 4, 20s, "Putting Settings"};
 
 constexpr int sentUnitBytes = 152;
 constexpr int firstLinePortsSize = 130;

@@ -1,15 +1,9 @@
 #include "device_comms/services/ied_event.h"
 
 #include "device_comms/link/block_exchange.h"
+#include "device_comms/link/requests.h"
 
 namespace zek::linkwell {
-
-namespace {
-
-constexpr sPBReadFromIED pbCreateEventFile{"EVNT", "CETF", "ETF ", FileLocation::wireSize, 20s, "Getting Events"};
-constexpr sPBReadFromIED pbEraseEvents{"EVNT", "ERAS", "RET ", 0, 20s, "Deleting Events"};
-
-} // namespace
 
 cIEDevent::cIEDevent(const QString& deviceName) : cCommBase(deviceName, "Events") {}
 

@@ -1,19 +1,17 @@
 #include "device_comms/services/ied_meter.h"
 
 #include "console_framework/ui/console_notice.h"
+#include "console_framework/ui/dialogs/progress_dlg.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/block_exchange.h"
 #include "device_comms/link/link_errors.h"
+#include "device_comms/link/requests.h"
 #include "device_comms/services/meter_names.h"
 #include "device_comms/services/settings_info.h"
-#include "device_comms/services/step_wait_dlg.h"
 
 namespace zek::linkwell {
 
 namespace {
-
-constexpr sPBReadFromIED pbGetDefinition{"CNFG", "GMCD", "MCD ", 68, 40s, "Getting Names"};
-constexpr sPBReadFromIED pbGetReadings{"METR", "READ", "RED ", 0, 10s, "Getting Readings"};
-constexpr sPBReadFromIED pbGetGroups{"CNFG", "GMGD", "MGD ", 2, 20s, "Getting Groups"};
 
 constexpr int requestPadding = 2;
 constexpr int unusedReplyBytes = 6;
@@ -89,13 +87,17 @@ Result cIEDmeter::fetchMissingDefinitions()
     if (missing.empty())
         return result::Ok;
 
-    cStepWaitDlg wait("Retrieving Meter Channel Names from IED", int(missing.size()), keelson::mainWindow());
+    // A name that the recorder keeps waiting is counted in the window, whose Cancel leaves the names still to come.
+    const QString stage = "Retrieving Meter Channel Names from IED";
+    keelson::cProgressDlg progress(keelson::mainWindow(), "Meter Names", stage, int(missing.size()));
+    const cAnswerWait wait(progress, stage);
+    int read = 0;
     for (const std::int16_t key : missing) {
         sMeterChanDef definition;
         if (const Result failure = readBlock(definition, pbGetDefinition, encode(key)))
             return failure;
         define(key, definition);
-        wait.Step();
+        progress.SetProgress(++read);
     }
     return result::Ok;
 }

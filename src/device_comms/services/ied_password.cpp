@@ -2,6 +2,7 @@
 
 #include "console_framework/ui/bridgedeck_doc_base.h"
 #include "device_comms/link/block_exchange.h"
+#include "device_comms/link/requests.h"
 #include "device_comms/services/ied_config.h"
 #include "platform/core/files.h"
 
@@ -13,7 +14,6 @@ namespace zek::linkwell {
 
 namespace {
 
-constexpr sPBReadFromIED pbGetPasswordFile{"CNFG", "GPWF", "PWF ", FileLocation::wireSize, 10s, "Getting Name"};
 constexpr std::int16_t fileExists = 1;
 constexpr std::int16_t noFile = -1;
 

@@ -2,21 +2,13 @@
 
 #include "device_comms/blocks/wire_layouts.h"
 #include "device_comms/link/link_errors.h"
+#include "device_comms/link/requests.h"
 #include "platform/core/date_time.h"
 #include "platform/core/text.h"
 
 namespace zek::linkwell {
 
 namespace {
-
-constexpr sPBReadFromIED pbGetFolder{"RCRD", "GPTH", "GPTH", 1, 10s, ""};
-constexpr sPBReadFromIED pbGetIds{"RCRD", "GIDS", "GIDS", 4, 20s, "Getting Names"};
-constexpr sPBReadFromIED pbGetSummary{"RCRD", "GSUM", "GSUM", 44, 20s, ""};
-constexpr sPBReadFromIED pbGetEvents{"RCRD", "GREV", "GREV", 2, 40s, ""};
-constexpr sPBReadFromIED pbErase{"RCRD", "ERSL", "RET ", 2, 10s, "Deleting Records"};
-constexpr sPBReadFromIED pbEraseAll{"RCRD", "ERSA", "RET ", 2, 200s, "Deleting Records"};
-constexpr sPBReadFromIED pbTriggerShort{"RCRD", "STRT", "DONE", 8, 600s, ""};
-constexpr sPBReadFromIED pbTriggerLong{"RCRD", "STRT", "DONE", 8, 3600s, ""};
 
 constexpr qsizetype folderWidth = 100;
 /// As many as fit the largest reply.

@@ -1,14 +1,9 @@
 #include "device_comms/services/ied_time.h"
 
 #include "device_comms/blocks/wire_coding.h"
+#include "device_comms/link/requests.h"
 
 namespace zek::linkwell {
-
-namespace {
-
-constexpr sPBReadFromIED pbSetTime{"TIME", "STIM", "RET ", 2, 20s, "Putting Time"};
-
-} // namespace
 
 cIEDtime::cIEDtime(const QString& deviceName) : cCommBase(deviceName, "Time") {}
 

@@ -1,20 +1,12 @@
 #include "device_comms/services/ied_trend.h"
 
 #include "device_comms/link/block_exchange.h"
+#include "device_comms/link/requests.h"
 #include "platform/core/files.h"
 
 namespace zek::linkwell {
 
 namespace {
-
-constexpr sPBReadFromIED pbGetFolders{"TRND", "GTDR", "TDIR", 0, 20s, "Reading trend directory names"};
-constexpr sPBReadFromIED pbGetFiles{"TRND", "GTFN", "TFLN", 0, 80s, "Reading trend/event file info"};
-constexpr sPBReadFromIED pbGetDetails{"TRND", "GTFD", "TFLD", 38, 20s, "Reading trend/event file details"};
-constexpr sPBReadFromIED pbCreateTrends{"TRND", "CDFL", "TDFL", 2, 160s, "Reading current trend data"};
-constexpr sPBReadFromIED pbCreateEvents{"TRND", "CDEV", "TDEV", 2, 160s, "Updating event data"};
-constexpr sPBReadFromIED pbGetIndices{"TRND", "TGIX", "TIND", 2, 20s, "Reading current trend info"};
-constexpr sPBReadFromIED pbGetChannelName{"TRND", "TGCN", "TCHN", 42, 20s, "Reading current trend info"};
-constexpr sPBReadFromIED pbEraseFile{"TRND", "TETF", "RET ", 0, 20s, "Deleting trend files"};
 
 constexpr qsizetype pathWidth = 52;
 constexpr int maxTrends = 60;

@@ -227,14 +227,23 @@ void cCDRMgrRHSView::OnTimer()
         return;
     }
     const auto info = readInfo(m_status);
-    if (info && !isDestroyed() && !m_working)
+    if (isDestroyed() || m_working)
+        return;
+    if (info) {
         showStatus(describeStatus(m_commVersion, m_status.isConnected(), *info));
+    } else if (const auto service = m_status.get(); service && service->LastRequestCancelled()) {
+        // The state shown is the last one read, and says so, until the next poll reads it again.
+        m_state->setEnabled(false);
+        m_state->setToolTip("Not read: the wait for the IED was cancelled");
+    }
 }
 
 void cCDRMgrRHSView::showStatus(const StatusDisplay& display)
 {
     if (display.state)
         m_state->setText(*display.state);
+    m_state->setEnabled(true);
+    m_state->setToolTip({});
     m_from->setText(display.from);
     m_to->setText(display.to);
     m_range->setText(display.range);

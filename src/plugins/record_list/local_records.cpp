@@ -4,6 +4,7 @@
 #include "console_framework/ui/dialogs/verify_dlg.h"
 #include "console_framework/ui/frames/pane_view.h"
 #include "console_framework/ui/plug_in_document.h"
+#include "device_comms/services/ied_record.h"
 #include "platform/core/automation/automation.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
@@ -119,7 +120,7 @@ std::optional<sRcdSummary> summaryToShow(cRcdMgrFile& entry, linkwell::cIEDrecor
                               "Tarnwick to request\nan update (RcdVersion %s, Supported %d). ",
                               deviceName, summary->version, limit),
                        "Incompatible Record Version");
-    } else {
+    } else if (!service || !service->LastRequestCancelled()) {
         prompts::error("Unable to read record info from IED", "Reading Record Information");
     }
     return std::nullopt;

@@ -109,7 +109,10 @@ void cRcdMgrCommView::SetStorageInfo(const StorageInfo& storage)
     const bool hasLevel = hasCount && storage.percentUsed >= 0;
     m_storage->setVisible(GetDocument()->GetcIEDDef().generation != keelson::CooperativeGroup);
     m_storage->setEnabled(hasCount);
-    m_count->setText(hasCount ? QString::number(storage.recordCount) : QString());
+    QString count = hasCount ? QString::number(storage.recordCount) : QString();
+    if (hasCount && storage.newestListed)
+        count += QString(" (the newest %1 listed)").arg(*storage.newestListed);
+    m_count->setText(count);
     m_percent->setText(hasLevel ? format("%.03g%%", storage.percentUsed) : QString());
     m_level->setVisible(hasLevel);
     m_level->setValue(hasLevel ? int(std::min(storage.percentUsed, 100.0F) * stepsInPercent) : 0);

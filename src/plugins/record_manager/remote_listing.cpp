@@ -1,6 +1,7 @@
 #include "plugins/record_manager/remote_listing.h"
 
 #include "console_framework/ui/dialogs/progress_dlg.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/comm_base.h"
 #include "device_comms/services/ied_config.h"
 #include "device_comms/services/ied_record.h"
@@ -42,8 +43,9 @@ RemoteListing listRemoteRecords(RecordTree& tree, linkwell::cIEDrecord& service,
     const int limit = count.value_or(std::numeric_limits<int>::max());
     keelson::cProgressDlg progress(tree.window(), recordManagerCaption, "Reading Records on IED",
                                    count.value_or(pageSize));
-    // The Cancel also ends a page that the recorder keeps waiting, without taking the link for lost.
-    QObject::connect(&progress, &QDialog::rejected, [] { linkwell::cCommBase::CancelExchange(); });
+    // A page that the recorder keeps waiting is counted in this window, whose Cancel also ends it, without taking the
+    // link for lost.
+    const linkwell::cAnswerWait wait(progress, "Reading Records on IED");
     RemoteListing listing;
     linkwell::Result outcome = result::Ok;
     int listed = 0;
@@ -72,6 +74,7 @@ RemoteListing listRemoteRecords(RecordTree& tree, linkwell::cIEDrecord& service,
     }
     // A list that the user cut short says how far it got, lest a record left out be taken for one that is not there.
     // Cut before its first page, it covers no record.
+    listing.listed = listed;
     listing.answered = listed > 0 || !progress.isCancelled();
     if (!listing.answered)
         tree.showMessage("Cancelled: no record listed");

@@ -19,6 +19,8 @@ class RecordTree;
 struct StorageInfo {
     int recordCount = -1;
     float percentUsed = -1;
+    /// Set when the tree lists only this many of the newest records, fewer than the recorder holds.
+    std::optional<int> newestListed;
 };
 
 /// The most records that polling lists: it needs the newest, whatever the filter shows.
@@ -34,6 +36,7 @@ struct RemoteListing {
     /// It listed the oldest record too; else only records from `oldestListed` on are known to be there or not.
     bool reachedEnd = false;
     linkwell::sRcdIdentifier oldestListed;
+    int listed = 0;
 
     /// Whether the listing tells if the recorder holds a record of that identifier.
     bool covers(const linkwell::sRcdIdentifier& id) const;

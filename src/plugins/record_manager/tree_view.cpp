@@ -325,7 +325,12 @@ void cRcdMgrLHSView::FillTreeCtrl()
     }
     listLocalFiles(*m_tree, newestRecordFiles(definition, localCount));
     m_tree->endListing();
-    showStorage(listing ? listing->storage : StorageInfo());
+    StorageInfo storage = listing ? listing->storage : StorageInfo();
+    // Polling's own limit cuts a longer list: the count beside it says so.
+    if (listing && count == longestPolledListing && listing->answered && !listing->reachedEnd &&
+        listing->listed >= longestPolledListing && storage.recordCount > listing->listed)
+        storage.newestListed = listing->listed;
+    showStorage(storage);
     // Over the list as it now stands.
     if (listing)
         tellUnconfirmedDelete(*listing);

@@ -13,6 +13,13 @@
 
 namespace zek::stackroom {
 
+namespace {
+
+/// In place of what a read that the user cancelled would have shown.
+const QString notRead = "<Not read: the wait for the IED was cancelled>";
+
+} // namespace
+
 void cRcdMgrLHSView::UpdateRHS()
 {
     if (isDestroyed())
@@ -43,7 +50,7 @@ bool cRcdMgrLHSView::showSummaryOf(cRcdMgrFile& entry)
     if (isDestroyed())
         return false;
     if (!summary) {
-        clearRHS();
+        clearRHS(service && service->LastRequestCancelled() ? notRead : QString());
         return false;
     }
     if (!entry.isRemote())
@@ -60,9 +67,14 @@ void cRcdMgrLHSView::showEventsOf(cRcdMgrFile& entry, bool summaryIsSound)
         m_fetchEvents->setEnabled(false);
         lines = QStringList{"<Combined events of all cooperative members are available only",
                             " after successful retrieval of records and record combining process>"};
+    } else if (const auto service = m_link.get();
+               !summaryIsSound && entry.isRemote() && service && service->LastRequestCancelled()) {
+        lines = QStringList{notRead};
     } else if (summaryIsSound && (!entry.isRemote() || (m_fetchEvents->isChecked() && isConnected()))) {
-        const auto service = m_link.get();
-        lines = entry.GetEvents(service.get()).value_or(QStringList{"<Unable to read event info from IED>"});
+        lines = entry.GetEvents(service.get())
+                    .value_or(QStringList{service && service->LastRequestCancelled()
+                                              ? notRead
+                                              : QString("<Unable to read event info from IED>")});
     }
     if (cRcdMgrRHSView* view = frame().summaryView())
         view->showEvents(lines);

@@ -517,7 +517,12 @@ cCalibrationView::CalResult cCalibrationView::DoCal(int channel, bool more, Step
     const auto service = m_service.get();
     float a = 0;
     float b = 0;
-    if (!service || service->GetUncalReading(channel, a, b) != linkwell::result::Ok)
+    const linkwell::Result read =
+        service ? service->GetUncalReading(channel, a, b) : linkwell::Result(linkwell::result::NotConnected);
+    // The user who cancelled the wait for the reading knows why there is none.
+    if (read == linkwell::result::Cancelled)
+        return UserCancelled;
+    if (read != linkwell::result::Ok)
         return report(channel, more, "Unable to get the Uncalibrated reading",
                       "Unable to get the Uncalibrated reading");
     sHwAnlgChanDef definition;

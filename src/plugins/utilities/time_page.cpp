@@ -35,6 +35,7 @@ constexpr auto clockOverdueAfter = std::chrono::milliseconds(1500);
 constexpr int clockHeight = 24;      // pixels: about 18 points
 constexpr int quietClockHeight = 19; // about 14 points
 constexpr const char* settingsGroup = "Manual Time Setting";
+constexpr const char* displayGroup = "IED Time Display";
 
 QButtonGroup* radioGroup(QWidget* owner, QLayout* layout, const QStringList& names, const QStringList& texts)
 {
@@ -450,8 +451,21 @@ void cTimeControlView::onTick()
     [&] {
         if (!poll || !poll->IsConnected())
             return;
-        if (m_displayPending && !applyDisplayMode())
-            return;
+        if (m_displayPending) {
+            // The display mode goes before the clock is read again, and a recorder that keeps it waiting greys the
+            // clock as a reading that is overdue does.
+            m_clockOverdue.start(scaled(clockOverdueAfter));
+            const DisplaySent sent = applyDisplayMode();
+            if (!self)
+                return;
+            m_clockOverdue.stop();
+            if (sent == DisplaySent::Cancelled) {
+                showClockStale(true);
+                m_clockTimer.stop();
+            }
+            if (sent != DisplaySent::Done)
+                return;
+        }
         std::int32_t seconds = 0;
         bool synchronised = false;
         linkwell::Result read = linkwell::result::Ok;
@@ -549,13 +563,13 @@ void cTimeControlView::requestDisplayMode(int kind)
     m_displayPending = true;
 }
 
-bool cTimeControlView::applyDisplayMode()
+cTimeControlView::DisplaySent cTimeControlView::applyDisplayMode()
 {
     m_displayPending = false;
     const QPointer<cTimeControlView> self(this);
     const auto poll = m_poll.get();
     if (!poll || !m_device)
-        return false;
+        return DisplaySent::Failed;
     const auto takeBack = [this] {
         m_edits.showLocal = m_device->showLocal;
         m_edits.showDst = m_device->showDst;
@@ -564,24 +578,42 @@ bool cTimeControlView::applyDisplayMode()
     // Only the display mode is the user's here. The rest goes as the recorder holds it now, read at once: the copy
     // kept of it may be out of date, as after a save that the recorder may or may not have taken.
     linkwell::sTimeCoord held;
-    if (poll->GetTimeCoord(held) != linkwell::result::Ok || !self) {
-        if (self)
-            takeBack();
-        return false;
+    linkwell::Result read = linkwell::result::Ok;
+    {
+        // A Cancel of this read sends nothing: the display mode shown goes back to the recorder's.
+        linkwell::cAnswerWait wait(window(), "Reading the time from IED", "Getting Time Settings",
+                                   linkwell::cAnswerWait::Shown::OnceNoticed);
+        read = poll->GetTimeCoord(held);
+        wait.end();
+    }
+    if (!self)
+        return DisplaySent::Failed;
+    if (read != linkwell::result::Ok) {
+        takeBack();
+        return read == linkwell::result::Cancelled ? DisplaySent::Cancelled : DisplaySent::Failed;
     }
     m_device = held;
     linkwell::sTimeCoord sent = held;
     sent.showLocal = m_edits.showLocal;
     sent.showDst = m_edits.showDst;
-    if (poll->SetTimeCoord(sent) != linkwell::result::Ok || !self) {
-        if (self)
+    SaveWatch watch;
+    linkwell::Result put = linkwell::result::Ok;
+    {
+        const SaveWait wait(*this, watch, displayGroup);
+        put = poll->SetTimeCoord(sent);
+    }
+    if (!self)
+        return DisplaySent::Failed;
+    if (put != linkwell::result::Ok) {
+        // Left in doubt, the user's choice stays on the page and is weighed against the recorder's next reading.
+        if (!reportUnanswered(watch, displayGroup))
             takeBack();
-        return false;
+        return watch.cancelled() ? DisplaySent::Cancelled : DisplaySent::Failed;
     }
     m_device = sent;
     if (!isModified() && frame())
         frame()->CmdEnableSave(false);
-    return true;
+    return DisplaySent::Done;
 }
 
 void cTimeControlView::onSpin(float hours)

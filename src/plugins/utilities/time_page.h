@@ -61,7 +61,8 @@ private:
     void showSettings();
     void storeSettings();
     void onTick();
-    bool applyDisplayMode();
+    enum class DisplaySent { Done, Failed, Cancelled };
+    DisplaySent applyDisplayMode();
     void requestDisplayMode(int kind);
     void onSpin(float hours);
     bool saveTimeSettings();

@@ -13,6 +13,7 @@
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
+#include "support/waiting_user.h"
 
 #include <QApplication>
 #include <QDir>
@@ -297,6 +298,35 @@ TEST_F(ContinuousManager, ShowsALostConnection)
     waitUntil([&] { return text("status") == "NOT CONNECTED"; }, 3s);
     EXPECT_EQ(text("status"), "NOT CONNECTED");
     EXPECT_FALSE(control<QPushButton>("get").isEnabled());
+}
+
+// The status poll that the recorder keeps waiting is counted in the link's window; its Cancel leaves the status shown
+// before, greyed as not read, with the link serving, and the next poll reads it again.
+TEST_F(ContinuousManager, AStatusPollThatTheRecorderKeepsWaitingIsCountedAndACancelMarksItNotRead)
+{
+    sandbox().speedUpClock(20);
+    connect();
+    open();
+    ASSERT_EQ(text("status"), "ACTIVE");
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    recorder->planFault("CDRDGINF", test::ReplyFault::Hang);
+    {
+        zek::test::WaitingUser user("Bay 4", "Waiting for the IED to answer, 4 s");
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return user.sawCountTo("Getting CDR Info\n\nWaiting for the IED to answer, 4 s") &&
+                       !control<QLineEdit>("status").isEnabled();
+            },
+            60s))
+            << user.seen.join('|').toStdString();
+    }
+    EXPECT_EQ(text("status"), "ACTIVE");
+    EXPECT_EQ(control<QLineEdit>("status").toolTip(), "Not read: the wait for the IED was cancelled");
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+
+    recorder->resume();
+    EXPECT_TRUE(waitUntil([&] { return control<QLineEdit>("status").isEnabled(); }, 65s));
+    EXPECT_EQ(text("status"), "ACTIVE");
 }
 
 TEST_F(ContinuousManager, StopsForNewSettingsAndPollsOnlyWhileShown)

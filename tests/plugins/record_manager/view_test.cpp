@@ -106,6 +106,7 @@ TEST_F(RecordManager, AllRecordsListsEveryRecordPastTenThousandAndACancelSaysHow
     click("autopoll");
     click("refresh");
     EXPECT_EQ(remoteCount(), 10'000);
+    EXPECT_EQ(label("recordCount"), "10050 (the newest 10000 listed)");
     click("autopoll");
 }
 
@@ -132,7 +133,10 @@ TEST_F(RecordManager, ACancelDuringAPageThatKeepsTheListingWaitingEndsItAndTheNe
         user.callOnTimeout([this] {
             for (QWidget* shown : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<QDialog*>(shown);
-                if (dialog && dialog->isVisible() && dialog->findChild<QProgressBar*>("progress") &&
+                // The page that keeps it waiting is counted in the listing's own window.
+                const auto* text = dialog ? dialog->findChild<QLabel*>() : nullptr;
+                if (dialog && dialog->isVisible() && dialog->findChild<QProgressBar*>("progress") && text &&
+                    text->text().endsWith("Reading Records on IED\n\nWaiting for the IED to answer, 3 s") &&
                     recorder.isHanging())
                     dialog->reject();
             }
@@ -249,6 +253,51 @@ TEST_F(RecordManager, ASelectionHoldsRecordsOfOneKind)
     settle();
     ASSERT_EQ(tree().selectedRecords().size(), 1U);
     EXPECT_FALSE(tree().selectedRecords().front()->isRemote());
+}
+
+// A remote record's summary and events that the recorder keeps waiting are each counted in the link's window, whose
+// Cancel tells nothing, leaves the link serving and marks them as not read; after resuming they are read.
+TEST_F(RecordManager, ASummaryAndEventsThatTheRecorderKeepsWaitingAreCountedAndACancelMarksThemNotRead)
+{
+    addRecords(2);
+    open();
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    const QString notRead = "<Not read: the wait for the IED was cancelled>";
+    struct Case {
+        const char* code;
+        const char* stage;
+        int row;
+    };
+    // A record each, as what has been read is kept with its record.
+    for (const Case& each :
+         {Case{"RCRDGSUM", "Getting Record Info", 0}, Case{"RCRDGREV", "Getting Record Events", 1}}) {
+        SCOPED_TRACE(each.code);
+        sandbox().prompts.messages.clear();
+        tree().clearSelection();
+        recorder.planFault(each.code, ReplyFault::Hang);
+        sandbox().speedUpClock(20);
+        test::WaitingUser user("Bay 4", "Waiting for the IED to answer, 4 s");
+        select("On IED", {each.row});
+        user.stop();
+        sandbox().speedUpClock(1);
+        EXPECT_TRUE(user.sawCountTo(QString(each.stage) + "\n\nWaiting for the IED to answer, 4 s"))
+            << user.seen.join('|').toStdString();
+        EXPECT_THAT(sandbox().prompts.texts(), IsEmpty());
+        EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+        if (std::string(each.code) == "RCRDGSUM") {
+            EXPECT_EQ(label("recordName"), notRead);
+        }
+        EXPECT_EQ(control<QPlainTextEdit>("events").toPlainText(), notRead);
+        recorder.resume();
+    }
+    for (const int row : {0, 1}) {
+        tree().clearSelection();
+        select("On IED", {row});
+        EXPECT_NE(label("recordName"), notRead);
+        EXPECT_NE(label("recordType"), "");
+        EXPECT_TRUE(control<QPlainTextEdit>("events").toPlainText().endsWith("-- Trigger"))
+            << control<QPlainTextEdit>("events").toPlainText().toStdString();
+    }
 }
 
 TEST_F(RecordManager, ADoubleClickOutlastsASlowSummaryAndFetchesOnce)

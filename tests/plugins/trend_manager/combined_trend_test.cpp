@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "record_file/quorra.h"
+#include "support/waiting_user.h"
 
 #include <cmath>
 
@@ -24,6 +25,32 @@ std::vector<double> samplesOf(const QString& path, const OleDate& from, const Ol
     orsel::TrendSeries series;
     record.GetTrendData(from, to, orsel::ChannelType::TrendMagnitude, series);
     return series.samples.values;
+}
+
+// Today's trend files are made on the recorder, which may take minutes: the window says so at once and counts a wait
+// that the recorder keeps; its Cancel gives the graph up and leaves the link serving, and the graph is made once it
+// answers.
+TEST_F(TrendModelTest, TodaysFilesThatTheRecorderKeepsWaitingAreCountedWithACancel)
+{
+    recorder.setCurrentTrends({{Channel, 0, 0x1A2B}});
+    const TrendFileId today = dayFile(3, 0x80);
+    recorder.setTodayFile(0, today, trendContents(today, Channel));
+    addRemote(Week, 3, dayFile(1), Channel);
+    open();
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    recorder.planFault("TRNDCDFL", test::ReplyFault::Hang);
+    sandbox().speedUpClock(20);
+    {
+        test::WaitingUser user("Trend Manager", "Waiting for the IED to answer, 4 s");
+        EXPECT_FALSE(model.prepareGraph({&channel("Feeder1:IaMag")}, true)) << "the user gave the graph up";
+        EXPECT_TRUE(user.sawCountTo(
+            "Creating Today's trend files for requested channels - please wait\n\nWaiting for the IED to answer, 4 s"))
+            << user.seen.join('|').toStdString();
+    }
+    sandbox().speedUpClock(1);
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+    recorder.resume();
+    EXPECT_TRUE(model.prepareGraph({&channel("Feeder1:IaMag")}, true));
 }
 
 TEST_F(TrendModelTest, GraphMakesTodaysFileAndCombinesTheDaysInOrder)

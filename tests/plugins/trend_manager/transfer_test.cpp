@@ -1,5 +1,7 @@
 #include "plugins/trend_manager/trend_fixture.h"
 
+#include "support/waiting_user.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -374,6 +376,35 @@ TEST_F(TrendModelTest, OnlyACompletedScanCountsAndRefreshAsksAgain)
     model.refresh();
     EXPECT_EQ(recorder.requestData("TRNDGTFN").size(), listings + 2);
     EXPECT_EQ(model.selectedTrendFiles(ChannelSelection{&channel("Feeder1:IaMag")}).size(), 2);
+}
+
+// A refresh whose directory listing the recorder keeps waiting is counted in the link's window; its Cancel keeps the
+// channels known before and leaves the link serving, and the next refresh lists again.
+TEST_F(TrendModelTest, ARefreshWhoseListingIsCancelledKeepsWhatWasKnown)
+{
+    addRemote(Week, 3, dayFile(1), Channel);
+    open();
+    ASSERT_EQ(model.channels().size(), 1);
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    recorder.planFault("TRNDGTDR", test::ReplyFault::Hang);
+    sandbox().speedUpClock(20);
+    {
+        test::WaitingUser user("Bay 4", "Waiting for the IED to answer, 4 s");
+        model.forgetScannedRange();
+        model.refresh();
+        EXPECT_TRUE(user.sawCountTo("Reading trend directory names\n\nWaiting for the IED to answer, 4 s"))
+            << user.seen.join('|').toStdString();
+    }
+    sandbox().speedUpClock(1);
+    EXPECT_EQ(model.channels().size(), 1);
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+    EXPECT_THAT(messages(), IsEmpty());
+
+    recorder.resume();
+    const auto listings = recorder.requestData("TRNDGTDR").size();
+    model.refresh();
+    EXPECT_EQ(recorder.requestData("TRNDGTDR").size(), listings + 1);
+    EXPECT_EQ(model.channels().size(), 1);
 }
 
 TEST_F(TrendModelTest, ALocalScanDeletesNothingAndForgetsFilesThatAreGone)

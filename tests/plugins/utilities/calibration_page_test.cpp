@@ -4,6 +4,7 @@
 
 #include "platform/core/bytes.h"
 #include "settings_page_fixture.h"
+#include "support/waiting_user.h"
 
 #include <QGroupBox>
 #include <QTreeWidget>
@@ -198,6 +199,34 @@ TEST_F(CalibrationPage, ARefusedLoadKeepsSaveAndAMissingReadingIsTold)
     button("calibrate").click();
     ASSERT_GT(sandbox().prompts.messages.size(), before);
     EXPECT_EQ(sandbox().prompts.messages.back().text, "Unable to get the Uncalibrated reading");
+}
+
+// A reading that the recorder keeps waiting is counted in the link's window; its Cancel tells nothing, leaves the
+// channel's marks and the link as they were, and after resuming the reading is taken.
+TEST_F(CalibrationPage, AReadingThatTheRecorderKeepsWaitingIsCountedAndACancelTellsNothing)
+{
+    openPage();
+    select(0);
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    recorder->planFault("CALBUCAL", ReplyFault::Hang);
+    sandbox().speedUpClock(20);
+    {
+        zek::test::WaitingUser user("Bay 4", "Waiting for the IED to answer, 4 s");
+        button("calibrate").click();
+        EXPECT_TRUE(user.sawCountTo("Getting Reading\n\nWaiting for the IED to answer, 4 s"))
+            << user.seen.join('|').toStdString();
+    }
+    sandbox().speedUpClock(1);
+    EXPECT_THAT(sandbox().prompts.texts(), testing::IsEmpty());
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+    EXPECT_EQ(status(0, 2), "");
+    EXPECT_FALSE(button("save").isEnabled());
+
+    recorder->resume();
+    recorder->setUncalibratedReading(0, 101.0 / 150, 1.5 / 150);
+    button("calibrate").click();
+    EXPECT_EQ(status(0, 2), "OFFSET OK");
+    EXPECT_EQ(status(0, 3), "GAIN OK");
 }
 
 TEST_F(CalibrationPage, ALostLinkLeavesTheFieldBeingTypedAndItsButtonDisabled)

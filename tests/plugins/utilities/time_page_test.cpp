@@ -213,6 +213,51 @@ TEST_F(TimePage, TheDisplayModeGoesToTheRecorderWithoutSave)
     EXPECT_FALSE(button("save").isEnabled());
 }
 
+// A click on a display mode sends it at the next tick. A recorder that keeps that send waiting greys the clock, and
+// the wait is counted in the window of a save, whose Cancel tells the change in doubt and stops the clock; the page,
+// shown again, reads what the recorder holds.
+TEST_F(TimePage, ADisplayModeThatTheRecorderKeepsWaitingIsCountedAndItsCancelLeavesItInDoubt)
+{
+    open();
+    tick();
+    sandbox().speedUpClock(20);
+    auto& clock = control<QLabel>("clock");
+    const auto greyed = [&clock] { return clock.grab().toImage().pixelColor(2, 2) != QColor(Qt::black); };
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    // Carried out, and answered only once the recorder comes back.
+    recorder.planFault("TIMESTCS", ReplyFault::Late);
+    sandbox().prompts.answers = {Answer::Ok};
+    bool greyedInTheWait = false;
+    {
+        test::WaitingUser user("Save IED Time Display to Bay 4", "Waiting for the IED to answer, 4 s");
+        QTimer look;
+        look.callOnTimeout([&] { greyedInTheWait = greyedInTheWait || greyed(); });
+        look.start(20);
+        radio("displayUtc").click();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return user.sawCountTo("Sending the settings to the IED\n\nWaiting for the IED to answer, 4 s") &&
+                       !page->isTickRunning();
+            },
+            12000))
+            << user.seen.join('|').toStdString();
+    }
+    EXPECT_TRUE(greyedInTheWait);
+    EXPECT_TRUE(sandbox().prompts.texts().contains(cancelledText)) << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+    recorder.resume();
+    tick();
+    EXPECT_TRUE(greyed()) << "the clock stays stopped";
+
+    frame->findChild<cUtilityMgrRHSView*>()->ActivateTab(0);
+    QApplication::processEvents();
+    open();
+    tick();
+    EXPECT_FALSE(greyed());
+    EXPECT_TRUE(radio("displayUtc").isChecked()) << "the recorder took it";
+    EXPECT_EQ(lastSent().showLocal, 0);
+}
+
 TEST_F(TimePage, TheClockNeitherUndoesAnEditNorShowsAModeTheRecorderHasNot)
 {
     open();

@@ -132,7 +132,11 @@ bool TrendModel::scanRemoteDirectories(LocalSeconds from, LocalSeconds to)
 
     bool completed = false;
     linkwell::sICTrendDir listing;
-    if (m_service->GetTrendDirNames(listing) == result::Ok) {
+    const linkwell::Result listed = m_service->GetTrendDirNames(listing);
+    // A listing that the user cancelled tells nothing of what the recorder holds: what was known stays.
+    if (listed == result::Cancelled)
+        return false;
+    if (listed == result::Ok) {
         m_trendDays = listing.trendDays;
         const DateRange wanted{from, to};
         std::vector<RemoteDirectory*> inRange;

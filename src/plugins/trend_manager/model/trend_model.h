@@ -141,9 +141,11 @@ public:
     /// Fetches the selected files that are only on the recorder; with `erase`, erases those that arrived whole.
     /// Gives whether every file arrived.
     bool transfer(const ChannelSelection& selection, bool erase);
-    /// Has the recorder make today's files of the selected current channels, and fetches them.
-    void fetchTodaysFiles(const ChannelSelection& selection, bool todaysTrends);
-    /// Brings the selection up to date and writes its combined trend record; gives its path.
+    /// Has the recorder make today's files of the selected current channels, and fetches them. False when the user
+    /// cancelled the wait for the recorder to make them.
+    bool fetchTodaysFiles(const ChannelSelection& selection, bool todaysTrends);
+    /// Brings the selection up to date and writes its combined trend record; gives its path, and nothing when the user
+    /// cancelled.
     std::optional<QString> prepareGraph(const ChannelSelection& selection, bool todaysTrends);
     /// Fetches the event files of the range that are only on the recorder, and today's anew, then reads the folder.
     void transferEventFiles();

@@ -111,18 +111,20 @@ bool TrendModel::transfer(const ChannelSelection& selection, bool eraseAfter)
     return complete;
 }
 
-void TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todaysTrends)
+bool TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todaysTrends)
 {
     if (!todaysTrends || !m_service || !m_service->IsConnected() || !rangeReachesToday())
-        return;
+        return true;
     std::vector<std::int16_t> indices;
     for (const TrendChannel* channel : currentChannels(selection)) {
         if (indices.size() < std::size_t(MaxCurrentTrends))
             indices.push_back(std::int16_t(channel->currentIndex));
     }
     if (indices.empty())
-        return;
-    auto wait = prompts::startProgress(Caption, "Creating Today's trend files for requested channels - please wait");
+        return true;
+    // The recorder may take minutes: the window counts the wait, and its Cancel leaves today's copies as they were.
+    std::optional<linkwell::cAnswerWait> wait;
+    wait.emplace(keelson::mainWindow(), Caption, "Creating Today's trend files for requested channels - please wait");
     // The previous day's copies stay as plain local files.
     for (auto& [key, file] : m_files) {
         if (file->isTemporary() && file->isLocal() && !file->isEventFile())
@@ -130,8 +132,10 @@ void TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todays
     }
     QString area;
     std::vector<linkwell::sTrendChanRcdId> made;
-    if (m_service->CreateTrendFiles(indices, area, made) != result::Ok || made.empty() || area.isEmpty())
-        return;
+    if (const Result created = m_service->CreateTrendFiles(indices, area, made); created != result::Ok)
+        return created != result::Cancelled;
+    if (made.empty() || area.isEmpty())
+        return true;
     std::vector<linkwell::cTrendFileId> ids;
     for (const auto& id : made)
         ids.emplace_back(&onDemandArea, id);
@@ -140,11 +144,13 @@ void TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todays
     fetch(std::move(ids), arrived);
     if (!arrived.empty())
         scanLocalFiles();
+    return true;
 }
 
 std::optional<QString> TrendModel::prepareGraph(const ChannelSelection& selection, bool todaysTrends)
 {
-    fetchTodaysFiles(selection, todaysTrends);
+    if (!fetchTodaysFiles(selection, todaysTrends))
+        return std::nullopt;
     // Each step reads the folder again, which may end a channel of the selection.
     transfer(stillListed(selection), false);
     return writeCombinedTrend(m_folder, selectedTrendFiles(stillListed(selection)), m_range);
