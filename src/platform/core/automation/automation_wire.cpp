@@ -1,6 +1,7 @@
 #include "platform/core/automation/automation_wire.h"
 
 #include "platform/core/files.h"
+#include "platform/core/local_peer.h"
 #include "platform/core/wait.h"
 
 #include <QJsonArray>
@@ -20,6 +21,8 @@ public:
     {
         if (!m_socket.waitForConnected())
             return false;
+        if (const QString foreign = foreignPeer(m_socket); !foreign.isEmpty())
+            throw Error(QStringLiteral("The server of %1 is not used: %2").arg(m_progId, foreign));
         const auto takenOrGone = [&] {
             collectAnswers();
             return m_taken || !isConnected();
