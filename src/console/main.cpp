@@ -1,10 +1,17 @@
 // Bridgedeck: the console from which recorders are reached.
 #include "console/bridgedeck_app.h"
+#include "platform/core/prompts.h"
+#include "platform/net/ports.h"
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv)
 {
     const zek::Application application(argc, argv, "Bridgedeck");
+    // Every link would go to a port that the user did not ask for.
+    if (const QString fault = zek::net::portVariableFault(); !fault.isEmpty()) {
+        zek::prompts::show({.text = fault + '.', .icon = zek::prompts::Icon::Error});
+        return 1;
+    }
     zek::bridgedeck::cBridgedeckApp console(zek::bridgedeck::installedPlugIns());
     return console.start(QCoreApplication::arguments().mid(1)) ? QCoreApplication::exec() : 0;
 }
