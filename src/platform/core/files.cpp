@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -291,7 +292,10 @@ QString parentFault(const QString& folder)
 
 } // namespace
 
-QString runtimeFolder()
+namespace {
+
+/// The folder, or empty with the reason why neither place will do.
+std::pair<QString, QString> findRuntimeFolder()
 {
     // The shared temporary folder is no fallback: another user could prepare a folder of our name there.
     QStringList faults;
@@ -305,17 +309,34 @@ QString runtimeFolder()
         if (fault.isEmpty())
             fault = privacyFault(folder);
         if (fault.isEmpty())
-            return folder;
+            return {folder, {}};
         faults.append(fault);
     }
+    return {{},
+            QStringLiteral("There is no folder of the user's own for sockets and locks: %1. Remove what is "
+                           "there to have it made anew.")
+                .arg(faults.join("; "))};
+}
+
+} // namespace
+
+QString runtimeFolder()
+{
+    const auto [folder, fault] = findRuntimeFolder();
+    if (!folder.isEmpty())
+        return folder;
     // A path under which nothing can be made, so that nothing is put where another user could read or replace it.
     static QStringList told;
-    if (const QString reasons = faults.join("; "); !told.contains(reasons)) {
-        told.append(reasons);
-        qWarning("No folder of its own for sockets and locks (%s): remove it to have it made anew",
-                 qPrintable(reasons));
+    if (!told.contains(fault)) {
+        told.append(fault);
+        qWarning("%s", qPrintable(fault));
     }
     return "/dev/null/zek";
+}
+
+QString runtimeFolderFault()
+{
+    return findRuntimeFolder().second;
 }
 
 bool isOwnEntry(int descriptor)

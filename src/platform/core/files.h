@@ -72,6 +72,9 @@ QString configFolder();
 /// link, closed to others and in a folder that others cannot write in, and everything in it must be the user's own.
 /// When neither will do, it is a path under which nothing can be made, and a warning says why once.
 QString runtimeFolder();
+/// Empty when there is a runtime folder; else why not, naming each place and what is wrong with it, for a program to
+/// refuse to start with.
+QString runtimeFolderFault();
 /// A folder of that name in the runtime folder, made when missing and closed to others like it; a path under which
 /// nothing can be made when what is there is not such a folder of the user's.
 QString runtimeSubfolder(const QString& name);

@@ -151,10 +151,18 @@ TEST(Files, TheRuntimeFolderIsNoneThatAnotherUserCouldReachOrReplace)
         EXPECT_EQ(runtimeFolder(), fallback);
     }
 
-    // Where neither will do, nothing can be made in it.
+    // Where neither will do, nothing can be made in it, and a program can say why.
+    EXPECT_EQ(runtimeFolderFault(), "");
+    ASSERT_TRUE(QDir(runtime).removeRecursively());
+    ASSERT_TRUE(QDir().mkdir(runtime));
+    setMode(runtime, 0777);
     setMode(fallback, 0777);
     EXPECT_FALSE(QDir().mkpath(runtimeFolder()));
     EXPECT_EQ(modeOf(fallback), 0777u);
+    EXPECT_EQ(runtimeFolderFault(),
+              QString("There is no folder of the user's own for sockets and locks: %1 is open to other users; %2 is "
+                      "open to other users. Remove what is there to have it made anew.")
+                  .arg(runtime, fallback));
 }
 
 TEST(Desktop, APathIsOneArgumentWhateverItHolds)

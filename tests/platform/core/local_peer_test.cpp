@@ -31,9 +31,9 @@ s.listen(5)
 print('listening', flush=True)
 while True:
     c, _ = s.accept()
-    c.sendall(b'{"jsonrpc":"2.0","method":"ready"}\n')
     c.settimeout(2)
     try:
+        c.sendall(b'{"jsonrpc":"2.0","method":"ready"}\n')
         got = c.recv(1000)
     except OSError:
         got = b''
@@ -112,7 +112,7 @@ TEST_F(LocalPeer, AnotherUsersEndIsRefusedAtBothEnds)
             return received.count("got") >= 2;
         },
         10s);
-    EXPECT_EQ(received, "got \ngot \n");
+    EXPECT_EQ(received, "got \ngot \n") << listener.readAllStandardError().toStdString();
     listener.kill();
     listener.waitForFinished();
 }
