@@ -47,6 +47,13 @@ TEST(Ports, APortIsReadWholeAndAVariableThatHoldsNoneIsNamed)
         test::sandbox().setEnv(variable, "12345");
         EXPECT_EQ(portVariableFault(), "");
     }
+    // The tests' clock is read as strictly.
+    const std::pair<const char*, Milliseconds> scales[] = {
+        {"4", 250ms}, {"0x10", 1000ms}, {"2x", 1000ms}, {"-4", 1000ms}};
+    for (const auto& [scale, waited] : scales) {
+        test::sandbox().setEnv("ZEK_TIME_SCALE", scale);
+        EXPECT_EQ(scaled(1000ms), waited) << scale;
+    }
     EXPECT_EQ(preferredSkifferPort(), 12345);
     EXPECT_EQ(devicePort(), 12345);
     EXPECT_EQ(ftpPort(), 12345);
