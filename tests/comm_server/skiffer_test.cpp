@@ -594,6 +594,20 @@ TEST(SkifferStart, APortVariableThatIsNoPortStopsSkifferAndKillSkifferByName)
                              "alone, from 1 to 65535.\n");
 }
 
+TEST(SkifferStart, AProgramOfTheUsersOwnThatEndsEachConnectionIsNoOtherUsersSkiffer)
+{
+    QProcess dropper;
+    dropper.start(python, droppingListener());
+    ASSERT_TRUE(waitUntil([&] { return dropper.canReadLine(); }, 20s));
+    const QByteArray port = dropper.readLine().trimmed();
+    sandbox().setEnv("ZEK_SKIFFER_PORT", port);
+    const ProgramResult killer = runProgram("KillSkiffer");
+    EXPECT_EQ(killer.exitCode, 1);
+    EXPECT_EQ(killer.errors, "KillSkiffer: No Skiffer of yours is running on port " + port + ".\n");
+    dropper.kill();
+    dropper.waitForFinished();
+}
+
 TEST(SkifferStart, BelievesNoNoteOfAKilledSkiffersPortThatAnotherProgramHasTakenSince)
 {
     // Something holds the usual port and answers nobody there, as another user's Skiffer would to us, so that ours
