@@ -290,10 +290,6 @@ QString parentFault(const QString& folder)
     return openness(folder, status);
 }
 
-} // namespace
-
-namespace {
-
 /// The folder, or empty with the reason why neither place will do.
 std::pair<QString, QString> findRuntimeFolder()
 {
@@ -365,8 +361,9 @@ QString runtimeSubfolder(const QString& name)
     const QString folder = joinPath(runtimeFolder(), name);
     const QByteArray path = QFile::encodeName(folder);
     struct stat status {};
+    // Nobody else could enter the runtime folder, so one that an earlier release made open to read is closed and used.
     if ((::mkdir(path, S_IRWXU) == 0 || errno == EEXIST) && ::lstat(path, &status) == 0 && S_ISDIR(status.st_mode) &&
-        status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        status.st_uid == ::geteuid() && ((status.st_mode & (S_IRWXG | S_IRWXO)) == 0 || ::chmod(path, S_IRWXU) == 0))
         return folder;
     return joinPath("/dev/null", name);
 }

@@ -76,7 +76,7 @@ QString runtimeFolder();
 /// refuse to start with.
 QString runtimeFolderFault();
 /// A folder of that name in the runtime folder, made when missing and closed to others like it; a path under which
-/// nothing can be made when what is there is not such a folder of the user's.
+/// nothing can be made when what is there is not a folder of the user's.
 QString runtimeSubfolder(const QString& name);
 /// Whether the open file or socket belongs to this user.
 bool isOwnEntry(int descriptor);

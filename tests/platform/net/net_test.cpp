@@ -88,6 +88,11 @@ TEST(Phonebook, TheNumberNeverBecomesPartOfAScript)
 /// A note names a process to hang up: only one of the user's own, naming a process of the user's own, is believed.
 TEST(DialUp, ANoteOrAProcessThatIsNotTheUsersOwnIsNeverSignalled)
 {
+    // As an earlier release left it, open to read in the closed runtime folder.
+    ASSERT_TRUE(QDir().mkpath(joinPath(runtimeFolder(), "dial-up")));
+    ASSERT_TRUE(QFile::setPermissions(joinPath(runtimeFolder(), "dial-up"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                                QFile::ExeOwner | QFile::ReadOther |
+                                                                                QFile::ExeOther));
     QProcess own;
     own.start("/usr/bin/sleep", {"60"});
     ASSERT_TRUE(own.waitForStarted());
