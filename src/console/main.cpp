@@ -17,5 +17,6 @@ int main(int argc, char** argv)
         return 1;
     }
     zek::bridgedeck::cBridgedeckApp console(zek::bridgedeck::installedPlugIns());
-    return console.start(QCoreApplication::arguments().mid(1)) ? QCoreApplication::exec() : 0;
+    const std::optional<int> ended = console.start(QCoreApplication::arguments().mid(1));
+    return ended ? *ended : QCoreApplication::exec();
 }

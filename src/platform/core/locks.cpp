@@ -119,7 +119,7 @@ SingleInstance::SingleInstance(const QString& name)
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::notifyPrimary(const QStringList& arguments) const
+QString SingleInstance::notifyPrimary(const QStringList& arguments) const
 {
     QLocalSocket socket;
     const auto connected = [&] {
@@ -128,13 +128,13 @@ bool SingleInstance::notifyPrimary(const QStringList& arguments) const
     };
     // The primary instance takes its lock a moment before it listens.
     if (!waitUntil(connected, 2s))
-        return false;
-    if (const QString foreign = foreignPeer(socket); !foreign.isEmpty()) {
-        qWarning("%s was not handed this start: %s", qPrintable(m_socketPath), qPrintable(foreign));
-        return false;
-    }
+        return QStringLiteral("it does not answer");
+    if (const QString foreign = foreignPeer(socket); !foreign.isEmpty())
+        return foreign;
     socket.write(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n');
-    return socket.waitForBytesWritten();
+    if (!socket.waitForBytesWritten())
+        return QStringLiteral("it did not take them");
+    return {};
 }
 
 } // namespace zek

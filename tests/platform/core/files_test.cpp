@@ -182,8 +182,13 @@ TEST(SingleInstance, ASecondStartHandsOverItsArguments)
 
     QStringList received;
     QObject::connect(&first, &SingleInstance::anotherStarted, [&](const QStringList& given) { received = given; });
-    ASSERT_TRUE(second.notifyPrimary({"a\nb", "c"}));
+    ASSERT_EQ(second.notifyPrimary({"a\nb", "c"}), "");
     EXPECT_TRUE(waitUntil([&] { return received == QStringList({"a\nb", "c"}); }, 30s));
+
+    // One that holds the name and does not listen, as one hung at its start.
+    const NamedLock hung("Hung.instance", 0ms);
+    ASSERT_TRUE(hung.isHeld());
+    EXPECT_EQ(SingleInstance("Hung").notifyPrimary(), "it does not answer");
 }
 
 } // namespace
