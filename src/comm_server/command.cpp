@@ -8,7 +8,7 @@
 #include "platform/net/ports.h"
 #include "platform/net/routes.h"
 
-#include <limits>
+#include <charconv>
 
 namespace zek::skiffer {
 
@@ -27,20 +27,15 @@ constexpr int maxAttemptsPerClient = 8;
 /// Time for a client's last messages to cross a slow line before it is hung up.
 constexpr Milliseconds lastWordsTime = 500ms;
 
-int numberIn(const QByteArray& field)
+/// The whole field as a decimal number, a minus sign perhaps before it: "2x", " 2" and "+2" are no level. An empty
+/// one, already answered with an error of its own, goes on as level 0.
+std::optional<int> levelIn(const QByteArray& field)
 {
-    return leadingInt(fromAnsi(field));
-}
-
-/// Its digits alone, so that no text that merely starts with a port reaches that port.
-std::optional<quint16> portIn(const QByteArray& field)
-{
-    bool isNumber = false;
-    const int port = field.toInt(&isNumber);
-    if (field.isEmpty() || !std::ranges::all_of(field, [](char byte) { return byte >= '0' && byte <= '9'; }) ||
-        !isNumber || port < 1 || port > std::numeric_limits<quint16>::max())
-        return std::nullopt;
-    return quint16(port);
+    int level = 0;
+    if (field.isEmpty())
+        return level;
+    const auto [end, error] = std::from_chars(field.begin(), field.end(), level);
+    return error == std::errc() && end == field.end() ? std::optional(level) : std::nullopt;
 }
 
 bool isPlainText(const QByteArray& field)
@@ -130,7 +125,7 @@ void cCommand::onConnect(CommandSession& client, const Fields& fields)
         return;
     }
     // A port out of range is refused rather than taken modulo 65536, which would reach another service.
-    const auto devicePort = portIn(fields[connect_field::Port]);
+    const auto devicePort = net::portIn(fields[connect_field::Port]);
     if (!devicePort) {
         client.sendFailure(invalid);
         return;
@@ -175,12 +170,14 @@ void cCommand::onCheck(CommandSession& client, const Fields& fields)
 void cCommand::onSecurity(CommandSession& client, const Fields& fields)
 {
     const auto held = m_table.GetSecurity(fields.value(nameField));
-    client.sendVerdict(held && *held >= numberIn(fields.value(levelField)));
+    const auto wanted = levelIn(fields.value(levelField));
+    client.sendVerdict(held && wanted && *held >= *wanted);
 }
 
 void cCommand::onSetSecurity(CommandSession& client, const Fields& fields)
 {
-    client.sendVerdict(m_table.SetSecurity(fields.value(nameField), numberIn(fields.value(levelField))));
+    const auto level = levelIn(fields.value(levelField));
+    client.sendVerdict(level && m_table.SetSecurity(fields.value(nameField), *level));
 }
 
 void cCommand::onGoodbye(CommandSession&, const Fields& fields)

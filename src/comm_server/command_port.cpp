@@ -3,6 +3,8 @@
 #include "platform/net/peer_user.h"
 #include "platform/net/ports.h"
 
+#include <unistd.h>
+
 namespace zek::skiffer {
 
 cCommandPort::cCommandPort()
@@ -29,9 +31,13 @@ cCommandPort::StopOutcome cCommandPort::stopServer()
         // A server that does not take the connection is nobody's that the kernel could name.
         if (port.error().category() == net::peerLookupCategory() || port.error() == std::errc::timed_out)
             return StopOutcome::CannotTell;
-        // Another user's takes the connection and resets it at once, perhaps before this end has looked.
-        if (port.error() == std::errc::permission_denied || port.error() == std::errc::connection_reset)
-            return StopOutcome::AnotherUsers;
+        // Another user's takes the connection and resets it at once, perhaps before this end has looked. A program of
+        // the user's own that listens there and drops it is no Skiffer: the user's own Skiffer serves the user.
+        if (port.error() == std::errc::permission_denied || port.error() == std::errc::connection_reset) {
+            const bool ownListener =
+                net::loopbackListenerUser(net::skifferPort()) == std::optional<std::uint32_t>(::geteuid());
+            return ownListener ? StopOutcome::NoneRunning : StopOutcome::AnotherUsers;
+        }
         return StopOutcome::NoneRunning;
     }
     if (!port.send("QuitNow\n"))

@@ -4,6 +4,7 @@
 #include "platform/core/prompts.h"
 #include "platform/core/wait.h"
 #include "platform/net/peer_user.h"
+#include "platform/net/ports.h"
 #include "platform/net/tcp_connection.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@ constexpr int majorVersion = 2;
 constexpr int minorVersion = 1;
 /// Descriptors that links to recorders leave free, so that the clients can still be accepted and told why.
 constexpr int descriptorsForClients = 16;
+/// The exit status of a Skiffer whose port variables name no port.
+constexpr int badPortSetting = 2;
 /// The exit status of a Skiffer that cannot tell its user's programs from others', as KillSkiffer's for that.
 constexpr int cannotTellUsers = 3;
 
@@ -37,6 +40,10 @@ int main(int argc, char** argv)
     printBanner();
     raiseProcessPriority(QCoreApplication::applicationPid());
 
+    if (const QString fault = net::portVariableFault(); !fault.isEmpty()) {
+        std::fprintf(stderr, "Skiffer: %s.\n", qPrintable(fault));
+        return badPortSetting;
+    }
     // It would refuse every client, its user's own among them, and none could stop it.
     if (const std::error_code failure = net::peerLookupFailure()) {
         std::fprintf(stderr, "Skiffer: cannot tell its user's programs from other users': %s\n",

@@ -21,6 +21,7 @@
 #include "platform/net/ports.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace zek::bridgedeck {
 
@@ -51,13 +52,18 @@ cBridgedeckApp::~cBridgedeckApp()
         net::forgetStaleSkifferPort();
 }
 
-bool cBridgedeckApp::start(const QStringList& arguments)
+std::optional<int> cBridgedeckApp::start(const QStringList& arguments)
 {
     // Comes first, so that a second start leaves the running console's server alone.
     m_instance = std::make_unique<SingleInstance>("Bridgedeck");
     if (!m_instance->isPrimary()) {
-        m_instance->notifyPrimary();
-        return false;
+        const QString fault = m_instance->notifyPrimary();
+        if (fault.isEmpty())
+            return EXIT_SUCCESS;
+        prompts::error(QStringLiteral("Bridgedeck is running already, but this start could not be handed to it at "
+                                      "%1: %2.")
+                           .arg(QDir::toNativeSeparators(m_instance->socketPath()), fault));
+        return EXIT_FAILURE;
     }
     QObject::connect(m_instance.get(), &SingleInstance::anotherStarted, [this] { raiseMainWindow(); });
 
@@ -65,7 +71,7 @@ bool cBridgedeckApp::start(const QStringList& arguments)
     CSplashWnd::EnableSplash(!arguments.contains(automation::embeddingArgument, Qt::CaseInsensitive));
     CSplashWnd::ShowSplash();
     InitApplication();
-    return InitInstance();
+    return InitInstance() ? std::nullopt : std::optional(EXIT_FAILURE);
 }
 
 void cBridgedeckApp::InitApplication()

@@ -5,6 +5,8 @@
 
 #include <QProcess>
 
+#include <optional>
+
 namespace zek {
 class SingleInstance;
 }
@@ -20,8 +22,9 @@ public:
     /// Ends the Skiffer that this console started.
     ~cBridgedeckApp() override;
 
-    /// False when the program is to end at once, as it does after raising the window of a console that is running.
-    bool start(const QStringList& arguments = {});
+    /// Empty while the console runs; else the code with which the program is to end at once, as it does after
+    /// raising the window of a console that is running.
+    std::optional<int> start(const QStringList& arguments = {});
 
     // Null until the console has started.
     cSystemDoc* document() const { return m_document.get(); }

@@ -99,10 +99,7 @@ QString freeFileName(const QString& folder, const QString& name)
 
 QString privateTemporaryFolder()
 {
-    const QString folder = joinPath(runtimeFolder(), "ledra");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return folder;
+    return runtimeSubfolder("ledra");
 }
 
 } // namespace zek::ledra

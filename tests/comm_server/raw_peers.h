@@ -41,19 +41,31 @@ inline QByteArray rawReceived(const QString& output)
     return text.startsWith("got") ? QByteArray::fromHex(text.mid(3).trimmed().toLatin1()) : "(not run)";
 }
 
-/// Python's arguments for a listener that takes one connection into its queue and leaves every later one unanswered.
-/// It prints its port.
-inline QStringList silentListener()
+/// Python's arguments for a listener on a port of the system's choosing, which it prints, with room for `backlog`
+/// connections in its queue; then it runs `then`.
+inline QStringList loopbackListener(int backlog, const char* then)
 {
     static const char code[] = R"(
-import socket, time
+import socket, sys, time
 s = socket.socket()
 s.bind(('127.0.0.1', 0))
-s.listen(0)
+s.listen(int(sys.argv[1]))
 print(s.getsockname()[1], flush=True)
-time.sleep(600)
+exec(sys.argv[2])
 )";
-    return {"-c", code};
+    return {"-c", code, QString::number(backlog), then};
+}
+
+/// A listener that takes one connection into its queue and leaves every later one unanswered.
+inline QStringList silentListener()
+{
+    return loopbackListener(0, "time.sleep(600)");
+}
+
+/// A listener that takes each connection and ends it at once.
+inline QStringList droppingListener()
+{
+    return loopbackListener(8, "while True: s.accept()[0].close()");
 }
 
 } // namespace zek::test

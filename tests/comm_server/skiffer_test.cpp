@@ -145,6 +145,12 @@ TEST_F(Skiffer, AnswersEachCommandLine)
         {"security;x;1", {"ERROR"}},
         {"ssecurity;Y;1", {"ERROR"}},
         {"security;X", {"ERROR", "OK"}},
+        // A level is read whole: none of these is level 2 or 3.
+        {"security;X;2x", {"ERROR"}},
+        {"security;X; 2", {"ERROR"}},
+        {"ssecurity;X;9 ", {"ERROR"}},
+        {"ssecurity;X;0x9", {"ERROR"}},
+        {"security;X;3", {"OK"}},
         {"check", {"ERROR", "ERROR"}},
         {"disconnect;", {"ERROR", "OK"}},
         {"Check;X;2000", {}},
@@ -572,6 +578,34 @@ TEST_F(Skiffer, WithoutTheKernelsSocketDiagnosticsNoneStartsAndNoneIsStoppedBlin
     EXPECT_EQ(net::skifferPort(), port);
     EXPECT_TRUE(relays(user));
     EXPECT_EQ(skiffer.process().state(), QProcess::Running);
+}
+
+TEST(SkifferStart, APortVariableThatIsNoPortStopsSkifferAndKillSkifferByName)
+{
+    sandbox().setEnv("ZEK_SKIFFER_PORT", "4821O");
+    const ProgramResult server = runProgram("Skiffer");
+    EXPECT_EQ(server.exitCode, 2);
+    EXPECT_THAT(server.errors.toStdString(), HasSubstr("Skiffer: ZEK_SKIFFER_PORT is \"4821O\", which is no port"));
+    sandbox().setEnv("ZEK_SKIFFER_PORT", {});
+    sandbox().setEnv("ZEK_DEVICE_PORT", "010");
+    const ProgramResult killer = runProgram("KillSkiffer");
+    EXPECT_EQ(killer.exitCode, 5);
+    EXPECT_EQ(killer.errors, "KillSkiffer: ZEK_DEVICE_PORT is \"010\", which is no port: a port is written in digits "
+                             "alone, from 1 to 65535.\n");
+}
+
+TEST(SkifferStart, AProgramOfTheUsersOwnThatEndsEachConnectionIsNoOtherUsersSkiffer)
+{
+    QProcess dropper;
+    dropper.start(python, droppingListener());
+    ASSERT_TRUE(waitUntil([&] { return dropper.canReadLine(); }, 20s));
+    const QByteArray port = dropper.readLine().trimmed();
+    sandbox().setEnv("ZEK_SKIFFER_PORT", port);
+    const ProgramResult killer = runProgram("KillSkiffer");
+    EXPECT_EQ(killer.exitCode, 1);
+    EXPECT_EQ(killer.errors, "KillSkiffer: No Skiffer of yours is running on port " + port + ".\n");
+    dropper.kill();
+    dropper.waitForFinished();
 }
 
 TEST(SkifferStart, BelievesNoNoteOfAKilledSkiffersPortThatAnotherProgramHasTakenSince)

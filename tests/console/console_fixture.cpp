@@ -121,7 +121,7 @@ void Console::start(std::vector<PlugInTemplate> plugIns)
 {
     app.reset();
     app = std::make_unique<cBridgedeckApp>(std::move(plugIns));
-    if (!app->start() || !runUntil([] { return skiffer::cCommandPort().open(); }))
+    if (app->start() || !runUntil([] { return skiffer::cCommandPort().open(); }))
         throw std::runtime_error("the console did not start");
 }
 
@@ -129,7 +129,7 @@ bool Console::startWithoutServer()
 {
     app.reset();
     app = std::make_unique<cBridgedeckApp>(dummyPlugIns());
-    return app->start();
+    return !app->start();
 }
 
 void Console::openManager(const QString& name)

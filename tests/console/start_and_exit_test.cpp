@@ -4,6 +4,8 @@
 #include "console/settings/console_settings.h"
 #include "console/splash_wnd.h"
 #include "console_framework/core/registry_names.h"
+#include "platform/core/files.h"
+#include "platform/core/locks.h"
 #include "platform/core/registry/registry.h"
 #include "platform/net/dialler.h"
 #include "platform/net/peer_user.h"
@@ -57,6 +59,20 @@ TEST_F(Console, ASecondStartRaisesTheFirstAndLeavesItsLinkAlone)
     EXPECT_TRUE(runUntil([&] { return !window().isMinimized(); }));
     EXPECT_TRUE(document().ReadIED_Identification());
     EXPECT_THAT(takeMessages(), IsEmpty());
+}
+
+TEST_F(Console, ASecondStartThatCannotReachTheFirstSaysWhyAndFails)
+{
+    // A console that holds its name and does not listen, as one hung at its start.
+    const NamedLock hung("Bridgedeck.instance", 0ms);
+    ASSERT_TRUE(hung.isHeld());
+    app = std::make_unique<cBridgedeckApp>(std::vector<PlugInTemplate>{});
+    EXPECT_EQ(app->start(), EXIT_FAILURE);
+    EXPECT_THAT(takeMessages(), ElementsAre(QStringLiteral("Bridgedeck is running already, but this start could not "
+                                                           "be handed to it at %1/Bridgedeck.instance: it does not "
+                                                           "answer.")
+                                                .arg(runtimeFolder())));
+    EXPECT_FALSE(skiffer::cCommandPort().open());
 }
 
 TEST_F(Console, AStartClearsAwayWhatACrashedConsoleLeft)

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace zek::test {
 
 namespace {
@@ -19,11 +17,12 @@ namespace {
 constexpr auto openToOthers = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
-/// A hard link where the file system allows one, else a copy.
+/// A copy that the other user can read and run, whatever the build's umask left on the file: a hard link would keep
+/// its mode.
 bool place(const QString& file, const QString& folder)
 {
     const QString target = joinPath(folder, QFileInfo(file).fileName());
-    return ::link(QFile::encodeName(file), QFile::encodeName(target)) == 0 || QFile::copy(file, target);
+    return QFile::copy(file, target) && QFile::setPermissions(target, openToOthers);
 }
 
 } // namespace

@@ -34,11 +34,15 @@ bool convertOldDatabase()
     cIEDDef::CreateDevicesKey();
 
     int failures = 0;
+    QStringList faults;
     if (const QString root = cIEDDef::GetDataSourceDir().value_or(QString()); !root.isEmpty()) {
         for (const QString& name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             cIEDDef device;
-            if (!device.Import(name) || !device.WriteToRegistry())
+            QString fault;
+            if (!device.Import(name, &fault) || !device.WriteToRegistry()) {
                 ++failures;
+                faults.append(fault.isEmpty() ? format("%s: it cannot be stored in the registry", name) : fault);
+            }
         }
     }
     // It used to be the path of the device's folder.
@@ -54,7 +58,8 @@ bool convertOldDatabase()
                                          failures),
                           .caption = "Converting IED definitions",
                           .icon = prompts::Icon::Error,
-                          .buttons = prompts::Buttons::OkCancel}) == prompts::Answer::Ok;
+                          .buttons = prompts::Buttons::OkCancel,
+                          .details = faults.join('\n')}) == prompts::Answer::Ok;
 }
 
 } // namespace zek::bridgedeck

@@ -6,9 +6,12 @@
 #include "platform/core/profile.h"
 #include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
+#include "platform/net/routes.h"
 
 #include <QFileInfo>
+
 #include <QRegularExpression>
+#include <optional>
 
 namespace zek::keelson {
 
@@ -24,20 +27,12 @@ RegistryKey applicationKey()
     return RegistryKey::user(registry_names::applicationKey);
 }
 
-/// 0 unless the text has four octets, each from 0 to 255.
-std::uint32_t parseAddress(const QString& text)
+/// The address that the whole text is; 0 for an empty text, as a device reached by a serial line or a modem has.
+/// Nothing for any other text: "10.0.0.12x", "10.1.2.3.4" and "10.1.2" would otherwise lead to another recorder, or
+/// to this computer.
+std::optional<std::uint32_t> parseAddress(const QString& text)
 {
-    const QStringList parts = text.split('.');
-    if (parts.size() < 4)
-        return 0;
-    std::uint32_t address = 0;
-    for (const QString& part : parts.first(4)) {
-        const int octet = leadingInt(part);
-        if (part.isEmpty() || octet < 0 || octet > 255)
-            return 0;
-        address = address << 8 | octet;
-    }
-    return address;
+    return text.isEmpty() ? std::optional<std::uint32_t>(0) : net::parseAddress(text);
 }
 
 } // namespace
@@ -140,17 +135,29 @@ void cIEDDef::InitializeForAdd()
     connectThrough = std::move(through);
 }
 
-bool cIEDDef::Import(const QString& deviceName)
+bool cIEDDef::Import(const QString& deviceName, QString* fault)
 {
     constexpr int maxTextLength = 249;
-    constexpr int maxAddressLength = 15;
 
     const auto root = GetDataSourceDir();
-    if (!root || !isBareFileName(deviceName) || !QFileInfo(joinPath(*root, deviceName)).isDir())
+    if (!root || !isBareFileName(deviceName) || !QFileInfo(joinPath(*root, deviceName)).isDir()) {
+        if (fault)
+            *fault = format("%s: there is no folder of that name in the data folder", deviceName);
         return false;
+    }
     // Like the profile functions, a missing or unreadable file gives every key its default.
     const auto path = findIgnoringCase(joinPath(joinPath(*root, deviceName), "SETUP.INI"));
     const Profile setup = (path ? Profile::load(*path) : std::nullopt).value_or(Profile());
+    // Read whole: a longer text is not cut to an address that it merely starts with.
+    const QString addressText = setup.text("COMMU_INFO", "IP_ADDRESS");
+    const auto address = parseAddress(addressText);
+    if (!address) {
+        if (fault)
+            *fault = format("%s: the IP address \"%s\" is not four numbers from 0 to 255, so the recorder is not "
+                            "connected to",
+                            deviceName, addressText);
+        return false;
+    }
 
     name = deviceName;
     verified = setup.integer("ID", "VERIFIED") != 0;
@@ -162,7 +169,7 @@ bool cIEDDef::Import(const QString& deviceName)
     linkType = std::int16_t(setup.integer("COMMU_INFO", "CONNECTION_MODE", UnknownLink));
     dialUpEntry = std::int16_t(setup.integer("COMMU_INFO", "SERIAL_ENTRY", -1));
     phoneNumber = setup.text("COMMU_INFO", "PHONE_NUMBER").left(maxPhoneNumberLength);
-    ipAddress = parseAddress(setup.text("COMMU_INFO", "IP_ADDRESS").left(maxAddressLength));
+    ipAddress = *address;
     recordsFolder = setup.text("DIRS", "RECORD_DIR").left(maxTextLength);
     configsFolder = setup.text("DIRS", "CONFIG_DIR").left(maxTextLength);
     systemFrequency = 0;

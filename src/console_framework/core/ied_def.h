@@ -63,8 +63,9 @@ public:
     /// Clears what a new definition must not inherit; the PMU flag and the connect-through name stay.
     void InitializeForAdd();
     /// Fills the definition from "SETUP.INI" in the device's folder, or with the defaults when the folder has
-    /// none; does not store it.
-    bool Import(const QString& deviceName);
+    /// none; does not store it. False, with the reason in `fault` when asked, for a folder that is not there or an
+    /// IP address that is not one as a whole, which no part of is taken.
+    bool Import(const QString& deviceName, QString* fault = nullptr);
 
     std::uint32_t GetIPAddress() const { return ipAddress; }
     /// As "10.1.2.3".

@@ -187,7 +187,8 @@ bool cCommBase::openDataConnection(const QByteArray& portReply, bool logInvalidR
 {
     const QString line = fromAnsi(portReply);
     const QStringList fields = line.trimmed().split(';');
-    if (fields.size() != 3 || fields.contains(QString()) || fields[0] == "ERROR") {
+    const auto port = fields.size() == 3 ? net::portIn(fields[1].toLatin1()) : std::nullopt;
+    if (fields.size() != 3 || fields.contains(QString()) || fields[0] == "ERROR" || !port) {
         SetStatusBarText();
         if (logInvalidReply)
             reportError(comm_error::ServerError, Report::LogAndShow, line);
@@ -202,7 +203,7 @@ bool cCommBase::openDataConnection(const QByteArray& portReply, bool logInvalidR
 
     closeDataConnection();
     const auto socket = std::make_shared<cLinkSocket>([this] { LostConnection(); }, [this] { ClosedConnection(); });
-    if (!socket->Open(quint16(leadingInt(fields[1])))) {
+    if (!socket->Open(*port)) {
         if (logInvalidReply && socket->wasEndedAtOnce()) {
             // Joining a link that Skiffer still listed, whose recorder has gone meanwhile: the link is lost, and
             // the program's question about it says so.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,8 +11,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -250,40 +253,140 @@ QString configFolder()
 
 namespace {
 
-/// Made when missing. False when what is there is not a folder of this user's, or stays open to others.
-bool isPrivateFolder(const QString& folder)
+/// The reason why another user could reach or change what the folder holds, or empty when nobody else can.
+QString openness(const QString& folder, const struct stat& status)
+{
+    if (!S_ISDIR(status.st_mode))
+        return QStringLiteral("%1 is no folder").arg(folder);
+    if (status.st_uid != ::geteuid())
+        return QStringLiteral("%1 is another user's").arg(folder);
+    // A group of the user's own alone, as Debian gives each user, shares nothing.
+    const group* owners = ::getgrgid(status.st_gid);
+    const bool privateGroup = status.st_gid == ::getegid() && owners && !owners->gr_mem[0];
+    if ((status.st_mode & S_IWOTH) != 0 || ((status.st_mode & S_IWGRP) != 0 && !privateGroup))
+        return QStringLiteral("%1 is open to other users").arg(folder);
+    return {};
+}
+
+/// The first entry below the folder, at any depth, that is not this user's own; links are not followed.
+QString othersEntry(const QString& folder)
+{
+    QDirIterator entries(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString entry = entries.next();
+        struct stat status {};
+        if (::lstat(QFile::encodeName(entry), &status) != 0 || status.st_uid != ::geteuid())
+            return entry;
+    }
+    return {};
+}
+
+/// Made when missing. Empty when the folder is this user's alone, else the reason why it is not used: it is another
+/// user's or a link, it is or was open to others, or it holds what another user put there. A folder that was open
+/// is not closed and taken, because what is in it may be another user's to read, hold open or replace.
+QString privacyFault(const QString& folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path, S_IRWXU) != 0 && errno != EEXIST)
-        return false;
+        return QStringLiteral("%1 cannot be made: %2").arg(folder, qt_error_string(errno));
     struct stat status {};
-    if (::lstat(path, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
-        return false;
-    return (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 || ::chmod(path, S_IRWXU) == 0;
+    if (::lstat(path, &status) != 0)
+        return QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
+    if (QString fault = openness(folder, status); !fault.isEmpty())
+        return fault;
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return QStringLiteral("%1 is open to other users").arg(folder);
+    if (const QString entry = othersEntry(folder); !entry.isEmpty())
+        return QStringLiteral("%1 holds %2, which is another user's").arg(folder, entry);
+    return {};
+}
+
+/// Empty when the folder is this user's and no other user can write in it, so that nobody can rename what it holds.
+QString parentFault(const QString& folder)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder), &status) != 0)
+        return QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
+    return openness(folder, status);
+}
+
+/// The folder, or empty with the reason why neither place will do.
+std::pair<QString, QString> findRuntimeFolder()
+{
+    // The shared temporary folder is no fallback: another user could prepare a folder of our name there.
+    QStringList faults;
+    QStringList parents;
+    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); !runtime.isEmpty())
+        parents.append(runtime);
+    parents.append(created(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)));
+    for (const QString& parent : parents) {
+        const QString folder = parent + "/zek";
+        QString fault = parentFault(parent);
+        if (fault.isEmpty())
+            fault = privacyFault(folder);
+        if (fault.isEmpty())
+            return {folder, {}};
+        faults.append(fault);
+    }
+    return {{},
+            QStringLiteral("There is no folder of the user's own for sockets and locks: %1. Remove what is "
+                           "there to have it made anew.")
+                .arg(faults.join("; "))};
 }
 
 } // namespace
 
 QString runtimeFolder()
 {
-    // The shared temporary folder is no fallback: another user could prepare a folder of our name there.
-    QStringList parents;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QFileInfo(runtime).isDir() && QFileInfo(runtime).ownerId() == ::geteuid())
-        parents.append(runtime);
-    parents.append(created(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)));
-    for (const QString& parent : parents) {
-        if (const QString folder = parent + "/zek"; isPrivateFolder(folder))
-            return folder;
-    }
+    const auto [folder, fault] = findRuntimeFolder();
+    if (!folder.isEmpty())
+        return folder;
     // A path under which nothing can be made, so that nothing is put where another user could read or replace it.
-    static const bool warned = [&parents] {
-        qWarning("No folder of its own for sockets and locks: %s/zek is another user's or open to others",
-                 qPrintable(parents.back()));
-        return true;
-    }();
-    Q_UNUSED(warned);
+    static QStringList told;
+    if (!told.contains(fault)) {
+        told.append(fault);
+        qWarning("%s", qPrintable(fault));
+    }
     return "/dev/null/zek";
+}
+
+QString runtimeFolderFault()
+{
+    return findRuntimeFolder().second;
+}
+
+bool isOwnEntry(int descriptor)
+{
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid();
+}
+
+std::optional<QByteArray> readOwnFile(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0)
+        return std::nullopt;
+    QFile file;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+QString runtimeSubfolder(const QString& name)
+{
+    const QString folder = joinPath(runtimeFolder(), name);
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat status {};
+    // Nobody else could enter the runtime folder, so one that an earlier release made open to read is closed and used.
+    if ((::mkdir(path, S_IRWXU) == 0 || errno == EEXIST) && ::lstat(path, &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_uid == ::geteuid() && ((status.st_mode & (S_IRWXG | S_IRWXO)) == 0 || ::chmod(path, S_IRWXU) == 0))
+        return folder;
+    return joinPath("/dev/null", name);
 }
 
 } // namespace zek

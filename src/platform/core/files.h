@@ -71,8 +71,19 @@ QString programFolder();
 /// The suite's folder under XDG_CONFIG_HOME, created when missing.
 QString configFolder();
 /// A folder that only this user can enter, for sockets and locks: "zek" in XDG_RUNTIME_DIR, else in the cache folder.
-/// One that is another user's, no folder, or open to others and cannot be closed is passed over; when neither will
-/// do, a path under which nothing can be made.
+/// It is made when missing and used only while no other user could have reached it: it must be the user's, not a
+/// link, closed to others and in a folder that others cannot write in, and everything in it must be the user's own.
+/// When neither will do, it is a path under which nothing can be made, and a warning says why once.
 QString runtimeFolder();
+/// Empty when there is a runtime folder; else why not, naming each place and what is wrong with it, for a program to
+/// refuse to start with.
+QString runtimeFolderFault();
+/// A folder of that name in the runtime folder, made when missing and closed to others like it; a path under which
+/// nothing can be made when what is there is not a folder of the user's.
+QString runtimeSubfolder(const QString& name);
+/// Whether the open file or socket belongs to this user.
+bool isOwnEntry(int descriptor);
+/// The contents of a plain file that belongs to this user; nothing for another user's, a link, or what is not there.
+std::optional<QByteArray> readOwnFile(const QString& path);
 
 } // namespace zek

@@ -1,6 +1,7 @@
 #include "platform/core/locks.h"
 
 #include "platform/core/files.h"
+#include "platform/core/local_peer.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -29,6 +30,11 @@ QString runtimePath(const QString& name, const char* extension)
 NamedLock::NamedLock(const QString& name, Milliseconds timeout, LockKind kind)
     : NamedLock(onFile(runtimePath(name, ".lock"), timeout, kind))
 {
+    // One of another user's could be held by that user for ever, or let go to fool this one.
+    if (isHeld() && !isOwnEntry(m_descriptor)) {
+        ::flock(m_descriptor, LOCK_UN);
+        ::close(std::exchange(m_descriptor, -1));
+    }
 }
 
 NamedLock NamedLock::onFile(const QString& path, Milliseconds timeout, LockKind kind)
@@ -94,6 +100,11 @@ SingleInstance::SingleInstance(const QString& name)
     m_server->listen(m_socketPath);
     connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            if (const QString foreign = foreignPeer(*socket); !foreign.isEmpty()) {
+                qWarning("A hand-over to %s was refused: %s", qPrintable(m_socketPath), qPrintable(foreign));
+                delete socket;
+                continue;
+            }
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                 if (!socket->canReadLine())
                     return;
@@ -108,7 +119,7 @@ SingleInstance::SingleInstance(const QString& name)
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::notifyPrimary(const QStringList& arguments) const
+QString SingleInstance::notifyPrimary(const QStringList& arguments) const
 {
     QLocalSocket socket;
     const auto connected = [&] {
@@ -117,9 +128,13 @@ bool SingleInstance::notifyPrimary(const QStringList& arguments) const
     };
     // The primary instance takes its lock a moment before it listens.
     if (!waitUntil(connected, 2s))
-        return false;
+        return QStringLiteral("it does not answer");
+    if (const QString foreign = foreignPeer(socket); !foreign.isEmpty())
+        return foreign;
     socket.write(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n');
-    return socket.waitForBytesWritten();
+    if (!socket.waitForBytesWritten())
+        return QStringLiteral("it did not take them");
+    return {};
 }
 
 } // namespace zek

@@ -49,8 +49,10 @@ public:
     ~SingleInstance() override;
 
     bool isPrimary() const { return m_lock.isHeld(); }
-    /// False when the primary instance could not be reached.
-    bool notifyPrimary(const QStringList& arguments = {}) const;
+    /// Empty once the primary instance has been handed the arguments; else why not, for a sentence that names the
+    /// program and the returned socket's path.
+    QString notifyPrimary(const QStringList& arguments = {}) const;
+    QString socketPath() const { return m_socketPath; }
 
 signals:
     void anotherStarted(const QStringList& arguments);

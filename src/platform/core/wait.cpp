@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <charconv>
 #include <thread>
 
 namespace zek {
@@ -56,16 +57,40 @@ int waitDepth()
     return depth;
 }
 
+namespace {
+
+/// ZEK_TIME_SCALE when it is a whole number in digits from 1 on; 1 otherwise, with a warning, so that "0x10" or
+/// "2x" does not shorten every wait by some factor that nobody wrote.
+int timeScale()
+{
+    const QByteArray text = qgetenv("ZEK_TIME_SCALE");
+    int scale = 1;
+    if (text.isEmpty())
+        return scale;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), scale);
+    if (text.front() >= '1' && text.front() <= '9' && error == std::errc() && end == text.end())
+        return scale;
+    static QByteArrayList told;
+    if (!told.contains(text)) {
+        told.append(text);
+        qWarning("ZEK_TIME_SCALE is \"%s\", which is no whole number from 1 on: waits keep their length",
+                 text.constData());
+    }
+    return 1;
+}
+
+} // namespace
+
 Milliseconds scaled(Milliseconds duration)
 {
     if (duration == noTimeout || duration <= 0ms)
         return duration;
-    return std::max(1ms, duration / std::max(1, qEnvironmentVariableIntValue("ZEK_TIME_SCALE")));
+    return std::max(1ms, duration / timeScale());
 }
 
 Milliseconds onSuiteClock(Milliseconds passed)
 {
-    return passed * std::max(1, qEnvironmentVariableIntValue("ZEK_TIME_SCALE"));
+    return passed * timeScale();
 }
 
 } // namespace zek

@@ -4,7 +4,11 @@
 #include "platform/core/files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zek::net {
 
@@ -14,9 +18,7 @@ constexpr char noteExtension[] = ".link";
 
 QString linkFolder()
 {
-    const QString folder = joinPath(runtimeFolder(), "dial-up");
-    QDir().mkpath(folder);
-    return folder;
+    return runtimeSubfolder("dial-up");
 }
 
 QString notePath(const QString& entry)
@@ -24,12 +26,16 @@ QString notePath(const QString& entry)
     return joinPath(linkFolder(), toBareFileName(entry) + noteExtension);
 }
 
-/// Empty when the process has ended.
+/// Empty when the process has ended, or is not this user's to hang up.
 QByteArray startTimeOf(qint64 processId)
 {
     // The fields are counted from the state, which follows the program's name in brackets.
     constexpr int startTimeField = 19;
-    const QByteArray status = readFile(QString("/proc/%1/stat").arg(processId)).value_or(QByteArray());
+    const QString process = QString("/proc/%1").arg(processId);
+    struct stat owner {};
+    if (processId <= 0 || ::stat(QFile::encodeName(process), &owner) != 0 || owner.st_uid != ::geteuid())
+        return {};
+    const QByteArray status = readFile(process + "/stat").value_or(QByteArray());
     const QByteArrayList fields = status.mid(status.lastIndexOf(')') + 2).split(' ');
     return fields.first() == "Z" ? QByteArray() : fields.value(startTimeField);
 }
@@ -38,7 +44,8 @@ QByteArray startTimeOf(qint64 processId)
 
 std::optional<DialUpLink> DialUpLink::find(const QString& entry)
 {
-    const QByteArrayList note = readFile(notePath(entry)).value_or(QByteArray()).split(' ');
+    // Only a note of the user's own names a process to watch or to signal.
+    const QByteArrayList note = readOwnFile(notePath(entry)).value_or(QByteArray()).split(' ');
     DialUpLink link;
     link.m_entry = entry;
     link.m_processId = note.value(0).toLongLong();
@@ -80,7 +87,7 @@ std::optional<DialUpAddresses> DialUpLink::addresses() const
 
 QString DialUpLink::log() const
 {
-    return QString::fromLocal8Bit(readFile(logPath(m_entry)).value_or(QByteArray()));
+    return QString::fromLocal8Bit(readOwnFile(logPath(m_entry)).value_or(QByteArray()));
 }
 
 void DialUpLink::hangUp() const

@@ -42,25 +42,16 @@ PeerLookup& lookupInPlaceOfKernel()
     return lookup;
 }
 
-/// Sets `failure` to the system's error number when the kernel could not be asked, or answered with an error.
-std::optional<PeerSocket> askKernel(int descriptor, int& failure)
+/// The kernel's record of the socket with that identity, or of a listener that would take a connection to it. Sets
+/// `failure` to the system's error number when the kernel could not be asked, or answered with an error.
+std::optional<inet_diag_msg> askKernel(const inet_diag_sockid& id, int& failure)
 {
     failure = 0;
-    sockaddr_in local{};
-    sockaddr_in remote{};
-    socklen_t size = sizeof local;
-    if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) != 0 || local.sin_family != AF_INET)
-        return std::nullopt;
-    size = sizeof remote;
-    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&remote), &size) != 0)
-        return std::nullopt;
-
     const Descriptor diag(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
     if (diag.number < 0) {
         failure = errno;
         return std::nullopt;
     }
-    // The peer's socket is the one whose own end is our remote end.
     DiagRequest message{};
     message.header.nlmsg_len = sizeof message;
     message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
@@ -68,10 +59,7 @@ std::optional<PeerSocket> askKernel(int descriptor, int& failure)
     message.request.sdiag_family = AF_INET;
     message.request.sdiag_protocol = IPPROTO_TCP;
     message.request.idiag_states = ~0U;
-    message.request.id.idiag_sport = remote.sin_port;
-    message.request.id.idiag_dport = local.sin_port;
-    message.request.id.idiag_src[0] = remote.sin_addr.s_addr;
-    message.request.id.idiag_dst[0] = local.sin_addr.s_addr;
+    message.request.id = id;
     message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
     message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
     sockaddr_nl kernel{};
@@ -95,19 +83,40 @@ std::optional<PeerSocket> askKernel(int descriptor, int& failure)
         }
         if (header->nlmsg_type != SOCK_DIAG_BY_FAMILY)
             return std::nullopt;
-        const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
-        // A lookup may fall back on a listener of that port, or answer for a socket of other addresses, neither of
-        // which is the peer.
-        if (found->id.idiag_sport != remote.sin_port || found->id.idiag_dport != local.sin_port ||
-            found->id.idiag_src[0] != remote.sin_addr.s_addr || found->id.idiag_dst[0] != local.sin_addr.s_addr)
-            return std::nullopt;
-        const bool stoppedSending = found->idiag_state == TCP_FIN_WAIT1 || found->idiag_state == TCP_FIN_WAIT2;
-        return PeerSocket{.user = found->idiag_uid,
-                          .isHeld = found->idiag_inode != 0,
-                          .isEstablished = found->idiag_state == TCP_ESTABLISHED,
-                          .hasStoppedSending = stoppedSending};
+        return *static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
     }
     return std::nullopt;
+}
+
+std::optional<PeerSocket> askKernel(int descriptor, int& failure)
+{
+    failure = 0;
+    sockaddr_in local{};
+    sockaddr_in remote{};
+    socklen_t size = sizeof local;
+    if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) != 0 || local.sin_family != AF_INET)
+        return std::nullopt;
+    size = sizeof remote;
+    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&remote), &size) != 0)
+        return std::nullopt;
+
+    // The peer's socket is the one whose own end is our remote end.
+    inet_diag_sockid id{};
+    id.idiag_sport = remote.sin_port;
+    id.idiag_dport = local.sin_port;
+    id.idiag_src[0] = remote.sin_addr.s_addr;
+    id.idiag_dst[0] = local.sin_addr.s_addr;
+    const auto found = askKernel(id, failure);
+    // A lookup may fall back on a listener of that port, or answer for a socket of other addresses, neither of which
+    // is the peer.
+    if (!found || found->id.idiag_sport != remote.sin_port || found->id.idiag_dport != local.sin_port ||
+        found->id.idiag_src[0] != remote.sin_addr.s_addr || found->id.idiag_dst[0] != local.sin_addr.s_addr)
+        return std::nullopt;
+    const bool stoppedSending = found->idiag_state == TCP_FIN_WAIT1 || found->idiag_state == TCP_FIN_WAIT2;
+    return PeerSocket{.user = found->idiag_uid,
+                      .isHeld = found->idiag_inode != 0,
+                      .isEstablished = found->idiag_state == TCP_ESTABLISHED,
+                      .hasStoppedSending = stoppedSending};
 }
 
 /// Whether the kernel, or what answers in its place, names the peer of a connection that this process makes to itself.
@@ -155,6 +164,20 @@ std::optional<PeerSocket> peerSocket(int descriptor)
         return lookupInPlaceOfKernel()(descriptor);
     int failure = 0;
     return askKernel(descriptor, failure);
+}
+
+std::optional<std::uint32_t> loopbackListenerUser(std::uint16_t port)
+{
+    if (lookupInPlaceOfKernel())
+        return std::nullopt;
+    inet_diag_sockid id{};
+    id.idiag_sport = htons(port);
+    id.idiag_src[0] = htonl(INADDR_LOOPBACK);
+    int failure = 0;
+    const auto found = askKernel(id, failure);
+    if (!found || found->idiag_state != TCP_LISTEN || found->id.idiag_sport != htons(port) || found->idiag_inode == 0)
+        return std::nullopt;
+    return found->idiag_uid;
 }
 
 bool isOwnUsersPeer(int descriptor)

@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,28 +11,43 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <limits>
 
 namespace zek::net {
 
 namespace {
 
+constexpr const char* portVariables[] = {"ZEK_SKIFFER_PORT", "ZEK_DEVICE_PORT", "ZEK_FTP_PORT"};
+
+/// Empty for a variable that is unset or holds a port.
+QString faultOf(const char* variable)
+{
+    if (qEnvironmentVariableIsEmpty(variable) || portIn(qgetenv(variable)))
+        return {};
+    return QStringLiteral("%1 is \"%2\", which is no port: a port is written in digits alone, from 1 to 65535")
+        .arg(variable, qEnvironmentVariable(variable));
+}
+
+/// The programs refuse to start on a port variable that is not a port (`portVariableFault`); one that has not
+/// checked is warned here, once, rather than sent to some other port without a word.
 quint16 portFrom(const char* variable, quint16 usual)
 {
-    const int port = qEnvironmentVariableIntValue(variable);
-    return port > 0 && port <= std::numeric_limits<quint16>::max() ? quint16(port) : usual;
+    if (const QString fault = faultOf(variable); !fault.isEmpty()) {
+        static QStringList told;
+        if (!told.contains(fault)) {
+            told.append(fault);
+            qWarning("%s; %d is used", qPrintable(fault), usual);
+        }
+        return usual;
+    }
+    return portIn(qgetenv(variable)).value_or(usual);
 }
 
 /// In the user's own runtime folder, which no other user can read or write.
 QString skifferPortFile()
 {
     return joinPath(runtimeFolder(), "skiffer.port");
-}
-
-std::optional<quint16> portIn(const QByteArray& text)
-{
-    const int port = text.trimmed().toInt();
-    return port > 0 && port <= std::numeric_limits<quint16>::max() ? std::optional(quint16(port)) : std::nullopt;
 }
 
 /// Whether the descriptor is open on the file that the path names now.
@@ -50,16 +66,37 @@ std::optional<quint16> recordedSkifferPort()
     if (descriptor < 0)
         return std::nullopt;
     std::optional<quint16> port;
-    if (::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    // Only the user's own Skiffer writes it; one of another user's could send the programs to that user's server.
+    if (isOwnEntry(descriptor) && ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         char text[16] = {};
         if (const ssize_t size = ::read(descriptor, text, sizeof text - 1); size > 0)
-            port = portIn(QByteArray(text, size));
+            port = portIn(QByteArrayView(text, size).chopped(QByteArrayView(text, size).endsWith('\n') ? 1 : 0));
     }
     ::close(descriptor);
     return port;
 }
 
 } // namespace
+
+std::optional<quint16> portIn(QByteArrayView text)
+{
+    int port = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
+    // A leading zero is refused too, since some readers take "010" for 8.
+    if (text.isEmpty() || text.front() < '1' || text.front() > '9' || error != std::errc() || end != text.end() ||
+        port < 1 || port > std::numeric_limits<quint16>::max())
+        return std::nullopt;
+    return quint16(port);
+}
+
+QString portVariableFault()
+{
+    for (const char* variable : portVariables) {
+        if (QString fault = faultOf(variable); !fault.isEmpty())
+            return fault;
+    }
+    return {};
+}
 
 quint16 skifferPort()
 {

@@ -1,11 +1,21 @@
 // The TCP ports of the suite, which the environment can move.
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
 
 namespace zek::net {
 
 inline constexpr char loopback[] = "127.0.0.1";
+
+/// The port that the whole text is: decimal digits alone, without a leading zero, from 1 to 65535. "4821O", "0x3039",
+/// "010", "+80", " 80" and "65536" are none.
+std::optional<quint16> portIn(QByteArrayView text);
+/// Empty when ZEK_SKIFFER_PORT, ZEK_DEVICE_PORT and ZEK_FTP_PORT are each unset or a port (`portIn`); else a sentence
+/// that names the first that is not, for a program to refuse to start with.
+QString portVariableFault();
 
 /// Skiffer's command port: the one on which the user's own Skiffer said it listens, else the preferred one.
 quint16 skifferPort();

@@ -2,6 +2,7 @@
 
 #include "autorun_server/auto_run_interface.h"
 #include "platform/core/automation/automation_server.h"
+#include "platform/core/files.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
@@ -196,6 +197,11 @@ int runViewer(int argc, char** argv)
             return EXIT_SUCCESS;
         std::fprintf(stderr, "Sarvex cannot register itself: the settings file %s cannot be written.\n",
                      qUtf8Printable(registryFilePath(RegistryRoot::ClassesRoot)));
+        return EXIT_FAILURE;
+    }
+    // Without it no client could reach the viewer, nor it a viewer already running.
+    if (const QString fault = runtimeFolderFault(); !fault.isEmpty()) {
+        prompts::error(fault);
         return EXIT_FAILURE;
     }
 

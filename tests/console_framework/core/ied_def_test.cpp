@@ -141,14 +141,30 @@ TEST(DeviceDefinition, ImportsAnOldSetupFile)
     defaults.dialUpEntry = -1;
     EXPECT_TRUE(device == defaults);
 
-    const std::pair<const char*, std::uint32_t> addresses[] = {
-        {"10.1.2.3", 0x0A010203}, {"10.1.2", 0}, {"10.1.2.259", 0}};
+    // An address is read whole, or the device is not taken: none of these leads to another recorder.
+    const std::pair<const char*, std::optional<std::uint32_t>> addresses[] = {
+        {"10.1.2.3", 0x0A010203},           {"", 0},
+        {"10.1.2", std::nullopt},           {"10.1.2.259", std::nullopt},
+        {"192.168.100.1005", std::nullopt}, {"10.0.0.12x", std::nullopt},
+        {"10.1.2.3.4", std::nullopt},       {"10.1.2.-3", std::nullopt},
+        {"10.1. 2.3", std::nullopt},        {"10.1.2.0x3", std::nullopt},
+    };
     for (const auto& [text, address] : addresses) {
         sandbox().write("data/North/Setup.ini",
                         QByteArray("[ID]\nNUM_BANKS=1\n[COMMU_INFO]\nCONNECTION_MODE=2\nIP_ADDRESS=") + text);
-        ASSERT_TRUE(device.Import("North"));
-        EXPECT_EQ(device.ipAddress, address) << text;
+        device.ipAddress = 0x7F000001;
+        QString fault;
+        EXPECT_EQ(device.Import("North", &fault), address.has_value()) << text;
+        EXPECT_EQ(device.ipAddress, address.value_or(0x7F000001)) << text;
+        EXPECT_EQ(fault.isEmpty(), address.has_value()) << text;
+        if (!address) {
+            EXPECT_EQ(fault, QString("North: the IP address \"%1\" is not four numbers from 0 to 255, so the "
+                                     "recorder is not connected to")
+                                 .arg(text));
+        }
     }
+    sandbox().write("data/North/Setup.ini", "[ID]\nNUM_BANKS=1\n[COMMU_INFO]\nCONNECTION_MODE=2\nIP_ADDRESS=10.1.2.3");
+    ASSERT_TRUE(device.Import("North"));
     EXPECT_EQ(device.generation, 1);
     EXPECT_EQ(device.linkType, NetworkLink);
     EXPECT_EQ(device.GetDefaultDirNames()->records, sandbox().path("data/North/Records"));

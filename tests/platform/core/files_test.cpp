@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace zek::test {
 namespace {
@@ -57,42 +59,110 @@ TEST(Files, Names)
     }
 }
 
+void setMode(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path), mode), 0) << path.toStdString();
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path), &status);
+    return status.st_mode & 07777;
+}
+
+QString touched(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    return path;
+}
+
+/// Made as another user would have made it: by that user where the test runs as root, else as the test's own.
+void giveAway(const QString& path)
+{
+    if (isAdministrator()) {
+        ASSERT_EQ(test::runProgram("/usr/bin/chown", {"-h", "65534", path}).exitCode, 0);
+    }
+}
+
 TEST(Files, TheRuntimeFolderIsNoneThatAnotherUserCouldReachOrReplace)
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/zek";
+    const QString parent = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString runtime = parent + "/zek";
     const QString fallback = qEnvironmentVariable("XDG_CACHE_HOME") + "/zek";
-    const auto privateOnly =
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-    const auto openToAll = privateOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                           QFile::WriteOther | QFile::ExeOther;
+    ASSERT_EQ(runtimeFolder(), runtime);
+    EXPECT_EQ(modeOf(runtime), 0700u);
 
-    // Open to others, it is closed.
-    ASSERT_TRUE(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, openToAll);
-    EXPECT_EQ(runtimeFolder(), runtime);
-    EXPECT_EQ(QFile::permissions(runtime), privateOnly);
-
-    // A link is no folder of the user's, wherever it leads, and what it leads to is left as it is.
-    const QString elsewhere = sandbox().path("elsewhere");
-    ASSERT_TRUE(QDir().mkdir(elsewhere));
-    QFile::setPermissions(elsewhere, openToAll);
-    ASSERT_TRUE(QDir(runtime).removeRecursively());
-    ASSERT_TRUE(QFile::link(elsewhere, runtime));
-    EXPECT_EQ(runtimeFolder(), fallback);
-    EXPECT_EQ(QFile::permissions(elsewhere), openToAll);
+    // Each is passed over, and left as it is: what another user could have put in it, read or held open stays
+    // theirs. The fallback is taken instead.
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        mode_t runtimeMode;
+    };
+    const Case cases[] = {
+        {"open to all", [&] { setMode(runtime, 0777); }, 0777},
+        {"open to read", [&] { setMode(runtime, 0755); }, 0755},
+        {"open to its group", [&] { setMode(runtime, 0770); }, 0770},
+        {"a link to a folder open to all",
+         [&] {
+             const QString elsewhere = sandbox().path("elsewhere");
+             ASSERT_TRUE(QDir().mkpath(elsewhere));
+             setMode(elsewhere, 0777);
+             ASSERT_TRUE(QDir(runtime).removeRecursively());
+             ASSERT_TRUE(QFile::link(elsewhere, runtime));
+         },
+         0777},
+        {"closed again, after another user left a socket's name in it",
+         [&] {
+             setMode(runtime, 0777);
+             giveAway(touched(runtime + "/sarvex.document@offscreen.lock"));
+             setMode(runtime, isAdministrator() ? 0700 : 0750);
+         },
+         isAdministrator() ? 0700u : 0750u},
+        {"with another user's note deep inside",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(runtime + "/dial-up"));
+             giveAway(touched(runtime + "/dial-up/ZEK_SERIAL.link"));
+             if (!isAdministrator())
+                 setMode(runtime, 0701);
+         },
+         isAdministrator() ? 0700u : 0701u},
+        {"in a runtime folder that others may write in", [&] { setMode(parent, 0777); }, 0700},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        QDir(runtime).removeRecursively();
+        QFile::remove(runtime);
+        setMode(parent, 0700);
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        setMode(runtime, 0700);
+        tried.prepare();
+        EXPECT_EQ(runtimeFolder(), fallback);
+        EXPECT_EQ(modeOf(QFileInfo(runtime).canonicalFilePath()), tried.runtimeMode);
+    }
+    setMode(parent, 0700);
 
     if (isAdministrator()) {
-        ASSERT_TRUE(QFile::remove(runtime));
+        ASSERT_TRUE(QDir(runtime).removeRecursively());
         ASSERT_TRUE(QDir().mkdir(runtime));
-        ASSERT_EQ(test::runProgram("/usr/bin/chown", {"65534", runtime}).exitCode, 0);
+        giveAway(runtime);
         EXPECT_EQ(runtimeFolder(), fallback);
     }
 
-    // Where neither will do, nothing can be made in it.
-    ASSERT_TRUE(QDir(fallback).removeRecursively());
-    ASSERT_TRUE(QFile::link(elsewhere, fallback));
+    // Where neither will do, nothing can be made in it, and a program can say why.
+    EXPECT_EQ(runtimeFolderFault(), "");
+    ASSERT_TRUE(QDir(runtime).removeRecursively());
+    ASSERT_TRUE(QDir().mkdir(runtime));
+    setMode(runtime, 0777);
+    setMode(fallback, 0777);
     EXPECT_FALSE(QDir().mkpath(runtimeFolder()));
-    EXPECT_FALSE(QFileInfo::exists(elsewhere + "/zek"));
+    EXPECT_EQ(modeOf(fallback), 0777u);
+    EXPECT_EQ(runtimeFolderFault(),
+              QString("There is no folder of the user's own for sockets and locks: %1 is open to other users; %2 is "
+                      "open to other users. Remove what is there to have it made anew.")
+                  .arg(runtime, fallback));
 }
 
 TEST(Desktop, APathIsOneArgumentWhateverItHolds)
@@ -112,8 +182,13 @@ TEST(SingleInstance, ASecondStartHandsOverItsArguments)
 
     QStringList received;
     QObject::connect(&first, &SingleInstance::anotherStarted, [&](const QStringList& given) { received = given; });
-    ASSERT_TRUE(second.notifyPrimary({"a\nb", "c"}));
+    ASSERT_EQ(second.notifyPrimary({"a\nb", "c"}), "");
     EXPECT_TRUE(waitUntil([&] { return received == QStringList({"a\nb", "c"}); }, 30s));
+
+    // One that holds the name and does not listen, as one hung at its start.
+    const NamedLock hung("Hung.instance", 0ms);
+    ASSERT_TRUE(hung.isHeld());
+    EXPECT_EQ(SingleInstance("Hung").notifyPrimary(), "it does not answer");
 }
 
 } // namespace

@@ -1,8 +1,16 @@
 #include "platform/core/files.h"
+#include "platform/core/wait.h"
 #include "platform/net/dial_up.h"
 #include "platform/net/phonebook.h"
+#include "platform/net/ports.h"
 #include "platform/net/routes.h"
+#include "support/other_user.h"
 #include "support/sandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +22,41 @@ TEST(Routes, OnlyFourOctetsAreAnAddress)
     EXPECT_EQ(parseAddress("10.1.2.255"), 0x0A0102FFU);
     for (const char* text : {"", "10.1.2", "10.1.2.256", "10.1.2.3\n", "10.1.2.3.4", "-1.1.2.3", "host"})
         EXPECT_FALSE(parseAddress(text)) << text;
+}
+
+TEST(Ports, APortIsReadWholeAndAVariableThatHoldsNoneIsNamed)
+{
+    const std::pair<const char*, std::optional<quint16>> texts[] = {
+        {"1", 1},        {"2000", 2000},      {"65535", 65535}, {"", {}},   {"0", {}},   {"4821O", {}}, {"0x3039", {}},
+        {"010", {}},     {"65536", {}},       {"112858", {}},   {"-1", {}}, {"+80", {}}, {" 80", {}},   {"80 ", {}},
+        {"8\u0660", {}}, {"99999999999", {}},
+    };
+    for (const auto& [text, port] : texts)
+        EXPECT_EQ(portIn(QByteArray(text)), port) << text;
+
+    for (const char* variable : {"ZEK_SKIFFER_PORT", "ZEK_DEVICE_PORT", "ZEK_FTP_PORT"}) {
+        for (const char* value : {"4821O", "0x3039", "010", "65536", " 2000"}) {
+            test::sandbox().setEnv(variable, value);
+            EXPECT_EQ(portVariableFault(),
+                      QString("%1 is \"%2\", which is no port: a port is written in digits alone, from 1 to 65535")
+                          .arg(variable, value));
+        }
+        // Set empty, as a script may leave it, it is as unset.
+        test::sandbox().setEnv(variable, "");
+        EXPECT_EQ(portVariableFault(), "");
+        test::sandbox().setEnv(variable, "12345");
+        EXPECT_EQ(portVariableFault(), "");
+    }
+    // The tests' clock is read as strictly.
+    const std::pair<const char*, Milliseconds> scales[] = {
+        {"4", 250ms}, {"0x10", 1000ms}, {"2x", 1000ms}, {"-4", 1000ms}};
+    for (const auto& [scale, waited] : scales) {
+        test::sandbox().setEnv("ZEK_TIME_SCALE", scale);
+        EXPECT_EQ(scaled(1000ms), waited) << scale;
+    }
+    EXPECT_EQ(preferredSkifferPort(), 12345);
+    EXPECT_EQ(devicePort(), 12345);
+    EXPECT_EQ(ftpPort(), 12345);
 }
 
 TEST(Routes, AnExistingRouteIsNoFailure)
@@ -40,6 +83,55 @@ TEST(Phonebook, TheNumberNeverBecomesPartOfAScript)
     EXPECT_EQ(command->arguments.first(), "/dev/ttyUSB0");
     EXPECT_EQ(command->arguments.filter("reboot"), QStringList{"ZEK_NUMBER=555`reboot`"});
     EXPECT_FALSE(dialCommand(serialEntry, "1"));
+}
+
+/// A note names a process to hang up: only one of the user's own, naming a process of the user's own, is believed.
+TEST(DialUp, ANoteOrAProcessThatIsNotTheUsersOwnIsNeverSignalled)
+{
+    // As an earlier release left it, open to read in the closed runtime folder.
+    ASSERT_TRUE(QDir().mkpath(joinPath(runtimeFolder(), "dial-up")));
+    ASSERT_TRUE(QFile::setPermissions(joinPath(runtimeFolder(), "dial-up"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                                QFile::ExeOwner | QFile::ReadOther |
+                                                                                QFile::ExeOther));
+    QProcess own;
+    own.start("/usr/bin/sleep", {"60"});
+    ASSERT_TRUE(own.waitForStarted());
+    ASSERT_TRUE(DialUpLink::adopt(serialEntry, own.processId()));
+    ASSERT_EQ(dialUpLinks().size(), 1u);
+
+    // The same note, behind a link of the user's to a file elsewhere.
+    const QString note = joinPath(runtimeFolder(), QString("dial-up/%1.link").arg(serialEntry));
+    const QString elsewhere = test::sandbox().write("note", *readFile(note));
+    ASSERT_TRUE(QFile::remove(note));
+    ASSERT_TRUE(QFile::link(elsewhere, note));
+    EXPECT_FALSE(DialUpLink::find(serialEntry));
+    EXPECT_TRUE(dialUpLinks().empty());
+    QFile::remove(note);
+
+    if (test::OtherUser::isPossible()) {
+        // Another user's note, and a note of the user's own that names another user's process.
+        ASSERT_TRUE(DialUpLink::adopt(serialEntry, own.processId()));
+        ASSERT_EQ(test::runProgram("/usr/bin/chown", {"65534", note}).exitCode, 0);
+        EXPECT_TRUE(dialUpLinks().empty());
+        QFile::remove(note);
+
+        test::OtherUser other;
+        QProcess& theirs = other.start("/usr/bin/sleep", {"60"});
+        // Once it runs as that user, past the switch.
+        const QString process = QString("/proc/%1").arg(theirs.processId());
+        ASSERT_TRUE(waitUntil([&] { return QFileInfo(process).ownerId() == test::OtherUser::id; }, 5s));
+        const auto link = DialUpLink::adopt(modemEntry, theirs.processId());
+        ASSERT_TRUE(link);
+        EXPECT_FALSE(link->isUp());
+        link->hangUp();
+        EXPECT_TRUE(dialUpLinks().empty());
+        EXPECT_FALSE(theirs.waitForFinished(200));
+        EXPECT_EQ(theirs.state(), QProcess::Running);
+    }
+    EXPECT_FALSE(own.waitForFinished(200));
+    EXPECT_EQ(own.state(), QProcess::Running);
+    own.kill();
+    own.waitForFinished();
 }
 
 } // namespace

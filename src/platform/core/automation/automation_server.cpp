@@ -1,6 +1,7 @@
 #include "platform/core/automation/automation_server.h"
 
 #include "platform/core/automation/automation_wire.h"
+#include "platform/core/local_peer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,9 +12,6 @@
 
 #include <algorithm>
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace zek::automation {
 namespace {
 
@@ -21,14 +19,6 @@ constexpr qint64 longestRequest = 16 << 20;
 constexpr int invalidRequestCode = -32600;
 constexpr int callFailedCode = -32000;
 constexpr const char* busyProperty = "busy";
-
-bool isSameUser(const QLocalSocket& socket)
-{
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-           peer.uid == ::geteuid();
-}
 
 QJsonObject failure(const QJsonValue& id, int code, const QString& message)
 {
@@ -95,7 +85,12 @@ void Server::close()
 void Server::acceptClients()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (m_closed || !isSameUser(*socket)) {
+        if (m_closed) {
+            delete socket;
+            continue;
+        }
+        if (const QString foreign = foreignPeer(*socket); !foreign.isEmpty()) {
+            qWarning("A call to %s was refused: %s", qPrintable(m_server->fullServerName()), qPrintable(foreign));
             delete socket;
             continue;
         }

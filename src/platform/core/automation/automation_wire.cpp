@@ -1,6 +1,7 @@
 #include "platform/core/automation/automation_wire.h"
 
 #include "platform/core/files.h"
+#include "platform/core/local_peer.h"
 #include "platform/core/wait.h"
 
 #include <QDeadlineTimer>
@@ -21,6 +22,8 @@ public:
     {
         if (!m_socket.waitForConnected(int(scaled(longestSilence).count())))
             return false;
+        if (const QString foreign = foreignPeer(m_socket); !foreign.isEmpty())
+            throw Error(QStringLiteral("The server of %1 is not used: %2").arg(m_progId, foreign));
         waitWhileHeard([&] { return m_taken; });
         return m_taken;
     }

@@ -5,6 +5,7 @@
 #include "platform/core/profile.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/full_disk.h"
+#include "support/plain_permissions.h"
 #include "support/read_only_documents.h"
 #include "support/sandbox.h"
 
@@ -14,8 +15,6 @@
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace zek::setkeeper {
 namespace {
@@ -306,57 +305,59 @@ TEST(Load, AConvertedCopyThatCannotBeWrittenIsNamedWithItsReasonAndNothingIsSent
 }
 
 // A temporary folder that the user may not write in: the load names it with the system's reason, and nothing is
-// sent or left there. A superuser writes into read-only folders all the same.
+// sent or left there. A superuser, who writes into read-only folders all the same, is made to heed them.
 TEST(Load, AReadOnlyTemporaryFolderIsNamedWithItsReasonAndNothingIsSent)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "a superuser writes into read-only folders";
-    const QByteArray bytes = chatterSettings(202, "480x");
-    const QString path = sandbox().write("Configs/chatter.vrs", bytes);
-    cConfigMgrLocalConfig entry(path);
-    FakeRecorder recorder = recorderAt203();
-    const QString readOnly = sandbox().path("read-only");
-    ASSERT_TRUE(QDir().mkpath(readOnly));
-    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
-    const QString temporary = qEnvironmentVariable("TMPDIR");
-    qputenv("TMPDIR", readOnly.toLocal8Bit());
-    const auto restore = qScopeGuard([&] {
-        qputenv("TMPDIR", temporary.toLocal8Bit());
-        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    });
-    sandbox().prompts.answers = {Answer::Ok, Answer::Yes};
-    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::ConversionFailed);
-    EXPECT_EQ(sandbox().prompts.texts().back(),
-              "Unable to convert Settings File\nCould not make a folder for the converted copy in " + readOnly +
-                  ": Permission denied");
-    EXPECT_EQ(recorder.puts, 0);
-    EXPECT_EQ(contentsOf(path), bytes);
-    EXPECT_TRUE(QDir(readOnly).isEmpty());
+    ASSERT_TRUE(zek::test::withPlainPermissions([] {
+        const QByteArray bytes = chatterSettings(202, "480x");
+        const QString path = sandbox().write("Configs/chatter.vrs", bytes);
+        cConfigMgrLocalConfig entry(path);
+        FakeRecorder recorder = recorderAt203();
+        const QString readOnly = sandbox().path("read-only");
+        ASSERT_TRUE(QDir().mkpath(readOnly));
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+        const QString temporary = qEnvironmentVariable("TMPDIR");
+        qputenv("TMPDIR", readOnly.toLocal8Bit());
+        const auto restore = qScopeGuard([&] {
+            qputenv("TMPDIR", temporary.toLocal8Bit());
+            QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        sandbox().prompts.answers = {Answer::Ok, Answer::Yes};
+        EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::ConversionFailed);
+        EXPECT_EQ(sandbox().prompts.texts().back(),
+                  "Unable to convert Settings File\nCould not make a folder for the converted copy in " + readOnly +
+                      ": Permission denied");
+        EXPECT_EQ(recorder.puts, 0);
+        EXPECT_EQ(contentsOf(path), bytes);
+        EXPECT_TRUE(QDir(readOnly).isEmpty());
 
-    // A file read whole is converted in its own folder: one the user may not write in is named with the reason.
-    const QByteArray whole = chatterSettings(202, "9");
-    const QString closed = sandbox().path("closed");
-    ASSERT_TRUE(QDir().mkpath(closed));
-    const QString wholePath = closed + "/whole.vrs";
-    ASSERT_TRUE(replaceFile(wholePath, whole));
-    QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner);
-    const auto reopen =
-        qScopeGuard([&] { QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
-    cConfigMgrLocalConfig wholeEntry(wholePath);
-    sandbox().prompts.messages.clear();
-    sandbox().prompts.answers = {Answer::Ok};
-    EXPECT_EQ(loadToIED(wholeEntry, recorder, agree), LoadOutcome::ConversionFailed);
-    EXPECT_EQ(sandbox().prompts.texts().back(), "Unable to convert Settings File\nCould not write the converted file " +
-                                                    wholePath + ": Permission denied");
-    EXPECT_EQ(recorder.puts, 0);
-    EXPECT_EQ(contentsOf(wholePath), whole);
-    EXPECT_EQ(QDir(closed).entryList(QDir::Files | QDir::Hidden), QStringList{"whole.vrs"});
+        // A file read whole is converted in its own folder: one the user may not write in is named with the reason.
+        const QByteArray whole = chatterSettings(202, "9");
+        const QString closed = sandbox().path("closed");
+        ASSERT_TRUE(QDir().mkpath(closed));
+        const QString wholePath = closed + "/whole.vrs";
+        ASSERT_TRUE(replaceFile(wholePath, whole));
+        QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner);
+        const auto reopen =
+            qScopeGuard([&] { QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        cConfigMgrLocalConfig wholeEntry(wholePath);
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {Answer::Ok};
+        EXPECT_EQ(loadToIED(wholeEntry, recorder, agree), LoadOutcome::ConversionFailed);
+        EXPECT_EQ(sandbox().prompts.texts().back(),
+                  "Unable to convert Settings File\nCould not write the converted file " + wholePath +
+                      ": Permission denied");
+        EXPECT_EQ(recorder.puts, 0);
+        EXPECT_EQ(contentsOf(wholePath), whole);
+        EXPECT_EQ(QDir(closed).entryList(QDir::Files | QDir::Hidden), QStringList{"whole.vrs"});
 
-    // Import and Save As into that folder name it with the same reason before anything is written.
-    sandbox().prompts.answers = {Answer::Cancel};
-    EXPECT_EQ(acceptImportName(closed, "Kept"), std::nullopt);
-    EXPECT_EQ(sandbox().prompts.texts().back(), "Unable to open Kept for writing\n" + closed + ": Permission denied");
-    EXPECT_EQ(QDir(closed).entryList(QDir::Files | QDir::Hidden), QStringList{"whole.vrs"});
+        // Import and Save As into that folder name it with the same reason before anything is written.
+        sandbox().prompts.answers = {Answer::Cancel};
+        EXPECT_EQ(acceptImportName(closed, "Kept"), std::nullopt);
+        EXPECT_EQ(sandbox().prompts.texts().back(),
+                  "Unable to open Kept for writing\n" + closed + ": Permission denied");
+        EXPECT_EQ(QDir(closed).entryList(QDir::Files | QDir::Hidden), QStringList{"whole.vrs"});
+    }));
 }
 
 // At the recorder's own version the file goes as its bytes: a value that does not read whole would reach the
