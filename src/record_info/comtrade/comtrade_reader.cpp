@@ -170,7 +170,7 @@ QString ComtradeReader::timeAxisRemark() const
         return {};
     return format("The times follow the sampling rates: from sample %d on, the time stamps differ from them by up to "
                   "%.0f samples (%.6f s).",
-                  m_stampDeviation.firstSample, std::ceil(m_stampDeviation.samples), m_stampDeviation.seconds);
+                  m_stampDeviation.firstSample, std::round(m_stampDeviation.samples), m_stampDeviation.seconds);
 }
 
 double ComtradeReader::getSampleRate() const

@@ -83,14 +83,15 @@ TEST_F(ViewerDocument, AComtradeRecordThatCannotBeReadSaysWhyInOneBox)
 }
 
 /// Every time read off the record follows the rates, where its stamps would give others: the user is told as it
-/// opens, in a box that names the file.
+/// opens, in a box that names the file. A jump of 6000 samples reads as that, though the stamps' microseconds put it
+/// a little above.
 TEST_F(ViewerDocument, AComtradeRecordWhoseStampsLeaveItsRatesSaysSoAsItOpens)
 {
     const QString configuration = writeComtrade();
-    sandbox().write("C.dat", test::contentsOf(sandbox().path("C.dat")).replace("4,1563,", "4,3281563,"));
+    sandbox().write("C.dat", test::contentsOf(sandbox().path("C.dat")).replace("4,1563,", "4,3126563,"));
     EXPECT_EQ(document().Add(configuration, "C"), 0);
     EXPECT_EQ(messages(), QStringList{"The times follow the sampling rates: from sample 4 on, the time stamps differ "
-                                      "from them by up to 6298 samples (3.280000 s)."});
+                                      "from them by up to 6000 samples (3.125001 s)."});
     EXPECT_EQ(sandbox().prompts.messages.back().caption, "C.CFG");
 }
 
