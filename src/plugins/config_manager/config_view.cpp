@@ -1,6 +1,7 @@
 #include "plugins/config_manager/config_view.h"
 
 #include "console_framework/ui/plug_in_document.h"
+#include "platform/ui/in_place_edit.h"
 #include "platform/ui/tree_control.h"
 #include "plugins/config_manager/config_frame.h"
 #include "plugins/config_manager/core/config_load.h"
@@ -78,6 +79,8 @@ void cConfigMgrLHSView::createControls()
     m_tree->setColumnWidth(1, 160);
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A new name is taken once its edit has ended, so that a refusal's box is never seen by the editor.
+    m_tree->setItemDelegate(new InPlaceEditDelegate(m_tree));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->header()->setSectionsClickable(true);
     m_tree->header()->setStretchLastSection(true);
@@ -188,8 +191,13 @@ void cConfigMgrLHSView::closeManager()
 
 bool cConfigMgrLHSView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_tree && event->type() == QEvent::KeyPress) {
+    // A name being edited keeps its keys until the edit has ended.
+    if (watched == m_tree && event->type() == QEvent::KeyPress && !isEditingInPlace(*m_tree)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_F2 && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            run(ConfigCommand::Rename);
+            return true;
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             run(ConfigCommand::Edit);
             return true;

@@ -32,7 +32,13 @@ cVoranGridWnd::cVoranGridWnd(GridHost* host, QWidget* parent) : Grid(parent), m_
         return storeCell(row, column, text, origin);
     });
     cells().setChoicesHook([this](int row, int column) { return choicesOf(row, column); });
-    setKeystrokeHook([this](int row, int column, const QString& text) { cellTextEdited(row, column, text); });
+    setEditLengthHook([this](int row, int column) { return editLengthOf(row, column); });
+}
+
+int cVoranGridWnd::editLengthOf(int row, int column) const
+{
+    const cGridElement* link = cGridSection::elementAt(cells(), row, column);
+    return link && link->entry ? link->entry->GetMaxLength() : 0;
 }
 
 std::optional<QStringList> cVoranGridWnd::choicesOf(int row, int column) const
@@ -66,13 +72,6 @@ std::optional<QString> cVoranGridWnd::storeCell(int row, int column, const QStri
     if ((bits & Changed) && m_host)
         m_host->itemChanged(bits);
     return kept;
-}
-
-void cVoranGridWnd::cellTextEdited(int row, int column, const QString& text)
-{
-    const cGridElement* link = cGridSection::elementAt(cells(), row, column);
-    if (link && m_host)
-        m_host->OnGridCellChanged(link, text);
 }
 
 void cVoranGridWnd::refreshLinkedCells(const cGridElement& edited, int row, int column)
