@@ -666,6 +666,9 @@ void cVoranTreeView::labelEdited(QStandardItem* item)
         }
         m_labelling = false;
     }
+    // The view on the right shows the name too: it is shown afresh, as when its node is chosen again.
+    if (item == selectedNode())
+        ReselectFresh();
 }
 
 void cVoranTreeView::resizeEvent(QResizeEvent* event)
