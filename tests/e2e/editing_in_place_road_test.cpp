@@ -6,6 +6,7 @@
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -140,6 +141,61 @@ TEST(EditingInPlaceRoad, ARenameOrACellEndedWithEnterOrEscNeverEndsTheConsole)
     EXPECT_FALSE(kept.contains("Other"));
 
     desktop.click({.name = "close"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+TEST(EditingInPlaceRoad, AContinuousRecordingIsRenamedKeyByKeyAndItsSummaryFollowsTheChoice)
+{
+    runProgram("make_records", {sandbox().path("samples")});
+    sandbox().write("recorder/continuous.vrr", contentsOf(sandbox().path("samples/continuous.vrr")));
+    SimRecorder recorder({.recordsFolder = sandbox().path("recorder")});
+    const auto now = std::uint32_t(QDateTime::currentSecsSinceEpoch());
+    recorder.setContinuous(3, 600, now - 7200, now);
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+    desktop.doubleClick({.type = "item", .text = "Continuous Recording"});
+    desktop.waitFor({.name = "status", .text = "ACTIVE"});
+    desktop.click({.name = "get"});
+    desktop.waitUntil("the recording to arrive", [] { return filesInHome("*.vrc").size() == 1; });
+    const QFileInfo stored(filesInHome("*.vrc").front());
+    desktop.waitForEnabled({.name = "get"});
+
+    // Chosen in the list, a local recording shows its summary.
+    desktop.click({.type = "item", .text = stored.completeBaseName()});
+    desktop.waitFor({.name = "recordName", .text = stored.fileName()});
+    screenshot("recording-summary");
+
+    // Esc keeps the name, and Delete and F5 while typing delete and refresh nothing.
+    desktop.press("F2");
+    desktop.type("stormx");
+    desktop.press("BackSpace Home Delete F5 Escape");
+    desktop.waitFor({.type = "item", .text = stored.completeBaseName()});
+    EXPECT_TRUE(QFile::exists(stored.filePath()));
+    desktop.press("F2");
+    desktop.type("stormx");
+    desktop.press("BackSpace Delete Return");
+    desktop.waitFor({.name = "recordName", .text = "storm.vrc"});
+    EXPECT_TRUE(QFile::exists(stored.path() + "/storm.vrc"));
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    // Opened again without a link, the manager shows the summary of a local recording chosen at once.
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.name = "erase"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.text = "Disconnect"});
+    desktop.waitForEnabled({.name = "connect"});
+    desktop.doubleClick({.type = "item", .text = "Continuous Recording"});
+    desktop.click({.type = "item", .text = "storm"});
+    screenshot("recording-summary-offline");
+    desktop.waitFor({.name = "recordName", .text = "storm.vrc"});
+
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.name = "erase"});
     desktop.click({.type = "tab", .text = "Main Menu"});
     desktop.click({.name = "exit"});
     EXPECT_EQ(desktop.waitForExit(program), 0);
