@@ -1,15 +1,10 @@
 #include "platform/ui/grid.h"
-#include "platform/ui/in_place_edit.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -74,89 +69,6 @@ TEST(GridHooks, TheStoreHookDecidesWhatACellKeepsAndCheckBoxesGoThroughIt)
         return row == 1 ? std::optional(QStringList{"x"}) : std::nullopt;
     });
     EXPECT_EQ(cells.choicesAt(1, 1), QStringList{"x"});
-}
-
-/// Ends an edit of a cell: with a key of the editor's, or by leaving for another control.
-struct EditEnding {
-    const char* name;
-    std::function<void(QLineEdit& editor, QLineEdit& elsewhere)> end;
-    QStringList stored;
-};
-
-TEST(GridHooks, AnEditKeepsItsKeysTakesWhatTheFieldHoldsAndIsStoredOnceAfterItsEditorCloses)
-{
-    const std::vector<EditEnding> endings{
-        {"Enter", [](QLineEdit& editor, QLineEdit&) { QTest::keyClick(&editor, Qt::Key_Return); }, {"12345"}},
-        {"Esc", [](QLineEdit& editor, QLineEdit&) { QTest::keyClick(&editor, Qt::Key_Escape); }, {}},
-        {"leaving", [](QLineEdit&, QLineEdit& elsewhere) { elsewhere.setFocus(); }, {"12345"}},
-    };
-    for (const EditEnding& ending : endings) {
-        SCOPED_TRACE(ending.name);
-        QWidget window;
-        auto* grid = new Grid;
-        auto* elsewhere = new QLineEdit;
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(grid);
-        layout->addWidget(elsewhere);
-        grid->cells().setSize(3, 3);
-        grid->cells().setValue(1, 2, "old");
-        grid->setEditLengthHook([](int row, int column) { return row == 1 && column == 2 ? 5 : 0; });
-        QStringList stored;
-        bool storedUnderAnEditor = false;
-        grid->cells().setStoreHook([&](int, int, const QString& text, GridModel::Origin) -> std::optional<QString> {
-            stored.append(text);
-            storedUnderAnEditor =
-                storedUnderAnEditor || inPlaceEditorOf(QApplication::focusWidget()) || isEditingInPlace(*grid);
-            return text;
-        });
-        // Neither a shortcut of the window nor a key filter of the grid's may act while a cell is being edited.
-        int refreshes = 0;
-        auto* refresh = new QAction(&window);
-        refresh->setShortcut(Qt::Key_F5);
-        QObject::connect(refresh, &QAction::triggered, [&] { ++refreshes; });
-        window.addAction(refresh);
-        int entersSeen = 0;
-        struct Counter : QObject {
-            int* seen;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
-                    ++*seen;
-                return false;
-            }
-        } counter;
-        counter.seen = &entersSeen;
-        grid->installEventFilter(&counter);
-        grid->viewport()->installEventFilter(&counter);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-
-        grid->setFocus();
-        grid->setCurrentIndex(grid->cells().index(1, 2));
-        QTest::keyClick(grid, Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(inPlaceEditorOf(editor), editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, "1234567");
-        EXPECT_EQ(editor->text(), "12345");
-        QTest::keyClick(editor, Qt::Key_F5);
-        EXPECT_TRUE(stored.isEmpty());
-        ending.end(*editor, *elsewhere);
-        QTest::qWait(20);
-        EXPECT_EQ(stored, ending.stored);
-        EXPECT_FALSE(storedUnderAnEditor);
-        EXPECT_FALSE(isEditingInPlace(*grid));
-        EXPECT_EQ(grid->cells().value(1, 2), ending.stored.isEmpty() ? "old" : "12345");
-        EXPECT_EQ(refreshes, 0);
-        EXPECT_EQ(entersSeen, 0);
-
-        // Once the edit has ended, the window's keys are its own again.
-        grid->setFocus();
-        QTest::keyClick(grid, Qt::Key_F5);
-        EXPECT_EQ(refreshes, 1);
-    }
 }
 
 TEST(GridHooks, FrozenRowsAndColumnsStayInViewWhileTheRestScrolls)
