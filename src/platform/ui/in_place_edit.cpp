@@ -8,6 +8,9 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace zek {
 
@@ -25,6 +28,41 @@ bool isOpenEditor(const QWidget& widget)
 {
     return !widget.isHidden() && !widget.isWindow() && viewOfViewport(widget.parentWidget());
 }
+
+/// A store that is queued and has not run yet: its edit has not ended. The objects are only compared, never used.
+struct PendingStore {
+    const QObject* context;
+    const QObject* owner;
+};
+
+std::vector<PendingStore>& pendingStores()
+{
+    static std::vector<PendingStore> pending;
+    return pending;
+}
+
+/// Listed while its store waits; taken off the list when the store runs or is dropped with its context.
+class PendingMark {
+public:
+    explicit PendingMark(const QObject& context) : m_context(&context)
+    {
+        pendingStores().push_back({&context, context.parent()});
+    }
+    PendingMark(const PendingMark&) = delete;
+    PendingMark& operator=(const PendingMark&) = delete;
+    ~PendingMark() { release(); }
+
+    void release()
+    {
+        auto& pending = pendingStores();
+        const auto found = std::ranges::find(pending, std::exchange(m_context, nullptr), &PendingStore::context);
+        if (found != pending.end())
+            pending.erase(found);
+    }
+
+private:
+    const QObject* m_context;
+};
 
 class InPlaceEditGuard : public QObject {
 public:
@@ -65,6 +103,11 @@ QWidget* inPlaceEditorOf(const QWidget* widget)
 
 bool isEditingInPlace(const QAbstractItemView& view)
 {
+    // An edit whose value is still to be stored has not ended either.
+    if (std::ranges::any_of(pendingStores(), [&view](const PendingStore& store) {
+            return store.context == &view || store.owner == &view;
+        }))
+        return true;
     const QList<QWidget*> placed = view.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     return std::ranges::any_of(placed, [](const QWidget* widget) { return isOpenEditor(*widget); });
 }
@@ -83,7 +126,14 @@ bool endEditInPlace()
 
 void storeWhenEditEnds(const QObject& context, std::function<void()> store)
 {
-    QMetaObject::invokeMethod(const_cast<QObject*>(&context), std::move(store), Qt::QueuedConnection);
+    auto mark = std::make_shared<PendingMark>(context);
+    QMetaObject::invokeMethod(
+        const_cast<QObject*>(&context),
+        [mark, store = std::move(store)] {
+            mark->release();
+            store();
+        },
+        Qt::QueuedConnection);
 }
 
 void InPlaceEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const

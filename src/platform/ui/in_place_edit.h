@@ -13,7 +13,7 @@ namespace zek {
 
 /// The editor of a tree's or a table's item that is, or holds, `widget`; null when `widget` is no part of one.
 QWidget* inPlaceEditorOf(const QWidget* widget);
-/// Whether an item of the view is being edited in place just now.
+/// Whether an item of the view is being edited in place just now, or its edit's value is still to be stored.
 bool isEditingInPlace(const QAbstractItemView& view);
 
 /// Ends the edit that holds the focus as leaving the item would, keeping what was typed; false when there is none.

@@ -24,6 +24,7 @@ namespace {
 
 /// Until the first refresh after the start, which lets the window appear first.
 constexpr auto refreshDelay = std::chrono::milliseconds(10);
+constexpr auto editingRefreshDelay = std::chrono::milliseconds(250);
 
 struct CommandText {
     ConfigCommand command;
@@ -58,7 +59,13 @@ cConfigMgrLHSView::cConfigMgrLHSView()
     createControls();
     m_refreshTimer.setSingleShot(true);
     m_closeTimer.setSingleShot(true);
-    connect(&m_refreshTimer, &QTimer::timeout, this, [this] { run(ConfigCommand::Refresh); });
+    connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
+        // Listing the files again would take away a name being typed: the list waits for the edit's end.
+        if (isEditingInPlace(*m_tree))
+            m_refreshTimer.start(editingRefreshDelay);
+        else
+            run(ConfigCommand::Refresh);
+    });
     connect(&m_closeTimer, &QTimer::timeout, this, &cConfigMgrLHSView::closeManager);
     m_readBackTimer.setSingleShot(true);
     connect(&m_readBackTimer, &QTimer::timeout, this, [this] {

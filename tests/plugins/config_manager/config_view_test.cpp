@@ -654,6 +654,8 @@ TEST_F(ConfigManager, ANameTypedIntoTheTreeKeepsItsKeysUntilItsEditEnds)
         QTest::keyClick(editor, Qt::Key_F5);
         QTest::keyClicks(editor, QString(rename.typed).left(1));
         QTest::keyClick(editor, rename.end);
+        // The new name is taken from the event loop once the editor has closed; a refusal says so.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rename.message || sandbox().prompts.texts().size() > boxes; }, 3000));
         QTest::qWait(50);
         EXPECT_EQ(savedRows(), rename.rows);
         EXPECT_TRUE(document.launched.empty()) << "Enter ended the edit and edited nothing";
