@@ -2,6 +2,7 @@
 
 #include "config_model/group/element_name.h"
 #include "config_model/group/voran_dsp_cfg.h"
+#include "platform/ui/in_place_edit.h"
 #include "plugins/config_editor/cells/grid_entry.h"
 #include "plugins/config_editor/cells/grid_section.h"
 
@@ -148,7 +149,8 @@ void cVoranGridWnd::refile(const cGridElement& link, unsigned bits)
 
 void cVoranGridWnd::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && parentWidget() && state() != EditingState) {
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && parentWidget() &&
+        !isEditingInPlace(*this)) {
         const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
         QWidget* next = forward ? nextInFocusChain() : previousInFocusChain();
         while (
