@@ -169,6 +169,10 @@ TEST(EditingInPlaceRoad, AContinuousRecordingIsRenamedKeyByKeyAndItsSummaryFollo
     desktop.click({.type = "item", .text = stored.completeBaseName()});
     desktop.waitFor({.name = "recordName", .text = stored.fileName()});
     screenshot("recording-summary");
+    // Listed again with F5, the file stays selected and keeps its summary; chosen again, it still shows it.
+    desktop.press("F5");
+    desktop.click({.type = "item", .text = stored.completeBaseName()});
+    desktop.waitFor({.name = "recordName", .text = stored.fileName()});
 
     // Esc keeps the name, and Delete and F5 while typing delete and refresh nothing.
     desktop.press("F2");
