@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include "platform/ui/commands.h"
+#include "platform/ui/in_place_edit.h"
 #include "platform/ui/qt_prompts.h"
 
 #include <QDialog>
@@ -207,6 +208,7 @@ Application::Application(int& argc, char** argv, const QString& name)
 {
     StartUpWatch::end();
     installEventFilter(new UnseenDialogs(this));
+    guardEditsInPlace(*this);
     setOrganizationName("ZEK");
     setApplicationName(name);
     setStyle(new SuiteStyle);

@@ -1,5 +1,7 @@
 #include "platform/ui/commands.h"
 
+#include "platform/ui/in_place_edit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QIconEngine>
@@ -129,6 +131,12 @@ CommandState CommandRouter::state(CommandId id) const
 
 bool CommandRouter::run(CommandId id)
 {
+    // A command chosen while a name or a cell is being edited runs once that edit is stored.
+    if (endEditInPlace()) {
+        QMetaObject::invokeMethod(
+            this, [this, id] { run(id); }, Qt::QueuedConnection);
+        return state(id).enabled;
+    }
     const QPointer self(this);
     CommandTarget* target = targetOf(id);
     const bool ran = target && target->runCommand(id);

@@ -1,5 +1,7 @@
 #include "platform/ui/grid.h"
 
+#include "platform/ui/in_place_edit.h"
+
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -19,22 +21,20 @@ namespace {
 constexpr int rowPadding = 8;
 constexpr int wholeZoom = 100;
 
-/// Edits a cell with a drop list when its style has choices, and draws it at the grid's zoom.
-class CellDelegate : public QStyledItemDelegate {
+/// Edits a cell with a drop list when its style has choices, and draws it at the grid's zoom. An edit's value reaches
+/// the model once, when the edit ends, and after the editor has closed.
+class CellDelegate : public InPlaceEditDelegate {
 public:
-    explicit CellDelegate(Grid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+    explicit CellDelegate(Grid& grid) : InPlaceEditDelegate(&grid), m_grid(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QStringList choices = m_grid.cells().choicesAt(index.row(), index.column());
         if (choices.isEmpty()) {
             QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-            if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-                connect(edit, &QLineEdit::textEdited, edit,
-                        [this, row = index.row(), column = index.column()](const QString& text) {
-                            m_grid.tellKeystroke(row, column, text);
-                        });
-            }
+            const int most = m_grid.editLength(index.row(), index.column());
+            if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && most > 0)
+                edit->setMaxLength(most);
             return editor;
         }
 
@@ -42,8 +42,11 @@ public:
         list->addItems(choices);
         // Without a current entry, merely opening a cell that holds none of the choices changes nothing.
         list->setCurrentIndex(-1);
-        connect(list, &QComboBox::activated, list,
-                [delegate = m_grid.itemDelegate(), list] { emit delegate->commitData(list); });
+        // A choice ends the edit, as Enter does.
+        connect(list, &QComboBox::activated, list, [delegate = const_cast<CellDelegate*>(this), list] {
+            emit delegate->commitData(list);
+            emit delegate->closeEditor(list);
+        });
         return list;
     }
 
@@ -51,7 +54,7 @@ public:
     {
         const auto* list = qobject_cast<QComboBox*>(editor);
         if (!list || list->currentIndex() >= 0)
-            QStyledItemDelegate::setModelData(editor, model, index);
+            InPlaceEditDelegate::setModelData(editor, model, index);
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -215,10 +218,9 @@ void Grid::applyMerges()
     }
 }
 
-void Grid::tellKeystroke(int row, int column, const QString& text) const
+int Grid::editLength(int row, int column) const
 {
-    if (m_keystrokeHook)
-        m_keystrokeHook(row, column, text);
+    return m_editLengthHook ? m_editLengthHook(row, column) : 0;
 }
 
 void Grid::setAcceptsTextDrops(bool accepts)

@@ -39,10 +39,10 @@ public:
     int frozenRows() const { return m_frozenRows; }
     int frozenColumns() const { return m_frozenColumns; }
 
-    /// Told of every change that the user makes to the text of the cell being edited, before it is stored.
-    using KeystrokeHook = std::function<void(int row, int column, const QString& text)>;
-    void setKeystrokeHook(KeystrokeHook hook) { m_keystrokeHook = std::move(hook); }
-    void tellKeystroke(int row, int column, const QString& text) const;
+    /// The most characters that the editor of a cell takes; 0 for no limit.
+    using EditLengthHook = std::function<int(int row, int column)>;
+    void setEditLengthHook(EditLengthHook hook) { m_editLengthHook = std::move(hook); }
+    int editLength(int row, int column) const;
     /// Text dropped onto an editable cell is stored there as if typed, through the model's store hook.
     void setAcceptsTextDrops(bool accepts);
 
@@ -81,7 +81,7 @@ private:
     int m_frozenColumns = 0;
     /// Top rows, left columns and the corner where they meet; created when first needed.
     std::array<QTableView*, 3> m_frozenPanes{};
-    KeystrokeHook m_keystrokeHook;
+    EditLengthHook m_editLengthHook;
 };
 
 } // namespace zek

@@ -1,5 +1,7 @@
 #include "platform/ui/tree_control.h"
 
+#include "platform/ui/in_place_edit.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -19,13 +21,9 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
-        // Queued, because the handler may show a box or refill the tree, which the editor must not witness.
-        QMetaObject::invokeMethod(
-            &m_tree,
-            [tree = &m_tree, item = QPersistentModelIndex(index), text = static_cast<QLineEdit*>(editor)->text()] {
-                tree->rename(item, text);
-            },
-            Qt::QueuedConnection);
+        // The handler may show a box or refill the tree, which the editor must not witness.
+        storeWhenEditEnds(m_tree, [tree = &m_tree, item = QPersistentModelIndex(index),
+                                   text = static_cast<QLineEdit*>(editor)->text()] { tree->rename(item, text); });
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
@@ -147,7 +145,7 @@ void TreeControl::mouseDoubleClickEvent(QMouseEvent* event)
 void TreeControl::keyPressEvent(QKeyEvent* event)
 {
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isEnter && state() != EditingState && currentItem()) {
+    if (isEnter && !isEditingInPlace(*this) && currentItem()) {
         emit itemOpened(currentItem());
         return;
     }

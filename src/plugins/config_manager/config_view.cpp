@@ -1,6 +1,7 @@
 #include "plugins/config_manager/config_view.h"
 
 #include "console_framework/ui/plug_in_document.h"
+#include "platform/ui/in_place_edit.h"
 #include "platform/ui/tree_control.h"
 #include "plugins/config_manager/config_frame.h"
 #include "plugins/config_manager/core/config_load.h"
@@ -23,6 +24,7 @@ namespace {
 
 /// Until the first refresh after the start, which lets the window appear first.
 constexpr auto refreshDelay = std::chrono::milliseconds(10);
+constexpr auto editingRefreshDelay = std::chrono::milliseconds(250);
 
 struct CommandText {
     ConfigCommand command;
@@ -57,7 +59,13 @@ cConfigMgrLHSView::cConfigMgrLHSView()
     createControls();
     m_refreshTimer.setSingleShot(true);
     m_closeTimer.setSingleShot(true);
-    connect(&m_refreshTimer, &QTimer::timeout, this, [this] { run(ConfigCommand::Refresh); });
+    connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
+        // Listing the files again would take away a name being typed: the list waits for the edit's end.
+        if (isEditingInPlace(*m_tree))
+            m_refreshTimer.start(editingRefreshDelay);
+        else
+            run(ConfigCommand::Refresh);
+    });
     connect(&m_closeTimer, &QTimer::timeout, this, &cConfigMgrLHSView::closeManager);
     m_readBackTimer.setSingleShot(true);
     connect(&m_readBackTimer, &QTimer::timeout, this, [this] {
@@ -78,6 +86,8 @@ void cConfigMgrLHSView::createControls()
     m_tree->setColumnWidth(1, 160);
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A new name is taken once its edit has ended, so that a refusal's box is never seen by the editor.
+    m_tree->setItemDelegate(new InPlaceEditDelegate(m_tree));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->header()->setSectionsClickable(true);
     m_tree->header()->setStretchLastSection(true);
@@ -188,8 +198,13 @@ void cConfigMgrLHSView::closeManager()
 
 bool cConfigMgrLHSView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_tree && event->type() == QEvent::KeyPress) {
+    // A name being edited keeps its keys until the edit has ended.
+    if (watched == m_tree && event->type() == QEvent::KeyPress && !isEditingInPlace(*m_tree)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_F2 && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            run(ConfigCommand::Rename);
+            return true;
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             run(ConfigCommand::Edit);
             return true;

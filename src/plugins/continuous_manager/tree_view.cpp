@@ -130,8 +130,13 @@ void cCDRMgrLHSView::FillTreeCtrl()
 {
     if (isDestroyed())
         return;
-    const Busy busy(*this);
-    listRecordings(*m_tree, GetDocument()->GetcIEDDef());
+    {
+        const Busy busy(*this);
+        listRecordings(*m_tree, GetDocument()->GetcIEDDef());
+    }
+    // A listing keeps a file selected whose summary a refresh has emptied, and changes the selection while the view is
+    // busy, when no change shows a summary: the summary is shown for the selection as it now stands.
+    m_selectionTimer.start();
 }
 
 void cCDRMgrLHSView::selectFiles(const QStringList& paths)

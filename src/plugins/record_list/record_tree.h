@@ -1,6 +1,7 @@
 // The tree of a device's records: days, their sections "On IED" and "Local", and the records.
 #pragma once
 
+#include "platform/ui/in_place_edit.h"
 #include "platform/ui/tree_control.h"
 #include "plugins/record_list/record_list.h"
 
@@ -47,7 +48,7 @@ public:
     void selectRecords(const Entries& entries);
     /// Leaves only records selected that are, like the current item, all remote or all local.
     void narrowSelection();
-    bool isEditing() const { return state() == EditingState; }
+    bool isEditing() const { return isEditingInPlace(*this); }
 
 private:
     cRcdMgrFile* AddItemToTree(cRcdMgrFile* entry);

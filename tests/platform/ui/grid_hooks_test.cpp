@@ -71,30 +71,6 @@ TEST(GridHooks, TheStoreHookDecidesWhatACellKeepsAndCheckBoxesGoThroughIt)
     EXPECT_EQ(cells.choicesAt(1, 1), QStringList{"x"});
 }
 
-TEST(GridHooks, TypingTellsEachKeystrokeBeforeTheValueIsStored)
-{
-    Grid grid;
-    grid.cells().setSize(3, 3);
-    QStringList keystrokes;
-    grid.setKeystrokeHook([&](int row, int column, const QString& text) {
-        if (row == 1 && column == 2)
-            keystrokes.append(text);
-    });
-    grid.cells().setStoreHook(
-        [](int, int, const QString& text, GridModel::Origin) -> std::optional<QString> { return text + ".0"; });
-    grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    grid.setCurrentIndex(grid.cells().index(1, 2));
-    grid.edit(grid.cells().index(1, 2));
-    auto* editor = grid.findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "12");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTest::qWait(20); // the view commits a finished edit from the event loop
-    EXPECT_EQ(keystrokes, (QStringList{"1", "12"}));
-    EXPECT_EQ(grid.cells().value(1, 2), "12.0");
-}
-
 TEST(GridHooks, FrozenRowsAndColumnsStayInViewWhileTheRestScrolls)
 {
     Grid grid;

@@ -95,6 +95,7 @@ TEST(Grid, NamedStylesDecideLookAndEditor)
     cells.setValue(0, 1, "Off");
     grid.edit(cells.index(0, 1));
     QTest::keyClick(grid.findChild<QComboBox*>(), Qt::Key_Down);
+    QTest::qWait(20); // a choice ends the edit, and is stored once the editor has closed
     EXPECT_EQ(cells.value(0, 1), "On");
     EXPECT_EQ(edited.size(), 1);
 }

@@ -8,6 +8,7 @@
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/files.h"
 #include "platform/core/profile.h"
+#include "platform/ui/in_place_edit.h"
 #include "platform/ui/workbook.h"
 #include "support/configuration/configuration_builder.h"
 #include "support/lost_link.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -613,6 +615,66 @@ TEST_F(ConfigManager, RenameInTheTreeNeverReplacesAFile)
     EXPECT_EQ(savedRows(), (QStringList{"b", "z"}));
     EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files), (QStringList{"b.vrs", "z.vrs"}));
     EXPECT_EQ(contentsOf(document.mCurrentIED.configsFolder + "/b.vrs"), "NoCh\r\n\r\n[ID]\r\nCOMMENTS=b\r\n");
+}
+
+TEST_F(ConfigManager, ANameTypedIntoTheTreeKeepsItsKeysUntilItsEditEnds)
+{
+    struct Rename {
+        const char* typed;
+        Qt::Key end;
+        QStringList rows;
+        const char* message; ///< the start of the box's text, or null for none
+    };
+    const Rename renames[] = {
+        {"bad*name", Qt::Key_Return, {"a", "b"}, "A Configuration filename cannot contain"},
+        {"bad:name", Qt::Key_Enter, {"a", "b"}, "A Configuration filename cannot contain"},
+        {"gone", Qt::Key_Escape, {"a", "b"}, nullptr},
+        {"z", Qt::Key_Return, {"b", "z"}, nullptr},
+    };
+    const QByteArray contents = configurationBytes(7, 2);
+    file("a.vrs", contents);
+    file("b.vrs", configurationBytes(7, 2, 50));
+    open();
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    for (const Rename& rename : renames) {
+        SCOPED_TRACE(rename.typed);
+        const qsizetype boxes = sandbox().prompts.texts().size();
+        select("a");
+        view().tree()->setFocus();
+        QTest::keyClick(view().tree(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        // Delete and F5 are the editor's while it is open: nothing is deleted, nothing is listed again.
+        QTest::keyClicks(editor, QString(rename.typed) + "x");
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_F5);
+        QTest::keyClicks(editor, QString(rename.typed).left(1));
+        QTest::keyClick(editor, rename.end);
+        // The new name is taken from the event loop once the editor has closed; a refusal says so.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rename.message || sandbox().prompts.texts().size() > boxes; }, 3000));
+        QTest::qWait(50);
+        EXPECT_EQ(savedRows(), rename.rows);
+        EXPECT_TRUE(document.launched.empty()) << "Enter ended the edit and edited nothing";
+        EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files).size(), 2);
+        const QStringList texts = sandbox().prompts.texts();
+        if (rename.message) {
+            ASSERT_EQ(texts.size(), boxes + 1);
+            EXPECT_TRUE(texts.last().startsWith(rename.message)) << texts.last().toStdString();
+        } else {
+            EXPECT_EQ(texts.size(), boxes);
+        }
+        EXPECT_FALSE(isEditingInPlace(*view().tree()));
+    }
+    EXPECT_EQ(contentsOf(document.mCurrentIED.configsFolder + "/z.vrs"), contents);
+    // Enter on a row that is not being edited still edits it.
+    select("z");
+    QTest::keyClick(view().tree(), Qt::Key_Return);
+    ASSERT_EQ(document.launched.size(), 1u);
+    EXPECT_TRUE(document.launched.front().first.endsWith("/z.vrs"));
 }
 
 TEST_F(ConfigManager, ARowFollowsItsFileAndActsOnThatFileOnly)

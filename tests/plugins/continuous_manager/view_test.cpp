@@ -216,6 +216,31 @@ TEST_F(ContinuousManager, WorksOnTheSelectedFiles)
     EXPECT_FALSE(QFile::exists(joinPath(folder(), "two.vrc")));
 }
 
+TEST_F(ContinuousManager, TheSummaryFollowsTheSelectionAcrossARefresh)
+{
+    save("one.vrc", tenOClock);
+    const QString two = save("two.vrc", tenOClock - 86'400);
+    open();
+    selectLocal({0});
+    ASSERT_EQ(text("recordName"), "one.vrc");
+    // The file stays selected, and its summary with it.
+    workbook.router().run(Command::Refresh);
+    settle();
+    EXPECT_EQ(text("recordName"), "one.vrc");
+    // Written anew while selected, it is read again and still shown.
+    save("one.vrc", tenOClock + 60);
+    workbook.router().run(Command::Refresh);
+    settle();
+    EXPECT_EQ(text("recordName") + '|' + text("recordType"), "one.vrc|Continuous Disturbance Record");
+    // Deleted by another program while selected, it takes its summary with it.
+    selectLocal({1});
+    ASSERT_EQ(text("recordName"), "two.vrc");
+    ASSERT_TRUE(QFile::remove(two));
+    workbook.router().run(Command::Refresh);
+    settle();
+    EXPECT_EQ(text("recordName"), "");
+}
+
 TEST_F(ContinuousManager, AFileKeepsOnlyFilesSelectedWithItAndAnythingElseStandsAlone)
 {
     save("one.vrc", tenOClock);

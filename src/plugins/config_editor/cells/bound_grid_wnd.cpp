@@ -38,7 +38,7 @@ std::optional<QString> cBoundGridWnd::storeCell(int row, int column, const QStri
             link.entry->GetText(*link.model, previous, ignored);
             bits = link.entry->SetText(*link.model, again, link.model) | (bits & Changed);
         }
-        if (m_dropped && host() && host()->storesItsGrid()) {
+        if (host() && host()->storesItsGrid()) {
             host()->storeGrid(row, column, kept);
             host()->updateData();
         }
@@ -48,25 +48,6 @@ std::optional<QString> cBoundGridWnd::storeCell(int row, int column, const QStri
     if ((bits & Changed) && host())
         host()->itemChanged(bits);
     return kept;
-}
-
-void cBoundGridWnd::cellTextEdited(int row, int column, const QString& text)
-{
-    const cGridElement* found = cGridSection::elementAt(cells(), row, column);
-    if (!found)
-        return;
-    const cGridElement link = *found;
-    if (host())
-        host()->OnGridCellChanged(&link, text);
-    QString previous;
-    unsigned state = 0;
-    link.entry->GetText(*link.model, previous, state);
-    QString typed = text;
-    const unsigned bits = link.entry->SetText(*link.model, typed, link.model);
-    if ((bits & Changed) && host() && host()->storesItsGrid()) {
-        host()->storeGrid(row, column, text);
-        host()->updateData();
-    }
 }
 
 } // namespace zek::cfgedit

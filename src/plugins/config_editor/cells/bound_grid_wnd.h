@@ -16,7 +16,6 @@ public:
 
 protected:
     std::optional<QString> storeCell(int row, int column, const QString& text, GridModel::Origin origin) override;
-    void cellTextEdited(int row, int column, const QString& text) override;
 
 private:
     bool m_dropped = false;

@@ -12,7 +12,7 @@ class GridHost {
 public:
     virtual ~GridHost() = default;
 
-    /// After a bound cell's value was stored, and while the user types into a bound cell.
+    /// After a bound cell's value was stored, once its edit has ended.
     virtual void OnGridCellChanged(const cGridElement* /*link*/, const QString& /*text*/) {}
     /// The editor frame's `SetItemChanged`.
     virtual void itemChanged(unsigned /*bits*/) {}

@@ -16,18 +16,19 @@ std::optional<QString> cNameGridWnd::storeCell(int row, int column, const QStrin
         host()->storeGrid(row, column, previous);
         return previous;
     }
+    if (!host())
+        return name;
+    host()->OnGridCellChanged(cGridSection::elementAt(cells(), row, column), name);
+    if (host()->storesItsGrid() && !name.isEmpty()) {
+        host()->storeGrid(row, column, name);
+        host()->updateData();
+    }
     return name;
 }
 
-void cNameGridWnd::cellTextEdited(int row, int column, const QString& text)
+int cNameGridWnd::editLengthOf(int /*row*/, int /*column*/) const
 {
-    if (!host())
-        return;
-    host()->OnGridCellChanged(cGridSection::elementAt(cells(), row, column), text);
-    if (host()->storesItsGrid() && !text.isEmpty()) {
-        host()->storeGrid(row, column, text.left(nameLength));
-        host()->updateData();
-    }
+    return nameLength;
 }
 
 } // namespace zek::cfgedit

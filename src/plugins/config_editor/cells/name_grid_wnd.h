@@ -16,7 +16,7 @@ public:
 
 protected:
     std::optional<QString> storeCell(int row, int column, const QString& text, GridModel::Origin origin) override;
-    void cellTextEdited(int row, int column, const QString& text) override;
+    int editLengthOf(int row, int column) const override;
 };
 
 } // namespace zek::cfgedit

@@ -2,6 +2,7 @@
 
 #include "config_model/group/element_name.h"
 #include "config_model/group/voran_dsp_cfg.h"
+#include "platform/ui/in_place_edit.h"
 #include "plugins/config_editor/cells/grid_entry.h"
 #include "plugins/config_editor/cells/grid_section.h"
 
@@ -32,7 +33,13 @@ cVoranGridWnd::cVoranGridWnd(GridHost* host, QWidget* parent) : Grid(parent), m_
         return storeCell(row, column, text, origin);
     });
     cells().setChoicesHook([this](int row, int column) { return choicesOf(row, column); });
-    setKeystrokeHook([this](int row, int column, const QString& text) { cellTextEdited(row, column, text); });
+    setEditLengthHook([this](int row, int column) { return editLengthOf(row, column); });
+}
+
+int cVoranGridWnd::editLengthOf(int row, int column) const
+{
+    const cGridElement* link = cGridSection::elementAt(cells(), row, column);
+    return link && link->entry ? link->entry->GetMaxLength() : 0;
 }
 
 std::optional<QStringList> cVoranGridWnd::choicesOf(int row, int column) const
@@ -66,13 +73,6 @@ std::optional<QString> cVoranGridWnd::storeCell(int row, int column, const QStri
     if ((bits & Changed) && m_host)
         m_host->itemChanged(bits);
     return kept;
-}
-
-void cVoranGridWnd::cellTextEdited(int row, int column, const QString& text)
-{
-    const cGridElement* link = cGridSection::elementAt(cells(), row, column);
-    if (link && m_host)
-        m_host->OnGridCellChanged(link, text);
 }
 
 void cVoranGridWnd::refreshLinkedCells(const cGridElement& edited, int row, int column)
@@ -149,7 +149,8 @@ void cVoranGridWnd::refile(const cGridElement& link, unsigned bits)
 
 void cVoranGridWnd::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && parentWidget() && state() != EditingState) {
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && parentWidget() &&
+        !isEditingInPlace(*this)) {
         const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
         QWidget* next = forward ? nextInFocusChain() : previousInFocusChain();
         while (

@@ -32,8 +32,8 @@ public:
 protected:
     /// The value the cell keeps of a typed or dropped text.
     virtual std::optional<QString> storeCell(int row, int column, const QString& text, GridModel::Origin origin);
-    /// The user changed the text of the cell being edited.
-    virtual void cellTextEdited(int row, int column, const QString& text);
+    /// The most characters that a cell's editor takes: what its binding's field holds; 0 for no limit.
+    virtual int editLengthOf(int row, int column) const;
     /// The choice list of a cell with a binding whose value type asks for one.
     std::optional<QStringList> choicesOf(int row, int column) const;
 

@@ -14,6 +14,7 @@
 #include "console_framework/ui/dialogs/delay_dlg.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "platform/ui/in_place_edit.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -36,10 +37,10 @@ namespace {
 
 constexpr int maxLabelLength = 10;
 
-/// Labels are edited in a box that takes at most ten characters.
-class LabelDelegate : public QStyledItemDelegate {
+/// Labels are edited in a box that takes at most ten characters; a new label is taken once the edit has ended.
+class LabelDelegate : public InPlaceEditDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using InPlaceEditDelegate::InPlaceEditDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -521,7 +522,8 @@ void cVoranTreeView::EnableTrees(bool enable)
 
 bool cVoranTreeView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || (watched != m_element.view && watched != m_channel.view))
+    if (event->type() != QEvent::KeyPress || (watched != m_element.view && watched != m_channel.view) ||
+        isEditingInPlace(*static_cast<QTreeView*>(watched)))
         return cFilerView::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Minus) {
@@ -575,8 +577,7 @@ void cVoranTreeView::showContextMenu(const QPoint& position)
 
 bool cVoranTreeView::isEditingLabel() const
 {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && focus->objectName() == "labelEditor" && parts(m_current).view->isAncestorOf(focus);
+    return isEditingInPlace(*parts(m_current).view);
 }
 
 void cVoranTreeView::renameInPlace()
@@ -665,6 +666,9 @@ void cVoranTreeView::labelEdited(QStandardItem* item)
         }
         m_labelling = false;
     }
+    // The view on the right shows the name too: it is shown afresh, as when its node is chosen again.
+    if (item == selectedNode())
+        ReselectFresh();
 }
 
 void cVoranTreeView::resizeEvent(QResizeEvent* event)

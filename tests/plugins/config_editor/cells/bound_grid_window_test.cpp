@@ -4,13 +4,17 @@
 #include "plugins/config_editor/cells/voran_grid_wnd.h"
 #include "plugins/config_editor/tables/binding_tables.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/sandbox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zek::cfgedit {
 namespace {
@@ -20,7 +24,9 @@ using test::ConfigurationBuilder;
 
 struct Host : GridHost {
     void itemChanged(unsigned bits) override { changes.push_back(bits); }
+    void OnGridCellChanged(const cGridElement*, const QString& text) override { told.push_back(text); }
     std::vector<unsigned> changes;
+    std::vector<QString> told;
 };
 
 /// A table of analog inputs, as the generic view shows one, on a form with a control after the grid.
@@ -81,6 +87,54 @@ TEST_F(AnalogTable, AChoiceFromTheBindingsListIsStoredAndFilesTheFunctionAgain)
     EXPECT_EQ(window->cells().value(row, channel), "5");
     ASSERT_EQ(host.changes.size(), 1u);
     EXPECT_TRUE(host.changes.front() & ChannelChanged);
+}
+
+TEST_F(AnalogTable, ACellTypedKeyByKeyTakesWhatItsFieldHoldsAndReachesTheInputOnceWhenItsEditEnds)
+{
+    struct Typing {
+        const char* column;
+        const char* typed;
+        Qt::Key end;
+        const char* shown; ///< what the input holds once the edit is kept
+    };
+    const Typing typings[] = {
+        {"DESC", "West feeder 12 A", Qt::Key_Escape, nullptr},
+        {"DESC", "West feeder 12 A", Qt::Key_Return, "West feeder "},
+        {"ANGLE_OFFSET", "45", Qt::Key_Escape, nullptr},
+        {"ANGLE_OFFSET", "45", Qt::Key_Return, "45.00"},
+    };
+    const auto description = [&] { return first->GetDescription(); };
+    const auto angle = [&] { return QString::asprintf("%.2f", first->angleOffset); };
+    form.activateWindow();
+    for (const Typing& typing : typings) {
+        SCOPED_TRACE(std::string(typing.column) + " " + std::to_string(typing.end));
+        const int column = columnOf(*section, typing.column);
+        ASSERT_GT(column, 0);
+        const std::function<QString()> held =
+            QString(typing.column) == "DESC" ? std::function<QString()>(description) : angle;
+        const QString before = held();
+        host.told.clear();
+        host.changes.clear();
+        window->setFocus();
+        window->setCurrentIndex(window->cells().index(row, column));
+        QTest::keyClick(window, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        for (const QChar key : QString(typing.typed)) {
+            QTest::keyClick(editor, key.toLatin1());
+            EXPECT_EQ(held(), before) << "nothing reaches the input while it is typed";
+        }
+        EXPECT_TRUE(host.told.empty());
+        QTest::keyClick(editor, typing.end);
+        QTest::qWait(20);
+        const bool kept = typing.end != Qt::Key_Escape;
+        EXPECT_EQ(held(), kept ? QString(typing.shown) : before);
+        EXPECT_EQ(host.told.size(), kept ? 1u : 0u);
+        EXPECT_TRUE(test::sandbox().prompts.messages.empty()) << "the editor took no more than the field holds";
+    }
+    EXPECT_EQ(first->GetDescription(), "West feeder ");
+    EXPECT_FLOAT_EQ(first->angleOffset, 45.0f);
 }
 
 TEST_F(AnalogTable, TabLeavesTheGridForTheFormsNextControl)

@@ -255,7 +255,7 @@ void cPMUGridView::storeName(int row)
 
 void cPMUGridView::storeGrid(int row, int column, const QString& text)
 {
-    // The name grid puts a refused name back, or hands over each keystroke.
+    // The name grid puts a refused name back, or hands over a name once its edit has ended.
     if (row < 1 || row > pmuRows || column != valueColumn)
         return;
     const QSignalBlocker blocker(&m_names->cells());

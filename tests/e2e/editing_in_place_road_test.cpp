@@ -1,0 +1,209 @@
+// Names and cells edited in place as a user types them, key by key: the console keeps running, and a file or a
+// configuration changes only as the user chose when the edit ended.
+#include "e2e/console_steps.h"
+#include "support/configuration/configuration_builder.h"
+#include "support/desktop/desktop.h"
+#include "support/sandbox.h"
+#include "support/sim_recorder/sim_recorder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace zek::test {
+namespace {
+
+/// One line of a 36-channel recorder, with descriptions to find its cells by.
+QByteArray describedLine()
+{
+    ConfigurationBuilder builder({.version = 203, .generation = voran::generation::r3With36Channels});
+    builder.element("Line1");
+    builder.analog("Va", "Bus Va");
+    builder.analog("Vb", "Bus Vb");
+    builder.analog("Vc", "Bus Vc");
+    builder.digital("Breaker 52a");
+    builder.configuration().identification.comments = "Line one";
+    QByteArray bytes = builder.bytes();
+    bytes.replace(0, 4, "NoCh");
+    return bytes;
+}
+
+/// Starts the edit of a saved configuration's name with F2, types over it key by key and ends the edit with `end`.
+void renameSaved(Desktop& desktop, const QString& shown, const QString& typed, const QString& end)
+{
+    desktop.click({.type = "item", .text = shown});
+    desktop.press("F2");
+    desktop.press("ctrl+a");
+    // Delete and F5 are the editor's: nothing is deleted and nothing is listed again.
+    desktop.type(typed + "x");
+    desktop.press("BackSpace Home Delete F5");
+    desktop.type(typed.left(1));
+    desktop.press(end);
+}
+
+/// Double-clicks a cell, types over or after its text key by key and ends the edit with `end`.
+void typeIntoCell(Desktop& desktop, const QString& cell, const QString& keys, const QString& typed, const QString& end)
+{
+    desktop.doubleClick({.type = "item", .text = cell});
+    desktop.press(keys);
+    desktop.type(typed);
+    desktop.press(end);
+}
+
+TEST(EditingInPlaceRoad, ARenameOrACellEndedWithEnterOrEscNeverEndsTheConsole)
+{
+    const QString settings = sandbox().write("recorder/active.vcs", describedLine());
+    SimRecorder recorder({.arguments = {"--settings", settings}});
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    openConfigurations(desktop, recorder.address());
+    desktop.click({.type = "item", .text = "Present Settings"});
+    desktop.click({.name = "get"});
+    desktop.waitUntil("a saved configuration", [] { return filesInHome("*.vrs").size() == 1; });
+    const QFileInfo saved(filesInHome("*.vrs").front());
+    const QString folder = saved.path();
+    desktop.waitFor({.type = "item", .text = saved.completeBaseName()});
+
+    // A name that cannot be a file's is refused after the edit has closed, and Enter edits nothing.
+    for (const QString bad : {"bad*name", "bad:name"}) {
+        renameSaved(desktop, saved.completeBaseName(), bad, "Return");
+        desktop.waitFor({.name = "qt_msgbox_label", .text = "A Configuration filename cannot contain*"});
+        screenshot("rename-refused");
+        desktop.press("Return");
+        desktop.waitUntilGone({.name = "qt_msgbox_label"});
+        EXPECT_EQ(program.state(), QProcess::Running);
+        EXPECT_FALSE(desktop.shows({.type = "item", .text = "Identification"}));
+        EXPECT_EQ(QDir(folder).entryList({"*.vrs"}), QStringList{saved.fileName()});
+    }
+    // Esc keeps the name; Enter with a good one renames the file, and still edits nothing.
+    renameSaved(desktop, saved.completeBaseName(), "gone", "Escape");
+    desktop.waitFor({.type = "item", .text = saved.completeBaseName()});
+    EXPECT_EQ(QDir(folder).entryList({"*.vrs"}), QStringList{saved.fileName()});
+    renameSaved(desktop, saved.completeBaseName(), "Line one kept", "Return");
+    desktop.waitFor({.type = "item", .text = "Line one kept"});
+    EXPECT_EQ(QDir(folder).entryList({"*.vrs"}), QStringList{"Line one kept.vrs"});
+    EXPECT_FALSE(desktop.shows({.type = "item", .text = "Identification"}));
+    screenshot("rename-kept");
+
+    // The renamed file opens in the editor.
+    desktop.click({.type = "item", .text = "Line one kept"});
+    desktop.waitForEnabled({.name = "edit"});
+    desktop.click({.name = "edit"});
+    desktop.waitFor({.type = "item", .text = "Identification"});
+    desktop.doubleClick({.type = "item", .text = "Line1", .inside = "configurationTree"});
+    desktop.click({.type = "item", .text = "Analog Inputs"});
+    desktop.waitFor({.type = "item", .text = "Bus Vc"});
+
+    // A description takes twelve characters, typed at a user's pace; Esc puts the old one back.
+    typeIntoCell(desktop, "Bus Vc", "ctrl+a", "West feeder 12 A", "Return");
+    desktop.waitFor({.type = "item", .text = "West feeder "});
+    screenshot("description-typed");
+    typeIntoCell(desktop, "West feeder ", "ctrl+a", "Other", "Escape");
+    desktop.waitFor({.type = "item", .text = "West feeder "});
+    EXPECT_FALSE(desktop.shows({.type = "item", .text = "Other"}));
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    desktop.click({.type = "item", .text = "External Inputs"});
+    typeIntoCell(desktop, "Breaker 52a", "End", " north", "Return");
+    desktop.waitFor({.type = "item", .text = "Breaker 52a "});
+    screenshot("external-input-typed");
+
+    // A rename in the editor's tree, ended with Enter and with Esc.
+    desktop.rightClick({.type = "item", .text = "Line1", .inside = "configurationTree"});
+    desktop.click({.type = "menu item", .text = "Rename tree item"});
+    desktop.press("ctrl+a");
+    desktop.type("LineX");
+    desktop.press("Return");
+    desktop.waitFor({.type = "item", .text = "LineX", .inside = "configurationTree"});
+    // The element's table on the right shows the new name at once.
+    desktop.waitFor({.type = "item", .text = "LineX", .inside = "grid"});
+    desktop.rightClick({.type = "item", .text = "LineX", .inside = "configurationTree"});
+    desktop.click({.type = "menu item", .text = "Rename tree item"});
+    desktop.press("ctrl+a");
+    desktop.type("LineY");
+    desktop.press("Escape");
+    desktop.waitFor({.type = "item", .text = "LineX", .inside = "configurationTree"});
+    EXPECT_FALSE(desktop.shows({.type = "item", .text = "LineY", .inside = "configurationTree"}));
+    screenshot("element-renamed");
+
+    // Saved in its file, the configuration holds what was kept.
+    desktop.click({.name = "close", .text = "Save/Close"});
+    desktop.waitFor({.name = "name", .text = "Line one kept", .window = "VORAN Close Configuration"});
+    desktop.click({.name = "ok", .window = "VORAN Close Configuration"});
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "Replace existing file Line one kept?"});
+    desktop.click({.text = "OK", .window = "Bridgedeck"});
+    desktop.waitUntilGone({.type = "item", .text = "Identification"});
+    const QByteArray kept = contentsOf(folder + "/Line one kept.vrs");
+    EXPECT_TRUE(kept.contains("West feeder ")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("Breaker 52a "));
+    EXPECT_TRUE(kept.contains("LineX"));
+    EXPECT_FALSE(kept.contains("Other"));
+
+    desktop.click({.name = "close"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+TEST(EditingInPlaceRoad, AContinuousRecordingIsRenamedKeyByKeyAndItsSummaryFollowsTheChoice)
+{
+    runProgram("make_records", {sandbox().path("samples")});
+    sandbox().write("recorder/continuous.vrr", contentsOf(sandbox().path("samples/continuous.vrr")));
+    SimRecorder recorder({.recordsFolder = sandbox().path("recorder")});
+    const auto now = std::uint32_t(QDateTime::currentSecsSinceEpoch());
+    recorder.setContinuous(3, 600, now - 7200, now);
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+    desktop.doubleClick({.type = "item", .text = "Continuous Recording"});
+    desktop.waitFor({.name = "status", .text = "ACTIVE"});
+    desktop.click({.name = "get"});
+    desktop.waitUntil("the recording to arrive", [] { return filesInHome("*.vrc").size() == 1; });
+    const QFileInfo stored(filesInHome("*.vrc").front());
+    desktop.waitForEnabled({.name = "get"});
+
+    // Chosen in the list, a local recording shows its summary.
+    desktop.click({.type = "item", .text = stored.completeBaseName()});
+    desktop.waitFor({.name = "recordName", .text = stored.fileName()});
+    screenshot("recording-summary");
+    // Listed again with F5, the file stays selected and keeps its summary; chosen again, it still shows it.
+    desktop.press("F5");
+    desktop.click({.type = "item", .text = stored.completeBaseName()});
+    desktop.waitFor({.name = "recordName", .text = stored.fileName()});
+
+    // Esc keeps the name, and Delete and F5 while typing delete and refresh nothing.
+    desktop.press("F2");
+    desktop.type("stormx");
+    desktop.press("BackSpace Home Delete F5 Escape");
+    desktop.waitFor({.type = "item", .text = stored.completeBaseName()});
+    EXPECT_TRUE(QFile::exists(stored.filePath()));
+    desktop.press("F2");
+    desktop.type("stormx");
+    desktop.press("BackSpace Delete Return");
+    desktop.waitFor({.name = "recordName", .text = "storm.vrc"});
+    EXPECT_TRUE(QFile::exists(stored.path() + "/storm.vrc"));
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    // Opened again without a link, the manager shows the summary of a local recording chosen at once.
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.name = "erase"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.text = "Disconnect"});
+    desktop.waitForEnabled({.name = "connect"});
+    desktop.doubleClick({.type = "item", .text = "Continuous Recording"});
+    desktop.click({.type = "item", .text = "storm"});
+    screenshot("recording-summary-offline");
+    desktop.waitFor({.name = "recordName", .text = "storm.vrc"});
+
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.name = "erase"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+} // namespace
+} // namespace zek::test
