@@ -102,6 +102,8 @@ cCommPort2View::cCommPort2View(UtilityPage page) : cUtilityRHSView(page)
          .putBack =
              [this](const cCommPort& mine) {
                  m_working.copyFrom(mine);
+                 if (m_device)
+                     m_changes.markDiffering(*m_device, m_working);
                  show();
                  EnableCancel(true);
                  EnableGetFromIED(isLinkConnected());
@@ -304,6 +306,7 @@ void cCommPort2View::OnShowWindow(bool shown)
     }
     // No: the edits give way to what the recorder holds.
     m_working.copyFrom(*m_device);
+    m_changes.reset(m_working);
     show();
     EnableSave(false);
     EnableGetFromIED(false);
@@ -381,8 +384,10 @@ bool cCommPort2View::loadSettings()
     if (m_device && m_commVersion >= firstNotifyVersion)
         owner->GetNotifySettings();
     m_loaded = m_device != nullptr;
-    if (m_loaded && !m_controlsReady)
+    if (m_loaded && !m_controlsReady) {
         m_working.copyFrom(*m_device);
+        m_changes.reset(m_working);
+    }
     return m_loaded;
 }
 
@@ -393,6 +398,7 @@ bool cCommPort2View::refreshControls()
     if (!m_device)
         return false;
     m_working.copyFrom(*m_device);
+    m_changes.reset(m_working);
     show();
     return true;
 }
@@ -561,8 +567,9 @@ bool cCommPort2View::saveSettings()
         m_working.SCADA_TIMEOUT = 0;
 
     const QPointer<cCommPort2View> self(this);
-    // Only the user's changes are the page's to send: the rest goes as the recorder holds it now, never as the copy
-    // kept of it, which a save left in doubt here or on the other page of the block leaves as it was.
+    // Only the user's changes are the page's to send, even back to what the copy kept holds: the rest goes as the
+    // recorder holds it now, never as that copy, which a save left in doubt here or on the other page of the block
+    // leaves as it was.
     cCommPort sent;
     if (whileBusy([&] {
             const SaveWait wait(*this, watch, group);
@@ -570,7 +577,7 @@ bool cCommPort2View::saveSettings()
                 return read;
             if (!self || !m_device)
                 return linkwell::Result(linkwell::result::Failed);
-            sent.takeChanges(*m_device, m_working);
+            m_changes.layOver(sent, m_working);
             return sent.WriteToIED(*document);
         }) != linkwell::result::Ok)
         return self ? fail() : false;
@@ -602,8 +609,10 @@ bool cCommPort2View::saveSettings()
             const SaveWait wait(*this, watch, group);
             if (const linkwell::Result read = corrected.ReadFromIED(document); read != linkwell::result::Ok)
                 return read;
+            cEditedFields<cNotify> connectionOnly(blockFields<cNotify>());
+            connectionOnly.reset(corrected);
             corrected.connectionMode = cNotify::DoNotConnect;
-            return self && frame() ? frame()->sendNotifySettings(corrected)
+            return self && frame() ? frame()->sendNotifySettings(corrected, connectionOnly)
                                    : linkwell::Result(linkwell::result::Failed);
         });
         if (!self)

@@ -292,7 +292,9 @@ bool cIEDIdentificationView::saveIdentification()
         return false;
     if (status != linkwell::result::Ok) {
         // The edits stay, and the recorder's copy is still what it held as far as is known.
-        if (!reportUnanswered(watch, group))
+        if (m_settings.readFailed())
+            reportReadBeforeSaveFailed(watch, group);
+        else if (!reportUnanswered(watch, group))
             prompts::show(
                 {.text = "Fail to save IED Identification to IED, possible cause:  communication to IED failed.",
                  .caption = QString("Save Identification to %1...").arg(deviceName()),

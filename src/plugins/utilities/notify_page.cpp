@@ -77,6 +77,8 @@ cNotifyPage::cNotifyPage(UtilityPage page, bool withInternalModem) : cUtilityRHS
          .putBack =
              [this](const cNotify& mine) {
                  m_work = mine;
+                 if (m_shared)
+                     m_changes.markDiffering(*m_shared, mine);
                  load();
                  m_modified = true;
                  EnableGetFromIED(isLinkConnected());
@@ -176,6 +178,7 @@ bool cNotifyPage::loadFromFrame()
         return false;
     m_shared = shared;
     m_work = *shared;
+    m_changes.reset(m_work);
     m_haveSettings = true;
     if (!m_ports)
         m_ports = owner->notifyPorts();
@@ -349,7 +352,7 @@ bool cNotifyPage::saveNotify()
         const Busy busy(*this);
         const SaveWait wait(*this, watch, "Notify Settings");
         // The shared copy is the recorder's: it takes the edits only once the recorder has.
-        status = owner->sendNotifySettings(m_work);
+        status = owner->sendNotifySettings(m_work, m_changes);
         if (isDestroyed())
             return false;
     }
@@ -369,6 +372,7 @@ bool cNotifyPage::saveNotify()
     EnableSave(false);
     EnableGetFromIED(false);
     m_work = *m_shared;
+    m_changes.reset(m_work);
     load();
     return true;
 }
@@ -382,6 +386,7 @@ void cNotifyPage::RestoreFromIED()
         return;
     }
     m_work = *m_shared;
+    m_changes.reset(m_work);
     load();
     m_modified = false;
     EnableSave(false);
@@ -415,6 +420,7 @@ void cNotifyPage::OnShowWindow(bool show)
         return;
     }
     m_work = *m_shared;
+    m_changes.reset(m_work);
     m_modified = false;
     load();
 }

@@ -93,6 +93,7 @@ cPasswordView::cPasswordView() : cUtilityRHSView(UtilityPage::Passwords)
                       .putBack =
                           [this](const std::array<QString, 3>& mine) {
                               m_edited = mine;
+                              m_changes.markDiffering(m_device, mine);
                               for (int level = View; level <= Service; ++level)
                                   m_modes[std::size_t(level)] = mine[std::size_t(level)].isEmpty() ? 0 : 1;
                               m_unsent = true;
@@ -255,6 +256,7 @@ bool cPasswordView::ReadPasswords()
     for (int level = View; level <= Service; ++level)
         m_modes[std::size_t(level)] = m_device[std::size_t(level)].isEmpty() ? 0 : 1;
     m_edited = m_device;
+    m_changes.reset(m_device);
     showValues();
     EnableSave(false);
     return true;
@@ -285,6 +287,7 @@ bool cPasswordView::textsDiffer() const
 void cPasswordView::restoreDeviceTexts()
 {
     m_edited = m_device;
+    m_changes.reset(m_device);
     for (int level = View; level <= Service; ++level)
         m_modes[std::size_t(level)] = m_device[std::size_t(level)].isEmpty() ? 0 : 1;
     m_modeChanged = false;
@@ -350,6 +353,7 @@ void cPasswordView::OnClose()
     // reads them again.
     m_device = {};
     m_edited = {};
+    m_changes.reset({});
     m_loaded = false;
     m_unsent = false;
     cUtilityRHSView::OnClose();
@@ -378,14 +382,11 @@ bool cPasswordView::SavePasswords()
         if (CreatePasswordService() && m_service.isConnected()) {
             const auto service = m_service.get();
             takeControls();
-            // Only the levels changed from the page's copy are the user's to send: the rest go as the recorder holds
-            // them now, since a save left in doubt leaves that copy behind.
+            // Only the levels that the user changed are the user's to send, even back to what the page's copy holds:
+            // the rest go as the recorder holds them now, since a save left in doubt leaves that copy behind.
             status = fetchPasswords(sent);
             readFailed = status != linkwell::result::Ok;
-            for (std::size_t level = 0; level < sent.size(); ++level) {
-                if (m_edited[level] != m_device[level])
-                    sent[level] = m_edited[level];
-            }
+            m_changes.layOver(sent, m_edited);
             const QString path = localPath();
             if (status == linkwell::result::Ok) {
                 PasswordFile file;
@@ -429,6 +430,7 @@ bool cPasswordView::SavePasswords()
     }
     m_device = sent;
     m_edited = sent;
+    m_changes.reset(sent);
     for (int level = View; level <= Service; ++level)
         m_modes[std::size_t(level)] = m_device[std::size_t(level)].isEmpty() ? 0 : 1;
     showValues();
@@ -450,6 +452,7 @@ void cPasswordView::OnConnectionChanged(bool connected)
         m_unsent = false;
         m_device = {};
         m_edited = {};
+        m_changes.reset({});
     }
     EnablePasswordControls(connected);
 }

@@ -747,7 +747,7 @@ void cRecordingSettingView::SaveToIED()
 
 bool cRecordingSettingView::saveRecording()
 {
-    enum { Sent, NoLink, Storage, HighSpeed, LowSpeed, Trend };
+    enum { Sent, NoLink, ReadFirst, Storage, HighSpeed, LowSpeed, Trend };
     int failure = Sent;
     SaveWatch watch;
     if (!m_service.get() || !m_service.isConnected()) {
@@ -767,6 +767,8 @@ bool cRecordingSettingView::saveRecording()
             if (!service)
                 return linkwell::result::NotConnected;
             sICRecTrendParams sent = block;
+            sent.lowSpeed.minimumLength = sent.lowSpeed.normalLength;
+            sent.highSpeed.minimumLength = sent.highSpeed.normalLength;
             sent.storageResult = sent.highSpeedResult = sent.lowSpeedResult = sent.trendResult = 0;
             const Status status = service->SetRecTrendSettings(sent);
             // The parts' words name the part that failed, when the recorder answered at all.
@@ -786,14 +788,19 @@ bool cRecordingSettingView::saveRecording()
             const HoldMainWindow held(*this);
             const Busy busy(*this);
             const SaveWait wait(*this, watch, "Recording Settings");
-            m_settings.save(send, [this](sICRecTrendParams& block) { return read(block); });
+            if (m_settings.save(send, [this](sICRecTrendParams& block) { return read(block); }) !=
+                    linkwell::result::Ok &&
+                m_settings.readFailed())
+                failure = ReadFirst;
         }
         if (isDestroyed())
             return false;
     }
     if (failure != Sent) {
         const QString device = deviceName();
-        if (failure == NoLink) {
+        if (failure == ReadFirst) {
+            reportReadBeforeSaveFailed(watch, "Recording Settings");
+        } else if (failure == NoLink) {
             if (!reportUnanswered(watch, "Recording Settings"))
                 prompts::show({.text = "Unable to communicate settings to IED",
                                .caption = QString("Save Recording Setting to %1...").arg(device),

@@ -77,6 +77,7 @@ cTimeControlView::cTimeControlView() : cUtilityRHSView(UtilityPage::Time)
                  m_edits = mine;
                  m_edits.showLocal = showLocal;
                  m_edits.showDst = showDst;
+                 m_edited.markDiffering(m_device.value_or(linkwell::sTimeCoord{}), m_edits);
                  showSettings();
              },
          .same =
@@ -229,8 +230,10 @@ void cTimeControlView::OnShowWindow(bool show)
         return;
     }
     // What was not saved is dropped: the next showing reads the recorder.
-    if (m_device)
+    if (m_device) {
         m_edits = *m_device;
+        m_edited.reset(m_edits);
+    }
 }
 
 bool cTimeControlView::offerToSave()
@@ -349,6 +352,7 @@ bool cTimeControlView::readTimeSettings()
         m_edits.showDst = coord.showDst;
     } else {
         m_edits = coord;
+        m_edited.reset(coord);
     }
     m_synchronised = synchronised;
     m_clock->setText(clockText(seconds));
@@ -614,19 +618,37 @@ bool cTimeControlView::saveTimeSettings()
     if (!form().commit())
         return false; // the check has told the user; nothing is sent
     m_clockTimer.stop();
-    const linkwell::sTimeCoord sent = m_edits;
+    linkwell::sTimeCoord sent;
     Status status = linkwell::result::Ok;
+    bool readFailed = false;
     SaveWatch watch;
     {
         const HoldMainWindow held(*this);
         const SaveWait wait(*this, watch, "IRIG Time Signal Properties");
-        status = whileBusy([&] { return command->SetTimeCoord(sent); });
+        // The user's changes go over what the recorder holds now, never over the copy kept of it: another console
+        // may have changed the rest since. How the recorder shows its time is sent at once, so it stays as it is.
+        status = whileBusy([&] {
+            linkwell::sTimeCoord recorder;
+            if (const Status read = command->GetTimeCoord(recorder); read != linkwell::result::Ok || !self) {
+                readFailed = true;
+                return read;
+            }
+            m_device = recorder;
+            sent = recorder;
+            m_edited.layOver(sent, m_edits);
+            sent.showLocal = recorder.showLocal;
+            sent.showDst = recorder.showDst;
+            return command->SetTimeCoord(sent);
+        });
     }
     if (!self)
         return false;
     if (status != linkwell::result::Ok) {
         // The edits stay, with Save, and the recorder's copy is still what it holds as far as is known.
-        if (!reportUnanswered(watch, "IRIG Time Signal Properties"))
+        if (readFailed) {
+            m_edited.note(m_edits);
+            reportReadBeforeSaveFailed(watch, "IRIG Time Signal Properties");
+        } else if (!reportUnanswered(watch, "IRIG Time Signal Properties"))
             prompts::show({.text = QString("Save IRIG Time Signal Properties to %1 failed.").arg(device),
                            .caption = "Save IRIG Time Signal Properties failed ...",
                            .icon = prompts::Icon::Error});
@@ -651,9 +673,12 @@ bool cTimeControlView::saveTimeSettings()
         const HoldMainWindow held(*this);
         reread = whileBusy([&] { return command->GetTimeCoord(coord); });
     }
+    if (self)
+        m_edited.reset(sent);
     if (reread == linkwell::result::Ok && self) {
         m_device = coord;
         m_edits = coord;
+        m_edited.reset(coord);
         showSettings();
     }
     if (self && isVisible() && !m_clockTimer.isActive())

@@ -265,6 +265,15 @@ bool cUtilityRHSView::reportUnanswered(const SaveWatch& watch, const QString& gr
     return true;
 }
 
+void cUtilityRHSView::reportReadBeforeSaveFailed(const SaveWatch& watch, const QString& group)
+{
+    if (watch.cancelled() && isLinkConnected())
+        return;
+    prompts::show({.text = readBeforeSaveFailedText,
+                   .caption = saveFailedCaption(group, deviceName()),
+                   .icon = prompts::Icon::Error});
+}
+
 bool cUtilityRHSView::askForKeptEdits(const QString& group, bool unconfirmed, bool held)
 {
     const QString caption = keptEditsCaption(group, deviceName());

@@ -130,9 +130,7 @@ protected:
                                            .recorder = [&settings] { return settings.recorder(); },
                                            .putBack =
                                                [this, &settings](const Block& mine) {
-                                                   settings.edits() = mine;
-                                                   settings.noteEdited();
-                                                   settings.keepEdits();
+                                                   settings.putBack(mine);
                                                    m_form.fill();
                                                }});
     }
@@ -219,6 +217,9 @@ protected:
     /// on a link that still serves, to be checked against the recorder at the page's next read. False for a failure
     /// of another kind, which the page reports in its own words.
     bool reportUnanswered(const SaveWatch& watch, const QString& group, Sent sent = Sent::PageValues);
+    /// A save stopped at its read of the recorder, before anything was sent: tells the user so, unless the user
+    /// stopped the wait. The edits stay, with Save.
+    void reportReadBeforeSaveFailed(const SaveWatch& watch, const QString& group);
 
     /// Checks the form, in order, and sends it. After a failure the user's values stay in the form and Save stays
     /// enabled; after success the recorder's settings are shown again. True when the recorder took them.
@@ -238,7 +239,9 @@ protected:
         if (isDestroyed())
             return false;
         if (status != linkwell::result::Ok) {
-            if (!reportUnanswered(watch, group))
+            if (settings.readFailed())
+                reportReadBeforeSaveFailed(watch, group);
+            else if (!reportUnanswered(watch, group))
                 showSaveFailed(group, status);
             EnableSave(true);
             return false;

@@ -13,6 +13,17 @@ struct Block {
     bool operator==(const Block&) const = default;
 };
 
+} // namespace
+
+template <>
+const cBlockFields<Block>& blockFields()
+{
+    static const auto fields = cBlockFields<Block>().members(&Block::value);
+    return fields;
+}
+
+namespace {
+
 /// A recorder that holds one block and may refuse.
 struct FakeRecorder {
     Block held{5};
