@@ -68,6 +68,15 @@ public:
         }
         m_last = edits;
     }
+    /// The page put the recorder's values into fields that the user has not edited, as `edits` now holds them: they
+    /// stay the recorder's. Take in the user's edits first (`note`).
+    void followed(const Block& edits)
+    {
+        for (std::size_t field = 0; field < m_fields.size(); ++field) {
+            if (!m_edited[field])
+                m_fields.copy(field, m_last, edits);
+        }
+    }
     /// Each field that differs from `recorder` is the user's: for edits that come back after the link was lost,
     /// whose history is gone.
     void markDiffering(const Block& recorder, const Block& edits)

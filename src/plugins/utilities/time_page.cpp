@@ -516,8 +516,11 @@ void cTimeControlView::setSynchronised(bool synchronised)
         return;
     // The recorder's IEEE 1344 choice is shown unless the user has chosen another and not saved it yet.
     const bool edited = m_device && m_edits.override1344 != m_device->override1344;
+    m_edited.note(m_edits);
     if (!edited)
         m_edits.override1344 = coord.override1344;
+    // Taken from the recorder, it is no change of the user's.
+    m_edited.followed(m_edits);
     if (m_device)
         m_device->override1344 = coord.override1344;
     m_filling = true;
