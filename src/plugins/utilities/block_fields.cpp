@@ -16,20 +16,21 @@ template <typename Block, typename Part>
 void addRecording(cBlockFields<Block>& fields, Part Block::*part)
 {
     // The minimum length is no field of its own: a save makes it the normal length.
-    for (auto member : {&sRecordingParams::normalLength, &sRecordingParams::maximumLength, &sRecordingParams::preTrigger,
-                        &sRecordingParams::postTrigger, &sRecordingParams::ringBufferLength})
-        fields.add([part, member](auto& block) -> auto& { return (block.*part).*member; });
+    for (auto member :
+         {&sRecordingParams::normalLength, &sRecordingParams::maximumLength, &sRecordingParams::preTrigger,
+          &sRecordingParams::postTrigger, &sRecordingParams::ringBufferLength})
+        fields.add([ part, member ](auto& block) -> auto& { return (block.*part).*member; });
     for (auto member : {&sRecordingParams::sampleRate, &sRecordingParams::enabled, &sRecordingParams::triggerMode})
-        fields.add([part, member](auto& block) -> auto& { return (block.*part).*member; });
+        fields.add([ part, member ](auto& block) -> auto& { return (block.*part).*member; });
 }
 
 /// The fields of a storage alarm, which `alarm` gives of the block.
 template <typename Block, typename Alarm>
 void addAlarm(cBlockFields<Block>& fields, Alarm alarm)
 {
-    for (auto member : {&sStorageAlarm::contact, &sStorageAlarm::recycle, &sStorageAlarm::enabled,
-                        &sStorageAlarm::limit})
-        fields.add([alarm, member](auto& block) -> auto& { return alarm(block).*member; });
+    for (auto member :
+         {&sStorageAlarm::contact, &sStorageAlarm::recycle, &sStorageAlarm::enabled, &sStorageAlarm::limit})
+        fields.add([ alarm, member ](auto& block) -> auto& { return alarm(block).*member; });
 }
 
 } // namespace
@@ -52,13 +53,15 @@ const cBlockFields<sICRecTrendParams>& blockFields()
         cBlockFields<sICRecTrendParams> made;
         made.add([](auto& block) -> auto& { return block.storage.diskFull; });
         made.add([](auto& block) -> auto& { return block.storage.action; });
-        addAlarm(made, [](auto& block) -> auto& { return block.storage.alarm; });
+        addAlarm(
+            made, [](auto& block) -> auto& { return block.storage.alarm; });
         addRecording(made, &sICRecTrendParams::highSpeed);
         addRecording(made, &sICRecTrendParams::lowSpeed);
         made.add([](auto& block) -> auto& { return block.trend.full; });
         made.add([](auto& block) -> auto& { return block.trend.action; });
         made.add([](auto& block) -> auto& { return block.trend.reserved; });
-        addAlarm(made, [](auto& block) -> auto& { return block.trend.alarm; });
+        addAlarm(
+            made, [](auto& block) -> auto& { return block.trend.alarm; });
         return made;
     }();
     return fields;
