@@ -548,15 +548,20 @@ bool cCommPort2View::saveSettings()
     const QString device = deviceName();
     const QString group = "Commport Settings";
     SaveWatch watch;
-    const auto fail = [&] {
-        if (!reportUnanswered(watch, group))
-            prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED "
-                                   "failure",
-                           .caption = QString("Saving Commport Settings to %1...").arg(device),
-                           .icon = prompts::Icon::Error});
+    const auto tell = [&](Status) {
+        prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED failure",
+                       .caption = QString("Saving Commport Settings to %1...").arg(device),
+                       .icon = prompts::Icon::Error});
+    };
+    const auto keepEdits = [this] {
         EnableSave(true);
         EnableGetFromIED(true);
         return false;
+    };
+    const auto fail = [&] {
+        if (!reportUnanswered(watch, group))
+            tell(linkwell::result::Failed);
+        return keepEdits();
     };
     keelson::cPlugInDocument* document = GetDocument();
     if (!m_loaded || !m_device || !document)
@@ -571,18 +576,21 @@ bool cCommPort2View::saveSettings()
     // recorder holds it now, never as that copy, which a save left in doubt here or on the other page of the block
     // leaves as it was.
     cCommPort sent;
-    if (whileBusy([&] {
-            const SaveWait wait(*this, watch, group);
+    const Status status = runSave(
+        group, HoldMain::No,
+        [&]() -> SaveStep {
             if (const linkwell::Result read = sent.ReadFromIED(*document); read != linkwell::result::Ok)
-                return read;
+                return {read, true};
             if (!self || !m_device)
-                return linkwell::Result(linkwell::result::Failed);
+                return {linkwell::result::Failed};
             m_changes.layOver(sent, m_working);
-            return sent.WriteToIED(*document);
-        }) != linkwell::result::Ok)
-        return self ? fail() : false;
+            return {sent.WriteToIED(*document)};
+        },
+        tell);
     if (!self)
         return false;
+    if (status != linkwell::result::Ok)
+        return keepEdits();
     // Only what the recorder took becomes its copy.
     m_device->copyFrom(sent);
 

@@ -345,23 +345,29 @@ bool cNotifyPage::saveNotify()
                        .icon = prompts::Icon::Error});
         return false;
     }
+    const auto tell = [this](Status) {
+        prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED failure",
+                       .caption = QString("Saving Notify Settings to %1...").arg(deviceName()),
+                       .icon = prompts::Icon::Error});
+    };
     Status status = linkwell::result::Failed;
-    SaveWatch watch;
     cUtilityMgrFrame* owner = frame();
     if (m_haveSettings && m_shared && owner) {
-        const Busy busy(*this);
-        const SaveWait wait(*this, watch, "Notify Settings");
         // The shared copy is the recorder's: it takes the edits only once the recorder has.
-        status = owner->sendNotifySettings(m_work, m_changes);
+        status = runSave(
+            "Notify Settings", HoldMain::No,
+            [&] {
+                SaveStep step;
+                step.status = owner->sendNotifySettings(m_work, m_changes, &step.readFailed);
+                return step;
+            },
+            tell);
         if (isDestroyed())
             return false;
+    } else {
+        tell(status);
     }
     if (status != linkwell::result::Ok) {
-        if (!reportUnanswered(watch, "Notify Settings"))
-            prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED "
-                                   "failure",
-                           .caption = QString("Saving Notify Settings to %1...").arg(deviceName()),
-                           .icon = prompts::Icon::Error});
         EnableSave(isLinkConnected());
         EnableGetFromIED(isLinkConnected());
         return false;

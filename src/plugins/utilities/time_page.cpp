@@ -622,39 +622,31 @@ bool cTimeControlView::saveTimeSettings()
         return false; // the check has told the user; nothing is sent
     m_clockTimer.stop();
     linkwell::sTimeCoord sent;
-    Status status = linkwell::result::Ok;
-    bool readFailed = false;
-    SaveWatch watch;
-    {
-        const HoldMainWindow held(*this);
-        const SaveWait wait(*this, watch, "IRIG Time Signal Properties");
-        // The user's changes go over what the recorder holds now, never over the copy kept of it: another console
-        // may have changed the rest since. How the recorder shows its time is sent at once, so it stays as it is.
-        status = whileBusy([&] {
+    // The user's changes go over what the recorder holds now, never over the copy kept of it: another console may have
+    // changed the rest since. How the recorder shows its time is sent at once, so it stays as it is.
+    const Status status = runSave(
+        "IRIG Time Signal Properties", HoldMain::Yes,
+        [&]() -> SaveStep {
             linkwell::sTimeCoord recorder;
-            if (const Status read = command->GetTimeCoord(recorder); read != linkwell::result::Ok || !self) {
-                readFailed = true;
-                return read;
-            }
+            if (const Status read = command->GetTimeCoord(recorder); read != linkwell::result::Ok || !self)
+                return {read, true};
             m_device = recorder;
             sent = recorder;
             m_edited.layOver(sent, m_edits);
             sent.showLocal = recorder.showLocal;
             sent.showDst = recorder.showDst;
-            return command->SetTimeCoord(sent);
+            return {command->SetTimeCoord(sent)};
+        },
+        [&device](Status) {
+            prompts::show({.text = QString("Save IRIG Time Signal Properties to %1 failed.").arg(device),
+                           .caption = "Save IRIG Time Signal Properties failed ...",
+                           .icon = prompts::Icon::Error});
         });
-    }
     if (!self)
         return false;
     if (status != linkwell::result::Ok) {
         // The edits stay, with Save, and the recorder's copy is still what it holds as far as is known.
-        if (readFailed) {
-            m_edited.note(m_edits);
-            reportReadBeforeSaveFailed(watch, "IRIG Time Signal Properties");
-        } else if (!reportUnanswered(watch, "IRIG Time Signal Properties"))
-            prompts::show({.text = QString("Save IRIG Time Signal Properties to %1 failed.").arg(device),
-                           .caption = "Save IRIG Time Signal Properties failed ...",
-                           .icon = prompts::Icon::Error});
+        m_edited.note(m_edits);
         if (self && isVisible())
             QTimer::singleShot(tickPeriod, this, [this] {
                 if (isVisible() && !m_clockTimer.isActive())

@@ -71,8 +71,10 @@ public:
     /// 0xFFFF when none are held.
     linkwell::Result SetNotifySettings(linkwell::AccessCheck access = linkwell::AccessCheck::Apply);
     /// Sends the fields of these settings that `changes` marks over what the recorder holds now; the shared copy
-    /// takes what was sent only once the recorder has.
+    /// takes what was sent only once the recorder has. `readFailed`, if given, tells whether the read failed, and
+    /// nothing was sent.
     linkwell::Result sendNotifySettings(const cNotify& settings, cEditedFields<cNotify>& changes,
+                                        bool* readFailed = nullptr,
                                         linkwell::AccessCheck access = linkwell::AccessCheck::Apply);
     /// The shared copy was switched off for want of a modem, and the recorder has not been told yet.
     bool isNotifyCorrectionUnsent() const { return m_notify && m_notifyCorrectionUnsent; }

@@ -41,7 +41,7 @@ linkwell::Result cUtilityMgrFrame::SetNotifySettings(linkwell::AccessCheck acces
 }
 
 linkwell::Result cUtilityMgrFrame::sendNotifySettings(const cNotify& settings, cEditedFields<cNotify>& changes,
-                                                      linkwell::AccessCheck access)
+                                                      bool* readFailed, linkwell::AccessCheck access)
 {
     if (!m_notify)
         return 0xFFFF;
@@ -50,8 +50,12 @@ linkwell::Result cUtilityMgrFrame::sendNotifySettings(const cNotify& settings, c
     // recorder holds it now, since a save left in doubt leaves that copy behind. A correction not sent yet counts as a
     // change.
     cNotify sent;
-    if (const linkwell::Result read = sent.ReadFromIED(keelson::PaneView::GetDocument()); read != linkwell::result::Ok)
+    if (const linkwell::Result read = sent.ReadFromIED(keelson::PaneView::GetDocument());
+        read != linkwell::result::Ok) {
+        if (readFailed)
+            *readFailed = true;
         return read;
+    }
     if (!self || !m_notify)
         return linkwell::result::Failed;
     changes.layOver(sent, settings);

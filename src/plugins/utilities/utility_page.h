@@ -221,6 +221,21 @@ protected:
     /// stopped the wait. The edits stay, with Save.
     void reportReadBeforeSaveFailed(const SaveWatch& watch, const QString& group);
 
+    /// What the step of a save gave: the recorder's status, and whether it stopped at the read before the send.
+    struct SaveStep {
+        Status status = linkwell::result::Ok;
+        bool readFailed = false;
+    };
+    /// Whether the main window waits while the recorder takes a save.
+    enum class HoldMain { Yes, No };
+    /// A page's save: `step` reads the block, lays the user's fields over it and sends that (`cPageSettings::save`,
+    /// or `cEditedFields::layOver` for a page that keeps its block itself), busy and under the save's wait. A failure
+    /// is then told: nothing sent when the read failed, the doubt when a request went unanswered or the wait was
+    /// cancelled, else `failed` tells it in the page's own words. Gives the step's status; check `isDestroyed()`
+    /// before touching the page.
+    Status runSave(const QString& group, HoldMain hold, const std::function<SaveStep()>& step,
+                   const std::function<void(Status)>& failed);
+
     /// Checks the form, in order, and sends it. After a failure the user's values stay in the form and Save stays
     /// enabled; after success the recorder's settings are shown again. True when the recorder took them.
     template <typename Block>
