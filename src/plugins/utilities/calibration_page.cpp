@@ -647,40 +647,35 @@ void cCalibrationView::SaveToIED()
 
 bool cCalibrationView::SaveCalibration()
 {
-    enum { Saved, NoLink, ReadFirst, Refused };
-    int failure = Saved;
-    SaveWatch watch;
-    {
+    const auto tell = [this](bool noLink) {
+        prompts::show({.text = QString("Unable to save, possible cause:  ") +
+                               (noLink ? "no connection" : "communication failure"),
+                       .caption = saveFailedCaption(group, deviceName()),
+                       .icon = prompts::Icon::Error});
+    };
+    EnableCalControls(false);
+    const auto service = m_service.get();
+    // An emptied table is never sent: the recorder would take it as the calibration of no input.
+    const bool noLink = !service || !service->IsConnected() || !service->hasChanInfo();
+    Status status = linkwell::result::NotConnected;
+    if (noLink) {
+        tell(true);
+    } else {
         // The main window waits, under the wait cursor, while the recorder loads the table; on every way out it
         // takes input again before anything is told.
-        const HoldMainWindow held(*this);
-        const prompts::WaitCursor waiting;
-        const Busy busy(*this);
-        const SaveWait wait(*this, watch, group);
-        EnableCalControls(false);
-        const auto service = m_service.get();
-        // An emptied table is never sent: the recorder would take it as the calibration of no input.
-        if (!service || !service->IsConnected() || !service->hasChanInfo())
-            failure = NoLink;
-        else if (!layOverFreshTable())
-            failure = isDestroyed() ? NoLink : ReadFirst;
-        else if (service->LoadCal() != linkwell::result::Ok)
-            failure = Refused;
+        status = runSave(
+            group, HoldMain::Yes,
+            [&]() -> SaveStep {
+                const prompts::WaitCursor waiting;
+                if (!layOverFreshTable())
+                    return {linkwell::result::Failed, !isDestroyed()};
+                return {service->LoadCal()};
+            },
+            [&](Status) { tell(false); });
         if (isDestroyed())
             return false;
     }
-    if (failure == ReadFirst) {
-        reportReadBeforeSaveFailed(watch, group);
-        EnableCalControls(m_service.isConnected());
-        EnableSave(m_modified && m_service.isConnected());
-        return false;
-    }
-    if (failure != Saved) {
-        if (failure == NoLink || !reportUnanswered(watch, group))
-            prompts::show({.text = QString("Unable to save, possible cause:  ") +
-                                   (failure == NoLink ? "no connection" : "communication failure"),
-                           .caption = saveFailedCaption(group, deviceName()),
-                           .icon = prompts::Icon::Error});
+    if (status != linkwell::result::Ok) {
         EnableCalControls(m_service.isConnected());
         EnableSave(m_modified && m_service.isConnected());
         return false;
