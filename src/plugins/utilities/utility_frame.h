@@ -60,8 +60,6 @@ public:
 
     /// The recorder's port settings, shared by the pages: read on first use, null when that read failed.
     cCommPort* GetCommPortSettings();
-    /// Sends the shared copy; 0xFFFF when there is none.
-    std::uint16_t SetCommPortSettings();
 
     // Notification settings, shared by the notification and port pages: read the first time they are asked for,
     // null while that fails.
