@@ -265,7 +265,7 @@ bool cUtilityRHSView::reportUnanswered(const SaveWatch& watch, const QString& gr
     return true;
 }
 
-Status cUtilityRHSView::runSave(const QString& group, HoldMain hold, const std::function<SaveStep()>& step,
+Status cUtilityRHSView::runSave(const QString& group, HoldMain hold, const std::function<SaveStep(SaveWatch&)>& step,
                                 const std::function<void(Status)>& failed)
 {
     SaveStep result;
@@ -275,7 +275,7 @@ Status cUtilityRHSView::runSave(const QString& group, HoldMain hold, const std::
         if (hold == HoldMain::Yes)
             held.emplace(*this);
         const SaveWait wait(*this, watch, group);
-        result = whileBusy(step);
+        result = whileBusy([&] { return step(watch); });
     }
     if (isDestroyed() || result.status == linkwell::result::Ok)
         return result.status;

@@ -234,6 +234,14 @@ protected:
     /// cancelled, else `failed` tells it in the page's own words. Gives the step's status; check `isDestroyed()`
     /// before touching the page.
     Status runSave(const QString& group, HoldMain hold, const std::function<SaveStep()>& step,
+                   const std::function<void(Status)>& failed)
+    {
+        return runSave(
+            group, hold, [&step](SaveWatch&) { return step(); }, failed);
+    }
+    /// The same, for a step that notes on the watch a Cancel of its own transfer, which may come after the recorder
+    /// has what was sent.
+    Status runSave(const QString& group, HoldMain hold, const std::function<SaveStep(SaveWatch&)>& step,
                    const std::function<void(Status)>& failed);
 
     /// Checks the form, in order, and sends it. After a failure the user's values stay in the form and Save stays
