@@ -252,20 +252,15 @@ protected:
     {
         if (!m_form.commit())
             return false;
-        Status status = linkwell::result::Ok;
-        SaveWatch watch;
-        {
-            const Busy busy(*this);
-            const SaveWait wait(*this, watch, group);
-            status = settings.save(send, read);
-        }
+        const Status status = runSave(
+            group, HoldMain::No,
+            [&] {
+                return SaveStep{settings.save(send, read), settings.readFailed()};
+            },
+            [this, &group](Status failed) { showSaveFailed(group, failed); });
         if (isDestroyed())
             return false;
         if (status != linkwell::result::Ok) {
-            if (settings.readFailed())
-                reportReadBeforeSaveFailed(watch, group);
-            else if (!reportUnanswered(watch, group))
-                showSaveFailed(group, status);
             EnableSave(true);
             return false;
         }
