@@ -84,6 +84,7 @@ CVoranCfg& CVoranCfg::operator=(const CVoranCfg& other)
     m_fileName = other.m_fileName;
     m_unreadSection = other.m_unreadSection;
     m_unreadValues = other.m_unreadValues;
+    m_unknownKeys = other.m_unknownKeys;
     m_readResult = other.m_readResult;
     m_ownVersion = other.m_ownVersion;
     m_sampleRateAtWrite = other.m_sampleRateAtWrite;
@@ -107,6 +108,7 @@ void CVoranCfg::Initialize()
     m_fileName.clear();
     m_unreadSection.reset();
     m_unreadValues.clear();
+    m_unknownKeys.clear();
     m_ownVersion = identification.settingsVersion;
     m_sampleRateAtWrite = defaultSampleRate;
 }

@@ -50,16 +50,21 @@ public:
     const std::optional<QString>& unreadSection() const { return m_unreadSection; }
     /// The keys whose values did not read as values of their kinds, which keep their defaults in the model.
     const QStringList& unreadValues() const { return m_unreadValues; }
-    bool isReadInPart() const { return m_unreadSection.has_value() || !m_unreadValues.isEmpty(); }
+    /// The keys that their sections do not have (a newer firmware's, or one misspelt), whose values the model does
+    /// not hold.
+    const QStringList& unknownKeys() const { return m_unknownKeys; }
+    /// Any line of the file that the model did not take makes it read in part: writing the model would lose it.
+    bool isReadInPart() const { return !readGaps().empty(); }
     /// What a read left out, kept by whoever must still ask about it once the model's own file has been written over
     /// (which makes the model whole again).
     struct ReadGaps {
         std::optional<QString> section;
         QStringList values;
+        QStringList keys;
 
-        bool empty() const { return !section && values.isEmpty(); }
+        bool empty() const { return !section && values.isEmpty() && keys.isEmpty(); }
     };
-    ReadGaps readGaps() const { return {m_unreadSection, m_unreadValues}; }
+    ReadGaps readGaps() const { return {m_unreadSection, m_unreadValues, m_unknownKeys}; }
     /// Gives back what a read left out once its own file has been written over by a write that settles nothing for
     /// the user (the recorder's settings written only for a send that did not happen): later writes and sends ask
     /// about it again.
@@ -67,6 +72,7 @@ public:
     {
         m_unreadSection = gaps.section;
         m_unreadValues = gaps.values;
+        m_unknownKeys = gaps.keys;
     }
     /// True when the configuration may be written to a file (its own or any other). One read in part asks the user
     /// first, since the section that stopped the read and every one after it would go with default values; No is the
@@ -93,13 +99,16 @@ public:
 
     /// What would be lost by writing at `version`, as lines for the user; empty when nothing is.
     QStringList PreDumpScan(int version) const;
+    /// Whether the user agreed to write a configuration read in part (`confirmWrite`, `confirmSend` or
+    /// `confirmPartial`); unless so, a write of one refuses, so that no write can lose what the read left out unasked.
+    enum class PartialWrite { Unasked, Agreed };
     // A write converts a copy, so the model stays as it is. A failure to write is reported; a version
     // that does not exist, or that `PreDumpScan` refuses, just gives false.
     /// Stamps the file with the present time. Written over, its own file holds all that the model has. A failure
     /// gives the path and the system's reason.
-    Status WriteCfgFile(const QString& path, int version);
+    Status WriteCfgFile(const QString& path, int version, PartialWrite partial = PartialWrite::Unasked);
     /// At the identification's settings version, keeping the set date.
-    Status WriteCfgFile(const QString& path) const;
+    Status WriteCfgFile(const QString& path, PartialWrite partial = PartialWrite::Unasked) const;
     /// The bytes that writing at `version` gives, keeping the set date; nothing when it would fail.
     std::optional<QByteArray> fileContents(int version) const;
     int sampleRateAtWrite() const { return m_sampleRateAtWrite; }
@@ -172,6 +181,8 @@ protected:
     std::vector<cFilerContainer*> nestedContainers() const override;
 
 private:
+    /// What the last read of the sections left out becomes the model's own.
+    void takeReadGaps();
     bool isOwnFile(const QString& path) const;
     void Initialize();
     void adoptSections();
@@ -183,6 +194,7 @@ private:
     int groupsToWrite() const;
     bool canBeWrittenAt(int version) const;
     Status refusedVersion(int version) const;
+    Status refusedReadInPart(PartialWrite partial) const;
     qint64 setTimeAsRead() const;
     Status writeCopy(const QString& path, int version, qint64 setTime) const;
 
@@ -204,6 +216,7 @@ private:
     QString m_fileName;
     std::optional<QString> m_unreadSection;
     QStringList m_unreadValues;
+    QStringList m_unknownKeys;
     eFilerError m_readResult = eFilerError::None;
     int m_ownVersion = 0;
     int m_sampleRateAtWrite = defaultSampleRate;

@@ -14,8 +14,7 @@ eFilerError CVoranCfg::ReadCfgFile(const QString& path, bool noCheck)
 {
     m_readResult = sections().ReadCfgFile(path, noCheck);
     if (m_readResult == eFilerError::None) {
-        m_unreadSection = sections().unreadSection();
-        m_unreadValues = sections().unreadValues();
+        takeReadGaps();
         PostLoadProcess();
         if (identification.newFile == 1)
             QFile::remove(path);
@@ -30,8 +29,7 @@ eFilerError CVoranCfg::ReadCfgFile(QByteArrayView bytes, bool noCheck)
 {
     m_readResult = sections().ReadCfgFile(bytes, noCheck);
     if (m_readResult == eFilerError::None) {
-        m_unreadSection = sections().unreadSection();
-        m_unreadValues = sections().unreadValues();
+        takeReadGaps();
         PostLoadProcess();
     } else {
         Initialize();
@@ -43,9 +41,13 @@ void CVoranCfg::ReadCfgFile(const QStringList& lines)
 {
     sections().ReadCfgFile(lines);
     m_readResult = eFilerError::None;
-    m_unreadSection = sections().unreadSection();
-    m_unreadValues = sections().unreadValues();
+    takeReadGaps();
     PostLoadProcess();
+}
+
+void CVoranCfg::takeReadGaps()
+{
+    keepReadGaps({sections().unreadSection(), sections().unreadValues(), sections().unknownKeys()});
 }
 
 /// Sections may stand before the identification, and they need to know the recorder too.

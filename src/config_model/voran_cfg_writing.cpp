@@ -14,27 +14,38 @@
 
 namespace zek::voran {
 
-Status CVoranCfg::WriteCfgFile(const QString& path, int version)
+Status CVoranCfg::refusedReadInPart(PartialWrite partial) const
+{
+    if (partial == PartialWrite::Agreed || !isReadInPart())
+        return {};
+    return Status::failure(
+        QStringLiteral("%1 was read only in part, and writing it was not agreed to").arg(m_fileName));
+}
+
+Status CVoranCfg::WriteCfgFile(const QString& path, int version, PartialWrite partial)
 {
     if (!canBeWrittenAt(version))
         return refusedVersion(version);
+    if (Status refused = refusedReadInPart(partial); !refused)
+        return refused;
     if (Status written = writeCopy(path, version, QDateTime::currentSecsSinceEpoch()); !written) {
         prompts::warn("Unable to open the file - no permission to open the file for writing\n" + written.error);
         return written;
     }
     m_sampleRateAtWrite = identification.sampleRate;
     if (isOwnFile(path)) {
-        m_unreadSection.reset();
-        m_unreadValues.clear();
+        keepReadGaps({});
     }
     return {};
 }
 
-Status CVoranCfg::WriteCfgFile(const QString& path) const
+Status CVoranCfg::WriteCfgFile(const QString& path, PartialWrite partial) const
 {
     const int version = identification.settingsVersion;
     if (!canBeWrittenAt(version))
         return refusedVersion(version);
+    if (Status refused = refusedReadInPart(partial); !refused)
+        return refused;
     return writeCopy(path, version, setTimeAsRead());
 }
 
@@ -67,9 +78,10 @@ bool askYesNo(const QString& text, const QString& caption)
 bool CVoranCfg::confirmPartial(const ReadGaps& gaps, const QString& consequence, const QString& question,
                                const QString& caption)
 {
-    return gaps.empty() || prompts::confirmReadInPart(
-                               {.subject = "This configuration", .stoppedAt = gaps.section, .values = gaps.values},
-                               consequence, question, caption);
+    return gaps.empty() ||
+           prompts::confirmReadInPart(
+               {.subject = "This configuration", .stoppedAt = gaps.section, .values = gaps.values, .keys = gaps.keys},
+               consequence, question, caption);
 }
 
 bool CVoranCfg::confirmWrite() const
@@ -132,6 +144,9 @@ QString CVoranCfg::readInPartNote() const
     if (!m_unreadValues.isEmpty())
         parts << (m_unreadValues.size() == 1 ? m_unreadValues.front() + " not read"
                                              : QStringLiteral("%1 values not read").arg(m_unreadValues.size()));
+    if (!m_unknownKeys.isEmpty())
+        parts << (m_unknownKeys.size() == 1 ? m_unknownKeys.front() + " not known"
+                                            : QStringLiteral("%1 keys not known").arg(m_unknownKeys.size()));
     return parts.isEmpty() ? QString() : "Read in part: " + parts.join("; ");
 }
 

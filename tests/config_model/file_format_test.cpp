@@ -56,9 +56,11 @@ TEST(FileFormat, WarnsOfUnknownKeysAndReadsOn)
     const CVoranCfg loaded =
         loadText("[ID] remark|FOO=1|COMMENTS =x|COMMENTS=first|COMMENTS= a=b|LOCATION=old||[LIMITS]|EI_CHATTER_TIME=9");
 
-    EXPECT_EQ(sandbox().prompts.texts(),
-              QStringList({"The parameter \"FOO\" is unrecognized and will be ignored.",
-                           "The parameter \"COMMENTS \" is unrecognized and will be ignored."}));
+    // Blanks around a key are no part of it; a key that the section lacks leaves the file read in part.
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList("The parameter \"FOO\" is unrecognized and will be ignored."));
+    EXPECT_EQ(loaded.unknownKeys(), QStringList("\"FOO\" of [ID] on line 4"));
+    EXPECT_TRUE(loaded.isReadInPart());
+    EXPECT_EQ(loaded.readInPartNote(), "Read in part: \"FOO\" of [ID] on line 4 not known");
     EXPECT_EQ(loaded.identification.comments, " a=b");
     EXPECT_EQ(loaded.limits.inputChatterCount, 9);
     EXPECT_EQ(WrittenFile(loaded, 203).value("ID", "LOCATION"), "absent");

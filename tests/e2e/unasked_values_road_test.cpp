@@ -145,6 +145,37 @@ TEST(UnaskedValuesRoad, ALoadThatConvertsAFileWithAValueThatDoesNotReadWholeAsks
     closeAndExit(desktop, program);
 }
 
+// A key that the reader does not take holds a value that only the user's file has: the file is read in part, and a
+// load that converts it for a send leaves it byte for byte. Blanks around a key are no part of it.
+TEST(UnaskedValuesRoad, ALoadThatConvertsAFileWithAKeyThatIsNotTakenAsksAndLeavesTheFileAsItWas)
+{
+    ConfigurationsOpen opened;
+    auto& [settings, recorder, desktop, program, folder, recorderFile, recorderBefore] = opened;
+
+    const QByteArray lower = limitedSettings(202, "EI_CHATTER_WINDOW=960", "ei_chatter_window=960");
+    const QString path = opened.choose("Lower case", lower);
+    desktop.click({.name = "load"});
+    answer(desktop, "The IED requires a Settings Version of 203;*", "OK");
+    answer(desktop, "The parameter \"ei_chatter_window\" is unrecognized*", "OK");
+    answer(desktop, "This configuration was read only in part*", "Yes", "unasked-unknown-key-send");
+    answer(desktop, "Existing Continuous Disturbance Recording*", "Cancel");
+    EXPECT_EQ(contentsOf(path), lower);
+    EXPECT_EQ(contentsOf(recorderFile), recorderBefore);
+
+    // With blanks around the key, the file is read whole, and the conversion keeps the user's value.
+    const QByteArray blanks = limitedSettings(202, "EI_CHATTER_WINDOW=960", "EI_CHATTER_WINDOW = 960");
+    const QString spaced = opened.choose("Blanks", blanks);
+    desktop.click({.name = "load"});
+    answer(desktop, "The IED requires a Settings Version of 203;*", "OK");
+    answer(desktop, "Existing Continuous Disturbance Recording*", "Cancel", "unasked-blank-key-cdr");
+    EXPECT_EQ(contentsOf(recorderFile), recorderBefore);
+    const Profile converted = Profile::fromBytes(contentsOf(spaced));
+    EXPECT_EQ(converted.text("LIMITS", "EI_CHATTER_WINDOW"), "960");
+    EXPECT_EQ(converted.integer("ID", "SETTINGS_VERS"), 203);
+
+    closeAndExit(desktop, program);
+}
+
 TEST(UnaskedValuesRoad, ALoadAtTheRecordersVersionNamesAValueThatDoesNotReadWholeBeforeItGoesAsItStands)
 {
     ConfigurationsOpen opened;
@@ -293,6 +324,51 @@ TEST(UnaskedValuesRoad, TheDisplayModeAfterASaveInDoubtKeepsTheZoneThatTheRecord
     EXPECT_EQ(lastZoneSent(recorder), taken);
     desktop.waitFor({.name = "utcOffset", .text = stepped});
     screenshot("unasked-time-display-mode");
+    EXPECT_TRUE(desktop.findAll({.name = "qt_msgbox_label"}).empty());
+    closeAndExit(desktop, program);
+}
+
+/// The recorder's password file: each level's text in 20 bytes and a line end, View, Change and Service.
+QByteArray passwordFile(const QStringList& texts)
+{
+    QByteArray bytes;
+    for (const QString& text : texts)
+        bytes += text.toLatin1().leftJustified(20, '\0') + '\n';
+    return bytes;
+}
+
+// After a save that the recorder took, though the user gave up waiting, a level set back to "No Password Required"
+// is sent; another console's password of another level, set after this one read the page, stays.
+TEST(UnaskedValuesRoad, APasswordSetBackAfterASaveInDoubtGoesOverAnotherConsolesChange)
+{
+    SimRecorder recorder;
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    openUtilities(desktop, recorder.address());
+    desktop.click({.type = "tab", .text = "Passwords"});
+    desktop.waitFor({.name = "serviceGuarded"});
+    const QString file = recorder.localPath("/system/PASSWORD");
+    ASSERT_TRUE(replaceFile(file, passwordFile({"", "other", ""})));
+
+    desktop.click({.name = "serviceGuarded"});
+    desktop.fill({.name = "servicePassword"}, "temp123");
+    recorder.planUploadFault("PASSWORD", DownloadFault::Hang);
+    desktop.click({.name = "save"});
+    desktop.waitFor({.text = "*Waiting for the IED to answer, 4 s", .window = "Sending Password file to IED"});
+    desktop.click({.name = "cancel", .window = "Sending Password file to IED"});
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "The wait for the IED was cancelled*"});
+    screenshot("unasked-password-cancelled");
+    desktop.press("Return");
+    recorder.resume();
+    // The recorder had stored the upload.
+    ASSERT_TRUE(replaceFile(file, passwordFile({"", "other", "temp123"})));
+
+    desktop.click({.name = "serviceOpen"});
+    desktop.click({.name = "save"});
+    const QByteArray expected = passwordFile({"", "other", ""});
+    desktop.waitUntil("the level set back on the recorder", [&] { return contentsOf(file) == expected; });
+    desktop.waitUntilGone({.text = "Save Settings to IED successful."});
+    screenshot("unasked-password-set-back");
     EXPECT_TRUE(desktop.findAll({.name = "qt_msgbox_label"}).empty());
     closeAndExit(desktop, program);
 }

@@ -90,7 +90,8 @@ std::optional<KeyLine> KeyLine::parse(QStringView line)
     const qsizetype equals = line.indexOf('=');
     if (equals < 0)
         return std::nullopt;
-    return KeyLine{line.first(equals).toString(), line.sliced(equals + 1).toString()};
+    // Blanks around the key are no part of it, as blanks around a value are none of the value.
+    return KeyLine{line.first(equals).trimmed().toString(), line.sliced(equals + 1).toString()};
 }
 
 FilerLines linesOfFile(const QString& path, bool noCheck)

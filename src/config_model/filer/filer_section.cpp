@@ -58,7 +58,8 @@ CFilerSection& CFilerSection::addEntry(CFilerEntry entry)
 }
 
 qsizetype CFilerSection::ReadCfgStrings(const QStringList& lines, qsizetype position, CFiler& object,
-                                        const QString& indexText, int systemFrequency, QStringList* unread) const
+                                        const QString& indexText, int systemFrequency, QStringList* unread,
+                                        QStringList* unknownKeys) const
 {
     // A header's index is its trailing digits, and one without any counts as 0.
     if (const CFilerEntry* index = findEntry(headerIndex); index && !index->read(object, indexText, systemFrequency))
@@ -69,9 +70,13 @@ qsizetype CFilerSection::ReadCfgStrings(const QStringList& lines, qsizetype posi
         if (!line)
             break;
         const CFilerEntry* entry = line->key.isEmpty() ? nullptr : findEntry(line->key);
-        if (!entry)
+        if (!entry) {
             prompts::warn("The parameter \"" + line->key + "\" is unrecognized and will be ignored.");
-        else if (!entry->read(object, line->value, systemFrequency)) {
+            // Its value is in the file alone: a write of the model would lose it.
+            if (unknownKeys)
+                *unknownKeys
+                    << QStringLiteral("\"%1\" of [%2] on line %3").arg(line->key, m_name).arg(fileLineNumber(position));
+        } else if (!entry->read(object, line->value, systemFrequency)) {
             prompts::warn(unreadValueText(m_name, *line, fileLineNumber(position)));
             if (unread)
                 // With the value as the file holds it, which is what a send of the file's own bytes gives.

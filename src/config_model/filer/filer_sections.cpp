@@ -19,6 +19,7 @@ struct cFilerSections::Reading {
     const QStringList& lines;
     qsizetype position = 0; ///< Of the next line to look at.
     QStringList unreadValues;
+    QStringList unknownKeys;
 };
 
 const CFilerSection* cFilerSections::GetSection(int classNumber) const
@@ -52,10 +53,14 @@ bool cFilerSections::ReadCfgFile(const QStringList& lines)
     m_unreadSection.reset();
     m_unreadSectionPosition.reset();
     m_unreadValues.clear();
+    m_unknownKeys.clear();
     m_container.beginReading(lines);
     Reading reading{m_container, lines};
     // The values not taken are known whichever way the read ends.
-    const auto keepUnread = qScopeGuard([&] { m_unreadValues = reading.unreadValues; });
+    const auto keepUnread = qScopeGuard([&] {
+        m_unreadValues = reading.unreadValues;
+        m_unknownKeys = reading.unknownKeys;
+    });
     while (reading.position < lines.size()) {
         const QString& line = lines[reading.position++];
         const std::optional<SectionHeader> header = SectionHeader::parse(line);
@@ -109,8 +114,9 @@ cFilerSections::Outcome cFilerSections::readObject(const CFilerSection& section,
     if (!object)
         return Outcome::Unknown;
     object->setOwner(&m_container);
-    reading.position = section.ReadCfgStrings(reading.lines, reading.position, *object, header.indexText,
-                                              reading.root.readingFrequency(), &reading.unreadValues);
+    reading.position =
+        section.ReadCfgStrings(reading.lines, reading.position, *object, header.indexText,
+                               reading.root.readingFrequency(), &reading.unreadValues, &reading.unknownKeys);
     m_container.place(section.GetClass(), std::move(object));
     return Outcome::Taken;
 }

@@ -39,6 +39,8 @@ public:
     std::optional<qsizetype> unreadSectionPosition() const { return m_unreadSectionPosition; }
     /// The keys of the last read whose values were not taken, each as "KEY" of [SECTION] on line N ("VALUE").
     const QStringList& unreadValues() const { return m_unreadValues; }
+    /// The keys of the last read that their sections do not have, each as "KEY" of [SECTION] on line N.
+    const QStringList& unknownKeys() const { return m_unknownKeys; }
 
     /// Reports a failure itself, and then leaves an existing file as it was.
     eFilerError WriteCfgFile(const QString& path, int version, int systemFrequency) const;
@@ -65,6 +67,7 @@ private:
     std::optional<QString> m_unreadSection;
     std::optional<qsizetype> m_unreadSectionPosition;
     QStringList m_unreadValues;
+    QStringList m_unknownKeys;
 };
 
 } // namespace zek::voran

@@ -14,19 +14,34 @@ bool confirmReadInPart(const ReadInPart& what, const QString& consequence, const
                        .arg(*what.stoppedAt);
         places << QStringLiteral("in place of [%1] and of every section after it").arg(*what.stoppedAt);
     }
+    // A long list is cut short: the reader named each one as it went.
+    const auto named = [](const QStringList& all) {
+        constexpr qsizetype shown = 3;
+        QString which = all.mid(0, shown).join(", ");
+        if (all.size() > shown)
+            which += QStringLiteral(" and %1 more").arg(all.size() - shown);
+        return which;
+    };
     if (!what.values.isEmpty()) {
-        // A long list is cut short: the reader named each one as it went.
-        constexpr qsizetype named = 3;
-        QString which = what.values.mid(0, named).join(", ");
-        if (what.values.size() > named)
-            which += QStringLiteral(" and %1 more").arg(what.values.size() - named);
+        const QString which = named(what.values);
         missing << QString(what.values.size() > 1 ? "the values of %1 are no values of their kinds"
                                                   : "the value of %1 is no value of its kind")
                        .arg(which);
         places << QString(what.values.size() > 1 ? "in place of those values" : "in place of that value");
     }
-    const QString text = QStringLiteral("%1 was read only in part: %2.\n\n%3 default values %4.\n\n%5")
-                             .arg(what.subject, missing.join("; "), consequence, places.join(" and "), question);
+    if (!what.keys.isEmpty()) {
+        missing << QString(what.keys.size() > 1 ? "the keys %1 are not known to this program, which keeps no value "
+                                                  "of them"
+                                                : "the key %1 is not known to this program, which keeps no value of it")
+                       .arg(named(what.keys));
+    }
+    QStringList outcomes;
+    if (!places.isEmpty())
+        outcomes << "default values " + places.join(" and ");
+    if (!what.keys.isEmpty())
+        outcomes << QString(what.keys.size() > 1 ? "nothing of those keys" : "nothing of that key");
+    const QString text = QStringLiteral("%1 was read only in part: %2.\n\n%3 %4.\n\n%5")
+                             .arg(what.subject, missing.join("; "), consequence, outcomes.join(" and "), question);
     const Answer answer = show({.text = text,
                                 .caption = caption,
                                 .icon = Icon::Warning,

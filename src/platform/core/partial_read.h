@@ -16,8 +16,10 @@ struct ReadInPart {
     std::optional<QString> stoppedAt;
     /// Each value that was not read, named as the reader told it.
     QStringList values;
+    /// Each key that the reader does not know, named as it told it.
+    QStringList keys;
 
-    bool isEmpty() const { return !stoppedAt && values.isEmpty(); }
+    bool isEmpty() const { return !stoppedAt && values.isEmpty() && keys.isEmpty(); }
 };
 
 /// Asks whether to write or send all the same, with No the default; true for Yes. `consequence` leads the sentence

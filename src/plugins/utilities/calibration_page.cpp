@@ -56,14 +56,23 @@ cCalibrationView::cCalibrationView() : cUtilityRHSView(UtilityPage::Calibration)
         group, {.mine = [this](bool unconfirmed) -> std::optional<KeptCalibration> {
                     if (!unconfirmed && !m_modified)
                         return std::nullopt;
-                    return calibrationShown();
+                    std::optional<KeptCalibration> shown = calibrationShown();
+                    if (shown)
+                        for (int channel = 0; channel < int(shown->values.size()); ++channel)
+                            shown->calibrated.push_back(isCalibrated(channel));
+                    return shown;
                 },
                 .recorder = [this]() -> std::optional<KeptCalibration> { return calibrationShown(); },
                 .putBack =
                     [this](const KeptCalibration& mine) {
                         const auto service = m_service.get();
+                        m_calibrated.assign(mine.values.size(), false);
                         for (int channel = 0; channel < int(mine.values.size()); ++channel) {
-                            service->SetChanCal(channel, mine.values[std::size_t(channel)]);
+                            // The other channels keep what the fresh table holds.
+                            if (channel >= int(mine.calibrated.size()) || !mine.calibrated[std::size_t(channel)] ||
+                                service->SetChanCal(channel, mine.values[std::size_t(channel)]) != linkwell::result::Ok)
+                                continue;
+                            m_calibrated[std::size_t(channel)] = true;
                             if (QTreeWidgetItem* row = m_list->topLevelItem(channel)) {
                                 row->setText(offsetColumn, mine.statuses[std::size_t(channel)].first);
                                 row->setText(gainColumn, mine.statuses[std::size_t(channel)].second);
@@ -73,10 +82,16 @@ cCalibrationView::cCalibrationView() : cUtilityRHSView(UtilityPage::Calibration)
                     },
                 .same =
                     [](const KeptCalibration& recorder, const KeptCalibration& mine) {
-                        return std::ranges::equal(recorder.values, mine.values,
-                                                  [](const sCalValue& one, const sCalValue& other) {
-                                                      return one.gain == other.gain && one.offset == other.offset;
-                                                  });
+                        if (recorder.values.size() != mine.values.size())
+                            return false;
+                        for (std::size_t channel = 0; channel < mine.values.size(); ++channel) {
+                            const sCalValue& one = recorder.values[channel];
+                            const sCalValue& other = mine.values[channel];
+                            const bool calibrated = channel < mine.calibrated.size() && mine.calibrated[channel];
+                            if (calibrated && (one.gain != other.gain || one.offset != other.offset))
+                                return false;
+                        }
+                        return true;
                     }});
     m_list = named<QTreeWidget>("channelList");
     m_list->setColumnCount(4);
@@ -141,6 +156,7 @@ void cCalibrationView::OnInitialUpdate()
     m_calibrate->setEnabled(false);
     EnableSave(false);
     m_modified = false;
+    m_calibrated.clear();
     // A page behind another tab reads the recorder when it is first shown.
     if (isVisibleTo(window()))
         LoadChannels();
@@ -167,6 +183,7 @@ void cCalibrationView::OnShowWindow(bool show)
         service->InvalidateChanInfo();
     m_namesLoaded = false;
     m_modified = false;
+    m_calibrated.clear();
 }
 
 bool cCalibrationView::wantsSave()
@@ -504,8 +521,12 @@ cCalibrationView::CalResult cCalibrationView::store(int channel, bool more, cons
         m_modified = true;
         EnableSave(true);
     }
-    if (service && service->SetChanCal(channel, value) == linkwell::result::Ok)
+    if (service && service->SetChanCal(channel, value) == linkwell::result::Ok) {
+        if (channel >= std::ssize(m_calibrated))
+            m_calibrated.resize(std::size_t(channel) + 1, false);
+        m_calibrated[std::size_t(channel)] = true;
         return Done;
+    }
     return report(channel, more, "Error in setting  calibrated reading",
                   calibrationError("in " + channelLine(channel) + "because of Error in SetChanCal"));
 }
@@ -631,32 +652,35 @@ void cCalibrationView::SaveToIED()
 
 bool cCalibrationView::SaveCalibration()
 {
-    enum { Saved, NoLink, Refused };
-    int failure = Saved;
-    SaveWatch watch;
-    {
+    const auto tell = [this](bool noLink) {
+        prompts::show({.text = QString("Unable to save, possible cause:  ") +
+                               (noLink ? "no connection" : "communication failure"),
+                       .caption = saveFailedCaption(group, deviceName()),
+                       .icon = prompts::Icon::Error});
+    };
+    EnableCalControls(false);
+    const auto service = m_service.get();
+    // An emptied table is never sent: the recorder would take it as the calibration of no input.
+    const bool noLink = !service || !service->IsConnected() || !service->hasChanInfo();
+    Status status = linkwell::result::NotConnected;
+    if (noLink) {
+        tell(true);
+    } else {
         // The main window waits, under the wait cursor, while the recorder loads the table; on every way out it
         // takes input again before anything is told.
-        const HoldMainWindow held(*this);
-        const prompts::WaitCursor waiting;
-        const Busy busy(*this);
-        const SaveWait wait(*this, watch, group);
-        EnableCalControls(false);
-        const auto service = m_service.get();
-        // An emptied table is never sent: the recorder would take it as the calibration of no input.
-        if (!service || !service->IsConnected() || !service->hasChanInfo())
-            failure = NoLink;
-        else if (service->LoadCal() != linkwell::result::Ok)
-            failure = Refused;
+        status = runSave(
+            group, HoldMain::Yes,
+            [&]() -> SaveStep {
+                const prompts::WaitCursor waiting;
+                if (!layOverFreshTable())
+                    return {linkwell::result::Failed, !isDestroyed()};
+                return {service->LoadCal()};
+            },
+            [&](Status) { tell(false); });
         if (isDestroyed())
             return false;
     }
-    if (failure != Saved) {
-        if (failure == NoLink || !reportUnanswered(watch, group))
-            prompts::show({.text = QString("Unable to save, possible cause:  ") +
-                                   (failure == NoLink ? "no connection" : "communication failure"),
-                           .caption = saveFailedCaption(group, deviceName()),
-                           .icon = prompts::Icon::Error});
+    if (status != linkwell::result::Ok) {
         EnableCalControls(m_service.isConnected());
         EnableSave(m_modified && m_service.isConnected());
         return false;
@@ -664,10 +688,31 @@ bool cCalibrationView::SaveCalibration()
     if (!confirmSaved())
         return false;
     m_modified = false;
+    m_calibrated.clear();
     EnableCalControls(true);
     if (QWidget* main = window())
         main->raise();
     return true;
+}
+
+bool cCalibrationView::layOverFreshTable()
+{
+    const auto service = m_service.get();
+    std::vector<std::pair<int, sCalValue>> mine;
+    for (int channel = 0; channel < std::ssize(m_calibrated); ++channel) {
+        sCalValue value;
+        if (isCalibrated(channel) && service->GetChanCal(channel, value) == linkwell::result::Ok)
+            mine.emplace_back(channel, value);
+    }
+    // The table is read again, so that every channel that the user did not calibrate goes as the recorder holds it
+    // now; a read that fails, or a list of channels that changed meanwhile, sends nothing. The user's values stay.
+    QStringList names;
+    const linkwell::Result read = service->GetChanNames(names);
+    if (isDestroyed() || (read == linkwell::result::Ok && names != m_names))
+        return false; // the values no longer belong to these places
+    for (const auto& [channel, value] : mine)
+        service->SetChanCal(channel, value);
+    return read == linkwell::result::Ok;
 }
 
 void cCalibrationView::dropChannels()
@@ -675,6 +720,7 @@ void cCalibrationView::dropChannels()
     m_namesLoaded = false;
     m_names.clear();
     m_modified = false;
+    m_calibrated.clear();
     m_points.clear();
     EnableSave(false);
 }

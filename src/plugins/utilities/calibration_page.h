@@ -59,10 +59,15 @@ private:
     struct KeptCalibration {
         std::vector<sCalValue> values;
         std::vector<std::pair<QString, QString>> statuses;
+        /// The channels that the user calibrated; only they go back over a fresh table.
+        std::vector<bool> calibrated;
     };
     /// Each channel's values as `LoadCal` would send them; nothing before the channels are read.
     std::optional<KeptCalibration> calibrationShown() const;
 
+    /// Reads the recorder's table again and puts the user's calibrated channels back over it; false when the read
+    /// failed or found other channels, and nothing is to be sent.
+    bool layOverFreshTable();
     /// The question on leaving or closing with new values; true for Yes.
     bool wantsSave();
     void LoadChannels();
@@ -94,6 +99,10 @@ private:
     int m_currentChannel = -1;
     bool m_selectionValid = false;
     bool m_modified = false;
+    /// The channels calibrated since the table was read, by place in the list: a save sends only their values over
+    /// the table that the recorder holds then.
+    std::vector<bool> m_calibrated;
+    bool isCalibrated(int channel) const { return channel < std::ssize(m_calibrated) && m_calibrated[channel]; }
     bool m_initialized = false;
     QString m_units;
     float m_applied = 69.0f;

@@ -100,25 +100,6 @@ bool cCommPort::IsChanged(const cCommPort& other) const
            m_strIntModemInit != other.m_strIntModemInit || m_strDCAddress != other.m_strDCAddress;
 }
 
-void cCommPort::takeChanges(const cCommPort& kept, const cCommPort& edited)
-{
-    const auto take = [&](auto member) {
-        if (!(edited.*member == kept.*member))
-            this->*member = edited.*member;
-    };
-    for (int cCommPort::*member :
-         {&cCommPort::PORT1BAUD, &cCommPort::SCADA_MODE, &cCommPort::SCADA_BAUD, &cCommPort::SCADA_PARITY,
-          &cCommPort::SCADA_SLAVEADDR, &cCommPort::SCADA_TIMEOUT, &cCommPort::SCADA_TCPIPPORT, &cCommPort::PORT2BAUD,
-          &cCommPort::MODEM, &cCommPort::MODEMINSTALLED, &cCommPort::LANINSTALLED, &cCommPort::m_nIntModemBaud,
-          &cCommPort::m_nPMUID, &cCommPort::m_nPMUMode, &cCommPort::m_nDCPort})
-        take(member);
-    for (voran::uIPAddress cCommPort::*member : {&cCommPort::SCADA_MASTERIPADDR, &cCommPort::LANIPADDRESS})
-        take(member);
-    for (QString cCommPort::*member :
-         {&cCommPort::MODEMINIT, &cCommPort::m_strIntModemInit, &cCommPort::m_strDCAddress})
-        take(member);
-}
-
 linkwell::Result cCommPort::ReadFromIED(keelson::cPlugInDocument& document)
 {
     const int version = document.GetCommVersion();

@@ -36,9 +36,6 @@ public:
     /// Every field but the owner.
     void copyFrom(const cCommPort& other);
     bool IsChanged(const cCommPort& other) const;
-    /// Takes every field in which `edited` differs from `kept`: the user's changes, laid over what the recorder holds
-    /// now. The ports page and the PMU page edit one block, and either may have saved without a confirmation.
-    void takeChanges(const cCommPort& kept, const cCommPort& edited);
 
     /// The current recorder's; 130 when it is not connected, 145 without a service.
     linkwell::Result ReadFromIED(keelson::cPlugInDocument& document);

@@ -102,6 +102,8 @@ cCommPort2View::cCommPort2View(UtilityPage page) : cUtilityRHSView(page)
          .putBack =
              [this](const cCommPort& mine) {
                  m_working.copyFrom(mine);
+                 if (m_device)
+                     m_changes.markDiffering(*m_device, m_working);
                  show();
                  EnableCancel(true);
                  EnableGetFromIED(isLinkConnected());
@@ -304,6 +306,7 @@ void cCommPort2View::OnShowWindow(bool shown)
     }
     // No: the edits give way to what the recorder holds.
     m_working.copyFrom(*m_device);
+    m_changes.reset(m_working);
     show();
     EnableSave(false);
     EnableGetFromIED(false);
@@ -381,8 +384,10 @@ bool cCommPort2View::loadSettings()
     if (m_device && m_commVersion >= firstNotifyVersion)
         owner->GetNotifySettings();
     m_loaded = m_device != nullptr;
-    if (m_loaded && !m_controlsReady)
+    if (m_loaded && !m_controlsReady) {
         m_working.copyFrom(*m_device);
+        m_changes.reset(m_working);
+    }
     return m_loaded;
 }
 
@@ -393,6 +398,7 @@ bool cCommPort2View::refreshControls()
     if (!m_device)
         return false;
     m_working.copyFrom(*m_device);
+    m_changes.reset(m_working);
     show();
     return true;
 }
@@ -542,15 +548,20 @@ bool cCommPort2View::saveSettings()
     const QString device = deviceName();
     const QString group = "Commport Settings";
     SaveWatch watch;
-    const auto fail = [&] {
-        if (!reportUnanswered(watch, group))
-            prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED "
-                                   "failure",
-                           .caption = QString("Saving Commport Settings to %1...").arg(device),
-                           .icon = prompts::Icon::Error});
+    const auto tell = [&](Status) {
+        prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED failure",
+                       .caption = QString("Saving Commport Settings to %1...").arg(device),
+                       .icon = prompts::Icon::Error});
+    };
+    const auto keepEdits = [this] {
         EnableSave(true);
         EnableGetFromIED(true);
         return false;
+    };
+    const auto fail = [&] {
+        if (!reportUnanswered(watch, group))
+            tell(linkwell::result::Failed);
+        return keepEdits();
     };
     keelson::cPlugInDocument* document = GetDocument();
     if (!m_loaded || !m_device || !document)
@@ -561,21 +572,25 @@ bool cCommPort2View::saveSettings()
         m_working.SCADA_TIMEOUT = 0;
 
     const QPointer<cCommPort2View> self(this);
-    // Only the user's changes are the page's to send: the rest goes as the recorder holds it now, never as the copy
-    // kept of it, which a save left in doubt here or on the other page of the block leaves as it was.
+    // Only the user's changes are the page's to send, even back to what the copy kept holds: the rest goes as the
+    // recorder holds it now, never as that copy, which a save left in doubt here or on the other page of the block
+    // leaves as it was.
     cCommPort sent;
-    if (whileBusy([&] {
-            const SaveWait wait(*this, watch, group);
+    const Status status = runSave(
+        group, HoldMain::No,
+        [&]() -> SaveStep {
             if (const linkwell::Result read = sent.ReadFromIED(*document); read != linkwell::result::Ok)
-                return read;
+                return {read, true};
             if (!self || !m_device)
-                return linkwell::Result(linkwell::result::Failed);
-            sent.takeChanges(*m_device, m_working);
-            return sent.WriteToIED(*document);
-        }) != linkwell::result::Ok)
-        return self ? fail() : false;
+                return {linkwell::result::Failed};
+            m_changes.layOver(sent, m_working);
+            return {sent.WriteToIED(*document)};
+        },
+        tell);
     if (!self)
         return false;
+    if (status != linkwell::result::Ok)
+        return keepEdits();
     // Only what the recorder took becomes its copy.
     m_device->copyFrom(sent);
 
@@ -602,8 +617,10 @@ bool cCommPort2View::saveSettings()
             const SaveWait wait(*this, watch, group);
             if (const linkwell::Result read = corrected.ReadFromIED(document); read != linkwell::result::Ok)
                 return read;
+            cEditedFields<cNotify> connectionOnly(blockFields<cNotify>());
+            connectionOnly.reset(corrected);
             corrected.connectionMode = cNotify::DoNotConnect;
-            return self && frame() ? frame()->sendNotifySettings(corrected)
+            return self && frame() ? frame()->sendNotifySettings(corrected, connectionOnly)
                                    : linkwell::Result(linkwell::result::Failed);
         });
         if (!self)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "device_comms/blocks/settings_blocks.h"
+#include "plugins/utilities/block_fields.h"
 #include "plugins/utilities/comm_port.h"
 #include "plugins/utilities/page_ranges.h"
 #include "plugins/utilities/utility_page.h"
@@ -77,6 +78,8 @@ protected:
 
     QGridLayout* grid() const { return m_grid; }
     cCommPort m_working;
+    /// The fields that the user changed since the recorder's were last shown.
+    cEditedFields<cCommPort> m_changes{blockFields<cCommPort>()};
     cCommPort* m_device = nullptr; ///< the frame's
     int m_commVersion = 0;
     bool m_loaded = false;

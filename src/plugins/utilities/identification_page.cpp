@@ -281,22 +281,21 @@ bool cIEDIdentificationView::saveIdentification()
     };
     if (!form().commit())
         return false;
-    Status status = linkwell::result::Ok;
-    SaveWatch watch;
-    {
-        const HoldMainWindow held(*this);
-        const SaveWait wait(*this, watch, group);
-        status = whileBusy([&] { return m_settings.save(send, read()); });
-    }
-    if (isDestroyed())
-        return false;
-    if (status != linkwell::result::Ok) {
-        // The edits stay, and the recorder's copy is still what it held as far as is known.
-        if (!reportUnanswered(watch, group))
+    const Status status = runSave(
+        group, HoldMain::Yes,
+        [&] {
+            return SaveStep{m_settings.save(send, read()), m_settings.readFailed()};
+        },
+        [this](Status) {
             prompts::show(
                 {.text = "Fail to save IED Identification to IED, possible cause:  communication to IED failed.",
                  .caption = QString("Save Identification to %1...").arg(deviceName()),
                  .icon = prompts::Icon::Error});
+        });
+    if (isDestroyed())
+        return false;
+    if (status != linkwell::result::Ok) {
+        // The edits stay, and the recorder's copy is still what it held as far as is known.
         EnableSave(true);
         EnableCancel(true);
         EnableGetFromIED(true);

@@ -77,6 +77,8 @@ cNotifyPage::cNotifyPage(UtilityPage page, bool withInternalModem) : cUtilityRHS
          .putBack =
              [this](const cNotify& mine) {
                  m_work = mine;
+                 if (m_shared)
+                     m_changes.markDiffering(*m_shared, mine);
                  load();
                  m_modified = true;
                  EnableGetFromIED(isLinkConnected());
@@ -176,6 +178,7 @@ bool cNotifyPage::loadFromFrame()
         return false;
     m_shared = shared;
     m_work = *shared;
+    m_changes.reset(m_work);
     m_haveSettings = true;
     if (!m_ports)
         m_ports = owner->notifyPorts();
@@ -342,23 +345,29 @@ bool cNotifyPage::saveNotify()
                        .icon = prompts::Icon::Error});
         return false;
     }
+    const auto tell = [this](Status) {
+        prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED failure",
+                       .caption = QString("Saving Notify Settings to %1...").arg(deviceName()),
+                       .icon = prompts::Icon::Error});
+    };
     Status status = linkwell::result::Failed;
-    SaveWatch watch;
     cUtilityMgrFrame* owner = frame();
     if (m_haveSettings && m_shared && owner) {
-        const Busy busy(*this);
-        const SaveWait wait(*this, watch, "Notify Settings");
         // The shared copy is the recorder's: it takes the edits only once the recorder has.
-        status = owner->sendNotifySettings(m_work);
+        status = runSave(
+            "Notify Settings", HoldMain::No,
+            [&] {
+                SaveStep step;
+                step.status = owner->sendNotifySettings(m_work, m_changes, &step.readFailed);
+                return step;
+            },
+            tell);
         if (isDestroyed())
             return false;
+    } else {
+        tell(status);
     }
     if (status != linkwell::result::Ok) {
-        if (!reportUnanswered(watch, "Notify Settings"))
-            prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED "
-                                   "failure",
-                           .caption = QString("Saving Notify Settings to %1...").arg(deviceName()),
-                           .icon = prompts::Icon::Error});
         EnableSave(isLinkConnected());
         EnableGetFromIED(isLinkConnected());
         return false;
@@ -369,6 +378,7 @@ bool cNotifyPage::saveNotify()
     EnableSave(false);
     EnableGetFromIED(false);
     m_work = *m_shared;
+    m_changes.reset(m_work);
     load();
     return true;
 }
@@ -382,6 +392,7 @@ void cNotifyPage::RestoreFromIED()
         return;
     }
     m_work = *m_shared;
+    m_changes.reset(m_work);
     load();
     m_modified = false;
     EnableSave(false);
@@ -415,6 +426,7 @@ void cNotifyPage::OnShowWindow(bool show)
         return;
     }
     m_work = *m_shared;
+    m_changes.reset(m_work);
     m_modified = false;
     load();
 }

@@ -2,6 +2,7 @@
 // communication version 203 have an internal modem of their own, and get the page with four ways to connect.
 #pragma once
 
+#include "plugins/utilities/block_fields.h"
 #include "plugins/utilities/notify_settings.h"
 #include "plugins/utilities/utility_page.h"
 
@@ -51,6 +52,8 @@ private:
 
     bool m_second;
     cNotify m_work;
+    /// The fields that the user changed since the recorder's were last shown.
+    cEditedFields<cNotify> m_changes{blockFields<cNotify>()};
     cNotify* m_shared = nullptr;
     std::optional<NotifyPorts> m_ports;
     bool m_loaded = false;

@@ -77,19 +77,6 @@ bool cNotify::IsChanged(const cNotify& other) const
            newRecordFlag != other.newRecordFlag || minPriority != other.minPriority;
 }
 
-void cNotify::takeChanges(const cNotify& kept, const cNotify& edited)
-{
-    if (edited.phoneNumber != kept.phoneNumber)
-        phoneNumber = edited.phoneNumber;
-    if (edited.ipAddress != kept.ipAddress)
-        ipAddress = edited.ipAddress;
-    for (int cNotify::*member : {&cNotify::connectionMode, &cNotify::redialInterval, &cNotify::maxAttempts,
-                                 &cNotify::newRecordFlag, &cNotify::minPriority}) {
-        if (edited.*member != kept.*member)
-            this->*member = edited.*member;
-    }
-}
-
 const voran::CFilerSection& cNotify::CreateFilerSection()
 {
     static const voran::CFilerSection schema = voran::CFilerSection("NOTIFY", classNumber)

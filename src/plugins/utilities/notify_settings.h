@@ -34,9 +34,6 @@ public:
     void FromNotifyInfo(const linkwell::sNotifyInfo& info);
     void ToNotifyInfo(linkwell::sNotifyInfo& info) const;
     bool IsChanged(const cNotify& other) const;
-    /// Takes every field in which `edited` differs from `kept`: the user's changes, laid over what the recorder holds
-    /// now.
-    void takeChanges(const cNotify& kept, const cNotify& edited);
 
     /// The section "NOTIFY" of the utilities backup; it lives as long as the program.
     static const voran::CFilerSection& CreateFilerSection();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "device_comms/results.h"
+#include "plugins/utilities/block_fields.h"
 
 #include <functional>
 #include <optional>
@@ -12,7 +13,8 @@ using Status = linkwell::Result;
 
 /// The recorder's copy changes only when a read or a send succeeds, so after a failure the edits stay and Cancel
 /// still has what the recorder holds; they stay through the next showings too, until they are sent or given up. The
-/// page binds its form to `edits()`.
+/// page binds its form to `edits()`. A save sends only the fields that the user edited, over what the recorder holds
+/// as the save begins.
 template <typename Block>
 class cPageSettings {
 public:
@@ -54,19 +56,32 @@ public:
         return status;
     }
 
-    /// Sends the edits; only on success do they become the recorder's copy, which is then read back. A failed read
+    /// Reads the block, lays the user's fields over it and sends that; only on success does it become the recorder's
+    /// copy and the edits, which are then read back. A read that fails sends nothing (`readFailed`). A failed read
     /// after a good send keeps what was sent.
     Status save(const Send& send, const Read& read)
     {
-        const Status status = send(m_edits);
-        if (status != 0) {
+        m_readFailed = false;
+        Block held{};
+        if (const Status status = read(held); status != 0) {
+            m_readFailed = true;
+            m_edited.note(m_edits);
             m_keptEdits = true;
             return status;
         }
-        take(m_edits);
+        m_recorder = held;
+        Block sent = held;
+        m_edited.layOver(sent, m_edits);
+        if (const Status status = send(sent); status != 0) {
+            m_keptEdits = true;
+            return status;
+        }
+        take(sent);
         reread(read);
         return 0;
     }
+    /// Whether the last save stopped at its read of the recorder, before anything was sent.
+    bool readFailed() const { return m_readFailed; }
 
     /// The edits go back to the recorder's copy; false when none is held, and the edits then stay.
     bool cancel()
@@ -89,6 +104,14 @@ public:
     bool keepsEdits() const { return m_keptEdits; }
     /// The edits outlive the next showings, as after a failed send.
     void keepEdits() { m_keptEdits = m_recorder.has_value(); }
+    /// Edits put back after the link was lost: the user's fields are those that differ from the recorder's copy.
+    void putBack(const Block& edits)
+    {
+        m_edits = edits;
+        m_edited.markDiffering(m_recorder.value_or(Block{}), edits);
+        noteEdited();
+        keepEdits();
+    }
 
 private:
     void take(const Block& block)
@@ -97,9 +120,12 @@ private:
         m_edits = block;
         m_modified = false;
         m_keptEdits = false;
+        m_edited.reset(block);
     }
 
     Block m_edits{};
+    cEditedFields<Block> m_edited{blockFields<Block>()};
+    bool m_readFailed = false;
     std::optional<Block> m_recorder;
     bool m_modified = false;
     bool m_readThisShowing = false;

@@ -15,6 +15,9 @@ QString changedCaption(const QString& group, const QString& device);
 QString changedText(const QString& group);
 
 QString saveFailedCaption(const QString& group, const QString& device);
+/// A save reads the recorder's settings before it sends the user's changes over them; that read failed.
+inline constexpr const char* readBeforeSaveFailedText =
+    "Unable to read the settings that the IED holds now, over which the changes go: nothing was sent.";
 /// Names the likely cause: no connection, or a failure of the exchange.
 QString saveFailedText(Status status);
 

@@ -93,6 +93,7 @@ cPasswordView::cPasswordView() : cUtilityRHSView(UtilityPage::Passwords)
                       .putBack =
                           [this](const std::array<QString, 3>& mine) {
                               m_edited = mine;
+                              m_changes.markDiffering(m_device, mine);
                               for (int level = View; level <= Service; ++level)
                                   m_modes[std::size_t(level)] = mine[std::size_t(level)].isEmpty() ? 0 : 1;
                               m_unsent = true;
@@ -255,6 +256,7 @@ bool cPasswordView::ReadPasswords()
     for (int level = View; level <= Service; ++level)
         m_modes[std::size_t(level)] = m_device[std::size_t(level)].isEmpty() ? 0 : 1;
     m_edited = m_device;
+    m_changes.reset(m_device);
     showValues();
     EnableSave(false);
     return true;
@@ -285,6 +287,7 @@ bool cPasswordView::textsDiffer() const
 void cPasswordView::restoreDeviceTexts()
 {
     m_edited = m_device;
+    m_changes.reset(m_device);
     for (int level = View; level <= Service; ++level)
         m_modes[std::size_t(level)] = m_device[std::size_t(level)].isEmpty() ? 0 : 1;
     m_modeChanged = false;
@@ -350,6 +353,7 @@ void cPasswordView::OnClose()
     // reads them again.
     m_device = {};
     m_edited = {};
+    m_changes.reset({});
     m_loaded = false;
     m_unsent = false;
     cUtilityRHSView::OnClose();
@@ -362,64 +366,59 @@ void cPasswordView::SaveToIED()
 
 bool cPasswordView::SavePasswords()
 {
-    Status status = linkwell::result::Failed;
-    SaveWatch watch;
     std::array<QString, 3> sent;
-    bool readFailed = false;
-    {
-        const HoldMainWindow held(*this);
-        const Busy busy(*this);
-        // The upload counts its own wait in its window; this one counts the requests around it.
-        const SaveWait wait(*this, watch, "Passwords");
-        const auto cleanUp = qScopeGuard([this] {
-            if (const QString path = localPath(); !path.isEmpty())
-                QFile::remove(path);
-        });
-        if (CreatePasswordService() && m_service.isConnected()) {
-            const auto service = m_service.get();
-            takeControls();
-            // Only the levels changed from the page's copy are the user's to send: the rest go as the recorder holds
-            // them now, since a save left in doubt leaves that copy behind.
-            status = fetchPasswords(sent);
-            readFailed = status != linkwell::result::Ok;
-            for (std::size_t level = 0; level < sent.size(); ++level) {
-                if (m_edited[level] != m_device[level])
-                    sent[level] = m_edited[level];
-            }
-            const QString path = localPath();
-            if (status == linkwell::result::Ok) {
-                PasswordFile file;
-                file.texts = sent;
-                const std::optional<QByteArray> bytes = file.toBytes();
-                if (!bytes || path.isEmpty() || !replaceFile(path, *bytes) ||
-                    !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
-                    status = linkwell::result::Failed;
-            }
-            if (status == linkwell::result::Ok) {
-                status = service->PutPasswordFile();
-                // A Cancel of the upload may come after the recorder has the file: it is in doubt as well.
-                if (status == linkwell::result::Cancelled)
-                    watch.noteCancelled();
-            }
-        }
-        if (isDestroyed())
-            return false;
-    }
-    if (status != linkwell::result::Ok) {
-        const bool denied = status == linkwell::result::NoFileAccess;
+    const auto tell = [this](Status status) {
         // The user who gave up before anything was sent knows why nothing was saved: that is no failure of the
         // recorder.
-        const QString text = denied       ? "Access denied"
-                             : readFailed ? "Unable to read password file: nothing was sent"
-                                          : "Unable to save, possible cause:  no connection to IED or Communication to "
-                                            "IED failure";
-        // A read that failed sent nothing, so it leaves no save in doubt; one that the user stopped needs no word.
-        if (readFailed
-                ? status != linkwell::result::Cancelled
-                : (status != linkwell::result::Cancelled || watch.inDoubt()) && !reportUnanswered(watch, "Passwords"))
-            prompts::show({.text = text,
-                           .caption = QString("Saving Passwords to %1...").arg(deviceName()),
-                           .icon = denied ? prompts::Icon::Information : prompts::Icon::Error});
+        if (status == linkwell::result::Cancelled)
+            return;
+        const bool denied = status == linkwell::result::NoFileAccess;
+        prompts::show({.text = denied ? "Access denied"
+                                      : "Unable to save, possible cause:  no connection to IED or Communication to "
+                                        "IED failure",
+                       .caption = QString("Saving Passwords to %1...").arg(deviceName()),
+                       .icon = denied ? prompts::Icon::Information : prompts::Icon::Error});
+    };
+    // The upload counts its own wait in its window; the save's counts the requests around it.
+    const Status status = runSave(
+        "Passwords", HoldMain::Yes,
+        [&](SaveWatch& watch) -> SaveStep {
+            // No copy of the passwords outlives the step, whatever is told after it.
+            const auto cleanUp = qScopeGuard([this] {
+                if (const QString path = localPath(); !path.isEmpty())
+                    QFile::remove(path);
+            });
+            if (!CreatePasswordService() || !m_service.isConnected())
+                return {linkwell::result::Failed};
+            const auto service = m_service.get();
+            takeControls();
+            // Only the levels that the user changed are the user's to send, even back to what the page's copy holds:
+            // the rest go as the recorder holds them now, since a save left in doubt leaves that copy behind.
+            if (const Status read = fetchPasswords(sent); read != linkwell::result::Ok) {
+                // The user who stopped the read needs no word of it.
+                if (read == linkwell::result::Cancelled)
+                    watch.noteCancelled();
+                m_changes.note(m_edited);
+                return {read, true};
+            }
+            m_changes.layOver(sent, m_edited);
+            PasswordFile file;
+            file.texts = sent;
+            const std::optional<QByteArray> bytes = file.toBytes();
+            const QString path = localPath();
+            if (!bytes || path.isEmpty() || !replaceFile(path, *bytes) ||
+                !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+                return {linkwell::result::Failed};
+            const Status put = service->PutPasswordFile();
+            // A Cancel of the upload may come after the recorder has the file: it is in doubt as well.
+            if (put == linkwell::result::Cancelled)
+                watch.noteCancelled();
+            return {put};
+        },
+        tell);
+    if (isDestroyed())
+        return false;
+    if (status != linkwell::result::Ok) {
         // The recorder and the link keep their passwords; the user's values wait on the page with Save.
         m_unsent = true;
         showValues();
@@ -429,6 +428,7 @@ bool cPasswordView::SavePasswords()
     }
     m_device = sent;
     m_edited = sent;
+    m_changes.reset(sent);
     for (int level = View; level <= Service; ++level)
         m_modes[std::size_t(level)] = m_device[std::size_t(level)].isEmpty() ? 0 : 1;
     showValues();
@@ -450,6 +450,7 @@ void cPasswordView::OnConnectionChanged(bool connected)
         m_unsent = false;
         m_device = {};
         m_edited = {};
+        m_changes.reset({});
     }
     EnablePasswordControls(connected);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "device_comms/services/ied_password.h"
+#include "plugins/utilities/block_fields.h"
 #include "plugins/utilities/utility_page.h"
 
 #include <array>
@@ -75,6 +76,8 @@ private:
     std::array<int, 3> m_modes{1, 1, 1};
     std::array<QString, 3> m_device;
     std::array<QString, 3> m_edited;
+    /// The levels whose passwords the user changed since the recorder's were last shown.
+    cEditedFields<PasswordTexts> m_changes{blockFields<PasswordTexts>()};
     QString m_fileName;
     bool m_loaded = false;
     bool m_initialized = false;

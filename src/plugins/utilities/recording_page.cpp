@@ -749,9 +749,26 @@ bool cRecordingSettingView::saveRecording()
 {
     enum { Sent, NoLink, Storage, HighSpeed, LowSpeed, Trend };
     int failure = Sent;
-    SaveWatch watch;
+    const QString device = deviceName();
+    const auto tell = [&](Status) {
+        if (failure < Storage) {
+            prompts::show({.text = "Unable to communicate settings to IED",
+                           .caption = QString("Save Recording Setting to %1...").arg(device),
+                           .icon = prompts::Icon::Error});
+            return;
+        }
+        static const char* captions[] = {
+            "Save Overall Recording Settings failed ...", "Save High Speed Recording Settings failed ...",
+            "Save Low Speed Recording Settings failed ...", "Save Trend Recording Settings failed ..."};
+        prompts::show(
+            {.text =
+                 QString("Failed to save settings to %1.  %2").arg(device, "Possible cause:  communication failure."),
+             .caption = captions[failure - Storage],
+             .icon = prompts::Icon::Error});
+    };
     if (!m_service.get() || !m_service.isConnected()) {
         failure = NoLink;
+        tell(linkwell::result::NotConnected);
     } else {
         updateHighSpeed();
         // A bad value stops the save: nothing goes to the recorder.
@@ -767,6 +784,8 @@ bool cRecordingSettingView::saveRecording()
             if (!service)
                 return linkwell::result::NotConnected;
             sICRecTrendParams sent = block;
+            sent.lowSpeed.minimumLength = sent.lowSpeed.normalLength;
+            sent.highSpeed.minimumLength = sent.highSpeed.normalLength;
             sent.storageResult = sent.highSpeedResult = sent.lowSpeedResult = sent.trendResult = 0;
             const Status status = service->SetRecTrendSettings(sent);
             // The parts' words name the part that failed, when the recorder answered at all.
@@ -782,31 +801,19 @@ bool cRecordingSettingView::saveRecording()
                 failure = NoLink;
             return failure == Sent ? Status(linkwell::result::Ok) : status ? status : Status(linkwell::result::Failed);
         };
-        {
-            const HoldMainWindow held(*this);
-            const Busy busy(*this);
-            const SaveWait wait(*this, watch, "Recording Settings");
-            m_settings.save(send, [this](sICRecTrendParams& block) { return read(block); });
-        }
+        const Status status = runSave(
+            "Recording Settings", HoldMain::Yes,
+            [&] {
+                const Status saved = m_settings.save(send, [this](sICRecTrendParams& block) { return read(block); });
+                return SaveStep{saved, m_settings.readFailed()};
+            },
+            tell);
         if (isDestroyed())
             return false;
+        if (status != linkwell::result::Ok && failure == Sent)
+            failure = NoLink; // the read before the send failed
     }
     if (failure != Sent) {
-        const QString device = deviceName();
-        if (failure == NoLink) {
-            if (!reportUnanswered(watch, "Recording Settings"))
-                prompts::show({.text = "Unable to communicate settings to IED",
-                               .caption = QString("Save Recording Setting to %1...").arg(device),
-                               .icon = prompts::Icon::Error});
-        } else {
-            static const char* captions[] = {
-                "Save Overall Recording Settings failed ...", "Save High Speed Recording Settings failed ...",
-                "Save Low Speed Recording Settings failed ...", "Save Trend Recording Settings failed ..."};
-            prompts::show({.text = QString("Failed to save settings to %1.  %2")
-                                       .arg(device, "Possible cause:  communication failure."),
-                           .caption = captions[failure - Storage],
-                           .icon = prompts::Icon::Error});
-        }
         // The edits stay, and the recorder's copy is what it held.
         if (m_settings.isLoaded() && m_service.isConnected()) {
             m_modified = true;

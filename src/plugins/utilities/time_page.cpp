@@ -78,6 +78,7 @@ cTimeControlView::cTimeControlView() : cUtilityRHSView(UtilityPage::Time)
                  m_edits = mine;
                  m_edits.showLocal = showLocal;
                  m_edits.showDst = showDst;
+                 m_edited.markDiffering(m_device.value_or(linkwell::sTimeCoord{}), m_edits);
                  showSettings();
              },
          .same =
@@ -230,8 +231,10 @@ void cTimeControlView::OnShowWindow(bool show)
         return;
     }
     // What was not saved is dropped: the next showing reads the recorder.
-    if (m_device)
+    if (m_device) {
         m_edits = *m_device;
+        m_edited.reset(m_edits);
+    }
 }
 
 bool cTimeControlView::offerToSave()
@@ -350,6 +353,7 @@ bool cTimeControlView::readTimeSettings()
         m_edits.showDst = coord.showDst;
     } else {
         m_edits = coord;
+        m_edited.reset(coord);
     }
     m_synchronised = synchronised;
     m_clock->setText(clockText(seconds));
@@ -526,8 +530,11 @@ void cTimeControlView::setSynchronised(bool synchronised)
         return;
     // The recorder's IEEE 1344 choice is shown unless the user has chosen another and not saved it yet.
     const bool edited = m_device && m_edits.override1344 != m_device->override1344;
+    m_edited.note(m_edits);
     if (!edited)
         m_edits.override1344 = coord.override1344;
+    // Taken from the recorder, it is no change of the user's.
+    m_edited.followed(m_edits);
     if (m_device)
         m_device->override1344 = coord.override1344;
     m_filling = true;
@@ -646,22 +653,32 @@ bool cTimeControlView::saveTimeSettings()
     if (!form().commit())
         return false; // the check has told the user; nothing is sent
     m_clockTimer.stop();
-    const linkwell::sTimeCoord sent = m_edits;
-    Status status = linkwell::result::Ok;
-    SaveWatch watch;
-    {
-        const HoldMainWindow held(*this);
-        const SaveWait wait(*this, watch, "IRIG Time Signal Properties");
-        status = whileBusy([&] { return command->SetTimeCoord(sent); });
-    }
+    linkwell::sTimeCoord sent;
+    // The user's changes go over what the recorder holds now, never over the copy kept of it: another console may have
+    // changed the rest since. How the recorder shows its time is sent at once, so it stays as it is.
+    const Status status = runSave(
+        "IRIG Time Signal Properties", HoldMain::Yes,
+        [&]() -> SaveStep {
+            linkwell::sTimeCoord recorder;
+            if (const Status read = command->GetTimeCoord(recorder); read != linkwell::result::Ok || !self)
+                return {read, true};
+            m_device = recorder;
+            sent = recorder;
+            m_edited.layOver(sent, m_edits);
+            sent.showLocal = recorder.showLocal;
+            sent.showDst = recorder.showDst;
+            return {command->SetTimeCoord(sent)};
+        },
+        [&device](Status) {
+            prompts::show({.text = QString("Save IRIG Time Signal Properties to %1 failed.").arg(device),
+                           .caption = "Save IRIG Time Signal Properties failed ...",
+                           .icon = prompts::Icon::Error});
+        });
     if (!self)
         return false;
     if (status != linkwell::result::Ok) {
         // The edits stay, with Save, and the recorder's copy is still what it holds as far as is known.
-        if (!reportUnanswered(watch, "IRIG Time Signal Properties"))
-            prompts::show({.text = QString("Save IRIG Time Signal Properties to %1 failed.").arg(device),
-                           .caption = "Save IRIG Time Signal Properties failed ...",
-                           .icon = prompts::Icon::Error});
+        m_edited.note(m_edits);
         if (self && isVisible())
             QTimer::singleShot(tickPeriod, this, [this] {
                 if (isVisible() && !m_clockTimer.isActive())
@@ -683,9 +700,12 @@ bool cTimeControlView::saveTimeSettings()
         const HoldMainWindow held(*this);
         reread = whileBusy([&] { return command->GetTimeCoord(coord); });
     }
+    if (self)
+        m_edited.reset(sent);
     if (reread == linkwell::result::Ok && self) {
         m_device = coord;
         m_edits = coord;
+        m_edited.reset(coord);
         showSettings();
     }
     if (self && isVisible() && !m_clockTimer.isActive())

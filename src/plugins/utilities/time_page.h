@@ -3,6 +3,7 @@
 #pragma once
 
 #include "device_comms/services/ied_time.h"
+#include "plugins/utilities/block_fields.h"
 #include "plugins/utilities/utility_page.h"
 
 #include <QDateTime>
@@ -79,6 +80,8 @@ private:
     keelson::cDeviceLink<linkwell::cIEDtime> m_command;
     std::optional<linkwell::sTimeCoord> m_device;
     linkwell::sTimeCoord m_edits{};
+    /// The signal's fields that the user changed since the recorder's were last shown.
+    cEditedFields<linkwell::sTimeCoord> m_edited{blockFields<linkwell::sTimeCoord>()};
     bool m_read = false;
     bool m_displayPending = false;
     bool m_tickRunning = false;

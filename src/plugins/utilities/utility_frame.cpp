@@ -30,14 +30,6 @@ cCommPort* cUtilityMgrFrame::GetCommPortSettings()
     return m_commPort.get();
 }
 
-std::uint16_t cUtilityMgrFrame::SetCommPortSettings()
-{
-    keelson::cPlugInDocument* document = keelson::PaneView::GetDocument();
-    if (!m_commPort || !document)
-        return 0xFFFF;
-    return m_commPort->WriteToIED(*document);
-}
-
 cUtilityMgrRHSView* cUtilityMgrFrame::tabView() const
 {
     return qobject_cast<cUtilityMgrRHSView*>(GetRHSView());

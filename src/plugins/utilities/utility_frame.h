@@ -3,6 +3,7 @@
 
 #include "console_framework/ui/frames/command_frame.h"
 #include "device_comms/results.h"
+#include "plugins/utilities/block_fields.h"
 #include "plugins/utilities/notify_settings.h"
 
 #include <QPointer>
@@ -59,8 +60,6 @@ public:
 
     /// The recorder's port settings, shared by the pages: read on first use, null when that read failed.
     cCommPort* GetCommPortSettings();
-    /// Sends the shared copy; 0xFFFF when there is none.
-    std::uint16_t SetCommPortSettings();
 
     // Notification settings, shared by the notification and port pages: read the first time they are asked for,
     // null while that fails.
@@ -69,8 +68,11 @@ public:
     cNotify* notifySettingsHeld() const { return m_notify.get(); }
     /// 0xFFFF when none are held.
     linkwell::Result SetNotifySettings(linkwell::AccessCheck access = linkwell::AccessCheck::Apply);
-    /// Sends these settings in place of the shared copy, which takes them only once the recorder has.
-    linkwell::Result sendNotifySettings(const cNotify& settings,
+    /// Sends the fields of these settings that `changes` marks over what the recorder holds now; the shared copy
+    /// takes what was sent only once the recorder has. `readFailed`, if given, tells whether the read failed, and
+    /// nothing was sent.
+    linkwell::Result sendNotifySettings(const cNotify& settings, cEditedFields<cNotify>& changes,
+                                        bool* readFailed = nullptr,
                                         linkwell::AccessCheck access = linkwell::AccessCheck::Apply);
     /// The shared copy was switched off for want of a modem, and the recorder has not been told yet.
     bool isNotifyCorrectionUnsent() const { return m_notify && m_notifyCorrectionUnsent; }

@@ -40,19 +40,25 @@ linkwell::Result cUtilityMgrFrame::SetNotifySettings(linkwell::AccessCheck acces
     return status;
 }
 
-linkwell::Result cUtilityMgrFrame::sendNotifySettings(const cNotify& settings, linkwell::AccessCheck access)
+linkwell::Result cUtilityMgrFrame::sendNotifySettings(const cNotify& settings, cEditedFields<cNotify>& changes,
+                                                      bool* readFailed, linkwell::AccessCheck access)
 {
     if (!m_notify)
         return 0xFFFF;
     const QPointer<cUtilityMgrFrame> self(this);
-    // Only the changes from the frame's copy are the caller's to send: the rest goes as the recorder holds it now,
-    // since a save left in doubt leaves that copy behind. A correction not sent yet counts as a change.
+    // Only the caller's changes are its to send, even back to what the frame's copy holds: the rest goes as the
+    // recorder holds it now, since a save left in doubt leaves that copy behind. A correction not sent yet counts as a
+    // change.
     cNotify sent;
-    if (const linkwell::Result read = sent.ReadFromIED(keelson::PaneView::GetDocument()); read != linkwell::result::Ok)
+    if (const linkwell::Result read = sent.ReadFromIED(keelson::PaneView::GetDocument());
+        read != linkwell::result::Ok) {
+        if (readFailed)
+            *readFailed = true;
         return read;
+    }
     if (!self || !m_notify)
         return linkwell::result::Failed;
-    sent.takeChanges(*m_notify, settings);
+    changes.layOver(sent, settings);
     if (m_notifyCorrectionUnsent)
         sent.connectionMode = settings.connectionMode;
     const linkwell::Result status = sent.WriteToIED(keelson::PaneView::GetDocument(), access);

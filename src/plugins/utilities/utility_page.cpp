@@ -265,6 +265,36 @@ bool cUtilityRHSView::reportUnanswered(const SaveWatch& watch, const QString& gr
     return true;
 }
 
+Status cUtilityRHSView::runSave(const QString& group, HoldMain hold, const std::function<SaveStep(SaveWatch&)>& step,
+                                const std::function<void(Status)>& failed)
+{
+    SaveStep result;
+    SaveWatch watch;
+    {
+        std::optional<HoldMainWindow> held;
+        if (hold == HoldMain::Yes)
+            held.emplace(*this);
+        const SaveWait wait(*this, watch, group);
+        result = whileBusy([&] { return step(watch); });
+    }
+    if (isDestroyed() || result.status == linkwell::result::Ok)
+        return result.status;
+    if (result.readFailed)
+        reportReadBeforeSaveFailed(watch, group);
+    else if (!reportUnanswered(watch, group))
+        failed(result.status);
+    return result.status;
+}
+
+void cUtilityRHSView::reportReadBeforeSaveFailed(const SaveWatch& watch, const QString& group)
+{
+    if (watch.cancelled() && isLinkConnected())
+        return;
+    prompts::show({.text = readBeforeSaveFailedText,
+                   .caption = saveFailedCaption(group, deviceName()),
+                   .icon = prompts::Icon::Error});
+}
+
 bool cUtilityRHSView::askForKeptEdits(const QString& group, bool unconfirmed, bool held)
 {
     const QString caption = keptEditsCaption(group, deviceName());

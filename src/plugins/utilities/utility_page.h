@@ -130,9 +130,7 @@ protected:
                                            .recorder = [&settings] { return settings.recorder(); },
                                            .putBack =
                                                [this, &settings](const Block& mine) {
-                                                   settings.edits() = mine;
-                                                   settings.noteEdited();
-                                                   settings.keepEdits();
+                                                   settings.putBack(mine);
                                                    m_form.fill();
                                                }});
     }
@@ -219,6 +217,32 @@ protected:
     /// on a link that still serves, to be checked against the recorder at the page's next read. False for a failure
     /// of another kind, which the page reports in its own words.
     bool reportUnanswered(const SaveWatch& watch, const QString& group, Sent sent = Sent::PageValues);
+    /// A save stopped at its read of the recorder, before anything was sent: tells the user so, unless the user
+    /// stopped the wait. The edits stay, with Save.
+    void reportReadBeforeSaveFailed(const SaveWatch& watch, const QString& group);
+
+    /// What the step of a save gave: the recorder's status, and whether it stopped at the read before the send.
+    struct SaveStep {
+        Status status = linkwell::result::Ok;
+        bool readFailed = false;
+    };
+    /// Whether the main window waits while the recorder takes a save.
+    enum class HoldMain { Yes, No };
+    /// A page's save: `step` reads the block, lays the user's fields over it and sends that (`cPageSettings::save`,
+    /// or `cEditedFields::layOver` for a page that keeps its block itself), busy and under the save's wait. A failure
+    /// is then told: nothing sent when the read failed, the doubt when a request went unanswered or the wait was
+    /// cancelled, else `failed` tells it in the page's own words. Gives the step's status; check `isDestroyed()`
+    /// before touching the page.
+    Status runSave(const QString& group, HoldMain hold, const std::function<SaveStep()>& step,
+                   const std::function<void(Status)>& failed)
+    {
+        return runSave(
+            group, hold, [&step](SaveWatch&) { return step(); }, failed);
+    }
+    /// The same, for a step that notes on the watch a Cancel of its own transfer, which may come after the recorder
+    /// has what was sent.
+    Status runSave(const QString& group, HoldMain hold, const std::function<SaveStep(SaveWatch&)>& step,
+                   const std::function<void(Status)>& failed);
 
     /// Checks the form, in order, and sends it. After a failure the user's values stay in the form and Save stays
     /// enabled; after success the recorder's settings are shown again. True when the recorder took them.
@@ -228,18 +252,15 @@ protected:
     {
         if (!m_form.commit())
             return false;
-        Status status = linkwell::result::Ok;
-        SaveWatch watch;
-        {
-            const Busy busy(*this);
-            const SaveWait wait(*this, watch, group);
-            status = settings.save(send, read);
-        }
+        const Status status = runSave(
+            group, HoldMain::No,
+            [&] {
+                return SaveStep{settings.save(send, read), settings.readFailed()};
+            },
+            [this, &group](Status failed) { showSaveFailed(group, failed); });
         if (isDestroyed())
             return false;
         if (status != linkwell::result::Ok) {
-            if (!reportUnanswered(watch, group))
-                showSaveFailed(group, status);
             EnableSave(true);
             return false;
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zek::toolhall {
 namespace {
 
@@ -12,6 +14,30 @@ struct Block {
     int value = 0;
     bool operator==(const Block&) const = default;
 };
+
+struct Pair {
+    int first = 0;
+    int second = 0;
+    bool operator==(const Pair&) const = default;
+};
+
+} // namespace
+
+template <>
+const cBlockFields<Block>& blockFields()
+{
+    static const auto fields = cBlockFields<Block>().members(&Block::value);
+    return fields;
+}
+
+template <>
+const cBlockFields<Pair>& blockFields()
+{
+    static const auto fields = cBlockFields<Pair>().members(&Pair::first, &Pair::second);
+    return fields;
+}
+
+namespace {
 
 /// A recorder that holds one block and may refuse.
 struct FakeRecorder {
@@ -127,6 +153,72 @@ TEST(PageSettings, NothingReadMeansNothingToCancelToOrModify)
     settings.show(recorder.read());
     settings.forget();
     EXPECT_FALSE(settings.isLoaded());
+}
+
+// What goes to the recorder is what it holds as the save begins, with the user's fields over it; a field is the
+// user's from its first edit until a read or a send that was taken, even when set back to where it was.
+TEST(EditedFields, LaysOnlyTheUsersFieldsOverWhatTheRecorderHolds)
+{
+    struct Case {
+        const char* what;
+        std::function<void(cEditedFields<Pair>&, Pair& edits)> steps;
+        Pair recorder; ///< as read at the save
+        Pair sent;
+    };
+    const Case cases[] = {
+        {"nothing edited", [](cEditedFields<Pair>&, Pair&) {}, {5, 6}, {5, 6}},
+        {"one field", [](cEditedFields<Pair>&, Pair& edits) { edits.first = 9; }, {5, 6}, {9, 6}},
+        {"set back after a save in doubt",
+         [](cEditedFields<Pair>& edited, Pair& edits) {
+             edits.first = 9;
+             Pair doubted{5, 6};
+             edited.layOver(doubted, edits); // sent, and left in doubt
+             edits.first = 1;
+         },
+         {9, 6},
+         {1, 6}},
+        {"changed and changed back before any save",
+         [](cEditedFields<Pair>&, Pair& edits) {
+             edits.first = 9;
+             edits.first = 1;
+         },
+         {5, 6},
+         {5, 6}},
+        {"read again",
+         [](cEditedFields<Pair>& edited, Pair& edits) {
+             edits.first = 9;
+             edited.note(edits);
+             edits = {2, 2};
+             edited.reset(edits);
+         },
+         {5, 6},
+         {5, 6}},
+        {"the recorder's value taken into an unedited field",
+         [](cEditedFields<Pair>& edited, Pair& edits) {
+             edits.first = 9;
+             edited.note(edits);
+             edits.second = 7;
+             edited.followed(edits);
+         },
+         {5, 8},
+         {9, 8}},
+        {"kept through a lost link",
+         [](cEditedFields<Pair>& edited, Pair& edits) {
+             edits = {1, 9};
+             edited.markDiffering({1, 2}, edits);
+         },
+         {5, 6},
+         {5, 9}},
+    };
+    for (const Case& each : cases) {
+        cEditedFields<Pair> edited(blockFields<Pair>());
+        Pair edits{1, 2};
+        edited.reset(edits);
+        each.steps(edited, edits);
+        Pair sent = each.recorder;
+        edited.layOver(sent, edits);
+        EXPECT_EQ(sent, each.sent) << each.what;
+    }
 }
 
 } // namespace

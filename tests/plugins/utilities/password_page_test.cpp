@@ -339,7 +339,7 @@ TEST_F(PasswordPage, ASaveAfterASaveInDoubtKeepsWhatTheRecorderTook)
     recorder->planFault("CNFGGPWF", ReplyFault::Refuse);
     button("save").click();
     ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
-    EXPECT_EQ(sandbox().prompts.messages[0].text, "Unable to read password file: nothing was sent");
+    EXPECT_EQ(sandbox().prompts.messages[0].text, readBeforeSaveFailedText);
     EXPECT_EQ(PasswordFile::fromBytes(readFile(recorder->localPath("/system/PASSWORD")).value_or("")).texts,
               taken.texts);
     EXPECT_TRUE(button("save").isEnabled());

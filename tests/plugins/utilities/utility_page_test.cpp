@@ -23,6 +23,17 @@ struct Lengths {
     bool operator==(const Lengths&) const = default;
 };
 
+} // namespace
+
+template <>
+const cBlockFields<Lengths>& blockFields()
+{
+    static const auto fields = cBlockFields<Lengths>().members(&Lengths::preTrigger, &Lengths::normal);
+    return fields;
+}
+
+namespace {
+
 /// A page of two ranged fields over a recorder that may refuse.
 class LengthsPage : public cUtilityRHSView {
 public:

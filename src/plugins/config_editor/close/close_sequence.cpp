@@ -51,7 +51,7 @@ bool writeConfiguration(voran::CVoranCfg& cfg, const QString& path, int version)
     bool written = false;
     {
         const prompts::Hold held;
-        written = bool(cfg.WriteCfgFile(path, version));
+        written = bool(cfg.WriteCfgFile(path, version, voran::CVoranCfg::PartialWrite::Agreed));
         said = held.messages();
     }
     if (!written && !said.empty())

@@ -140,7 +140,9 @@ ConvertResult cConfigMgrLocalConfig::ConvertToVersion(int version, int generatio
         return ConvertResult::CannotWrite;
     const QString target = aside ? sendCopy : m_path;
     Status written;
-    writeUnreported([&] { return bool(written = configuration.WriteCfgFile(target, version)); });
+    writeUnreported([&] {
+        return bool(written = configuration.WriteCfgFile(target, version, voran::CVoranCfg::PartialWrite::Agreed));
+    });
     if (converted)
         *converted = {.path = written ? target : QString(), .failure = written.error};
     if (!written)

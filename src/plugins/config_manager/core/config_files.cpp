@@ -321,7 +321,8 @@ bool writeConfiguration(const voran::CVoranCfg& configuration, const QString& ta
     if (!configuration.confirmWrite())
         return false;
     Status written;
-    writeUnreported([&] { return bool(written = configuration.WriteCfgFile(target)); });
+    writeUnreported(
+        [&] { return bool(written = configuration.WriteCfgFile(target, voran::CVoranCfg::PartialWrite::Agreed)); });
     if (!written)
         raiseConfigError(mishap::config_error::CannotWrite, written.error);
     return bool(written);

@@ -241,6 +241,67 @@ TEST(Load, AFileWithAValueThatDoesNotReadWholeIsAskedAboutAndStaysAsItWas)
     EXPECT_EQ(Profile::fromBytes(recorder.received).integer("ID", "SETTINGS_VERS"), 203);
 }
 
+// A key that the reader does not take (a newer firmware's, or one in another letter case) holds a value that only
+// the user's file keeps: the file is read in part, a conversion for a send goes to a copy, and Save As asks. Blanks
+// around a key are no part of it, so that spelling is read whole.
+TEST(Load, AFileWithAKeyThatIsNotTakenIsAskedAboutAndStaysAsItWas)
+{
+    struct Case {
+        QByteArray line;
+        bool taken;
+    };
+    for (const Case& each : {Case{"ei_chatter_window=960", false}, Case{"EI_NEWER_WINDOW=960", false},
+                             Case{"EI_CHATTER_WINDOW = 960", true}}) {
+        SCOPED_TRACE(each.line.toStdString());
+        sandbox().prompts.messages.clear();
+        QByteArray bytes = chatterSettings(202, "9");
+        ASSERT_TRUE(bytes.contains("EI_CHATTER_WINDOW=480\r\n"));
+        bytes.replace("EI_CHATTER_WINDOW=480\r\n", each.line + "\r\n");
+        const QString path = sandbox().write("Configs/key.vrs", bytes);
+        cConfigMgrLocalConfig entry(path);
+        FakeRecorder recorder = recorderAt203();
+        recorder.cdrState = linkwell::sCdrInfo::Active;
+        if (each.taken) {
+            sandbox().prompts.answers = {Answer::Ok, Answer::Cancel};
+            EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+            EXPECT_EQ(Profile::fromBytes(contentsOf(path)).integer("LIMITS", "EI_CHATTER_WINDOW"), 960);
+            EXPECT_EQ(sandbox().prompts.messages.size(), 2u) << sandbox().prompts.texts().join("|").toStdString();
+            continue;
+        }
+
+        // Yes to sending without the key, then Cancel at the warning on continuous recording: nothing is written.
+        sandbox().prompts.answers = {Answer::Ok, Answer::Yes, Answer::Cancel};
+        EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+        EXPECT_EQ(recorder.puts, 0);
+        EXPECT_EQ(contentsOf(path), bytes);
+        const QStringList texts = sandbox().prompts.texts();
+        ASSERT_EQ(texts.size(), 4) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts[2].contains("is not known to this program")) << texts[2].toStdString();
+        EXPECT_TRUE(texts[2].contains("Sending it now gives the recorder nothing of that key"))
+            << texts[2].toStdString();
+
+        // Sent, the copy goes and the file stays.
+        sandbox().prompts.answers = {Answer::Ok, Answer::Yes, Answer::Ok};
+        EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Loaded);
+        EXPECT_EQ(recorder.puts, 1);
+        EXPECT_EQ(contentsOf(path), bytes);
+
+        // Save As asks, and No writes nothing; the write itself refuses unless the caller says the user agreed.
+        const auto configuration = readConfiguration(path);
+        ASSERT_TRUE(configuration && configuration->isReadInPart());
+        sandbox().prompts.messages.clear();
+        sandbox().prompts.answers = {Answer::No};
+        const QString copy = sandbox().path("Configs/copy.vrs");
+        EXPECT_FALSE(writeConfiguration(*configuration, copy));
+        ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+        EXPECT_EQ(sandbox().prompts.messages[0].caption, "Save Configuration");
+        EXPECT_FALSE(configuration->WriteCfgFile(copy));
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_TRUE(configuration->WriteCfgFile(copy, voran::CVoranCfg::PartialWrite::Agreed));
+        EXPECT_TRUE(QFile::remove(copy));
+    }
+}
+
 // The private copy of a conversion that cannot be written ends the load with the system's text and, on its next
 // line, which copy and why; nothing is sent, the file stays as it was and no part of the copy stays behind.
 TEST(Load, AConvertedCopyThatCannotBeWrittenIsNamedWithItsReasonAndNothingIsSent)

@@ -1,0 +1,109 @@
+// Which fields of a settings block the user edited since the page read it, so that a save lays only those over what
+// the recorder holds at that moment, and never sends back a value that another console set meanwhile.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace zek::toolhall {
+
+/// The fields of a block, each one that the user can change on its own: a save sends a field whole or not at all.
+template <typename Block>
+class cBlockFields {
+public:
+    /// `get` gives the field of a block, const or not: `[](auto& block) -> auto& { return block.location; }`.
+    template <typename Get>
+    cBlockFields& add(Get get)
+    {
+        m_fields.push_back({[get](const Block& one, const Block& other) { return get(one) == get(other); },
+                            [get](Block& to, const Block& from) { get(to) = get(from); }});
+        return *this;
+    }
+    /// Each member, by its pointer.
+    template <typename... Members>
+    cBlockFields& members(Members... member)
+    {
+        (add([member](auto& block) -> auto& { return block.*member; }), ...);
+        return *this;
+    }
+
+    std::size_t size() const { return m_fields.size(); }
+    bool same(std::size_t field, const Block& one, const Block& other) const
+    {
+        return m_fields[field].same(one, other);
+    }
+    void copy(std::size_t field, Block& to, const Block& from) const { m_fields[field].copy(to, from); }
+
+private:
+    struct Field {
+        std::function<bool(const Block&, const Block&)> same;
+        std::function<void(Block&, const Block&)> copy;
+    };
+    std::vector<Field> m_fields;
+};
+
+/// Follows the user's edits of one block. A field is the user's once an edit changed it, and stays so through a save
+/// that failed or was left in doubt, so that setting it back to an earlier value is sent too; a read that replaces
+/// the edits, or a send that the recorder took, makes every field the recorder's again.
+template <typename Block>
+class cEditedFields {
+public:
+    explicit cEditedFields(const cBlockFields<Block>& fields) : m_fields(fields), m_edited(fields.size(), false) {}
+
+    /// The page shows `block` as the recorder's: nothing is the user's.
+    void reset(const Block& block)
+    {
+        m_last = block;
+        m_edited.assign(m_fields.size(), false);
+    }
+    /// Takes in the edits as they stand: each field that changed since they were last taken is the user's.
+    void note(const Block& edits)
+    {
+        for (std::size_t field = 0; field < m_fields.size(); ++field) {
+            if (!m_fields.same(field, m_last, edits))
+                m_edited[field] = true;
+        }
+        m_last = edits;
+    }
+    /// The page put the recorder's values into fields that the user has not edited, as `edits` now holds them: they
+    /// stay the recorder's. Take in the user's edits first (`note`).
+    void followed(const Block& edits)
+    {
+        for (std::size_t field = 0; field < m_fields.size(); ++field) {
+            if (!m_edited[field])
+                m_fields.copy(field, m_last, edits);
+        }
+    }
+    /// Each field that differs from `recorder` is the user's: for edits that come back after the link was lost,
+    /// whose history is gone.
+    void markDiffering(const Block& recorder, const Block& edits)
+    {
+        reset(recorder);
+        note(edits);
+    }
+    /// Makes `recorder`, as read just now, what to send: the user's fields of `edits` go over it.
+    void layOver(Block& recorder, const Block& edits)
+    {
+        note(edits);
+        for (std::size_t field = 0; field < m_fields.size(); ++field) {
+            if (m_edited[field])
+                m_fields.copy(field, recorder, edits);
+        }
+    }
+    bool isEdited(std::size_t field) const { return m_edited[field]; }
+    bool any() const { return std::ranges::find(m_edited, true) != m_edited.end(); }
+
+private:
+    const cBlockFields<Block>& m_fields;
+    Block m_last{};
+    std::vector<bool> m_edited;
+};
+
+/// The fields of each block that a page sends, defined beside the page's own code.
+template <typename Block>
+const cBlockFields<Block>& blockFields();
+
+} // namespace zek::toolhall
