@@ -61,7 +61,7 @@ RecordSource::Copy RecordSource::copyTo(QIODevice& into, QString& reason)
     return Copy::Done;
 }
 
-bool RecordSource::isTheFileCopied(const QString& path) const
+bool RecordSource::isTheFileCopied(const QString& path, Look look) const
 {
     // A program that writes in place within one tick of the file system's clock keeps the size and the time: the
     // bytes themselves tell. The stamp's time of change is left out, as a rename changes it.
@@ -73,6 +73,8 @@ bool RecordSource::isTheFileCopied(const QString& path) const
     if (stamp.device != m_stamp.device || stamp.inode != m_stamp.inode || stamp.size != m_stamp.size ||
         modifiedNs != m_modifiedNs)
         return false;
+    if (look == Look::Stamp)
+        return true;
     QCryptographicHash check(checkAlgorithm);
     return check.addData(&file) && check.result() == m_checkWord;
 }
@@ -82,18 +84,21 @@ RecordSource::Removal RecordSource::remove()
     m_keptAs.clear();
     if (fileStamp(m_path).size < 0)
         return Removal::Gone;
-    if (m_checkWord.isEmpty() || fileStamp(m_path) != m_stamp)
+    // The bytes are read while the file still has its name, so that the two steps below follow each other at once: a
+    // kill between them leaves the file under a name of its own.
+    if (m_checkWord.isEmpty() || fileStamp(m_path) != m_stamp || !isTheFileCopied(m_path, Look::Bytes))
         return Removal::Changed;
     // The name gives up its file in one step, under a name of this program's beside it, and only then is the file
-    // looked at: another program that puts a file at the name meanwhile keeps it. The name is not hidden, so that a
-    // user finds the file where a kill left it. A name of the longest length gives up its end for it.
+    // looked at again: another program that puts a file at the name meanwhile keeps it, and one that writes to it
+    // now gives it a later time of its last write. The name is not hidden, so that a user finds the file where a kill
+    // left it. A name of the longest length gives up its end for it.
     const QFileInfo name(m_path);
     const QString folder = name.absolutePath();
     const QString tag = QString("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
     const QString aside = joinPath(folder, freeFileName(folder, QString("%1.%2.deleting").arg(name.fileName(), tag)));
     if (!moveFile(m_path, aside, Overwrite::No))
         return Removal::Failed;
-    if (isTheFileCopied(aside)) {
+    if (isTheFileCopied(aside, Look::Stamp)) {
         if (QFile::remove(aside))
             return Removal::Removed;
         if (moveFile(aside, m_path, Overwrite::No))

@@ -43,8 +43,12 @@ public:
     const QString& keptAs() const { return m_keptAs; }
 
 private:
+    enum class Look {
+        Stamp, ///< its device, inode, size and time of the last write
+        Bytes, ///< those, and its bytes
+    };
     /// Whether the file at that path is the opened one, unwritten since and holding the bytes copied last.
-    bool isTheFileCopied(const QString& path) const;
+    bool isTheFileCopied(const QString& path, Look look) const;
 
     QString m_path;
     QFile m_file;
