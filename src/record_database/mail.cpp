@@ -53,10 +53,11 @@ QStringList cMailAPI::arguments() const
 
 void cMailAPI::Display()
 {
-    // The desktop's mail program would end at once, with nobody told: the caller is.
-    if (!Application::canShowWindows())
-        throw automation::Error("There is no screen to show the mail on; it was not made.");
+    // The desktop's mail program would end at once, with nobody told: the caller is. A program that the user set
+    // may well work without a screen.
     const QString program = mailProgram();
+    if (program == desktopMailProgram && !Application::canShowWindows())
+        throw automation::Error("There is no screen to show the mail on; it was not made.");
     if (!startDetached(program, arguments())) {
         prompts::show({.text = format("cannot start the mail program '%s'", program), .icon = prompts::Icon::Error});
         return;

@@ -26,7 +26,8 @@ public:
         return 1;
     }
     /// Opens the message and forgets what was collected; a mail program that cannot start is reported and the
-    /// collection kept. Throws automation::Error where nobody sees the windows, and keeps the collection.
+    /// collection kept. Throws automation::Error for the desktop's handler where nobody sees the windows, and keeps the
+    /// collection.
     void Display();
 
     /// `MailCommand` of the library's key of the user, or the desktop's handler.

@@ -1,5 +1,6 @@
 // The console as a new user works it: the real programs, with mouse and keyboard.
 #include "e2e/console_steps.h"
+#include "platform/core/automation/automation_wire.h"
 #include "platform/core/date_time.h"
 #include "platform/core/registry/registry.h"
 #include "platform/core/wait.h"
@@ -10,8 +11,12 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLocalSocket>
 
 #include <optional>
+
+#include <csignal>
+#include <sys/socket.h>
 
 namespace zek::test {
 namespace {
@@ -113,6 +118,58 @@ TEST_F(ConsoleRoad, ATriggeredFaultIsFetchedAndShownInTheViewer)
 
     exitWithViewer(desktop, program);
     EXPECT_EQ(recorder.records().size(), 2);
+}
+
+TEST_F(ConsoleRoad, AnExitEndsTheConsoleWhateverTheViewerAnswersAndWhenItDoesNotAnswerAtAll)
+{
+    SimRecorder recorder(withSampleFault());
+    const auto graphTheRecord = [&](QProcess*& program) {
+        program = &desktop.start(console);
+        connectRecorder(desktop);
+        const QFileInfo fetched = fetchTheRecord(desktop);
+        ASSERT_FALSE(fetched.fileName().isEmpty());
+        desktop.click({.type = "item", .text = fetched.completeBaseName()});
+        desktop.waitForEnabled({.name = "graph"});
+        graph(fetched.fileName());
+    };
+    QProcess* program = nullptr;
+    desktop.start(console);
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
+    desktop.chooseMenu({"File", "Exit"});
+    graphTheRecord(program);
+
+    // The console ends while the viewer asks its question; No keeps the viewer with its record.
+    desktop.click({.type = "tab", .text = "Main Menu", .program = console});
+    desktop.click({.name = "exit"});
+    desktop.waitFor({.text = "Do you want to close the Sarvex?"});
+    EXPECT_EQ(desktop.waitForExit(*program), 0);
+    desktop.click({.text = "No"});
+    desktop.waitUntilGone({.text = "Do you want to close the Sarvex?"});
+    EXPECT_TRUE(desktop.shows({.type = "tab", .text = "Analog1", .program = viewer}));
+
+    // A viewer that has stopped keeps the console no longer than the silence that a script is allowed.
+    graphTheRecord(program);
+    QLocalSocket served;
+    served.connectToServer(automation::wire::socketPath("Sarvex.Document"));
+    ASSERT_TRUE(served.waitForConnected());
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    ASSERT_EQ(::getsockopt(int(served.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size), 0);
+    served.disconnectFromServer();
+    // The desktop would wait for the stopped viewer to show its controls: the pointer is put on Exit beforehand.
+    desktop.click({.type = "tab", .text = "Main Menu", .program = console});
+    desktop.pointAt({.name = "exit"});
+    ASSERT_EQ(::kill(peer.pid, SIGSTOP), 0);
+    ASSERT_EQ(QProcess::execute("xdotool", {"click", "1"}), 0);
+    QElapsedTimer waited;
+    waited.start();
+    const int status = desktop.waitForExit(*program);
+    ::kill(peer.pid, SIGCONT);
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(waited.elapsed(), scaled(automation::wire::longestSilence + 10s).count());
+    desktop.waitFor({.text = "Do you want to close the Sarvex?"});
+    desktop.click({.text = "Yes"});
+    desktop.waitUntilGone({.type = "window"});
 }
 
 TEST_F(ConsoleRoad, ARecorderThatGoesAwayIsNoticedAndTheLinkIsMadeAgainOnYes)

@@ -76,6 +76,19 @@ QStringList filesInHome(const QString& pattern)
     return paths;
 }
 
+QFileInfo fetchTheRecord(Desktop& desktop)
+{
+    desktop.doubleClick({.type = "item", .text = "Records"});
+    desktop.waitFor({.name = "recordCount", .text = "1"});
+    if (filesInHome("*.vrr").isEmpty()) {
+        desktop.chooseMenu({"Recording", "Select Remote"});
+        desktop.click({.name = "get"});
+        desktop.waitForEnabled({.name = "saveAs"});
+    }
+    const QStringList fetched = filesInHome("*.vrr");
+    return fetched.size() == 1 ? QFileInfo(fetched.front()) : QFileInfo();
+}
+
 void exitWithViewer(Desktop& desktop, QProcess& program)
 {
     desktop.click({.type = "tab", .text = "Main Menu"});

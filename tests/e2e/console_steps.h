@@ -5,6 +5,7 @@
 #include "support/desktop/desktop.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdint>
@@ -44,6 +45,9 @@ void dragOntoGraph(Desktop& desktop, const QString& channel);
 
 /// The files of that pattern, such as "*.vrr", anywhere in the user's home, sorted.
 QStringList filesInHome(const QString& pattern);
+/// Opens the Records page of the connected recorder, whose one record it fetches unless a fetched one is at home; the
+/// fetched record, empty unless there is just one.
+QFileInfo fetchTheRecord(Desktop& desktop);
 
 /// The rows that a query of the database gives, read without the record database's library; the columns of a row
 /// are joined by "|".

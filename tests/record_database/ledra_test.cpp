@@ -1048,8 +1048,15 @@ TEST(Mail, EachAttachmentIsOneArgumentOfTheMailProgram)
     EXPECT_EQ(contentsOf(log), "--attach\n/records/a;b.kqr\n--attach\n/records/c.kqr\n");
     EXPECT_TRUE(dynamic_cast<cMailAPI&>(*mail).arguments().isEmpty()) << "the next message starts empty";
 
-    // Without a screen the desktop's mail program would end at once, and the script be told of success.
-    const auto unseen = zek::test::runProgram("automate", {mailProgId, "Attach", "/records/c.kqr", "--", "Display"});
+    // Without a screen the user's mail program is started all the same; the desktop's would end at once, and the
+    // script be told of success.
+    QFile::remove(log);
+    const QStringList displayUnseen = {mailProgId, "Attach", "/records/c.kqr", "--", "Display"};
+    EXPECT_EQ(zek::test::runProgram("automate", displayUnseen).exitCode, 0);
+    waitUntil([&] { return contentsOf(log).count('\n') == 2; }, 10s);
+    EXPECT_EQ(contentsOf(log), "--attach\n/records/c.kqr\n");
+    RegistryKey::user(sharedLibraryKey).removeValue(mailCommandValue);
+    const auto unseen = zek::test::runProgram("automate", displayUnseen);
     EXPECT_EQ(unseen.exitCode, 1);
     EXPECT_EQ(unseen.errors, "zek-automate: There is no screen to show the mail on; it was not made.\n");
 }

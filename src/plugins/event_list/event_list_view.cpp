@@ -226,9 +226,10 @@ void cEventListView::EventListPrint(PrintMode mode)
     const QStringList rows = m_lines->shownRows();
     const QString recorder = GetDocument()->GetCurrentIED();
     const QDateTime fetched = m_model.fetchTime();
-    // Laid out anew for each printer, whose pages may differ.
+    // Laid out anew for each printer, whose pages may differ; told here, since a print may come from the preview.
     const auto print = [&](QPrinter& printer) {
-        return cEventListPrint(this, printer, rows, recorder, fetched).print(printer);
+        if (!cEventListPrint(this, printer, rows, recorder, fetched).print(printer))
+            prompts::error("The event list could not be printed.");
     };
     if (mode == PrintMode::Preview) {
         printing::showPreview(window(), documentName, print);
@@ -239,8 +240,8 @@ void cEventListView::EventListPrint(PrintMode mode)
                                                   : printing::choosePrinter(window(), documentName, 1);
     if (!printer && mode == PrintMode::Direct)
         prompts::warn("There is no default printer.");
-    if (printer && !print(*printer))
-        prompts::error("The event list could not be printed.");
+    if (printer)
+        print(*printer);
 }
 
 void cEventListView::EventListCopy()

@@ -214,14 +214,18 @@ void cTrendMgrRHSView::OnFilePrint(bool preview)
     const Busy busy(*this);
     const QStringList lines = m_events;
     const QString header = printHeader();
-    const auto print = [&](QPrinter& printer) { return cTrendEventPrint(this, lines, header).print(printer); };
+    // Told here, since a print may come from the preview.
+    const auto print = [&](QPrinter& printer) {
+        if (!cTrendEventPrint(this, lines, header).print(printer))
+            prompts::error("The trend events could not be printed.");
+    };
     if (preview) {
         printing::showPreview(window(), documentName, print);
         return;
     }
     const std::unique_ptr<QPrinter> printer = printing::choosePrinter(window(), documentName, 1);
-    if (printer && !print(*printer))
-        prompts::error("The trend events could not be printed.");
+    if (printer)
+        print(*printer);
 }
 
 void cTrendMgrRHSView::contextMenuEvent(QContextMenuEvent* event)

@@ -104,6 +104,7 @@ TEST_F(Automation, AServerAtWorkIsWaitedForAndOneThatSaysNothingIsLeft)
     const int thriceTheLimit =
         int(3 * std::chrono::duration_cast<std::chrono::seconds>(automation::wire::longestSilence).count());
     EXPECT_EQ(remote->invoke("Wait", {thriceTheLimit}).result, 0);
+    EXPECT_EQ(remote->invoke("Work", {thriceTheLimit}).result, 0);
 
     const ProgramResult frozen = runProgram("automate", {"Test.Remote", "Freeze", QString::number(thriceTheLimit)});
     EXPECT_EQ(frozen.exitCode, 1);

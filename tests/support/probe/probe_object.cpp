@@ -2,6 +2,8 @@
 
 #include "platform/core/wait.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -29,6 +31,14 @@ ProbeObject::ProbeObject()
                }});
     addMethod({4, "Freeze", {{"seconds", Type::Short}}, [](const QVariantList& in) {
                    std::this_thread::sleep_for(scaled(std::chrono::seconds(in[0].toInt())));
+                   return Reply{0};
+               }});
+    // Busy all along, as when a large record is read, and the event loop does not run meanwhile.
+    addMethod({5, "Work", {{"seconds", Type::Short}}, [](const QVariantList& in) {
+                   const auto end = std::chrono::steady_clock::now() + scaled(std::chrono::seconds(in[0].toInt()));
+                   volatile std::uint64_t sum = 0;
+                   while (std::chrono::steady_clock::now() < end)
+                       sum = sum + 1;
                    return Reply{0};
                }});
 }

@@ -140,6 +140,9 @@ TEST_F(UnattendedPrinting, ClientsGetNoWindowMeanwhile)
 {
     DocumentAutomation object(document(), frame());
     EXPECT_EQ(object.invoke("Add", {queueRecord("A"), "A"}).result, -1) << "nothing was opened";
+    // The caller is not held by the box, which somebody may see later.
+    EXPECT_EQ(messages(), QStringList());
+    ASSERT_TRUE(waitUntil([this] { return !messages().isEmpty(); }, 2s));
     EXPECT_THAT(messages().join('|').toStdString(), testing::HasSubstr("Automatic printing is on: the record"));
     EXPECT_EQ(tree().topLevelItemCount(), 0);
     EXPECT_EQ(object.invoke("ActivateGraph").result, -1);

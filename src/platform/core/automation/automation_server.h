@@ -40,15 +40,16 @@ private:
     void acceptClients();
     void answer(QLocalSocket* socket);
     void dropClient(QLocalSocket* socket);
-    /// Tells each client whose call runs that it is being worked on.
-    void tellWorking();
+    class Heartbeat;
 
     NamedLock m_lock;
     std::unique_ptr<QLocalServer> m_server;
     Object* m_object = nullptr;
     int m_clientCount = 0;
     bool m_closed = false;
-    QTimer* m_working = nullptr;
+    std::unique_ptr<Heartbeat> m_heartbeat;
+    /// Runs while a call does, to show that the event loop does too.
+    QTimer* m_loopTick = nullptr;
 };
 
 } // namespace zek::automation

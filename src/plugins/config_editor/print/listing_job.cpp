@@ -73,17 +73,18 @@ void printListingOf(ListingKind kind, bool preview, cFilerView& view)
     const QList<keelson::TextTable> tables =
         listingTables(kind, *configuration, identificationFor(*host, *configuration), host);
 
-    // Laid out anew for each printer, whose pages may differ.
+    // Laid out anew for each printer, whose pages may differ; told here, since a print may come from the preview.
     const auto print = [&](QPrinter& printer) {
-        return cListingPrint(&view, kind, recorder, file, tables).print(printer);
+        if (!cListingPrint(&view, kind, recorder, file, tables).print(printer))
+            prompts::error("The configuration could not be printed.");
     };
     if (preview) {
         printing::showPreview(view.window(), documentName(kind), print);
         return;
     }
     const std::unique_ptr<QPrinter> printer = printing::choosePrinter(view.window(), documentName(kind), 1);
-    if (printer && !print(*printer))
-        prompts::error("The configuration could not be printed.");
+    if (printer)
+        print(*printer);
 }
 
 } // namespace zek::cfgedit

@@ -2,6 +2,7 @@
 
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "platform/ui/application.h"
 #include "record_info/brevet.h"
 #include "record_info/comtrade/code_page.h"
 #include "record_info/comtrade/comtrade_reader.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -83,8 +85,13 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     if (!frame)
         return failure;
     if (frame->IsAutoMode()) {
-        // Nothing is opened while the queue is printed, and a caller must not take that for success.
-        prompts::warn(format("Automatic printing is on: the record %s is not opened.", path));
+        // Nothing is opened while the queue is printed, and a caller must not take that for success; nor wait, on a
+        // desktop, until somebody answers a box of a viewer that is hidden and perhaps watched by nobody.
+        const QString why = format("Automatic printing is on: the record %s is not opened.", path);
+        if (Application::canShowWindows())
+            QTimer::singleShot(0, frame, [why] { prompts::warn(why); });
+        else
+            prompts::warn(why);
         return failure;
     }
     // A record that is open is brought forward as it is, with the views that the user added.

@@ -1,6 +1,7 @@
 #include "../frame/editor_frame_fixture.h"
 
 #include "support/configuration/configuration_builder.h"
+#include "support/full_disk.h"
 #include "support/sandbox.h"
 
 #include <QApplication>
@@ -85,6 +86,21 @@ TEST_F(EditorPrint, EachPreviewShowsItsListingAndPrintsNothingUnasked)
         ASSERT_EQ(printouts.size(), before + 1) << test.heading;
         EXPECT_TRUE(zek::test::pdfText(printouts.last()).simplified().contains(test.heading)) << test.heading;
     }
+
+    // A print that the disk cannot hold is told, from the preview as from the menu, and leaves no file.
+    const qsizetype before = sandbox().printouts().size();
+    sandbox().prompts.messages.clear();
+    const zek::test::FullDisk full(1024);
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QPrintPreviewWidget*>()->print();
+        dialog->close();
+    });
+    ASSERT_TRUE(workbook.router().run(EditorCommand::PrintPreview));
+    ASSERT_TRUE(workbook.router().run(EditorCommand::PrintSettings));
+    EXPECT_EQ(sandbox().printouts().size(), before);
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList(2, "The configuration could not be printed."));
 }
 
 } // namespace
