@@ -128,6 +128,13 @@ void cBaseMeterView::readNow()
         m_layoutBuilt = false;
     if (answer.outcome == ReadOutcome::Failed)
         SetStale(true);
+    if (answer.code == linkwell::result::Cancelled) {
+        // The user stopped waiting for the recorder: asking again at once would bring the wait straight back. The
+        // page stands frozen, its values greyed, until Thaw.
+        m_frozen = true;
+        m_tabs.SetCurrentMeterView(this);
+        return;
+    }
     if (answer.outcome == ReadOutcome::Layout || answer.outcome == ReadOutcome::Values) {
         SetStale(false);
         UpdateGrid();

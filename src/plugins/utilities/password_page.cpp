@@ -224,6 +224,11 @@ bool cPasswordView::ReadPasswords()
 {
     m_modes = {0, 0, 0};
     const Status status = fetchPasswords(m_device);
+    if (status == linkwell::result::Cancelled) {
+        // The user stopped waiting: nothing was read, and there is nothing to tell.
+        m_device = {};
+        return false;
+    }
     std::optional<ReadError> error;
     if (status == linkwell::result::NoFileAccess)
         error = ReadError::AccessDenied;

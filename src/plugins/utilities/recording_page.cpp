@@ -30,6 +30,12 @@ constexpr int continuousVersion = 204;
 constexpr int edge = 0;
 constexpr int duration = 1;
 
+/// Whether the recorder manages its storage and its own alarm settings for it were read.
+bool storageLive(const sICRecTrendParams& block)
+{
+    return (block.storage.action != 0 || block.storage.diskFull != 0) && block.storageResult == linkwell::result::Ok;
+}
+
 QLabel* boldLabel(const QString& name, const QString& text = {})
 {
     auto* label = named<QLabel>(name, text);
@@ -430,7 +436,7 @@ void cRecordingSettingView::load()
         m_trendContact->setText(contactText(edits.trend.alarm.contact));
         const bool live = edits.storage.action != 0 || edits.storage.diskFull != 0;
         for (QWidget* control : std::initializer_list<QWidget*>{m_storageAlarmBox, m_storageLimit, m_storageMode})
-            control->setEnabled(live && edits.storageResult == linkwell::result::Ok);
+            control->setEnabled(storageLive(edits));
         if (live) {
             m_storageAlarmBox->setChecked(m_storageAlarm);
             m_storageLimit->setText(QString::number(edits.storage.alarm.limit));
@@ -640,6 +646,12 @@ void cRecordingSettingView::enableControls(bool on)
         const bool trend = on && m_settings.isLoaded() && m_settings.edits().trend.action != 0;
         for (QWidget* control : std::initializer_list<QWidget*>{m_trendMode, m_trendLimit, m_trendAlarmBox})
             control->setEnabled(trend);
+    }
+    // Until the recorder has been read, the storage fields show no value of its.
+    if (m_version >= since::storageManagement) {
+        const bool storage = on && m_settings.isLoaded() && storageLive(m_settings.edits());
+        for (QWidget* control : std::initializer_list<QWidget*>{m_storageMode, m_storageLimit, m_storageAlarmBox})
+            control->setEnabled(storage);
     }
     if (!on) {
         EnableSave(false);

@@ -4,7 +4,10 @@
 #include "console_framework/ui/dialogs/progress_dlg.h"
 #include "console_framework/ui/dialogs/verify_dlg.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -70,6 +73,20 @@ TEST(Dialogs, CancellingProgressEndsBoxAndWaitCursor)
     EXPECT_TRUE(box.isCancelled());
     EXPECT_FALSE(box.isVisible());
     EXPECT_FALSE(QGuiApplication::overrideCursor());
+}
+
+// A window that later counts the wait under a long activity grows to show all of it, rather than clipping it.
+TEST(Dialogs, ProgressThatTellsMoreLaterShowsAllOfIt)
+{
+    cProgressDlg box(nullptr, "Trend Manager", "Creating Today's trend files for requested channels - please wait", 0);
+    QApplication::processEvents();
+    box.SetActivity(
+        "Creating Today's trend files for requested channels - please wait\n\nWaiting for the IED to answer, 3 s");
+    QApplication::processEvents();
+    const auto* label = box.findChild<QLabel*>();
+    ASSERT_TRUE(label);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_GE(box.height(), box.layout()->totalHeightForWidth(box.width()));
 }
 
 } // namespace

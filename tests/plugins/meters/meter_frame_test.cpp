@@ -13,6 +13,7 @@
 #include "support/running_skiffer.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
+#include "support/waiting_user.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -395,6 +396,38 @@ TEST_F(MeterFrame, ValuesLookStaleFromTheFirstReadThatTheRecorderMissesUntilItAn
     EXPECT_TRUE(waitUntil([&] { return staleWhileOut; }, patience)) << "stale before the late answer came";
     look.stop();
     EXPECT_TRUE(waitUntil([&] { return !page("Line1").isStale(); }, patience));
+}
+
+// A reading that the user stops waiting for is not asked again at once, which would bring the window straight back:
+// the page stands frozen with its values greyed until Thaw.
+TEST_F(MeterFrame, AReadingWhoseWaitTheUserCancelsFreezesThePageUntilThawed)
+{
+    open();
+    show("Line1");
+    waitForCell("Line1", 0, 1, "138.00");
+    sandbox().speedUpClock(20);
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    recorder.planFault("METRREAD", test::ReplyFault::Hang);
+    {
+        test::WaitingUser user("Bay 4", "Waiting for the IED to answer, 3 s");
+        EXPECT_TRUE(waitUntil([&] { return user.sawCountTo("Getting Readings\n\nWaiting for the IED to answer, 3 s"); },
+                              patience));
+        // Long enough for several read periods, and for a window of a new reading to count.
+        QTest::qWait(400);
+        user.stop();
+        EXPECT_EQ(user.seen.filter("Waiting for the IED to answer, 3 s").size(), 1)
+            << user.seen.join('|').toStdString();
+    }
+    EXPECT_TRUE(page("Line1").IsFrozen());
+    EXPECT_TRUE(page("Line1").isStale());
+    EXPECT_EQ(cell("Line1", 0, 1), "138.00") << "what was shown stays";
+    EXPECT_EQ(control<QPushButton>("freeze").text(), "&Thaw");
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a Cancel is no lost link";
+
+    recorder.resume();
+    control<QPushButton>("freeze").click();
+    EXPECT_TRUE(waitUntil([&] { return !page("Line1").isStale(); }, patience));
+    EXPECT_EQ(control<QPushButton>("freeze").text(), "&Freeze");
 }
 
 TEST_F(MeterFrame, CloseWorksWithoutTabs)

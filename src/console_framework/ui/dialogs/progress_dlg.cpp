@@ -3,6 +3,7 @@
 #include "console_framework/ui/dialogs/message_label.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,6 +50,9 @@ void cProgressDlg::SetProgress(int position)
 void cProgressDlg::SetActivity(const QString& activity)
 {
     m_activity->setText(activity);
+    // A longer text, such as a count under the activity, makes the window taller rather than being clipped.
+    if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
+        resize(width(), needed);
     m_activity->repaint();
 }
 
