@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace zek::test {
 
 void screenshot(const QString& name)
@@ -74,6 +77,19 @@ QStringList filesInHome(const QString& pattern)
         paths.append(file.next());
     paths.sort();
     return paths;
+}
+
+QFileInfo fetchTheOneRecord(Desktop& desktop)
+{
+    desktop.doubleClick({.type = "item", .text = "Records"});
+    desktop.waitFor({.name = "recordCount", .text = "1"});
+    desktop.chooseMenu({"Recording", "Select Remote"});
+    desktop.click({.name = "get"});
+    desktop.waitForEnabled({.name = "saveAs"});
+    const QStringList fetched = filesInHome("*.vrr");
+    if (fetched.size() != 1)
+        throw std::runtime_error("the records folder holds " + std::to_string(fetched.size()) + " records, not one");
+    return QFileInfo(fetched.front());
 }
 
 void exitWithViewer(Desktop& desktop, QProcess& program)

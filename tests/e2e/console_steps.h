@@ -5,6 +5,7 @@
 #include "support/desktop/desktop.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdint>
@@ -33,6 +34,9 @@ void openConfigurations(Desktop& desktop, const QString& address);
 /// Adds and connects the recorder at that address, then opens the console's utility manager on it.
 void openUtilities(Desktop& desktop, const QString& address, const QString& model = "VORAN R3 - 36 Channels",
                    const QString& name = "North Yard");
+
+/// Opens the records manager on the connected recorder, which holds one record, and fetches it into the records folder.
+QFileInfo fetchTheOneRecord(Desktop& desktop);
 
 /// Exits the console from its main menu, saying Yes to closing the viewer too, and waits until no window is left.
 void exitWithViewer(Desktop& desktop, QProcess& program);

@@ -84,13 +84,7 @@ TEST_F(NewUserDay, EveryFrameIsWorkedAndEveryFileReadsBack)
     connectRecorder(desktop);
 
     // A record, fetched and looked at in the viewer.
-    desktop.doubleClick({.type = "item", .text = "Records"});
-    desktop.waitFor({.name = "recordCount", .text = "1"});
-    desktop.chooseMenu({"Recording", "Select Remote"});
-    desktop.click({.name = "get"});
-    desktop.waitForEnabled({.name = "saveAs"});
-    ASSERT_EQ(filesInHome("*.vrr").size(), 1);
-    const QFileInfo fetched(filesInHome("*.vrr").front());
+    const QFileInfo fetched = fetchTheOneRecord(desktop);
     desktop.click({.type = "item", .text = fetched.completeBaseName()});
     screenshot("day-records");
     desktop.click({.name = "graph", .program = console});
