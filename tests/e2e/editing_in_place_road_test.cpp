@@ -51,6 +51,17 @@ void typeIntoCell(Desktop& desktop, const QString& cell, const QString& keys, co
     desktop.press(end);
 }
 
+/// Renames the selected file with F2 key by key, Delete and F5 among the keys, and ends with Esc: the editor takes
+/// Delete and F5, so nothing is deleted or listed again, and the file keeps its name.
+void renameAndEscape(Desktop& desktop, const QFileInfo& file)
+{
+    desktop.press("F2");
+    desktop.type("stormx");
+    desktop.press("BackSpace Home Delete F5 Escape");
+    desktop.waitFor({.type = "item", .text = file.completeBaseName()});
+    EXPECT_TRUE(QFile::exists(file.filePath()));
+}
+
 TEST(EditingInPlaceRoad, ARenameOrACellEndedWithEnterOrEscNeverEndsTheConsole)
 {
     const QString settings = sandbox().write("recorder/active.vcs", describedLine());
@@ -174,12 +185,7 @@ TEST(EditingInPlaceRoad, AContinuousRecordingIsRenamedKeyByKeyAndItsSummaryFollo
     desktop.click({.type = "item", .text = stored.completeBaseName()});
     desktop.waitFor({.name = "recordName", .text = stored.fileName()});
 
-    // Esc keeps the name, and Delete and F5 while typing delete and refresh nothing.
-    desktop.press("F2");
-    desktop.type("stormx");
-    desktop.press("BackSpace Home Delete F5 Escape");
-    desktop.waitFor({.type = "item", .text = stored.completeBaseName()});
-    EXPECT_TRUE(QFile::exists(stored.filePath()));
+    renameAndEscape(desktop, stored);
     desktop.press("F2");
     desktop.type("stormx");
     desktop.press("BackSpace Delete Return");
@@ -200,6 +206,48 @@ TEST(EditingInPlaceRoad, AContinuousRecordingIsRenamedKeyByKeyAndItsSummaryFollo
 
     desktop.click({.name = "close"});
     desktop.waitUntilGone({.name = "erase"});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+TEST(EditingInPlaceRoad, AFetchedRecordIsRenamedKeyByKeyInTheRecordsTree)
+{
+    runProgram("make_records", {sandbox().path("samples")});
+    sandbox().write("recorder/fault.vrr", contentsOf(sandbox().path("samples/fault.vrr")));
+    SimRecorder recorder({.recordsFolder = sandbox().path("recorder")});
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    addRecorder(desktop, recorder.address(), "VORAN R3 - 18 Channels");
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+    const QFileInfo fetched = fetchTheRecord(desktop);
+    ASSERT_FALSE(fetched.fileName().isEmpty());
+    desktop.click({.type = "item", .text = fetched.completeBaseName()});
+    desktop.waitForEnabled({.name = "rename"});
+
+    renameAndEscape(desktop, fetched);
+    // A name that cannot be a file's is refused after the editor has closed.
+    desktop.press("F2");
+    desktop.type("bad*name");
+    desktop.press("Return");
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "A Recording filename cannot contain*"});
+    screenshot("record-rename-refused");
+    desktop.press("Return");
+    desktop.waitUntilGone({.name = "qt_msgbox_label"});
+    EXPECT_TRUE(QFile::exists(fetched.filePath()));
+    desktop.click({.type = "item", .text = fetched.completeBaseName()});
+    desktop.press("F2");
+    desktop.type("storm");
+    desktop.press("Return");
+    desktop.waitFor({.type = "item", .text = "storm"});
+    EXPECT_TRUE(QFile::exists(fetched.path() + "/storm.vrr"));
+    EXPECT_FALSE(QFile::exists(fetched.filePath()));
+    screenshot("record-renamed");
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.name = "saveAs"});
     desktop.click({.type = "tab", .text = "Main Menu"});
     desktop.click({.name = "exit"});
     EXPECT_EQ(desktop.waitForExit(program), 0);

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -122,6 +123,18 @@ bool endEditInPlace()
     emit delegate->commitData(editor);
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     return true;
+}
+
+void finishEditInPlace()
+{
+    endEditInPlace();
+    std::vector<const QObject*> contexts;
+    std::ranges::transform(pendingStores(), std::back_inserter(contexts), &PendingStore::context);
+    for (const QObject* context : contexts) {
+        // A store that ran before may have taken another's context with it.
+        if (std::ranges::find(pendingStores(), context, &PendingStore::context) != pendingStores().end())
+            QCoreApplication::sendPostedEvents(const_cast<QObject*>(context), QEvent::MetaCall);
+    }
 }
 
 void storeWhenEditEnds(const QObject& context, std::function<void()> store)

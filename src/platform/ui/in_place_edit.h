@@ -20,6 +20,11 @@ bool isEditingInPlace(const QAbstractItemView& view);
 /// What the edit stores is stored from the event loop, before anything that is queued after this call.
 bool endEditInPlace();
 
+/// Ends the edit that holds the focus, keeping what was typed, and stores at once what it and any edit that ended
+/// before leave to store: for a command that the user chose with a button while a name or a cell was being edited,
+/// which then works on what the edit made of it.
+void finishEditInPlace();
+
 /// For an item delegate's `setModelData`: runs `store` from the event loop, once the editor has closed, so that a box
 /// it shows or a list it fills again is never seen by the editor. Nothing runs when `context` is gone by then.
 void storeWhenEditEnds(const QObject& context, std::function<void()> store);

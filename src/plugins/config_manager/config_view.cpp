@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTreeWidget>
@@ -345,7 +346,12 @@ void cConfigMgrLHSView::OnRclick(const QPoint& position)
 
 void cConfigMgrLHSView::run(ConfigCommand command)
 {
-    if (isBusy() || isDestroyed() || !m_buttons.at(command)->isEnabled())
+    if (isBusy() || isDestroyed())
+        return;
+    // A button chosen while a name is being typed works on the file as the name left it.
+    const QPointer self(this);
+    finishEditInPlace();
+    if (!self || isBusy() || isDestroyed() || !m_buttons.at(command)->isEnabled())
         return;
     using enum ConfigCommand;
     switch (command) {

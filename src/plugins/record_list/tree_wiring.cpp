@@ -1,5 +1,8 @@
 #include "plugins/record_list/tree_wiring.h"
 
+#include "platform/ui/in_place_edit.h"
+
+#include <QPointer>
 #include <QPushButton>
 
 namespace zek::stackroom {
@@ -30,7 +33,12 @@ QPushButton* commandButton(CommandTarget& target, QWidget* parent, CommandId com
     button->setObjectName(name);
     button->setEnabled(false);
     button->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(button, &QPushButton::clicked, parent, [&target, command] { target.runCommand(command); });
+    // A button keeps no focus of its own: a name being typed is taken first, and the command works on what it made.
+    QObject::connect(button, &QPushButton::clicked, parent, [&target, command, alive = QPointer(parent)] {
+        finishEditInPlace();
+        if (alive)
+            target.runCommand(command);
+    });
     return button;
 }
 

@@ -259,6 +259,8 @@ void cRcdMgrLHSView::OnRcdmgrRefresh()
         return;
     clearRHS();
     FillTreeCtrl();
+    // A record that stays selected through the listing shows its summary again, as when it is chosen.
+    m_selectionTimer.start();
 }
 
 void cRcdMgrLHSView::OnRcdmgrRename()

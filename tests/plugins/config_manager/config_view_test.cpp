@@ -98,6 +98,17 @@ struct ConfigManager : testing::Test {
     {
         return sandbox().write("Configs/" + name, contents);
     }
+    /// Selects a saved file and starts the edit of its name with F2, its text selected; null when no editor opens.
+    QLineEdit* startRename(const QString& shown) const
+    {
+        select(shown);
+        view().tree()->setFocus();
+        QTest::keyClick(view().tree(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor)
+            editor->selectAll();
+        return editor;
+    }
     void select(const QString& shown) const
     {
         QTreeWidgetItem* saved = view().savedItem();
@@ -640,12 +651,8 @@ TEST_F(ConfigManager, ANameTypedIntoTheTreeKeepsItsKeysUntilItsEditEnds)
     for (const Rename& rename : renames) {
         SCOPED_TRACE(rename.typed);
         const qsizetype boxes = sandbox().prompts.texts().size();
-        select("a");
-        view().tree()->setFocus();
-        QTest::keyClick(view().tree(), Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QLineEdit* editor = startRename("a");
         ASSERT_NE(editor, nullptr);
-        editor->selectAll();
         // Delete and F5 are the editor's while it is open: nothing is deleted, nothing is listed again.
         QTest::keyClicks(editor, QString(rename.typed) + "x");
         QTest::keyClick(editor, Qt::Key_Backspace);
@@ -675,6 +682,22 @@ TEST_F(ConfigManager, ANameTypedIntoTheTreeKeepsItsKeysUntilItsEditEnds)
     QTest::keyClick(view().tree(), Qt::Key_Return);
     ASSERT_EQ(document.launched.size(), 1u);
     EXPECT_TRUE(document.launched.front().first.endsWith("/z.vrs"));
+}
+
+TEST_F(ConfigManager, AButtonChosenWhileANameIsTypedWorksOnTheRenamedFile)
+{
+    file("a.vrs", configurationBytes(7, 2));
+    open();
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    QLineEdit* editor = startRename("a");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "z");
+    // Pressed and released before the event loop runs again, as a quick click can be.
+    QTest::mouseClick(view().button(ConfigCommand::Edit), Qt::LeftButton);
+    ASSERT_EQ(document.launched.size(), 1u);
+    EXPECT_TRUE(document.launched.front().first.endsWith("/z.vrs")) << document.launched.front().first.toStdString();
+    EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files), QStringList{"z.vrs"});
 }
 
 TEST_F(ConfigManager, ARowFollowsItsFileAndActsOnThatFileOnly)

@@ -3,6 +3,7 @@
 #include "device_comms/linked_recorder.h"
 #include "device_comms/services/ied_connection.h"
 #include "platform/core/bytes.h"
+#include "platform/ui/in_place_edit.h"
 #include "platform/ui/workbook.h"
 #include "plugins/continuous_manager/cdr_frame.h"
 #include "plugins/continuous_manager/continuous_record.h"
@@ -239,6 +240,31 @@ TEST_F(ContinuousManager, TheSummaryFollowsTheSelectionAcrossARefresh)
     workbook.router().run(Command::Refresh);
     settle();
     EXPECT_EQ(text("recordName"), "");
+}
+
+TEST_F(ContinuousManager, AButtonChosenWhileANameIsTypedWorksOnTheRenamedFile)
+{
+    save("one.vrc", tenOClock);
+    save("two.vrc", tenOClock - 86'400);
+    open();
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    for (const auto& [button, typed] : {std::pair("graph", "storm"), std::pair("delete", "gone")}) {
+        SCOPED_TRACE(button);
+        selectLocal({0});
+        click("rename");
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        // The buttons take no focus, so the click alone would leave the editor open.
+        QTest::mouseClick(&control<QPushButton>(button), Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(isEditingInPlace(tree()));
+    }
+    EXPECT_THAT(document.graphed, ElementsAre(joinPath(folder(), "storm.vrc")));
+    EXPECT_THAT(QDir(folder()).entryList(QDir::Files), ElementsAre("two.vrc"));
+    EXPECT_THAT(rows(), ElementsAre("Records from Bay 4", "2008-08-13", "Local", "two"));
 }
 
 TEST_F(ContinuousManager, AFileKeepsOnlyFilesSelectedWithItAndAnythingElseStandsAlone)

@@ -202,6 +202,10 @@ TEST_F(RecordManager, WorksOnLocalFilesOffline)
     QTest::keyClick(editor, Qt::Key_Return);
     settle();
     EXPECT_EQ(label("recordName"), "Line 7 trip.vrr");
+    // Listed again, the record stays selected and keeps its summary.
+    click("refresh");
+    settle();
+    EXPECT_EQ(label("recordName"), "Line 7 trip.vrr");
 
     select("Local", {1, 0});
     EXPECT_EQ(label("recordName"), "Multiple records selected");
