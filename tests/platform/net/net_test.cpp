@@ -34,18 +34,21 @@ TEST(Ports, APortIsReadWholeAndAVariableThatHoldsNoneIsNamed)
     for (const auto& [text, port] : texts)
         EXPECT_EQ(portIn(QByteArray(text)), port) << text;
 
-    for (const char* variable : {"ZEK_SKIFFER_PORT", "ZEK_DEVICE_PORT", "ZEK_FTP_PORT"}) {
+    for (const PortVariable* variable : portVariables) {
         for (const char* value : {"4821O", "0x3039", "010", "65536", " 2000"}) {
-            test::sandbox().setEnv(variable, value);
+            test::sandbox().setEnv(variable->name, value);
             EXPECT_EQ(portVariableFault(),
                       QString("%1 is \"%2\", which is no port: a port is written in digits alone, from 1 to 65535")
-                          .arg(variable, value));
+                          .arg(variable->name, value));
+            EXPECT_EQ(portFrom(*variable), variable->usual);
         }
         // Set empty, as a script may leave it, it is as unset.
-        test::sandbox().setEnv(variable, "");
+        test::sandbox().setEnv(variable->name, "");
         EXPECT_EQ(portVariableFault(), "");
-        test::sandbox().setEnv(variable, "12345");
+        EXPECT_EQ(portFrom(*variable), variable->usual);
+        test::sandbox().setEnv(variable->name, "12345");
         EXPECT_EQ(portVariableFault(), "");
+        EXPECT_EQ(portFrom(*variable), 12345);
     }
     // The tests' clock is read as strictly.
     const std::pair<const char*, Milliseconds> scales[] = {
