@@ -118,18 +118,31 @@ TEST(DialUp, ANoteOrAProcessThatIsNotTheUsersOwnIsNeverSignalled)
         EXPECT_TRUE(dialUpLinks().empty());
         QFile::remove(note);
 
+        // Adopted once it runs as the other user, past the switch.
+        const auto adoptedAsTheOther = [](const QProcess& process) {
+            const QString folder = QString("/proc/%1").arg(process.processId());
+            EXPECT_TRUE(waitUntil([&] { return QFileInfo(folder).ownerId() == test::OtherUser::id; }, 5s));
+            return DialUpLink::adopt(modemEntry, process.processId());
+        };
         test::OtherUser other;
         QProcess& theirs = other.start("/usr/bin/sleep", {"60"});
-        // Once it runs as that user, past the switch.
-        const QString process = QString("/proc/%1").arg(theirs.processId());
-        ASSERT_TRUE(waitUntil([&] { return QFileInfo(process).ownerId() == test::OtherUser::id; }, 5s));
-        const auto link = DialUpLink::adopt(modemEntry, theirs.processId());
+        const auto link = adoptedAsTheOther(theirs);
         ASSERT_TRUE(link);
         EXPECT_FALSE(link->isUp());
         link->hangUp();
         EXPECT_TRUE(dialUpLinks().empty());
         EXPECT_FALSE(theirs.waitForFinished(200));
         EXPECT_EQ(theirs.state(), QProcess::Running);
+
+        // A dial program of the user's own that the system runs as another user, as it runs pppd as root.
+        QProcess lifted;
+        lifted.start("/usr/bin/setpriv", {"--euid=65534", "/usr/bin/sleep", "60"});
+        ASSERT_TRUE(lifted.waitForStarted());
+        const auto ours = adoptedAsTheOther(lifted);
+        ASSERT_TRUE(ours);
+        EXPECT_TRUE(ours->isUp());
+        ours->hangUp();
+        EXPECT_TRUE(lifted.waitForFinished(5000));
     }
     EXPECT_FALSE(own.waitForFinished(200));
     EXPECT_EQ(own.state(), QProcess::Running);
