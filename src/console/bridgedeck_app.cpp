@@ -71,7 +71,8 @@ std::optional<int> cBridgedeckApp::start(const QStringList& arguments)
     CSplashWnd::EnableSplash(!arguments.contains(automation::embeddingArgument, Qt::CaseInsensitive));
     CSplashWnd::ShowSplash();
     InitApplication();
-    return InitInstance() ? std::nullopt : std::optional(EXIT_FAILURE);
+    // One without its main window has said why, and ends as one that was closed.
+    return InitInstance() ? std::nullopt : std::optional(EXIT_SUCCESS);
 }
 
 void cBridgedeckApp::InitApplication()

@@ -223,8 +223,18 @@ TEST_F(ConsoleRoad, ARecorderThatStopsAnsweringIsALostLinkForTheWholeConsole)
     };
     desktop.waitFor({.type = "tab", .inside = "meterTabs"});
     inFront("Metering");
-    desktop.click({.type = "tab", .text = "Records"});
-    inFront("Records");
+    // Its tabs show before it has read the recorder's meters, and on a busy machine a click before then is undone:
+    // clicked again, as a user would.
+    QElapsedTimer sinceClick;
+    desktop.waitUntil("Records in front", [&] {
+        if (desktop.waitFor({.type = "tab", .text = "Records"}).checked)
+            return true;
+        if (!sinceClick.isValid() || sinceClick.hasExpired(2000)) {
+            desktop.click({.type = "tab", .text = "Records"});
+            sinceClick.start();
+        }
+        return false;
+    });
 
     recorder.planDownloadFault(record, DownloadFault::Hang, 1000);
     desktop.chooseMenu({"Recording", "Select Remote"});

@@ -84,6 +84,31 @@ QProcess& OtherUser::start(const QString& program, const QStringList& arguments)
     return process;
 }
 
+QProcess& OtherUser::listen(const QString& path)
+{
+    static const char code[] = R"(
+import os, socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+os.chmod(sys.argv[1], 0o777)
+s.listen(5)
+print('listening', flush=True)
+while True:
+    c, _ = s.accept()
+    c.settimeout(2)
+    try:
+        c.sendall(b'{"jsonrpc":"2.0","method":"ready"}\n')
+        got = c.recv(1000)
+    except OSError:
+        got = b''
+    print('got', got.hex(), flush=True)
+)";
+    QProcess& listener = start("/usr/bin/python3", {"-c", code, path});
+    EXPECT_TRUE(waitUntil([&] { return listener.canReadLine(); }, 10s) && listener.readLine() == "listening\n")
+        << path.toStdString() << " is not listened on";
+    return listener;
+}
+
 ProgramResult OtherUser::run(const QString& program, const QStringList& arguments)
 {
     QProcess& process = start(program, arguments);

@@ -33,6 +33,9 @@ public:
     QProcess& start(const QString& program, const QStringList& arguments = {});
     /// Runs it to its end. A program of the suite that could not be loaded fails the test.
     ProgramResult run(const QString& program, const QStringList& arguments = {});
+    /// A program of that user's on a Unix socket at the path that anyone may reach, there once it listens. It greets
+    /// each client as an automation server does, and prints "got" and the hexadecimal bytes that the client sent.
+    QProcess& listen(const QString& path);
 
 private:
     QString copyOfProgram(const QString& name);

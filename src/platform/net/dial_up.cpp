@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zek::net {
@@ -26,14 +25,24 @@ QString notePath(const QString& entry)
     return joinPath(linkFolder(), toBareFileName(entry) + noteExtension);
 }
 
+/// Whether this user started the process: its real user is this one. The effective one, and the owner of its folder
+/// in /proc, may be another, as for pppd, which is set-user-ID root.
+bool isUsersProcess(const QString& process)
+{
+    static const QRegularExpression realUser(R"(^Uid:\t(\d+)\t)", QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match =
+        realUser.match(QString::fromLatin1(readFile(process + "/status").value_or(QByteArray())));
+    bool isNumber = false;
+    return match.hasMatch() && match.captured(1).toUInt(&isNumber) == ::getuid() && isNumber;
+}
+
 /// Empty when the process has ended, or is not this user's to hang up.
 QByteArray startTimeOf(qint64 processId)
 {
     // The fields are counted from the state, which follows the program's name in brackets.
     constexpr int startTimeField = 19;
     const QString process = QString("/proc/%1").arg(processId);
-    struct stat owner {};
-    if (processId <= 0 || ::stat(QFile::encodeName(process), &owner) != 0 || owner.st_uid != ::geteuid())
+    if (processId <= 0 || !isUsersProcess(process))
         return {};
     const QByteArray status = readFile(process + "/stat").value_or(QByteArray());
     const QByteArrayList fields = status.mid(status.lastIndexOf(')') + 2).split(' ');

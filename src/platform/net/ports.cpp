@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <limits>
@@ -18,8 +19,6 @@ namespace zek::net {
 
 namespace {
 
-constexpr const char* portVariables[] = {"ZEK_SKIFFER_PORT", "ZEK_DEVICE_PORT", "ZEK_FTP_PORT"};
-
 /// Empty for a variable that is unset or holds a port.
 QString faultOf(const char* variable)
 {
@@ -27,21 +26,6 @@ QString faultOf(const char* variable)
         return {};
     return QStringLiteral("%1 is \"%2\", which is no port: a port is written in digits alone, from 1 to 65535")
         .arg(variable, qEnvironmentVariable(variable));
-}
-
-/// The programs refuse to start on a port variable that is not a port (`portVariableFault`); one that has not
-/// checked is warned here, once, rather than sent to some other port without a word.
-quint16 portFrom(const char* variable, quint16 usual)
-{
-    if (const QString fault = faultOf(variable); !fault.isEmpty()) {
-        static QStringList told;
-        if (!told.contains(fault)) {
-            told.append(fault);
-            qWarning("%s; %d is used", qPrintable(fault), usual);
-        }
-        return usual;
-    }
-    return portIn(qgetenv(variable)).value_or(usual);
 }
 
 /// In the user's own runtime folder, which no other user can read or write.
@@ -91,11 +75,28 @@ std::optional<quint16> portIn(QByteArrayView text)
 
 QString portVariableFault()
 {
-    for (const char* variable : portVariables) {
-        if (QString fault = faultOf(variable); !fault.isEmpty())
+    for (const PortVariable* variable : portVariables) {
+        if (QString fault = faultOf(variable->name); !fault.isEmpty())
             return fault;
     }
     return {};
+}
+
+// The programs refuse to start on a port variable that is not a port (`portVariableFault`); one that has not checked
+// is warned here, once, rather than sent to some other port without a word.
+quint16 portFrom(const PortVariable& variable)
+{
+    // A variable of the list alone, so that the programs' check at their start sees each one.
+    Q_ASSERT(std::ranges::find(portVariables, &variable) != std::end(portVariables));
+    if (const QString fault = faultOf(variable.name); !fault.isEmpty()) {
+        static QStringList told;
+        if (!told.contains(fault)) {
+            told.append(fault);
+            qWarning("%s; %d is used", qPrintable(fault), variable.usual);
+        }
+        return variable.usual;
+    }
+    return portIn(qgetenv(variable.name)).value_or(variable.usual);
 }
 
 quint16 skifferPort()
@@ -105,7 +106,7 @@ quint16 skifferPort()
 
 quint16 preferredSkifferPort()
 {
-    return portFrom("ZEK_SKIFFER_PORT", 3210);
+    return portFrom(skifferPortVariable);
 }
 
 SkifferPortNote::SkifferPortNote(quint16 port)
@@ -149,12 +150,12 @@ void forgetStaleSkifferPort()
 
 quint16 devicePort()
 {
-    return portFrom("ZEK_DEVICE_PORT", 2000);
+    return portFrom(devicePortVariable);
 }
 
 quint16 ftpPort()
 {
-    return portFrom("ZEK_FTP_PORT", 21);
+    return portFrom(ftpPortVariable);
 }
 
 } // namespace zek::net

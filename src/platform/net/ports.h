@@ -13,9 +13,22 @@ inline constexpr char loopback[] = "127.0.0.1";
 /// The port that the whole text is: decimal digits alone, without a leading zero, from 1 to 65535. "4821O", "0x3039",
 /// "010", "+80", " 80" and "65536" are none.
 std::optional<quint16> portIn(QByteArrayView text);
-/// Empty when ZEK_SKIFFER_PORT, ZEK_DEVICE_PORT and ZEK_FTP_PORT are each unset or a port (`portIn`); else a sentence
-/// that names the first that is not, for a program to refuse to start with.
+
+/// A variable of the environment that moves one of the suite's ports, and the port used while it is unset or empty.
+struct PortVariable {
+    const char* name;
+    quint16 usual;
+};
+/// Every such variable; each port of the suite is read through this list alone.
+inline constexpr PortVariable skifferPortVariable{"ZEK_SKIFFER_PORT", 3210};
+inline constexpr PortVariable devicePortVariable{"ZEK_DEVICE_PORT", 2000};
+inline constexpr PortVariable ftpPortVariable{"ZEK_FTP_PORT", 21};
+inline constexpr const PortVariable* portVariables[] = {&skifferPortVariable, &devicePortVariable, &ftpPortVariable};
+/// Empty when each of `portVariables` is unset or a port (`portIn`); else a sentence that names the first that is
+/// not, for a program to refuse to start with.
 QString portVariableFault();
+/// The port that the variable holds, else its usual one.
+quint16 portFrom(const PortVariable& variable);
 
 /// Skiffer's command port: the one on which the user's own Skiffer said it listens, else the preferred one.
 quint16 skifferPort();

@@ -105,12 +105,21 @@ void openRecords(automation::Object& viewer, const QStringList& paths)
     }
 }
 
-enum class HandOver { Done, NoViewer, ViewerUnseen, NoAnswer };
+enum class HandOver { Done, NoViewer, ViewerUnseen, Refused, NoAnswer };
 
-HandOver handOver(const CommandLine& commandLine)
+/// `refusal` says why one that is Refused is not spoken to, as when its socket is another user's.
+HandOver handOver(const CommandLine& commandLine, QString& refusal)
 {
+    std::unique_ptr<automation::Object> viewer;
     try {
-        const auto viewer = automation::connectRunning(autorun::viewerProgId);
+        viewer = automation::connectRunning(autorun::viewerProgId);
+    } catch (const automation::NoAnswer&) {
+        return HandOver::NoAnswer;
+    } catch (const automation::Error& refused) {
+        refusal = refused.text();
+        return HandOver::Refused;
+    }
+    try {
         if (!viewer)
             return HandOver::NoViewer;
         // One that shows its windows elsewhere, or nowhere, would take the files out of the user's sight.
@@ -209,9 +218,13 @@ int runViewer(int argc, char** argv)
         automation::Server server(autorun::viewerProgId);
         if (server.isOwner())
             return serveUntilClosed(&server, commandLine);
-        switch (handOver(commandLine)) {
+        QString refusal;
+        switch (handOver(commandLine, refusal)) {
         case HandOver::Done:
             return EXIT_SUCCESS;
+        case HandOver::Refused:
+            prompts::error("Sarvex is already running, but this start could not be handed to it. " + refusal + '.');
+            return EXIT_FAILURE;
         case HandOver::ViewerUnseen:
             return serveUntilClosed(nullptr, commandLine);
         case HandOver::NoViewer:

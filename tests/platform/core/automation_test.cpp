@@ -5,6 +5,8 @@
 #include "platform/core/files.h"
 #include "support/sandbox.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QTimer>
 
@@ -47,6 +49,24 @@ TEST_F(Automation, AFailedCallIsOneLineAndAnExitCode)
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.errors, "zek-automate: " + complaint + '\n');
     }
+}
+
+TEST_F(Automation, WithoutAFolderOfTheUsersOwnForSocketsNoServerIsStartedAndTheCallerIsToldWhy)
+{
+    for (const QString& folder :
+         {qEnvironmentVariable("XDG_RUNTIME_DIR") + "/zek", qEnvironmentVariable("XDG_CACHE_HOME") + "/zek"}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+    }
+    const QString fault = runtimeFolderFault();
+    ASSERT_NE(fault, "");
+    const ProgramResult refused = runProgram("automate", {"Test.Remote", "Repeat", "x", "2"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.errors, "zek-automate: The server of Test.Remote cannot be reached. " + fault + '\n');
+    // A library, which runs in the caller, needs no socket.
+    const ProgramResult loaded = runProgram("automate", {"Test.Probe", "repeat", "x", "2"});
+    EXPECT_EQ(loaded.exitCode, 0) << loaded.errors.toStdString();
+    EXPECT_EQ(loaded.output, "2\nxx\n");
 }
 
 TEST_F(Automation, ALineWithACallWithoutItsMethodMakesNoCall)

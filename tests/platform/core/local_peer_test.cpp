@@ -20,29 +20,6 @@ namespace {
 
 const QString python = QStringLiteral("/usr/bin/python3");
 
-/// Python's arguments for a server that greets each client as an automation server does, and prints what it got.
-QStringList greetingServer(const QString& path)
-{
-    static const char code[] = R"(
-import os, socket, sys
-s = socket.socket(socket.AF_UNIX)
-s.bind(sys.argv[1])
-os.chmod(sys.argv[1], 0o777)
-s.listen(5)
-print('listening', flush=True)
-while True:
-    c, _ = s.accept()
-    c.settimeout(2)
-    try:
-        c.sendall(b'{"jsonrpc":"2.0","method":"ready"}\n')
-        got = c.recv(1000)
-    except OSError:
-        got = b''
-    print('got', got.hex(), flush=True)
-)";
-    return {"-c", code, path};
-}
-
 /// Python's arguments for a client that sends a line and prints whether the other end closed without a word.
 QStringList lineClient(const QString& path)
 {
@@ -71,17 +48,17 @@ if user:
     ctypes.CDLL(None).setfsuid(0)
 s = socket.socket(socket.AF_UNIX)
 s.connect(sys.argv[1])
-s.sendall(sys.argv[3].encode() + b'\n')
 s.settimeout(1)
 got = b''
 try:
+    s.sendall(sys.argv[3].encode() + b'\n')
     while True:
         chunk = s.recv(1000)
         if not chunk:
             print(got.decode() + 'closed', end='')
             break
         got += chunk
-except ConnectionResetError:
+except (BrokenPipeError, ConnectionResetError):
     print(got.decode() + 'closed', end='')
 except socket.timeout:
     print(got.decode() + 'open', end='')
@@ -120,10 +97,8 @@ TEST_F(LocalPeer, AnotherUsersEndIsRefusedAtBothEnds)
     client.kill();
 
     // Another user's server, found under the names of this user's own.
-    QProcess& listener = other.start(python, greetingServer(other.home() + "/theirs"));
-    ASSERT_TRUE(waitUntil([&] { return listener.canReadLine(); }, 10s));
-    ASSERT_EQ(listener.readLine(), "listening\n");
     const QString theirs = other.home() + "/theirs";
+    QProcess& listener = other.listen(theirs);
     ASSERT_TRUE(QFile::link(theirs, automation::wire::socketPath("Sarvex.Document")));
     try {
         automation::connectRunning("Sarvex.Document");
@@ -147,7 +122,7 @@ TEST_F(LocalPeer, AnotherUsersEndIsRefusedAtBothEnds)
     waitUntil(
         [&] {
             received += listener.readAllStandardOutput();
-            return received.count("got") >= 2;
+            return received.count('\n') >= 2;
         },
         10s);
     EXPECT_EQ(received, "got \ngot \n") << listener.readAllStandardError().toStdString();

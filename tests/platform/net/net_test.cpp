@@ -34,18 +34,21 @@ TEST(Ports, APortIsReadWholeAndAVariableThatHoldsNoneIsNamed)
     for (const auto& [text, port] : texts)
         EXPECT_EQ(portIn(QByteArray(text)), port) << text;
 
-    for (const char* variable : {"ZEK_SKIFFER_PORT", "ZEK_DEVICE_PORT", "ZEK_FTP_PORT"}) {
+    for (const PortVariable* variable : portVariables) {
         for (const char* value : {"4821O", "0x3039", "010", "65536", " 2000"}) {
-            test::sandbox().setEnv(variable, value);
+            test::sandbox().setEnv(variable->name, value);
             EXPECT_EQ(portVariableFault(),
                       QString("%1 is \"%2\", which is no port: a port is written in digits alone, from 1 to 65535")
-                          .arg(variable, value));
+                          .arg(variable->name, value));
+            EXPECT_EQ(portFrom(*variable), variable->usual);
         }
         // Set empty, as a script may leave it, it is as unset.
-        test::sandbox().setEnv(variable, "");
+        test::sandbox().setEnv(variable->name, "");
         EXPECT_EQ(portVariableFault(), "");
-        test::sandbox().setEnv(variable, "12345");
+        EXPECT_EQ(portFrom(*variable), variable->usual);
+        test::sandbox().setEnv(variable->name, "12345");
         EXPECT_EQ(portVariableFault(), "");
+        EXPECT_EQ(portFrom(*variable), 12345);
     }
     // The tests' clock is read as strictly.
     const std::pair<const char*, Milliseconds> scales[] = {
@@ -115,18 +118,31 @@ TEST(DialUp, ANoteOrAProcessThatIsNotTheUsersOwnIsNeverSignalled)
         EXPECT_TRUE(dialUpLinks().empty());
         QFile::remove(note);
 
+        // Adopted once it runs as the other user, past the switch.
+        const auto adoptedAsTheOther = [](const QProcess& process) {
+            const QString folder = QString("/proc/%1").arg(process.processId());
+            EXPECT_TRUE(waitUntil([&] { return QFileInfo(folder).ownerId() == test::OtherUser::id; }, 5s));
+            return DialUpLink::adopt(modemEntry, process.processId());
+        };
         test::OtherUser other;
         QProcess& theirs = other.start("/usr/bin/sleep", {"60"});
-        // Once it runs as that user, past the switch.
-        const QString process = QString("/proc/%1").arg(theirs.processId());
-        ASSERT_TRUE(waitUntil([&] { return QFileInfo(process).ownerId() == test::OtherUser::id; }, 5s));
-        const auto link = DialUpLink::adopt(modemEntry, theirs.processId());
+        const auto link = adoptedAsTheOther(theirs);
         ASSERT_TRUE(link);
         EXPECT_FALSE(link->isUp());
         link->hangUp();
         EXPECT_TRUE(dialUpLinks().empty());
         EXPECT_FALSE(theirs.waitForFinished(200));
         EXPECT_EQ(theirs.state(), QProcess::Running);
+
+        // A dial program of the user's own that the system runs as another user, as it runs pppd as root.
+        QProcess lifted;
+        lifted.start("/usr/bin/setpriv", {"--euid=65534", "/usr/bin/sleep", "60"});
+        ASSERT_TRUE(lifted.waitForStarted());
+        const auto ours = adoptedAsTheOther(lifted);
+        ASSERT_TRUE(ours);
+        EXPECT_TRUE(ours->isUp());
+        ours->hangUp();
+        EXPECT_TRUE(lifted.waitForFinished(5000));
     }
     EXPECT_FALSE(own.waitForFinished(200));
     EXPECT_EQ(own.state(), QProcess::Running);

@@ -2,15 +2,18 @@
 #include "autorun_server/auto_run_interface.h"
 #include "platform/core/automation/automation.h"
 #include "platform/core/automation/automation_server.h"
+#include "platform/core/automation/automation_wire.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
 #include "support/desktop/desktop.h"
+#include "support/other_user.h"
 #include "support/records/sample_records.h"
 #include "support/sandbox.h"
 #include "viewer/shell/settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <gmock/gmock.h>
@@ -114,6 +117,37 @@ TEST(ViewerProgram, ASecondStartEndsOnceTheViewerHasTheFilesThoughItThenShowsABo
     second.start(siblingProgram("Sarvex"), {sandbox().write("damaged.vrr", "no record at all")});
     EXPECT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30s));
     EXPECT_EQ(second.exitCode(), 0);
+}
+
+TEST(ViewerProgram, ASecondStartHandsNothingToAViewerOfAnotherUsersAndSaysWhy)
+{
+    if (!test::OtherUser::isPossible())
+        GTEST_SKIP() << "Needs root and setpriv to run a program as another user";
+    test::OtherUser other;
+    const QString theirs = other.home() + "/viewer";
+    QProcess& server = other.listen(theirs);
+    // As if the user's own viewer held the name, and its socket led to the other user's.
+    const NamedLock held(automation::servedName("Sarvex.Document"), 0ms);
+    ASSERT_TRUE(held.isHeld());
+    ASSERT_TRUE(QFile::link(theirs, automation::wire::socketPath("Sarvex.Document")));
+
+    const test::ProgramResult second = runProgram("Sarvex", {saveRecord("A.vrr")});
+    EXPECT_EQ(second.exitCode, EXIT_FAILURE);
+    EXPECT_TRUE(second.errors.contains("Sarvex is already running, but this start could not be handed to it. The "
+                                       "server of Sarvex.Document is not used: the other end is a program of user "
+                                       "nobody, not of yours."))
+        << second.errors.toStdString();
+    // Nor was the path sent to it.
+    QByteArray heard;
+    waitUntil(
+        [&] {
+            heard += server.readAllStandardOutput();
+            return heard.contains('\n');
+        },
+        5s);
+    EXPECT_EQ(heard, "got \n");
+    server.kill();
+    server.waitForFinished();
 }
 
 TEST(ViewerProgram, AScriptWithoutADisplayIsToldWhyARecordCannotBeOpenedAndLeavesNoViewer)

@@ -108,6 +108,9 @@ std::unique_ptr<Object> createFromLibrary(const QString& progId, const QString& 
 
 std::unique_ptr<Object> createFromProgram(const QString& progId, const QString& path)
 {
+    // A server could not listen, nor this process reach one: none is started.
+    if (const QString fault = runtimeFolderFault(); !fault.isEmpty())
+        throw Error(QStringLiteral("The server of %1 cannot be reached. %2").arg(progId, fault));
     std::unique_ptr<Object> proxy = connectRunning(progId);
     if (proxy)
         return proxy;
