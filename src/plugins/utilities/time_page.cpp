@@ -383,7 +383,9 @@ void cTimeControlView::storeSettings()
 
 bool cTimeControlView::isModified() const
 {
-    return m_device && !sameSignal(*m_device, m_edits);
+    // A field that the user changed stays the user's through a save left in doubt, even when set back to the value
+    // kept: the recorder may hold the value sent.
+    return m_device && (!sameSignal(*m_device, m_edits) || m_edited.any());
 }
 
 bool cTimeControlView::sameSignal(const linkwell::sTimeCoord& one, const linkwell::sTimeCoord& other)
