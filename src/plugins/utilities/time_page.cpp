@@ -588,6 +588,8 @@ bool cTimeControlView::applyDisplayMode()
         return false;
     }
     m_device = sent;
+    // Read just now, the recorder's copy tells which fields still wait on the user's Save, even after one in doubt.
+    m_edited.markDiffering(sent, m_edits);
     if (!isModified() && frame())
         frame()->CmdEnableSave(false);
     return true;
