@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace zek::toolhall {
@@ -323,6 +324,11 @@ TEST_F(SecondConsole, AFieldSetBackAfterASaveInDoubtIsSentAndAskedAboutOnLeaving
         {UtilityPage::CommunicationPmu, "CNFGSSPS", "Save Commport Settings to Bay 4",
          [](SecondConsole& test, bool back) { test.pick("port1Baud", back ? "19200" : "9600"); },
          [](SecondConsole& test, bool back) { return test.ports().port1Baud == (back ? 19200u : 9600u); }},
+        {UtilityPage::Recording, "CNFGSRTP", "Save Recording Settings to Bay 4",
+         [](SecondConsole& test, bool back) { test.typeAndLeave("maximumLength", back ? "4" : "3"); },
+         [](SecondConsole& test, bool back) {
+             return test.recording().highSpeed.maximumLength == (back ? 4u : 3u) * 5760u;
+         }},
         {UtilityPage::Notify2, "CNFGSNFI", "Save Notify Settings to Bay 4",
          [](SecondConsole& test, bool back) { test.typeAndLeave("maxAttempts", back ? "3" : "8"); },
          [](SecondConsole& test, bool back) { return test.notify().maxAttempts == (back ? 3u : 8u); }},
@@ -345,11 +351,24 @@ TEST_F(SecondConsole, AFieldSetBackAfterASaveInDoubtIsSentAndAskedAboutOnLeaving
          [](SecondConsole& test, bool back) { return test.passwords()[2] == (back ? "" : "temp123"); }},
     };
     open(commVersion);
+    // Every page that the utility manager offers has its row; a calibration is measured, never typed, so it has no
+    // value to set back.
+    const keelson::cVersion firmware("2.4");
+    for (const UtilityPage page : utilityTabs(keelson::R3With36Channels, commVersion, &firmware)) {
+        SCOPED_TRACE(pageTitle(page).toStdString());
+        EXPECT_TRUE(page == UtilityPage::Calibration ||
+                    std::ranges::any_of(cases, [page](const SetBack& each) { return each.page == page; }))
+            << "a page without a row";
+    }
     // The set-back goes by Save, or by leaving the page and answering Yes to its question.
     for (const bool byLeaving : {false, true}) {
         for (const SetBack& each : cases) {
             SCOPED_TRACE(pageTitle(each.page).toStdString() + (byLeaving ? ", leaving" : ", Save"));
-            if (each.page == UtilityPage::Identification) {
+            if (each.page == UtilityPage::Recording) {
+                linkwell::sICRecTrendParams block = recording();
+                block.highSpeed.maximumLength = 4 * 5760;
+                ASSERT_EQ(other().SetRecTrendSettings(block), 0);
+            } else if (each.page == UtilityPage::Identification) {
                 keelson::sUnitIdent unit = this->unit();
                 unit.location = "First";
                 ASSERT_EQ(other().SetUnitID(unit), 0);
