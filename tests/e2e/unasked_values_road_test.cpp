@@ -339,7 +339,9 @@ QByteArray passwordFile(const QStringList& texts)
 
 // After a save that the recorder took, though the user gave up waiting, a level set back to "No Password Required"
 // is sent; another console's password of another level, set after this one read the page, stays.
-TEST(UnaskedValuesRoad, APasswordSetBackAfterASaveInDoubtGoesOverAnotherConsolesChange)
+/// A level left in doubt on the recorder, with another console's change beside it, is set back and sent by Save or by
+/// Yes to the question on leaving the page.
+void setBackAPassword(bool leaving)
 {
     SimRecorder recorder;
     Desktop desktop;
@@ -364,13 +366,31 @@ TEST(UnaskedValuesRoad, APasswordSetBackAfterASaveInDoubtGoesOverAnotherConsoles
     ASSERT_TRUE(replaceFile(file, passwordFile({"", "other", "temp123"})));
 
     desktop.click({.name = "serviceOpen"});
-    desktop.click({.name = "save"});
+    if (leaving) {
+        // Leaving the page asks, as for any edit, and Yes sends the level set back.
+        desktop.click({.type = "tab", .text = "Unit Identification"});
+        desktop.waitFor({.name = "qt_msgbox_label", .text = "You have changed Password Setting(s).*"});
+        screenshot("unasked-password-set-back-leaving");
+        desktop.click({.text = "Yes"});
+    } else {
+        desktop.click({.name = "save"});
+    }
     const QByteArray expected = passwordFile({"", "other", ""});
     desktop.waitUntil("the level set back on the recorder", [&] { return contentsOf(file) == expected; });
     desktop.waitUntilGone({.text = "Save Settings to IED successful."});
     screenshot("unasked-password-set-back");
     EXPECT_TRUE(desktop.findAll({.name = "qt_msgbox_label"}).empty());
     closeAndExit(desktop, program);
+}
+
+TEST(UnaskedValuesRoad, APasswordSetBackAfterASaveInDoubtGoesOverAnotherConsolesChange)
+{
+    setBackAPassword(false);
+}
+
+TEST(UnaskedValuesRoad, LeavingThePasswordsAfterALevelSetBackAsksAndYesSendsIt)
+{
+    setBackAPassword(true);
 }
 
 } // namespace

@@ -71,9 +71,9 @@ template <>
 const cBlockFields<linkwell::sTimeCoord>& blockFields()
 {
     using linkwell::sTimeCoord;
-    static const auto fields =
-        cBlockFields<sTimeCoord>().members(&sTimeCoord::utcOffset, &sTimeCoord::override1344, &sTimeCoord::hasDst,
-                                           &sTimeCoord::hasLocal, &sTimeCoord::showLocal, &sTimeCoord::showDst);
+    // How the recorder shows its time goes at once, never with a Save: it is no field of the user's there.
+    static const auto fields = cBlockFields<sTimeCoord>().members(&sTimeCoord::utcOffset, &sTimeCoord::override1344,
+                                                                  &sTimeCoord::hasDst, &sTimeCoord::hasLocal);
     return fields;
 }
 

@@ -296,7 +296,7 @@ void cCommPort2View::OnShowWindow(bool shown)
     }
     if (!m_controlsReady)
         return;
-    if (!store() || !m_working.IsChanged(*m_device) || !m_loaded)
+    if (!m_loaded || !store() || !m_changes.holdsEdits(m_working))
         return;
     if (askToSave()) {
         // A failed save keeps the user's values, which wait on the page with Save.
@@ -314,7 +314,7 @@ void cCommPort2View::OnShowWindow(bool shown)
 
 bool cCommPort2View::offerToSave()
 {
-    return !(m_controlsReady && m_loaded && m_device && store() && m_working.IsChanged(*m_device) && askToSave() &&
+    return !(m_controlsReady && m_loaded && m_device && store() && m_changes.holdsEdits(m_working) && askToSave() &&
              !saveSettings());
 }
 

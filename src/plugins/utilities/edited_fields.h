@@ -93,6 +93,13 @@ public:
                 m_fields.copy(field, recorder, edits);
         }
     }
+    /// Whether `edits` hold a change of the user's that a save would send: what a page asks about on leaving, so that
+    /// a field set back after a save in doubt is asked about as it is sent.
+    bool holdsEdits(const Block& edits)
+    {
+        note(edits);
+        return any();
+    }
     bool isEdited(std::size_t field) const { return m_edited[field]; }
     bool any() const { return std::ranges::find(m_edited, true) != m_edited.end(); }
 

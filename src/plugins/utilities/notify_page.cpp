@@ -243,7 +243,7 @@ void cNotifyPage::load()
     const bool notifies = m_work.newRecordFlag != 0 && page_range::notifyPriority.holds(m_work.minPriority);
     m_priority->setCurrentIndex(notifies ? m_work.minPriority : int(priorities.size()) - 1);
     enableControls();
-    m_modified = m_shared && m_work.IsChanged(*m_shared);
+    m_modified = m_shared && m_changes.holdsEdits(m_work);
 }
 
 void cNotifyPage::enableControls()
@@ -303,7 +303,7 @@ bool cNotifyPage::store()
         return false;
     takeControls();
     if (m_loaded && m_shared) {
-        m_modified = m_work.IsChanged(*m_shared);
+        m_modified = m_changes.holdsEdits(m_work);
         const bool on = m_modified && isLinkConnected();
         EnableSave(on);
         EnableGetFromIED(on);

@@ -100,6 +100,8 @@ public:
     const std::optional<Block>& recorder() const { return m_recorder; }
     bool isLoaded() const { return m_recorder.has_value(); }
     bool isModified() const { return m_modified; }
+    /// A save failed or was left in doubt with fields of the user's, which stay the user's even when set back.
+    bool holdsEditedFields() const { return m_edited.any(); }
     /// A send failed, or the user's values could not be taken, and the edits have not been sent or given up since.
     bool keepsEdits() const { return m_keptEdits; }
     /// The edits outlive the next showings, as after a failed send.

@@ -284,9 +284,9 @@ void cPasswordView::takeControls()
     }
 }
 
-bool cPasswordView::textsDiffer() const
+bool cPasswordView::textsDiffer()
 {
-    return m_edited != m_device;
+    return m_changes.holdsEdits(m_edited);
 }
 
 void cPasswordView::restoreDeviceTexts()

@@ -64,7 +64,7 @@ private:
     void EnablePasswordControls(bool on);
     /// Controls to the edited texts; a level without a password keeps no text.
     void takeControls();
-    bool textsDiffer() const;
+    bool textsDiffer();
     /// The edits give way to what the recorder holds, modes too.
     void restoreDeviceTexts();
     void showValues();

@@ -475,7 +475,8 @@ bool cRecordingSettingView::store()
 
 void cRecordingSettingView::updateModified()
 {
-    m_modified = m_settings.isLoaded() && recordingDiffers(m_settings.edits(), *m_settings.recorder());
+    m_modified = m_settings.isLoaded() &&
+                 (recordingDiffers(m_settings.edits(), *m_settings.recorder()) || m_settings.holdsEditedFields());
     const bool on = m_modified && m_service.isConnected();
     EnableSave(on);
     EnableGetFromIED(on);

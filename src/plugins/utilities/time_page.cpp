@@ -384,7 +384,9 @@ void cTimeControlView::storeSettings()
 
 bool cTimeControlView::isModified() const
 {
-    return m_device && !sameSignal(*m_device, m_edits);
+    // A field that the user changed stays the user's through a save left in doubt, even when set back to the value
+    // kept: the recorder may hold the value sent.
+    return m_device && (!sameSignal(*m_device, m_edits) || m_edited.any());
 }
 
 bool cTimeControlView::sameSignal(const linkwell::sTimeCoord& one, const linkwell::sTimeCoord& other)
@@ -618,6 +620,8 @@ cTimeControlView::DisplaySent cTimeControlView::applyDisplayMode()
         return watch.cancelled() ? DisplaySent::Cancelled : DisplaySent::Failed;
     }
     m_device = sent;
+    // Read just now, the recorder's copy tells which fields still wait on the user's Save, even after one in doubt.
+    m_edited.markDiffering(sent, m_edits);
     if (!isModified() && frame())
         frame()->CmdEnableSave(false);
     return DisplaySent::Done;

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace zek::toolhall {
@@ -305,7 +306,7 @@ TEST_F(SecondConsole, EveryPageSendsItsUsersChangeOverTheOtherConsolesChanges)
 /// A field set back to its first value after a save that the recorder took, unanswered: what the user changed is what
 /// the user edited since the page was read, so the first value goes again, though the page's copy of the recorder
 /// still holds it.
-TEST_F(SecondConsole, AFieldSetBackAfterASaveInDoubtIsSent)
+TEST_F(SecondConsole, AFieldSetBackAfterASaveInDoubtIsSentAndAskedAboutOnLeaving)
 {
     struct SetBack {
         UtilityPage page;
@@ -313,7 +314,9 @@ TEST_F(SecondConsole, AFieldSetBackAfterASaveInDoubtIsSent)
         QString waitCaption;
         std::function<void(SecondConsole&, bool back)> change;
         std::function<bool(SecondConsole&, bool back)> holds;
+        QString waitText = "Waiting for the IED to answer, 4 s";
     };
+    static float offsetBefore = 0;
     const SetBack cases[] = {
         {UtilityPage::Identification, "CNFGSUID", "Save Unit Identification to Bay 4",
          [](SecondConsole& test, bool back) { test.typeAndLeave("location", back ? "First" : "Second"); },
@@ -321,6 +324,24 @@ TEST_F(SecondConsole, AFieldSetBackAfterASaveInDoubtIsSent)
         {UtilityPage::CommunicationPmu, "CNFGSSPS", "Save Commport Settings to Bay 4",
          [](SecondConsole& test, bool back) { test.pick("port1Baud", back ? "19200" : "9600"); },
          [](SecondConsole& test, bool back) { return test.ports().port1Baud == (back ? 19200u : 9600u); }},
+        {UtilityPage::Recording, "CNFGSRTP", "Save Recording Settings to Bay 4",
+         [](SecondConsole& test, bool back) { test.typeAndLeave("maximumLength", back ? "4" : "3"); },
+         [](SecondConsole& test, bool back) {
+             return test.recording().highSpeed.maximumLength == (back ? 4u : 3u) * 5760u;
+         }},
+        {UtilityPage::Notify2, "CNFGSNFI", "Save Notify Settings to Bay 4",
+         [](SecondConsole& test, bool back) { test.typeAndLeave("maxAttempts", back ? "3" : "8"); },
+         [](SecondConsole& test, bool back) { return test.notify().maxAttempts == (back ? 3u : 8u); }},
+        {UtilityPage::Time, "TIMESTCS", "Save IRIG Time Signal Properties to Bay 4",
+         [](SecondConsole& test, bool back) {
+             auto& zone = test.control<cZoneOffsetBox>("utcOffset");
+             back ? zone.stepUp() : zone.stepDown();
+         },
+         [](SecondConsole& test, bool back) {
+             const float held = test.time().utcOffset;
+             return back ? held == offsetBefore : held < offsetBefore;
+         },
+         "Waiting for the IED to answer, 5 s"},
         {UtilityPage::Passwords, nullptr, "Sending Password file to IED",
          [](SecondConsole& test, bool back) {
              test.control<QRadioButton>(back ? "serviceOpen" : "serviceGuarded").click();
@@ -330,41 +351,72 @@ TEST_F(SecondConsole, AFieldSetBackAfterASaveInDoubtIsSent)
          [](SecondConsole& test, bool back) { return test.passwords()[2] == (back ? "" : "temp123"); }},
     };
     open(commVersion);
-    for (const SetBack& each : cases) {
-        SCOPED_TRACE(pageTitle(each.page).toStdString());
-        if (each.page == UtilityPage::Identification) {
-            keelson::sUnitIdent unit = this->unit();
-            unit.location = "First";
-            ASSERT_EQ(other().SetUnitID(unit), 0);
-        } else if (each.page == UtilityPage::CommunicationPmu) {
-            linkwell::sCommParams ports = this->ports();
-            ports.port1Baud = 19200;
-            ASSERT_EQ(other().SetCommSettings(ports), 0);
-        }
-        ASSERT_TRUE(showPage(each.page));
-        each.change(*this, false);
-        sandbox().prompts.messages.clear();
-        sandbox().speedUpClock(20);
-        if (each.request)
-            recorder->planFault(each.request, ReplyFault::Late);
-        else
-            recorder->planUploadFault("PASSWORD", zek::test::DownloadFault::Hang);
-        {
-            zek::test::WaitingUser user(each.waitCaption, "Waiting for the IED to answer, 4 s");
-            button("save").click();
-            QApplication::processEvents();
-        }
-        ASSERT_EQ(messageTexts(), QStringList{cancelledText});
-        recorder->resume();
-        sandbox().speedUpClock(1);
-        if (!each.request)
-            holdPasswords({"", "", "temp123"}); // the recorder had stored the upload
-        ASSERT_TRUE(each.holds(*this, false)) << messageTexts().join('|').toStdString();
+    // Every page that the utility manager offers has its row; a calibration is measured, never typed, so it has no
+    // value to set back.
+    const keelson::cVersion firmware("2.4");
+    for (const UtilityPage page : utilityTabs(keelson::R3With36Channels, commVersion, &firmware)) {
+        SCOPED_TRACE(pageTitle(page).toStdString());
+        EXPECT_TRUE(page == UtilityPage::Calibration ||
+                    std::ranges::any_of(cases, [page](const SetBack& each) { return each.page == page; }))
+            << "a page without a row";
+    }
+    // The set-back goes by Save, or by leaving the page and answering Yes to its question.
+    for (const bool byLeaving : {false, true}) {
+        for (const SetBack& each : cases) {
+            SCOPED_TRACE(pageTitle(each.page).toStdString() + (byLeaving ? ", leaving" : ", Save"));
+            if (each.page == UtilityPage::Recording) {
+                linkwell::sICRecTrendParams block = recording();
+                block.highSpeed.maximumLength = 4 * 5760;
+                ASSERT_EQ(other().SetRecTrendSettings(block), 0);
+            } else if (each.page == UtilityPage::Identification) {
+                keelson::sUnitIdent unit = this->unit();
+                unit.location = "First";
+                ASSERT_EQ(other().SetUnitID(unit), 0);
+            } else if (each.page == UtilityPage::CommunicationPmu) {
+                linkwell::sCommParams ports = this->ports();
+                ports.port1Baud = 19200;
+                ASSERT_EQ(other().SetCommSettings(ports), 0);
+            } else if (each.page == UtilityPage::Notify2) {
+                linkwell::sNotifyInfo info = notify();
+                info.maxAttempts = 3;
+                ASSERT_EQ(other().SetNotifyInfo(info), 0);
+            } else if (each.page == UtilityPage::Time) {
+                offsetBefore = time().utcOffset;
+            }
+            ASSERT_TRUE(showPage(each.page));
+            each.change(*this, false);
+            sandbox().prompts.messages.clear();
+            sandbox().speedUpClock(20);
+            if (each.request)
+                recorder->planFault(each.request, ReplyFault::Late);
+            else
+                recorder->planUploadFault("PASSWORD", zek::test::DownloadFault::Hang);
+            {
+                zek::test::WaitingUser user(each.waitCaption, each.waitText);
+                button("save").click();
+                QApplication::processEvents();
+            }
+            ASSERT_EQ(messageTexts(), QStringList{cancelledText});
+            recorder->resume();
+            sandbox().speedUpClock(1);
+            if (!each.request)
+                holdPasswords({"", "", "temp123"}); // the recorder had stored the upload
+            ASSERT_TRUE(each.holds(*this, false)) << messageTexts().join('|').toStdString();
 
-        sandbox().prompts.messages.clear();
-        each.change(*this, true);
-        button("save").click();
-        EXPECT_TRUE(each.holds(*this, true)) << messageTexts().join('|').toStdString();
+            sandbox().prompts.messages.clear();
+            each.change(*this, true);
+            if (byLeaving) {
+                sandbox().prompts.answers = {Answer::Yes};
+                ASSERT_TRUE(showPage(each.page == UtilityPage::Identification ? UtilityPage::Recording
+                                                                              : UtilityPage::Identification));
+                const auto& told = sandbox().prompts.messages;
+                EXPECT_TRUE(!told.empty() && told[0].caption.endsWith(" Changed ..."))
+                    << "leaving drops the set-back without its question";
+            } else {
+                button("save").click();
+            }
+            EXPECT_TRUE(each.holds(*this, true)) << messageTexts().join('|').toStdString();
+        }
     }
 }
 

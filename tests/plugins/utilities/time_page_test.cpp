@@ -211,6 +211,16 @@ TEST_F(TimePage, TheDisplayModeGoesToTheRecorderWithoutSave)
     EXPECT_EQ(lastSent().showLocal, 0);
     EXPECT_EQ(lastSent().hasLocal, 1); // the rest as the recorder holds it
     EXPECT_FALSE(button("save").isEnabled());
+
+    // Sent already, the mode is no edit of the user's when the signal comes back: nothing asks for a Save.
+    recorder.setSynchronised(false);
+    tick();
+    recorder.setSynchronised(true);
+    tick();
+    EXPECT_EQ(label("syncState"), "sync.");
+    EXPECT_FALSE(button("save").isEnabled());
+    page->OnShowWindow(false);
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
 }
 
 // A click on a display mode sends it at the next tick. A recorder that keeps that send waiting greys the clock, and

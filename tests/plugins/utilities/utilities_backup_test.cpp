@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -271,6 +272,34 @@ TEST(RestoredBackup, AKeyTheReaderCannotTakeOrThatIsMissingRestoresNothingAndIsT
     // The file as it was written restores, and says nothing.
     EXPECT_TRUE(backup.restoreFrom(backup.written));
     EXPECT_TRUE(sandbox().prompts.messages.empty());
+}
+
+// Blanks around a key are no part of it, as in a configuration: the restore sends what the file as written sends.
+TEST(RestoredBackup, BlanksAroundAKeyRestoreAsTheKeyWithoutThem)
+{
+    SealedBackup backup;
+    ASSERT_NO_FATAL_FAILURE(backup.save());
+    const auto sent = [&backup] {
+        std::map<QString, QByteArrayList> data;
+        for (const QString& code : backup.sets())
+            data[code] = backup.recorder.requestData(code);
+        return data;
+    };
+    ASSERT_TRUE(backup.restoreFrom(backup.written));
+    const std::map<QString, QByteArrayList> asWritten = sent();
+    ASSERT_FALSE(asWritten.empty());
+
+    QStringList spaced;
+    for (const QString& line : backup.written) {
+        if (line.startsWith("STNNAME=") || line.startsWith("UTCOFFSET=") || line.startsWith("PORT1BAUD="))
+            spaced << ' ' + line.section('=', 0, 0) + " \t=" + line.section('=', 1);
+        else
+            spaced << line;
+    }
+    ASSERT_NE(spaced, backup.written);
+    EXPECT_TRUE(backup.restoreFrom(spaced));
+    EXPECT_TRUE(sandbox().prompts.messages.empty());
+    EXPECT_EQ(sent(), asWritten);
 }
 
 // Each value that a restore sends is refused where its page could not hold it as it stands or the recorder's field
