@@ -75,6 +75,14 @@ TEST_F(Console, ASecondStartThatCannotReachTheFirstSaysWhyAndFails)
     EXPECT_FALSE(skiffer::cCommandPort().open());
 }
 
+TEST(ConsoleProgram, WhereNobodySeesItsWindowsAFaultAtItsStartIsToldOnStandardErrorAndEndsIt)
+{
+    test::sandbox().setEnv("ZEK_DEVICE_PORT", "4821O");
+    const test::ProgramResult result = test::runProgram("Bridgedeck");
+    EXPECT_EQ(result.exitCode, EXIT_FAILURE);
+    EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr("ZEK_DEVICE_PORT"));
+}
+
 TEST_F(Console, AStartClearsAwayWhatACrashedConsoleLeft)
 {
     test::RunningSkiffer oldServer;

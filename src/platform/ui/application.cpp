@@ -204,7 +204,9 @@ public:
 
 Application::Application(int& argc, char** argv, const QString& name)
     : QApplication(StartUpWatch::begin(argc, name), argv), m_prompts(std::make_unique<QtPrompts>()),
-      m_promptsBefore(prompts::install(m_prompts.get()))
+      // Where nobody sees a window, a box would wait for ever: what is said goes where it went before, as to
+      // standard error or a script.
+      m_promptsBefore(prompts::install(showsNothing() ? prompts::installed() : m_prompts.get()))
 {
     StartUpWatch::end();
     installEventFilter(new UnseenDialogs(this));
