@@ -507,6 +507,12 @@ void cTimeControlView::onTick()
     if (!self)
         return;
     m_tickRunning = false;
+    // A page left meanwhile has asked about its edits itself, and a lost link has taken them.
+    if (std::exchange(m_saveRequested, false) && isVisible() && isModified()) {
+        saveTimeSettings();
+        if (!self)
+            return;
+    }
     if (std::exchange(m_shutDownRequested, false)) {
         m_clockTimer.stop();
         if (cUtilityMgrFrame* owner = frame())
@@ -637,6 +643,12 @@ void cTimeControlView::onSpin(float hours)
 
 void cTimeControlView::SaveToIED()
 {
+    // A Save chosen while the clock's read waits is carried out once that read ends, so that the window that counts
+    // is the save's own, in its own words.
+    if (m_tickRunning) {
+        m_saveRequested = true;
+        return;
+    }
     saveTimeSettings();
 }
 

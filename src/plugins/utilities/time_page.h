@@ -86,6 +86,8 @@ private:
     bool m_displayPending = false;
     bool m_tickRunning = false;
     bool m_shutDownRequested = false;
+    /// Save was chosen while the clock was read: it is carried out once that read ends.
+    bool m_saveRequested = false;
     bool m_synchronised = false;
     bool m_filling = false;
     bool m_initialUpdateDone = false;

@@ -554,5 +554,61 @@ TEST_F(TimePage, ACloseDuringAClockReadWaitsForItsEnd)
     EXPECT_TRUE(keptOpen);
 }
 
+// A Save chosen while the clock's read waits on a recorder that has stopped is carried out once that read ends: the
+// clock's window counts the read alone, its Cancel leaves the clock standing, and the save's own window then counts
+// the save, which the recorder takes once it answers again.
+TEST_F(TimePage, ASaveChosenWhileTheClockIsReadWaitsForThatReadAndCountsItsOwnWait)
+{
+    open();
+    tick();
+    radio("irigUtc").click();
+    ASSERT_TRUE(button("save").isEnabled());
+    sandbox().speedUpClock(20);
+    recorder.planFault("TIMEGTIM", ReplyFault::Hang);
+    const QString saveTitle = "Save IRIG Time Signal Properties to Bay 4";
+    const QString saveCounted = "Sending the settings to the IED\n\nWaiting for the IED to answer, 4 s";
+    const auto shown = [](const QString& title) {
+        return std::ranges::any_of(QApplication::topLevelWidgets(), [&title](const QWidget* window) {
+            return window->isVisible() && window->windowTitle() == title;
+        });
+    };
+    // The read waits inside the tick, so Save is clicked from within that wait.
+    bool clickedDuringTick = false;
+    bool bothShown = false;
+    bool resumed = false;
+    QStringList saveSeen;
+    QTimer look;
+    look.callOnTimeout([&] {
+        if (!clickedDuringTick && page && page->isTickRunning()) {
+            clickedDuringTick = true;
+            button("save").click();
+        }
+        bothShown = bothShown || (shown(saveTitle) && shown("Reading the time from IED"));
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == saveTitle)
+                saveSeen << window->findChild<QLabel*>()->text(); // the window of a wait has one label
+        // The recorder comes back once the save's own window has counted it.
+        if (!resumed && test::WaitingUser::sawCountTo(saveSeen, saveCounted)) {
+            resumed = true;
+            recorder.resume();
+        }
+    });
+    look.start(20);
+    {
+        test::WaitingUser clock("Reading the time from IED", "Getting Time\n\nWaiting for the IED to answer, 4 s");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return resumed && !page->isTickRunning() && !shown(saveTitle); }, 12000))
+            << "clock: " << clock.seen.join('|').toStdString() << " save: " << saveSeen.join('|').toStdString();
+        EXPECT_TRUE(clock.sawCountTo("Getting Time\n\nWaiting for the IED to answer, 4 s"))
+            << clock.seen.join('|').toStdString();
+    }
+    look.stop();
+    sandbox().speedUpClock(1);
+    EXPECT_TRUE(clickedDuringTick);
+    EXPECT_FALSE(bothShown) << "one window counts at a time";
+    ASSERT_EQ(recorder.requestData("TIMESTCS").size(), 1);
+    EXPECT_EQ(lastSent().hasLocal, 0);
+    EXPECT_FALSE(button("save").isEnabled());
+}
+
 } // namespace
 } // namespace zek::toolhall
