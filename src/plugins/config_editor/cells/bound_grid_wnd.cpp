@@ -10,14 +10,11 @@ cBoundGridWnd::cBoundGridWnd(GridHost* host, QWidget* parent) : cVoranGridWnd(ho
     setAcceptsTextDrops(true);
 }
 
-std::optional<QString> cBoundGridWnd::storeCell(int row, int column, const QString& typed, GridModel::Origin origin)
+std::optional<QString> cBoundGridWnd::storeCell(int row, int column, const QString& typed, GridModel::Origin)
 {
-    if (origin == GridModel::Origin::Dropped)
-        m_dropped = true;
     const cGridElement* found = cGridSection::elementAt(cells(), row, column);
     if (!found) {
         // Only cells that show a binding take part in editing.
-        m_dropped = false;
         return std::nullopt;
     }
     const cGridElement link = *found;
@@ -43,7 +40,6 @@ std::optional<QString> cBoundGridWnd::storeCell(int row, int column, const QStri
             host()->updateData();
         }
     }
-    m_dropped = false;
     refile(link, bits);
     if ((bits & Changed) && host())
         host()->itemChanged(bits);

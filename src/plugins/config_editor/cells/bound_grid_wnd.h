@@ -12,13 +12,8 @@ class cBoundGridWnd : public cVoranGridWnd {
 public:
     explicit cBoundGridWnd(GridHost* host = nullptr, QWidget* parent = nullptr);
 
-    bool droppedValue() const { return m_dropped; }
-
 protected:
     std::optional<QString> storeCell(int row, int column, const QString& text, GridModel::Origin origin) override;
-
-private:
-    bool m_dropped = false;
 };
 
 } // namespace zek::cfgedit
