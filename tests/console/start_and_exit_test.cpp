@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLocalServer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -63,15 +64,24 @@ TEST_F(Console, ASecondStartRaisesTheFirstAndLeavesItsLinkAlone)
 
 TEST_F(Console, ASecondStartThatCannotReachTheFirstSaysWhyAndFails)
 {
-    // A console that holds its name and does not listen, as one hung at its start.
+    // A console that holds its name and does not listen, as one hung at its start; then one that listens and says
+    // nothing, as one that has been stopped, whose connections the kernel still accepts.
     const NamedLock hung("Bridgedeck.instance", 0ms);
     ASSERT_TRUE(hung.isHeld());
-    app = std::make_unique<cBridgedeckApp>(std::vector<PlugInTemplate>{});
-    EXPECT_EQ(app->start(), EXIT_FAILURE);
-    EXPECT_THAT(takeMessages(), ElementsAre(QStringLiteral("Bridgedeck is running already, but this start could not "
-                                                           "be handed to it at %1/Bridgedeck.instance: it does not "
-                                                           "answer.")
-                                                .arg(runtimeFolder())));
+    QLocalServer stopped;
+    sandbox().speedUpClock(30);
+    for (const bool listens : {false, true}) {
+        if (listens) {
+            ASSERT_TRUE(stopped.listen(joinPath(runtimeFolder(), "Bridgedeck.instance")));
+        }
+        app = std::make_unique<cBridgedeckApp>(std::vector<PlugInTemplate>{});
+        EXPECT_EQ(app->start(), EXIT_FAILURE) << listens;
+        EXPECT_THAT(takeMessages(),
+                    ElementsAre(QStringLiteral("Bridgedeck is running already, but this start could not be handed to "
+                                               "it at %1/Bridgedeck.instance: it does not answer.")
+                                    .arg(runtimeFolder())))
+            << listens;
+    }
     EXPECT_FALSE(skiffer::cCommandPort().open());
 }
 

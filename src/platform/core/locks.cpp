@@ -20,6 +20,12 @@
 namespace zek {
 namespace {
 
+/// What a primary instance answers once it has the arguments of a later start.
+constexpr char takenLine[] = "taken\n";
+/// For a primary instance to take a later start's arguments: past it, one that has stopped or hangs, which still has
+/// its connections accepted by the kernel, is told from one that is only busy.
+constexpr Milliseconds longestHandOver = 30s;
+
 QString runtimePath(const QString& name, const char* extension)
 {
     return joinPath(runtimeFolder(), toBareFileName(name) + extension);
@@ -109,6 +115,7 @@ SingleInstance::SingleInstance(const QString& name)
                 if (!socket->canReadLine())
                     return;
                 const QStringList arguments = QJsonDocument::fromJson(socket->readLine()).toVariant().toStringList();
+                socket->write(takenLine);
                 QMetaObject::invokeMethod(
                     this, [this, arguments] { emit anotherStarted(arguments); }, Qt::QueuedConnection);
             });
@@ -132,7 +139,12 @@ QString SingleInstance::notifyPrimary(const QStringList& arguments) const
     if (const QString foreign = foreignPeer(socket); !foreign.isEmpty())
         return foreign;
     socket.write(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n');
-    if (!socket.waitForBytesWritten())
+    const auto answeredOrGone = [&] {
+        return socket.canReadLine() || socket.state() != QLocalSocket::ConnectedState;
+    };
+    if (!waitUntil(answeredOrGone, longestHandOver, UserInput::Hold))
+        return QStringLiteral("it does not answer");
+    if (!socket.canReadLine() || socket.readLine() != takenLine)
         return QStringLiteral("it did not take them");
     return {};
 }

@@ -49,8 +49,8 @@ public:
     ~SingleInstance() override;
 
     bool isPrimary() const { return m_lock.isHeld(); }
-    /// Empty once the primary instance has been handed the arguments; else why not, for a sentence that names the
-    /// program and the returned socket's path.
+    /// Empty once the primary instance has answered that it took the arguments, which it has 30 s for on the suite's
+    /// clock; else why not, for a sentence that names the program and the returned socket's path.
     QString notifyPrimary(const QStringList& arguments = {}) const;
     QString socketPath() const { return m_socketPath; }
 

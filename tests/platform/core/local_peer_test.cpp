@@ -138,7 +138,7 @@ TEST_F(LocalPeer, AServerTakesNothingFromAnotherUsersProgramThatReachedItsSocket
     QObject::connect(&primary, &SingleInstance::anotherStarted,
                      [&](const QStringList& arguments) { handedOver += arguments; });
     EXPECT_EQ(lineAs(OtherUser::id, primary.socketPath(), R"(["planted.vrr"])"), "closed");
-    EXPECT_EQ(lineAs(::geteuid(), primary.socketPath(), R"(["own.vrr"])"), "open");
+    EXPECT_EQ(lineAs(::geteuid(), primary.socketPath(), R"(["own.vrr"])"), "taken\nopen");
     EXPECT_TRUE(waitUntil([&] { return !handedOver.isEmpty(); }, 5s));
     EXPECT_EQ(handedOver, QStringList{"own.vrr"});
 
