@@ -2,6 +2,7 @@
 
 #include "autorun_server/auto_run_interface.h"
 #include "console_framework/core/registry_names.h"
+#include "platform/core/automation/automation_wire.h"
 #include "platform/core/bytes.h"
 #include "platform/core/registry/registry.h"
 #include "plugins/record_manager/view_settings.h"
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTest>
@@ -610,6 +613,42 @@ TEST_F(RecordManager, AutopollFetchesOneRecordAPeriodAndQueuesItForPrinting)
     bool isAutomatic = true;
     queue->isAutoMode(isAutomatic);
     EXPECT_FALSE(isAutomatic || control<QCheckBox>("autopoll").isChecked());
+}
+
+TEST_F(RecordManager, AViewerThatDoesNotAnswerIsToldOfOnceAndTheRecordsStayQueued)
+{
+    // A viewer that has been stopped: the kernel takes the connection, and nothing answers.
+    QLocalServer stopped;
+    ASSERT_TRUE(stopped.listen(automation::wire::socketPath(autorun::viewerProgId)));
+    settings().setNumber("AutopollSeconds", 10);
+    const auto keys = addRecords(2);
+    open();
+    sandbox().speedUpClock(15);
+    click("autopoll");
+    click("autoprint");
+
+    const auto queue = automation::create<autorun::IAutoRun>(autorun::IAutoRun::progId);
+    const auto queued = [&] {
+        short count = 0;
+        queue->GetRecordCount(count);
+        return count;
+    };
+    // Each poll's call to the viewer waits its while, and gives up.
+    std::vector<QLocalSocket*> calls;
+    const auto twoCallsEnded = [&] {
+        while (QLocalSocket* call = stopped.nextPendingConnection())
+            calls.push_back(call);
+        return calls.size() >= 2 && std::ranges::all_of(calls, [](const QLocalSocket* call) {
+                   return call->state() == QLocalSocket::UnconnectedState;
+               });
+    };
+    ASSERT_TRUE(waitUntil(twoCallsEnded, 600s)) << qPrintable(sandbox().prompts.texts().join('\n'));
+    EXPECT_EQ(queued(), 2);
+    EXPECT_EQ(localFiles().size(), 2);
+    EXPECT_THAT(sandbox().prompts.texts(),
+                ElementsAre(QString("The printing of %1 was not started. The server of Sarvex.Document is running, "
+                                    "but does not answer.")
+                                .arg(QFileInfo(localPath(keys.front())).completeBaseName())));
 }
 
 } // namespace
