@@ -1,4 +1,5 @@
 #include "platform/core/text.h"
+#include "support/full_disk.h"
 #include "viewer/shell/dialogs/color_picker.h"
 #include "viewer/shell/frame/main_tool_bar.h"
 #include "viewer/shell/frame/progress_bar.h"
@@ -9,6 +10,7 @@
 #include "viewer/templates/template_manager.h"
 
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -115,6 +117,31 @@ TEST_F(MainFrame, TabsAreRenamedPrintedAndDeleted)
     run(Command::DeleteView);
     EXPECT_EQ(messages().last(), "Are you sure you want to delete : Volts & amps of the ");
     EXPECT_EQ(tabNames(), QStringList{"Overlay"});
+}
+
+TEST_F(MainFrame, APrintDirectThatTheDiskCannotHoldLeavesNoFileAndSaysSo)
+{
+    openAndList(test::faultRecord());
+    frame().CreateViewByName("timeline");
+    QMenu* file = frame().menuBar()->findChildren<QMenu*>().value(0);
+    ASSERT_TRUE(file && file->title() == "&File");
+    // As the menu opens, so its commands are enabled.
+    emit file->aboutToShow();
+    const auto actions = file->actions();
+    const auto printDirect = std::ranges::find(actions, "Pri&nt Direct", &QAction::text);
+    ASSERT_TRUE(printDirect != actions.end() && (*printDirect)->isEnabled());
+    {
+        // Room for the settings, not for a printout.
+        const test::FullDisk full(8 * 1024);
+        (*printDirect)->trigger();
+    }
+    EXPECT_EQ(QDir(qEnvironmentVariable("ZEK_PRINT_DIR")).entryList(QDir::Files), QStringList());
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_THAT(messages().first().toStdString(), testing::HasSubstr("was not written whole; the disk may be full."));
+
+    (*printDirect)->trigger();
+    EXPECT_EQ(sandbox().printouts().size(), 1);
+    EXPECT_EQ(messages().size(), 1);
 }
 
 TEST_F(MainFrame, OffersTheViewsThatSuitTheRecord)
