@@ -27,8 +27,10 @@ public:
                 auto* label = window->findChild<QLabel*>("waitText");
                 const QString text = (label ? label : window->findChild<QLabel*>())->text();
                 seen << text;
-                if (isDue(text, cancelAt))
+                if (isDue(text, cancelAt)) {
                     window->findChild<QPushButton*>("cancel")->click();
+                    ++cancels;
+                }
             }
         });
         m_timer.start(20);
@@ -43,6 +45,8 @@ public:
     }
 
     QStringList seen;
+    /// How many times the user pressed Cancel.
+    int cancels = 0;
 
 private:
     static inline const QRegularExpression counted{", (\\d+) s$"};

@@ -29,6 +29,8 @@ namespace {
 constexpr char documentName[] = "Trend Events";
 constexpr auto CopyCaption = "Trend Event Copy";
 constexpr QPoint keyboardMenuOffset{5, 5};
+/// Beside what a scan of the recorder that the user cancelled would have read anew.
+constexpr auto notReadText = "<Not read: the wait for the IED was cancelled>";
 
 QLabel* valueLabel(const char* name, QWidget* parent)
 {
@@ -143,10 +145,10 @@ void cTrendMgrRHSView::OnDestroy()
     leaveLink();
 }
 
-void cTrendMgrRHSView::UpdateFileCounts(const ByteCounts& counts)
+void cTrendMgrRHSView::UpdateFileCounts(const ByteCounts& counts, bool notRead)
 {
     m_local->setText(bytes(counts.local));
-    m_remote->setText(bytes(counts.remote));
+    m_remote->setText(notRead ? bytes(counts.remote) + "  " + notReadText : bytes(counts.remote));
     m_transfer->setText(bytes(counts.toTransfer));
 }
 

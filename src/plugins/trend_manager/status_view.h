@@ -22,8 +22,9 @@ public:
     void OnInitialUpdate() override;
     void OnShowWindow(bool show) override;
 
-    /// "%u bytes" of each.
-    void UpdateFileCounts(const ByteCounts& counts);
+    /// "%u bytes" of each; with `notRead`, where the last scan of the recorder was cancelled, the remote bytes are
+    /// marked as those of an earlier scan.
+    void UpdateFileCounts(const ByteCounts& counts, bool notRead = false);
     void UpdateListBox(const QStringList& events);
     /// The number of event lines.
     int GetEventCount() const { return int(m_events.size()); }

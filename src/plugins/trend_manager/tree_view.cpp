@@ -218,13 +218,21 @@ void cTrendMgrLHSView::CheckTrendStatus()
 {
     if (!m_model || m_refreshing || isBusy())
         return;
+    bool readThrough = false;
     {
         const Busy busy(*this);
         const ServiceLoan loan(*this);
-        m_model->scanCurrentTrends();
+        readThrough = m_model->scanCurrentTrends();
     }
-    if (!isDestroyed())
+    if (isDestroyed())
+        return;
+    // A Cancel ends the whole check: the refresh would only keep the user waiting again.
+    if (readThrough) {
         RequestRefresh();
+    } else {
+        UpdateTreeCtrl();
+        UpdateRHS();
+    }
 }
 
 // The range.
@@ -328,11 +336,16 @@ void cTrendMgrLHSView::RequestRefresh()
         const ServiceLoan loan(*this);
         while (m_refreshPending && !isDestroyed()) {
             m_refreshPending = false;
-            m_model->refresh();
+            const bool readThrough = m_model->refresh();
             if (isDestroyed())
                 break;
             UpdateTreeCtrl();
             UpdateRHS();
+            // A Cancel ends the refresh, with the events that it would fetch and any refresh asked for meanwhile.
+            if (!readThrough) {
+                m_refreshPending = false;
+                break;
+            }
             UpdateListBox();
             tellUnconfirmedErasures();
         }
@@ -411,7 +424,7 @@ void cTrendMgrLHSView::UpdateRHS()
     if (!m_model || isDestroyed())
         return;
     if (cTrendMgrRHSView* status = frame() ? frame()->statusView() : nullptr)
-        status->UpdateFileCounts(m_model->counts(selection()));
+        status->UpdateFileCounts(m_model->counts(selection()), m_model->notRead());
 }
 
 void cTrendMgrLHSView::UpdateListBox()
@@ -428,9 +441,11 @@ void cTrendMgrLHSView::UpdateListBox()
     } else {
         if (version >= TrendServiceSince && m_fetchEvents && hasTrendService()) {
             const ServiceLoan loan(*this);
-            m_model->transferEventFiles();
+            const bool readThrough = m_model->transferEventFiles();
             if (isDestroyed())
                 return;
+            if (!readThrough)
+                UpdateRHS();
         }
         lines = m_model->eventLines();
     }

@@ -407,6 +407,76 @@ TEST_F(TrendModelTest, ARefreshWhoseListingIsCancelledKeepsWhatWasKnown)
     EXPECT_EQ(model.channels().size(), 1);
 }
 
+/// A recorder that stops at one kind of a refresh's reads: a channel known before, and two new ones in a second
+/// directory whose names only the files' details give.
+struct StoppedDuringARefresh : TrendModelTest, testing::WithParamInterface<const char*> {
+    StoppedDuringARefresh() { addRemote(Week, 3, dayFile(1), Channel); }
+
+    void addNewChannels()
+    {
+        addRemote(Week, 4, {Aug11 + Day, 0x1A2C, 6, 4, weekdayOf(Aug11 + Day)}, "Feeder1:Ib_mag");
+        addRemote(Week, 4, {Aug11 + 2 * Day, 0x1A2D, 7, 4, weekdayOf(Aug11 + 2 * Day)}, "Feeder1:Ic_mag");
+    }
+};
+
+// A Cancel of any read of a refresh ends the whole refresh: the user cancels once, what was known stays, and nothing
+// that was not read counts as scanned, so the next refresh after resuming reads it.
+TEST_P(StoppedDuringARefresh, OneCancelEndsItKeepsWhatWasKnownAndTheNextRefreshReadsTheRest)
+{
+    open();
+    ASSERT_THAT(channelNames(), ElementsAre("IaMag"));
+    addNewChannels();
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    recorder.planFault(GetParam(), test::ReplyFault::Hang);
+    sandbox().speedUpClock(20);
+    {
+        test::WaitingUser user("Bay 4", "Waiting for the IED to answer, 4 s");
+        model.forgetScannedRange();
+        EXPECT_FALSE(model.refresh());
+        user.stop();
+        EXPECT_EQ(user.cancels, 1) << user.seen.join('|').toStdString();
+    }
+    sandbox().speedUpClock(1);
+    EXPECT_TRUE(model.notRead());
+    EXPECT_THAT(channelNames(), ElementsAre("IaMag"));
+    EXPECT_EQ(model.selectedRemoteFiles({&channel("Feeder1:IaMag")}).size(), 1);
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+    EXPECT_THAT(messages(), IsEmpty());
+
+    recorder.resume();
+    EXPECT_TRUE(model.refresh());
+    EXPECT_FALSE(model.notRead());
+    EXPECT_THAT(channelNames(), ElementsAre("IaMag", "IbMag", "IcMag"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TrendModelTest, StoppedDuringARefresh, testing::Values("TRNDGTDR", "TRNDGTFN", "TRNDGTFD"));
+
+// A Cancel of a current channel's name ends the reading of the current trends: the channels stay current.
+TEST_F(TrendModelTest, ACancelledNameOfACurrentTrendEndsTheReadingAndTheChannelsStayCurrent)
+{
+    recorder.setCurrentTrends({{Channel, 0, 0x1A2B}, {"Feeder1:Ib_mag", 0, 0x1A2C}});
+    open();
+    ASSERT_THAT(channelNames(), ElementsAre("IaMag", "IbMag"));
+    recorder.planFault("TRNDTGCN", test::ReplyFault::Hang);
+    sandbox().speedUpClock(20);
+    {
+        test::WaitingUser user("Bay 4", "Waiting for the IED to answer, 4 s");
+        EXPECT_FALSE(model.scanCurrentTrends());
+        user.stop();
+        EXPECT_EQ(user.cancels, 1) << user.seen.join('|').toStdString();
+    }
+    sandbox().speedUpClock(1);
+    ASSERT_THAT(channelNames(), ElementsAre("IaMag", "IbMag"));
+    EXPECT_TRUE(channel("Feeder1:IaMag").isCurrent());
+    EXPECT_TRUE(channel("Feeder1:IbMag").isCurrent());
+    EXPECT_TRUE(model.notRead());
+
+    recorder.resume();
+    EXPECT_TRUE(model.scanCurrentTrends());
+    EXPECT_FALSE(model.notRead());
+    EXPECT_THAT(channelNames(), ElementsAre("IaMag", "IbMag"));
+}
+
 TEST_F(TrendModelTest, ALocalScanDeletesNothingAndForgetsFilesThatAreGone)
 {
     const QString trend = addLocal(dayFile(1), Channel);

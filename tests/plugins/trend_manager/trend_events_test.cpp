@@ -1,5 +1,6 @@
 #include "plugins/trend_manager/model/trend_events.h"
 #include "plugins/trend_manager/trend_fixture.h"
+#include "support/waiting_user.h"
 
 namespace zek::drifter {
 namespace {
@@ -32,6 +33,37 @@ TEST_F(TrendModelTest, FetchesTheRangesEventFilesAndTodaysAnewEachTime)
     window.reset();
     EXPECT_FALSE(QFile::exists(todayPath));
     EXPECT_EQ(localFiles().size(), 1);
+}
+
+// A Cancel of the wait for today's events ends the fetch: no older file is fetched, and none is marked as read; after
+// resuming, the next fetch brings them all.
+TEST_F(TrendModelTest, ACancelledWaitForTodaysEventsFetchesNothingElse)
+{
+    const TrendFileId earlier{Aug11 + Day, 0, -1, 3, 2};
+    recorder.addTrendFile(Week, 3, earlier, eventContents(earlier, {{9 * 3600 + 15 * 60 + 2.25, "Trend full"}}), {});
+    const TrendFileId today{Aug11 + 3 * Day, 0, -1, 3, 0x84};
+    recorder.setTodayEvents(today, eventContents(today, {{3600, "Started"}}));
+    open();
+    ASSERT_EQ(model.eventFiles().size(), 1);
+    EXPECT_FALSE(model.notRead());
+    recorder.planFault("TRNDCDEV", test::ReplyFault::Hang);
+    sandbox().speedUpClock(20);
+    {
+        test::WaitingUser user("Bay 4", "Waiting for the IED to answer, 4 s");
+        EXPECT_FALSE(model.transferEventFiles());
+        user.stop();
+        EXPECT_EQ(user.cancels, 1) << user.seen.join('|').toStdString();
+    }
+    sandbox().speedUpClock(1);
+    EXPECT_TRUE(model.notRead());
+    EXPECT_TRUE(model.eventLines().isEmpty());
+    recorder.resume();
+    EXPECT_FALSE(recorder.ftpCommands().join('|').contains("RETR")) << recorder.ftpCommands().join('|').toStdString();
+
+    EXPECT_TRUE(model.transferEventFiles());
+    EXPECT_FALSE(model.notRead());
+    EXPECT_THAT(model.eventLines(),
+                ElementsAre("2008-08-12 09:15:02.250 -- Trend full", "2008-08-14 01:00:00.000 -- Started"));
 }
 
 TEST(TrendEvents, StatusTexts)

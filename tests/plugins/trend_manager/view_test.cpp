@@ -452,6 +452,35 @@ TEST_F(TrendWindow, ACancelledWaitForADeleteLeavesTheLinkServingAndTheNextListin
     }
 }
 
+// The user's Refresh with the recorder stopped: one Cancel ends it, with the events that it would fetch; the tree keeps
+// what was listed before, and the remote bytes are marked as not read until a refresh reads them again.
+TEST_F(TrendWindow, ARefreshThatTheUserCancelsEndsAtOnceAndMarksWhatItShowsAsNotRead)
+{
+    addRemote(dayFile(1));
+    const QString size = QString("%1 bytes").arg(trendContents(dayFile(1), Channel).size());
+    open();
+    select("IaMag[Avg]");
+    ASSERT_THAT(bytes(), ElementsAre("0 bytes", size, size));
+    const auto eventsMade = recorder.requestData("TRNDCDEV").size();
+    recorder.planFault("TRNDGTFN", ReplyFault::Hang);
+    sandbox().speedUpClock(20);
+    {
+        test::WaitingUser user("Sub1", "Waiting for the IED to answer, 4 s");
+        EXPECT_THAT(refresh(), IsEmpty());
+        user.stop();
+        EXPECT_EQ(user.cancels, 1) << user.seen.join('|').toStdString();
+    }
+    sandbox().speedUpClock(1);
+    EXPECT_THAT(rows(), ElementsAre("Feeder1", "IaMag[Avg]"));
+    EXPECT_THAT(bytes(), ElementsAre("0 bytes", size + "  <Not read: the wait for the IED was cancelled>", size));
+
+    recorder.resume();
+    EXPECT_EQ(recorder.requestData("TRNDCDEV").size(), eventsMade) << "the events were not asked for";
+    EXPECT_THAT(refresh(), IsEmpty());
+    EXPECT_THAT(bytes(), ElementsAre("0 bytes", size, size));
+    EXPECT_EQ(recorder.requestData("TRNDCDEV").size(), eventsMade + 1);
+}
+
 TEST_F(TrendWindow, FilesOfADeleteLeftUnansweredOutsideTheRangeListedAfterTheNextConnectAreSaidToWaitAndToldLater)
 {
     // The recorder comes back without having erased anything; the range opened after the next connect starts a day

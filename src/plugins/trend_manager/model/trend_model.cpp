@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <unordered_set>
@@ -80,8 +81,8 @@ void TrendModel::open()
         openRange(localSecondsOf(QDateTime::currentSecsSinceEpoch()));
     }
     m_eventTime = m_now;
-    scanCurrentTrends();
-    refresh();
+    if (scanCurrentTrends())
+        refresh();
 }
 
 void TrendModel::openRange(LocalSeconds now)
@@ -110,19 +111,58 @@ void TrendModel::forgetScannedRange()
         directory->listed = false;
 }
 
-void TrendModel::refresh()
+bool TrendModel::refresh()
 {
     if (!m_service)
-        return;
-    if (m_range.from < m_scanned.from && scanRemoteDirectories(m_range.from, m_scanned.from))
-        m_scanned.from = m_range.from;
-    if (m_range.to > m_scanned.to && scanRemoteDirectories(m_scanned.to, m_range.to))
-        m_scanned.to = m_range.to;
+        return true;
+    return scanning([this] {
+        if (m_range.from < m_scanned.from && scanDirectories(m_range.from, m_scanned.from))
+            m_scanned.from = m_range.from;
+        if (m_range.to > m_scanned.to && scanDirectories(m_scanned.to, m_range.to))
+            m_scanned.to = m_range.to;
+    });
+}
+
+// Scans of the recorder.
+
+linkwell::Result TrendModel::unlessCancelled(linkwell::Result status)
+{
+    if (status == result::Cancelled)
+        throw ScanCancelled{};
+    m_readAny = m_readAny || status == result::Ok;
+    return status;
+}
+
+bool TrendModel::scanning(const std::function<void()>& scan)
+{
+    // A scan inside another is part of it, and its Cancel ends the outer one.
+    if (m_scanning) {
+        scan();
+        return true;
+    }
+    const QScopedValueRollback going(m_scanning, true);
+    m_readAny = false;
+    try {
+        scan();
+    } catch (const ScanCancelled&) {
+        // What the scan had not come to yet is as the model knew it, and nothing after the Cancel was asked.
+        m_notRead = true;
+        return false;
+    }
+    m_notRead = m_notRead && !m_readAny;
+    return true;
 }
 
 // The recorder's directories.
 
 bool TrendModel::scanRemoteDirectories(LocalSeconds from, LocalSeconds to)
+{
+    bool completed = false;
+    scanning([&] { completed = scanDirectories(from, to); });
+    return completed;
+}
+
+bool TrendModel::scanDirectories(LocalSeconds from, LocalSeconds to)
 {
     if (!m_service || !m_service->IsConnected())
         return false;
@@ -132,11 +172,7 @@ bool TrendModel::scanRemoteDirectories(LocalSeconds from, LocalSeconds to)
 
     bool completed = false;
     linkwell::sICTrendDir listing;
-    const linkwell::Result listed = m_service->GetTrendDirNames(listing);
-    // A listing that the user cancelled tells nothing of what the recorder holds: what was known stays.
-    if (listed == result::Cancelled)
-        return false;
-    if (listed == result::Ok) {
+    if (unlessCancelled(m_service->GetTrendDirNames(listing)) == result::Ok) {
         m_trendDays = listing.trendDays;
         const DateRange wanted{from, to};
         std::vector<RemoteDirectory*> inRange;
@@ -194,7 +230,7 @@ void TrendModel::listDirectory(RemoteDirectory& directory)
     bool whole = false;
     for (;;) {
         const int asked = cursor;
-        if (m_service->GetTrendEventFileNames(directory.id, PageSize, page, cursor) != result::Ok)
+        if (unlessCancelled(m_service->GetTrendEventFileNames(directory.id, PageSize, page, cursor)) != result::Ok)
             break;
         for (const linkwell::sTrendFileId& entry : page) {
             TrendFile* file = listedFile(entry).first;
@@ -250,7 +286,7 @@ void TrendModel::scanRemoteFiles(RemoteDirectory& directory, LocalSeconds from, 
         }
         if (file->channelName.isEmpty()) {
             linkwell::sICTrendFileDetails details;
-            if (m_service->GetTrendFileDetails(directory.id, file->id, details) != result::Ok ||
+            if (unlessCancelled(m_service->GetTrendFileDetails(directory.id, file->id, details)) != result::Ok ||
                 details.leadingWord == 0) {
                 discard(file);
                 continue;
@@ -285,10 +321,11 @@ void TrendModel::placeRemoteFile(TrendFile* file)
         if (difference == 0 || other->channelName != file->channelName)
             continue;
         // The recorder's copy of the older version goes only when a verified copy of it is on the disk; the local
-        // copy stays, and so does the recorder's when there is none.
+        // copy stays, and so does the recorder's when there is none. An erase whose wait is cancelled may have been
+        // carried out: the file stays listed until the next scan.
         TrendFile* older = difference < 1 ? other : file;
         if (older->directory && hasVerifiedCopy(*older))
-            (void)erase(older);
+            (void)unlessCancelled(erase(older));
     }
 }
 
@@ -428,12 +465,17 @@ void TrendModel::scanLocalEvents()
     }
 }
 
-void TrendModel::scanCurrentTrends()
+bool TrendModel::scanCurrentTrends()
 {
     if (!m_service || !m_service->IsConnected() || !rangeReachesToday())
-        return;
+        return true;
+    return scanning([this] { readCurrentTrends(); });
+}
+
+void TrendModel::readCurrentTrends()
+{
     std::vector<std::int16_t> indices;
-    if (m_service->GetCurrentTrendIndices(indices) != result::Ok)
+    if (unlessCancelled(m_service->GetCurrentTrendIndices(indices)) != result::Ok)
         return;
     std::unordered_set<TrendChannel*> formerlyCurrent;
     for (const auto& channel : m_channels) {
@@ -446,7 +488,8 @@ void TrendModel::scanCurrentTrends()
         for (const std::int16_t index : indices) {
             progress->setValue(++done, qint64(indices.size()));
             linkwell::sICTrendChannelName reply;
-            if (m_service->GetCurrentTrendChannelName(index, reply) != result::Ok || reply.name.isEmpty())
+            if (unlessCancelled(m_service->GetCurrentTrendChannelName(index, reply)) != result::Ok ||
+                reply.name.isEmpty())
                 continue;
             const auto option = std::uint16_t(reply.option);
             TrendChannel* channel = nullptr;

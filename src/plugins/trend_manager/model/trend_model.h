@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -105,15 +106,20 @@ public:
     void forgetScannedRange();
     const DateRange& scannedRange() const { return m_scanned; }
 
-    // Scans. Each leaves the lists in order and drops the channels that have neither files nor a current trend.
+    // Scans. Each leaves the lists in order and drops the channels that have neither files nor a current trend. A
+    // Cancel of the wait for any request of a scan of the recorder ends the whole scan there: what the model knew
+    // stays, nothing that was not read counts as scanned, and `notRead` says so until a scan of the recorder reads
+    // through. Such a scan gives false when it was cancelled.
 
     /// Asks the recorder about the part of the range that was not scanned before.
-    void refresh();
+    bool refresh();
     /// True when the recorder listed every directory in range to the end.
     bool scanRemoteDirectories(LocalSeconds from, LocalSeconds to);
     void scanLocalFiles();
     void scanLocalEvents();
-    void scanCurrentTrends();
+    bool scanCurrentTrends();
+    /// The last scan of the recorder was cancelled: what the model holds of it is what an earlier one read.
+    bool notRead() const { return m_notRead; }
 
     // What there is.
 
@@ -148,7 +154,8 @@ public:
     /// cancelled.
     std::optional<QString> prepareGraph(const ChannelSelection& selection, bool todaysTrends);
     /// Fetches the event files of the range that are only on the recorder, and today's anew, then reads the folder.
-    void transferEventFiles();
+    /// A scan of the recorder, as above.
+    bool transferEventFiles();
     /// The lines of the events of the range in the local event files, file by file.
     QStringList eventLines() const;
     /// The earlier of the recorder's clock at the last fetch of today's events and the end of the range.
@@ -176,6 +183,18 @@ private:
         /// Asked to be erased and not erased: refused, unanswered, or left when the pass stopped.
         std::vector<UnconfirmedErasure> notErased;
     };
+
+    /// Carries the Cancel of a request's wait from the request to the start of the scan that made it.
+    struct ScanCancelled {};
+    /// The outcome of a request of a scan of the recorder; a Cancel throws `ScanCancelled`.
+    linkwell::Result unlessCancelled(linkwell::Result status);
+    /// Runs a scan of the recorder, which ends at a Cancel of any of its requests; false when it did.
+    bool scanning(const std::function<void()>& scan);
+    /// `scanRemoteDirectories` inside a scan.
+    bool scanDirectories(LocalSeconds from, LocalSeconds to);
+    /// `scanCurrentTrends` and `transferEventFiles` inside a scan.
+    void readCurrentTrends();
+    void fetchEventFiles();
 
     TrendFile* adopt(std::unique_ptr<TrendFile> file);
     void discard(TrendFile* file);
@@ -221,6 +240,10 @@ private:
     LocalSeconds m_now = 0;
     LocalSeconds m_eventTime = 0; ///< The recorder's clock at the last fetch of today's events.
     std::int16_t m_trendDays = -1;
+    bool m_notRead = false;
+    /// A scan of the recorder runs, and whether a request of it was answered.
+    bool m_scanning = false;
+    bool m_readAny = false;
 
     /// Owns every file, by its identifier.
     std::unordered_map<FileKey, std::unique_ptr<TrendFile>, FileKeyHash> m_files;

@@ -130,21 +130,21 @@ bool TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todays
         if (file->isTemporary() && file->isLocal() && !file->isEventFile())
             file->onDemand = false;
     }
-    QString area;
-    std::vector<linkwell::sTrendChanRcdId> made;
-    if (const Result created = m_service->CreateTrendFiles(indices, area, made); created != result::Ok)
-        return created != result::Cancelled;
-    if (made.empty() || area.isEmpty())
-        return true;
-    std::vector<linkwell::cTrendFileId> ids;
-    for (const auto& id : made)
-        ids.emplace_back(&onDemandArea, id);
-    wait.reset();
-    std::vector<std::size_t> arrived;
-    fetch(std::move(ids), arrived);
-    if (!arrived.empty())
-        scanLocalFiles();
-    return true;
+    return scanning([&] {
+        QString area;
+        std::vector<linkwell::sTrendChanRcdId> made;
+        if (unlessCancelled(m_service->CreateTrendFiles(indices, area, made)) != result::Ok || made.empty() ||
+            area.isEmpty())
+            return;
+        std::vector<linkwell::cTrendFileId> ids;
+        for (const auto& id : made)
+            ids.emplace_back(&onDemandArea, id);
+        wait.reset();
+        std::vector<std::size_t> arrived;
+        fetch(std::move(ids), arrived);
+        if (!arrived.empty())
+            scanLocalFiles();
+    });
 }
 
 std::optional<QString> TrendModel::prepareGraph(const ChannelSelection& selection, bool todaysTrends)
@@ -156,26 +156,31 @@ std::optional<QString> TrendModel::prepareGraph(const ChannelSelection& selectio
     return writeCombinedTrend(m_folder, selectedTrendFiles(stillListed(selection)), m_range);
 }
 
-void TrendModel::transferEventFiles()
+bool TrendModel::transferEventFiles()
 {
     if (!m_service || !m_service->IsConnected())
-        return;
+        return true;
+    return scanning([this] { fetchEventFiles(); });
+}
+
+void TrendModel::fetchEventFiles()
+{
     std::vector<TrendFile*> wanted;
     for (const auto& [start, file] : m_events) {
         if (file->isRemote() && !file->isLocal() && m_range.holds(file->start, file->end))
             wanted.push_back(file);
     }
     QString area;
-    if (rangeReachesToday() && m_service->CreateEventsFile(area) == result::Ok && !area.isEmpty()) {
+    if (rangeReachesToday() && unlessCancelled(m_service->CreateEventsFile(area)) == result::Ok && !area.isEmpty()) {
         std::int32_t clock = 0;
         bool synchronised = false;
-        if (m_service->GetTime(clock, synchronised) == result::Ok)
+        if (unlessCancelled(m_service->GetTime(clock, synchronised)) == result::Ok)
             m_eventTime = clock;
         std::vector<linkwell::sTrendFileId> page;
         int cursor = 0;
         for (;;) {
             const int asked = cursor;
-            if (m_service->GetTrendEventFileNames(area, PageSize, page, cursor) != result::Ok)
+            if (unlessCancelled(m_service->GetTrendEventFileNames(area, PageSize, page, cursor)) != result::Ok)
                 break;
             for (const linkwell::sTrendFileId& entry : page) {
                 if (!entry.id.isEventFile())
