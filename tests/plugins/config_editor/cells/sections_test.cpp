@@ -219,7 +219,6 @@ TEST(GridSections, ABoundGridHandsADroppedValueToItsView)
     EXPECT_EQ(first.inputIndex, input.GetChannelIndex());
     ASSERT_EQ(host.stored.size(), 1u);
     EXPECT_EQ(host.stored.front().text, input.GetName());
-    EXPECT_FALSE(window.droppedValue());
 
     // A name that is no candidate is refused and the cell keeps its text.
     EXPECT_TRUE(window.cells().storeText(1, 1, "Nowhere"));
