@@ -55,6 +55,7 @@ constexpr char everyClass[] =
 TEST(RoundTrip, EveryKeyOfEveryClassComesBackAsItWas)
 {
     const CVoranCfg loaded = loadText(everyClass);
+    EXPECT_FALSE(loaded.isReadInPart()) << loaded.readInPartNote().toStdString();
     const QString path = sandbox().path("again.vrs");
     ASSERT_TRUE(loaded.WriteCfgFile(path));
 
@@ -109,6 +110,7 @@ TEST(RoundTrip, HoldsAtEveryVersionAndGeneration)
         }
         const QByteArray first = builder.bytes();
         const CVoranCfg loaded = load(first);
+        EXPECT_FALSE(loaded.isReadInPart()) << recorder.version << loaded.readInPartNote().toStdString();
         const QByteArray second = loaded.fileContents(recorder.version).value();
 
         // Below version 5 a logic function loses its power-factor detector, and so its meter.

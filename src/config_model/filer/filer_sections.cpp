@@ -20,6 +20,9 @@ struct cFilerSections::Reading {
     qsizetype position = 0; ///< Of the next line to look at.
     QStringList unreadValues;
     QStringList unknownKeys;
+    QStringList keysOutside;
+    /// The header, without its brackets, of the last section whose keys were read.
+    std::optional<QString> lastSection;
 };
 
 const CFilerSection* cFilerSections::GetSection(int classNumber) const
@@ -54,18 +57,34 @@ bool cFilerSections::ReadCfgFile(const QStringList& lines)
     m_unreadSectionPosition.reset();
     m_unreadValues.clear();
     m_unknownKeys.clear();
+    m_keysOutside.clear();
     m_container.beginReading(lines);
     Reading reading{m_container, lines};
     // The values not taken are known whichever way the read ends.
     const auto keepUnread = qScopeGuard([&] {
         m_unreadValues = reading.unreadValues;
         m_unknownKeys = reading.unknownKeys;
+        m_keysOutside = reading.keysOutside;
     });
     while (reading.position < lines.size()) {
         const QString& line = lines[reading.position++];
         const std::optional<SectionHeader> header = SectionHeader::parse(line);
-        if (!header)
+        if (!header) {
+            // A line without a key holds no value, but a key line here belongs to no section, and only the file
+            // keeps its value.
+            if (const std::optional<KeyLine> key = KeyLine::parse(line)) {
+                const QString where = reading.lastSection
+                                          ? QStringLiteral("past the end of [%1]").arg(*reading.lastSection)
+                                          : QStringLiteral("before the first section");
+                const QString named = QStringLiteral("\"%1\" %2 on line %3")
+                                          .arg(key->key, where)
+                                          .arg(fileLineNumber(reading.position - 1));
+                reading.unknownKeys << named;
+                reading.keysOutside << named;
+            }
             continue;
+        }
+        reading.lastSection = line.mid(1, line.indexOf(']') - 1);
         const Outcome outcome = BuildFilerFromString(*header, reading);
         if (outcome == Outcome::Finished)
             break;
@@ -77,7 +96,7 @@ bool cFilerSections::ReadCfgFile(const QStringList& lines)
             return false;
         }
         // The position stands on the line that ended the section: a header that follows the keys at once is read
-        // like any other, and any other line is passed over above.
+        // like any other, and any other line is looked at above.
     }
     return true;
 }

@@ -39,8 +39,13 @@ public:
     std::optional<qsizetype> unreadSectionPosition() const { return m_unreadSectionPosition; }
     /// The keys of the last read whose values were not taken, each as "KEY" of [SECTION] on line N ("VALUE").
     const QStringList& unreadValues() const { return m_unreadValues; }
-    /// The keys of the last read that their sections do not have, each as "KEY" of [SECTION] on line N.
+    /// The keys of the last read that their sections do not have, each as "KEY" of [SECTION] on line N, and in line
+    /// order among them those of `keysOutside`.
     const QStringList& unknownKeys() const { return m_unknownKeys; }
+    /// The key lines of the last read that stand in no section, past the end of one's keys or before the first
+    /// header, each as "KEY" past the end of [SECTION] on line N or "KEY" before the first section on line N. Nobody
+    /// is told of them while reading.
+    const QStringList& keysOutside() const { return m_keysOutside; }
 
     /// Reports a failure itself, and then leaves an existing file as it was.
     eFilerError WriteCfgFile(const QString& path, int version, int systemFrequency) const;
@@ -68,6 +73,7 @@ private:
     std::optional<qsizetype> m_unreadSectionPosition;
     QStringList m_unreadValues;
     QStringList m_unknownKeys;
+    QStringList m_keysOutside;
 };
 
 } // namespace zek::voran

@@ -2,6 +2,7 @@
 #include "plugins/utilities/utility_frame.h"
 
 #include "config_model/filer/filer_error.h"
+#include "config_model/filer/filer_sections.h"
 #include "console_framework/ui/plug_in_document.h"
 #include "platform/core/prompts.h"
 
@@ -36,6 +37,9 @@ bool cUtilityMgrFrame::RestoreUtilities(QWidget* parent, keelson::cPlugInDocumen
         for (const prompts::Message& message : held.messages())
             unread << message.text;
     }
+    // A key line that stands in no section is read into nothing, and the reader tells nobody of it.
+    for (const QString& key : file.sections().keysOutside())
+        unread << "The parameter " + key + " stands in no section; it is not read.";
     file.TakeLoadedObjects();
     if (error == voran::eFilerError::None)
         unread << file.missingKeys() << file.outOfRange(document->GetCommVersion());

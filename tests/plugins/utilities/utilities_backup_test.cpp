@@ -302,6 +302,47 @@ TEST(RestoredBackup, BlanksAroundAKeyRestoreAsTheKeyWithoutThem)
     EXPECT_EQ(sent(), asWritten);
 }
 
+// A key line past the end of a section's keys, or before the first header, belongs to no section: the reader takes
+// nothing of it, so the restore sends nothing and names the line, as it does for a key that it does not know.
+TEST(RestoredBackup, AKeyLineInNoSectionRestoresNothingAndIsToldWithItsLine)
+{
+    SealedBackup backup;
+    ASSERT_NO_FATAL_FAILURE(backup.save());
+    const qsizetype time = backup.written.indexOf("[TIME]");
+    ASSERT_GE(time, 0);
+    const qsizetype end = backup.written.indexOf(QString(), time);
+    ASSERT_GT(end, time);
+    const qsizetype offset = SealedBackup::lineOf(backup.written, "UTCOFFSET") - 3;
+    ASSERT_GT(offset, time);
+    ASSERT_LT(offset, end);
+    struct Case {
+        const char* name;
+        qsizetype at; ///< where the line goes among those written
+        QString line;
+        QString told; ///< with the file's line number of the key line to follow
+        qsizetype keyAt;
+    };
+    for (const Case& each :
+         {Case{"another value of a key past its section", end + 1, "UTCOFFSET=3",
+               "\"UTCOFFSET\" past the end of [TIME]", end + 1},
+          Case{"a key that no section has past a section", end + 1, "FOO=1", "\"FOO\" past the end of [TIME]", end + 1},
+          Case{"a key before the first header", 0, "STNNAME=x", "\"STNNAME\" before the first section", 0},
+          Case{"a blank line before a key", offset, "", "\"UTCOFFSET\" past the end of [TIME]", offset + 1}}) {
+        SCOPED_TRACE(each.name);
+        QStringList lines = backup.written;
+        lines.insert(each.at, each.line);
+        EXPECT_FALSE(backup.restoreFrom(lines));
+        ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+        const prompts::Message& told = sandbox().prompts.messages[0];
+        EXPECT_EQ(told.text, "Unable to Restore");
+        const QString expected = QStringLiteral("The parameter %1 on line %2 stands in no section; it is not read.")
+                                     .arg(each.told)
+                                     .arg(each.keyAt + 3);
+        EXPECT_TRUE(told.details.contains(expected)) << told.details.toStdString();
+        EXPECT_EQ(backup.sets(), QStringList());
+    }
+}
+
 // Each value that a restore sends is refused where its page could not hold it as it stands or the recorder's field
 // could not carry it; every refusal is named with its key, section and line, all in the one message, and nothing is
 // sent.

@@ -162,6 +162,31 @@ QByteArray chatterSettings(int version, const QByteArray& value)
     return bytes;
 }
 
+/// Converts the file of `entry` for a send with Yes to sending what was read, then Cancel at the warning on continuous
+/// recording: nothing goes to the recorder and the file at `path` still holds `bytes`. Gives the texts shown.
+QStringList convertAndCancelAtTheCdrWarning(cConfigMgrLocalConfig& entry, FakeRecorder& recorder, const QString& path,
+                                            const QByteArray& bytes)
+{
+    sandbox().prompts.answers = {Answer::Ok, Answer::Yes, Answer::Cancel};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+    EXPECT_EQ(recorder.puts, 0);
+    EXPECT_EQ(contentsOf(path), bytes);
+    EXPECT_EQ(sandbox().prompts.messages.back().caption, "Warning on CDR data");
+    return sandbox().prompts.texts();
+}
+
+/// Save As of a configuration read in part asks first, and No writes nothing.
+void expectSaveAsToAskAndNoToWriteNothing(const voran::CVoranCfg& configuration)
+{
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::No};
+    const QString copy = sandbox().path("Configs/copy.vrs");
+    EXPECT_FALSE(writeConfiguration(configuration, copy));
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].caption, "Save Configuration");
+    EXPECT_FALSE(QFile::exists(copy));
+}
+
 // The only whole copy of a newer firmware's settings is the user's file: a send that converts what was read of it
 // sends a copy, and the file stays byte for byte whatever is answered.
 TEST(Load, AFileReadInPartIsConvertedForASendIntoACopyAndStaysAsItWas)
@@ -181,16 +206,11 @@ TEST(Load, AFileReadInPartIsConvertedForASendIntoACopyAndStaysAsItWas)
     recorder.cdrState = linkwell::sCdrInfo::Active;
 
     // Yes to the conversion and to sending defaults, then Cancel at the warning on continuous recording.
-    sandbox().prompts.answers = {Answer::Ok, Answer::Yes, Answer::Cancel};
-    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
-    EXPECT_EQ(recorder.puts, 0);
-    EXPECT_EQ(contentsOf(path), bytes);
-    const QStringList texts = sandbox().prompts.texts();
+    const QStringList texts = convertAndCancelAtTheCdrWarning(entry, recorder, path, bytes);
     ASSERT_EQ(texts.size(), 4) << texts.join("|").toStdString();
     EXPECT_TRUE(texts[0].startsWith("The IED requires a Settings Version of 203;")) << texts[0].toStdString();
     EXPECT_EQ(texts[1], "The section [NEWER_THING] is unrecognized.\r\nThe load process is terminating.");
     EXPECT_TRUE(texts[2].contains("Sending it now gives the recorder default values")) << texts[2].toStdString();
-    EXPECT_EQ(sandbox().prompts.messages[3].caption, "Warning on CDR data");
 
     // No to sending defaults ends it there.
     sandbox().prompts.messages.clear();
@@ -270,11 +290,7 @@ TEST(Load, AFileWithAKeyThatIsNotTakenIsAskedAboutAndStaysAsItWas)
         }
 
         // Yes to sending without the key, then Cancel at the warning on continuous recording: nothing is written.
-        sandbox().prompts.answers = {Answer::Ok, Answer::Yes, Answer::Cancel};
-        EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
-        EXPECT_EQ(recorder.puts, 0);
-        EXPECT_EQ(contentsOf(path), bytes);
-        const QStringList texts = sandbox().prompts.texts();
+        const QStringList texts = convertAndCancelAtTheCdrWarning(entry, recorder, path, bytes);
         ASSERT_EQ(texts.size(), 4) << texts.join("|").toStdString();
         EXPECT_TRUE(texts[2].contains("is not known to this program")) << texts[2].toStdString();
         EXPECT_TRUE(texts[2].contains("Sending it now gives the recorder nothing of that key"))
@@ -289,16 +305,77 @@ TEST(Load, AFileWithAKeyThatIsNotTakenIsAskedAboutAndStaysAsItWas)
         // Save As asks, and No writes nothing; the write itself refuses unless the caller says the user agreed.
         const auto configuration = readConfiguration(path);
         ASSERT_TRUE(configuration && configuration->isReadInPart());
-        sandbox().prompts.messages.clear();
-        sandbox().prompts.answers = {Answer::No};
+        expectSaveAsToAskAndNoToWriteNothing(*configuration);
         const QString copy = sandbox().path("Configs/copy.vrs");
-        EXPECT_FALSE(writeConfiguration(*configuration, copy));
-        ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
-        EXPECT_EQ(sandbox().prompts.messages[0].caption, "Save Configuration");
         EXPECT_FALSE(configuration->WriteCfgFile(copy));
         EXPECT_FALSE(QFile::exists(copy));
         EXPECT_TRUE(configuration->WriteCfgFile(copy, voran::CVoranCfg::PartialWrite::Agreed));
         EXPECT_TRUE(QFile::remove(copy));
+    }
+}
+
+// A section's keys end at the first line that is none; a key line that stands past that end, or before the first
+// header, is read into nothing, and only the user's file keeps its value. Blank lines, and lines without a key, hold
+// no value: a file as this program writes it, or with more blank lines, is read whole and converted in place.
+TEST(Load, AKeyLineOutsideEverySectionIsAskedAboutAndItsFileStaysAsItWas)
+{
+    struct Case {
+        const char* name;
+        QByteArray before; ///< what the file as written holds, replaced by `after`
+        QByteArray after;
+        const char* gap; ///< how the read names what it did not take; nothing for a file read whole
+    };
+    // The last key of its section, so that it alone is left out.
+    const QByteArray alarm = "\r\nREC_ALARM=";
+    for (const Case& each :
+         {Case{"a blank line", alarm, "\r\n" + alarm, "\"REC_ALARM\" past the end of [LIMITS] on line "},
+          Case{"a comment", alarm, "\r\n; note" + alarm, "\"REC_ALARM\" past the end of [LIMITS] on line "},
+          Case{"stray text", alarm, "\r\nxyz" + alarm, "\"REC_ALARM\" past the end of [LIMITS] on line "},
+          Case{"a header without its bracket", alarm, "\r\n[NOTE" + alarm,
+               "\"REC_ALARM\" past the end of [LIMITS] on line "},
+          Case{"a key line before the first header", "[ID]\r\n", "COMMENTS=mine\r\n[ID]\r\n",
+               "\"COMMENTS\" before the first section on line "},
+          Case{"blank lines between sections and at the end", "[LIMITS]\r\n", "\r\n\r\n[LIMITS]\r\n", nullptr},
+          Case{"the file as written", {}, {}, nullptr}}) {
+        SCOPED_TRACE(each.name);
+        sandbox().prompts.messages.clear();
+        QByteArray bytes = chatterSettings(202, "9");
+        ASSERT_EQ(bytes.count(alarm), 1);
+        if (!each.before.isEmpty())
+            bytes.replace(each.before, each.after);
+        if (!each.gap && !each.before.isEmpty())
+            bytes += "\r\n\r\n";
+        const QString path = sandbox().write("Configs/outside.vrs", bytes);
+        const auto configuration = readConfiguration(path);
+        ASSERT_TRUE(configuration);
+        cConfigMgrLocalConfig entry(path);
+        FakeRecorder recorder = recorderAt203();
+        recorder.cdrState = linkwell::sCdrInfo::Active;
+
+        if (!each.gap) {
+            EXPECT_FALSE(configuration->isReadInPart()) << configuration->readInPartNote().toStdString();
+            sandbox().prompts.answers = {Answer::Ok, Answer::Cancel};
+            EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+            EXPECT_EQ(sandbox().prompts.messages.size(), 2u) << sandbox().prompts.texts().join("|").toStdString();
+            const Profile converted = Profile::fromBytes(contentsOf(path));
+            EXPECT_EQ(converted.integer("ID", "SETTINGS_VERS"), 203);
+            EXPECT_EQ(converted.integer("LIMITS", "EI_CHATTER_TIME"), 9);
+            continue;
+        }
+
+        const QString key = QString(each.gap).section('"', 1, 1);
+        const qsizetype at = bytes.indexOf("\n" + key.toLatin1() + '=');
+        ASSERT_GT(at, 0);
+        const QString gap = each.gap + QString::number(bytes.left(at).count('\n') + 2);
+        EXPECT_TRUE(configuration->isReadInPart());
+        EXPECT_EQ(configuration->readInPartNote(), "Read in part: " + gap + " not known");
+        // No reader's warning: the question before the conversion's send names the line.
+        const QStringList texts = convertAndCancelAtTheCdrWarning(entry, recorder, path, bytes);
+        ASSERT_EQ(texts.size(), 3) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts[1].contains(gap)) << texts[1].toStdString();
+
+        expectSaveAsToAskAndNoToWriteNothing(*configuration);
+        EXPECT_EQ(contentsOf(path), bytes);
     }
 }
 
