@@ -249,47 +249,6 @@ protected:
     Status runSave(const QString& group, HoldMain hold, const std::function<SaveStep(SaveWatch&)>& step,
                    const std::function<void(Status)>& failed, Sent sent = Sent::PageValues);
 
-    /// Checks the form, in order, and sends it. After a failure the user's values stay in the form and Save stays
-    /// enabled; after success the recorder's settings are shown again. True when the recorder took them.
-    template <typename Block>
-    bool save(cPageSettings<Block>& settings, const QString& group, const typename cPageSettings<Block>::Send& send,
-              const typename cPageSettings<Block>::Read& read)
-    {
-        if (!m_form.commit())
-            return false;
-        const Status status = runSave(
-            group, HoldMain::No,
-            [&] {
-                return SaveStep{settings.save(send, read), settings.readFailed()};
-            },
-            [this, &group](Status failed) { showSaveFailed(group, failed); });
-        if (isDestroyed())
-            return false;
-        if (status != linkwell::result::Ok) {
-            EnableSave(true);
-            return false;
-        }
-        m_form.fill();
-        EnableSave(false);
-        showSaved();
-        return true;
-    }
-
-    /// The edits give way to the recorder's settings, read again; when that read fails, to the last ones read.
-    template <typename Block>
-    void restore(cPageSettings<Block>& settings, const typename cPageSettings<Block>::Read& read)
-    {
-        {
-            const Busy busy(*this);
-            if (settings.reread(read) != linkwell::result::Ok)
-                settings.cancel();
-        }
-        if (isDestroyed())
-            return;
-        m_form.fill();
-        EnableSave(false);
-    }
-
     /// On leaving or closing a page with edits: Yes saves (`save`), No discards. False when a save was asked for
     /// and failed.
     bool askToSave(const QString& group, const std::function<bool()>& save);
