@@ -84,6 +84,8 @@ TEST(UtilityPagesRoad, RecordingCalibrationNotifyAndPasswordsAreWorkedFromTheCon
         const QByteArrayList sent = recorder.requestData("CNFGSNFI");
         return !sent.isEmpty() && sent.back().size() == 68 && word(sent.back(), 56) == 5;
     });
+    // The recorder is read back before the confirmation comes, and the save ends with it.
+    desktop.waitFor({.text = "Save Settings to IED successful."});
     desktop.waitUntilGone({.text = "Save Settings to IED successful."});
 
     // Passwords: only the CHANGE level gets one.

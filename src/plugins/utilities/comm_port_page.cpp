@@ -547,7 +547,6 @@ bool cCommPort2View::saveSettings()
 {
     const QString device = deviceName();
     const QString group = "Commport Settings";
-    SaveWatch watch;
     const auto tell = [&](Status) {
         prompts::show({.text = "Unable to save, possible cause:  no connection to IED or Communication to IED failure",
                        .caption = QString("Saving Commport Settings to %1...").arg(device),
@@ -559,8 +558,7 @@ bool cCommPort2View::saveSettings()
         return false;
     };
     const auto fail = [&] {
-        if (!reportUnanswered(watch, group))
-            tell(linkwell::result::Failed);
+        tell(linkwell::result::Failed);
         return keepEdits();
     };
     keelson::cPlugInDocument* document = GetDocument();
@@ -613,20 +611,23 @@ bool cCommPort2View::saveSettings()
         // The correction is of the connection only, laid over what the recorder holds now: the frame's copy stays at
         // what the recorder last confirmed, which a Notify save left in doubt may have changed.
         cNotify corrected = *shared;
-        const Status status = whileBusy([&] {
-            const SaveWait wait(*this, watch, group);
-            if (const linkwell::Result read = corrected.ReadFromIED(document); read != linkwell::result::Ok)
-                return read;
-            cEditedFields<cNotify> connectionOnly(blockFields<cNotify>());
-            connectionOnly.reset(corrected);
-            corrected.connectionMode = cNotify::DoNotConnect;
-            return self && frame() ? frame()->sendNotifySettings(corrected, connectionOnly)
-                                   : linkwell::Result(linkwell::result::Failed);
-        });
+        const Status status = runSave(
+            group, HoldMain::No,
+            [&]() -> SaveStep {
+                // A read that fails here comes after the ports were sent: it is told as the save's failure.
+                if (const linkwell::Result read = corrected.ReadFromIED(document); read != linkwell::result::Ok)
+                    return {read};
+                cEditedFields<cNotify> connectionOnly(blockFields<cNotify>());
+                connectionOnly.reset(corrected);
+                corrected.connectionMode = cNotify::DoNotConnect;
+                return {self && frame() ? frame()->sendNotifySettings(corrected, connectionOnly)
+                                        : linkwell::Result(linkwell::result::Failed)};
+            },
+            tell);
         if (!self)
             return false;
         if (status != linkwell::result::Ok)
-            return fail();
+            return keepEdits();
         document->UpdateAllViews(nullptr, Hint(keelson::HintPortSettingsChanged));
         if (!self)
             return false;

@@ -280,6 +280,10 @@ bool cCoopView::ApplyConfiguration()
                        .icon = prompts::Icon::Warning});
         return false;
     }
+    // Unlike a page's Save, this sends no block that a recorder holds: the group is the console's own definition,
+    // sent whole to each unit, and no request reads it back from one. Nor is it one send with one answer: each
+    // unit's exchange goes on its own socket, without the link's wait and its Cancel, and its result is told in that
+    // unit's status while the apply goes on with the next. So it keeps its own hold on the main window.
     const QPointer<cCoopView> self(this);
     {
         const HoldMainWindow held(*this);

@@ -592,38 +592,39 @@ cTimeControlView::DisplaySent cTimeControlView::applyDisplayMode()
     };
     // Only the display mode is the user's here. The rest goes as the recorder holds it now, read at once: the copy
     // kept of it may be out of date, as after a save that the recorder may or may not have taken.
-    linkwell::sTimeCoord held;
-    linkwell::Result read = linkwell::result::Ok;
-    {
-        // A Cancel of this read sends nothing: the display mode shown goes back to the recorder's.
-        linkwell::cAnswerWait wait(window(), "Reading the time from IED", "Getting Time Settings",
-                                   linkwell::cAnswerWait::Shown::OnceNoticed);
-        read = poll->GetTimeCoord(held);
-        wait.end();
-    }
+    linkwell::sTimeCoord sent;
+    bool readFailed = false;
+    bool cancelled = false;
+    const Status status = runSave(
+        displayGroup, HoldMain::No,
+        [&](const SaveWatch& watch) -> SaveStep {
+            linkwell::sTimeCoord held;
+            const linkwell::Result read = poll->GetTimeCoord(held);
+            cancelled = watch.cancelled();
+            if (read != linkwell::result::Ok) {
+                readFailed = true;
+                return {read, true};
+            }
+            if (!self)
+                return {linkwell::result::Failed};
+            m_device = held;
+            sent = held;
+            sent.showLocal = m_edits.showLocal;
+            sent.showDst = m_edits.showDst;
+            const linkwell::Result put = poll->SetTimeCoord(sent);
+            cancelled = watch.cancelled();
+            return {put};
+        },
+        // Refused, the mode shown goes back to the recorder's; left in doubt, the user's choice stays on the page and
+        // is weighed against the recorder's next reading.
+        [&takeBack](Status) { takeBack(); });
     if (!self)
         return DisplaySent::Failed;
-    if (read != linkwell::result::Ok) {
-        takeBack();
-        return read == linkwell::result::Cancelled ? DisplaySent::Cancelled : DisplaySent::Failed;
-    }
-    m_device = held;
-    linkwell::sTimeCoord sent = held;
-    sent.showLocal = m_edits.showLocal;
-    sent.showDst = m_edits.showDst;
-    SaveWatch watch;
-    linkwell::Result put = linkwell::result::Ok;
-    {
-        const SaveWait wait(*this, watch, displayGroup);
-        put = poll->SetTimeCoord(sent);
-    }
-    if (!self)
-        return DisplaySent::Failed;
-    if (put != linkwell::result::Ok) {
-        // Left in doubt, the user's choice stays on the page and is weighed against the recorder's next reading.
-        if (!reportUnanswered(watch, displayGroup))
+    if (status != linkwell::result::Ok) {
+        // Nothing was sent: the mode shown goes back to the recorder's.
+        if (readFailed)
             takeBack();
-        return watch.cancelled() ? DisplaySent::Cancelled : DisplaySent::Failed;
+        return cancelled ? DisplaySent::Cancelled : DisplaySent::Failed;
     }
     m_device = sent;
     // Read just now, the recorder's copy tells which fields still wait on the user's Save, even after one in doubt.
@@ -731,28 +732,20 @@ bool cTimeControlView::saveTimeSettings()
 
 bool cTimeControlView::ManualSetTime(const QDateTime& time)
 {
-    const QString device = deviceName();
     const auto command = m_command.get();
     // The fields are the recorder's UTC, whatever the host's zone and its daylight saving time.
     const QDateTime utc(time.date(), time.time(), Qt::UTC);
-    Status status = linkwell::result::NotConnected;
-    SaveWatch watch;
-    if (command && command->IsConnected()) {
-        const QPointer<cTimeControlView> self(this);
-        const SaveWait wait(*this, watch, settingsGroup);
-        status = whileBusy([&] { return command->SetTime(std::int32_t(utc.toSecsSinceEpoch())); });
-        if (!self)
-            return false;
-    }
-    if (status != linkwell::result::Ok) {
-        // The clock is no value of the page's: what the page keeps stays as it is.
-        if (reportUnanswered(watch, settingsGroup, Sent::Other))
-            return false;
-        prompts::show({.text = saveFailedText(status),
-                       .caption = saveFailedCaption(settingsGroup, device),
-                       .icon = prompts::Icon::Error});
+    // The clock is no value of the page's: whatever the answer, what the page keeps stays as it is.
+    const Status status = runSave(
+        settingsGroup, HoldMain::No,
+        [&]() -> SaveStep {
+            if (!command || !command->IsConnected())
+                return {linkwell::result::NotConnected};
+            return {command->SetTime(std::int32_t(utc.toSecsSinceEpoch()))};
+        },
+        [this](Status failed) { showSaveFailed(settingsGroup, failed); }, Sent::Other);
+    if (isDestroyed() || status != linkwell::result::Ok)
         return false;
-    }
     showSaved(Sent::Other);
     return true;
 }

@@ -68,9 +68,10 @@ public:
     cNotify* notifySettingsHeld() const { return m_notify.get(); }
     /// 0xFFFF when none are held.
     linkwell::Result SetNotifySettings(linkwell::AccessCheck access = linkwell::AccessCheck::Apply);
-    /// Sends the fields of these settings that `changes` marks over what the recorder holds now; the shared copy
-    /// takes what was sent only once the recorder has. `readFailed`, if given, tells whether the read failed, and
-    /// nothing was sent.
+    /// Sends the fields of these settings that `changes` marks over what the recorder holds now; only once the
+    /// recorder has taken them does the shared copy change, to what it then holds, read back (what was sent, when
+    /// that read fails). `readFailed`, if given, tells whether the read before the send failed, and nothing was
+    /// sent.
     linkwell::Result sendNotifySettings(const cNotify& settings, cEditedFields<cNotify>& changes,
                                         bool* readFailed = nullptr,
                                         linkwell::AccessCheck access = linkwell::AccessCheck::Apply);

@@ -62,10 +62,14 @@ linkwell::Result cUtilityMgrFrame::sendNotifySettings(const cNotify& settings, c
     if (m_notifyCorrectionUnsent)
         sent.connectionMode = settings.connectionMode;
     const linkwell::Result status = sent.WriteToIED(keelson::PaneView::GetDocument(), access);
-    if (self && m_notify && status == linkwell::result::Ok) {
-        *m_notify = sent;
-        m_notifyCorrectionUnsent = false;
-    }
+    if (!self || !m_notify || status != linkwell::result::Ok)
+        return status;
+    m_notifyCorrectionUnsent = false;
+    // The copy is what the recorder holds once it has taken them, read back; when that read fails, what it took.
+    cNotify held;
+    const bool readBack = held.ReadFromIED(keelson::PaneView::GetDocument()) == linkwell::result::Ok;
+    if (self && m_notify)
+        *m_notify = readBack ? held : sent;
     return status;
 }
 

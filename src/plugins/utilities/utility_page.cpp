@@ -179,10 +179,12 @@ cUtilityRHSView::SaveWait::SaveWait(const cUtilityRHSView& page, SaveWatch& watc
     : m_watch(watch), m_wait(page.window(), format("Save %s to %s", group, deviceName()),
                              "Sending the settings to the IED", linkwell::cAnswerWait::Shown::OnceNoticed)
 {
+    m_watch.m_wait = &m_wait;
 }
 
 cUtilityRHSView::SaveWait::~SaveWait()
 {
+    m_watch.m_wait = nullptr;
     if (m_wait.isCancelled())
         m_watch.noteCancelled();
     m_wait.end();
@@ -266,7 +268,7 @@ bool cUtilityRHSView::reportUnanswered(const SaveWatch& watch, const QString& gr
 }
 
 Status cUtilityRHSView::runSave(const QString& group, HoldMain hold, const std::function<SaveStep(SaveWatch&)>& step,
-                                const std::function<void(Status)>& failed)
+                                const std::function<void(Status)>& failed, Sent sent)
 {
     SaveStep result;
     SaveWatch watch;
@@ -281,7 +283,7 @@ Status cUtilityRHSView::runSave(const QString& group, HoldMain hold, const std::
         return result.status;
     if (result.readFailed)
         reportReadBeforeSaveFailed(watch, group);
-    else if (!reportUnanswered(watch, group))
+    else if (!reportUnanswered(watch, group, sent))
         failed(result.status);
     return result.status;
 }

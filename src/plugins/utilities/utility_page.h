@@ -59,16 +59,20 @@ protected:
         QPointer<QWidget> m_main;
     };
 
+    class SaveWait;
     /// Follows a save from before it is sent until the user is told: a request of it went unanswered, or the user
     /// stopped waiting for the recorder. Either way the recorder may have taken it.
     class SaveWatch {
     public:
-        bool inDoubt() const { return m_unanswered.seen() || m_cancelled; }
-        bool cancelled() const { return m_cancelled; }
+        bool inDoubt() const { return m_unanswered.seen() || cancelled(); }
+        /// Known from the Cancel on, also to the save's own steps while its wait still lives.
+        bool cancelled() const { return m_cancelled || (m_wait && m_wait->isCancelled()); }
         void noteCancelled() { m_cancelled = true; }
 
     private:
+        friend class SaveWait;
         linkwell::UnansweredWatch m_unanswered;
+        const linkwell::cAnswerWait* m_wait = nullptr;
         bool m_cancelled = false;
     };
 
@@ -228,62 +232,22 @@ protected:
     };
     /// Whether the main window waits while the recorder takes a save.
     enum class HoldMain { Yes, No };
-    /// A page's save: `step` reads the block, lays the user's fields over it and sends that (`cPageSettings::save`,
-    /// or `cEditedFields::layOver` for a page that keeps its block itself), busy and under the save's wait. A failure
-    /// is then told: nothing sent when the read failed, the doubt when a request went unanswered or the wait was
-    /// cancelled, else `failed` tells it in the page's own words. Gives the step's status; check `isDestroyed()`
-    /// before touching the page.
+    /// Every send to the recorder from a page: `step` reads the block, lays the user's fields over it and sends that
+    /// (`cPageSettings::save`, or `cEditedFields::layOver` for a page that keeps its block itself), busy and under
+    /// the save's wait; a send that is no block of settings, such as the clock, only sends. A failure is then told:
+    /// nothing sent when the read failed, the doubt when a request went unanswered or the wait was cancelled (what
+    /// was `sent` says what is kept for the next read), else `failed` tells it in the page's own words. Gives the
+    /// step's status; check `isDestroyed()` before touching the page.
     Status runSave(const QString& group, HoldMain hold, const std::function<SaveStep()>& step,
-                   const std::function<void(Status)>& failed)
+                   const std::function<void(Status)>& failed, Sent sent = Sent::PageValues)
     {
         return runSave(
-            group, hold, [&step](SaveWatch&) { return step(); }, failed);
+            group, hold, [&step](SaveWatch&) { return step(); }, failed, sent);
     }
-    /// The same, for a step that notes on the watch a Cancel of its own transfer, which may come after the recorder
-    /// has what was sent.
+    /// The same, for a step that asks the watch whether the user cancelled, or notes on it a Cancel of its own
+    /// transfer, which may come after the recorder has what was sent.
     Status runSave(const QString& group, HoldMain hold, const std::function<SaveStep(SaveWatch&)>& step,
-                   const std::function<void(Status)>& failed);
-
-    /// Checks the form, in order, and sends it. After a failure the user's values stay in the form and Save stays
-    /// enabled; after success the recorder's settings are shown again. True when the recorder took them.
-    template <typename Block>
-    bool save(cPageSettings<Block>& settings, const QString& group, const typename cPageSettings<Block>::Send& send,
-              const typename cPageSettings<Block>::Read& read)
-    {
-        if (!m_form.commit())
-            return false;
-        const Status status = runSave(
-            group, HoldMain::No,
-            [&] {
-                return SaveStep{settings.save(send, read), settings.readFailed()};
-            },
-            [this, &group](Status failed) { showSaveFailed(group, failed); });
-        if (isDestroyed())
-            return false;
-        if (status != linkwell::result::Ok) {
-            EnableSave(true);
-            return false;
-        }
-        m_form.fill();
-        EnableSave(false);
-        showSaved();
-        return true;
-    }
-
-    /// The edits give way to the recorder's settings, read again; when that read fails, to the last ones read.
-    template <typename Block>
-    void restore(cPageSettings<Block>& settings, const typename cPageSettings<Block>::Read& read)
-    {
-        {
-            const Busy busy(*this);
-            if (settings.reread(read) != linkwell::result::Ok)
-                settings.cancel();
-        }
-        if (isDestroyed())
-            return;
-        m_form.fill();
-        EnableSave(false);
-    }
+                   const std::function<void(Status)>& failed, Sent sent = Sent::PageValues);
 
     /// On leaving or closing a page with edits: Yes saves (`save`), No discards. False when a save was asked for
     /// and failed.
@@ -312,6 +276,8 @@ protected:
     /// `showSaved`, then tells the document that the recorder's settings changed. False when the page was destroyed
     /// while the confirmation showed.
     bool confirmSaved();
+    /// A save failed: the save's failure message, which names its likely cause.
+    void showSaveFailed(const QString& group, Status status);
     /// The current device's name, for messages.
     static QString deviceName();
     /// The current device's definition, which says what its kept values belong to.
@@ -321,8 +287,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showSaveFailed(const QString& group, Status status);
-
     /// Whether the user wants the values kept through the lost link back; says nothing when the recorder holds them
     /// and no save of them was left unanswered.
     static bool askForKeptEdits(const QString& group, bool unconfirmed, bool held);

@@ -97,6 +97,28 @@ TEST_F(NotifyPage, ShowsTheRecordersSettingsAndSendsTheEdits)
     EXPECT_FALSE(button("save").isEnabled());
 }
 
+// The recorder may hold other values than it was sent, as a firmware that keeps a setting within its own limits does:
+// once it has taken the save, the page shows what it holds.
+TEST_F(NotifyPage, ASaveTakenIsReadBackAndThePageShowsWhatTheRecorderHolds)
+{
+    ASSERT_TRUE(openPage());
+    type("maxAttempts", "7");
+    QByteArray held = notifyBlock("555 0100", cNotify::Lan);
+    ByteWriter six;
+    six.u32(6);
+    held.replace(attemptsOffset, 4, six.data());
+    recorder->planFault("CNFGGNFI", ReplyFault::Delay, 0); // the read before the send
+    recorder->planReply("CNFGGNFI", held);                 // the read back
+    button("save").click();
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(word(sent()[0], attemptsOffset), 7u);
+    EXPECT_TRUE(sandbox().prompts.messages.empty()) << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_EQ(control("maxAttempts").text(), "6");
+    EXPECT_FALSE(button("save").isEnabled());
+    ASSERT_TRUE(frame->notifySettingsHeld());
+    EXPECT_EQ(frame->notifySettingsHeld()->maxAttempts, 6);
+}
+
 TEST_F(NotifyPage, ARefusedSaveKeepsTheEditsAndCancelBringsBackTheRecordersValues)
 {
     ASSERT_TRUE(openPage());

@@ -93,18 +93,6 @@ struct SecondConsole : test::SettingsPage {
         }
         return values;
     }
-    /// Brings the utility manager's page of that kind to the front.
-    bool showPage(UtilityPage kind)
-    {
-        for (cUtilityRHSView* page : frame->findChildren<cUtilityRHSView*>()) {
-            if (page->page() == kind) {
-                frame->tabView()->ActivateTab(page);
-                QApplication::processEvents();
-                return true;
-            }
-        }
-        return false;
-    }
     void pick(const char* name, const QString& text)
     {
         auto& box = control<QComboBox>(name);

@@ -165,6 +165,18 @@ struct SettingsPage : testing::Test {
         return page;
     }
 
+    /// Brings the utility manager's page of that kind to the front.
+    bool showPage(UtilityPage kind)
+    {
+        for (cUtilityRHSView* page : frame->findChildren<cUtilityRHSView*>()) {
+            if (page->page() == kind) {
+                frame->tabView()->ActivateTab(page);
+                QApplication::processEvents();
+                return true;
+            }
+        }
+        return false;
+    }
     /// On the active page first, since pages may give their controls the same names; else on the command bar.
     template <typename Control = QLineEdit>
     Control& control(const char* name) const

@@ -58,8 +58,35 @@ public:
             offerKeptEdits();
         return filled;
     }
-    bool saveNow() { return save(settings, "Recording Settings", send(), read()); }
-    void RestoreFromIED() override { restore(settings, read()); }
+    /// Save as a page makes it: the form is checked in order, and the user's fields go over the recorder's block,
+    /// read again. After a failure the values stay, with Save; after success the recorder's settings show again.
+    bool saveNow()
+    {
+        if (!form().commit())
+            return false;
+        const Status status = runSave(
+            "Recording Settings", HoldMain::No,
+            [this] {
+                return SaveStep{settings.save(send(), read()), settings.readFailed()};
+            },
+            [this](Status failed) { showSaveFailed("Recording Settings", failed); });
+        if (status != Ok) {
+            EnableSave(true);
+            return false;
+        }
+        form().fill();
+        EnableSave(false);
+        showSaved();
+        return true;
+    }
+    /// The edits give way to the recorder's settings, read again; when that read fails, to the last ones read.
+    void RestoreFromIED() override
+    {
+        if (settings.reread(read()) != Ok)
+            settings.cancel();
+        form().fill();
+        EnableSave(false);
+    }
 
     cPageSettings<Lengths>::Read read()
     {
