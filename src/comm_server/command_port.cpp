@@ -26,6 +26,7 @@ bool cCommandPort::send(QByteArrayView line)
 
 cCommandPort::StopOutcome cCommandPort::stopServer()
 {
+    const quint16 number = net::skifferPort();
     cCommandPort port;
     if (!port.open()) {
         // A server that does not take the connection is nobody's that the kernel could name.
@@ -34,17 +35,26 @@ cCommandPort::StopOutcome cCommandPort::stopServer()
         // Another user's takes the connection and resets it at once, perhaps before this end has looked. A program of
         // the user's own that listens there and drops it is no Skiffer: the user's own Skiffer serves the user.
         if (port.error() == std::errc::permission_denied || port.error() == std::errc::connection_reset) {
-            const bool ownListener =
-                net::loopbackListenerUser(net::skifferPort()) == std::optional<std::uint32_t>(::geteuid());
-            return ownListener ? StopOutcome::NoneRunning : StopOutcome::AnotherUsers;
+            const auto listener = net::loopbackListener(number);
+            return listener && listener->user == ::geteuid() ? StopOutcome::NoneRunning : StopOutcome::AnotherUsers;
         }
         return StopOutcome::NoneRunning;
     }
+    const auto listener = net::loopbackListener(number);
     if (!port.send("QuitNow\n"))
         return StopOutcome::NoneRunning;
     // A new server that found the port still taken would give way to one that is about to end.
-    return waitUntil([&] { return !port.m_connection.isOpen(); }, 5s) ? StopOutcome::Stopped
-                                                                      : StopOutcome::StillRunning;
+    if (!waitUntil([&] { return !port.m_connection.isOpen(); }, 5s))
+        return StopOutcome::StillRunning;
+    // A Skiffer that quits lets go of its port as it ends. A program of the user's own that takes each connection and
+    // drops it, perhaps only after the line arrived, still listens there, and is no Skiffer.
+    const auto stillListening = [&] {
+        const auto now = net::loopbackListener(number);
+        return now && now->inode == listener->inode;
+    };
+    if (listener && !waitUntil([&] { return !stillListening(); }, 5s))
+        return StopOutcome::NoneRunning;
+    return StopOutcome::Stopped;
 }
 
 QString cCommandPort::describe(StopOutcome outcome)

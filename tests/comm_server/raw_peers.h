@@ -62,10 +62,11 @@ inline QStringList silentListener()
     return loopbackListener(0, "time.sleep(600)");
 }
 
-/// A listener that takes each connection and ends it at once.
-inline QStringList droppingListener()
+/// A listener that takes each connection and ends it at once, or once the first bytes have arrived.
+inline QStringList droppingListener(bool afterFirstBytes = false)
 {
-    return loopbackListener(8, "while True: s.accept()[0].close()");
+    return loopbackListener(8, afterFirstBytes ? "while True:\n c = s.accept()[0]\n c.recv(64)\n c.close()"
+                                               : "while True: s.accept()[0].close()");
 }
 
 } // namespace zek::test

@@ -596,16 +596,21 @@ TEST(SkifferStart, APortVariableThatIsNoPortStopsSkifferAndKillSkifferByName)
 
 TEST(SkifferStart, AProgramOfTheUsersOwnThatEndsEachConnectionIsNoOtherUsersSkiffer)
 {
-    QProcess dropper;
-    dropper.start(python, droppingListener());
-    ASSERT_TRUE(waitUntil([&] { return dropper.canReadLine(); }, 20s));
-    const QByteArray port = dropper.readLine().trimmed();
-    sandbox().setEnv("ZEK_SKIFFER_PORT", port);
-    const ProgramResult killer = runProgram("KillSkiffer");
-    EXPECT_EQ(killer.exitCode, 1);
-    EXPECT_EQ(killer.errors, "KillSkiffer: No Skiffer of yours is running on port " + port + ".\n");
-    dropper.kill();
-    dropper.waitForFinished();
+    // One that ends the connection as soon as it takes it, and one that ends it when the quit arrives, as though it
+    // were a Skiffer that quits; but it still listens.
+    for (const bool afterFirstBytes : {false, true}) {
+        QProcess dropper;
+        dropper.start(python, droppingListener(afterFirstBytes));
+        ASSERT_TRUE(waitUntil([&] { return dropper.canReadLine(); }, 20s));
+        const QByteArray port = dropper.readLine().trimmed();
+        sandbox().setEnv("ZEK_SKIFFER_PORT", port);
+        const ProgramResult killer = runProgram("KillSkiffer");
+        EXPECT_EQ(killer.exitCode, 1) << afterFirstBytes;
+        EXPECT_EQ(killer.errors, "KillSkiffer: No Skiffer of yours is running on port " + port + ".\n");
+        EXPECT_EQ(dropper.state(), QProcess::Running);
+        dropper.kill();
+        dropper.waitForFinished();
+    }
 }
 
 TEST(SkifferStart, BelievesNoNoteOfAKilledSkiffersPortThatAnotherProgramHasTakenSince)

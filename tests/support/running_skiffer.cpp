@@ -5,6 +5,7 @@
 #include "platform/net/phonebook.h"
 #include "platform/net/ports.h"
 #include "platform/net/tcp_connection.h"
+#include "support/own_process_group.h"
 #include "support/sandbox.h"
 
 #include <QDeadlineTimer>
@@ -44,12 +45,14 @@ bool isListening()
 RunningSkiffer::RunningSkiffer(int descriptorLimit)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (descriptorLimit > 0) {
-        m_process.setChildProcessModifier([descriptorLimit] {
+    // Tests stop it, to play a server that hangs.
+    m_process.setChildProcessModifier([descriptorLimit] {
+        runInOwnProcessGroup();
+        if (descriptorLimit > 0) {
             const rlimit limit{rlim_t(descriptorLimit), rlim_t(descriptorLimit)};
             ::setrlimit(RLIMIT_NOFILE, &limit);
-        });
-    }
+        }
+    });
     m_process.start(siblingProgram("Skiffer"), {"-d"});
     const QDeadlineTimer deadline(std::chrono::seconds(30));
     while (!isListening()) {

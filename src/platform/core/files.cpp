@@ -276,7 +276,13 @@ QString othersEntry(const QString& folder)
     while (entries.hasNext()) {
         const QString entry = entries.next();
         struct stat status {};
-        if (::lstat(QFile::encodeName(entry), &status) != 0 || status.st_uid != ::geteuid())
+        if (::lstat(QFile::encodeName(entry), &status) != 0) {
+            // One that has gone since it was listed, as a file that another was renamed over, is nobody's.
+            if (errno == ENOENT)
+                continue;
+            return entry;
+        }
+        if (status.st_uid != ::geteuid())
             return entry;
     }
     return {};

@@ -166,7 +166,7 @@ std::optional<PeerSocket> peerSocket(int descriptor)
     return askKernel(descriptor, failure);
 }
 
-std::optional<std::uint32_t> loopbackListenerUser(std::uint16_t port)
+std::optional<ListeningSocket> loopbackListener(std::uint16_t port)
 {
     if (lookupInPlaceOfKernel())
         return std::nullopt;
@@ -177,7 +177,7 @@ std::optional<std::uint32_t> loopbackListenerUser(std::uint16_t port)
     const auto found = askKernel(id, failure);
     if (!found || found->idiag_state != TCP_LISTEN || found->id.idiag_sport != htons(port) || found->idiag_inode == 0)
         return std::nullopt;
-    return found->idiag_uid;
+    return ListeningSocket{.user = found->idiag_uid, .inode = found->idiag_inode};
 }
 
 bool isOwnUsersPeer(int descriptor)

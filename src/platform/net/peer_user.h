@@ -26,9 +26,15 @@ std::optional<PeerSocket> peerSocket(int descriptor);
 /// has not accepted yet, or one whose user the kernel cannot name, is not.
 bool isOwnUsersPeer(int descriptor);
 
-/// The user of the process that listens on that port of the loopback address; nothing when none does, or the kernel
-/// does not say. Asked about a listener that took a connection and ended it at once, as another user's does.
-std::optional<std::uint32_t> loopbackListenerUser(std::uint16_t port);
+struct ListeningSocket {
+    std::uint32_t user = 0;
+    /// The kernel's number for the socket; one that listens there after it has another.
+    std::uint64_t inode = 0;
+};
+/// The socket that listens on that port of the loopback address; nothing when none does, or the kernel does not say.
+/// Asked about a listener that took a connection and ended it at once, as another user's does, and whether the one
+/// that was told to quit has let go of its port.
+std::optional<ListeningSocket> loopbackListener(std::uint16_t port);
 
 /// Empty when the kernel tells who holds a connection of this computer; else why it does not (its socket
 /// diagnostics, sock_diag with inet_diag for TCP, are missing or closed to this process). Found out once.

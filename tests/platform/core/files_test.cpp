@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zek::test {
 namespace {
@@ -163,6 +167,29 @@ TEST(Files, TheRuntimeFolderIsNoneThatAnotherUserCouldReachOrReplace)
               QString("There is no folder of the user's own for sockets and locks: %1 is open to other users; %2 is "
                       "open to other users. Remove what is there to have it made anew.")
                   .arg(runtime, fallback));
+}
+
+// As the console and Skiffer do to their notes, beside a program that is looking for its folder.
+TEST(Files, TheRuntimeFolderStaysWhileFilesInItAreReplaced)
+{
+    const QString runtime = runtimeFolder();
+    ASSERT_EQ(runtime, qEnvironmentVariable("XDG_RUNTIME_DIR") + "/zek");
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        const QByteArray note = QFile::encodeName(runtime + "/note");
+        while (!done) {
+            QByteArray partial = note + ".XXXXXX";
+            const int descriptor = ::mkstemp(partial.data());
+            ::close(descriptor);
+            ::rename(partial.constData(), note.constData());
+        }
+    });
+    int elsewhere = 0;
+    for (int look = 0; look < 2000; ++look)
+        elsewhere += runtimeFolder() != runtime;
+    done = true;
+    writer.join();
+    EXPECT_EQ(elsewhere, 0);
 }
 
 TEST(Desktop, APathIsOneArgumentWhateverItHolds)

@@ -415,8 +415,8 @@ TEST_F(MeterFrame, AReadingWhoseWaitTheUserCancelsFreezesThePageUntilThawed)
         // Long enough for several read periods, and for a window of a new reading to count.
         QTest::qWait(400);
         user.stop();
-        EXPECT_EQ(user.seen.filter("Waiting for the IED to answer, 3 s").size(), 1)
-            << user.seen.join('|').toStdString();
+        // No window of a new reading counted as far again; on a busy machine the first may have skipped "3 s".
+        EXPECT_EQ(user.cancels, 1) << user.seen.join('|').toStdString();
     }
     EXPECT_TRUE(page("Line1").IsFrozen());
     EXPECT_TRUE(page("Line1").isStale());

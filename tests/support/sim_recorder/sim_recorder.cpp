@@ -2,6 +2,7 @@
 
 #include "platform/core/bytes.h"
 #include "platform/core/desktop.h"
+#include "support/own_process_group.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <string>
 
 namespace zek::test {
 
@@ -41,6 +43,7 @@ SimRecorder::SimRecorder(const RecorderOptions& options) : m_address(options.add
     if (!options.recordsFolder.isEmpty())
         arguments << "--records=" + options.recordsFolder;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setChildProcessModifier(runInOwnProcessGroup);
     m_process.start(siblingProgram("sim_recorder"), arguments + options.arguments);
     readLine();
 }
@@ -359,12 +362,15 @@ void SimRecorder::resetConnections()
 
 void SimRecorder::hang()
 {
-    ::kill(pid_t(m_process.processId()), SIGSTOP);
+    // One that has ended has no id, and kill(0) would stop every process of the run's group.
+    if (const auto processId = pid_t(m_process.processId()); processId > 0)
+        ::kill(processId, SIGSTOP);
 }
 
 void SimRecorder::resume()
 {
-    ::kill(pid_t(m_process.processId()), SIGCONT);
+    if (const auto processId = pid_t(m_process.processId()); processId > 0)
+        ::kill(processId, SIGCONT);
 }
 
 bool SimRecorder::isHanging()
@@ -380,8 +386,14 @@ bool SimRecorder::isHanging()
 QByteArray SimRecorder::readLine()
 {
     while (!m_process.canReadLine()) {
-        if (!m_process.waitForReadyRead(patienceMs))
-            throw std::runtime_error("The simulated recorder does not answer");
+        if (!m_process.waitForReadyRead(patienceMs)) {
+            std::string reason = "The simulated recorder does not answer";
+            if (m_process.state() == QProcess::NotRunning)
+                reason += m_process.exitStatus() == QProcess::CrashExit
+                              ? ": it was ended by signal " + std::to_string(m_process.exitCode())
+                              : ": it ended with status " + std::to_string(m_process.exitCode());
+            throw std::runtime_error(reason);
+        }
     }
     return m_process.readLine();
 }
