@@ -124,12 +124,15 @@ TEST_F(PageSends, EveryOtherSendTellsAFailedReadADoubtAndACancelAsASaveDoes)
             ASSERT_FALSE(messages.empty());
             EXPECT_EQ(messages.back().text, expected);
             EXPECT_EQ(messages.back().caption, caption);
-            if (!road.toldBefore.isEmpty())
+            if (!road.toldBefore.isEmpty()) {
                 EXPECT_EQ(messageTexts(), (QStringList{road.toldBefore, expected}));
-            if (fault == Fault::ReadRefused)
+            }
+            if (fault == Fault::ReadRefused) {
                 EXPECT_TRUE(recorder->requestData(road.send).isEmpty()) << "sent after a failed read";
-            if (fault == Fault::Cancelled)
+            }
+            if (fault == Fault::Cancelled) {
                 EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+            }
             sandbox().speedUpClock(1);
             sandbox().prompts.answers = {Answer::No, Answer::No, Answer::No};
             loseLink();
