@@ -139,9 +139,7 @@ QString SingleInstance::notifyPrimary(const QStringList& arguments) const
     if (const QString foreign = foreignPeer(socket); !foreign.isEmpty())
         return foreign;
     socket.write(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n');
-    const auto answeredOrGone = [&] {
-        return socket.canReadLine() || socket.state() != QLocalSocket::ConnectedState;
-    };
+    const auto answeredOrGone = [&] { return socket.canReadLine() || socket.state() != QLocalSocket::ConnectedState; };
     if (!waitUntil(answeredOrGone, longestHandOver, UserInput::Hold))
         return QStringLiteral("it does not answer");
     if (!socket.canReadLine() || socket.readLine() != takenLine)
