@@ -48,14 +48,7 @@ public:
     /// How many times the user pressed Cancel.
     int cancels = 0;
 
-private:
-    static inline const QRegularExpression counted{", (\\d+) s$"};
-    /// The seconds that a text ends with, or -1.
-    static int countOf(const QString& text)
-    {
-        const QRegularExpressionMatch match = counted.match(text);
-        return match.hasMatch() ? match.captured(1).toInt() : -1;
-    }
+    /// Whether a window's text has counted as far as `cancelAt`, or further.
     static bool isDue(const QString& text, const QString& cancelAt)
     {
         if (text.endsWith(cancelAt))
@@ -63,6 +56,15 @@ private:
         const int due = countOf(cancelAt);
         return due >= 0 && countOf(text) >= due &&
                QString(text).remove(counted).endsWith(QString(cancelAt).remove(counted));
+    }
+
+private:
+    static inline const QRegularExpression counted{", (\\d+) s$"};
+    /// The seconds that a text ends with, or -1.
+    static int countOf(const QString& text)
+    {
+        const QRegularExpressionMatch match = counted.match(text);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
 
     QTimer m_timer;

@@ -139,7 +139,8 @@ TEST_F(RecordManager, ACancelDuringAPageThatKeepsTheListingWaitingEndsItAndTheNe
                 // The page that keeps it waiting is counted in the listing's own window.
                 const auto* text = dialog ? dialog->findChild<QLabel*>() : nullptr;
                 if (dialog && dialog->isVisible() && dialog->findChild<QProgressBar*>("progress") && text &&
-                    text->text().endsWith("Reading Records on IED\n\nWaiting for the IED to answer, 3 s") &&
+                    test::WaitingUser::isDue(text->text(),
+                                             "Reading Records on IED\n\nWaiting for the IED to answer, 3 s") &&
                     recorder.isHanging())
                     dialog->reject();
             }
