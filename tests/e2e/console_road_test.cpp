@@ -340,11 +340,7 @@ TEST_F(ConsoleRoad, AContinuousPeriodIsFetchedAndTheRecorderErased)
     desktop.waitUntil("the erased period to show", [&] { return !desktop.waitFor({.name = "get"}).enabled; });
     EXPECT_EQ(recorder.requestData("CDRDEDAT").size(), 1);
 
-    desktop.click({.name = "close"});
-    desktop.waitUntilGone({.name = "erase"});
-    desktop.click({.type = "tab", .text = "Main Menu"});
-    desktop.click({.name = "exit"});
-    EXPECT_EQ(desktop.waitForExit(program), 0);
+    closePageAndExit(desktop, program, "erase");
 }
 
 TEST_F(ConsoleRoad, APolledRecordIsPrintedWithNobodyThere)

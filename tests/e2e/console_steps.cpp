@@ -92,6 +92,15 @@ QFileInfo fetchTheRecord(Desktop& desktop)
     return fetched.size() == 1 ? QFileInfo(fetched.front()) : QFileInfo();
 }
 
+void closePageAndExit(Desktop& desktop, QProcess& program, const QString& pageControl)
+{
+    desktop.click({.name = "close"});
+    desktop.waitUntilGone({.name = pageControl});
+    desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
 void exitWithViewer(Desktop& desktop, QProcess& program)
 {
     desktop.click({.type = "tab", .text = "Main Menu"});

@@ -35,6 +35,9 @@ void openConfigurations(Desktop& desktop, const QString& address);
 void openUtilities(Desktop& desktop, const QString& address, const QString& model = "VORAN R3 - 36 Channels",
                    const QString& name = "North Yard");
 
+/// Closes the page in front, once its control of that name is gone exits the console from its main menu, and expects
+/// it to end well.
+void closePageAndExit(Desktop& desktop, QProcess& program, const QString& pageControl);
 /// Exits the console from its main menu, saying Yes to closing the viewer too, and waits until no window is left.
 void exitWithViewer(Desktop& desktop, QProcess& program);
 

@@ -204,11 +204,7 @@ TEST(EditingInPlaceRoad, AContinuousRecordingIsRenamedKeyByKeyAndItsSummaryFollo
     screenshot("recording-summary-offline");
     desktop.waitFor({.name = "recordName", .text = "storm.vrc"});
 
-    desktop.click({.name = "close"});
-    desktop.waitUntilGone({.name = "erase"});
-    desktop.click({.type = "tab", .text = "Main Menu"});
-    desktop.click({.name = "exit"});
-    EXPECT_EQ(desktop.waitForExit(program), 0);
+    closePageAndExit(desktop, program, "erase");
 }
 
 TEST(EditingInPlaceRoad, AFetchedRecordIsRenamedKeyByKeyInTheRecordsTree)
@@ -246,11 +242,7 @@ TEST(EditingInPlaceRoad, AFetchedRecordIsRenamedKeyByKeyInTheRecordsTree)
     screenshot("record-renamed");
     EXPECT_EQ(program.state(), QProcess::Running);
 
-    desktop.click({.name = "close"});
-    desktop.waitUntilGone({.name = "saveAs"});
-    desktop.click({.type = "tab", .text = "Main Menu"});
-    desktop.click({.name = "exit"});
-    EXPECT_EQ(desktop.waitForExit(program), 0);
+    closePageAndExit(desktop, program, "saveAs");
 }
 
 } // namespace
