@@ -84,6 +84,26 @@ TEST(FileTypes, EveryKindOfRecordIsKnownByItsNameAndACommonNameByItsContents)
     for (const Fixture& fixture : fixtures)
         EXPECT_EQ(fileType(sandbox().write(fixture.name, fixture.contents)).toStdString(), fixture.type)
             << fixture.name;
+
+    // A station and a device may each have a name of 64 characters, which puts the first line's end far in.
+    for (const char* revision : {"", "1991", "1997", "1999", "2013"}) {
+        for (const int nameLength : {0, 1, 29, 60, 64}) {
+            for (const char* lineEnd : {"\n", "\r\n"}) {
+                QByteArray lines = QByteArray(nameLength, 'S') + ',' + QByteArray(nameLength, 'D');
+                if (*revision)
+                    lines += QByteArray(",") + revision;
+                lines += QByteArray(lineEnd) + "24,16A,8D" + lineEnd + "1,IA,A,,A,1.0,0,0,-32767,32767" + lineEnd;
+                const QString name =
+                    QStringLiteral("r%1-%2-%3.cfg").arg(revision).arg(nameLength).arg(int(lineEnd[1] != 0));
+                EXPECT_EQ(fileType(sandbox().write(name, lines)).toStdString(), comtradeType) << lines.toStdString();
+            }
+        }
+    }
+    // A serial line's settings whose second line starts with a number and a comma, as a record's does.
+    for (const char* nearMiss :
+         {"[port]\n1,fast\neol=0A,0D\n", "# modem list\n1,COM1\nkeys=2A,3D\n", "[ports]\n3,ttyS0\nterm=1A,0D\n",
+          "2,9600\nmap=4A,4D,1999\n", "[port]\n1,fast\neol=0A,0D", "[ports]\r\n3,ttyS0\r\nterm=1A,0D\r\n"})
+        EXPECT_EQ(fileType(sandbox().write("line.cfg", nearMiss)), "text/plain") << nearMiss;
 }
 
 } // namespace
