@@ -64,12 +64,55 @@ QString findViewer()
     return QFile::exists(beside) ? beside : QString();
 }
 
+/// Where the viewer tells of the run when the user's settings cannot be written, as on a full home disk: the runtime
+/// folder lies elsewhere, and is the user's alone.
+QString strandedTroublePath()
+{
+    return joinPath(runtimeFolder(), "autorun-trouble.txt");
+}
+
+QStringList strandedTroubles()
+{
+    const auto text = readOwnFile(strandedTroublePath());
+    return text ? QString::fromUtf8(*text).split('\n', Qt::SkipEmptyParts) : QStringList();
+}
+
+bool appendLine(const QString& path, const QString& line)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text) &&
+           file.write(line.toUtf8() + '\n') == line.toUtf8().size() + 1 && file.flush();
+}
+
+void clearTroubles()
+{
+    viewerKey().removeValue(troubleName);
+    QFile::remove(strandedTroublePath());
+}
+
 /// An answer about the run carries what holds it up, or what it left unprinted.
 Reply aboutTheRun(Reply reply)
 {
-    const QStringList troubles = viewerKey().textList(troubleName).value_or(QStringList());
+    QStringList troubles = viewerKey().textList(troubleName).value_or(QStringList());
+    troubles.append(strandedTroubles());
     reply.notes.append(troubles);
     reply.incomplete = reply.incomplete || !troubles.isEmpty();
+    return reply;
+}
+
+bool switchIsOff()
+{
+    return !equalsIgnoreCase(viewerKey().text(switchName).value_or(QString()), u"TRUE");
+}
+
+/// A change to the queue or the switch that did not reach the settings file is work left undone, which a script
+/// must not take for a refusal that it may ignore.
+Reply written(Reply reply)
+{
+    if (reply.result.toInt() == success)
+        return reply;
+    reply.notes.append(format("The settings file %s cannot be written.", registryFilePath(RegistryRoot::CurrentUser)));
+    reply.incomplete = true;
     return reply;
 }
 
@@ -98,11 +141,12 @@ void CAutoRun::addMethods()
     const automation::Parameter pathOutput{"path", Type::Text, true};
 
     addMethod({1, "AddRecordToRegistry", {{"path"}, {"showName"}}, [this](In in) {
-                   return Reply{AddRecordToRegistry(in[0].toString(), in[1].toString())};
+                   const Reply reply{AddRecordToRegistry(in[0].toString(), in[1].toString())};
+                   return in[0].toString().isEmpty() ? reply : written(reply);
                }});
     addMethod({2, "LaunchGraph", {}, [this](In) { return Reply{LaunchGraph()}; }});
     addMethod({3, "EnableAutoRun", {{"enable", Type::Short}}, [this](In in) {
-                   return Reply{EnableAutoRun(in[0].toInt() != 0)};
+                   return written(Reply{EnableAutoRun(in[0].toInt() != 0)});
                }});
     addMethod({4, "isAutoMode", {{"enabled", Type::Short, true}}, [this](In) {
                    bool enabled = false;
@@ -110,14 +154,25 @@ void CAutoRun::addMethods()
                    return aboutTheRun(Reply{status, {int(enabled)}});
                }});
     addMethod({5, "StartAutoRun", {}, [this](In) { return aboutTheRun(Reply{StartAutoRun()}); }});
-    addMethod({6, "StopAutoRun", {}, [this](In) { return aboutTheRun(Reply{StopAutoRun()}); }});
+    addMethod({6, "StopAutoRun", {}, [this](In) {
+                   Reply reply = aboutTheRun(Reply{StopAutoRun()});
+                   if (!switchIsOff()) {
+                       reply.notes.append(format("Automatic printing stays on: the settings file %s cannot be written.",
+                                                 registryFilePath(RegistryRoot::CurrentUser)));
+                       reply.incomplete = true;
+                   }
+                   return reply;
+               }});
     addMethod({7, "GetRecordFromRegistry", {pathOutput}, [this](In) {
                    QString path;
                    const short status = GetRecordFromRegistry(path);
                    return Reply{status, {path}};
                }});
     addMethod({8, "DeleteRecordFromRegistry", {{"path"}}, [this](In in) {
-                   return Reply{DeleteRecordFromRegistry(in[0].toString())};
+                   const QString path = in[0].toString();
+                   const bool wasQueued = queuedPaths().contains(path);
+                   const Reply reply{DeleteRecordFromRegistry(path)};
+                   return wasQueued ? written(reply) : reply;
                }});
     addMethod({9, "GetRecordNameAndShowName", {pathOutput, {"showName", Type::Text, true}}, [this](In) {
                    QString path;
@@ -181,12 +236,14 @@ short CAutoRun::LaunchGraph()
 {
     if (m_viewerPath.isEmpty() || isViewerRunning())
         return success;
-    return statusOf(startDetached(m_viewerPath) && waitUntil(isViewerRunning, longestViewerStart, UserInput::Hold));
+    // Started as for any client: the viewer serves the run, where there is no screen too, and ends with it.
+    return statusOf(startDetached(m_viewerPath, {automation::embeddingArgument}) &&
+                    waitUntil(isViewerRunning, longestViewerStart, UserInput::Hold));
 }
 
 short CAutoRun::StartAutoRun()
 {
-    viewerKey().removeValue(troubleName);
+    clearTroubles();
     if (LaunchGraph() != success)
         return failure;
     return statusOf(signalViewer(startAutoModeMessage) || m_viewerPath.isEmpty());
@@ -194,20 +251,27 @@ short CAutoRun::StartAutoRun()
 
 short CAutoRun::StopAutoRun()
 {
-    return statusOf(signalViewer(stopAutoModeMessage));
+    // The viewer switches off too as it stops, but only this call can tell the script that the switch stays on.
+    const bool signalled = signalViewer(stopAutoModeMessage);
+    return statusOf(EnableAutoRun(false) == success && signalled);
 }
 
-void CAutoRun::tellOfTrouble(const QString& text)
+bool CAutoRun::tellOfTrouble(const QString& text)
 {
     if (text.isEmpty()) {
         viewerKey().removeValue(troubleName);
-        return;
+        return true;
     }
-    viewerKey().setTextList(troubleName, viewerKey().textList(troubleName).value_or(QStringList()) << text);
+    QStringList told{text};
     QDir().mkpath(QFileInfo(logPath()).absolutePath());
-    QFile log(logPath());
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        log.write(QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + ' ' + text.toUtf8() + '\n');
+    if (!appendLine(logPath(), QDateTime::currentDateTime().toString(Qt::ISODate) + ' ' + text))
+        told.append(format("The log %s cannot be written.", logPath()));
+    if (viewerKey().setTextList(troubleName, viewerKey().textList(troubleName).value_or(QStringList()) << told))
+        return true;
+    bool stranded = true;
+    for (const QString& line : told)
+        stranded = appendLine(strandedTroublePath(), line) && stranded;
+    return stranded;
 }
 
 } // namespace zek::autorun

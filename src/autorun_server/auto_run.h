@@ -20,7 +20,7 @@ public:
     short LaunchGraph() override;
     short StartAutoRun() override;
     short StopAutoRun() override;
-    void tellOfTrouble(const QString& text) override;
+    bool tellOfTrouble(const QString& text) override;
 
 private:
     void addMethods();

@@ -51,8 +51,10 @@ public:
     /// For the viewer: tells of what holds up the run or leaves a record unprinted, where the run is read when nobody
     /// sees the viewer. The text becomes a line of the log, and a note on every answer about the run until the next
     /// StartAutoRun, which makes a script's host end with the status of work left undone. An empty text withdraws
-    /// the note, as when the printer that was missing is back.
-    virtual void tellOfTrouble(const QString& text) = 0;
+    /// the note, as when the printer that was missing is back. A log that cannot be written is a note of its own;
+    /// where the user's settings cannot be written either, the notes go to the runtime folder. False when no script
+    /// could read the text.
+    virtual bool tellOfTrouble(const QString& text) = 0;
 };
 
 } // namespace zek::autorun

@@ -1,7 +1,10 @@
 #include "autorun_server/auto_run.h"
 #include "platform/core/automation/automation_server.h"
 #include "platform/core/registry/registry.h"
+#include "support/full_disk.h"
 #include "support/sandbox.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,51 @@ TEST(AutoRun, SignalsARunningViewerAndReportsOneThatDoesNotStart)
     EXPECT_EQ(CAutoRun().StopAutoRun(), success);
     waitUntil([&] { return viewer.received.size() == 2; }, 3000s);
     EXPECT_EQ(viewer.received, QStringList({startAutoModeMessage, stopAutoModeMessage}));
+}
+
+TEST(AutoRun, WhatCannotBeWrittenIsToldToTheScriptWithTheStatusOfWorkLeftUndone)
+{
+    // A settings file larger than what the disk still takes, which does take a short note.
+    const QString longName(2000, 'N');
+    ASSERT_EQ(automate({"AddRecordToRegistry", "/a.vrr", "A"}) + automate({"AddRecordToRegistry", "/b.vrr", longName}) +
+                  automate({"EnableAutoRun", "1"}),
+              "0\n0\n0\n");
+    const QString settings = registryFilePath(RegistryRoot::CurrentUser);
+    const test::FullDisk full(1000);
+
+    const QString unwritten = "zek-automate: The settings file " + settings + " cannot be written.\n";
+    const struct {
+        QStringList call;
+        QString errors;
+    } cases[] = {
+        {{"AddRecordToRegistry", "/c.vrr", "C"}, unwritten},
+        {{"DeleteRecordFromRegistry", "/a.vrr"}, unwritten},
+        {{"EnableAutoRun", "0"}, unwritten},
+        {{"StopAutoRun"},
+         "zek-automate: Automatic printing stays on: the settings file " + settings + " cannot be written.\n"},
+    };
+    for (const auto& failing : cases) {
+        const test::ProgramResult result = test::runProgram("automate", QStringList{IAutoRun::progId} + failing.call);
+        EXPECT_EQ(result.exitCode, 3) << failing.call.join(' ').toStdString();
+        EXPECT_EQ(result.output, "-1\n") << failing.call.join(' ').toStdString();
+        EXPECT_EQ(result.errors, failing.errors) << failing.call.join(' ').toStdString();
+    }
+    // A path that is not queued is no write that failed.
+    EXPECT_EQ(test::runProgram("automate", {IAutoRun::progId, "DeleteRecordFromRegistry", "/d.vrr"}).exitCode, 0);
+
+    // The viewer's word on the run, which the settings cannot hold and the log cannot take either.
+    QDir().mkpath(logPath());
+    EXPECT_TRUE(CAutoRun().tellOfTrouble("The record /a.vrr was not printed."));
+    const test::ProgramResult count = test::runProgram("automate", {IAutoRun::progId, "GetRecordCount"});
+    EXPECT_EQ(count.exitCode, 3);
+    EXPECT_EQ(count.output, "0\n2\n");
+    EXPECT_EQ(count.errors, "zek-automate: The record /a.vrr was not printed.\nzek-automate: The log " + logPath() +
+                                " cannot be written.\n");
+
+    // The next run starts with a clean slate.
+    RegistryKey(RegistryRoot::ClassesRoot, viewerPathKey).setText("", "/no/such/viewer");
+    CAutoRun().StartAutoRun();
+    EXPECT_EQ(test::runProgram("automate", {IAutoRun::progId, "GetRecordCount"}).errors, "");
 }
 
 } // namespace

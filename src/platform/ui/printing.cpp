@@ -61,10 +61,22 @@ bool hasDefaultPrinter()
 
 bool isDefaultPrinterReady()
 {
-    if (const QFileInfo folder(printFolder()); !printFolder().isEmpty())
-        return folder.isDir() && folder.isWritable();
+    return defaultPrinterFault().isEmpty();
+}
+
+QString defaultPrinterFault()
+{
+    if (const QFileInfo folder(printFolder()); !printFolder().isEmpty()) {
+        if (!folder.isDir())
+            return format("the print folder %s does not exist", printFolder());
+        return folder.isWritable() ? QString() : format("the print folder %s cannot be written", printFolder());
+    }
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    return !printer.isNull() && printer.state() != QPrinter::Error && printer.state() != QPrinter::Aborted;
+    if (printer.isNull())
+        return QStringLiteral("there is no default printer");
+    if (printer.state() == QPrinter::Error || printer.state() == QPrinter::Aborted)
+        return format("the default printer %s is not ready", printer.printerName());
+    return {};
 }
 
 std::unique_ptr<QPrinter> defaultPrinter(const QString& documentName)

@@ -20,6 +20,8 @@ using Render = std::function<void(QPrinter&)>;
 bool hasDefaultPrinter();
 /// False without a default printer, when it is in error, or when ZEK_PRINT_DIR is no writable folder.
 bool isDefaultPrinterReady();
+/// Why the default printer is not ready, as "the print folder /x cannot be written"; empty when it is.
+QString defaultPrinterFault();
 /// The default printer, set up for one job with the user's page setup; null when there is none.
 std::unique_ptr<QPrinter> defaultPrinter(const QString& documentName);
 /// Shows the print dialog, which also offers a PDF file; null when cancelled. With ZEK_PRINT_DIR set it gives the

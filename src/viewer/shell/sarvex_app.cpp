@@ -20,7 +20,6 @@ CSarvexApp::CSarvexApp()
     runningApp = this;
     settings() = ViewerSettings::load();
     appState() = {};
-    appState().autoMode = readOption("AutoRun");
     viewerKey().setText("Version", QString(versionLine).section(' ', 1).trimmed());
 
     handle(Command::About, [this] { CAboutDlg(m_frame.get()).exec(); });

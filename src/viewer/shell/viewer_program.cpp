@@ -7,6 +7,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
 #include "toolkit/base/y_exception.h"
+#include "viewer/shell/auto_mode/auto_mode.h"
 #include "viewer/shell/document/document_automation.h"
 #include "viewer/shell/document/working_copies.h"
 #include "viewer/shell/frame/main_frame.h"
@@ -140,11 +141,13 @@ HandOver handOver(const CommandLine& commandLine, QString& refusal)
     }
 }
 
-/// A viewer that the user does not have is there for its clients alone, and goes once none holds it.
+/// A viewer that the user does not have is there for its clients alone, and goes once none holds it and it prints
+/// nothing.
 void endWithLastClient(automation::Server& server, const DocumentAutomation& object, CMainFrame& frame)
 {
-    const auto endIfUnused = [&server, &object] {
-        if (server.clientCount() == 0 && !object.isTheUsers()) {
+    const auto endIfUnused = [&server, &object, &frame] {
+        // A print run holds the viewer until it has printed the queue, though its client has gone.
+        if (server.clientCount() == 0 && !object.isTheUsers() && !frame.autoMode().isRunning()) {
             // A client that comes while this viewer ends gets a new one.
             server.close();
             QCoreApplication::exit();
@@ -193,10 +196,12 @@ int serveUntilClosed(automation::Server* server, const CommandLine& commandLine)
 
 int runViewer(int argc, char** argv)
 {
-    // A viewer started for a client serves it also where there is no screen, as a night job has none.
+    // The command line alone decides what a start does: one for a client, the night's print run included, serves it
+    // also where there is no screen, and ends with its last client; any other shows a window and ends with it, or as
+    // the manual says where there is no screen. The automatic-printing switch, which outlives the run, decides only
+    // what a run that a client started does.
     const CommandLine asGiven = parse(QStringList(argv + 1, argv + argc));
-    const bool needsNoScreen = asGiven.registerOnly || asGiven.embedded || readOption("AutoRun");
-    if (needsNoScreen && !Application::hasDisplay())
+    if ((asGiven.registerOnly || asGiven.embedded) && !Application::hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const ViewerApplication application(argc, argv);

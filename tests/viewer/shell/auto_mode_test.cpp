@@ -4,6 +4,7 @@
 #include "viewer/shell/shell_fixture.h"
 
 #include "autorun_server/auto_run_interface.h"
+#include "platform/core/registry/registry.h"
 #include "support/full_disk.h"
 
 #include <gmock/gmock.h>
@@ -57,7 +58,9 @@ TEST_F(UnattendedPrinting, AViewThatARecordDoesNotSupportRaisesNoBox)
 {
     auto record = test::faultRecord({orsel::Product::Hdrv});
     record.settings = "[ID]\r\nSETTINGS_VERS=1\r\n";
-    EXPECT_EQ(document().AddForAutoPrint(record.save(sandbox().path("bus.vrr")), "Bus"), 0);
+    std::vector<prompts::Message> said;
+    EXPECT_EQ(document().AddForAutoPrint(record.save(sandbox().path("bus.vrr")), "Bus", said), 0);
+    EXPECT_TRUE(said.empty());
     EXPECT_EQ(messages(), QStringList());
     EXPECT_FALSE(sandbox().printouts().isEmpty());
 }
@@ -71,6 +74,8 @@ TEST_F(UnattendedPrinting, WaitsForThePrinter)
     pause(10s);
     EXPECT_EQ(queue(), QStringList{path});
     EXPECT_EQ(tree().topLevelItemCount(), 0);
+    EXPECT_TRUE(
+        readFile(autorun::logPath()).value_or("").contains("the print folder " + folder.toUtf8() + " does not exist"));
 
     QDir().mkpath(folder);
     ASSERT_TRUE(closes());
@@ -109,12 +114,20 @@ TEST_F(UnattendedPrinting, APrintThatTheDiskCannotHoldIsToldAndKeepsItsRecordQue
 {
     const QString first = queueRecord("First");
     queueRecord("Second");
+    // Where somebody may see the viewer, the box waits for a click: the run is told before it opens.
+    QStringList toldBeforeTheBox;
+    sandbox().prompts.onMessage = [&](const prompts::Message&) {
+        toldBeforeTheBox.append(QString::fromUtf8(readFile(autorun::logPath()).value_or(QByteArray())));
+    };
     {
         // Room for the settings, not for a printout.
         const test::FullDisk full(8 * 1024);
         frame().autoMode().start();
         ASSERT_TRUE(closes());
     }
+    sandbox().prompts.onMessage = nullptr;
+    ASSERT_EQ(toldBeforeTheBox.size(), 1);
+    EXPECT_TRUE(toldBeforeTheBox.first().contains("The record " + first + " was not printed"));
     EXPECT_EQ(queue().size(), 2);
     EXPECT_EQ(sandbox().printouts(), QStringList()) << "a file that is not whole is nobody's printout";
     ASSERT_EQ(messages().size(), 1);
@@ -132,13 +145,46 @@ TEST_F(UnattendedPrinting, ARecordThatCannotBeReadLeavesTheQueueWithAWordToTheRu
     frame().autoMode().start();
     ASSERT_TRUE(closes());
     EXPECT_EQ(queue(), QStringList());
-    EXPECT_EQ(toldToAScript(),
-              QStringList{"The record " + missing + " could not be read, and leaves the queue unprinted."});
+    EXPECT_EQ(toldToAScript(), QStringList{"The record " + missing + " does not exist, and leaves the queue."});
+}
+
+TEST_F(UnattendedPrinting, AQueueThatCannotBeWrittenIsToldAndPrintsNothingTwice)
+{
+    const QString first = queueRecord("First");
+    queueRecord("Second");
+    // Another program's settings make the file larger than what the disk still takes; a printout is smaller.
+    RegistryKey(RegistryRoot::CurrentUser, "Software\\Other").setText("Notes", QString(600 * 1024, 'x'));
+    QStringList told;
+    {
+        const test::FullDisk full(400 * 1024);
+        frame().autoMode().start();
+        ASSERT_TRUE(closes());
+        told = toldToAScript();
+    }
+    EXPECT_EQ(sandbox().printouts().size(), tabs().GetTabCount()) << "the first record, once";
+    EXPECT_EQ(queue().size(), 2);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_THAT(told.first().toStdString(),
+                testing::StartsWith(("The record " + first + " was printed, but stays queued").toStdString()));
+    EXPECT_TRUE(readFile(autorun::logPath()).value_or("").contains("was printed, but stays queued"));
+}
+
+TEST_F(UnattendedPrinting, TheSwitchAloneStartsNoRunAndAClientGetsItsRecordShown)
+{
+    DocumentAutomation object(document(), frame());
+    EXPECT_EQ(object.invoke("ActivateGraph").result, 0);
+    EXPECT_TRUE(frame().isVisible());
+    EXPECT_EQ(object.invoke("Add", {sandbox().path("missing.vrr"), "A"}).result, -1);
+    EXPECT_EQ(object.invoke("Add", {test::faultRecord().save(sandbox().path("A.vrr")), "A"}).result, 0);
+    EXPECT_EQ(tree().topLevelItemCount(), 1);
+    EXPECT_THAT(messages().join('|').toStdString(), testing::Not(testing::HasSubstr("Automatic printing")));
+    EXPECT_FALSE(frame().autoMode().isRunning());
 }
 
 TEST_F(UnattendedPrinting, ClientsGetNoWindowMeanwhile)
 {
     DocumentAutomation object(document(), frame());
+    frame().autoMode().start();
     EXPECT_EQ(object.invoke("Add", {queueRecord("A"), "A"}).result, -1) << "nothing was opened";
     // The caller is not held by the box, which somebody may see later.
     EXPECT_EQ(messages(), QStringList());

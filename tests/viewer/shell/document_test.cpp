@@ -99,7 +99,8 @@ TEST_F(ViewerDocument, CopiesNeverOverwriteEachOther)
 {
     QDir().mkpath(sandbox().path("other"));
     document().Add(saveRecord("A.vrr"), "F");
-    document().AddForAutoPrint(saveRecord("other/A.vrr"), "F");
+    std::vector<prompts::Message> said;
+    document().AddForAutoPrint(saveRecord("other/A.vrr"), "F", said);
     EXPECT_EQ(workingCopies(), (QStringList{"F.1234.A.vrr0", "F.1234.A.vrr1"}));
 }
 

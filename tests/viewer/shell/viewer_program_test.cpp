@@ -303,6 +303,33 @@ TEST(ViewerProgram, RegistersItselfWithoutAWindow)
               QStringLiteral("Sarvex cannot register itself: the settings file %1 cannot be written.\n").arg(settings));
 }
 
+TEST(ViewerProgram, AStartOfTheUsersEndsAsTheManualSaysWithoutADisplayThoughAutomaticPrintingIsOn)
+{
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        sandbox().setEnv(variable, {});
+    const QString record = saveRecord("fault.vrr");
+    for (const char* on : {"0", "1"}) {
+        ASSERT_EQ(automate({"ZEK.RegManager.AutoRun", "EnableAutoRun", on}), "0");
+        for (const QStringList& arguments : {QStringList{record}, QStringList{}}) {
+            const test::ProgramResult started = runProgram("Sarvex", arguments);
+            EXPECT_EQ(started.exitCode, 1) << on << ' ' << arguments.join(' ').toStdString();
+            EXPECT_FALSE(started.errors.contains("Automatic printing")) << started.errors.toStdString();
+        }
+    }
+    EXPECT_FALSE(viewerRuns());
+}
+
+TEST(ViewerProgram, AClientIsShownItsRecordTheDayAfterANightRun)
+{
+    const auto desktop = onADesktop();
+    automate({"ZEK.RegManager.AutoRun", "EnableAutoRun", "1"});
+    EXPECT_EQ(automate({"Sarvex.Document", "ActivateGraph"}), "0");
+    EXPECT_EQ(automate({"Sarvex.Document", "Add", saveRecord("A.vrr"), "Feeder 1"}), "0");
+    EXPECT_EQ(workingCopies(), QStringList{"Feeder 1.1234.A.vrr0"});
+    EXPECT_EQ(automate({"ZEK.RegManager.AutoRun", "StopAutoRun"}), "0");
+    ASSERT_TRUE(viewerEnds());
+}
+
 TEST(ViewerProgram, PrintsTheQueueOnAFreshProfileWithoutAScreen)
 {
     sandbox().speedUpClock(5);

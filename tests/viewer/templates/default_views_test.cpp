@@ -1,4 +1,5 @@
 #include "platform/core/text.h"
+#include "viewer/shell/auto_mode/auto_mode.h"
 #include "viewer/shell/document/sarvex_doc.h"
 #include "viewer/shell/settings.h"
 #include "viewer/shell/views/tabbed_wnd.h"
@@ -124,7 +125,9 @@ TEST_F(DefaultViewsTest, UnattendedPrintingShowsTheWholeFaultWithItsRmsValues)
     test::RecordBuilder record = test::faultRecord({.version = 7});
     record.ident.serialNumber = "VORAN-R2-981103-06";
     open(record);
+    // As in a night's run, which the switch alone does not make.
     writeOption("AutoRun", true);
+    frame().autoMode().start();
     manager().CreateTemplateFromRecord(document().GetActiveBrevet());
 
     EXPECT_THAT(tabNames(), ElementsAre("Analog1", "Analog2", "Digital Channels"));

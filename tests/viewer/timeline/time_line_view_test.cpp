@@ -3,6 +3,7 @@
 #include "record_file/trend/voran_combined_trend.h"
 #include "toolkit/base/values/y_date.h"
 #include "toolkit/graph/axis/y_graph_axis.h"
+#include "viewer/shell/auto_mode/auto_mode.h"
 #include "viewer/common/titles.h"
 
 #include <QMenu>
@@ -334,7 +335,9 @@ TEST_F(TimeLineView, AnUnattendedPrintGivesEachSecondAPage)
     test::RecordBuilder record = rampRecord(0);
     record.addAnalog(ChannelType::FaultAnalog, "Long", std::vector<std::int16_t>(6001), {.rate = 1000});
     CBrevet* opened = open(record);
+    // As in a night's run, which the switch alone does not make.
     writeOption("AutoRun", true);
+    frame().autoMode().start();
     manager().CreateTemplateFromRecord(opened);
     view = dynamic_cast<CTimeLineView*>(tabs().GetActiveView());
     EXPECT_EQ(printedPages().size(), 6);

@@ -8,13 +8,23 @@
 #include "viewer/shell/document/sarvex_doc.h"
 #include "viewer/shell/frame/main_frame.h"
 
+#include "platform/core/registry/registry.h"
+
+#include <QFileInfo>
 #include <QScopedValueRollback>
+
+#include <cstdio>
 
 namespace zek::sarvex {
 namespace {
 
 constexpr Milliseconds tickPeriod = 2500ms;
 constexpr Milliseconds closingPollPeriod = 100ms;
+
+QString settingsFile()
+{
+    return registryFilePath(RegistryRoot::CurrentUser);
+}
 
 } // namespace
 
@@ -26,13 +36,15 @@ AutoMode::AutoMode(CMainFrame& frame) : QObject(&frame), m_frame(frame)
 
 void AutoMode::start()
 {
+    m_running = true;
     m_closingPoll.stop();
     m_ticks.start(scaled(tickPeriod));
 }
 
 void AutoMode::stop()
 {
-    CLaunchManager().switchOff();
+    if (!CLaunchManager().switchOff())
+        tell(format("Automatic printing stays on: the settings file %s cannot be written.", settingsFile()));
     m_ticks.stop();
     m_closingPoll.start(scaled(closingPollPeriod));
 }
@@ -42,6 +54,7 @@ void AutoMode::finish()
     m_ticks.stop();
     m_closingPoll.stop();
     removeServedRecord();
+    m_running = false;
 }
 
 void AutoMode::tick()
@@ -52,16 +65,18 @@ void AutoMode::tick()
         m_frame.postClose();
         return;
     }
-    if (!printing::isDefaultPrinterReady()) {
+    if (const QString fault = printing::defaultPrinterFault(); !fault.isEmpty()) {
         if (!std::exchange(m_toldWaiting, true) && !m_toldOther)
-            CLaunchManager().tellOfTrouble("Automatic printing waits for the default printer, which is missing or "
-                                           "not ready; the records stay queued.");
+            report(format("Automatic printing waits for the default printer: %s; the records stay queued.", fault));
         return;
     }
     if (std::exchange(m_toldWaiting, false) && !m_toldOther)
-        CLaunchManager().tellOfTrouble({});
+        report({});
 
-    removeServedRecord();
+    if (!removeServedRecord()) {
+        endRun();
+        return;
+    }
     const auto next = CLaunchManager().FetchNext();
     if (!next) {
         m_frame.postClose();
@@ -69,25 +84,49 @@ void AutoMode::tick()
     }
 
     const QScopedValueRollback serving(m_serving, true);
-    QString whyNotPrinted;
-    const short result = m_frame.GetSarvexDoc()->AddForAutoPrint(next->path, next->showName, &whyNotPrinted);
+    std::vector<prompts::Message> said;
+    const short result = m_frame.GetSarvexDoc()->AddForAutoPrint(next->path, next->showName, said);
     if (result == CSarvexDoc::notPrinted) {
         // Another try would fail alike, or print twice what was printed in part.
-        tell(format("The record %s was not printed, and stays queued: %s", next->path, whyNotPrinted));
-        m_ticks.stop();
-        m_frame.postClose();
+        tell(format("The record %s was not printed, and stays queued: %s", next->path,
+                    said.empty() ? QStringLiteral("Unable to print the document.") : said.front().text));
+        showAfterwards(std::move(said));
+        endRun();
         return;
     }
     // A record that could not be opened is dropped too, or it would hold up all the others.
-    if (result == CSarvexDoc::failure)
-        tell(format("The record %s could not be read, and leaves the queue unprinted.", next->path));
+    if (result == CSarvexDoc::failure) {
+        tell(QFileInfo::exists(next->path)
+                 ? format("The record %s could not be read, and leaves the queue unprinted.", next->path)
+                 : format("The record %s does not exist, and leaves the queue.", next->path));
+    }
+    showAfterwards(std::move(said));
     m_servedPath = next->path;
 }
 
 void AutoMode::tell(const QString& text)
 {
     m_toldOther = true;
-    CLaunchManager().tellOfTrouble(text);
+    report(text);
+}
+
+void AutoMode::report(const QString& text)
+{
+    if (!CLaunchManager().tellOfTrouble(text) && !text.isEmpty())
+        std::fprintf(stderr, "Sarvex: %s\n", qUtf8Printable(text));
+}
+
+void AutoMode::showAfterwards(std::vector<prompts::Message> said)
+{
+    // Where somebody sees the viewer, a box; where nobody does, standard error. Either once the run has been told.
+    for (const prompts::Message& message : said)
+        prompts::show(message);
+}
+
+void AutoMode::endRun()
+{
+    m_ticks.stop();
+    m_frame.postClose();
 }
 
 void AutoMode::closeUnlessBusy()
@@ -96,10 +135,18 @@ void AutoMode::closeUnlessBusy()
         m_frame.postClose();
 }
 
-void AutoMode::removeServedRecord()
+bool AutoMode::removeServedRecord()
 {
-    if (!m_servedPath.isEmpty())
-        CLaunchManager().RemoveRecord(std::exchange(m_servedPath, {}));
+    if (m_servedPath.isEmpty())
+        return true;
+    const QString path = std::exchange(m_servedPath, {});
+    if (CLaunchManager().RemoveRecord(path))
+        return true;
+    // Served again, it would be printed again on every tick.
+    tell(format("The record %s was printed, but stays queued: the settings file %s cannot be written. The run stops, "
+                "so that it is not printed again.",
+                path, settingsFile()));
+    return false;
 }
 
 bool AutoMode::isBusy() const

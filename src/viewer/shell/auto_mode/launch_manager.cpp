@@ -32,10 +32,9 @@ std::optional<bool> CLaunchManager::isAutoMode() const
     return enabled;
 }
 
-void CLaunchManager::switchOff()
+bool CLaunchManager::switchOff()
 {
-    if (m_server)
-        m_server->EnableAutoRun(false);
+    return !m_server || m_server->EnableAutoRun(false) == autorun::success;
 }
 
 std::optional<QueuedRecord> CLaunchManager::FetchNext() const
@@ -46,16 +45,19 @@ std::optional<QueuedRecord> CLaunchManager::FetchNext() const
     return next;
 }
 
-void CLaunchManager::RemoveRecord(const QString& path)
+bool CLaunchManager::RemoveRecord(const QString& path)
 {
-    if (m_server)
-        m_server->DeleteRecordFromRegistry(path);
+    if (!m_server)
+        return true;
+    QueuedRecord first;
+    // A record that somebody else took out meanwhile is gone as wanted.
+    return m_server->DeleteRecordFromRegistry(path) == autorun::success ||
+           m_server->GetRecordNameAndShowName(first.path, first.showName) != autorun::success || first.path != path;
 }
 
-void CLaunchManager::tellOfTrouble(const QString& text)
+bool CLaunchManager::tellOfTrouble(const QString& text)
 {
-    if (m_server)
-        m_server->tellOfTrouble(text);
+    return m_server && m_server->tellOfTrouble(text);
 }
 
 bool WriteQueueEntry(const QString& path, const QString& showName)

@@ -25,12 +25,14 @@ public:
 
     /// Nothing when there is no server to ask.
     std::optional<bool> isAutoMode() const;
-    void switchOff();
+    /// False when the switch stays on.
+    bool switchOff();
     /// The first record, which stays queued.
     std::optional<QueuedRecord> FetchNext() const;
-    void RemoveRecord(const QString& path);
-    /// Tells whoever reads the run; an empty text withdraws what was told.
-    void tellOfTrouble(const QString& text);
+    /// False when the record stays queued.
+    bool RemoveRecord(const QString& path);
+    /// Tells whoever reads the run; an empty text withdraws what was told. False when no script could read it.
+    bool tellOfTrouble(const QString& text);
 
 private:
     std::unique_ptr<autorun::IAutoRun> m_server;

@@ -122,7 +122,7 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     return success;
 }
 
-short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName, QString* whyNotPrinted)
+short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName, std::vector<prompts::Message>& said)
 {
     if (m_openedPaths.contains(fileIdentity(path)))
         return success;
@@ -131,7 +131,6 @@ short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName, 
         return failure;
 
     short result = failure;
-    std::vector<prompts::Message> said;
     try {
         if (openUnattended(path, showName)) {
             const prompts::Hold printing;
@@ -142,11 +141,6 @@ short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName, 
         qWarning("%s: %s", qPrintable(path), error.what());
     }
     appState().printRunning = false;
-    // Said once the print has ended, in a box where somebody sees the viewer and on standard error where nobody does.
-    for (const prompts::Message& message : said)
-        prompts::show(message);
-    if (result == notPrinted && whyNotPrinted)
-        *whyNotPrinted = said.empty() ? QStringLiteral("Unable to print the document.") : said.front().text;
     return result;
 }
 

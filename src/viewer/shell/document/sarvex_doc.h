@@ -1,6 +1,7 @@
 // The viewer's one document: the open records, and which of them are active and selected.
 #pragma once
 
+#include "platform/core/prompts.h"
 #include "record_file/format/record_header.h"
 #include "viewer/shell/document/working_copies.h"
 #include "viewer/shell/hints.h"
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace zek::automation {
 class Object;
@@ -32,9 +34,9 @@ public:
     /// Opens a native record from a working copy, a COMTRADE record in place. For a path that is already open, it
     /// succeeds and opens nothing; in auto mode it fails, and says so, having opened nothing.
     short Add(const QString& path, const QString& showName);
-    /// Opens a record without a word to the user, builds its views and prints them all. When a view is not printed,
-    /// the reason is said and, given `whyNotPrinted`, also kept there.
-    short AddForAutoPrint(const QString& path, const QString& showName, QString* whyNotPrinted = nullptr);
+    /// Opens a record without a word to the user, builds its views and prints them all. What the print said, such as
+    /// why a view was not printed, is handed back in `said`, for the caller to show once it has told of the outcome.
+    short AddForAutoPrint(const QString& path, const QString& showName, std::vector<prompts::Message>& said);
     /// Opens a path although it is open; false when no new record came of it.
     bool ReopenRecord(const QString& path, const QString& showName);
     /// Lets the path be opened again.

@@ -243,6 +243,12 @@ void CMainFrame::RefreshLayout()
 
 bool CMainFrame::IsAutoMode()
 {
+    // The switch stays on after a night's run; a viewer that no run has been started in is an ordinary one.
+    if (!m_autoMode->isRunning()) {
+        appState().autoMode = false;
+        updateEmptyPane();
+        return false;
+    }
     const std::optional<bool> answer = CLaunchManager().isAutoMode();
     appState().autoMode = answer.value_or(appState().autoMode);
     updateEmptyPane();
