@@ -1,5 +1,6 @@
 #include "console/system_doc.h"
 
+#include "autorun_server/auto_run_interface.h"
 #include "console/commands.h"
 #include "console/sarvex_document.h"
 #include "console/settings/console_settings.h"
@@ -18,6 +19,24 @@ namespace zek::bridgedeck {
 using namespace keelson;
 
 namespace {
+
+constexpr const char* viewerSilentText = "Sarvex is running, but does not answer. Close it, and choose Graph again.";
+
+/// Why the viewer would not show itself: the night's print run that it is in, or what it said.
+QString whyNotShown(const QString& said)
+{
+    bool printing = false;
+    try {
+        automation::create<autorun::IAutoRun>(autorun::IAutoRun::progId)->isAutoMode(printing);
+    } catch (const automation::Error&) {
+        // Without the server no run can be going on.
+    }
+    if (printing)
+        return "Sarvex is printing the queued records automatically, and shows no record meanwhile. The run ends once "
+               "the queue is printed, or at once with StopAutoRun (automate ZEK.RegManager.AutoRun StopAutoRun); "
+               "then choose Graph again.";
+    return said.isEmpty() ? QStringLiteral("Sarvex could not show its window.") : said;
+}
 
 /// The plug-ins that work on the recorder; the other two work on settings files.
 constexpr PlugIn deviceBoundPlugIns[] = {PlugIn::UtilityMgr, PlugIn::MeterView, PlugIn::EventList,
@@ -258,17 +277,33 @@ bool cSystemDoc::LaunchGraph(const QString& path, const QString& showName)
 
 bool cSystemDoc::showInNewViewer(const QString& path, const QString& showName)
 {
+    std::shared_ptr<ISarvexDocument> viewer;
     try {
-        const auto viewer = std::make_shared<ISarvexDocument>();
-        viewer->ActivateGraph();
-        viewer->SetHelpFile(viewerHelpFile());
-        viewer->Add(path, showName);
-        m_viewer = viewer;
-        return true;
+        viewer = std::make_shared<ISarvexDocument>();
+    } catch (const automation::NoAnswer&) {
+        prompts::warn(viewerSilentText);
+        return false;
     } catch (const automation::Error&) {
         prompts::warn("Please check whether the Sarvex application is registered !!");
         return false;
     }
+    try {
+        // A viewer that shows nothing would take the record out of sight, and the next call would fail for it.
+        if (viewer->ActivateGraph() != 0) {
+            prompts::warn(whyNotShown({}));
+            return false;
+        }
+        viewer->SetHelpFile(viewerHelpFile());
+        viewer->Add(path, showName);
+    } catch (const automation::NoAnswer&) {
+        prompts::warn(viewerSilentText);
+        return false;
+    } catch (const automation::Error& error) {
+        prompts::warn(whyNotShown(error.text()));
+        return false;
+    }
+    m_viewer = viewer;
+    return true;
 }
 
 } // namespace zek::bridgedeck

@@ -1,5 +1,6 @@
 #include "console/console_fixture.h"
 #include "platform/core/automation/automation.h"
+#include "platform/core/registry/registry.h"
 
 namespace zek::bridgedeck {
 namespace {
@@ -10,6 +11,9 @@ struct ViewerLog {
     QStringList calls;
     bool installed = true;
     bool running = false;
+    /// As a viewer in a night's print run answers.
+    short activated = 0;
+    bool answers = true;
 };
 
 class LoggingViewer : public automation::Object {
@@ -26,8 +30,10 @@ private:
     {
         if (!m_log.running)
             throw automation::Error("closed");
+        if (!m_log.answers)
+            throw automation::NoAnswer("silent");
         m_log.calls.append((QStringList(method.toString()) + QVariant(inputs).toStringList()).join(' '));
-        return {};
+        return {method.toInt() == 2 ? m_log.activated : 0};
     }
 
     ViewerLog& m_log;
@@ -70,6 +76,27 @@ TEST_F(Console, TheViewerIsSetUpOnceAndAgainAfterItWasClosed)
     EXPECT_THAT(viewer.calls, ElementsAre("2", "5 user-guide.md", "104 a.vrr A", "104 b.vrr B", "2", "5 user-guide.md",
                                           "104 c.vrr C", "3"));
     EXPECT_THAT(takeMessages(), ElementsAre("Please check whether the Sarvex application is registered !!"));
+}
+
+TEST_F(Console, GraphSaysTrulyWhyAViewerShowsNoRecord)
+{
+    ViewerLog viewer;
+    const automation::ClassRegistration registration("Sarvex.Document",
+                                                     [&] { return std::make_unique<LoggingViewer>(viewer); });
+    start();
+    viewer.activated = -1;
+    EXPECT_FALSE(document().LaunchGraph("a.vrr", "A"));
+    RegistryKey::user("Software\\ZEK\\Sarvex").setText("AutoRun", "TRUE");
+    EXPECT_FALSE(document().LaunchGraph("a.vrr", "A"));
+    viewer.answers = false;
+    EXPECT_FALSE(document().LaunchGraph("a.vrr", "A"));
+    EXPECT_THAT(viewer.calls, ElementsAre("2", "2")) << "nothing more is asked of a viewer that shows nothing";
+    const QStringList told = takeMessages();
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(told[0], "Sarvex could not show its window.");
+    EXPECT_THAT(told[1].toStdString(), testing::StartsWith("Sarvex is printing the queued records automatically"));
+    EXPECT_THAT(told[1].toStdString(), testing::HasSubstr("StopAutoRun"));
+    EXPECT_EQ(told[2], "Sarvex is running, but does not answer. Close it, and choose Graph again.");
 }
 
 TEST(SystemDoc, NamesRecordTypesAndListsTrendFiles)
