@@ -5,12 +5,15 @@
 #include "console/sarvex_document.h"
 #include "console/settings/console_settings.h"
 #include "console_framework/core/folders.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/services/ied_config.h"
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
+#include "platform/core/text.h"
 #include "platform/ui/workbook.h"
 #include "record_file/generic_record.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPointer>
 
@@ -21,6 +24,12 @@ using namespace keelson;
 namespace {
 
 constexpr const char* viewerSilentText = "Sarvex is running, but does not answer. Close it, and choose Graph again.";
+
+/// A viewer that does not answer, or a wait that the user gave up, ends the whole Graph.
+bool endsTheGraph(const automation::Error& error)
+{
+    return dynamic_cast<const automation::NoAnswer*>(&error) || dynamic_cast<const automation::GivenUp*>(&error);
+}
 
 /// Why the viewer would not show itself: the night's print run that it is in, or what it said.
 QString whyNotShown(const QString& said)
@@ -263,16 +272,32 @@ std::optional<QStringList> cSystemDoc::GetTrendEventList(const QString& path, co
 
 bool cSystemDoc::LaunchGraph(const QString& path, const QString& showName)
 {
-    if (const auto viewer = m_viewer) {
-        try {
-            viewer->Add(path, showName);
-            return true;
-        } catch (const automation::Error&) {
-            // The user has closed the viewer since the last record.
-            m_viewer.reset();
+    // The viewer may be slow to start, or stopped: the wait is counted, and its Cancel gives it up.
+    linkwell::cAnswerWait wait(QApplication::activeWindow(), "Graph", format("Showing %s in Sarvex", showName),
+                               linkwell::cAnswerWait::Shown::OnceNoticed);
+    wait.setAwaited("Sarvex");
+    const automation::GiveUpWhen giveUp([&wait] { return wait.isCancelled(); });
+    try {
+        if (const auto viewer = m_viewer) {
+            try {
+                viewer->Add(path, showName);
+                return true;
+            } catch (const automation::Error& error) {
+                if (endsTheGraph(error))
+                    throw;
+                // The user has closed the viewer since the last record.
+                m_viewer.reset();
+            }
         }
+        return showInNewViewer(path, showName);
+    } catch (const automation::GivenUp&) {
+        // The user's own Cancel, which needs no word.
+        return false;
+    } catch (const automation::NoAnswer&) {
+        m_viewer.reset();
+        prompts::warn(viewerSilentText);
+        return false;
     }
-    return showInNewViewer(path, showName);
 }
 
 bool cSystemDoc::showInNewViewer(const QString& path, const QString& showName)
@@ -280,10 +305,9 @@ bool cSystemDoc::showInNewViewer(const QString& path, const QString& showName)
     std::shared_ptr<ISarvexDocument> viewer;
     try {
         viewer = std::make_shared<ISarvexDocument>();
-    } catch (const automation::NoAnswer&) {
-        prompts::warn(viewerSilentText);
-        return false;
-    } catch (const automation::Error&) {
+    } catch (const automation::Error& error) {
+        if (endsTheGraph(error))
+            throw;
         prompts::warn("Please check whether the Sarvex application is registered !!");
         return false;
     }
@@ -295,10 +319,9 @@ bool cSystemDoc::showInNewViewer(const QString& path, const QString& showName)
         }
         viewer->SetHelpFile(viewerHelpFile());
         viewer->Add(path, showName);
-    } catch (const automation::NoAnswer&) {
-        prompts::warn(viewerSilentText);
-        return false;
     } catch (const automation::Error& error) {
+        if (endsTheGraph(error))
+            throw;
         prompts::warn(whyNotShown(error.text()));
         return false;
     }

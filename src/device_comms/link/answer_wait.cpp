@@ -126,7 +126,7 @@ void cAnswerWait::tick()
         show();
     keelson::cProgressDlg* window = m_adopted ? m_adopted.data() : m_progress.get();
     if (window && !m_cancelled)
-        window->SetActivity(format("%s\n\nWaiting for the IED to answer, %d s", m_stage, seconds));
+        window->SetActivity(format("%s\n\nWaiting for %s to answer, %d s", m_stage, m_awaited, seconds));
 }
 
 } // namespace zek::linkwell

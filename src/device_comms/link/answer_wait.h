@@ -37,6 +37,8 @@ public:
 
     /// A new stage, whose wait is counted from now.
     void setStage(const QString& stage);
+    /// Who is waited for, as the count names it: "the IED" unless said otherwise.
+    void setAwaited(const QString& awaited) { m_awaited = awaited; }
     bool isCancelled() const;
     void end();
     /// The wait that a request made now belongs to, if any: the innermost one made in the code that runs now, not one
@@ -69,6 +71,7 @@ private:
     /// The caller's window, which this wait counts in.
     QPointer<keelson::cProgressDlg> m_adopted;
     QString m_stage;
+    QString m_awaited = QStringLiteral("the IED");
     QElapsedTimer m_waited;
     QTimer m_clock;
     bool m_ended = false;

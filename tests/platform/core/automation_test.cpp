@@ -136,5 +136,23 @@ TEST_F(Automation, AServerAtWorkIsWaitedForAndOneThatSaysNothingIsLeft)
     EXPECT_THROW(automation::connectRunning("Test.Stopped"), automation::NoAnswer);
 }
 
+TEST_F(Automation, ACallOrAStartThatTheUserGivesUpEndsThen)
+{
+    const auto remote = automation::create("Test.Remote");
+    const int thriceTheLimit =
+        int(3 * std::chrono::duration_cast<std::chrono::seconds>(automation::wire::longestSilence).count());
+    bool cancelled = false;
+    const automation::GiveUpWhen giveUp([&cancelled] { return cancelled; });
+    // As a click on the Cancel of the window that counts the wait.
+    QTimer::singleShot(100ms, [&cancelled] { cancelled = true; });
+    EXPECT_THROW(remote->invoke("Freeze", {thriceTheLimit}), automation::GivenUp);
+
+    const automation::Server stopped("Test.Stopped");
+    ASSERT_TRUE(stopped.isOwner());
+    cancelled = false;
+    QTimer::singleShot(100ms, [&cancelled] { cancelled = true; });
+    EXPECT_THROW(automation::connectRunning("Test.Stopped"), automation::GivenUp);
+}
+
 } // namespace
 } // namespace zek::test

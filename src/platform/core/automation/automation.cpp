@@ -16,6 +16,8 @@
 namespace zek::automation {
 namespace {
 
+thread_local const GiveUpWhen* innermostGiveUp = nullptr;
+
 enum class Hosting { Library, Program };
 
 struct KnownServer {
@@ -115,12 +117,15 @@ std::unique_ptr<Object> createFromProgram(const QString& progId, const QString& 
     if (proxy)
         return proxy;
     if (const auto process = startDetached(path, {embeddingArgument})) {
+        const GiveUpWhen* giveUp = GiveUpWhen::current();
         const auto connectedOrEnded = [&] {
             const bool ended = !isProcessRunning(*process);
             proxy = connectRunning(progId);
-            return proxy || ended;
+            return proxy || ended || (giveUp && giveUp->holds());
         };
-        waitUntil(connectedOrEnded, longestStart, UserInput::Hold);
+        waitUntil(connectedOrEnded, longestStart, giveUp ? UserInput::Deliver : UserInput::Hold);
+        if (!proxy && giveUp && giveUp->holds())
+            throw GivenUp(QStringLiteral("The start of the server of %1 was given up.").arg(progId));
     }
     if (!proxy)
         throw Error(format("The server of %s cannot be started: %s", progId, path));
@@ -265,6 +270,21 @@ bool registerProgram(const QString& progId, const QString& programPath)
 bool unregisterServer(const QString& progId)
 {
     return RegistryKey(RegistryRoot::ClassesRoot, progId).remove();
+}
+
+GiveUpWhen::GiveUpWhen(std::function<bool()> givenUp) : m_givenUp(std::move(givenUp)), m_outer(innermostGiveUp)
+{
+    innermostGiveUp = this;
+}
+
+GiveUpWhen::~GiveUpWhen()
+{
+    innermostGiveUp = m_outer;
+}
+
+const GiveUpWhen* GiveUpWhen::current()
+{
+    return innermostGiveUp;
 }
 
 } // namespace zek::automation

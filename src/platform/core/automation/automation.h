@@ -24,6 +24,29 @@ public:
     using Error::Error;
 };
 
+/// The user gave the call up, under a `GiveUpWhen`.
+class GivenUp : public Error {
+public:
+    using Error::Error;
+};
+
+/// While it lives, this thread's calls into other processes, and their starts, end with `GivenUp` once the condition
+/// holds; meanwhile the user's input is delivered, so that the window that counts the wait takes its Cancel.
+class GiveUpWhen {
+public:
+    explicit GiveUpWhen(std::function<bool()> givenUp);
+    GiveUpWhen(const GiveUpWhen&) = delete;
+    ~GiveUpWhen();
+
+    /// The innermost one of this thread, if any.
+    static const GiveUpWhen* current();
+    bool holds() const { return m_givenUp(); }
+
+private:
+    std::function<bool()> m_givenUp;
+    const GiveUpWhen* m_outer;
+};
+
 enum class Type { Short, Long, Double, Bool, Text, Doubles };
 
 struct Parameter {

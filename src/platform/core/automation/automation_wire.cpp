@@ -63,12 +63,15 @@ private:
     void waitWhileHeard(const std::function<bool()>& condition)
     {
         QDeadlineTimer silence(scaled(longestSilence));
+        const GiveUpWhen* giveUp = GiveUpWhen::current();
         const auto doneOrGone = [&] {
             if (collectAnswers())
                 silence.setRemainingTime(scaled(longestSilence));
-            return condition() || !isConnected() || silence.hasExpired();
+            return condition() || !isConnected() || silence.hasExpired() || (giveUp && giveUp->holds());
         };
-        waitUntil(doneOrGone, noTimeout, UserInput::Hold);
+        waitUntil(doneOrGone, noTimeout, giveUp ? UserInput::Deliver : UserInput::Hold);
+        if (!condition() && isConnected() && giveUp && giveUp->holds())
+            throw GivenUp(QStringLiteral("The call to the server of %1 was given up.").arg(m_progId));
         if (!condition() && isConnected())
             throw NoAnswer(QStringLiteral("The server of %1 is running, but does not answer.").arg(m_progId));
     }
