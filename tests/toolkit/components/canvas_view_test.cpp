@@ -9,9 +9,11 @@
 #include "toolkit/components/widgets/y_panel.h"
 #include "toolkit/drawing/picture.h"
 
+#include "support/full_disk.h"
 #include "support/sandbox.h"
 #include "toolkit/components/probe.h"
 
+#include <QFile>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
@@ -202,6 +204,18 @@ TEST_F(CanvasViewTest, CopyAndPasteGoThroughTheContextMenus)
     sandbox().prompts.paths.push_back(sandbox().path("child"));
     chooseFromMenu({210, 210}, YCommand::ExportPicture);
     EXPECT_TRUE(QSvgRenderer(sandbox().path("child.svg")).isValid());
+
+    // A picture that the disk cannot take says where, and the system's reason.
+    const test::FullDisk full;
+    try {
+        child->createMetaFile(sandbox().path("full.svg"));
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(
+            error.what(),
+            testing::HasSubstr(("Unable to create metafile " + sandbox().path("full.svg") + ": ").toStdString()));
+    }
+    EXPECT_FALSE(QFile::exists(sandbox().path("full.svg")));
 }
 
 TEST_F(CanvasViewTest, ControlXCutsTheFocusedComponentButNeverTheCanvas)

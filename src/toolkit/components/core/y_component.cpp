@@ -319,8 +319,11 @@ void YComponent::createMetaFile(const QString& path)
 {
     const bool hasView = getGraphics(0) != nullptr;
     const QByteArray picture = hasView ? renderSvg(*this) : QByteArray();
-    if (picture.isEmpty() || !replaceFile(path, picture))
+    if (picture.isEmpty())
         throwError("Unable to create metafile.");
+    // The system's reason, such as a full disk, is what the user can act on.
+    if (const Status written = replaceFile(path, picture); !written)
+        throwError(QStringLiteral("Unable to create metafile %1: %2.").arg(path, written.error));
 }
 
 QTreeWidgetItem* YComponent::populate(QTreeWidget& tree, QTreeWidgetItem* parent)
