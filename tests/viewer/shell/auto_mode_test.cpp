@@ -157,6 +157,9 @@ TEST_F(UnattendedPrinting, AQueueThatCannotBeWrittenIsToldAndPrintsNothingTwice)
     QStringList told;
     {
         const test::FullDisk full(400 * 1024);
+        const automation::Reply added = DocumentAutomation(document(), frame()).invoke("AddRecord", {first + ".copy"});
+        EXPECT_EQ(added.result, -1);
+        EXPECT_TRUE(added.incomplete) << "a queue that cannot be written is work left undone";
         frame().autoMode().start();
         ASSERT_TRUE(closes());
         told = toldToAScript();
@@ -185,7 +188,11 @@ TEST_F(UnattendedPrinting, ClientsGetNoWindowMeanwhile)
 {
     DocumentAutomation object(document(), frame());
     frame().autoMode().start();
-    EXPECT_EQ(object.invoke("Add", {queueRecord("A"), "A"}).result, -1) << "nothing was opened";
+    const automation::Reply refused = object.invoke("Add", {queueRecord("A"), "A"});
+    EXPECT_EQ(refused.result, -1) << "nothing was opened";
+    // The script that asked is told why, and that the work is left undone.
+    EXPECT_TRUE(refused.incomplete);
+    EXPECT_THAT(refused.notes.join('|').toStdString(), testing::HasSubstr("Automatic printing is on: the record"));
     // The caller is not held by the box, which somebody may see later.
     EXPECT_EQ(messages(), QStringList());
     ASSERT_TRUE(waitUntil([this] { return !messages().isEmpty(); }, 2s));

@@ -2,6 +2,7 @@
 
 #include "autorun_server/auto_run_interface.h"
 #include "platform/core/prompts.h"
+#include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
 #include "viewer/shell/app_state.h"
@@ -25,11 +26,25 @@ DocumentAutomation::DocumentAutomation(CSarvexDoc& document, CMainFrame& frame) 
     using automation::Reply;
     using In = const QVariantList&;
 
-    addMethod({1, "AddRecord", {{"path"}}, [this](In in) { return Reply{AddRecord(in[0].toString()), {}}; }});
+    addMethod({1, "AddRecord", {{"path"}}, [this](In in) {
+                   Reply reply{AddRecord(in[0].toString()), {}};
+                   if (reply.result.toInt() == CSarvexDoc::failure && !in[0].toString().isEmpty()) {
+                       reply.notes.append(format("The settings file %s cannot be written.",
+                                                 registryFilePath(RegistryRoot::CurrentUser)));
+                       reply.incomplete = true;
+                   }
+                   return reply;
+               }});
     addMethod({2, "ActivateGraph", {}, [this](In) { return Reply{ActivateGraph(), {}}; }});
     addMethod({3, "CloseSarvex", {}, [this](In) { return Reply{CloseSarvex(), {}}; }});
-    addMethod({4, "Add", {{"path"}, {"showName"}}, [&document](In in) {
-                   return Reply{document.Add(in[0].toString(), in[1].toString()), {}};
+    addMethod({4, "Add", {{"path"}, {"showName"}}, [this, &document](In in) {
+                   Reply reply{document.Add(in[0].toString(), in[1].toString()), {}};
+                   // On a desktop the box may wait for somebody who is not there: the caller is told too.
+                   if (reply.result.toInt() == CSarvexDoc::failure && m_frame.IsAutoMode()) {
+                       reply.notes.append(CSarvexDoc::refusalInAutoMode(in[0].toString()));
+                       reply.incomplete = true;
+                   }
+                   return reply;
                }});
     addMethod({5, "SetHelpFile", {{"path"}}, [this](In in) { return Reply{SetHelpFile(in[0].toString()), {}}; }});
 
@@ -88,6 +103,7 @@ automation::Reply DocumentAutomation::dispatch(const QVariant& method, const QVa
         reply.notes.append(lines);
         return reply;
     }
+    lines.append(reply.notes);
     if (lines.isEmpty())
         lines.append(QStringLiteral("Sarvex could not do %1.").arg(method.toString()));
     throw automation::Error(lines.join(' '));

@@ -87,7 +87,7 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     if (frame->IsAutoMode()) {
         // Nothing is opened while the queue is printed, and a caller must not take that for success; nor wait, on a
         // desktop, until somebody answers a box of a viewer that is hidden and perhaps watched by nobody.
-        const QString why = format("Automatic printing is on: the record %s is not opened.", path);
+        const QString why = refusalInAutoMode(path);
         if (Application::canShowWindows())
             QTimer::singleShot(0, frame, [why] { prompts::warn(why); });
         else
@@ -120,6 +120,11 @@ short CSarvexDoc::Add(const QString& path, const QString& showName)
     chooseTemplateForNew(*record);
     frame->postUpdateTemplateCombo();
     return success;
+}
+
+QString CSarvexDoc::refusalInAutoMode(const QString& path)
+{
+    return format("Automatic printing is on: the record %s is not opened.", path);
 }
 
 short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName, std::vector<prompts::Message>& said)

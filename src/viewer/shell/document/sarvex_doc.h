@@ -34,6 +34,8 @@ public:
     /// Opens a native record from a working copy, a COMTRADE record in place. For a path that is already open, it
     /// succeeds and opens nothing; in auto mode it fails, and says so, having opened nothing.
     short Add(const QString& path, const QString& showName);
+    /// Why `Add` opens nothing while the queue is printed.
+    static QString refusalInAutoMode(const QString& path);
     /// Opens a record without a word to the user, builds its views and prints them all. What the print said, such as
     /// why a view was not printed, is handed back in `said`, for the caller to show once it has told of the outcome.
     short AddForAutoPrint(const QString& path, const QString& showName, std::vector<prompts::Message>& said);
