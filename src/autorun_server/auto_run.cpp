@@ -236,17 +236,24 @@ short CAutoRun::LaunchGraph()
 {
     if (m_viewerPath.isEmpty() || isViewerRunning())
         return success;
-    // Started as for any client: the viewer serves the run, where there is no screen too, and ends with it.
-    return statusOf(startDetached(m_viewerPath, {automation::embeddingArgument}) &&
-                    waitUntil(isViewerRunning, longestViewerStart, UserInput::Hold));
+    return statusOf(startDetached(m_viewerPath) && waitUntil(isViewerRunning, longestViewerStart, UserInput::Hold));
 }
 
 short CAutoRun::StartAutoRun()
 {
     clearTroubles();
-    if (LaunchGraph() != success)
-        return failure;
-    return statusOf(signalViewer(startAutoModeMessage) || m_viewerPath.isEmpty());
+    std::unique_ptr<automation::Object> viewer = automation::connectRunning(viewerProgId);
+    if (!viewer && m_viewerPath.isEmpty())
+        return success;
+    // Started as for any client, the viewer serves the run also where there is no screen, and ends with it. It is
+    // held until it has the start message: one that a client started goes as soon as no client holds it.
+    if (!viewer) {
+        const auto connected = [&viewer] { return (viewer = automation::connectRunning(viewerProgId)) != nullptr; };
+        if (!startDetached(m_viewerPath, {automation::embeddingArgument}) ||
+            !waitUntil(connected, longestViewerStart, UserInput::Hold))
+            return failure;
+    }
+    return statusOf(viewer->notify(startAutoModeMessage));
 }
 
 short CAutoRun::StopAutoRun()
