@@ -180,12 +180,14 @@ TEST(Link, AnOrderlyCloseIsALossForTheConsoleAndAQuietRecorderIsTold)
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.notice);
 
+    // The waits for the close at the pace of a busy machine.
+    sandbox().speedUpClock(1);
     link.recorder.closeConnections();
-    waitUntil([&] { return window.notice.has_value(); }, 10s);
+    EXPECT_TRUE(waitUntil([&] { return window.notice.has_value(); }, 10s));
     EXPECT_EQ(window.notice, keelson::ConsoleNotice::LinkLost);
     EXPECT_TRUE(link.connection.IsConnected());
-    // Whether or not the close of its own connection has arrived yet, the request fails at once.
-    EXPECT_THAT(askTime(clock), AnyOf(131, 144));
+    // Whether or not the close of its own connection has arrived yet, the request fails at once, and says so.
+    EXPECT_EQ(askTime(clock), 131);
     EXPECT_EQ(unanswered, 2);
     cCommBase::SetUnansweredHandler({});
 }

@@ -10,13 +10,19 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTcpSocket>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 namespace zek::test {
 namespace {
+
+using testing::IsEmpty;
 
 bool isSkifferListening()
 {
@@ -91,6 +97,36 @@ TEST(Installation, AProgramWithoutADisplaySaysSoInOneLineAndEnds)
             EXPECT_EQ(run.errors, QStringLiteral("%1 %2\n").arg(program, conditions.reason));
         }
     }
+}
+
+TEST(Package, FoldersAndFilesHaveDebiansModesWhateverTheUmask)
+{
+    // As a hardened account packs the build: all that it makes is its own alone unless given a mode.
+    const mode_t before = ::umask(077);
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+    const QString folder = sandbox().path("package");
+    // Neither the libraries' dependencies nor stripping change a mode, and both take time.
+    const ProgramResult packed = runProgram(QStandardPaths::findExecutable("cpack"),
+                                            {"--config", programFolder() + "/../CPackConfig.cmake", "-B", folder, "-D",
+                                             "CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF", "-D", "CPACK_STRIP_FILES=OFF"});
+    ASSERT_EQ(packed.exitCode, 0) << packed.output.toStdString() << packed.errors.toStdString();
+    const QStringList packages = QDir(folder).entryList({"*.deb"});
+    ASSERT_EQ(packages.size(), 1);
+    const ProgramResult listed =
+        runProgram(QStandardPaths::findExecutable("dpkg-deb"), {"--contents", folder + '/' + packages[0]});
+    ASSERT_EQ(listed.exitCode, 0) << listed.errors.toStdString();
+
+    QStringList wrong;
+    for (const QString& line : listed.output.split('\n', Qt::SkipEmptyParts)) {
+        const QString mode = line.section(' ', 0, 0);
+        if (!QStringList{"drwxr-xr-x", "-rw-r--r--", "-rwxr-xr-x", "lrwxrwxrwx"}.contains(mode) ||
+            line.section(' ', 1, 1, QString::SectionSkipEmpty) != "root/root")
+            wrong << line;
+    }
+    EXPECT_THAT(wrong, IsEmpty());
+    // The programs stay programs.
+    EXPECT_TRUE(listed.output.contains(QRegularExpression("\\n-rwxr-xr-x .* ./usr/lib/zek-suite/bin/Sarvex\\n")))
+        << listed.output.toStdString();
 }
 
 } // namespace

@@ -72,6 +72,10 @@ Sandbox::Sandbox()
     setEnv("ZEK_SANDBOX", m_root.path().toUtf8());
     setEnv("QT_QPA_PLATFORM", "offscreen");
     setEnv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    // The system's reasons ("No such file or directory") in English, as the tests compare them, whatever the machine's
+    // language; numbers and dates keep its locale. LANGUAGE outranks LC_ALL and LANG for messages alone, and the
+    // programs that a test starts inherit it.
+    setEnv("LANGUAGE", "C");
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "ZEK_TIME_SCALE"})
         setEnv(variable, {});
     // UTC unless a run asks for another zone, as the second runs of the tests of local times do.

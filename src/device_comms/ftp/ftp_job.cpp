@@ -107,6 +107,7 @@ bool cFtp::Start(const QString& title, QWidget* parent)
             m_report.cancelled = true;
             client.abort();
         });
+        m_dialog->showNow();
         outcome = m_markedPaths ? DoMany(client) : DoOne(client);
         QObject::disconnect(abortLink);
     }

@@ -51,7 +51,6 @@ cFtpProgressDlg::cFtpProgressDlg(const QString& title, int fileCount, QWidget* p
     layout->addWidget(m_totalBar);
     layout->addWidget(m_cancel, 0, Qt::AlignRight);
     setWindowModality(Qt::ApplicationModal);
-    showNow();
 }
 
 void cFtpProgressDlg::setCurrentText(const QString& text)

@@ -14,12 +14,16 @@ class CLabel;
 
 namespace zek::linkwell {
 
-/// Shown from construction on; the program's other windows take no input meanwhile.
+/// Once shown, the program's other windows take no input until it goes.
 class cFtpProgressDlg : public keelson::ModelessDialog {
     Q_OBJECT
 
 public:
     cFtpProgressDlg(const QString& title, int fileCount, QWidget* parent);
+
+    /// Shows the window, and serves the events that show it. The job listens to `abortRequested` first: a Cancel
+    /// or a close from the window manager may come in those events.
+    using ModelessDialog::showNow;
 
     void setCurrentText(const QString& text);
     void setTotalText(const QString& text);

@@ -117,6 +117,7 @@ void cCommBase::SetServerStarter(std::function<bool()> starter)
 
 bool cCommBase::s_stopSending = false;
 bool cCommBase::s_linkGivenUp = false;
+bool cCommBase::s_linkEnded = false;
 int cCommBase::s_cancelledLogIns = 0;
 
 cCommBase::cCommBase(const QString& deviceName, const QString& moduleName)
@@ -142,7 +143,7 @@ bool cCommBase::Connect(eConnectMode mode, QLabel* statusPane, const QString& ad
     m_connected = makeLink(mode, address, dialog);
     // After the link is made: the end of the old one may be told while it is made.
     if (m_connected)
-        s_stopSending = s_linkGivenUp = false;
+        s_stopSending = s_linkGivenUp = s_linkEnded = false;
     // Until the recorder itself has answered.
     awaitingFirstAnswer = m_connected;
     SetStatusBarText(m_connected ? "Connecting..." : QString());

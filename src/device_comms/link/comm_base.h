@@ -138,9 +138,13 @@ protected:
     virtual void LostConnection();
     /// Skiffer has closed the data connection in order: the recorder or the link has gone. Nothing by default.
     virtual void ClosedConnection() {}
+    /// Why a link is given up: a request went unanswered, or the recorder or Skiffer has ended the link.
+    enum class LinkEnd { Unanswered, Ended };
     /// In a program that sets an unanswered handler, the link counts as lost from now until the next `Connect`:
-    /// objects made meanwhile neither join it nor log in, and so raise no box of their own.
-    static void giveUpLink();
+    /// objects made meanwhile neither join it nor log in, and so raise no box of their own. A link that has ended
+    /// takes no request of any object, also of one whose own connection has not heard of the end yet; one that only
+    /// went unanswered still takes them, as the recorder may answer again.
+    static void giveUpLink(LinkEnd why = LinkEnd::Unanswered);
     /// The link pane's word for a link that serves or not: "Connected" or "Not Connected".
     static void showLinkState(bool connected);
     /// A reply has come: a link that was still connecting serves.
@@ -209,6 +213,8 @@ private:
     static bool s_stopSending;
     /// Set by `giveUpLink`.
     static bool s_linkGivenUp;
+    /// Set by `giveUpLink` for a link that has ended.
+    static bool s_linkEnded;
     static int s_cancelledLogIns;
 };
 

@@ -52,11 +52,12 @@ void cCommBase::tellUnanswered()
     }
 }
 
-void cCommBase::giveUpLink()
+void cCommBase::giveUpLink(LinkEnd why)
 {
     if (!unansweredHandler())
         return;
     s_linkGivenUp = true;
+    s_linkEnded = s_linkEnded || why == LinkEnd::Ended;
     // The pane says so at once, under whatever box tells of the failure first.
     showLinkState(false);
 }
@@ -65,6 +66,12 @@ bool cCommBase::Send(const sICMessage& message, AccessCheck access)
 {
     if (s_stopSending || message.data.size() > sICMessage::maxDataSize)
         return false;
+    // The end may not have reached this object's own connection yet, which might still pass the request on; it fails
+    // here as a send on a broken connection does.
+    if (s_linkEnded) {
+        tellUnanswered();
+        return false;
+    }
     if (m_linkLost) {
         if (s_linkGivenUp)
             return false;

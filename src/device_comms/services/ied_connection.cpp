@@ -13,7 +13,7 @@ cIEDConnection::~cIEDConnection()
 
 void cIEDConnection::LostConnection()
 {
-    giveUpLink();
+    giveUpLink(LinkEnd::Ended);
     keelson::postConsoleNotice(keelson::ConsoleNotice::LinkLost);
 }
 

@@ -32,7 +32,9 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 
+#include <functional>
 #include <optional>
 
 namespace zek::drifter {
@@ -205,31 +207,60 @@ TEST_F(TrendWindow, GetAndDeleteErasesOnlyTheFilesThatArrived)
     EXPECT_EQ(text("transferBytes"), text("remoteBytes"));
 }
 
-TEST_F(TrendWindow, AClosePutOffDuringAGetIsCarriedOutWhenItEnds)
+/// Acts on the progress window of a transfer in the events that show it: a user may be that quick, and a busy machine
+/// makes anyone so.
+class OnProgressWindow : public QObject {
+public:
+    explicit OnProgressWindow(std::function<void(QDialog&)> act) : m_act(std::move(act))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~OnProgressWindow() override { QApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->findChild<QLabel*>("currentText"))
+            QTimer::singleShot(0, dialog, [this, dialog] { m_act(*dialog); });
+        return false;
+    }
+
+private:
+    std::function<void(QDialog&)> m_act;
+};
+
+/// The user closes the trend window while a get of a file that the recorder never finishes is just starting, then
+/// ends the get: the close waits for the get's end, and the get ends without a word.
+void closeDuringAGet(TrendWindow& window, const std::function<void(QDialog&)>& endTheGet)
 {
-    addRemote(dayFile(0));
-    recorder.planDownloadFault(nameOf(dayFile(0)).chopped(4), DownloadFault::Stall, 100);
-    open();
-    select("IaMag[Avg]");
+    window.addRemote(dayFile(0));
+    window.recorder.planDownloadFault(nameOf(dayFile(0)).chopped(4), DownloadFault::Stall, 100);
+    window.open();
+    window.select("IaMag[Avg]");
     std::optional<bool> closedEarly;
-    QTimer user;
-    user.callOnTimeout([&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(window);
-            if (!dialog || !dialog->isVisible() || !dialog->findChild<QLabel*>("currentText") || closedEarly)
-                continue;
-            frame->IssueCloseCommand();
-            closedEarly = frame->isClosed();
-            dialog->reject();
-        }
+    const OnProgressWindow user([&](QDialog& dialog) {
+        if (closedEarly)
+            return;
+        window.frame->IssueCloseCommand();
+        closedEarly = window.frame->isClosed();
+        endTheGet(dialog);
     });
-    user.start(5);
-    click("get");
+    window.click("get");
     ASSERT_TRUE(closedEarly);
     EXPECT_FALSE(*closedEarly);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(!frame || frame->isClosed());
-    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_TRUE(!window.frame || window.frame->isClosed());
+    EXPECT_THAT(window.messages(), IsEmpty());
+}
+
+TEST_F(TrendWindow, AClosePutOffDuringAGetIsCarriedOutWhenItEnds)
+{
+    closeDuringAGet(*this, [](QDialog& dialog) { dialog.reject(); });
+}
+
+TEST_F(TrendWindow, AGetEndsWhenTheWindowManagerClosesItsProgressWindow)
+{
+    closeDuringAGet(*this, [](QDialog& dialog) { dialog.windowHandle()->close(); });
 }
 
 TEST_F(TrendWindow, DeleteErasesTheRemoteFilesThatHaveALocalCopy)

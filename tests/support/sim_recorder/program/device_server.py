@@ -38,10 +38,11 @@ class Connection:
             self._server.connections.discard(self)
 
     def close(self, reset):
-        """Wakes the serving thread, which closes the socket."""
+        """Wakes the serving thread, which closes the socket. An orderly close ends both directions at once, so that
+        the peer hears of it now and no request that arrives meanwhile is answered; a reset needs the socket closed."""
         if reset:
             self._peer.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, pack("ii", 1, 0))
-        self._peer.shutdown(socket.SHUT_RD)
+        self._peer.shutdown(socket.SHUT_RD if reset else socket.SHUT_RDWR)
 
     def _read(self, size):
         data = b""
