@@ -27,7 +27,9 @@ public:
 
     /// `OnceNoticed`: the window comes only when the wait is longer than the line's own pauses; time spent in a modal
     /// window that comes up before it shows is not counted.
-    cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown = Shown::AtOnce);
+    /// `answerer`: whom the count says the wait is for.
+    cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown = Shown::AtOnce,
+                const QString& answerer = "the IED");
     /// Counts in the caller's own progress window, once a request has waited longer than the line's own pauses; that
     /// window's Cancel is this wait's.
     cAnswerWait(keelson::cProgressDlg& window, const QString& stage);
@@ -69,6 +71,7 @@ private:
     /// The caller's window, which this wait counts in.
     QPointer<keelson::cProgressDlg> m_adopted;
     QString m_stage;
+    QString m_answerer = "the IED";
     QElapsedTimer m_waited;
     QTimer m_clock;
     bool m_ended = false;

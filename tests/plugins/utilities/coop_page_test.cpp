@@ -255,7 +255,7 @@ TEST(CoopNetwork, AMemberOutOfUseHearsOfNoOtherUnit)
 {
     const std::array<CoopUnit, 4> units{CoopUnit{true, address("10.0.0.1")}, CoopUnit{true, address("10.0.0.2")},
                                         CoopUnit{false, address("10.0.0.3")}, CoopUnit{}};
-    const QByteArray toThird = configRequest(true, units, 2).data;
+    const QByteArray toThird = configRequest(true, units, 2);
     ByteReader toMember3(toThird);
     EXPECT_EQ(toMember3.u32(), 1u);
     EXPECT_EQ(toMember3.u32(), 0u);
@@ -263,7 +263,7 @@ TEST(CoopNetwork, AMemberOutOfUseHearsOfNoOtherUnit)
     EXPECT_EQ(toMember3.u32(), 0u);
     EXPECT_EQ(toMember3.text(16), ""); // member 4
     EXPECT_EQ(toMember3.text(16), "10.0.0.1");
-    const QByteArray toSecond = configRequest(false, units, 1).data;
+    const QByteArray toSecond = configRequest(false, units, 1);
     ByteReader toMember2(toSecond);
     EXPECT_EQ(toMember2.u32(), 0u); // cooperative mode off
     EXPECT_EQ(toMember2.u32(), 0u); // member 3 is out of use
