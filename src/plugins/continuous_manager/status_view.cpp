@@ -167,7 +167,15 @@ void cCDRMgrRHSView::OnInitialUpdate()
             info = readInfo(m_request).value_or(info);
         if (isDestroyed())
             return;
-        showStatus(describeStatus(m_commVersion, m_request.isConnected(), info));
+        // A Cancel of the wait for the login leaves the state unknown, not the link lost: the next poll reads it.
+        if (const auto service = m_request.get(); service && service->LogInCancelled()) {
+            m_request.leave();
+            m_state->clear();
+            EnableDisableRHS(false);
+            markNotRead();
+        } else {
+            showStatus(describeStatus(m_commVersion, m_request.isConnected(), info));
+        }
     }
     startTimer(pollInterval);
 }

@@ -11,6 +11,7 @@
 #include "support/modal_visitor.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
+#include "support/waiting_user.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -205,6 +206,41 @@ TEST_F(CoopPage, AUnitThatDoesNotAnswerShowsUpdateFailed)
     master.planFault("CNFGSGCP", test::ReplyFault::Short, 2);
     control<QPushButton>("save").click();
     EXPECT_EQ(status("member1Status"), "update failed"); // a short reply is no acceptance
+}
+
+// A unit that takes the update and keeps its answer is counted in a window named by its address; its Cancel leaves
+// the update in doubt, never failed, and ends the apply. A check that a member keeps waiting is not read.
+TEST_F(CoopPage, AnUpdateThatIsNotAnsweredIsInDoubtAndItsCancelEndsTheApply)
+{
+    sandbox().speedUpClock(20);
+    const QString counted = "Waiting for the IED to answer, 3 s";
+    control<QCheckBox>("enableCoop").click();
+    control<QCheckBox>("member2").click();
+    choose("member2List", "Unit B");
+    master.planFault("CNFGSGCP", test::ReplyFault::Late);
+    {
+        test::WaitingUser user("192.168.1.10", counted);
+        control<QPushButton>("save").click();
+        EXPECT_TRUE(user.sawCountTo("Putting Cooperative Settings\n\n" + counted)) << user.seen.join('|').toStdString();
+    }
+    EXPECT_EQ(status("member1Status"), "update in doubt");
+    master.resume();
+    EXPECT_EQ(master.requestData("CNFGSGCP").size(), 1);
+    EXPECT_TRUE(member.requestData("CNFGSGCP").isEmpty()) << "nothing is sent after the Cancel";
+    EXPECT_TRUE(control<QPushButton>("save").isEnabled()) << "what was not sent is sent by the next apply";
+
+    member.planFault("SYSTGCST", test::ReplyFault::Hang);
+    {
+        test::WaitingUser user("192.168.1.11", counted);
+        control<QPushButton>("save").click();
+        EXPECT_TRUE(user.sawCountTo("Getting Cooperative Status\n\n" + counted)) << user.seen.join('|').toStdString();
+    }
+    member.resume();
+    EXPECT_EQ(status("member1Status"), "connected");
+    // The member chosen anew is cleared first, as the cancelled apply had not come to it, and then updated.
+    ASSERT_FALSE(member.requestData("CNFGSGCP").isEmpty());
+    EXPECT_NE(member.requestData("CNFGSGCP").last(), clearingRequest());
+    EXPECT_EQ(status("member2Status"), "not read");
 }
 
 TEST(CoopPageLoad, AStoredMemberThatNoRecorderHasIsShownByItsAddress)
