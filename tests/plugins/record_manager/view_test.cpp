@@ -293,7 +293,9 @@ TEST_F(RecordManager, ASummaryAndEventsThatTheRecorderKeepsWaitingAreCountedAndA
         EXPECT_THAT(sandbox().prompts.texts(), IsEmpty());
         EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
         if (std::string(each.code) == "RCRDGSUM") {
-            EXPECT_EQ(label("recordName"), notRead);
+            // The name is the listing's, which the Cancel leaves.
+            EXPECT_EQ(label("recordName"), tree().selectedRecords().front()->GetDisplayName());
+            EXPECT_EQ(label("recordType"), notRead);
         }
         EXPECT_EQ(control<QPlainTextEdit>("events").toPlainText(), notRead);
         recorder.resume();
