@@ -261,9 +261,10 @@ TEST_F(Group, AMemberThatDoesNotAnswerTheEraseIsToldInDoubt)
     member2.planFault("RCRDERSL", test::ReplyFault::Late);
     run("delete");
     member2.resume();
-    EXPECT_THAT(sandbox().prompts.texts(),
-                testing::Contains("Cooperative member 2 did not confirm the deletion: the record may still be there, or may "
-                         "have been deleted."));
+    EXPECT_THAT(
+        sandbox().prompts.texts(),
+        testing::Contains("Cooperative member 2 did not confirm the deletion: the record may still be there, or may "
+                          "have been deleted."));
     EXPECT_THAT(recorder.records(), IsEmpty());
     EXPECT_THAT(member2.records(), IsEmpty()) << "carried out all the same";
     EXPECT_THAT(member3.records(), IsEmpty());
