@@ -106,11 +106,16 @@ TEST_F(RecordManager, AllRecordsListsEveryRecordPastTenThousandAndACancelSaysHow
     EXPECT_EQ(rows("Records from Bay 4").value(0), QString("Cancelled: %1 of %2 records listed").arg(listed).arg(held));
 
     control<QComboBox>("filter").setCurrentText("Latest 25 Records");
+    // The switch itself lists again, both ways.
     click("autopoll");
+    EXPECT_EQ(remoteCount(), 10'000);
+    EXPECT_EQ(label("recordCount"), "10050 (the newest 10000 listed)");
     click("refresh");
     EXPECT_EQ(remoteCount(), 10'000);
     EXPECT_EQ(label("recordCount"), "10050 (the newest 10000 listed)");
     click("autopoll");
+    EXPECT_EQ(remoteCount(), 25);
+    EXPECT_EQ(label("recordCount"), "10050");
 }
 
 // The listing's Cancel also ends a page that the recorder keeps waiting, at the first page or the last, without
