@@ -105,7 +105,11 @@ bool cBridgedeckApp::restartServer()
         linkwell::reportUnusableServer(failure);
         return false;
     }
-    skiffer::cCommandPort::stopServer();
+    const auto stopped = skiffer::cCommandPort::stopServer();
+    // One that still ran, but did not answer, was ended here rather than had ended.
+    m_serverWasRunning = stopped == skiffer::cCommandPort::StopOutcome::StillRunning ||
+                         stopped == skiffer::cCommandPort::StopOutcome::CannotTell ||
+                         m_server.state() != QProcess::NotRunning;
     if (m_server.state() != QProcess::NotRunning) {
         m_server.kill();
         m_server.waitForFinished();
@@ -128,8 +132,8 @@ bool cBridgedeckApp::replaceLostServer()
         waitUntil([this] { return m_server.state() == QProcess::NotRunning || skiffer::cCommandPort().open(); },
                   longestServerStart) &&
         m_server.state() != QProcess::NotRunning;
-    const QString text = listening ? "Skiffer had ended, and a new one was started."
-                                   : "Skiffer had ended, and a new one could not be started.";
+    const QString was = m_serverWasRunning ? "Skiffer had stopped answering" : "Skiffer had ended";
+    const QString text = was + (listening ? ", and a new one was started." : ", and a new one could not be started.");
     linkwell::reportText(text, linkwell::Report::Log);
     if (listening)
         prompts::inform(text, "Skiffer");

@@ -43,6 +43,8 @@ private:
     std::vector<PlugInTemplate> m_plugIns;
     std::unique_ptr<SingleInstance> m_instance;
     QProcess m_server;
+    /// The Skiffer that the latest restart replaced was still running, only not answering.
+    bool m_serverWasRunning = false;
     std::unique_ptr<cSystemDoc> m_document;
     std::unique_ptr<cBridgedeckFrame> m_mainWindow;
 };

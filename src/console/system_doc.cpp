@@ -274,8 +274,7 @@ bool cSystemDoc::LaunchGraph(const QString& path, const QString& showName)
 {
     // The viewer may be slow to start, or stopped: the wait is counted, and its Cancel gives it up.
     linkwell::cAnswerWait wait(QApplication::activeWindow(), "Graph", format("Showing %s in Sarvex", showName),
-                               linkwell::cAnswerWait::Shown::OnceNoticed);
-    wait.setAwaited("Sarvex");
+                               linkwell::cAnswerWait::Shown::OnceNoticed, "Sarvex");
     const automation::GiveUpWhen giveUp([&wait] { return wait.isCancelled(); });
     try {
         if (const auto viewer = m_viewer) {

@@ -1,5 +1,8 @@
 #include "device_comms/request_socket.h"
 
+#include "console_framework/ui/console_notice.h"
+#include "device_comms/link/answer_wait.h"
+
 #include "platform/core/bytes.h"
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
@@ -10,7 +13,6 @@ namespace zek::linkwell {
 
 namespace {
 
-constexpr Milliseconds waitLimit = 10s;
 constexpr char keepAliveCode[] = "SYSTPING";
 
 struct ConnectError {
@@ -55,38 +57,51 @@ void dropKeepAlives(QByteArray& received)
 
 } // namespace
 
-bool CTSocketC::exchange(const QString& address, const sICMessage& request, ReplyKind kind)
+CTSocketC::Outcome CTSocketC::exchange(const QString& address, const sPBReadFromIED& kind, const QByteArray& request)
 {
     m_replyData.clear();
     m_replyWhole = false;
+    // The unit is no link's device: the window is captioned with its address.
+    const cAnswerWait wait(keelson::mainWindow(), address, *kind.text != '\0' ? kind.text : "Waiting for the IED",
+                           cAnswerWait::Shown::OnceNoticed);
+    // The user who cancelled a wait wants none of the requests that were still to come in it.
+    if (wait.isCancelled())
+        return m_outcome = Outcome::NotSent;
+
+    const Milliseconds limit = kind.timeout;
     QByteArray received;
-    const qsizetype expected = sICMessage::headerSize + int(kind);
+    const qsizetype expected = sICMessage::headerSize + kind.shortestReply;
     net::TcpConnection connection;
     QObject::connect(&connection, &net::TcpConnection::received, [&](const QByteArray& bytes) {
         received += bytes;
         dropKeepAlives(received);
         connection.setReadingPaused(received.size() > sICMessage::headerSize + sICMessage::maxDataSize);
     });
-    if (!connection.openAndWait(address, net::devicePort(), waitLimit)) {
+    const bool opening = connection.open(address, net::devicePort());
+    if (opening)
+        waitUntil([&] { return connection.isConnected() || !connection.isOpen() || wait.isCancelled(); }, limit);
+    if (!connection.isConnected()) {
+        if (wait.isCancelled())
+            return m_outcome = Outcome::NotSent;
         if (connection.error() && m_onFailure == FailedConnection::Report)
             prompts::warn(connectErrorText(connection.error()));
-        return false;
+        return m_outcome = Outcome::NotConnected;
     }
-    if (!connection.send(request.toBytes()))
-        return false;
+    if (!connection.send(sICMessage{kind.module, kind.command, request}.toBytes()))
+        return m_outcome = Outcome::NotConnected;
 
     const auto complete = [&] {
         const auto size = sICMessage::frameSize(received);
         return size && !received.startsWith(keepAliveCode) && received.size() >= std::min(*size, expected);
     };
-    waitUntil([&] { return complete() || !connection.isOpen(); }, waitLimit);
+    waitUntil([&] { return complete() || !connection.isOpen() || wait.isCancelled(); }, limit);
     if (!complete())
-        return false;
+        return m_outcome = wait.isCancelled() ? Outcome::Cancelled : Outcome::Unanswered;
     received.truncate(std::min(*sICMessage::frameSize(received), expected));
     m_replyData = sICMessage::fromBytes(received).data;
-    m_replyWhole = m_replyData.size() >= int(kind);
-    m_replyData = m_replyData.leftJustified(int(kind), '\0');
-    return true;
+    m_replyWhole = m_replyData.size() >= kind.shortestReply;
+    m_replyData = m_replyData.leftJustified(kind.shortestReply, '\0');
+    return m_outcome = Outcome::Answered;
 }
 
 std::uint16_t CTSocketC::resultWord() const

@@ -1,13 +1,18 @@
 #include "device_comms/link/answer_wait.h"
 #include "device_comms/link/requests.h"
+#include "device_comms/link/server_command_socket.h"
 #include "device_comms/linked_recorder.h"
+#include "device_comms/request_socket.h"
 #include "device_comms/services/ied_meter.h"
 #include "device_comms/services/ied_time.h"
+#include "platform/core/text.h"
 #include "support/waiting_user.h"
 
 #include <QTimer>
 
 #include <set>
+
+#include <signal.h>
 
 namespace zek::linkwell {
 namespace {
@@ -73,6 +78,16 @@ TEST_F(StoppedRecorder, EveryRequestKindIsCountedInAWindowWhoseCancelEndsItAndLe
         EXPECT_TRUE(user.sawCountTo(stage + "\n\n" + countedAt3)) << code << ": " << user.seen.join('|').toStdString();
         EXPECT_EQ(told, 0) << code << ": a Cancel is no lost link";
 
+        // Asked again without resuming: the login that the new connection needs waits as the request does, past
+        // the login's own time, and a Cancel ends both.
+        const QString later =
+            format("Waiting for the IED to answer, %d s", std::min(12, int(kind->timeout.count()) - 2));
+        test::WaitingUser again(device, later);
+        EXPECT_EQ(service.GetResponseFromIED({}, reply, *kind, AccessCheck::Skip), result::Cancelled) << code;
+        again.stop();
+        EXPECT_TRUE(again.sawCountTo(stage + "\n\n" + later)) << code << ": " << again.seen.join('|').toStdString();
+        EXPECT_EQ(told, 0) << code << ": a second Cancel is no lost link either";
+
         link->recorder.resume();
         // The same service first: the late reply to what was cancelled must not be taken for that of another
         // request.
@@ -135,6 +150,86 @@ TEST_F(StoppedRecorder, ACancelEndsTheWaitsOfItsOwnWindowOnlyAndNotThoseOfAReque
     EXPECT_FALSE(saveCancelledAsTheClockWasRead) << "the clock's Cancel does not reach the save";
     EXPECT_TRUE(saver.sawCountTo("Sending\n\nWaiting for the IED to answer, 6 s"))
         << saver.seen.join('|').toStdString();
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(serves());
+}
+
+// A cooperative member that hangs: each direct request is counted in a window captioned with its address, whose
+// Cancel ends it as in doubt; asked again without resuming, it is counted again, and after resuming it is answered.
+TEST_F(StoppedRecorder, EveryDirectRequestToAMemberIsCountedAndItsCancelEndsItWithoutLosingTheLink)
+{
+    link.emplace();
+    test::SimRecorder member({.address = "127.0.0.3"});
+    const QByteArray request(64, '\0');
+    for (const sPBReadFromIED* kind : unitRequestKinds) {
+        const std::string code = std::string(kind->module) + kind->command;
+        member.hang();
+        ASSERT_TRUE(waitUntil([&] { return member.isHanging(); }, 2s)) << code;
+        for (int row = 0; row < 2; ++row) {
+            test::WaitingUser user("127.0.0.3", countedAt3);
+            CTSocketC socket;
+            EXPECT_EQ(socket.exchange("127.0.0.3", *kind, request), CTSocketC::Outcome::Cancelled) << code << row;
+            user.stop();
+            EXPECT_TRUE(user.sawCountTo(QString(kind->text) + "\n\n" + countedAt3))
+                << code << row << ": " << user.seen.join('|').toStdString();
+        }
+        member.resume();
+        CTSocketC socket;
+        EXPECT_EQ(socket.exchange("127.0.0.3", *kind, request), CTSocketC::Outcome::Answered) << code;
+        EXPECT_EQ(told, 0) << code << ": the member is no link";
+        EXPECT_TRUE(serves()) << code;
+    }
+}
+
+// Once a Cancel has ended the wait, nothing more goes out under it, to any member.
+TEST_F(StoppedRecorder, ADirectRequestMadeUnderACancelledWaitIsNotSent)
+{
+    test::SimRecorder member({.address = "127.0.0.3"});
+    cAnswerWait wait(nullptr, "Cooperative", "Sending", cAnswerWait::Shown::OnceNoticed);
+    member.hang();
+    ASSERT_TRUE(waitUntil([&] { return member.isHanging(); }, 2s));
+    {
+        test::WaitingUser user("Cooperative", countedAt3);
+        EXPECT_EQ(CTSocketC().exchange("127.0.0.3", pbUnitSetCoopConfig, QByteArray(64, '\0')),
+                  CTSocketC::Outcome::Cancelled);
+    }
+    member.resume();
+    EXPECT_EQ(CTSocketC().exchange("127.0.0.3", pbUnitErase, QByteArray(14, '\0')), CTSocketC::Outcome::NotSent);
+    EXPECT_THAT(member.requestCodes(), testing::Not(testing::Contains("RCRDERSL")));
+}
+
+// Skiffer stopped: every command line, and the wait for it to take the connection, is counted in a window whose
+// Cancel ends it; asked again it is counted again, and no new Skiffer is started in its place.
+TEST_F(StoppedRecorder, EveryCommandToAStoppedSkifferIsCountedAndItsCancelEndsIt)
+{
+    link.emplace();
+    int started = 0;
+    cCommBase::SetServerStarter([&] {
+        ++started;
+        return false;
+    });
+    const auto skiffer = pid_t(link->skiffer.process().processId());
+    ASSERT_EQ(::kill(skiffer, SIGSTOP), 0);
+    const QString counted = "Waiting for Skiffer to answer, 3 s";
+    for (const sSkifferCommand* command : skifferCommands) {
+        for (int row = 0; row < 2; ++row) {
+            test::WaitingUser user("Skiffer", counted);
+            EXPECT_FALSE(cServerCommandSocket::ask(*command, {"Nobody"})) << command->word << row;
+            user.stop();
+            EXPECT_TRUE(user.sawCountTo(counted)) << command->word << row << ": " << user.seen.join('|').toStdString();
+        }
+    }
+    // A service that joins the link is counted in the device's window, and its Cancel is no lost link.
+    {
+        test::WaitingUser user(device, counted);
+        cIEDtime clock(device);
+        EXPECT_FALSE(clock.IsConnected());
+        EXPECT_TRUE(clock.LogInCancelled());
+        EXPECT_TRUE(user.sawCountTo(QString(skCheck.text) + "\n\n" + counted)) << user.seen.join('|').toStdString();
+    }
+    ::kill(skiffer, SIGCONT);
+    cCommBase::SetServerStarter({});
+    EXPECT_EQ(started, 0) << "a Skiffer that was only stopped is not replaced";
     EXPECT_EQ(told, 0);
     EXPECT_TRUE(serves());
 }

@@ -316,18 +316,18 @@ TEST(RequestSocket, ExchangesOneRequestDirectly)
     recorder.setCooperativeMembers({"127.0.0.3"});
     CTSocketC socket;
     recorder.planFault("RCRDGPTH", ReplyFault::Split, 13);
-    ASSERT_TRUE(socket.exchange("127.0.0.2", {"RCRD", "GPTH", {}}, ReplyKind::Text));
+    ASSERT_EQ(socket.exchange("127.0.0.2", pbUnitFolder), CTSocketC::Outcome::Answered);
     EXPECT_EQ(socket.replyText(), "/records");
 
     recorder.planFault("CNFGGGCP", ReplyFault::SplitKeepAlive, 11);
-    ASSERT_TRUE(socket.exchange("127.0.0.2", {"CNFG", "GGCP", {}}, ReplyKind::CooperativeConfig));
+    ASSERT_EQ(socket.exchange("127.0.0.2", pbUnitGetCoopConfig), CTSocketC::Outcome::Answered);
     EXPECT_EQ(socket.replyData().mid(16, 9), "127.0.0.3");
-    ASSERT_TRUE(socket.exchange("127.0.0.2", {"SYST", "MRTT", QByteArray(18, '\0')}, ReplyKind::ResultWord));
+    ASSERT_EQ(socket.exchange("127.0.0.2", pbUnitRoute, QByteArray(18, '\0')), CTSocketC::Outcome::Answered);
     EXPECT_EQ(socket.resultWord(), CTSocketC::accepted);
 
     recorder.planFault("SYSTGCST", ReplyFault::Close);
-    EXPECT_FALSE(socket.exchange("127.0.0.2", {"SYST", "GCST", {}}, ReplyKind::Status));
-    EXPECT_FALSE(socket.exchange("127.0.0.9", {"SYST", "GCST", {}}, ReplyKind::Status));
+    EXPECT_EQ(socket.exchange("127.0.0.2", pbUnitCoopStatus), CTSocketC::Outcome::Unanswered);
+    EXPECT_EQ(socket.exchange("127.0.0.9", pbUnitCoopStatus), CTSocketC::Outcome::NotConnected);
     EXPECT_THAT(sandbox().prompts.texts(), ElementsAre("The attempt to connect was forcefully rejected.\n"));
 }
 

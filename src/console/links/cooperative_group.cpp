@@ -3,6 +3,7 @@
 #include "console/links/dial_up_routing.h"
 #include "console/links/dialling.h"
 #include "device_comms/link/comm_base.h"
+#include "device_comms/link/requests.h"
 #include "device_comms/request_socket.h"
 #include "platform/core/bytes.h"
 #include "platform/core/prompts.h"
@@ -30,9 +31,14 @@ std::optional<QByteArray> fetchCoopConfig(const cIEDDef& master)
 {
     const QString address = GetMasterAddress(master);
     linkwell::CTSocketC socket;
-    if (!address.isEmpty() && socket.exchange(address, {"CNFG", "GGCP", {}}, linkwell::ReplyKind::CooperativeConfig))
+    if (!address.isEmpty())
+        socket.exchange(address, linkwell::pbUnitGetCoopConfig);
+    if (socket.answered())
         return socket.replyData();
-    prompts::warn("Could not get coop configuration from Master IED.");
+    // A read carries nothing in doubt: its Cancel only ends it.
+    using Outcome = linkwell::CTSocketC::Outcome;
+    if (socket.outcome() != Outcome::Cancelled && socket.outcome() != Outcome::NotSent)
+        prompts::warn("Could not get coop configuration from Master IED.");
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "console/links/dial_up_routing.h"
 
+#include "device_comms/link/requests.h"
 #include "device_comms/request_socket.h"
 #include "platform/core/bytes.h"
 #include "platform/core/desktop.h"
@@ -66,7 +67,8 @@ bool requestRoute(const net::DialUpAddresses& link, std::uint32_t target)
     request.text(target != 0 ? net::formatAddress(target) : QString(), addressFieldWidth);
 
     linkwell::CTSocketC socket;
-    return socket.exchange(link.remote, {"SYST", "MRTT", request.take()}, linkwell::ReplyKind::ResultWord) &&
+    return socket.exchange(link.remote, linkwell::pbUnitRoute, request.take()) ==
+               linkwell::CTSocketC::Outcome::Answered &&
            socket.resultWord() == linkwell::CTSocketC::accepted;
 }
 

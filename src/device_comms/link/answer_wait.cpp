@@ -25,9 +25,10 @@ cAnswerWait* cAnswerWait::current()
     return innermost && innermost->m_depth == nesting() ? innermost : nullptr;
 }
 
-cAnswerWait::cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown)
+cAnswerWait::cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown,
+                         const QString& answerer)
     : m_previous(innermost), m_outer(current()), m_depth(nesting()), m_parent(parent),
-      m_modalAtStart(QApplication::activeModalWidget()), m_caption(caption), m_stage(stage)
+      m_modalAtStart(QApplication::activeModalWidget()), m_caption(caption), m_stage(stage), m_answerer(answerer)
 {
     start(shown);
 }
@@ -126,7 +127,7 @@ void cAnswerWait::tick()
         show();
     keelson::cProgressDlg* window = m_adopted ? m_adopted.data() : m_progress.get();
     if (window && !m_cancelled)
-        window->SetActivity(format("%s\n\nWaiting for %s to answer, %d s", m_stage, m_awaited, seconds));
+        window->SetActivity(format("%s\n\nWaiting for %s to answer, %d s", m_stage, m_answerer, seconds));
 }
 
 } // namespace zek::linkwell

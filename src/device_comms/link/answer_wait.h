@@ -27,7 +27,9 @@ public:
 
     /// `OnceNoticed`: the window comes only when the wait is longer than the line's own pauses; time spent in a modal
     /// window that comes up before it shows is not counted.
-    cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown = Shown::AtOnce);
+    /// `answerer`: whom the count says the wait is for.
+    cAnswerWait(QWidget* parent, const QString& caption, const QString& stage, Shown shown = Shown::AtOnce,
+                const QString& answerer = "the IED");
     /// Counts in the caller's own progress window, once a request has waited longer than the line's own pauses; that
     /// window's Cancel is this wait's.
     cAnswerWait(keelson::cProgressDlg& window, const QString& stage);
@@ -37,8 +39,6 @@ public:
 
     /// A new stage, whose wait is counted from now.
     void setStage(const QString& stage);
-    /// Who is waited for, as the count names it: "the IED" unless said otherwise.
-    void setAwaited(const QString& awaited) { m_awaited = awaited; }
     bool isCancelled() const;
     void end();
     /// The wait that a request made now belongs to, if any: the innermost one made in the code that runs now, not one
@@ -71,7 +71,7 @@ private:
     /// The caller's window, which this wait counts in.
     QPointer<keelson::cProgressDlg> m_adopted;
     QString m_stage;
-    QString m_awaited = QStringLiteral("the IED");
+    QString m_answerer = "the IED";
     QElapsedTimer m_waited;
     QTimer m_clock;
     bool m_ended = false;

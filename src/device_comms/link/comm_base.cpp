@@ -2,8 +2,10 @@
 #include "device_comms/link/comm_base.h"
 
 #include "console_framework/core/update_hints.h"
+#include "console_framework/ui/console_notice.h"
 #include "console_framework/ui/dialogs/dly_can_dlg.h"
 #include "console_framework/ui/dialogs/progress_dlg.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/link_errors.h"
 #include "device_comms/link/server_command_socket.h"
 #include "device_comms/link/system_doc.h"
@@ -27,12 +29,9 @@ namespace {
 
 namespace comm_error = mishap::comm_error;
 
-constexpr Milliseconds networkReplyTimeout = 10s;
 constexpr Milliseconds dialPatience = 3s;
 /// Longer than Skiffer spends on a dial and its trial connection.
 constexpr Milliseconds unattendedDialTimeout = 220s;
-constexpr Milliseconds checkTimeout = 4s;
-constexpr Milliseconds disconnectTimeout = 5s;
 constexpr int rebootSeconds = 35;
 
 QPointer<QLabel> statusLabel;
@@ -54,6 +53,9 @@ bool openServer(cServerCommandSocket& server)
 {
     if (server.open())
         return true;
+    // Given up by the user: the one that listens is there, and may answer yet.
+    if (server.wasOpenCancelled())
+        return false;
     // No server could serve this user then, and a new one would not start.
     if (const std::error_code failure = net::peerLookupFailure()) {
         reportUnusableServer(failure);
@@ -66,12 +68,13 @@ bool openServer(cServerCommandSocket& server)
     return false;
 }
 
+/// The fields of the connect after its word.
 QStringList connectCommand(eConnectMode mode, const QString& address, const QString& deviceName)
 {
     const QString port = QString::number(net::devicePort());
     if (mode == eConnectMode::Serial)
-        return {"connect", "serial", "1", port, deviceName};
-    return {"connect", mode == eConnectMode::Modem ? "modem" : "network", address, port, deviceName};
+        return {"serial", "1", port, deviceName};
+    return {mode == eConnectMode::Modem ? "modem" : "network", address, port, deviceName};
 }
 
 /// Gives the reply, or after Cancel the last progress line; nothing when the server has gone or never answers.
@@ -163,9 +166,8 @@ bool cCommBase::makeLink(eConnectMode mode, const QString& address, keelson::cDl
         return false;
 
     SetStatusBarText("Connecting...");
-    server.sendCommand(command);
-    const auto reply =
-        mode == eConnectMode::Network ? server.takeLine(networkReplyTimeout) : followDial(server, dialog, *this);
+    server.sendCommand(skConnect, command);
+    const auto reply = mode == eConnectMode::Network ? server.takeReply(skConnect) : followDial(server, dialog, *this);
     // Makes the server give up a connect that is still running, before any message box delays that.
     server.abandon();
     return reply ? openDataConnection(*reply, false) : recoverFromSilence();
@@ -178,7 +180,7 @@ bool cCommBase::recoverFromSilence()
     if (m_connected)
         return true;
     Disconnect();
-    cServerCommandSocket::ask({"cleanup", m_deviceName});
+    cServerCommandSocket::ask(skCleanup, {m_deviceName});
     SetStatusBarText();
     reportText("Cancelled at user request", Report::LogAndShow);
     return false;
@@ -229,17 +231,26 @@ bool cCommBase::CheckConnect()
         reportError(comm_error::ServerError, Report::LogAndShow, "Invalid device name");
         return false;
     }
-    cServerCommandSocket server;
-    if (!openServer(server))
-        return false;
-
-    SetActivityText("Checking for Connection");
-    const auto endActivity = qScopeGuard([] { SetActivityText(); });
-    if (!server.sendCommand({"check", m_deviceName, QString::number(net::devicePort())})) {
-        reportError(comm_error::ServerError, Report::LogAndShow, server.lastError());
-        return false;
+    m_logInCancelled = false;
+    std::optional<QByteArray> reply;
+    {
+        // Skiffer answers at once; one that keeps the check waiting is counted, and its Cancel ends the check as that
+        // of the login does.
+        const cAnswerWait wait(keelson::mainWindow(), m_deviceName, skCheck.text, cAnswerWait::Shown::OnceNoticed,
+                               "Skiffer");
+        cServerCommandSocket server;
+        if (!openServer(server))
+            return wait.isCancelled() && noteCheckCancelled();
+        SetActivityText(skCheck.text);
+        const auto endActivity = qScopeGuard([] { SetActivityText(); });
+        if (!server.sendCommand(skCheck, {m_deviceName, QString::number(net::devicePort())})) {
+            reportError(comm_error::ServerError, Report::LogAndShow, server.lastError());
+            return false;
+        }
+        reply = server.takeReply(skCheck);
+        if (!reply && wait.isCancelled())
+            return noteCheckCancelled();
     }
-    const auto reply = server.takeLine(checkTimeout);
     if (!reply || !reply->startsWith("OK"))
         return true;
 
@@ -248,15 +259,20 @@ bool cCommBase::CheckConnect()
         return true;
     m_connected = false;
     closeDataConnection();
-    if (m_logInCancelled) {
-        // Given up by the user: the link is not lost, and the next request of any service starts afresh.
-        ++s_cancelledLogIns;
-        reportText("Cancelled at user request", Report::Log);
-        return false;
-    }
+    if (m_logInCancelled)
+        return noteCheckCancelled();
     // A login that found the link dead has told the program, which asks about it.
     if (!s_linkGivenUp)
         reportText("IED is connected but not communicating", Report::LogAndShow);
+    return false;
+}
+
+bool cCommBase::noteCheckCancelled()
+{
+    // Given up by the user: the link is not lost, and the next request of any service starts afresh.
+    m_logInCancelled = true;
+    ++s_cancelledLogIns;
+    reportText("Cancelled at user request", Report::Log);
     return false;
 }
 
@@ -294,8 +310,8 @@ void cCommBase::endLink()
     m_connected = false;
     s_stopSending = true;
     ++endedLinks[m_deviceName];
-    cServerCommandSocket::ask({"disconnect", m_deviceName}, disconnectTimeout);
-    cServerCommandSocket::ask({"cleanup", m_deviceName});
+    cServerCommandSocket::ask(skDisconnect, {m_deviceName});
+    cServerCommandSocket::ask(skCleanup, {m_deviceName});
 }
 
 void cCommBase::GoodBye()
@@ -308,7 +324,7 @@ void cCommBase::GoodBye()
     m_connected = false;
     // A goodbye from anyone whom the server has not counted would take another object's use away.
     if (std::exchange(m_countedOnLink, std::nullopt) == endedLinks.value(m_deviceName))
-        cServerCommandSocket::ask({"goodbye", m_deviceName});
+        cServerCommandSocket::ask(skGoodbye, {m_deviceName});
 }
 
 void cCommBase::closeDataConnection()

@@ -168,12 +168,15 @@ protected:
 
 private:
     bool CheckConnect();
+    /// The user gave up the check or the login as this object joined the link; false.
+    bool noteCheckCancelled();
     bool makeLink(eConnectMode mode, const QString& address, keelson::cDlyCanDlg* dialog);
     bool recoverFromSilence();
     bool openDataConnection(const QByteArray& portReply, bool logInvalidReply);
     enum class LogInWait { Quiet, Shown };
     /// `Shown`: a recorder that keeps the login waiting shows the wait window, whose Cancel gives the login up.
-    bool logIn(LogInWait shown = LogInWait::Quiet);
+    /// `forRequest`: the request that the login is made for, whose time-out it takes, under that request's wait.
+    bool logIn(LogInWait shown = LogInWait::Quiet, const sPBReadFromIED* forRequest = nullptr);
     void closeDataConnection();
     void endLink();
 

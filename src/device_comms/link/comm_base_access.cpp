@@ -15,7 +15,6 @@ namespace {
 constexpr int passwordWidth = 20;
 constexpr int loginSize = 3 * passwordWidth;
 static_assert(pbLogIn.shortestReply == loginSize);
-constexpr Milliseconds securityTimeout = 2s;
 
 struct Level {
     eSecurityLevel level;
@@ -50,24 +49,28 @@ void cCommBase::SetPasswords(const QString& view, const QString& change, const Q
     levels[2].password = service;
 }
 
-bool cCommBase::logIn(LogInWait shown)
+bool cCommBase::logIn(LogInWait shown, const sPBReadFromIED* forRequest)
 {
     const auto socket = m_socket;
     m_logInCancelled = false;
-    const bool sent = Send({pbLogIn.module, pbLogIn.command, QByteArray(loginSize, '\0')});
+    // A login made for a request waits as long as that request would.
+    sPBReadFromIED exchange = pbLogIn;
+    if (forRequest)
+        exchange.timeout = forRequest->timeout;
+    const bool sent = Send({exchange.module, exchange.command, QByteArray(loginSize, '\0')});
     std::optional<QByteArray> reply;
     if (sent && shown == LogInWait::Shown) {
         // The user's clicks wait through the line's own pauses; a longer silence shows the window, which is modal,
         // so that only its Cancel is taken while the rest of the wait lets input through.
         cAnswerWait wait(keelson::mainWindow(), m_deviceName, "Checking for Connection",
                          cAnswerWait::Shown::OnceNoticed);
-        reply =
-            Receive(*socket, pbLogIn, UserInput::Deliver, cAnswerWait::noticed, [&wait] { return wait.isCancelled(); });
+        reply = Receive(*socket, exchange, UserInput::Deliver, cAnswerWait::noticed,
+                        [&wait] { return wait.isCancelled(); });
         m_logInCancelled = !reply && wait.isCancelled();
     } else if (sent) {
         // A login inside a wait that the user watches takes the Cancel of that wait's window: held, the user's key
         // or click would wait for the login's own time-out, which loses the link.
-        reply = Receive(*socket, pbLogIn, cAnswerWait::isAnyLive() ? UserInput::Deliver : UserInput::Hold);
+        reply = Receive(*socket, exchange, cAnswerWait::isAnyLive() ? UserInput::Deliver : UserInput::Hold);
     }
     if (!reply)
         return false;
@@ -87,8 +90,7 @@ bool cCommBase::HoldsSecurityLevel(eSecurityLevel wanted)
 {
     if (m_securityLevel >= wanted)
         return true;
-    const auto verdict =
-        cServerCommandSocket::ask({"security", m_deviceName, QString::number(int(wanted))}, securityTimeout);
+    const auto verdict = cServerCommandSocket::ask(skSecurity, {m_deviceName, QString::number(int(wanted))});
     if (verdict && verdict->startsWith("OK"))
         m_securityLevel = wanted;
     return m_securityLevel >= wanted;
@@ -100,14 +102,14 @@ eSecurityLevel cCommBase::RequestSecurityLevel(eSecurityLevel wanted)
         return m_securityLevel;
 
     const QString number = QString::number(int(wanted));
-    const auto verdict = cServerCommandSocket::ask({"security", m_deviceName, number}, securityTimeout);
+    const auto verdict = cServerCommandSocket::ask(skSecurity, {m_deviceName, number});
     if (verdict && verdict->startsWith("OK"))
         return m_securityLevel = wanted;
 
     const Level* level = std::ranges::find(levels, wanted, &Level::level);
     if (level != std::end(levels) && askPassword(*level)) {
         m_securityLevel = wanted;
-        cServerCommandSocket::ask({"ssecurity", m_deviceName, number});
+        cServerCommandSocket::ask(skSetSecurity, {m_deviceName, number});
     }
     return m_securityLevel;
 }

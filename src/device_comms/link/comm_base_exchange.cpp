@@ -151,7 +151,7 @@ Result cCommBase::converse(const QByteArray& request, QByteArray& reply, const s
     }
 
     if (const auto stale = m_socket; stale && stale->needsReopening() && !s_stopSending) {
-        if (!stale->reopen() || !logIn()) {
+        if (!stale->reopen() || !logIn(LogInWait::Quiet, &exchange)) {
             m_lastRequestCancelled = wait.isCancelled();
             return m_lastRequestCancelled ? result::Cancelled : result::ReceiveFailed;
         }

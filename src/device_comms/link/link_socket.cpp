@@ -1,5 +1,7 @@
 #include "device_comms/link/link_socket.h"
 
+#include "console_framework/ui/console_notice.h"
+#include "device_comms/link/answer_wait.h"
 #include "device_comms/link/message.h"
 #include "platform/net/ports.h"
 
@@ -31,8 +33,14 @@ cLinkSocket::cLinkSocket(std::function<void()> onLost, std::function<void()> onC
 bool cLinkSocket::Open(quint16 port)
 {
     m_port = port;
-    if (m_connection.openOwnAndWait(port, connectTimeout))
+    m_openCancelled = false;
+    // Skiffer takes a connection at once; one that it keeps waiting is counted, and its Cancel gives the connection
+    // up, as a request's.
+    const cAnswerWait wait(keelson::mainWindow(), "Skiffer", "Waiting for Skiffer", cAnswerWait::Shown::OnceNoticed,
+                           "Skiffer");
+    if (m_connection.openOwnAndWait(port, connectTimeout, [&wait] { return wait.isCancelled(); }))
         return true;
+    m_openCancelled = wait.isCancelled();
     const std::error_code error =
         m_connection.error() ? m_connection.error() : std::make_error_code(std::errc::timed_out);
     m_lastError = QString::fromStdString(error.message());

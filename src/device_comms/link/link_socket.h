@@ -14,8 +14,11 @@ public:
     /// `onLost` is called when the connection fails, `onClosed` when the other side closes it in order.
     explicit cLinkSocket(std::function<void()> onLost = {}, std::function<void()> onClosed = {});
 
-    /// Connects to a port of this computer on which a program of this user listens.
+    /// Connects to a port of this computer on which a program of this user listens, under a wait whose Cancel gives
+    /// it up.
     bool Open(quint16 port);
+    /// The user cancelled the wait of the last `Open`.
+    bool wasOpenCancelled() const { return m_openCancelled; }
     bool Send(QByteArrayView bytes);
     /// Also ends a running wait. What has been sent is still delivered.
     void close() { m_connection.close(); }
@@ -54,6 +57,7 @@ private:
     bool m_established = false;
     bool m_firstFrameIsLate = false;
     bool m_replyOverdue = false;
+    bool m_openCancelled = false;
 };
 
 } // namespace zek::linkwell

@@ -1,4 +1,5 @@
-// Every request that the console sends a recorder: its module and command, the reply it waits for, and how long.
+// Every request that the console sends a recorder or a cooperative member: its module and command, the reply it waits
+// for, and how long.
 #pragma once
 
 #include "device_comms/blocks/wire_layouts.h"
@@ -80,16 +81,56 @@ namespace zek::linkwell {
     /* Continuous recording. */                                                                                        \
     X(pbSafeShutdown, "SYST", "ESSM", "RET ", 2, 20s, "Shutdown")                                                      \
     X(pbEraseData, "CDRD", "EDAT", "RET ", 2, 600s, "Erase CDR Data")                                                  \
-    X(pbGetData, "CDRD", "GDAT", "DATA", 2, 600s, "Get CDR Data")
+    X(pbGetData, "CDRD", "GDAT", "DATA", 2, 600s, "Get CDR Data")                                                      \
+    ZEK_LINKWELL_UNIT_REQUESTS(X)
+
+// Sent to one unit of a cooperative group directly, not over the shared link (`CTSocketC`): the reply is read for
+// the shortest reply's bytes.
+#define ZEK_LINKWELL_UNIT_REQUESTS(X)                                                                                  \
+    X(pbUnitCoopStatus, "SYST", "GCST", "CST ", 6, 10s, "Getting Cooperative Status")                                  \
+    X(pbUnitGetCoopConfig, "CNFG", "GGCP", "GCP ", 64, 10s, "Getting Cooperative Settings")                            \
+    X(pbUnitSetCoopConfig, "CNFG", "SGCP", "RET ", 4, 10s, "Putting Cooperative Settings")                             \
+    X(pbUnitRoute, "SYST", "MRTT", "RET ", 4, 10s, "Putting Route")                                                    \
+    X(pbUnitFolder, "RCRD", "GPTH", "GPTH", 100, 10s, "Getting Name")                                                  \
+    X(pbUnitErase, "RCRD", "ERSL", "RET ", 4, 10s, "Deleting Records")
 
 #define ZEK_LINKWELL_DECLARE_REQUEST(name, ...) inline constexpr sPBReadFromIED name{__VA_ARGS__};
 ZEK_LINKWELL_REQUESTS(ZEK_LINKWELL_DECLARE_REQUEST)
 #undef ZEK_LINKWELL_DECLARE_REQUEST
 
-/// All of them, one each: whatever waits on a recorder is tried over this list.
+/// A command line to Skiffer: its first field, and how long its reply is awaited (none for 0 s).
+struct sSkifferCommand {
+    const char* word;
+    std::chrono::seconds timeout;
+    /// The words of its wait; the connection's own wait for Skiffer to take it is counted in them too.
+    const char* text;
+};
+
+// Every command line that the console sends Skiffer. A dial's reply is awaited for as long as the dial runs.
+#define ZEK_SKIFFER_COMMANDS(X)                                                                                        \
+    X(skConnect, "connect", 10s, "Connecting")                                                                         \
+    X(skCheck, "check", 4s, "Checking for Connection")                                                                 \
+    X(skSecurity, "security", 2s, "Checking Access")                                                                   \
+    X(skSetSecurity, "ssecurity", 0s, "Checking Access")                                                               \
+    X(skDisconnect, "disconnect", 5s, "Disconnecting")                                                                 \
+    X(skCleanup, "cleanup", 0s, "Disconnecting")                                                                       \
+    X(skGoodbye, "goodbye", 0s, "Disconnecting")
+
+#define ZEK_LINKWELL_DECLARE_COMMAND(name, ...) inline constexpr sSkifferCommand name{__VA_ARGS__};
+ZEK_SKIFFER_COMMANDS(ZEK_LINKWELL_DECLARE_COMMAND)
+#undef ZEK_LINKWELL_DECLARE_COMMAND
+
+#define ZEK_LINKWELL_LIST_COMMAND(name, ...) &name,
+inline constexpr const sSkifferCommand* skifferCommands[] = {ZEK_SKIFFER_COMMANDS(ZEK_LINKWELL_LIST_COMMAND)};
+#undef ZEK_LINKWELL_LIST_COMMAND
+#undef ZEK_SKIFFER_COMMANDS
+
+/// All of them, one each: whatever waits on a recorder is tried over this list; the direct ones also over their own.
 #define ZEK_LINKWELL_LIST_REQUEST(name, ...) &name,
 inline constexpr const sPBReadFromIED* requestKinds[] = {ZEK_LINKWELL_REQUESTS(ZEK_LINKWELL_LIST_REQUEST)};
+inline constexpr const sPBReadFromIED* unitRequestKinds[] = {ZEK_LINKWELL_UNIT_REQUESTS(ZEK_LINKWELL_LIST_REQUEST)};
 #undef ZEK_LINKWELL_LIST_REQUEST
 #undef ZEK_LINKWELL_REQUESTS
+#undef ZEK_LINKWELL_UNIT_REQUESTS
 
 } // namespace zek::linkwell

@@ -1,5 +1,7 @@
 #include "device_comms/link/server_command_socket.h"
 
+#include "console_framework/ui/console_notice.h"
+#include "device_comms/link/answer_wait.h"
 #include "platform/core/text.h"
 #include "platform/net/ports.h"
 
@@ -16,12 +18,13 @@ bool cServerCommandSocket::isValidField(const QString& field)
     return !field.contains(';') && !field.contains('\r') && !field.contains('\n');
 }
 
-std::optional<QByteArray> cServerCommandSocket::ask(const QStringList& fields, Milliseconds timeout)
+std::optional<QByteArray> cServerCommandSocket::ask(const sSkifferCommand& command, const QStringList& fields)
 {
+    const cAnswerWait wait(keelson::mainWindow(), "Skiffer", command.text, cAnswerWait::Shown::OnceNoticed, "Skiffer");
     cServerCommandSocket socket;
-    if (!socket.open() || !socket.sendCommand(fields) || timeout == 0ms)
+    if (!socket.open() || !socket.sendCommand(command, fields) || command.timeout == 0s)
         return std::nullopt;
-    return socket.takeLine(timeout);
+    return socket.takeReply(command);
 }
 
 bool cServerCommandSocket::open()
@@ -29,9 +32,16 @@ bool cServerCommandSocket::open()
     return Open(net::skifferPort());
 }
 
-bool cServerCommandSocket::sendCommand(const QStringList& fields)
+bool cServerCommandSocket::sendCommand(const sSkifferCommand& command, const QStringList& fields)
 {
-    return std::ranges::all_of(fields, isValidField) && Send(toAnsi(QString(fields.join(';') + '\n')));
+    const QStringList line = QStringList{command.word} + fields;
+    return std::ranges::all_of(line, isValidField) && Send(toAnsi(QString(line.join(';') + '\n')));
+}
+
+std::optional<QByteArray> cServerCommandSocket::takeReply(const sSkifferCommand& command)
+{
+    const cAnswerWait wait(keelson::mainWindow(), "Skiffer", command.text, cAnswerWait::Shown::OnceNoticed, "Skiffer");
+    return takeLine(command.timeout, [&wait] { return wait.isCancelled(); });
 }
 
 std::optional<QByteArray> cServerCommandSocket::takeLine(Milliseconds timeout, const std::function<bool()>& giveUp)

@@ -117,29 +117,36 @@ bool TcpConnection::open(const QString& address, quint16 port)
     return false;
 }
 
-bool TcpConnection::openAndWait(const QString& address, quint16 port, Milliseconds timeout)
+bool TcpConnection::openAndWait(const QString& address, quint16 port, Milliseconds timeout,
+                                const std::function<bool()>& giveUp)
 {
-    if (open(address, port) && !waitUntil([this] { return !m_connecting; }, timeout))
+    const auto gaveUp = [&giveUp] { return giveUp && giveUp(); };
+    if (open(address, port) && (!waitUntil([&] { return !m_connecting || gaveUp(); }, timeout) || m_connecting))
         close();
     return isConnected();
 }
 
-bool TcpConnection::openOwnAndWait(quint16 port, Milliseconds timeout)
+bool TcpConnection::openOwnAndWait(quint16 port, Milliseconds timeout, const std::function<bool()>& giveUp)
 {
-    if (!openAndWait(loopback, port, timeout))
+    if (!openAndWait(loopback, port, timeout, giveUp))
         return false;
+    const auto gaveUp = [&giveUp] { return giveUp && giveUp(); };
     // The kernel completes a connection before the listener takes it, and only the process that takes it names
     // whose the other end is.
     const bool isAccepted = waitUntil(
-        [this] {
+        [&] {
             const auto peer = peerSocket(m_descriptor);
-            return !peer || peer->isHeld || !peer->isEstablished;
+            return !peer || peer->isHeld || !peer->isEstablished || gaveUp();
         },
         timeout);
     if (isOwnUsersPeer(m_descriptor))
         return isConnected();
     const bool peerHasGone = !peerSocket(m_descriptor);
     reset();
+    if (gaveUp()) {
+        m_error = std::make_error_code(std::errc::operation_canceled);
+        return false;
+    }
     if (!isAccepted) {
         m_error = std::make_error_code(std::errc::timed_out);
         return false;

@@ -28,13 +28,15 @@ public:
     void adopt(int descriptor);
     /// Starts connecting to a dotted IPv4 address. False, with `error` set and no signal, when that fails at once.
     bool open(const QString& address, quint16 port);
-    /// Opens and waits in the event loop. `error` is empty when the time has merely run out.
-    bool openAndWait(const QString& address, quint16 port, Milliseconds timeout);
+    /// Opens and waits in the event loop. `error` is empty when the time has merely run out, or `giveUp` held.
+    bool openAndWait(const QString& address, quint16 port, Milliseconds timeout,
+                     const std::function<bool()>& giveUp = {});
     /// Opens a connection to a port of this computer and waits, like `openAndWait`, but keeps it only when a process
     /// of this user has accepted it: another user's is left with `error` permission_denied, one whose user the
     /// kernel cannot name with `peerLookupFailure`, one that nothing accepts in time with timed_out, and one that the
-    /// listener ended before it could be told whose it was with connection_reset.
-    bool openOwnAndWait(quint16 port, Milliseconds timeout);
+    /// listener ended before it could be told whose it was with connection_reset. One given up, as `giveUp` held,
+    /// is reset, with operation_canceled.
+    bool openOwnAndWait(quint16 port, Milliseconds timeout, const std::function<bool()>& giveUp = {});
 
     /// Where a connection to an address really goes (first octet most significant), so that a test can stand a
     /// network of recorders on this computer's own addresses. An empty map connects to the address itself.

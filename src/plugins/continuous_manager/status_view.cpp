@@ -167,7 +167,15 @@ void cCDRMgrRHSView::OnInitialUpdate()
             info = readInfo(m_request).value_or(info);
         if (isDestroyed())
             return;
-        showStatus(describeStatus(m_commVersion, m_request.isConnected(), info));
+        // A Cancel of the wait for the login leaves the state unknown, not the link lost: the next poll reads it.
+        if (const auto service = m_request.get(); service && service->LogInCancelled()) {
+            m_request.leave();
+            m_state->clear();
+            EnableDisableRHS(false);
+            markNotRead();
+        } else {
+            showStatus(describeStatus(m_commVersion, m_request.isConnected(), info));
+        }
     }
     startTimer(pollInterval);
 }
@@ -221,7 +229,12 @@ void cCDRMgrRHSView::OnTimer()
     if (m_commVersion < firstContinuousVersion)
         return showStatus(describeStatus(m_commVersion, m_status.isConnected(), {}));
     if (!m_status.isConnected()) {
+        // A Cancel of the wait for the login tells nothing of the link, which still serves.
+        const auto service = m_status.get();
+        const bool cancelled = service && service->LogInCancelled();
         m_status.leave();
+        if (cancelled)
+            return markNotRead();
         m_state->setText("NOT CONNECTED");
         EnableDisableRHS(false);
         return;
@@ -229,13 +242,17 @@ void cCDRMgrRHSView::OnTimer()
     const auto info = readInfo(m_status);
     if (isDestroyed() || m_working)
         return;
-    if (info) {
+    if (info)
         showStatus(describeStatus(m_commVersion, m_status.isConnected(), *info));
-    } else if (const auto service = m_status.get(); service && service->LastRequestCancelled()) {
-        // The state shown is the last one read, and says so, until the next poll reads it again.
-        m_state->setEnabled(false);
-        m_state->setToolTip("Not read: the wait for the IED was cancelled");
-    }
+    else if (const auto service = m_status.get(); service && service->LastRequestCancelled())
+        markNotRead();
+}
+
+void cCDRMgrRHSView::markNotRead()
+{
+    // The state shown is the last one read, and says so, until the next poll reads it again.
+    m_state->setEnabled(false);
+    m_state->setToolTip("Not read: the wait for the IED was cancelled");
 }
 
 void cCDRMgrRHSView::showStatus(const StatusDisplay& display)

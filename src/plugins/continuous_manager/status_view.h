@@ -55,6 +55,8 @@ private:
     void showStatus(const StatusDisplay& display);
     /// Through the service, which is made when there is none.
     std::optional<linkwell::sCdrInfo> readInfo(keelson::cDeviceLink<linkwell::cCDR>& link);
+    /// The state shown stays the last one read, greyed, with why.
+    void markNotRead();
     void OnButtonGet();
     void OnButtonErase();
     cCDRMgrFrame& frame() const;

@@ -196,6 +196,9 @@ void cRcdMgrLHSView::OncbAutopoll()
         m_pollTimer.stop();
     switchAutoprint(false);
     UpdateButtons();
+    // Polling lists more than a short filter shows: the list, and the count beside it, follow the switch at once.
+    if (isConnected() && recordFilters.at(std::size_t(m_filter->currentIndex())).count)
+        OnRcdmgrRefresh();
 }
 
 void cRcdMgrLHSView::switchAutoprint(bool on)

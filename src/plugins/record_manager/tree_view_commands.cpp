@@ -33,6 +33,19 @@ constexpr Trigger triggers[] = {
     {Command::TriggerBoth, RecordKind::Combined, "Combined Fault/Swing", &cIEDrecord::StartCombinedRecord},
 };
 
+/// Members that got an erase and did not answer it, or whose wait was cancelled, may hold their parts or not.
+void tellMembersInDoubt(const Members& members)
+{
+    if (members.empty())
+        return;
+    QStringList numbers;
+    for (const int member : members)
+        numbers << QString::number(member);
+    showUnconfirmed(QString("Cooperative member %1 did not confirm the deletion: the record may still be there, or "
+                            "may have been deleted.")
+                        .arg(numbers.join(", ")));
+}
+
 std::vector<cRcdTime> keysOf(const RecordTree::Entries& entries)
 {
     std::vector<cRcdTime> keys;
@@ -137,6 +150,7 @@ QStringList cRcdMgrLHSView::RcdmgrTransfer(AfterTransfer after)
             m_tree->remove(*remotes[position]);
     }
     cRcdMgrTfrFailDlg::report(results, window());
+    tellMembersInDoubt(transfer.membersInDoubt());
     if (!unconfirmed.empty()) {
         // Stored here whole all the same; the next listing that the recorder answers tells whether they are gone.
         showUnconfirmed(unconfirmedDeleteText(cancelled));
@@ -218,9 +232,11 @@ void cRcdMgrLHSView::deleteRemote(const Entries& entries)
         // A recorder that is slow to confirm keeps the user waiting: the window counts it, and its Cancel ends it.
         linkwell::cAnswerWait wait(window(), "Please Wait", "Deleting Records on IED",
                                    linkwell::cAnswerWait::Shown::OnceNoticed);
-        erasedAll = newTransfer().erase(keys).size() == entries.size();
+        RecordTransfer transfer = newTransfer();
+        erasedAll = transfer.erase(keys).size() == entries.size();
         cancelled = !erasedAll && wait.isCancelled();
         wait.end();
+        tellMembersInDoubt(transfer.membersInDoubt());
     }
     if (erasedAll) {
         m_tree->clearSelection();

@@ -50,7 +50,13 @@ bool cRcdMgrLHSView::showSummaryOf(cRcdMgrFile& entry)
     if (isDestroyed())
         return false;
     if (!summary) {
-        clearRHS(service && service->LastRequestCancelled() ? notRead : QString());
+        // The listing named the record already; only what the summary would have added is not read.
+        if (cRcdMgrRHSView* view = frame().summaryView(); view && service && service->LastRequestCancelled()) {
+            view->showName(entry.GetDisplayName(), notRead);
+            view->EmptyListCtrl();
+        } else {
+            clearRHS();
+        }
         return false;
     }
     if (!entry.isRemote())

@@ -1,6 +1,7 @@
 #include "plugins/utilities/coop_frames.h"
 
 #include "console_framework/core/ied_def.h"
+#include "device_comms/link/requests.h"
 #include "device_comms/request_socket.h"
 #include "platform/core/bytes.h"
 #include "platform/core/prompts.h"
@@ -38,7 +39,7 @@ bool IsSameNetwork(std::uint32_t master, std::uint32_t other)
     return false;
 }
 
-sICMessage configRequest(bool coopEnabled, const std::array<CoopUnit, 4>& units, int recipient)
+QByteArray configRequest(bool coopEnabled, const std::array<CoopUnit, 4>& units, int recipient)
 {
     const bool hearsOfOthers = recipient == 0 || units[recipient].enabled;
     ByteWriter request;
@@ -47,52 +48,86 @@ sICMessage configRequest(bool coopEnabled, const std::array<CoopUnit, 4>& units,
         request.u32(hearsOfOthers && units[(recipient + step) % 4].enabled ? 1 : 0);
     for (int step = 1; step <= 3; ++step)
         request.text(FormatIPAddress(units[(recipient + step) % 4].address), addressWidth);
-    return {"CNFG", "SGCP", request.take()};
+    return request.take();
 }
 
-sICMessage clearingRequest()
+QByteArray clearingRequest()
 {
     ByteWriter request;
     request.zeros(4 * 4 + 3 * addressWidth);
-    return {"CNFG", "SGCP", request.take()};
+    return request.take();
 }
 
-sICMessage routeRequest(bool enabled, std::uint32_t member)
+QByteArray routeRequest(bool enabled, std::uint32_t member)
 {
     ByteWriter request;
     request.u16(enabled ? 1 : 2);
     request.text(FormatIPAddress(member), addressWidth);
-    return {"SYST", "MRTT", request.take()};
+    return request.take();
 }
 
-sICMessage statusRequest()
+namespace {
+
+UnitReply replyOf(linkwell::CTSocketC::Outcome outcome)
 {
-    return {"SYST", "GCST", {}};
+    using Outcome = linkwell::CTSocketC::Outcome;
+    switch (outcome) {
+    case Outcome::Answered:
+        return UnitReply::Accepted;
+    case Outcome::NotConnected:
+        return UnitReply::NotConnected;
+    case Outcome::NotSent:
+        return UnitReply::NotSent;
+    case Outcome::Unanswered:
+        return UnitReply::Unanswered;
+    case Outcome::Cancelled:
+        return UnitReply::Cancelled;
+    }
+    return UnitReply::NotConnected;
 }
 
-bool SendCoopConfig(const QString& host, const sICMessage& request)
+} // namespace
+
+bool isInDoubt(UnitReply reply)
+{
+    return reply == UnitReply::Unanswered || reply == UnitReply::Cancelled;
+}
+
+UnitReply SendCoopConfig(const QString& host, const QByteArray& config)
 {
     linkwell::CTSocketC socket;
-    return socket.exchange(host, request, linkwell::ReplyKind::ResultWord) && socket.isReplyWhole() &&
-           socket.resultWord() == linkwell::CTSocketC::accepted;
+    const UnitReply reply = replyOf(socket.exchange(host, linkwell::pbUnitSetCoopConfig, config));
+    if (reply != UnitReply::Accepted)
+        return reply;
+    return socket.isReplyWhole() && socket.resultWord() == linkwell::CTSocketC::accepted ? UnitReply::Accepted
+                                                                                         : UnitReply::Refused;
 }
 
-bool SendMemberRoute(const QString& host, const sICMessage& request)
+UnitReply SendMemberRoute(const QString& host, const QByteArray& route)
 {
     linkwell::CTSocketC socket;
-    return socket.exchange(host, request, linkwell::ReplyKind::ResultWord) && socket.isReplyWhole();
+    const UnitReply reply = replyOf(socket.exchange(host, linkwell::pbUnitRoute, route));
+    if (reply != UnitReply::Accepted)
+        return reply;
+    return socket.isReplyWhole() ? UnitReply::Accepted : UnitReply::Refused;
 }
 
-std::optional<std::array<std::uint16_t, 3>> GetCoopStatus(const QString& host)
+CoopStatus GetCoopStatus(const QString& host)
 {
     linkwell::CTSocketC socket;
-    if (!socket.exchange(host, statusRequest(), linkwell::ReplyKind::Status) || !socket.isReplyWhole())
-        return std::nullopt;
+    CoopStatus status{replyOf(socket.exchange(host, linkwell::pbUnitCoopStatus)), {}};
+    if (status.reply != UnitReply::Accepted)
+        return status;
+    if (!socket.isReplyWhole()) {
+        status.reply = UnitReply::Refused;
+        return status;
+    }
     ByteReader reply(socket.replyData());
     std::array<std::uint16_t, 3> words{};
     for (std::uint16_t& word : words)
         word = reply.u16();
-    return words;
+    status.words = words;
+    return status;
 }
 
 QString GetMasterRouteAddress(const keelson::cIEDDef& master, const QString& host)

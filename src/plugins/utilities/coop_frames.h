@@ -32,16 +32,26 @@ struct CoopUnit {
 
 /// The configuration for `recipient`: each other unit in the order master, 2, 3, 4 from the one after it. A member
 /// that is not enabled itself hears of no other unit.
-sICMessage configRequest(bool coopEnabled, const std::array<CoopUnit, 4>& units, int recipient);
+QByteArray configRequest(bool coopEnabled, const std::array<CoopUnit, 4>& units, int recipient);
 /// What a unit that leaves the group is told.
-sICMessage clearingRequest();
-sICMessage routeRequest(bool enabled, std::uint32_t member);
-sICMessage statusRequest();
+QByteArray clearingRequest();
+QByteArray routeRequest(bool enabled, std::uint32_t member);
 
-/// Each exchange connects to the unit's message port; false when it does not answer in whole in time.
-bool SendCoopConfig(const QString& host, const sICMessage& request);
-bool SendMemberRoute(const QString& host, const sICMessage& request);
-std::optional<std::array<std::uint16_t, 3>> GetCoopStatus(const QString& host);
+/// How a unit took a request. A request that went unanswered, or whose wait was cancelled once it had gone out,
+/// may have been carried out: it is in doubt, never a failure.
+enum class UnitReply { Accepted, Refused, NotConnected, NotSent, Unanswered, Cancelled };
+bool isInDoubt(UnitReply reply);
+
+/// Each exchange connects to the unit's message port, under the wait of the request, whose Cancel ends it. A reply
+/// that lacks its word counts as refused.
+UnitReply SendCoopConfig(const QString& host, const QByteArray& config);
+UnitReply SendMemberRoute(const QString& host, const QByteArray& route);
+struct CoopStatus {
+    UnitReply reply = UnitReply::NotConnected;
+    /// Only when the unit answered in whole.
+    std::optional<std::array<std::uint16_t, 3>> words;
+};
+CoopStatus GetCoopStatus(const QString& host);
 
 /// The address through which the master reaches its members: its own over a network, the far end of its dial-up
 /// link when it is reached through one that is up; else `host` unchanged. Tells of a link without addresses.

@@ -47,6 +47,16 @@ void addSorted(QComboBox* list, const QString& text)
     list->insertItem(position, text);
 }
 
+/// What a unit's status says after a request: `inDoubt` when it may have been carried out without a word.
+QString statusAfter(UnitReply reply, const char* done, const char* failed, const char* inDoubt)
+{
+    if (reply == UnitReply::Accepted)
+        return done;
+    if (reply == UnitReply::NotSent)
+        return "not sent";
+    return isInDoubt(reply) ? inDoubt : failed;
+}
+
 } // namespace
 
 cCoopView::cCoopView() : cUtilityRHSView(UtilityPage::Cooperative)
@@ -221,11 +231,14 @@ void cCoopView::OnCheckMember(int number)
     setStatus(number - 1, "checking ...");
     const QPointer<cCoopView> self(this);
     const keelson::cIEDDef group = groupDefinition();
-    const auto words = whileBusy([&] { return GetCoopStatus(FormatIPAddress(group.memberAddresses[index])); });
+    const CoopStatus status = whileBusy([&] { return GetCoopStatus(FormatIPAddress(group.memberAddresses[index])); });
     if (!self)
         return;
+    const auto& words = status.words;
     if (!words) {
-        setStatus(number - 1, "not connected");
+        // A unit that keeps the check waiting is there: what its state is was not read.
+        setStatus(number - 1,
+                  isInDoubt(status.reply) || status.reply == UnitReply::NotSent ? "not read" : "not connected");
         return;
     }
     // Members 2, 3 and 4 answer in the last, middle and first word.
@@ -282,9 +295,11 @@ bool cCoopView::ApplyConfiguration()
     }
     // Unlike a page's Save, this sends no block that a recorder holds: the group is the console's own definition,
     // sent whole to each unit, and no request reads it back from one. Nor is it one send with one answer: each
-    // unit's exchange goes on its own socket, without the link's wait and its Cancel, and its result is told in that
-    // unit's status while the apply goes on with the next. So it keeps its own hold on the main window.
+    // unit's exchange goes on its own socket, and its result is told in that unit's status while the apply goes on
+    // with the next. So it keeps its own hold on the main window. Each unit's wait is counted in its own window,
+    // and its Cancel ends the apply: what was still to be sent is not.
     const QPointer<cCoopView> self(this);
+    m_applyCancelled = false;
     {
         const HoldMainWindow held(*this);
         const Busy busy(*this);
@@ -293,13 +308,18 @@ bool cCoopView::ApplyConfiguration()
         EnableGetFromIED(false);
         const keelson::cIEDDef before = groupDefinition();
         ClearOldMembers(before);
-        if (self) {
+        // A Cancel while the units that left were cleared keeps the group as it was stored.
+        if (self && !m_applyCancelled) {
             StoreMembers();
             UpdateMembers();
         }
     }
     if (!self)
         return true;
+    if (m_applyCancelled) {
+        m_modified = true;
+        EnableSave(true);
+    }
     for (Member& member : m_members)
         member.check->setEnabled(m_enable->isChecked() && (member.box->isChecked() || member.check->isEnabled()));
     return true;
@@ -308,7 +328,7 @@ bool cCoopView::ApplyConfiguration()
 void cCoopView::ClearOldMembers(const keelson::cIEDDef& before)
 {
     const QPointer<cCoopView> self(this);
-    for (int index = 0; index < 3 && self; ++index) {
+    for (int index = 0; index < 3 && self && !m_applyCancelled; ++index) {
         if (!m_members[index].clear)
             continue;
         // A member that had no recorder has nothing to clear, and keeps its state.
@@ -316,10 +336,17 @@ void cCoopView::ClearOldMembers(const keelson::cIEDDef& before)
         if (address == 0)
             continue;
         setStatus(index + 1, "clearing ...");
-        const bool cleared = SendCoopConfig(FormatIPAddress(address), clearingRequest());
-        if (self)
-            setStatus(index + 1, cleared ? "cleared" : "not cleared");
+        const UnitReply cleared = SendCoopConfig(FormatIPAddress(address), clearingRequest());
+        if (!self)
+            return;
+        setStatus(index + 1, statusAfter(cleared, "cleared", "not cleared", "clear in doubt"));
+        noteCancel(cleared);
     }
+}
+
+void cCoopView::noteCancel(UnitReply reply)
+{
+    m_applyCancelled = m_applyCancelled || reply == UnitReply::Cancelled || reply == UnitReply::NotSent;
 }
 
 void cCoopView::StoreMembers()
@@ -353,31 +380,45 @@ void cCoopView::UpdateMembers()
     const bool coopOn = m_enable->isChecked();
 
     if (master.linkType != keelson::NetworkLink) {
-        for (int index = 0; index < 3 && self; ++index) {
+        for (int index = 0; index < 3 && self && !m_applyCancelled; ++index) {
             if (units[index + 1].address == 0 || m_members[index].unchanged)
                 continue;
             setStatus(0, QString("updating %1 ...").arg(index + 2));
             const QString host = GetMasterRouteAddress(master, FormatIPAddress(units[index + 1].address));
-            SendMemberRoute(host, routeRequest(units[index + 1].enabled, units[index + 1].address));
+            const UnitReply routed =
+                SendMemberRoute(host, routeRequest(units[index + 1].enabled, units[index + 1].address));
+            if (!self)
+                return;
+            noteCancel(routed);
         }
     }
     if (!self)
         return;
+    if (m_applyCancelled) {
+        setStatus(0, "not sent");
+        return;
+    }
     setStatus(0, "updating ...");
-    const bool masterUpdated = SendCoopConfig(FormatIPAddress(group.GetIPAddress()), configRequest(coopOn, units, 0));
+    const UnitReply masterReply =
+        SendCoopConfig(FormatIPAddress(group.GetIPAddress()), configRequest(coopOn, units, 0));
     if (!self)
         return;
-    setStatus(0, masterUpdated ? "checking ..." : "update failed");
+    setStatus(0, statusAfter(masterReply, "checking ...", "update failed", "update in doubt"));
+    noteCancel(masterReply);
+    const bool masterUpdated = masterReply == UnitReply::Accepted;
 
     std::array<bool, 3> updated{};
-    for (int index = 0; index < 3 && self; ++index) {
+    for (int index = 0; index < 3 && self && !m_applyCancelled; ++index) {
         if (units[index + 1].address == 0 || (!units[index + 1].enabled && m_members[index].unchanged))
             continue;
         setStatus(index + 1, "updating ...");
-        updated[index] =
+        const UnitReply reply =
             SendCoopConfig(FormatIPAddress(units[index + 1].address), configRequest(coopOn, units, index + 1));
-        if (self)
-            setStatus(index + 1, updated[index] ? "checking ..." : "update failed");
+        updated[index] = reply == UnitReply::Accepted;
+        if (!self)
+            return;
+        setStatus(index + 1, statusAfter(reply, "checking ...", "update failed", "update in doubt"));
+        noteCancel(reply);
     }
     if (!self)
         return;
@@ -392,7 +433,8 @@ void cCoopView::UpdateMembers()
         if (updated[index])
             OnCheckMember(index + 2);
     }
-    if (!self)
+    // After a Cancel, what was not sent is sent by the next apply.
+    if (!self || m_applyCancelled)
         return;
     for (Member& member : m_members) {
         member.unchanged = true;

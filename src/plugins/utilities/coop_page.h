@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console_framework/core/ied_def.h"
+#include "plugins/utilities/coop_frames.h"
 #include "plugins/utilities/utility_page.h"
 
 #include <array>
@@ -56,12 +57,15 @@ private:
     /// The address of the member's selection: a dotted address, or a recorder's name; nothing without a selection.
     std::optional<std::uint32_t> selectedAddress(const Member& member) const;
     void setStatus(int unit, const QString& text);
+    void noteCancel(UnitReply reply);
 
     QCheckBox* m_enable;
     QComboBox* m_master;
     QLineEdit* m_masterStatus;
     std::array<Member, 3> m_members;
     bool m_modified = false;
+    /// The user cancelled the wait of one of the apply's requests, which ends it.
+    bool m_applyCancelled = false;
     bool m_loading = false;
 };
 

@@ -599,6 +599,7 @@ cTimeControlView::DisplaySent cTimeControlView::applyDisplayMode()
         displayGroup, HoldMain::No,
         [&](const SaveWatch& watch) -> SaveStep {
             linkwell::sTimeCoord held;
+            watch.setStage("Reading the settings from the IED");
             const linkwell::Result read = poll->GetTimeCoord(held);
             cancelled = watch.cancelled();
             if (read != linkwell::result::Ok) {
@@ -611,6 +612,7 @@ cTimeControlView::DisplaySent cTimeControlView::applyDisplayMode()
             sent = held;
             sent.showLocal = m_edits.showLocal;
             sent.showDst = m_edits.showDst;
+            watch.setStage("Sending the settings to the IED");
             const linkwell::Result put = poll->SetTimeCoord(sent);
             cancelled = watch.cancelled();
             return {put};

@@ -68,11 +68,17 @@ protected:
         /// Known from the Cancel on, also to the save's own steps while its wait still lives.
         bool cancelled() const { return m_cancelled || (m_wait && m_wait->isCancelled()); }
         void noteCancelled() { m_cancelled = true; }
+        /// What the save's window says it waits on from now, such as the read that comes before the send.
+        void setStage(const QString& stage) const
+        {
+            if (m_wait)
+                m_wait->setStage(stage);
+        }
 
     private:
         friend class SaveWait;
         linkwell::UnansweredWatch m_unanswered;
-        const linkwell::cAnswerWait* m_wait = nullptr;
+        linkwell::cAnswerWait* m_wait = nullptr;
         bool m_cancelled = false;
     };
 

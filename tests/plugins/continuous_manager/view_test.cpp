@@ -380,6 +380,34 @@ TEST_F(ContinuousManager, AStatusPollThatTheRecorderKeepsWaitingIsCountedAndACan
     EXPECT_EQ(text("status"), "ACTIVE");
 }
 
+// The poll that joins the link waits for the recorder's login in "Checking for Connection"; its Cancel tells nothing of
+// the link, which still serves: the status is not read, not "NOT CONNECTED", and the next poll reads it.
+TEST_F(ContinuousManager, ACancelOfThePollsCheckForTheConnectionMarksTheStatusNotRead)
+{
+    sandbox().speedUpClock(20);
+    connect();
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    recorder->planFault("SYSTLGIN", test::ReplyFault::Hang);
+    {
+        zek::test::WaitingUser user("Bay 4", "Waiting for the IED to answer, 4 s");
+        open();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return user.sawCountTo("Checking for Connection\n\nWaiting for the IED to answer, 4 s") &&
+                       !control<QLineEdit>("status").toolTip().isEmpty();
+            },
+            60s))
+            << user.seen.join('|').toStdString();
+    }
+    EXPECT_NE(text("status"), "NOT CONNECTED");
+    EXPECT_EQ(control<QLineEdit>("status").toolTip(), "Not read: the wait for the IED was cancelled");
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+
+    recorder->resume();
+    EXPECT_TRUE(waitUntil([&] { return text("status") == "ACTIVE"; }, 65s));
+    EXPECT_TRUE(control<QLineEdit>("status").isEnabled());
+}
+
 TEST_F(ContinuousManager, StopsForNewSettingsAndPollsOnlyWhileShown)
 {
     sandbox().speedUpClock(100);

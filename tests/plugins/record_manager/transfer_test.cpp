@@ -253,5 +253,22 @@ TEST_F(Group, APlainDeleteAsksEveryMember)
     EXPECT_FALSE(control<QLabel>("recordCount").isVisible());
 }
 
+// A member that takes the erase and does not answer may have carried it out: it is told in doubt, for each way of
+// erasing, and no other member is left out for it.
+TEST_F(Group, AMemberThatDoesNotAnswerTheEraseIsToldInDoubt)
+{
+    sandbox().speedUpClock(20);
+    member2.planFault("RCRDERSL", test::ReplyFault::Late);
+    run("delete");
+    member2.resume();
+    EXPECT_THAT(
+        sandbox().prompts.texts(),
+        testing::Contains("Cooperative member 2 did not confirm the deletion: the record may still be there, or may "
+                          "have been deleted."));
+    EXPECT_THAT(recorder.records(), IsEmpty());
+    EXPECT_THAT(member2.records(), IsEmpty()) << "carried out all the same";
+    EXPECT_THAT(member3.records(), IsEmpty());
+}
+
 } // namespace
 } // namespace zek::stackroom

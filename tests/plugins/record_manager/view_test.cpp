@@ -106,11 +106,16 @@ TEST_F(RecordManager, AllRecordsListsEveryRecordPastTenThousandAndACancelSaysHow
     EXPECT_EQ(rows("Records from Bay 4").value(0), QString("Cancelled: %1 of %2 records listed").arg(listed).arg(held));
 
     control<QComboBox>("filter").setCurrentText("Latest 25 Records");
+    // The switch itself lists again, both ways.
     click("autopoll");
+    EXPECT_EQ(remoteCount(), 10'000);
+    EXPECT_EQ(label("recordCount"), "10050 (the newest 10000 listed)");
     click("refresh");
     EXPECT_EQ(remoteCount(), 10'000);
     EXPECT_EQ(label("recordCount"), "10050 (the newest 10000 listed)");
     click("autopoll");
+    EXPECT_EQ(remoteCount(), 25);
+    EXPECT_EQ(label("recordCount"), "10050");
 }
 
 // The listing's Cancel also ends a page that the recorder keeps waiting, at the first page or the last, without
@@ -293,7 +298,9 @@ TEST_F(RecordManager, ASummaryAndEventsThatTheRecorderKeepsWaitingAreCountedAndA
         EXPECT_THAT(sandbox().prompts.texts(), IsEmpty());
         EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
         if (std::string(each.code) == "RCRDGSUM") {
-            EXPECT_EQ(label("recordName"), notRead);
+            // The name is the listing's, which the Cancel leaves.
+            EXPECT_EQ(label("recordName"), tree().selectedRecords().front()->GetDisplayName());
+            EXPECT_EQ(label("recordType"), notRead);
         }
         EXPECT_EQ(control<QPlainTextEdit>("events").toPlainText(), notRead);
         recorder.resume();

@@ -53,6 +53,36 @@ TEST_F(TrendModelTest, TodaysFilesThatTheRecorderKeepsWaitingAreCountedWithACanc
     EXPECT_TRUE(model.prepareGraph({&channel("Feeder1:IaMag")}, true));
 }
 
+// After a Cancel, a second graph asked of a recorder that still keeps it waiting is counted as the making of the
+// files is, past the login's own time, with no lost link; and a making that gets no answer ends the graph there.
+TEST_F(TrendModelTest, AGraphAskedAgainAfterACancelWaitsAsItsRequestAndOneUnansweredEndsThere)
+{
+    recorder.setCurrentTrends({{Channel, 0, 0x1A2B}});
+    const TrendFileId today = dayFile(3, 0x80);
+    recorder.setTodayFile(0, today, trendContents(today, Channel));
+    addRemote(Week, 3, dayFile(1), Channel);
+    open();
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    recorder.planFault("TRNDCDFL", test::ReplyFault::Hang);
+    sandbox().speedUpClock(20);
+    const QString stage = "Creating Today's trend files for requested channels - please wait\n\n";
+    for (const char* count : {"Waiting for the IED to answer, 4 s", "Waiting for the IED to answer, 12 s"}) {
+        test::WaitingUser user("Trend Manager", count);
+        EXPECT_FALSE(model.prepareGraph({&channel("Feeder1:IaMag")}, true)) << count;
+        EXPECT_TRUE(user.sawCountTo(stage + count)) << user.seen.join('|').toStdString();
+    }
+    EXPECT_EQ(linkwell::cCommBase::UnansweredCount(), unanswered) << "a cancel is no lost link";
+    recorder.resume();
+
+    recorder.planFault("TRNDCDFL", test::ReplyFault::Silent);
+    sandbox().speedUpClock(100);
+    recorder.forgetTraffic();
+    EXPECT_FALSE(model.prepareGraph({&channel("Feeder1:IaMag")}, true));
+    EXPECT_GT(linkwell::cCommBase::UnansweredCount(), unanswered);
+    ASSERT_FALSE(recorder.requestCodes().isEmpty());
+    EXPECT_EQ(recorder.requestCodes().last(), "TRNDCDFL") << "nothing is asked after the unanswered request";
+}
+
 TEST_F(TrendModelTest, GraphMakesTodaysFileAndCombinesTheDaysInOrder)
 {
     recorder.setCurrentTrends({{Channel, 0, 0x1A2B}});

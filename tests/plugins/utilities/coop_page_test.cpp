@@ -11,6 +11,7 @@
 #include "support/modal_visitor.h"
 #include "support/sandbox.h"
 #include "support/sim_recorder/sim_recorder.h"
+#include "support/waiting_user.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -207,6 +208,41 @@ TEST_F(CoopPage, AUnitThatDoesNotAnswerShowsUpdateFailed)
     EXPECT_EQ(status("member1Status"), "update failed"); // a short reply is no acceptance
 }
 
+// A unit that takes the update and keeps its answer is counted in a window named by its address; its Cancel leaves
+// the update in doubt, never failed, and ends the apply. A check that a member keeps waiting is not read.
+TEST_F(CoopPage, AnUpdateThatIsNotAnsweredIsInDoubtAndItsCancelEndsTheApply)
+{
+    sandbox().speedUpClock(20);
+    const QString counted = "Waiting for the IED to answer, 3 s";
+    control<QCheckBox>("enableCoop").click();
+    control<QCheckBox>("member2").click();
+    choose("member2List", "Unit B");
+    master.planFault("CNFGSGCP", test::ReplyFault::Late);
+    {
+        test::WaitingUser user("192.168.1.10", counted);
+        control<QPushButton>("save").click();
+        EXPECT_TRUE(user.sawCountTo("Putting Cooperative Settings\n\n" + counted)) << user.seen.join('|').toStdString();
+    }
+    EXPECT_EQ(status("member1Status"), "update in doubt");
+    master.resume();
+    EXPECT_EQ(master.requestData("CNFGSGCP").size(), 1);
+    EXPECT_TRUE(member.requestData("CNFGSGCP").isEmpty()) << "nothing is sent after the Cancel";
+    EXPECT_TRUE(control<QPushButton>("save").isEnabled()) << "what was not sent is sent by the next apply";
+
+    member.planFault("SYSTGCST", test::ReplyFault::Hang);
+    {
+        test::WaitingUser user("192.168.1.11", counted);
+        control<QPushButton>("save").click();
+        EXPECT_TRUE(user.sawCountTo("Getting Cooperative Status\n\n" + counted)) << user.seen.join('|').toStdString();
+    }
+    member.resume();
+    EXPECT_EQ(status("member1Status"), "connected");
+    // The member chosen anew is cleared first, as the cancelled apply had not come to it, and then updated.
+    ASSERT_FALSE(member.requestData("CNFGSGCP").isEmpty());
+    EXPECT_NE(member.requestData("CNFGSGCP").last(), clearingRequest());
+    EXPECT_EQ(status("member2Status"), "not read");
+}
+
 TEST(CoopPageLoad, AStoredMemberThatNoRecorderHasIsShownByItsAddress)
 {
     keelson::cIEDDef::CreateDevicesKey();
@@ -255,7 +291,7 @@ TEST(CoopNetwork, AMemberOutOfUseHearsOfNoOtherUnit)
 {
     const std::array<CoopUnit, 4> units{CoopUnit{true, address("10.0.0.1")}, CoopUnit{true, address("10.0.0.2")},
                                         CoopUnit{false, address("10.0.0.3")}, CoopUnit{}};
-    const QByteArray toThird = configRequest(true, units, 2).data;
+    const QByteArray toThird = configRequest(true, units, 2);
     ByteReader toMember3(toThird);
     EXPECT_EQ(toMember3.u32(), 1u);
     EXPECT_EQ(toMember3.u32(), 0u);
@@ -263,7 +299,7 @@ TEST(CoopNetwork, AMemberOutOfUseHearsOfNoOtherUnit)
     EXPECT_EQ(toMember3.u32(), 0u);
     EXPECT_EQ(toMember3.text(16), ""); // member 4
     EXPECT_EQ(toMember3.text(16), "10.0.0.1");
-    const QByteArray toSecond = configRequest(false, units, 1).data;
+    const QByteArray toSecond = configRequest(false, units, 1);
     ByteReader toMember2(toSecond);
     EXPECT_EQ(toMember2.u32(), 0u); // cooperative mode off
     EXPECT_EQ(toMember2.u32(), 0u); // member 3 is out of use

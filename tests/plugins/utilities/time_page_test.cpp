@@ -226,6 +226,32 @@ TEST_F(TimePage, TheDisplayModeGoesToTheRecorderWithoutSave)
 // A click on a display mode sends it at the next tick. A recorder that keeps that send waiting greys the clock, and
 // the wait is counted in the window of a save, whose Cancel tells the change in doubt and stops the clock; the page,
 // shown again, reads what the recorder holds.
+// The recorder's settings are read before the mode is sent: a recorder that keeps that read waiting is counted in
+// the words of the read, and its Cancel sends nothing.
+TEST_F(TimePage, ADisplayModeWhoseReadTheRecorderKeepsWaitingIsCountedAsAReadAndSendsNothing)
+{
+    open();
+    tick();
+    sandbox().speedUpClock(20);
+    recorder.planFault("TIMEGTCS", ReplyFault::Hang);
+    sandbox().prompts.answers = {Answer::Ok};
+    {
+        test::WaitingUser user("Save IED Time Display to Bay 4", "Waiting for the IED to answer, 4 s");
+        radio("displayUtc").click();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return user.sawCountTo("Reading the settings from the IED\n\nWaiting for the IED to answer, 4 s") &&
+                       !page->isTickRunning();
+            },
+            12000))
+            << user.seen.join('|').toStdString();
+        EXPECT_FALSE(std::ranges::any_of(user.seen, [](const QString& text) { return text.startsWith("Sending"); }))
+            << user.seen.join('|').toStdString();
+    }
+    recorder.resume();
+    EXPECT_TRUE(recorder.requestData("TIMESTCS").isEmpty());
+}
+
 TEST_F(TimePage, ADisplayModeThatTheRecorderKeepsWaitingIsCountedAndItsCancelLeavesItInDoubt)
 {
     open();

@@ -1,6 +1,7 @@
 #include "plugins/record_manager/transfer/cooperative_group.h"
 
 #include "device_comms/ftp/ftp_job.h"
+#include "device_comms/link/requests.h"
 #include "device_comms/request_socket.h"
 #include "platform/core/bytes.h"
 #include "platform/core/files.h"
@@ -116,8 +117,9 @@ std::nullopt_t reportFailure(CombineStatus status)
 Download download(int member, const QString& address, const cRcdTime& key, const QString& localPath)
 {
     linkwell::CTSocketC socket(quietly);
-    if (!socket.exchange(address, {"RCRD", "GPTH", {}}, linkwell::ReplyKind::Text))
-        return Download::Unavailable;
+    using Outcome = linkwell::CTSocketC::Outcome;
+    if (const Outcome outcome = socket.exchange(address, linkwell::pbUnitFolder); outcome != Outcome::Answered)
+        return outcome == Outcome::Cancelled || outcome == Outcome::NotSent ? Download::Aborted : Download::Unavailable;
     linkwell::cFtp job(socket.replyText() + '/' + key.fileName(), localPath, address, net::ftpPort(),
                        linkwell::FtpDirection::Download);
     const bool arrived = job.Start(format("Retrieving record from cooperative member %d", member));
@@ -212,15 +214,22 @@ std::optional<Combination> CooperativeGroup::Combine(const cRcdTime& key, const 
     return combination;
 }
 
-void CooperativeGroup::DeleteCombined(const cRcdTime& key, const Members& members) const
+Members CooperativeGroup::DeleteCombined(const cRcdTime& key, const Members& members) const
 {
     constexpr std::uint16_t recordCount = 1;
     constexpr int reservedBytes = 6;
     const QByteArray request =
         ByteWriter().u16(recordCount).zeros(reservedBytes).u32(key.seconds).u16(key.fraction).take();
-    for (const int member : members)
-        linkwell::CTSocketC(quietly).exchange(m_addresses.at(member), {"RCRD", "ERSL", request},
-                                              linkwell::ReplyKind::ResultWord);
+    using Outcome = linkwell::CTSocketC::Outcome;
+    Members inDoubt;
+    for (const int member : members) {
+        // Once the wait is cancelled nothing more goes out, and the members still to come keep the record.
+        if (const Outcome outcome =
+                linkwell::CTSocketC(quietly).exchange(m_addresses.at(member), linkwell::pbUnitErase, request);
+            outcome == Outcome::Unanswered || outcome == Outcome::Cancelled)
+            inDoubt.insert(member);
+    }
+    return inDoubt;
 }
 
 } // namespace zek::stackroom

@@ -30,8 +30,9 @@ public:
     /// Fetches the members' parts and replaces the master's file at `path` with the combined record. On a failure,
     /// which it reports, that file stays as it was. No member's file is left behind either way.
     std::optional<Combination> Combine(const cRcdTime& key, const QString& path) const;
-    /// Asks these members to erase the record; their answers are not looked at.
-    void DeleteCombined(const cRcdTime& key, const Members& members) const;
+    /// Asks these members to erase the record. Gives those that did not answer, or whose wait was cancelled once the
+    /// request had gone out: they may have erased it. A refusal is the member's own, as before.
+    Members DeleteCombined(const cRcdTime& key, const Members& members) const;
 
 private:
     std::map<int, QString> m_addresses;

@@ -80,7 +80,7 @@ bool RecordTransfer::eraseFetched(const FetchResult& fetched)
     // Read once more: a box may have been up for a long time since the file was stored.
     if (!fetched.isStored() || !cRcdMgrFile::local(fetched.path) || m_service->DeleteRecord(fetched.key) != result::Ok)
         return false;
-    m_group.DeleteCombined(fetched.key, fetched.merged);
+    m_membersInDoubt.merge(m_group.DeleteCombined(fetched.key, fetched.merged));
     return true;
 }
 
@@ -94,7 +94,7 @@ std::vector<cRcdTime> RecordTransfer::erase(const std::vector<cRcdTime>& keys)
     std::erase_if(erased,
                   [&](const cRcdTime& key) { return std::find(refused.begin(), refused.end(), key) != refused.end(); });
     for (const cRcdTime& key : erased)
-        m_group.DeleteCombined(key, m_group.members());
+        m_membersInDoubt.merge(m_group.DeleteCombined(key, m_group.members()));
     return erased;
 }
 

@@ -58,6 +58,9 @@ public:
     bool eraseFetched(const FetchResult& fetched);
     /// Erases the records on the recorder and all members of its group, copy or not. Gives those that are gone.
     std::vector<cRcdTime> erase(const std::vector<cRcdTime>& keys);
+    /// The members whose erase of a record went unanswered, or whose wait was cancelled, since the transfer began:
+    /// each may still hold its part or not.
+    const Members& membersInDoubt() const { return m_membersInDoubt; }
 
 private:
     void prepareService();
@@ -70,6 +73,7 @@ private:
     bool m_isCooperative;
     CooperativeGroup m_group;
     bool m_reportsPartialSuccess = true;
+    Members m_membersInDoubt;
 };
 
 } // namespace zek::stackroom

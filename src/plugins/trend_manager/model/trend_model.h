@@ -148,7 +148,7 @@ public:
     /// Gives whether every file arrived.
     bool transfer(const ChannelSelection& selection, bool erase);
     /// Has the recorder make today's files of the selected current channels, and fetches them. False when the user
-    /// cancelled the wait for the recorder to make them.
+    /// cancelled the wait for the recorder to make them, or the recorder did not answer.
     bool fetchTodaysFiles(const ChannelSelection& selection, bool todaysTrends);
     /// Brings the selection up to date and writes its combined trend record; gives its path, and nothing when the user
     /// cancelled.

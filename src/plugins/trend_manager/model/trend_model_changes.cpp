@@ -130,11 +130,16 @@ bool TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todays
         if (file->isTemporary() && file->isLocal() && !file->isEventFile())
             file->onDemand = false;
     }
-    return scanning([&] {
+    // A request that the recorder did not answer ends the graph with it: the link has been given up, and nothing
+    // more is asked of it. One that it answered with a refusal leaves the copies as they were, to graph.
+    bool unanswered = false;
+    const bool scanned = scanning([&] {
         QString area;
         std::vector<linkwell::sTrendChanRcdId> made;
-        if (unlessCancelled(m_service->CreateTrendFiles(indices, area, made)) != result::Ok || made.empty() ||
-            area.isEmpty())
+        const linkwell::UnansweredWatch watch;
+        const Result created = unlessCancelled(m_service->CreateTrendFiles(indices, area, made));
+        unanswered = watch.seen() || created == result::NotConnected;
+        if (created != result::Ok || made.empty() || area.isEmpty())
             return;
         std::vector<linkwell::cTrendFileId> ids;
         for (const auto& id : made)
@@ -145,6 +150,7 @@ bool TrendModel::fetchTodaysFiles(const ChannelSelection& selection, bool todays
         if (!arrived.empty())
             scanLocalFiles();
     });
+    return scanned && !unanswered;
 }
 
 std::optional<QString> TrendModel::prepareGraph(const ChannelSelection& selection, bool todaysTrends)
