@@ -317,6 +317,9 @@ bool isUsersAloneGroup(gid_t group)
 {
     if (group != ::getegid())
         return false;
+    // The account and group lists are read in one place at a time.
+    static std::mutex accounts;
+    const std::lock_guard lock(accounts);
     const passwd* self = ::getpwuid(::geteuid());
     const QByteArray ownName = self ? QByteArray(self->pw_name) : QByteArray();
     const struct group* entry = ::getgrgid(group);
@@ -326,9 +329,6 @@ bool isUsersAloneGroup(gid_t group)
         if (ownName != *member)
             return false;
     }
-    // The list of accounts is read in one place at a time.
-    static std::mutex accounts;
-    const std::lock_guard lock(accounts);
     bool shared = false;
     ::setpwent();
     while (const passwd* account = ::getpwent())

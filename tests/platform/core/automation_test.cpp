@@ -72,7 +72,7 @@ TEST_F(Automation, WithoutAFolderOfTheUsersOwnForSocketsNoServerIsStartedAndTheC
 
 TEST_F(Automation, NoServerIsLoadedOrStartedThatAnotherUserCouldReplace)
 {
-    const QString open = sandbox().path("scratch/open");
+    const QString open = sandbox().path("open");
     ASSERT_TRUE(QDir().mkpath(open));
     ASSERT_TRUE(QFile::copy(programFolder() + "/../lib/libProbeServer.so", open + "/libProbeServer.so"));
     ASSERT_TRUE(QFile::copy(siblingProgram("probe"), open + "/probe"));
@@ -93,7 +93,7 @@ TEST_F(Automation, RegistrationsInAConfigurationFolderThatOthersMayWriteInAreNot
     const QString settings = folder + "/registry.json";
     if (isAdministrator()) {
         // Another user's settings, put where the folder let them, name their library for one of the suite's servers.
-        const QString theirs = sandbox().path("scratch/theirs");
+        const QString theirs = sandbox().path("theirs");
         ASSERT_TRUE(QDir().mkpath(theirs));
         ASSERT_TRUE(QFile::copy(programFolder() + "/../lib/libProbeServer.so", theirs + "/libCalcbay.so"));
         ASSERT_TRUE(automation::registerLibrary("ZEK.Calcbay.MathRMS", theirs + "/libCalcbay.so"));
