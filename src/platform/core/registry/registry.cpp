@@ -13,6 +13,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace zek {
 namespace {
@@ -94,16 +95,16 @@ void setAsideIfDamaged(const QString& path)
         prompts::warn(format("The settings file %s is damaged and is ignored.", path));
 }
 
-/// Tells once of each reason why a settings file is not used.
+/// Tells once of each reason why a settings file is not used, and once more in a box when a program that read its
+/// settings before it had windows has them by now.
 void tellRefused(const QString& path, const QString& fault)
 {
     static std::mutex mutex;
-    static QStringList told;
+    static std::set<std::pair<QString, bool>> told;
     {
         const std::lock_guard lock(mutex);
-        if (told.contains(fault))
+        if (!told.insert({fault, prompts::installed() != nullptr}).second)
             return;
-        told.append(fault);
     }
     prompts::warn(format("The settings file %s is not used, nor changed: %s.", path, fault));
 }
