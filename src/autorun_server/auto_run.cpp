@@ -2,6 +2,7 @@
 
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
+#include "platform/core/prompts.h"
 #include "platform/core/registry/registry.h"
 #include "platform/core/text.h"
 #include "platform/core/wait.h"
@@ -236,6 +237,10 @@ short CAutoRun::LaunchGraph()
 {
     if (m_viewerPath.isEmpty() || isViewerRunning())
         return success;
+    if (const QString fault = settingProgramFault(m_viewerPath); !fault.isEmpty()) {
+        prompts::warn(format("The viewer %s is not started: %s.", m_viewerPath, fault));
+        return failure;
+    }
     return statusOf(startDetached(m_viewerPath) && waitUntil(isViewerRunning, longestViewerStart, UserInput::Hold));
 }
 

@@ -8,7 +8,7 @@
 #include "platform/net/ports.h"
 #include "platform/net/routes.h"
 
-#include <charconv>
+#include <limits>
 
 namespace zek::skiffer {
 
@@ -31,11 +31,18 @@ constexpr Milliseconds lastWordsTime = 500ms;
 /// one, already answered with an error of its own, goes on as level 0.
 std::optional<int> levelIn(const QByteArray& field)
 {
-    int level = 0;
     if (field.isEmpty())
-        return level;
-    const auto [end, error] = std::from_chars(field.begin(), field.end(), level);
-    return error == std::errc() && end == field.end() ? std::optional(level) : std::nullopt;
+        return 0;
+    const auto level = parseDecimal(field);
+    if (!level || *level < std::numeric_limits<int>::min() || *level > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*level);
+}
+
+/// The command's word: the whole of the first field, so that "checkout;X" is no "check".
+QByteArrayView commandWord(const QByteArray& line)
+{
+    return QByteArrayView(line).first(line.contains(';') ? line.indexOf(';') : line.size());
 }
 
 bool isPlainText(const QByteArray& field)
@@ -94,8 +101,8 @@ void cCommand::dispatch(CommandSession& client, const QByteArray& line)
         {"connect", 0, &cCommand::onConnect},       {"disconnect", 2, &cCommand::onDisconnect},
         {"cleanup", 2, &cCommand::onCleanup},       {"QuitNow", 0, &cCommand::onQuit},
     };
-    const auto* command =
-        std::ranges::find_if(commands, [&](const Command& each) { return line.startsWith(each.keyword); });
+    const auto* command = std::ranges::find_if(
+        commands, [word = commandWord(line)](const Command& each) { return word == QByteArrayView(each.keyword); });
     if (command == std::end(commands))
         return;
 

@@ -16,6 +16,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <charconv>
+#include <limits>
+
 namespace zek::ledra {
 namespace {
 
@@ -53,11 +56,21 @@ Parameter rootParameter()
     return {"root", Type::Text};
 }
 
+/// Read whole, in decimal unless it opens with 0x: "010" is ten, and "2147483650x" no key.
 std::uint32_t rootHandle(const QVariant& value)
 {
-    bool ok = false;
-    const qlonglong number = value.toString().trimmed().toLongLong(&ok, 0);
-    return ok ? std::uint32_t(number) : 0;
+    const QString text = value.toString().trimmed();
+    if (text.startsWith("0x", Qt::CaseInsensitive)) {
+        const QByteArray digits = text.mid(2).toLatin1();
+        std::uint32_t number = 0;
+        const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number, 16);
+        return error == std::errc() && end == digits.end() && !digits.isEmpty() ? number : 0;
+    }
+    const auto number = parseDecimal(text.toLatin1());
+    return number && *number >= std::numeric_limits<std::int32_t>::min() &&
+                   *number <= std::numeric_limits<std::uint32_t>::max()
+               ? std::uint32_t(*number)
+               : 0;
 }
 
 /// A call's waits for another program's lock: out of one allowance, as long as a user would wait, told on standard

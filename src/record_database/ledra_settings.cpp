@@ -192,7 +192,12 @@ bool cLedra::LaunchSettingsProgram(Product product)
         prompts::error(error.text());
         return false;
     }
-    startDetached(joinPath(joinPath(*folder, "bin"), program->executable), {"-D"});
+    const QString executable = joinPath(joinPath(*folder, "bin"), program->executable);
+    if (const QString fault = settingProgramFault(executable); !fault.isEmpty()) {
+        prompts::error(format("%s is not started: %s.", executable, fault));
+        return false;
+    }
+    startDetached(executable, {"-D"});
     pause(settingsProgramStart, UserInput::Hold);
     return true;
 }

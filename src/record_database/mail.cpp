@@ -58,6 +58,11 @@ void cMailAPI::Display()
     const QString program = mailProgram();
     if (program == desktopMailProgram && !Application::canShowWindows())
         throw automation::Error("There is no screen to show the mail on; it was not made.");
+    if (const QString fault = settingProgramFault(program); !fault.isEmpty()) {
+        prompts::show(
+            {.text = format("cannot start the mail program '%s': %s", program, fault), .icon = prompts::Icon::Error});
+        return;
+    }
     if (!startDetached(program, arguments())) {
         prompts::show({.text = format("cannot start the mail program '%s'", program), .icon = prompts::Icon::Error});
         return;

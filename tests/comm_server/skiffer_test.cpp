@@ -140,7 +140,8 @@ TEST_F(Skiffer, AnswersEachCommandLine)
         {"security;X;1", {"ERROR"}},
         {"ssecurity;X;3", {"OK"}},
         {"security;X;2", {"OK"}},
-        {"securityguard;;X;;3", {"OK"}},
+        // A command's word is the whole first field.
+        {"securityguard;;X;;3", {}},
         {"security;X;4", {"ERROR"}},
         {"security;x;1", {"ERROR"}},
         {"ssecurity;Y;1", {"ERROR"}},
@@ -154,6 +155,8 @@ TEST_F(Skiffer, AnswersEachCommandLine)
         {"check", {"ERROR", "ERROR"}},
         {"disconnect;", {"ERROR", "OK"}},
         {"Check;X;2000", {}},
+        {"checkout;X", {}},
+        {"QuitNowAndThen", {}},
         {"cleanup;X;" + QByteArray(40'000, 'x'), {}},
         {"connect;network;127.0.0.2;2000", {invalid}},
         {"connect;network;127.0.0.2;2000;X;more", {invalid}},

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <csignal>
@@ -22,6 +23,13 @@ bool openWithDesktop(const QString& pathOrUrl)
         return false;
     const QString opener = qEnvironmentVariable("ZEK_OPENER", "xdg-open");
     return startDetached(opener, {isAddress ? pathOrUrl : file.absoluteFilePath()}).has_value();
+}
+
+QString settingProgramFault(const QString& program)
+{
+    // One that is not there fails to start, as it would.
+    const QString found = QStandardPaths::findExecutable(program);
+    return found.isEmpty() ? QString() : othersCouldChange(found);
 }
 
 std::optional<qint64> startDetached(const QString& program, const QStringList& arguments)

@@ -14,6 +14,9 @@ bool openWithDesktop(const QString& pathOrUrl);
 
 /// Starts a program that outlives this one and shares none of its standard streams; gives its process id.
 std::optional<qint64> startDetached(const QString& program, const QStringList& arguments = {});
+/// Empty when the program that a setting names, found on the PATH when it has no folder, could only have been put
+/// there by this user or the administrator (`othersCouldChange`), or is not there at all; else why it is not run.
+QString settingProgramFault(const QString& program);
 /// The path of another program of the suite.
 QString siblingProgram(const QString& name);
 bool isProcessRunning(qint64 processId);

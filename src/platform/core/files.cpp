@@ -1,5 +1,7 @@
 #include "platform/core/files.h"
 
+#include "platform/core/bytes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -9,13 +11,19 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace zek {
@@ -246,9 +254,183 @@ QString programFolder()
     return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path();
 }
 
+namespace {
+
+/// Folders that XDG asks to be made closed to others.
+QString createdPrivately(const QString& folder)
+{
+    QString made;
+    for (const QString& part : folder.split('/', Qt::SkipEmptyParts)) {
+        made += '/' + part;
+        ::mkdir(QFile::encodeName(made), S_IRWXU);
+    }
+    return folder;
+}
+
+/// The entries of a file's access list, as the kernel keeps them in its extended attribute: a version word, then a
+/// tag, a permission set and an id for each, little-endian.
+namespace acl {
+constexpr std::uint32_t version = 2;
+enum Tag : std::uint16_t { OwnerTag = 0x01, UserTag = 0x02, OwningGroupTag = 0x04, GroupTag = 0x08, MaskTag = 0x10 };
+constexpr std::uint16_t write = 2;
+constexpr char attribute[] = "system.posix_acl_access";
+
+struct Entry {
+    std::uint16_t tag = 0;
+    std::uint16_t permissions = 0;
+    std::uint32_t id = 0;
+};
+
+/// Empty for a file without an access list beyond its mode, or on a file system without them; nothing when the list
+/// cannot be read, which may grant anything.
+std::optional<std::vector<Entry>> entriesOf(const QByteArray& path)
+{
+    QByteArray bytes;
+    ssize_t size = 0;
+    do {
+        size = ::lgetxattr(path, attribute, nullptr, 0);
+        if (size < 0)
+            return errno == ENODATA || errno == ENOTSUP ? std::optional(std::vector<Entry>()) : std::nullopt;
+        bytes.resize(size);
+        size = ::lgetxattr(path, attribute, bytes.data(), bytes.size());
+    } while (size < 0 && errno == ERANGE); // it grew in between
+    if (size < 0)
+        return std::nullopt;
+    bytes.resize(size);
+    ByteReader reader(bytes);
+    if (reader.u32() != version)
+        return std::nullopt;
+    std::vector<Entry> entries;
+    while (reader.remaining() > 0) {
+        const Entry entry{reader.u16(), reader.u16(), reader.u32()};
+        if (!reader.ok())
+            return std::nullopt;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+} // namespace acl
+
+/// Whether nobody but this user is in the group: it is the user's own, nobody else is listed in it, and no other
+/// account has it as its primary group, as two users who were given one group would.
+bool isUsersAloneGroup(gid_t group)
+{
+    if (group != ::getegid())
+        return false;
+    // The account and group lists are read in one place at a time.
+    static std::mutex accounts;
+    const std::lock_guard lock(accounts);
+    const passwd* self = ::getpwuid(::geteuid());
+    const QByteArray ownName = self ? QByteArray(self->pw_name) : QByteArray();
+    const struct group* entry = ::getgrgid(group);
+    if (!entry)
+        return false;
+    for (char** member = entry->gr_mem; *member; ++member) {
+        if (ownName != *member)
+            return false;
+    }
+    bool shared = false;
+    ::setpwent();
+    while (const passwd* account = ::getpwent())
+        shared = shared || (account->pw_gid == group && account->pw_uid != ::geteuid());
+    ::endpwent();
+    return !shared;
+}
+
+/// The reason why a user other than the owner could write the file or folder, or empty when nobody else can: not
+/// through its mode, a group that others are in, or an access list.
+QString othersWriteFault(const QString& place, const QByteArray& path, const struct stat& status)
+{
+    if ((status.st_mode & S_IWOTH) != 0)
+        return QStringLiteral("%1 is open to other users").arg(place);
+    const auto list = acl::entriesOf(path);
+    if (!list)
+        return QStringLiteral("%1 has an access list that cannot be read").arg(place);
+    const std::vector<acl::Entry>& entries = *list;
+    // With an access list, the group's bits of the mode are its mask, which limits every entry but the owner's.
+    const auto mask = std::ranges::find(entries, acl::MaskTag, &acl::Entry::tag);
+    const bool masked = mask == entries.end() || (mask->permissions & acl::write) != 0;
+    const auto owningGroup = std::ranges::find(entries, acl::OwningGroupTag, &acl::Entry::tag);
+    const bool groupWrites = owningGroup == entries.end() ? (status.st_mode & S_IWGRP) != 0
+                                                          : masked && (owningGroup->permissions & acl::write) != 0;
+    if (groupWrites && !isUsersAloneGroup(status.st_gid)) {
+        const struct group* entry = ::getgrgid(status.st_gid);
+        return QStringLiteral("%1 is open to other users through its group %2")
+            .arg(place, entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(status.st_gid));
+    }
+    for (const acl::Entry& entry : entries) {
+        const bool grants = masked && (entry.permissions & acl::write) != 0;
+        if (grants && ((entry.tag == acl::UserTag && entry.id != status.st_uid && entry.id != ::geteuid()) ||
+                       (entry.tag == acl::GroupTag && !isUsersAloneGroup(entry.id))))
+            return QStringLiteral("%1 is open to other users through its access list").arg(place);
+    }
+    return {};
+}
+
+bool isOwnersOrAdministrators(const struct stat& status)
+{
+    return status.st_uid == ::geteuid() || status.st_uid == 0;
+}
+
+} // namespace
+
+QString othersCouldChange(const QString& path)
+{
+    // Each name is followed from the root, so that a link on the way is checked where it lies and where it leads.
+    constexpr int mostLinks = 40;
+    QStringList ahead = QFileInfo(path).absoluteFilePath().split('/', Qt::SkipEmptyParts);
+    QString reached = "/";
+    struct stat folder {};
+    if (::lstat("/", &folder) != 0)
+        return QStringLiteral("/: %1").arg(qt_error_string(errno));
+    if (!isOwnersOrAdministrators(folder))
+        return QStringLiteral("/ is another user's");
+    int links = 0;
+    while (!ahead.isEmpty()) {
+        const QString name = ahead.takeFirst();
+        if (name == ".")
+            continue;
+        if (name == "..") {
+            reached = QFileInfo(reached).path();
+            ::lstat(QFile::encodeName(reached), &folder);
+            continue;
+        }
+        const QString next = joinPath(reached, name);
+        const QByteArray nextPath = QFile::encodeName(next);
+        struct stat status {};
+        if (::lstat(nextPath, &status) != 0)
+            return QStringLiteral("%1: %2").arg(next, qt_error_string(errno));
+        // In a folder that others may write in, only a sticky bit keeps them from renaming what is not theirs.
+        if ((folder.st_mode & S_ISVTX) == 0) {
+            if (QString fault = othersWriteFault(reached, QFile::encodeName(reached), folder); !fault.isEmpty())
+                return fault;
+        }
+        if (!isOwnersOrAdministrators(status))
+            return QStringLiteral("%1 is another user's").arg(next);
+        if (S_ISLNK(status.st_mode)) {
+            if (++links > mostLinks)
+                return QStringLiteral("%1: %2").arg(next, qt_error_string(ELOOP));
+            std::array<char, PATH_MAX> target{};
+            const ssize_t size = ::readlink(nextPath, target.data(), target.size());
+            if (size < 0)
+                return QStringLiteral("%1: %2").arg(next, qt_error_string(errno));
+            const QString written = QFile::decodeName(QByteArray(target.data(), size));
+            ahead = written.split('/', Qt::SkipEmptyParts) + ahead;
+            if (written.startsWith('/')) {
+                reached = "/";
+                ::lstat("/", &folder);
+            }
+            continue;
+        }
+        reached = next;
+        folder = status;
+    }
+    return othersWriteFault(reached, QFile::encodeName(reached), folder);
+}
+
 QString configFolder()
 {
-    return created(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/zek");
+    return createdPrivately(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/zek");
 }
 
 namespace {
@@ -260,12 +442,7 @@ QString openness(const QString& folder, const struct stat& status)
         return QStringLiteral("%1 is no folder").arg(folder);
     if (status.st_uid != ::geteuid())
         return QStringLiteral("%1 is another user's").arg(folder);
-    // A group of the user's own alone, as Debian gives each user, shares nothing.
-    const group* owners = ::getgrgid(status.st_gid);
-    const bool privateGroup = status.st_gid == ::getegid() && owners && !owners->gr_mem[0];
-    if ((status.st_mode & S_IWOTH) != 0 || ((status.st_mode & S_IWGRP) != 0 && !privateGroup))
-        return QStringLiteral("%1 is open to other users").arg(folder);
-    return {};
+    return othersWriteFault(folder, QFile::encodeName(folder), status);
 }
 
 /// The first entry below the folder, at any depth, that is not this user's own; links are not followed.

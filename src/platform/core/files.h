@@ -68,8 +68,15 @@ QString joinPath(const QString& folder, const QString& name);
 QString documentsFolder();
 /// The folder of the running program, where the suite's other programs lie too.
 QString programFolder();
-/// The suite's folder under XDG_CONFIG_HOME, created when missing.
+/// Empty when no other user could change what the path names, nor put something else in its place; else why, naming
+/// the place. The file or folder and every folder on the way to it, links and where they lead included, must be this
+/// user's or the administrator's, and none may be open to another user's writing: not through its mode, a group that
+/// another user is in, nor an access list. A folder that all may write in, such as /tmp, may be on the way when its
+/// sticky bit keeps others from renaming what is not theirs.
+QString othersCouldChange(const QString& path);
+/// The suite's folder under XDG_CONFIG_HOME, created closed to others when missing.
 QString configFolder();
+
 /// A folder that only this user can enter, for sockets and locks: "zek" in XDG_RUNTIME_DIR, else in the cache folder.
 /// It is made when missing and used only while no other user could have reached it: it must be the user's, not a
 /// link, closed to others and in a folder that others cannot write in, and everything in it must be the user's own.

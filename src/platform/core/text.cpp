@@ -143,6 +143,15 @@ std::optional<std::int64_t> parseInt(QStringView text)
     return parseWhole<std::int64_t>(text);
 }
 
+std::optional<std::int64_t> parseDecimal(QByteArrayView text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (text.isEmpty() || error != std::errc() || end != text.end())
+        return std::nullopt;
+    return value;
+}
+
 std::optional<double> parseDouble(QStringView text)
 {
     const auto value = parseWhole<double>(text);

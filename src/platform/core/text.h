@@ -32,6 +32,9 @@ std::optional<double> parseLatin1Double(QByteArrayView latin1);
 
 /// The number that the whole text is, white space around it aside. Infinities and NaN are not numbers.
 std::optional<std::int64_t> parseInt(QStringView text);
+/// The whole text as a decimal number, a minus sign perhaps before it and nothing else: no blank, no plus sign and no
+/// other base, so that "010" is ten. For the words of a command or a variable, where anything else is no number.
+std::optional<std::int64_t> parseDecimal(QByteArrayView text);
 std::optional<double> parseDouble(QStringView text);
 
 /// "Jan" to "Dec" for 1 to 12; empty otherwise.

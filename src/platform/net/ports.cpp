@@ -1,6 +1,7 @@
 #include "platform/net/ports.h"
 
 #include "platform/core/files.h"
+#include "platform/core/text.h"
 
 #include <QFile>
 #include <QStringList>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <limits>
 
 namespace zek::net {
@@ -64,13 +64,11 @@ std::optional<quint16> recordedSkifferPort()
 
 std::optional<quint16> portIn(QByteArrayView text)
 {
-    int port = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
+    const auto port = parseDecimal(text);
     // A leading zero is refused too, since some readers take "010" for 8.
-    if (text.isEmpty() || text.front() < '1' || text.front() > '9' || error != std::errc() || end != text.end() ||
-        port < 1 || port > std::numeric_limits<quint16>::max())
+    if (!port || text.front() == '0' || *port < 1 || *port > std::numeric_limits<quint16>::max())
         return std::nullopt;
-    return quint16(port);
+    return quint16(*port);
 }
 
 QString portVariableFault()

@@ -3,6 +3,7 @@
 #include "platform/core/automation/automation_wire.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
+#include "support/other_user.h"
 #include "support/sandbox.h"
 
 #include <QDir>
@@ -67,6 +68,55 @@ TEST_F(Automation, WithoutAFolderOfTheUsersOwnForSocketsNoServerIsStartedAndTheC
     const ProgramResult loaded = runProgram("automate", {"Test.Probe", "repeat", "x", "2"});
     EXPECT_EQ(loaded.exitCode, 0) << loaded.errors.toStdString();
     EXPECT_EQ(loaded.output, "2\nxx\n");
+}
+
+TEST_F(Automation, NoServerIsLoadedOrStartedThatAnotherUserCouldReplace)
+{
+    const QString open = sandbox().path("open");
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_TRUE(QFile::copy(programFolder() + "/../lib/libProbeServer.so", open + "/libProbeServer.so"));
+    ASSERT_TRUE(QFile::copy(siblingProgram("probe"), open + "/probe"));
+    ASSERT_TRUE(automation::registerLibrary("Test.OpenProbe", open + "/libProbeServer.so"));
+    ASSERT_TRUE(automation::registerProgram("Test.OpenRemote", open + "/probe"));
+    ASSERT_TRUE(QFile::setPermissions(open, QFile::Permissions(0x7777)));
+    for (const auto& [progId, refusal] : {std::pair{"Test.OpenProbe", "loaded"}, {"Test.OpenRemote", "started"}}) {
+        const ProgramResult result = runProgram("automate", {progId, "repeat", "x", "2"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors, QString("zek-automate: The server of %1 is not %2: %3 is open to other users\n")
+                                     .arg(progId, refusal, open));
+    }
+}
+
+TEST_F(Automation, RegistrationsInAConfigurationFolderThatOthersMayWriteInAreNotUsed)
+{
+    const QString folder = configFolder();
+    const QString settings = folder + "/registry.json";
+    if (isAdministrator()) {
+        // Another user's settings, put where the folder let them, name their library for one of the suite's servers.
+        const QString theirs = sandbox().path("theirs");
+        ASSERT_TRUE(QDir().mkpath(theirs));
+        ASSERT_TRUE(QFile::copy(programFolder() + "/../lib/libProbeServer.so", theirs + "/libCalcbay.so"));
+        ASSERT_TRUE(automation::registerLibrary("ZEK.Calcbay.MathRMS", theirs + "/libCalcbay.so"));
+        for (const QString& path : {theirs, theirs + "/libCalcbay.so", settings})
+            ASSERT_EQ(runProgram("/usr/bin/chown", {QString::number(OtherUser::id), path}).exitCode, 0);
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+    const QString warning =
+        QString("The settings file %1 is not used, nor changed: %2 is open to other users.\n").arg(settings, folder);
+
+    const ProgramResult probe = runProgram("automate", {"Test.Probe", "repeat", "x", "2"});
+    EXPECT_EQ(probe.exitCode, 1);
+    EXPECT_EQ(probe.errors, warning + "zek-automate: No server is registered for Test.Probe\n");
+    // The suite's own server is found beside the program, as it is without any registration.
+    const ProgramResult rms = runProgram("automate", {"ZEK.Calcbay.MathRMS", "getTrueRMS", "3,-3,3,-3", "0", "4", "4"});
+    EXPECT_EQ(rms.exitCode, 0) << rms.errors.toStdString();
+    EXPECT_EQ(rms.output, "0\n3\n");
+    EXPECT_EQ(rms.errors, warning);
+
+    const QByteArray before = readFile(settings).value_or(QByteArray());
+    EXPECT_FALSE(automation::registerLibrary("Test.Later", programFolder() + "/../lib/libProbeServer.so"));
+    EXPECT_EQ(readFile(settings), before);
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList{warning.trimmed()});
 }
 
 TEST_F(Automation, ALineWithACallWithoutItsMethodMakesNoCall)

@@ -1,6 +1,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
+#include "support/other_user.h"
 #include "support/sandbox.h"
 
 #include <QDir>
@@ -13,8 +14,12 @@
 #include <functional>
 #include <thread>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace zek::test {
@@ -167,6 +172,153 @@ TEST(Files, TheRuntimeFolderIsNoneThatAnotherUserCouldReachOrReplace)
               QString("There is no folder of the user's own for sockets and locks: %1 is open to other users; %2 is "
                       "open to other users. Remove what is there to have it made anew.")
                   .arg(runtime, fallback));
+}
+
+/// Lets the user write through the access list, as `setfacl -m u:USER:rwx,m::MASK` would: the group's bits of the
+/// mode then show the mask.
+void grantThroughAccessList(const QString& path, std::uint32_t user, std::uint16_t mask)
+{
+    constexpr std::uint32_t anyone = 0xFFFFFFFF;
+    QByteArray list;
+    const auto add = [&](std::uint32_t value, int width) {
+        for (int byte = 0; byte < width; ++byte)
+            list.append(char((value >> (8 * byte)) & 0xFF));
+    };
+    const auto entry = [&](std::uint16_t tag, std::uint16_t permissions, std::uint32_t id) {
+        add(tag, 2);
+        add(permissions, 2);
+        add(id, 4);
+    };
+    const mode_t mode = modeOf(path);
+    add(2, 4);
+    entry(0x01, (mode >> 6) & 7, anyone);
+    entry(0x02, 7, user);
+    entry(0x04, (mode >> 3) & 7, anyone);
+    entry(0x10, mask, anyone);
+    entry(0x20, mode & 7, anyone);
+    ASSERT_EQ(::setxattr(QFile::encodeName(path), "system.posix_acl_access", list.constData(), list.size(), 0), 0)
+        << qt_error_string(errno).toStdString();
+}
+
+/// A group with nobody listed in it, which is also no account's primary group, or -1.
+gid_t groupOfNobody()
+{
+    std::vector<gid_t> primaries;
+    ::setpwent();
+    while (const passwd* account = ::getpwent())
+        primaries.push_back(account->pw_gid);
+    ::endpwent();
+    gid_t found = gid_t(-1);
+    ::setgrent();
+    while (const group* entry = ::getgrent()) {
+        if (found == gid_t(-1) && entry->gr_gid != 0 && !entry->gr_mem[0] &&
+            std::ranges::find(primaries, entry->gr_gid) == primaries.end())
+            found = entry->gr_gid;
+    }
+    ::endgrent();
+    return found;
+}
+
+TEST(Files, AFolderIsClosedOnlyWhenNoOtherUserCanWriteItByAnyMeans)
+{
+    const QString parent = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString runtime = parent + "/zek";
+    const QString fallback = qEnvironmentVariable("XDG_CACHE_HOME") + "/zek";
+    ASSERT_EQ(runtimeFolder(), runtime);
+
+    // A thread that acts in a group of its own choosing, as a user whose primary group that is; only the superuser
+    // may take one. The thread's change is its own, as the system call changes only the caller.
+    const auto inGroup = [](gid_t group, const std::function<void()>& step) {
+        std::thread([&] {
+            ASSERT_EQ(::syscall(SYS_setresgid, -1, group, -1), 0);
+            step();
+        }).join();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        gid_t actingGroup; ///< -1 for the test's own
+        QString fault;     ///< empty where the folder is the user's alone
+    };
+    const passwd* daemon = ::getpwnam("daemon");
+    const gid_t sharedGroup = daemon ? daemon->pw_gid : gid_t(-1);
+    const gid_t ownGroup = groupOfNobody();
+    const group* shared = ::getgrgid(sharedGroup);
+    std::vector<Case> cases = {
+        {"another user may write through its access list", [&] { grantThroughAccessList(parent, OtherUser::id, 7); },
+         gid_t(-1), parent + " is open to other users through its access list"},
+        {"an access list whose mask takes writing away", [&] { grantThroughAccessList(parent, OtherUser::id, 5); },
+         gid_t(-1), ""},
+    };
+    if (isAdministrator() && shared && ownGroup != gid_t(-1)) {
+        cases.push_back({"open to a group that another account has as its primary group",
+                         [&] {
+                             ASSERT_EQ(::chown(QFile::encodeName(parent), -1, sharedGroup), 0);
+                             setMode(parent, 0770);
+                         },
+                         sharedGroup,
+                         QString("%1 is open to other users through its group %2").arg(parent, shared->gr_name)});
+        cases.push_back({"open to a group that is the user's alone",
+                         [&] {
+                             ASSERT_EQ(::chown(QFile::encodeName(parent), -1, ownGroup), 0);
+                             setMode(parent, 0770);
+                         },
+                         ownGroup, ""});
+    }
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        ASSERT_EQ(::chown(QFile::encodeName(parent), -1, ::getegid()), 0);
+        ::removexattr(QFile::encodeName(parent), "system.posix_acl_access");
+        setMode(parent, 0700);
+        tried.prepare();
+        QString found;
+        QString fault;
+        const auto look = [&] {
+            found = runtimeFolder();
+            fault = othersCouldChange(parent);
+        };
+        if (tried.actingGroup == gid_t(-1))
+            look();
+        else
+            inGroup(tried.actingGroup, look);
+        EXPECT_EQ(fault, tried.fault);
+        EXPECT_EQ(found, tried.fault.isEmpty() ? runtime : fallback);
+    }
+    ::removexattr(QFile::encodeName(parent), "system.posix_acl_access");
+    ASSERT_EQ(::chown(QFile::encodeName(parent), -1, ::getegid()), 0);
+    setMode(parent, 0700);
+}
+
+TEST(Files, NothingThatAnotherUserCouldChangeOrReplaceCountsAsTheUsersOwn)
+{
+    const QString scratch = sandbox().path();
+    const QString file = touched(scratch + "/library.so");
+    EXPECT_EQ(othersCouldChange(file), "") << "the sandbox lies in /tmp, which only its sticky bit closes";
+    EXPECT_EQ(othersCouldChange("/usr/bin/env"), "");
+
+    const QString open = scratch + "/open";
+    ASSERT_TRUE(QDir().mkpath(open));
+    const QString inOpen = touched(open + "/library.so");
+    const QString link = scratch + "/link.so";
+    ASSERT_TRUE(QFile::link(inOpen, link));
+    const QString relativeLink = scratch + "/relative.so";
+    ASSERT_TRUE(QFile::link("open/../open/library.so", relativeLink));
+    setMode(open, 0777);
+    for (const QString& path : {inOpen, link, relativeLink})
+        EXPECT_EQ(othersCouldChange(path), open + " is open to other users") << path.toStdString();
+    setMode(open, 0700);
+    EXPECT_EQ(othersCouldChange(link), "");
+    setMode(inOpen, 0666);
+    EXPECT_EQ(othersCouldChange(relativeLink), inOpen + " is open to other users");
+    setMode(inOpen, 0600);
+
+    if (isAdministrator()) {
+        giveAway(inOpen);
+        EXPECT_EQ(othersCouldChange(link), inOpen + " is another user's");
+        giveAway(link);
+        EXPECT_EQ(othersCouldChange(link), link + " is another user's");
+    }
+    EXPECT_EQ(othersCouldChange(scratch + "/missing"), scratch + "/missing: " + qt_error_string(ENOENT));
 }
 
 // As the console and Skiffer do to their notes, beside a program that is looking for its folder.

@@ -88,6 +88,29 @@ TEST(Phonebook, TheNumberNeverBecomesPartOfAScript)
     EXPECT_FALSE(dialCommand(serialEntry, "1"));
 }
 
+TEST(Phonebook, NeitherAPhonebookNorADialProgramThatAnotherUserCouldChangeIsUsed)
+{
+    const QString program = test::sandbox().write("open/dial", "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(replaceFile(phonebookPath(), "[ZEK_SERIAL]\nProgram=" + program.toUtf8() + "\n"));
+    const auto command = dialCommand(serialEntry, "1");
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->program, program);
+
+    const QString open = QFileInfo(program).path();
+    QFile::setPermissions(open, QFile::Permissions(0x7777));
+    EXPECT_FALSE(dialCommand(serialEntry, "1"));
+    QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(configFolder(), QFile::Permissions(0x7777));
+    EXPECT_FALSE(dialCommand(serialEntry, "1"));
+    EXPECT_EQ(
+        test::sandbox().prompts.texts(),
+        QStringList(
+            {QString("The dial program %1 of ZEK_SERIAL is not run: %2 is open to other users.").arg(program, open),
+             QString("The phonebook %1 is not used: %2 is open to other users.")
+                 .arg(phonebookPath(), configFolder())}));
+}
+
 /// A note names a process to hang up: only one of the user's own, naming a process of the user's own, is believed.
 TEST(DialUp, ANoteOrAProcessThatIsNotTheUsersOwnIsNeverSignalled)
 {

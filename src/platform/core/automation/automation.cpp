@@ -56,8 +56,13 @@ std::optional<Location> locate(const QString& progId)
 {
     for (const Hosting hosting : {Hosting::Library, Hosting::Program}) {
         const auto path = registration(progId, hosting).text({});
-        if (path && QFile::exists(*path))
-            return Location{hosting, *path};
+        if (!path || !QFile::exists(*path))
+            continue;
+        // It would run as this user.
+        if (const QString fault = othersCouldChange(*path); !fault.isEmpty())
+            throw Error(format("The server of %s is not %s: %s", progId,
+                               hosting == Hosting::Library ? "loaded" : "started", fault));
+        return Location{hosting, *path};
     }
     for (const KnownServer& server : knownServers) {
         if (!equalsIgnoreCase(progId, QString(server.progId)))

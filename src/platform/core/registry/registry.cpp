@@ -13,6 +13,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace zek {
 namespace {
@@ -23,19 +24,35 @@ using Tree = std::shared_ptr<const RegistryNode>;
 const QString fileName = QStringLiteral("/zek/registry.json");
 
 struct Loaded {
-    enum class State { Good, Unreadable, Damaged };
+    enum class State { Good, Unreadable, Damaged, Refused };
 
     QByteArray json;
     Tree tree = std::make_shared<RegistryNode>();
     State state = State::Good;
+    /// Why a refused file is not used.
+    QString fault;
 };
 
+/// Why the settings may not be used, since another user could have written them or could put others in their place;
+/// empty when nobody else could. Where the file is missing, that is asked of the nearest folder that is there.
+QString trustFault(const QString& path)
+{
+    QFileInfo place(path);
+    while (!place.exists() && !place.isSymLink() && !place.isRoot())
+        place.setFile(place.path());
+    return othersCouldChange(place.filePath());
+}
+
 /// Reads the file every time, since time stamps are too coarse to show every change, but parses only new contents.
+/// Settings name the libraries and programs that are loaded and run, so those that another user could have written
+/// are not read.
 Loaded load(const QString& path)
 {
     static std::mutex mutex;
     static std::map<QString, Loaded> cache;
 
+    if (QString fault = trustFault(path); !fault.isEmpty())
+        return {.state = Loaded::State::Refused, .fault = std::move(fault)};
     const auto json = readFile(path);
     if (!json)
         return {.state = QFileInfo::exists(path) ? Loaded::State::Unreadable : Loaded::State::Good};
@@ -51,7 +68,9 @@ Loaded load(const QString& path)
 
 NamedLock lockFor(const QString& path)
 {
-    QDir().mkpath(QFileInfo(path).path());
+    // The user's folder is made closed to others.
+    if (const QString folder = QFileInfo(path).path(); folder != configFolder())
+        QDir().mkpath(folder);
     return NamedLock::onFile(path + ".lock");
 }
 
@@ -76,12 +95,28 @@ void setAsideIfDamaged(const QString& path)
         prompts::warn(format("The settings file %s is damaged and is ignored.", path));
 }
 
+/// Tells once of each reason why a settings file is not used, and once more in a box when a program that read its
+/// settings before it had windows has them by now.
+void tellRefused(const QString& path, const QString& fault)
+{
+    static std::mutex mutex;
+    static std::set<std::pair<QString, bool>> told;
+    {
+        const std::lock_guard lock(mutex);
+        if (!told.insert({fault, prompts::installed() != nullptr}).second)
+            return;
+    }
+    prompts::warn(format("The settings file %s is not used, nor changed: %s.", path, fault));
+}
+
 Tree read(RegistryRoot root)
 {
     const QString path = registryFilePath(root);
     const Loaded loaded = load(path);
     if (loaded.state == Loaded::State::Damaged)
         setAsideIfDamaged(path);
+    if (loaded.state == Loaded::State::Refused)
+        tellRefused(path, loaded.fault);
     return loaded.tree;
 }
 
@@ -99,6 +134,9 @@ bool change(RegistryRoot root, const std::function<void(RegistryNode&)>& edit)
 {
     read(root); // sets a damaged file aside, which shows a box and so must not happen under the lock
     const QString path = registryFilePath(root);
+    // Not even a lock is left where another user could change what is written.
+    if (!trustFault(path).isEmpty())
+        return false;
     const NamedLock lock = lockFor(path);
     const Loaded loaded = load(path);
     if (!lock.isHeld() || loaded.state != Loaded::State::Good)
