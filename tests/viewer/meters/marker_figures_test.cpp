@@ -3,7 +3,6 @@
 #include "toolkit/base/y_task.h"
 #include "toolkit/graph/panels/y_metered_graph.h"
 #include "viewer/harmonics/sym_com_view.h"
-#include "viewer/meters/marker_window.h"
 #include "viewer/shell/document/sarvex_doc.h"
 #include "viewer/shell/frame/main_frame.h"
 #include "viewer/shell/views/tabbed_wnd.h"
