@@ -199,9 +199,6 @@ void YPlotFrame::updateMarkerLabel(int type, int flag, const QString& labelPath)
     if (const auto sample = plot->getMarkedSample(bar ? bar->getPosition() : noValue)) {
         text += format("%s: %s %s: %s T: %s", plot->getYInterceptLabel(), readout(sample->x),
                        plot->getXInterceptLabel(), readout(sample->y), readout(sample->time));
-    } else if (plot->getMarkedPair().curves.isComplete()) {
-        // A trajectory with a gap under the marker, as where a window crosses a change of rate, has no point there.
-        text += "...";
     }
     label->setText(text);
     label->setHorizontalAlignment(YLabel::AlignCenter);

@@ -59,23 +59,6 @@ TEST_F(PlotFrame, MovesTheMarkerAndItsReadoutWithTheBar)
     EXPECT_EQ(plot->getMarkerXPosition(), 1.0);
 }
 
-/// A trajectory with a gap, as one whose window crosses a change of sampling rate, reads "..." there, and an empty plot
-/// reads nothing.
-TEST_F(PlotFrame, AMarkerOnAGapReadsNoFigure)
-{
-    frame->toggleMarkers();
-    frame->setMarkerXPosition(0.5);
-    EXPECT_EQ(footerText("interfooter.xmarker.values"), " ");
-    Values x(11, 1.0);
-    Values y(11, 2.0);
-    x[5] = y[5] = NAN;
-    addPair(x, y, {0, 10});
-    frame->setMarkerXPosition(5.5);
-    EXPECT_EQ(footerText("interfooter.xmarker.values"), " ...");
-    frame->setMarkerXPosition(7.5);
-    EXPECT_EQ(footerText("interfooter.xmarker.values"), " x: 1.000 y: 2.000 T: 7.000");
-}
-
 TEST_F(PlotFrame, BringsAMarkerOutsideTheWindowIntoViewByItsArrow)
 {
     addCircle(10);
