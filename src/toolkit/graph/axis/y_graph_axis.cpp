@@ -290,13 +290,12 @@ QString YGraphAxis::readoutText(double value) const
 {
     const auto [low, high] = getRange();
     const YGraphFrame* graphs = frame();
-    // Times in seconds show the digit of a sample, so that X, O and their distance agree with the samples' times.
-    int precision = std::max(m_range.getPrecision(), 0);
-    if (m_range.getTimeLevel() == 0)
-        precision = std::max(precision, sampleDigits(graphs));
+    // Times in seconds show at least the digit of a sample, so that X, O and their distance agree with the samples'
+    // times, whatever precision the values take.
+    const int digits = m_range.getTimeLevel() == 0 ? sampleDigits(graphs) : 0;
     const QString number = graphs && graphs->isManualPrecision()
-                               ? YDouble::toLabelFixed(value, graphs->getManualPrecision(), low, high)
-                               : YDouble::toLabel(value, precision, low, high);
+                               ? YDouble::toLabelFixed(value, std::max(graphs->getManualPrecision(), digits), low, high)
+                               : YDouble::toLabel(value, std::max({m_range.getPrecision(), digits, 0}), low, high);
     return number + timeUnit(m_range.getTimeLevel()).symbol;
 }
 

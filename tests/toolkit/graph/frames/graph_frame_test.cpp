@@ -116,6 +116,11 @@ TEST_F(GraphFrame, AxisReadoutsTellTheSamplesOfTheFinestTraceApart)
         fast->setMarkerXPosition(0.1);
         fast->setMarkerOPosition(0.1158);
         EXPECT_EQ(textsOf(fast->findContainer("footer.cn3")), expected) << rate;
+        // A precision chosen for the values leaves out no digit of the times.
+        fast->enableManualPrecision(true);
+        fast->setManualPrecision(2);
+        fast->getAxis()->updateMarkerLabels();
+        EXPECT_EQ(textsOf(fast->findContainer("footer.cn3")), expected) << rate;
     }
 }
 
