@@ -1,7 +1,9 @@
 // Every readout and analysis view against figures worked out here from the samples written, without the viewer's code.
 #include "platform/core/text.h"
 #include "toolkit/base/y_task.h"
+#include "toolkit/graph/bars/y_freq_graph.h"
 #include "toolkit/graph/panels/y_metered_graph.h"
+#include "viewer/harmonics/harmonic_view.h"
 #include "viewer/harmonics/sym_com_view.h"
 #include "viewer/shell/document/sarvex_doc.h"
 #include "viewer/shell/frame/main_frame.h"
@@ -323,6 +325,21 @@ TEST_F(SkewedViews, TheDeclaredSkewOfAComtradeChannelIsTakenOutOfEveryAngle)
         EXPECT_THAT(phasors(YPhasorFrame::PhasePanel).getMagnitude(), testing::Each(DoubleNear(10, 0.001)));
         EXPECT_THAT(phasors(YPhasorFrame::PositiveSequencePanel).getMagnitude(), testing::Each(DoubleNear(10, 0.001)));
         EXPECT_THAT(phasors(YPhasorFrame::NegativeSequencePanel).getMagnitude(), testing::Each(DoubleNear(0, 0.001)))
+            << markers.name;
+    }
+
+    // The harmonic view counts its angles from the first trace too.
+    show("Harmonic", {0, 1, 2});
+    for (const Markers& markers : markerCases) {
+        placeMarkers(markers.x, markers.o);
+        YTask::executeTasks();
+        const RecordList& results =
+            dynamic_cast<CYHarmonicView&>(view()).canvas()->harmonicFrame()->getFrequencyGraph()->results();
+        ASSERT_EQ(results.size(), 3u);
+        std::vector<double> fundamentals;
+        for (const auto& result : results)
+            fundamentals.push_back(result->getTrace(YFreqGraph::PhaseTrace)->samples.at(1));
+        EXPECT_THAT(fundamentals, ElementsAre(DoubleNear(0, 0.01), DoubleNear(-120, 0.01), DoubleNear(120, 0.01)))
             << markers.name;
     }
 }
