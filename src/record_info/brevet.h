@@ -64,6 +64,9 @@ struct SampleInstant {
     Ticks sinceOrigin;
     /// Local.
     Ticks timeOfDay;
+    /// The day on which the sample was taken, written as the record writes its dates; empty where the record gives no
+    /// date.
+    QString date;
 };
 
 /// The samples of a channel that one sampling rate times.

@@ -58,9 +58,7 @@ Phase CBrevet::GetPhase(ChannelRef channel) const
 
 double CBrevet::GetSkewFactor(ChannelRef channel) const
 {
-    const auto* header =
-        m_record && channel.type == ChannelType::FaultAnalog ? m_native->analogHeader(channel) : nullptr;
-    return header ? header->skew : 0;
+    return channel.type == ChannelType::None ? 0 : m_source->skew(channel);
 }
 
 double CBrevet::GetPhaseError(ChannelRef channel) const

@@ -80,7 +80,9 @@ std::optional<double> ComtradeSource::triggerInstant() const
 {
     if (m_record.isEmpty())
         return std::nullopt;
-    const auto [first, trigger] = stampsOf(m_reader.configuration());
+    const ComtradeStamps stamps = m_reader.stamps();
+    const auto& first = stamps.firstSample;
+    const auto& trigger = stamps.trigger;
     if (!trigger || !first) {
         prompts::warn(format("Invalid %s information in the COMTRADE configuration file",
                              trigger ? "first data point" : "trigger time"));
@@ -88,6 +90,16 @@ std::optional<double> ComtradeSource::triggerInstant() const
     }
     return double(trigger->seconds - first->seconds) + (trigger->fraction - first->fraction) +
            m_record.getDomainValue(0);
+}
+
+/// The first sample's date that many days on, in the order of day and month in which the stamps were read.
+QString ComtradeSource::dateAfter(std::int64_t days) const
+{
+    const ComtradeStamps stamps = m_reader.stamps();
+    if (!stamps.firstSample)
+        return {};
+    const QDate day = QDateTime::fromSecsSinceEpoch(stamps.firstSample->seconds, Qt::UTC).date().addDays(days);
+    return day.toString(stamps.isDayFirst ? u"dd/MM/yyyy" : u"MM/dd/yyyy");
 }
 
 /// The first sample's time of day, and the time from it.
@@ -105,7 +117,8 @@ std::optional<SampleInstant> ComtradeSource::instantAt(orsel::ChannelType, doubl
     const SampleInstant::Ticks sinceMidnight =
         std::chrono::hours(*hours) + std::chrono::minutes(*minutes) +
         std::chrono::round<SampleInstant::Ticks>(Seconds(*seconds + time - m_record.getDomainValue(0)));
-    return SampleInstant{sinceMidnight, sinceMidnight % std::chrono::days(1)};
+    const auto days = std::chrono::floor<std::chrono::days>(sinceMidnight);
+    return SampleInstant{sinceMidnight, sinceMidnight - days, dateAfter(days.count())};
 }
 
 int ComtradeSource::channelCount(orsel::ChannelType type) const
@@ -220,6 +233,14 @@ orsel::Phase ComtradeSource::phase(ChannelRef channel) const
         }
     }
     return orsel::Phase::None;
+}
+
+/// A blank or unreadable skew counts as none.
+double ComtradeSource::skew(ChannelRef channel) const
+{
+    const auto* trace =
+        channel.type == orsel::ChannelType::Digital ? nullptr : traceOf(m_reader, channel.position, channel.type);
+    return trace && !trace->digital && std::isfinite(trace->skew) ? trace->skew : 0;
 }
 
 QString ComtradeSource::channelName(ChannelRef channel) const

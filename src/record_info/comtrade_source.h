@@ -61,6 +61,7 @@ public:
     int domainType(ChannelRef channel) const override;
     double scaleFactor(ChannelRef channel) const override;
     orsel::Phase phase(ChannelRef channel) const override;
+    double skew(ChannelRef channel) const override;
 
     QString channelName(ChannelRef channel) const override;
     QStringList channelNames(orsel::ChannelType type) const override;
@@ -72,6 +73,8 @@ public:
     QString channelDescription(ChannelRef, const QString&) const override { return {}; }
 
 private:
+    QString dateAfter(std::int64_t days) const;
+
     const ComtradeReader& m_reader;
     const YRecord& m_record;
 };

@@ -157,8 +157,9 @@ std::optional<SampleInstant> NativeSource::instantAt(orsel::ChannelType type, do
                             std::chrono::round<Ticks>(std::chrono::microseconds(origin->microseconds) + Seconds(time));
 
     const auto second = std::chrono::floor<std::chrono::seconds>(since1970);
-    const std::chrono::milliseconds clock(localTime(second.count()).time().msecsSinceStartOfDay());
-    return SampleInstant{since1970, clock + (since1970 - second)};
+    const QDateTime local = localTime(second.count());
+    const std::chrono::milliseconds clock(local.time().msecsSinceStartOfDay());
+    return SampleInstant{since1970, clock + (since1970 - second), formatTime(local, "%Y/%b/%d")};
 }
 
 int NativeSource::channelCount(orsel::ChannelType type) const
@@ -297,6 +298,12 @@ orsel::Phase NativeSource::phase(ChannelRef channel) const
 {
     const auto* header = analogHeader(channel);
     return header ? header->phase : orsel::Phase::None;
+}
+
+double NativeSource::skew(ChannelRef channel) const
+{
+    const auto* header = channel.type == orsel::ChannelType::FaultAnalog ? analogHeader(channel) : nullptr;
+    return header ? header->skew : 0;
 }
 
 QString NativeSource::channelName(ChannelRef channel) const

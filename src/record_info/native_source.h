@@ -66,6 +66,7 @@ public:
     int domainType(ChannelRef channel) const override;
     double scaleFactor(ChannelRef channel) const override;
     orsel::Phase phase(ChannelRef channel) const override;
+    double skew(ChannelRef channel) const override;
 
     QString channelName(ChannelRef channel) const override;
     QStringList channelNames(orsel::ChannelType type) const override;

@@ -90,6 +90,8 @@ public:
     /// From secondary to primary values.
     virtual double scaleFactor(ChannelRef channel) const = 0;
     virtual orsel::Phase phase(ChannelRef channel) const = 0;
+    /// How much later than its time on the axis each sample of the channel was taken, in microseconds.
+    virtual double skew(ChannelRef channel) const = 0;
 
     /// The facade has checked that `channelNumber` knows the channel, and answers for the type `None` itself.
     virtual QString channelName(ChannelRef channel) const = 0;

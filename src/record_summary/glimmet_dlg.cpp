@@ -99,13 +99,18 @@ QWidget* cGlimmetDlg::createSummaryBox()
         }
     }
 
-    auto* timeAxisLabel = new QLabel("Time Axis:");
-    auto* timeAxis = valueLabel("timeAxis", false);
-    timeAxis->setWordWrap(true);
-    grid->addWidget(timeAxisLabel, grid->rowCount(), 0);
-    grid->addWidget(timeAxis, grid->rowCount() - 1, 1, 1, 3);
-    m_fields.emplace_back(timeAxis, &RecordSummary::timeAxis);
-    m_timeAxisRow = {timeAxisLabel, timeAxis};
+    // Remarks on how the record's times were read take a whole row, and only when there is one.
+    const auto remarkRow = [&](const char* name, const char* title, QString RecordSummary::*value) {
+        auto* label = new QLabel(title);
+        auto* remark = valueLabel(name, false);
+        remark->setWordWrap(true);
+        grid->addWidget(label, grid->rowCount(), 0);
+        grid->addWidget(remark, grid->rowCount() - 1, 1, 1, 3);
+        m_fields.emplace_back(remark, value);
+        return QList<QWidget*>{label, remark};
+    };
+    m_timeAxisRow = remarkRow("timeAxis", "Time Axis:", &RecordSummary::timeAxis);
+    m_datesRow = remarkRow("dates", "Dates:", &RecordSummary::dates);
 
     m_triggerEvent = valueLabel("triggerEvent", true);
     m_triggerEvent->setWordWrap(true);
@@ -138,6 +143,8 @@ void cGlimmetDlg::refresh()
         widget->setHidden(m_summary.activeGroup.isEmpty());
     for (QWidget* widget : m_timeAxisRow)
         widget->setHidden(m_summary.timeAxis.isEmpty());
+    for (QWidget* widget : m_datesRow)
+        widget->setHidden(m_summary.dates.isEmpty());
     for (QWidget* widget : m_codePageRow)
         widget->setHidden(m_summary.codePage.isEmpty());
     m_triggerEvent->setText(m_summary.triggerEvents.value(0));

@@ -28,6 +28,7 @@ private:
     QList<QWidget*> m_activeGroupRow;
     QList<QWidget*> m_codePageRow;
     QList<QWidget*> m_timeAxisRow;
+    QList<QWidget*> m_datesRow;
     QLabel* m_triggerEvent = nullptr;
     QTreeWidget* m_events = nullptr;
 };

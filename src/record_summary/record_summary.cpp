@@ -116,7 +116,9 @@ std::optional<RecordSummary> RecordSummary::loadComtrade(const QString& path, co
         return std::nullopt;
     const brevet::ComtradeReader& reader = *record.comtradeReader();
     const brevet::ComtradeConfiguration& configuration = reader.configuration();
-    const auto [start, trigger] = brevet::stampsOf(configuration);
+    const brevet::ComtradeStamps stamps = reader.stamps();
+    const auto& start = stamps.firstSample;
+    const auto& trigger = stamps.trigger;
     const YRecord& samples = reader.record();
     const double duration = samples.getDomainValue(samples.getSampleCount() - 1) - samples.getDomainValue(0);
     return RecordSummary{.recordName = displayName.isEmpty() ? QFileInfo(path).fileName() : displayName,
@@ -129,6 +131,7 @@ std::optional<RecordSummary> RecordSummary::loadComtrade(const QString& path, co
                          .serialNumber = record.GetSerialNo(),
                          .stationName = orUnspecified(configuration.station),
                          .timeAxis = reader.timeAxisRemark(),
+                         .dates = brevet::dateOrderRemark(stamps),
                          .codePage = reader.codePage()};
 }
 
@@ -143,6 +146,8 @@ std::vector<RecordSummary::Field> RecordSummary::fields() const
         all.push_back({"Active Group:", activeGroup});
     if (!timeAxis.isEmpty())
         all.push_back({"Time Axis:", timeAxis});
+    if (!dates.isEmpty())
+        all.push_back({"Dates:", dates});
     if (!codePage.isEmpty())
         all.push_back({"Code Page:", codePage});
     return all;

@@ -40,6 +40,8 @@ struct RecordSummary {
     QString activeGroup;
     /// Where the time stamps of a COMTRADE record disagree with its sampling rates; empty where they agree.
     QString timeAxis;
+    /// How dates that read either way were read.
+    QString dates;
     /// The code page in which a COMTRADE record's names were read; empty for a native record.
     QString codePage;
     QStringList triggerEvents;

@@ -140,7 +140,8 @@ TEST_F(ViewerRoad, AMeasurementIsPrintedAndComesBackWithItsTemplate)
     const QString page = print("Print...").join(' ');
     EXPECT_TRUE(page.contains("Feeder 1") && page.contains(current)) << qPrintable(page);
     EXPECT_NEAR(averageIn(page), currentAfter, tolerance) << qPrintable(page);
-    EXPECT_TRUE(page.contains(QRegularExpression(R"(0\.\d{3} s)"))) << "marker times have the chosen precision";
+    // At 5,760 samples a second a sample is 0.17 ms: the marker times go one digit past the chosen precision of 3.
+    EXPECT_TRUE(page.contains(QRegularExpression(R"(0\.\d{4} s)"))) << "marker times tell the samples apart";
 
     desktop.chooseMenu({"File", "Save Template As..."});
     desktop.fill({.type = "QLineEdit", .window = "Save Template As"}, "Feeder study");

@@ -185,6 +185,58 @@ TEST(Comtrade, TheWayTheYearIsWrittenOrdersDayAndMonth)
     EXPECT_EQ(sandbox().prompts.messages.size(), 0u);
 }
 
+/// Where both stamps give dates either way, the one order that puts the trigger inside the record is taken, and the
+/// summary says how they were read.
+TEST(Comtrade, DatesThatReadEitherWayTakeTheOrderThatHoldsTheTrigger)
+{
+    const struct {
+        const char* first;
+        const char* trigger;
+        std::optional<double> duration;
+        const char* firstRead;
+        const char* remark;
+    } cases[] = {
+        {"04/11/2014,23:59:59.900000", "04/12/2014,00:00:00.100000", 0.5, "2014-04-11T23:59:59",
+         "The dates read either way; they are read month first, the one order that puts the trigger inside the "
+         "record."},
+        {"04/12/2014,23:59:59.900000", "05/12/2014,00:00:00.100000", 0.5, "2014-12-04T23:59:59",
+         "The dates read either way; they are read day first, the one order that puts the trigger inside the "
+         "record."},
+        // Neither order puts this trigger inside, and a record of unknown length cannot tell.
+        {"04/11/2014,23:59:59.900000", "04/12/2014,00:00:00.100000", 0.1, "2014-11-04T23:59:59",
+         "The dates read either way; they are read day first, as the form of the year tells."},
+        {"04/11/2014,23:59:59.900000", "04/12/2014,00:00:00.100000", std::nullopt, "2014-11-04T23:59:59",
+         "The dates read either way; they are read day first, as the form of the year tells."},
+        {"04/11/14,23:59:59.900000", "04/12/14,00:00:00.100000", 0.5, "2014-04-11T23:59:59",
+         "The dates read either way; they are read month first, the one order that puts the trigger inside the "
+         "record."},
+        {"13/11/2014,23:59:59.900000", "14/11/2014,00:00:00.100000", 0.5, "2014-11-13T23:59:59", ""},
+        {"05/05/2014,10:00:00", "05/05/2014,10:00:00.1", 0.5, "2014-05-05T10:00:00", ""},
+    };
+    for (const auto& [first, trigger, duration, firstRead, remark] : cases) {
+        SCOPED_TRACE(first);
+        ComtradeConfiguration configuration;
+        configuration.revision = ComtradeRevision::Of1997;
+        configuration.firstSampleStamp = first;
+        configuration.triggerStamp = trigger;
+        const ComtradeStamps stamps = stampsOf(configuration, duration);
+        ASSERT_TRUE(stamps.firstSample && stamps.trigger);
+        EXPECT_EQ(QDateTime::fromSecsSinceEpoch(stamps.firstSample->seconds, Qt::UTC).toString("yyyy-MM-ddTHH:mm:ss"),
+                  QString(firstRead));
+        EXPECT_EQ(dateOrderRemark(stamps), QString(remark));
+    }
+
+    // The reader takes the record's own length, and the trigger then lies 0.2 s after the first sample, at -0.1 s.
+    const CBrevet record(write1991("1000,2\n03/04/05,09:59:59.750000\n03/04/05,10:00:00.250000",
+                                   "10,4\n04/11/2014,23:59:59.900000\n04/12/2014,00:00:00.100000",
+                                   "1,-100000,5\n2,0,6\n3,100000,7\n4,200000,8\n"));
+    ASSERT_TRUE(record.isRecordOK());
+    EXPECT_NEAR(*record.GetTriggerInstant(), 0.1, 1e-9);
+    EXPECT_THAT(record.comtradeReader()->dateOrderRemark().toStdString(), HasSubstr("month first"));
+    EXPECT_EQ(record.instantAt({analog, 0}, 0.2)->date, "04/12/2014");
+    EXPECT_EQ(record.instantAt({analog, 0}, -0.1)->date, "04/11/2014");
+}
+
 TEST(Comtrade, TheRatesTimeARecordWithoutStamps)
 {
     const CBrevet record(write1991("1\n1000,2", "2\n1000,2\n100,4", "1,0,5\n2,0,5\n3,0,5\n4,0,5\n"));

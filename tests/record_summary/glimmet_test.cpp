@@ -148,6 +148,25 @@ TEST_F(Glimmet, SaysWhereTheStampsOfAComtradeRecordLeaveItsRate)
     brevet::chooseCodePage("Windows-1252");
 }
 
+/// A writer that puts the month first, across midnight: only that order puts the trigger inside the record.
+TEST_F(Glimmet, SaysHowDatesThatReadEitherWayWereRead)
+{
+    QByteArray data;
+    for (int index = 0; index < 600; ++index)
+        data += format("%d,%d,%d\r\n", index + 1, int(std::lround(index * 1e6 / 2400)), index % 5).toLatin1();
+    sandbox().write("crossing.dat", data);
+    const QString configuration = "Bay 4,Relay 9,1999\r\n1,1A,0D\r\n1,IA,A,,A,1,0,0,-99,99,1,1,S\r\n50\r\n1\r\n"
+                                  "2400,600\r\n04/11/2014,23:59:59.900000\r\n04/12/2014,00:00:00.100000\r\n"
+                                  "ASCII\r\n1\r\n";
+    EXPECT_EQ(display(sandbox().write("crossing.cfg", configuration.toLatin1())), 0);
+    EXPECT_EQ(shown("startTime"), "2014-Apr-11 23:59:59 .900");
+    EXPECT_EQ(shown("triggerTime"), "2014-Apr-12 00:00:00 .100");
+    EXPECT_EQ(shown("dates"), "The dates read either way; they are read month first, the one order that puts the "
+                              "trigger inside the record.");
+    EXPECT_TRUE(control<QLabel>(*windows().first(), "dates").isVisible());
+    EXPECT_THAT(copied().toStdString(), testing::HasSubstr("\nDates:         The dates read either way"));
+}
+
 /// The last of 950 samples at 1 kHz from 17:30:48.384 lies at 17:30:49.333, where the sum falls just below it.
 TEST_F(Glimmet, TheStopTimeIsRoundedBeforeItsDigitsAreCut)
 {

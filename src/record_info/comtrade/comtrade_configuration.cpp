@@ -497,23 +497,69 @@ std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision re
     return ComtradeStamp{QDateTime(day, clock, Qt::UTC).toSecsSinceEpoch(), fields.fraction};
 }
 
-ComtradeStamps stampsOf(const ComtradeConfiguration& configuration)
+ComtradeStamps stampsOf(const ComtradeConfiguration& configuration, std::optional<double> duration)
 {
+    // The order of the first stamp that gives its fields; a year of four digits is written day first.
+    const auto dayFirstFor = [&](bool isOrderTurned) {
+        for (const QString* text : {&configuration.firstSampleStamp, &configuration.triggerStamp}) {
+            if (const StampReading read = readStampFields(*text); read.reason.isEmpty()) {
+                const int digits = read.fields.yearDigits;
+                return (digits == 4 || (digits > 2 && configuration.revision >= Revision::Of1999)) != isOrderTurned;
+            }
+        }
+        return !isOrderTurned;
+    };
     const auto read = [&](bool isOrderTurned) {
-        return ComtradeStamps{parseStamp(configuration.firstSampleStamp, configuration.revision, isOrderTurned),
-                              parseStamp(configuration.triggerStamp, configuration.revision, isOrderTurned)};
+        return ComtradeStamps{.firstSample =
+                                  parseStamp(configuration.firstSampleStamp, configuration.revision, isOrderTurned),
+                              .trigger = parseStamp(configuration.triggerStamp, configuration.revision, isOrderTurned),
+                              .isDayFirst = dayFirstFor(isOrderTurned)};
     };
     // A stamp left empty gives no sign either way.
     const auto readsAll = [&](const ComtradeStamps& stamps) {
         return (stamps.firstSample || configuration.firstSampleStamp.isEmpty()) &&
                (stamps.trigger || configuration.triggerStamp.isEmpty());
     };
+    const auto sameStamp = [](const std::optional<ComtradeStamp>& one, const std::optional<ComtradeStamp>& other) {
+        return one.has_value() == other.has_value() && (!one || one->seconds == other->seconds);
+    };
+    // A stamp's fraction is finer than a microsecond only by rounding.
+    constexpr double roundingSeconds = 1e-6;
+    const auto holdsTrigger = [&](const ComtradeStamps& stamps) {
+        if (!stamps.firstSample || !stamps.trigger || !duration)
+            return false;
+        const double after = double(stamps.trigger->seconds - stamps.firstSample->seconds) +
+                             (stamps.trigger->fraction - stamps.firstSample->fraction);
+        return after >= -roundingSeconds && after <= *duration + roundingSeconds;
+    };
+
     ComtradeStamps stamps = read(false);
-    if (!readsAll(stamps)) {
-        if (ComtradeStamps turned = read(true); readsAll(turned))
-            stamps = turned;
+    ComtradeStamps turned = read(true);
+    if (!readsAll(stamps))
+        return readsAll(turned) ? turned : stamps;
+    if (!readsAll(turned) ||
+        (sameStamp(stamps.firstSample, turned.firstSample) && sameStamp(stamps.trigger, turned.trigger))) {
+        return stamps;
+    }
+    stamps.readsBothWays = turned.readsBothWays = true;
+    if (holdsTrigger(stamps) != holdsTrigger(turned)) {
+        ComtradeStamps& told = holdsTrigger(stamps) ? stamps : turned;
+        told.isOrderTold = true;
+        return told;
     }
     return stamps;
+}
+
+QString dateOrderRemark(const ComtradeStamps& stamps)
+{
+    if (!stamps.readsBothWays)
+        return {};
+    const char* order = stamps.isDayFirst ? "day first" : "month first";
+    if (stamps.isOrderTold)
+        return format("The dates read either way; they are read %s, the one order that puts the trigger inside the "
+                      "record.",
+                      order);
+    return format("The dates read either way; they are read %s, as the form of the year tells.", order);
 }
 
 StampReading readStampFields(const QString& text)

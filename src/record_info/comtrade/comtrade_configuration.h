@@ -69,10 +69,19 @@ std::optional<ComtradeStamp> parseStamp(const QString& text, ComtradeRevision re
 struct ComtradeStamps {
     std::optional<ComtradeStamp> firstSample;
     std::optional<ComtradeStamp> trigger;
+    /// The dates were read day first.
+    bool isDayFirst = true;
+    /// Both stamps give dates in either order, and the dates differ between the orders.
+    bool readsBothWays = false;
+    /// Of two such readings, only the one taken puts the trigger inside the record.
+    bool isOrderTold = false;
 };
 /// Both stamps in the order that their years tell, or in the other where only that gives each a date: a day above
-/// 12 shows how the writer ordered both.
-ComtradeStamps stampsOf(const ComtradeConfiguration& configuration);
+/// 12 shows how the writer ordered both. Where both orders give dates and the record lasts `duration` seconds, the
+/// order that alone puts the trigger between the first sample and the last one is taken.
+ComtradeStamps stampsOf(const ComtradeConfiguration& configuration, std::optional<double> duration = std::nullopt);
+/// Says how dates that read both ways were read; empty for dates that read one way.
+QString dateOrderRemark(const ComtradeStamps& stamps);
 
 /// The numbers of a date and time line as written, before the revision orders day and month.
 struct StampFields {

@@ -173,6 +173,14 @@ QString ComtradeReader::timeAxisRemark() const
                   m_stampDeviation.firstSample, std::round(m_stampDeviation.samples), m_stampDeviation.seconds);
 }
 
+ComtradeStamps ComtradeReader::stamps() const
+{
+    const int count = m_record.getSampleCount();
+    const auto duration =
+        count > 0 ? std::optional(m_record.getDomainValue(count - 1) - m_record.getDomainValue(0)) : std::nullopt;
+    return stampsOf(m_configuration, duration);
+}
+
 double ComtradeReader::getSampleRate() const
 {
     if (!m_configuration.rates.empty() && m_configuration.rates.front().rate > 0)

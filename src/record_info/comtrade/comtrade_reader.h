@@ -22,6 +22,11 @@ public:
     /// samples; empty where the time axis is sound.
     QString timeAxisRemark() const;
 
+    /// The first sample's and the trigger's stamps, in the order of day and month that suits this record.
+    ComtradeStamps stamps() const;
+    /// Says how the dates were read where they read either way; empty where they read one way.
+    QString dateOrderRemark() const { return brevet::dateOrderRemark(stamps()); }
+
     /// "UTF-8", or the code page in which the configuration's names were read.
     const QString& codePage() const { return m_readIn; }
 

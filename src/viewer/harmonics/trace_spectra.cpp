@@ -34,8 +34,8 @@ std::optional<Spectrum> spectrumOf(IMathHarmonics& math, const YCurve* curve, In
     if (!spectrum)
         return std::nullopt;
 
-    const double firstSampleTime = channel->getSourceRecord()->getXData().at(samples->first) + channel->getXOffset();
-    turn(*spectrum, (window.low - firstSampleTime) * trace->systemFrequency() * fullTurn - channel->skew);
+    // The angles are those at the first sample's instant, which its skew puts later than its time.
+    turn(*spectrum, (window.low - trace->takenAt(samples->first)) * trace->systemFrequency() * fullTurn);
     for (double& magnitude : spectrum->magnitudes)
         magnitude *= channel->getScale();
     // The mean comes with its sign.
@@ -72,12 +72,11 @@ void takeAngleSettings(CChannel& trace)
     const CBrevet::ReferenceChannel reference = record->GetRefChNoChType();
     trace.referenceNumber = record->hasReferenceChannel() ? reference.number : noReference;
     trace.referenceType = reference.type;
-    if (!record->isRecorder())
-        return;
-
+    // Any record may declare a channel's skew; only a recorder's settings give an angle offset. The spectra take the
+    // skew from the samples' instants; this is the figure in degrees that the trace shows.
     const double lateness = record->GetSkewFactor({trace.channelType, trace.channelNumber}) * secondsPerMicrosecond;
     trace.skew = lateness * record->lineFrequency() * fullTurn;
-    if (const auto* settings = record->settingsService())
+    if (const auto* settings = record->isRecorder() ? record->settingsService() : nullptr)
         trace.angleOffset = settings->voranService().GetAngleOffset(trace.channelNumber, trace.channelType);
 }
 

@@ -43,8 +43,8 @@ std::optional<Spectrum> measureSpectrum(IMathHarmonics& math, const MeasuredTrac
 
     Spectrum spectrum;
     const int cycle = trace.samplesPerCycle(window.first);
-    const short status =
-        math.getHarmonics(trace.samples(window), window.first, window.last, cycle, count, spectrum.magnitudes);
+    const short status = math.getHarmonics(trace.samples(window), window.first, mathServerLast(window), cycle, count,
+                                           spectrum.magnitudes);
     if (status == calcbay::refused || !std::isfinite(spectrum.magnitudes[1])) {
         return std::nullopt;
     }

@@ -12,13 +12,6 @@
 
 namespace zek::sarvex {
 
-namespace {
-
-/// In cycles: what rounding can take from the distance of two markers.
-constexpr double cycleTolerance = 1e-6;
-
-} // namespace
-
 std::optional<MeasuredTrace> MeasuredTrace::of(const YCurve* curve)
 {
     const auto* producer = curve ? dynamic_cast<const ZEKRecord*>(curve->getSourceRecord()) : nullptr;
@@ -84,28 +77,38 @@ bool MeasuredTrace::sharesRatesWith(const MeasuredTrace& other) const
     return brevet::haveSameRates(record.rateSpans(channelRef()), other.record.rateSpans(other.channelRef()));
 }
 
+double MeasuredTrace::skew() const
+{
+    constexpr double secondsPerMicrosecond = 1e-6;
+    return record.GetSkewFactor(channelRef()) * secondsPerMicrosecond;
+}
+
+double MeasuredTrace::takenAt(int sample) const
+{
+    return curve.getSourceRecord()->getXData().at(sample) + curve.getXOffset() + skew();
+}
+
 std::optional<SampleWindow> MeasuredTrace::windowBetween(double markerX, double markerO) const
 {
     const Interval extents = curve.getXExtents();
     if (!extents.contains(markerX) || !extents.contains(markerO)) {
         return std::nullopt;
     }
-    const auto window = clampedWindowBetween(markerX, markerO);
-
-    // Markers on samples can come out one step short of the cycle that lies between them.
-    const bool cycleApart = std::abs(markerO - markerX) * systemFrequency() >= 1.0 - cycleTolerance;
-    if (window && cycleApart && window->steps() == samplesPerCycle(window->first) - 1) {
-        return widenToCycle(*window);
-    }
-    return window;
+    return clampedWindowBetween(markerX, markerO);
 }
 
 std::optional<SampleWindow> MeasuredTrace::clampedWindowBetween(double markerX, double markerO) const
 {
-    const int atX = curve.getSourceRecord()->findIndex(markerX - curve.getXOffset());
-    const int atO = curve.getSourceRecord()->findIndex(markerO - curve.getXOffset());
-    const SampleWindow window{std::min(atX, atO), std::max(atX, atO)};
-    if (window.first < 0 || window.steps() == 0 || window.last >= sampleCount()) {
+    const SampleArray times = curve.getSourceRecord()->getXData();
+    const int count = std::min(sampleCount(), times.size());
+    if (count == 0)
+        return std::nullopt;
+    const Interval samples{times.at(0), times.at(count - 1)};
+    const auto onSamples = [&](double marker) {
+        return std::isfinite(marker) ? std::clamp(marker - curve.getXOffset(), samples.low, samples.high) : marker;
+    };
+    const auto window = samplesBetween(times, count, onSamples(markerX), onSamples(markerO));
+    if (!window || window->steps() == 0) {
         return std::nullopt;
     }
     return window;
@@ -113,13 +116,13 @@ std::optional<SampleWindow> MeasuredTrace::clampedWindowBetween(double markerX, 
 
 SampleWindow MeasuredTrace::widenToCycle(SampleWindow window) const
 {
-    return {window.first, window.first + std::max(window.steps(), samplesPerCycle(window.first))};
+    return {window.first, window.first + std::max(window.steps(), samplesPerCycle(window.first) - 1)};
 }
 
 bool MeasuredTrace::holdsCycle(SampleWindow window) const
 {
     const int cycle = samplesPerCycle(window.first);
-    return cycle >= 1 && window.steps() >= cycle && window.last < sampleCount() && !rateChangeIn(window);
+    return cycle >= 1 && window.sampleCount() >= cycle && window.last < sampleCount() && !rateChangeIn(window);
 }
 
 void ZeroFrequencyNotice::showOnce()

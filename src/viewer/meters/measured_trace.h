@@ -4,6 +4,7 @@
 #include "record_file/format/channel_type.h"
 #include "record_info/channel_ref.h"
 #include "toolkit/graph/data/sample_array.h"
+#include "viewer/meters/marker_window.h"
 
 #include <memory>
 #include <optional>
@@ -18,14 +19,6 @@ class CBrevet;
 }
 
 namespace zek::sarvex {
-
-/// Sample indices, the earlier one first.
-struct SampleWindow {
-    int first = 0;
-    int last = 0;
-
-    int steps() const { return last - first; }
-};
 
 /// The samples of a trace as a readout of one window takes them: all of them in their places, of which only the
 /// window's are converted. The others are never read, so a readout costs the same on a record of any length.
@@ -64,13 +57,19 @@ public:
     /// Whether both traces change to the same rates at the same samples, whatever their lengths.
     bool sharesRatesWith(const MeasuredTrace& other) const;
 
-    /// Nothing when a marker lies outside the trace as it is drawn, or both lie on the same sample.
+    /// In seconds on the time axis as drawn: when the sample was taken, which is its time plus the channel's skew.
+    double takenAt(int sample) const;
+    /// How much later than its time each sample was taken, in seconds.
+    double skew() const;
+
+    /// The first and the last sample that lie between the markers, on the time axis as drawn. Nothing when a marker
+    /// lies outside the trace as it is drawn, or no two samples lie between them.
     std::optional<SampleWindow> windowBetween(double markerX, double markerO) const;
-    /// Takes a marker outside the samples to lie on the nearest one.
+    /// The same, but a marker outside the samples is taken to lie on the nearest one.
     std::optional<SampleWindow> clampedWindowBetween(double markerX, double markerO) const;
     /// Makes a shorter window one cycle long at its first sample's rate; it may then reach past the samples.
     SampleWindow widenToCycle(SampleWindow window) const;
-    /// Whether the window lies inside the samples, at one sampling rate, and is at least one cycle long.
+    /// Whether the window lies inside the samples, at one sampling rate, and holds at least one cycle of samples.
     bool holdsCycle(SampleWindow window) const;
     brevet::ChannelRef channelRef() const { return {type, number}; }
 

@@ -28,7 +28,7 @@ std::optional<RmsValues> calculate(calcbay::IMathRMS& math, CRMSMeter::Kind kind
     const auto method =
         kind == CRMSMeter::Kind::True ? &calcbay::IMathRMS::getTrueRMS : &calcbay::IMathRMS::getFundamentalRMS;
     RmsValues values;
-    const short status = (math.*method)(trace.samples(window), window.first, window.last,
+    const short status = (math.*method)(trace.samples(window), window.first, mathServerLast(window),
                                         trace.samplesPerCycle(window.first), values.average);
     if (status == calcbay::refused || !std::isfinite(values.average)) {
         return std::nullopt;

@@ -38,8 +38,8 @@ std::optional<SequenceMagnitudes> calculate(IMathSymCom& math, const std::vector
     const WindowValues a = samplesOf(orsel::Phase::A, traces, window);
     const WindowValues b = samplesOf(orsel::Phase::B, traces, window);
     const WindowValues c = samplesOf(orsel::Phase::C, traces, window);
-    const short status =
-        math.CalculateSeqComponent(a, b, c, window.first, window.last, traces.back().samplesPerCycle(window.first));
+    const short status = math.CalculateSeqComponent(a, b, c, window.first, mathServerLast(window),
+                                                    traces.back().samplesPerCycle(window.first));
     calcbay::PhaseValues positive{};
     calcbay::PhaseValues negative{};
     calcbay::PhaseValues zero{};

@@ -3,9 +3,9 @@
 #include "platform/core/text.h"
 #include "record_info/brevet.h"
 #include "viewer/common/traces.h"
+#include "viewer/meters/marker_window.h"
 #include "viewer/shell/traces/zek_record.h"
 
-#include <ranges>
 #include <span>
 
 namespace zek::sarvex {
@@ -14,24 +14,18 @@ namespace {
 static_assert(std::is_same_v<CTimeMeter::Ticks, brevet::SampleInstant::Ticks>);
 
 constexpr int lineCount = 7;
-/// A marker this close before a sample, as a share of the sampling interval, is on it.
-constexpr double onSampleTolerance = 1e-6;
 /// No record lasts this long; beyond it a time would overflow.
 constexpr double longestTime = 1e11;
 
-/// The time of the sample at or before the marker; nothing when the marker lies outside the trace.
+/// The time of the sample at or before the marker, or of the first sample; nothing when the marker lies outside the
+/// trace.
 std::optional<double> sampleTimeAt(const YCurve& trace, const ZEKRecord& channel, double marker)
 {
     const SampleArray times = channel.getXData();
     const int count = std::min(times.size(), std::max(channel.getSampleCount(), 0));
     if (count == 0 || !trace.getXExtents().contains(marker))
         return std::nullopt;
-    const double first = times.at(0);
-    const double tolerance = onSampleTolerance * (times.at(count - 1) - first) / static_cast<double>(count);
-    const auto indices = std::views::iota(0, count);
-    const int after = *std::ranges::upper_bound(indices, marker - trace.getXOffset() + tolerance, {},
-                                                [&](int index) { return times.at(index); });
-    const double time = after == 0 ? first : times.at(after - 1);
+    const double time = times.at(sampleAtOrBefore(times, count, marker - trace.getXOffset()).value_or(0));
     return std::abs(time) < longestTime ? std::optional(time) : std::nullopt;
 }
 
@@ -70,8 +64,11 @@ void CTimeMeter::processData(const YVector<YCurve>& curves, double markerX, doub
         showFailure(trace->getLineColor());
         return;
     }
-    showTexts({record->getTriggerDate(), "Time(X) :", FormatMarkerTime(atX->timeOfDay),
-               "Time(O) :", FormatMarkerTime(atO->timeOfDay),
+    // Each time goes with its own date; the O marker's is said only where it is another day than the X marker's.
+    const QString dateX = atX->date.isEmpty() ? record->getTriggerDate() : atX->date;
+    const QString dateO = atO->date.isEmpty() ? dateX : atO->date;
+    showTexts({dateX, "Time(X) :", FormatMarkerTime(atX->timeOfDay),
+               dateO == dateX ? QStringLiteral("Time(O) :") : dateO + " Time(O) :", FormatMarkerTime(atO->timeOfDay),
                "Diff (X ~ O) :", FormatMarkerTime(std::chrono::abs(atO->sinceOrigin - atX->sinceOrigin))},
               trace->getLineColor());
 }

@@ -91,9 +91,9 @@ int dump(const QString& path, bool withSamples)
     }
     QJsonObject result{{"channels", channels}};
     if (const auto* reader = record.comtradeReader()) {
-        const auto [start, trigger] = zek::brevet::stampsOf(reader->configuration());
-        result["start"] = stampOf(start);
-        result["trigger"] = stampOf(trigger);
+        const zek::brevet::ComtradeStamps stamps = reader->stamps();
+        result["start"] = stampOf(stamps.firstSample);
+        result["trigger"] = stampOf(stamps.trigger);
     } else if (auto* native = record.nativeRecordIfAny()) {
         result["start"] = timeOf(native->GetStartTime());
         result["trigger"] = timeOf(native->GetTime());

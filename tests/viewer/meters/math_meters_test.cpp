@@ -211,13 +211,14 @@ TEST_F(MathMeterTest, ARateTooSlowForACycleGivesNoFigure)
     }
 }
 
-/// A railway's 16.7 Hz is measured over the whole number of samples nearest to its cycle: 60 at 1 kHz.
+/// A railway's 16.7 Hz is measured over the whole number of samples nearest to its cycle: 60 at 1 kHz. The 242
+/// windows of samples 50 to 350 average 70.7105 V.
 TEST_F(MathMeterTest, MeasuresALineFrequencyWithAFraction)
 {
     overlay(saveComtrade({{"A", 100}}, 16.7, {{1000, 500}}), {0});
     ASSERT_TRUE(run(Command::FundamentalRms));
     EXPECT_THAT(readoutBetween(0.05, 0.35),
-                ElementsAre("RMS ( 16.7Hz )", "Min=70.639 V", "Max=70.781 V", "Avg=70.710 V"));
+                ElementsAre("RMS ( 16.7Hz )", "Min=70.639 V", "Max=70.781 V", "Avg=70.711 V"));
 }
 
 TEST_F(MathMeterTest, TellsOnceOfAMissingSystemFrequency)

@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -92,6 +93,28 @@ TEST_F(MainFrame, EveryIconExistsAndNoKeyIsTakenTwice)
         for (const QKeySequence& key : QKeySequence::listFromString(command.shortcut)) {
             EXPECT_TRUE(!*command.shortcut || (!key.toString().isEmpty() && !keys.contains(key))) << command.text;
             keys.insert(key);
+        }
+    }
+}
+
+/// Alt and a letter reach one entry of each menu: two that share it would leave one out of reach from the keys.
+TEST_F(MainFrame, NoTwoEntriesOfAMenuShareTheirLetter)
+{
+    const auto letterOf = [](const QString& text) {
+        const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
+        return at < 0 ? QChar() : text.at(at + 1).toLower();
+    };
+    for (QMenu* menu : frame().menuBar()->findChildren<QMenu*>()) {
+        emit menu->aboutToShow();
+        QMap<QChar, QString> taken;
+        for (const QAction* action : menu->actions()) {
+            const QString text = action->menu() ? action->menu()->title() : action->text();
+            const QChar letter = letterOf(text);
+            if (letter.isNull() || !action->isVisible())
+                continue;
+            EXPECT_FALSE(taken.contains(letter)) << menu->title().toStdString() << ": " << text.toStdString() << " and "
+                                                 << taken.value(letter).toStdString();
+            taken.insert(letter, text);
         }
     }
 }

@@ -115,8 +115,9 @@ TEST_F(Readouts, AbsoluteTimeReadsTheSampleUnderEachMarker)
     view->runCommand(Command::AbsoluteTime);
 
     placeMarkers(1.0, 0.3505);
-    EXPECT_EQ(readout(), QStringList({"2024/Mar/04", "Time(X) :", "00:00:00.5000", "Time(O) :", "23:59:59.8500",
-                                      "Diff (X ~ O) :", "00:00:00.6500"}));
+    // Each time goes with its own date: X is after midnight, O before it.
+    EXPECT_EQ(readout(), QStringList({"2024/Mar/05", "Time(X) :", "00:00:00.5000",
+                                      "2024/Mar/04 Time(O) :", "23:59:59.8500", "Diff (X ~ O) :", "00:00:00.6500"}));
     placeMarkers(0.1, 0.35);
     EXPECT_EQ(readout().last(), "00:00:00.2500");
 
@@ -133,7 +134,8 @@ TEST_F(Readouts, AComtradeRecordCountsFromItsFirstSample)
     choose(0);
     view->runCommand(Command::AbsoluteTime);
     placeMarkers(0.1, 0.4);
-    EXPECT_EQ(readout().mid(2, 3), QStringList({"23:59:59.8500", "Time(O) :", "00:00:00.1500"}));
+    EXPECT_EQ(readout().mid(0, 5),
+              QStringList({"04/03/2024", "Time(X) :", "23:59:59.8500", "05/03/2024 Time(O) :", "00:00:00.1500"}));
 
     view->runCommand(Command::ShowTriggerMarker);
     EXPECT_NEAR(graph(0).getTriggerPosition(), 0.1, 1e-9);

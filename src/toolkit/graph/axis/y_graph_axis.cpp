@@ -7,8 +7,10 @@
 #include "toolkit/components/widgets/controls/y_scrollbar.h"
 #include "toolkit/components/widgets/y_label.h"
 #include "toolkit/graph/axis/y_axis_dialog.h"
+#include "toolkit/graph/curves/y_curve.h"
 #include "toolkit/graph/frames/y_graph_frame.h"
 #include "toolkit/graph/meters/y_default_meter.h"
+#include "toolkit/graph/panels/y_graph_panel.h"
 
 namespace zek {
 namespace {
@@ -262,13 +264,38 @@ void YGraphAxis::updateStatusLabels()
     label->setText(isLowSpeed() ? largerUnit + " / " + getUnitName() : getUnitName());
 }
 
+namespace {
+
+/// The digits after the point that tell the samples of the finest trace apart: 4 for a step of 0.2 ms. 0 without
+/// traces.
+int sampleDigits(const YGraphFrame* graphs)
+{
+    double finest = INFINITY;
+    for (const YGraphPanel* graph : graphs ? graphs->getGraphList() : YVector<YGraphPanel>()) {
+        for (const YCurve* curve : graph->getCurveList()) {
+            const SampleArray times = curve->getXData();
+            if (times.size() >= 2 && times.at(1) > times.at(0))
+                finest = std::min(finest, times.at(1) - times.at(0));
+        }
+    }
+    // A step that rounding leaves just short of a power of ten takes no digit more.
+    constexpr double rounding = 1e-9;
+    constexpr int mostDigits = 9;
+    return std::isfinite(finest) ? std::clamp(int(std::ceil(-std::log10(finest) - rounding)), 0, mostDigits) : 0;
+}
+
+} // namespace
+
 QString YGraphAxis::readoutText(double value) const
 {
     const auto [low, high] = getRange();
     const YGraphFrame* graphs = frame();
+    // Times in seconds show at least the digit of a sample, so that X, O and their distance agree with the samples'
+    // times, whatever precision the values take.
+    const int digits = m_range.getTimeLevel() == 0 ? sampleDigits(graphs) : 0;
     const QString number = graphs && graphs->isManualPrecision()
-                               ? YDouble::toLabelFixed(value, graphs->getManualPrecision(), low, high)
-                               : YDouble::toLabel(value, std::max(m_range.getPrecision(), 0), low, high);
+                               ? YDouble::toLabelFixed(value, std::max(graphs->getManualPrecision(), digits), low, high)
+                               : YDouble::toLabel(value, std::max({m_range.getPrecision(), digits, 0}), low, high);
     return number + timeUnit(m_range.getTimeLevel()).symbol;
 }
 

@@ -42,7 +42,7 @@ void fillMainMenu(QMenuBar& bar, CommandRouter& router)
     QMenu* precisions = options->addMenu("&Set Precision");
     for (int decimals = 0; decimals <= ViewerSettings::maxPrecision; ++decimals)
         router.populate(precisions, {precision(decimals)});
-    QMenu* codePages = options->addMenu("COMTRADE &Code Page");
+    QMenu* codePages = options->addMenu("COMTRADE Co&de Page");
     for (int index = 0; index < codePageCount; ++index)
         router.populate(codePages, {codePage(index)});
 

@@ -99,6 +99,31 @@ TEST_F(GraphFrame, MarkersAreReadOutOnMeterAndAxis)
     EXPECT_EQ(textsOf(readouts), QStringList({" ", " ", " "}));
 }
 
+/// At 4,800 samples a second a sample is 0.21 ms: the axis gives the times to the tenth of a millisecond, as the times
+/// of the samples are, whatever the grid.
+TEST_F(GraphFrame, AxisReadoutsTellTheSamplesOfTheFinestTraceApart)
+{
+    for (const auto& [rate, expected] : {std::pair{4800.0, QStringList{"0.1000 s", "0.1158 s", "0.0158 s"}},
+                                         {960.0, {"0.100 s", "0.116 s", "0.016 s"}}}) {
+        auto* fast = place<YGraphFrame>(wholeWindow);
+        std::vector<double> domain(961);
+        for (int sample = 0; double& time : domain)
+            time = sample++ / rate;
+        auto curve = std::make_unique<YCurve>();
+        curve->setOwnSamples("A", SampleArray(domain), SampleArray(std::vector<double>(domain.size())));
+        fast->addAnalogGraph()->addCurve(std::move(curve));
+        fast->toggleMarkers();
+        fast->setMarkerXPosition(0.1);
+        fast->setMarkerOPosition(0.1158);
+        EXPECT_EQ(textsOf(fast->findContainer("footer.cn3")), expected) << rate;
+        // A precision chosen for the values leaves out no digit of the times.
+        fast->enableManualPrecision(true);
+        fast->setManualPrecision(2);
+        fast->getAxis()->updateMarkerLabels();
+        EXPECT_EQ(textsOf(fast->findContainer("footer.cn3")), expected) << rate;
+    }
+}
+
 TEST_F(GraphFrame, DraggedMarkerReachesTheGraphsWhenIdleAndTakesTheOtherAlongInLockStep)
 {
     showMarkersAt(1.5, 4);
