@@ -60,6 +60,12 @@ public:
         if (auto store = std::exchange(m_store, nullptr); store && m_context)
             store();
     }
+    /// For a store that a later commit of the same editor replaces.
+    void drop()
+    {
+        unlist();
+        m_store = nullptr;
+    }
 
 private:
     void unlist()
@@ -76,14 +82,15 @@ private:
     std::function<void()> m_store;
 };
 
-/// Runs the first pending store that `matches` picks, again and again: a store may drop another with its context.
+/// Takes the first pending store that `matches` picks off the list with `take`, again and again: a store that runs
+/// may drop another with its context.
 template <typename Matches>
-void runPendingStores(Matches matches)
+void takePendingStores(Matches matches, void (PendingStore::*take)() = &PendingStore::run)
 {
     auto& pending = PendingStore::list();
     for (auto found = std::ranges::find_if(pending, matches); found != pending.end();
          found = std::ranges::find_if(pending, matches))
-        (*found)->run();
+        ((*found)->*take)();
 }
 
 class InPlaceEditGuard : public QObject {
@@ -174,11 +181,13 @@ bool endEditInPlace()
 void finishEditInPlace()
 {
     endEditInPlace();
-    runPendingStores([](const PendingStore*) { return true; });
+    takePendingStores([](const PendingStore*) { return true; });
 }
 
 void storeWhenEditEnds(const QObject& context, const QWidget& editor, std::function<void()> store)
 {
+    // An editor committed twice before it closes stores once, what it held last.
+    takePendingStores([&editor](const PendingStore* earlier) { return earlier->isOf(editor); }, &PendingStore::drop);
     auto pending = std::make_shared<PendingStore>(context, &editor, std::move(store));
     // Only for an edit that was committed and left open: a closed editor has stored already.
     QMetaObject::invokeMethod(
@@ -187,7 +196,7 @@ void storeWhenEditEnds(const QObject& context, const QWidget& editor, std::funct
 
 void storeEditOf(const QWidget& editor)
 {
-    runPendingStores([&editor](const PendingStore* store) { return store->isOf(editor); });
+    takePendingStores([&editor](const PendingStore* store) { return store->isOf(editor); });
 }
 
 void InPlaceEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
