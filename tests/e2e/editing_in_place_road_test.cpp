@@ -242,6 +242,31 @@ TEST(EditingInPlaceRoad, WhatIsTypedIntoACellIsKeptWhenAClickOrTheWindowsCloseEn
     EXPECT_FALSE(kept.contains("DESC=Bus C"));
 }
 
+TEST(EditingInPlaceRoad, ThePartOfAnAddressTypedForADeviceIsRefusedAndKeptToBeMended)
+{
+    SimRecorder recorder;
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    addRecorder(desktop, recorder.address());
+    desktop.click({.name = "edit"});
+    desktop.fill({.name = "ipAddress"}, "10.20.30");
+    desktop.click({.name = "ok"});
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "Invalid IP Address entry*"});
+    screenshot("part-of-an-address");
+    desktop.press("Return");
+    desktop.waitUntilGone({.name = "qt_msgbox_label"});
+    desktop.waitFor({.name = "ipAddress", .text = "10.20.30"});
+    desktop.fill({.name = "ipAddress"}, recorder.address());
+    desktop.click({.name = "ok"});
+    desktop.waitUntilGone({.name = "ipAddress"});
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+    desktop.click({.text = "Disconnect"});
+    desktop.waitForEnabled({.name = "connect"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
 TEST(EditingInPlaceRoad, AContinuousRecordingIsRenamedKeyByKeyAndItsSummaryFollowsTheChoice)
 {
     runProgram("make_records", {sandbox().path("samples")});
