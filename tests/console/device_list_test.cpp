@@ -105,12 +105,19 @@ TEST_F(Console, TheModelDecidesWhichLinksCanBeChosen)
 
         choose(dialog, "model", "VORAN R2 - 18 Channels");
         EXPECT_FALSE(isEnabled(dialog, "connectThroughLink"));
+        // A part of an address is refused, naming the field, and stays to be mended.
         type(dialog, "ipAddress", "10.1.2");
         click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(textOf(dialog, "ipAddress"), "10.1.2");
+        type(dialog, "ipAddress", "10.1.2.3");
+        click(dialog, "ok");
+        EXPECT_FALSE(dialog.isVisible());
     });
     click(window(), "edit");
+    EXPECT_TRUE(takeMessages().value(0).startsWith("Invalid IP Address entry"));
     EXPECT_EQ(storedDevice("Edited").linkType, SerialLink);
-    EXPECT_EQ(storedDevice("Edited").GetIPAddressText(), "127.0.0.1");
+    EXPECT_EQ(storedDevice("Edited").GetIPAddressText(), "10.1.2.3");
 }
 
 TEST_F(Console, OnlyAnEditThatChangesTheLinkClosesTheFrames)

@@ -29,6 +29,18 @@ QByteArray describedLine()
     return bytes;
 }
 
+/// Opens the configurations of the recorder and saves its present settings in a file, which the list then shows.
+QFileInfo getPresentSettings(Desktop& desktop, const SimRecorder& recorder)
+{
+    openConfigurations(desktop, recorder.address());
+    desktop.click({.type = "item", .text = "Present Settings"});
+    desktop.click({.name = "get"});
+    desktop.waitUntil("a saved configuration", [] { return filesInHome("*.vrs").size() == 1; });
+    const QFileInfo saved(filesInHome("*.vrs").front());
+    desktop.waitFor({.type = "item", .text = saved.completeBaseName()});
+    return saved;
+}
+
 /// Starts the edit of a saved configuration's name with F2, types over it key by key and ends the edit with `end`.
 void renameSaved(Desktop& desktop, const QString& shown, const QString& typed, const QString& end)
 {
@@ -68,13 +80,8 @@ TEST(EditingInPlaceRoad, ARenameOrACellEndedWithEnterOrEscNeverEndsTheConsole)
     SimRecorder recorder({.arguments = {"--settings", settings}});
     Desktop desktop;
     QProcess& program = desktop.start(console);
-    openConfigurations(desktop, recorder.address());
-    desktop.click({.type = "item", .text = "Present Settings"});
-    desktop.click({.name = "get"});
-    desktop.waitUntil("a saved configuration", [] { return filesInHome("*.vrs").size() == 1; });
-    const QFileInfo saved(filesInHome("*.vrs").front());
+    const QFileInfo saved = getPresentSettings(desktop, recorder);
     const QString folder = saved.path();
-    desktop.waitFor({.type = "item", .text = saved.completeBaseName()});
 
     // A name that cannot be a file's is refused after the edit has closed, and Enter edits nothing.
     for (const QString bad : {"bad*name", "bad:name"}) {
@@ -153,6 +160,109 @@ TEST(EditingInPlaceRoad, ARenameOrACellEndedWithEnterOrEscNeverEndsTheConsole)
 
     desktop.click({.name = "close"});
     desktop.click({.type = "tab", .text = "Main Menu"});
+    desktop.click({.name = "exit"});
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+}
+
+/// Opens the saved configuration in the editor on the analog inputs of its line.
+void editAnalogInputs(Desktop& desktop, const QString& shown)
+{
+    desktop.click({.type = "item", .text = shown});
+    desktop.waitForEnabled({.name = "edit"});
+    desktop.click({.name = "edit"});
+    desktop.waitFor({.type = "item", .text = "Identification"});
+    desktop.doubleClick({.type = "item", .text = "Line1", .inside = "configurationTree"});
+    desktop.click({.type = "item", .text = "Analog Inputs"});
+}
+
+/// Double-clicks a cell and types over its text, leaving its editor open for what comes next to end the edit.
+void typeOverCell(Desktop& desktop, const QString& cell, const QString& typed)
+{
+    desktop.doubleClick({.type = "item", .text = cell});
+    desktop.press("ctrl+a");
+    desktop.type(typed);
+}
+
+/// Answers the editor's close: saved under its own name, over the file it came from.
+void saveOverOnClose(Desktop& desktop, const QString& name)
+{
+    desktop.waitFor({.name = "name", .text = name, .window = "VORAN Close Configuration"});
+    screenshot("close-asked");
+    desktop.click({.name = "ok", .window = "VORAN Close Configuration"});
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "Replace existing file " + name + "?"});
+    desktop.click({.text = "OK", .window = "Bridgedeck"});
+}
+
+TEST(EditingInPlaceRoad, WhatIsTypedIntoACellIsKeptWhenAClickOrTheWindowsCloseEndsTheEdit)
+{
+    const QString settings = sandbox().write("recorder/active.vcs", describedLine());
+    SimRecorder recorder({.arguments = {"--settings", settings}});
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    const QFileInfo saved = getPresentSettings(desktop, recorder);
+    const QString name = saved.completeBaseName();
+
+    // A click on another node of the tree, and back.
+    editAnalogInputs(desktop, name);
+    typeOverCell(desktop, "Bus Vb", "Bus B");
+    desktop.click({.type = "item", .text = "External Inputs"});
+    desktop.waitFor({.type = "item", .text = "Breaker 52a"});
+    desktop.click({.type = "item", .text = "Analog Inputs"});
+    desktop.waitFor({.type = "item", .text = "Bus B"});
+    screenshot("kept-through-the-tree");
+
+    // Save/Close clicked while a cell is being edited.
+    typeOverCell(desktop, "Bus Va", "Bus A");
+    desktop.click({.name = "close", .text = "Save/Close"});
+    saveOverOnClose(desktop, name);
+    desktop.waitUntilGone({.type = "item", .text = "Identification"});
+    QByteArray kept = contentsOf(saved.filePath());
+    EXPECT_TRUE(kept.contains("DESC=Bus A")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("DESC=Bus B"));
+
+    // Close, while the configuration had no change but the one being typed, asks.
+    editAnalogInputs(desktop, name);
+    typeOverCell(desktop, "Bus Vc", "Bus C");
+    desktop.click({.name = "close"});
+    saveOverOnClose(desktop, name);
+    desktop.waitUntilGone({.type = "item", .text = "Identification"});
+    kept = contentsOf(saved.filePath());
+    EXPECT_TRUE(kept.contains("DESC=Bus C")) << kept.toStdString();
+
+    // The console's window closed while a cell is being edited asks too, and ends once answered.
+    editAnalogInputs(desktop, name);
+    typeOverCell(desktop, "Bus C", "Bus D");
+    const Control main = desktop.waitFor({.type = "window", .text = "VORAN R3 Bridgedeck"});
+    desktop.xdotool({"windowactivate", "--sync", QString::number(main.windowId)});
+    desktop.press("alt+F4");
+    saveOverOnClose(desktop, name);
+    EXPECT_EQ(desktop.waitForExit(program), 0);
+    kept = contentsOf(saved.filePath());
+    EXPECT_TRUE(kept.contains("DESC=Bus D")) << kept.toStdString();
+    EXPECT_FALSE(kept.contains("DESC=Bus C"));
+}
+
+TEST(EditingInPlaceRoad, ThePartOfAnAddressTypedForADeviceIsRefusedAndKeptToBeMended)
+{
+    SimRecorder recorder;
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    addRecorder(desktop, recorder.address());
+    desktop.click({.name = "edit"});
+    desktop.fill({.name = "ipAddress"}, "10.20.30");
+    desktop.click({.name = "ok"});
+    desktop.waitFor({.name = "qt_msgbox_label", .text = "Invalid IP Address entry*"});
+    screenshot("part-of-an-address");
+    desktop.press("Return");
+    desktop.waitUntilGone({.name = "qt_msgbox_label"});
+    desktop.waitFor({.name = "ipAddress", .text = "10.20.30"});
+    desktop.fill({.name = "ipAddress"}, recorder.address());
+    desktop.click({.name = "ok"});
+    desktop.waitUntilGone({.name = "ipAddress"});
+    desktop.click({.name = "connect"});
+    desktop.waitForEnabled({.text = "Disconnect"});
+    desktop.click({.text = "Disconnect"});
+    desktop.waitForEnabled({.name = "connect"});
     desktop.click({.name = "exit"});
     EXPECT_EQ(desktop.waitForExit(program), 0);
 }

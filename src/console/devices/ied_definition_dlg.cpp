@@ -97,10 +97,18 @@ void cIEDDefinitionDlg::readControls()
     m_working.linkType = std::int16_t(m_link->checkedId());
     if (m_working.linkType == ModemLink)
         m_working.phoneNumber = m_phoneNumber->text();
-    m_working.ipAddress = net::parseAddress(m_ipAddress->text()).value_or(m_working.ipAddress);
+    if (const auto address = typedAddress())
+        m_working.ipAddress = *address;
     m_working.connectThrough = m_connectThrough->currentText();
     m_working.recordsFolder = m_recordsFolder->text().trimmed();
     m_working.configsFolder = m_configsFolder->text().trimmed();
+}
+
+std::optional<std::uint32_t> cIEDDefinitionDlg::typedAddress() const
+{
+    // Empty for a recorder reached by a serial line or a modem; otherwise four numbers, whole.
+    const QString text = m_ipAddress->text().trimmed();
+    return text.isEmpty() ? std::optional<std::uint32_t>(0) : net::parseAddress(text);
 }
 
 int cIEDDefinitionDlg::selectedModel() const
@@ -231,6 +239,12 @@ void cIEDDefinitionDlg::accept()
         prompts::warn("Invalid IEDName entry: IED Name must\n- be non-empty\n- begin with a letter\n"
                       "- contain only Letters, digits, hyphens or spaces.");
         m_name->setFocus();
+        return;
+    }
+    if (!typedAddress()) {
+        prompts::warn("Invalid IP Address entry: an IP Address must be four numbers from 0 to 255, such as "
+                      "192.168.0.10.");
+        m_ipAddress->setFocus();
         return;
     }
     if (!createFolders() || !mayTakeName())

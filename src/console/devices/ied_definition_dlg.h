@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <cstdint>
+#include <optional>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -34,6 +37,8 @@ private:
 
     void showDefinition();
     void readControls();
+    /// The address that the IP Address field holds whole; nothing when it holds only a part of one, or more.
+    std::optional<std::uint32_t> typedAddress() const;
     /// A `Generation`, or 0 while none is selected.
     int selectedModel() const;
     void OnModelChanged();

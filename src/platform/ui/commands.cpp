@@ -131,13 +131,11 @@ CommandState CommandRouter::state(CommandId id) const
 
 bool CommandRouter::run(CommandId id)
 {
-    // A command chosen while a name or a cell is being edited runs once that edit is stored.
-    if (endEditInPlace()) {
-        QMetaObject::invokeMethod(
-            this, [this, id] { run(id); }, Qt::QueuedConnection);
-        return state(id).enabled;
-    }
+    // A command chosen while a name or a cell is being edited works on what the edit stored.
     const QPointer self(this);
+    finishEditInPlace();
+    if (!self)
+        return false;
     CommandTarget* target = targetOf(id);
     const bool ran = target && target->runCommand(id);
     if (self)

@@ -30,40 +30,68 @@ bool isOpenEditor(const QWidget& widget)
     return !widget.isHidden() && !widget.isWindow() && viewOfViewport(widget.parentWidget());
 }
 
-/// A store that is queued and has not run yet: its edit has not ended. The objects are only compared, never used.
-struct PendingStore {
-    const QObject* context;
-    const QObject* owner;
-};
-
-std::vector<PendingStore>& pendingStores()
-{
-    static std::vector<PendingStore> pending;
-    return pending;
-}
-
-/// Listed while its store waits; taken off the list when the store runs or is dropped with its context.
-class PendingMark {
+/// A store whose edit has not ended yet: it runs when its editor closes, or from the event loop when its edit was
+/// committed without closing. It is taken off the list when it runs or is dropped with its context.
+class PendingStore {
 public:
-    explicit PendingMark(const QObject& context) : m_context(&context)
+    PendingStore(const QObject& context, const QWidget* editor, std::function<void()> store)
+        : m_context(const_cast<QObject*>(&context)), m_owner(context.parent()), m_editor(editor),
+          m_store(std::move(store))
     {
-        pendingStores().push_back({&context, context.parent()});
+        list().push_back(this);
     }
-    PendingMark(const PendingMark&) = delete;
-    PendingMark& operator=(const PendingMark&) = delete;
-    ~PendingMark() { release(); }
+    PendingStore(const PendingStore&) = delete;
+    PendingStore& operator=(const PendingStore&) = delete;
+    ~PendingStore() { unlist(); }
 
-    void release()
+    static std::vector<PendingStore*>& list()
     {
-        auto& pending = pendingStores();
-        const auto found = std::ranges::find(pending, std::exchange(m_context, nullptr), &PendingStore::context);
-        if (found != pending.end())
-            pending.erase(found);
+        static std::vector<PendingStore*> pending;
+        return pending;
+    }
+
+    bool belongsTo(const QObject& view) const { return m_context == &view || m_owner == &view; }
+    bool isOf(const QWidget& editor) const { return m_editor == &editor; }
+
+    /// Stores once; nothing when the context has gone.
+    void run()
+    {
+        unlist();
+        if (auto store = std::exchange(m_store, nullptr); store && m_context)
+            store();
+    }
+    /// For a store that a later commit of the same editor replaces.
+    void drop()
+    {
+        unlist();
+        m_store = nullptr;
     }
 
 private:
-    const QObject* m_context;
+    void unlist()
+    {
+        auto& pending = list();
+        if (const auto found = std::ranges::find(pending, this); found != pending.end())
+            pending.erase(found);
+    }
+
+    QPointer<QObject> m_context;
+    /// Only compared, never used.
+    const QObject* m_owner;
+    const QWidget* m_editor;
+    std::function<void()> m_store;
 };
+
+/// Takes the first pending store that `matches` picks off the list with `take`, again and again: a store that runs
+/// may drop another with its context.
+template <typename Matches>
+void takePendingStores(Matches matches, void (PendingStore::*take)() = &PendingStore::run)
+{
+    auto& pending = PendingStore::list();
+    for (auto found = std::ranges::find_if(pending, matches); found != pending.end();
+         found = std::ranges::find_if(pending, matches))
+        ((*found)->*take)();
+}
 
 class InPlaceEditGuard : public QObject {
 public:
@@ -72,7 +100,13 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType())
+        if (!watched->isWidgetType())
+            return false;
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Close) {
+            endBeforeActing(*static_cast<QWidget*>(watched), type);
+            return false;
+        }
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
             return false;
         QWidget* editor = inPlaceEditorOf(QApplication::focusWidget());
         if (!editor)
@@ -88,6 +122,26 @@ public:
         // A key that the editor leaves is passed on to the widgets that hold it; they never see it while it is open.
         const QWidget* popup = QApplication::activePopupWidget();
         return (!popup || popup == editor || editor->isAncestorOf(popup)) && receiver->isAncestorOf(editor);
+    }
+
+private:
+    /// A click on a control that takes no focus (a tool button, a tab, a menu bar) or the close of the window ends
+    /// the edit as leaving it would, before the control or the window acts. A control that takes the focus has ended
+    /// it already, as the focus moved.
+    static void endBeforeActing(QWidget& receiver, QEvent::Type type)
+    {
+        QWidget* editor = inPlaceEditorOf(QApplication::focusWidget());
+        if (!editor || &receiver == editor || editor->isAncestorOf(&receiver))
+            return;
+        if (type == QEvent::Close ? receiver.isAncestorOf(editor) : !isPartOfEditor(receiver, *editor))
+            endEditInPlace();
+    }
+
+    /// The editor's own drop list is a window of its own, but a part of the editor.
+    static bool isPartOfEditor(const QWidget& receiver, const QWidget& editor)
+    {
+        const QWidget* window = receiver.window();
+        return window != editor.window() && window->parentWidget() && editor.isAncestorOf(window->parentWidget());
     }
 };
 
@@ -105,9 +159,8 @@ QWidget* inPlaceEditorOf(const QWidget* widget)
 bool isEditingInPlace(const QAbstractItemView& view)
 {
     // An edit whose value is still to be stored has not ended either.
-    if (std::ranges::any_of(pendingStores(), [&view](const PendingStore& store) {
-            return store.context == &view || store.owner == &view;
-        }))
+    if (std::ranges::any_of(PendingStore::list(),
+                            [&view](const PendingStore* store) { return store->belongsTo(view); }))
         return true;
     const QList<QWidget*> placed = view.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     return std::ranges::any_of(placed, [](const QWidget* widget) { return isOpenEditor(*widget); });
@@ -128,34 +181,39 @@ bool endEditInPlace()
 void finishEditInPlace()
 {
     endEditInPlace();
-    std::vector<const QObject*> contexts;
-    std::ranges::transform(pendingStores(), std::back_inserter(contexts), &PendingStore::context);
-    for (const QObject* context : contexts) {
-        // A store that ran before may have taken another's context with it.
-        if (std::ranges::find(pendingStores(), context, &PendingStore::context) != pendingStores().end())
-            QCoreApplication::sendPostedEvents(const_cast<QObject*>(context), QEvent::MetaCall);
-    }
+    takePendingStores([](const PendingStore*) { return true; });
 }
 
-void storeWhenEditEnds(const QObject& context, std::function<void()> store)
+void storeWhenEditEnds(const QObject& context, const QWidget& editor, std::function<void()> store)
 {
-    auto mark = std::make_shared<PendingMark>(context);
+    // An editor committed twice before it closes stores once, what it held last.
+    takePendingStores([&editor](const PendingStore* earlier) { return earlier->isOf(editor); }, &PendingStore::drop);
+    auto pending = std::make_shared<PendingStore>(context, &editor, std::move(store));
+    // Only for an edit that was committed and left open: a closed editor has stored already.
     QMetaObject::invokeMethod(
-        const_cast<QObject*>(&context),
-        [mark, store = std::move(store)] {
-            mark->release();
-            store();
-        },
-        Qt::QueuedConnection);
+        const_cast<QObject*>(&context), [pending] { pending->run(); }, Qt::QueuedConnection);
+}
+
+void storeEditOf(const QWidget& editor)
+{
+    takePendingStores([&editor](const PendingStore* store) { return store->isOf(editor); });
 }
 
 void InPlaceEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const QVariant value = editor->metaObject()->userProperty().read(editor);
-    storeWhenEditEnds(*this, [model = QPointer(model), item = QPersistentModelIndex(index), value] {
+    storeWhenEditEnds(*this, *editor, [model = QPointer(model), item = QPersistentModelIndex(index), value] {
         if (model && item.isValid())
             model->setData(item, value, Qt::EditRole);
     });
+}
+
+void InPlaceEditDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    // The view has hidden the editor and let it go: what it holds reaches the model now, before the event that
+    // closed it goes on to act.
+    QStyledItemDelegate::destroyEditor(editor, index);
+    storeEditOf(*editor);
 }
 
 void guardEditsInPlace(QCoreApplication& application)

@@ -15,15 +15,16 @@ namespace {
 constexpr int greyedRole = Qt::UserRole + 1000;
 } // namespace
 
-class TreeControl::Delegate : public QStyledItemDelegate {
+class TreeControl::Delegate : public InPlaceEditDelegate {
 public:
-    explicit Delegate(TreeControl& tree) : QStyledItemDelegate(&tree), m_tree(tree) {}
+    explicit Delegate(TreeControl& tree) : InPlaceEditDelegate(&tree), m_tree(tree) {}
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         // The handler may show a box or refill the tree, which the editor must not witness.
-        storeWhenEditEnds(m_tree, [tree = &m_tree, item = QPersistentModelIndex(index),
-                                   text = static_cast<QLineEdit*>(editor)->text()] { tree->rename(item, text); });
+        storeWhenEditEnds(m_tree, *editor,
+                          [tree = &m_tree, item = QPersistentModelIndex(index),
+                           text = static_cast<QLineEdit*>(editor)->text()] { tree->rename(item, text); });
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override

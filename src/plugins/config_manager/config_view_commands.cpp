@@ -310,11 +310,27 @@ void cConfigMgrLHSView::OnItemChanged(QTreeWidgetItem* item, int column)
     m_filling = true;
     item->setText(0, entry->displayName());
     m_filling = false;
-    if (renameConfig(*entry, text, configsFolder()) == RenameOutcome::Renamed && !isDestroyed()) {
-        m_list.sort(int(ConfigColumn::Name));
-        showEntries();
-        SelectCfgByName(entry->path());
+    const QString before = entry->path();
+    if (renameConfig(*entry, text, configsFolder()) != RenameOutcome::Renamed || isDestroyed())
+        return;
+    if (QTreeWidgetItem* renamed = itemOf(before)) {
+        m_filling = true;
+        SetLocalItemStrings(*renamed, *entry);
+        m_filling = false;
     }
+    m_list.sort(int(ConfigColumn::Name));
+    // Put in order once the event that ended the edit has acted: a click on another file chooses the file that was
+    // under the pointer, which then stays the chosen one; after Enter the renamed file does.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isDestroyed())
+                return;
+            showEntries();
+            if (QTreeWidgetItem* current = m_tree->currentItem())
+                m_tree->scrollToItem(current);
+        },
+        Qt::QueuedConnection);
 }
 
 void cConfigMgrLHSView::OnConfigmgrImport()

@@ -493,8 +493,10 @@ bool cCommPort2View::store()
     if (m_masterAddress->isEnabled()) {
         if (!passes(m_masterAddress))
             return false;
-        if (const auto address = net::parseAddress(m_masterAddress->text().trimmed()))
-            m_working.SCADA_MASTERIPADDR.value = *address;
+        // An empty field is no master, which is shown empty too. Only a quiet store gets past the check above.
+        const QString typed = m_masterAddress->text().trimmed();
+        m_working.SCADA_MASTERIPADDR.value =
+            typed.isEmpty() ? 0 : net::parseAddress(typed).value_or(m_working.SCADA_MASTERIPADDR.value);
     }
     if (m_masterPort->isEnabled()) {
         if (!passes(m_masterPort))

@@ -97,8 +97,13 @@ bool cCommPortPMUView::storeExtras()
     if (m_concentratorAddress->isEnabled()) {
         if (!passes(m_concentratorAddress))
             return false;
-        if (const auto address = net::parseAddress(m_concentratorAddress->text().trimmed()))
+        // A field that the user emptied is no concentrator; one shown empty, because the recorder's text is no
+        // address, keeps that text until the user types. Only a quiet store gets past the check above.
+        const QString typed = m_concentratorAddress->text().trimmed();
+        if (const auto address = net::parseAddress(typed))
             m_working.m_strDCAddress = net::formatAddress(*address);
+        else if (typed.isEmpty() && m_concentratorAddress->isModified())
+            m_working.m_strDCAddress.clear();
     }
     if (m_concentratorPort->isEnabled()) {
         if (!passes(m_concentratorPort))

@@ -315,7 +315,11 @@ void cNotifyPage::takeControls()
 {
     if (m_version >= linkwell::since_version::networkNotification) {
         m_work.connectionMode = modeOfButtons();
-        if (const std::optional<std::uint32_t> address = m_address->address())
+        // An empty field is no address, which is shown empty too; a part of one waits to be mended, and Save
+        // refuses it.
+        if (m_address->text().trimmed().isEmpty())
+            m_work.ipAddress.value = 0;
+        else if (const std::optional<std::uint32_t> address = m_address->address())
             m_work.ipAddress.value = *address;
     } else {
         const NotifyPorts ports = m_ports.value_or(NotifyPorts{});
@@ -335,6 +339,14 @@ void cNotifyPage::SaveToIED()
 
 bool cNotifyPage::saveNotify()
 {
+    if (m_address->isEnabled() && !m_address->text().trimmed().isEmpty() && !m_address->address()) {
+        prompts::show({.text = "Invalid IP Address entry: please enter an address of four numbers from 0 to 255.",
+                       .caption = "Saving Notify Settings",
+                       .icon = prompts::Icon::Warning});
+        m_address->setFocus();
+        m_address->selectAll();
+        return false;
+    }
     if (!store())
         return false;
     const bool byModem =

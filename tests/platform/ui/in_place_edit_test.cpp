@@ -5,16 +5,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace zek {
 namespace {
@@ -103,6 +110,22 @@ struct EnterCounter : QObject {
     }
 };
 
+/// Shows the window and starts the edit of the view's one item with F2; null when no editor opened.
+QLineEdit* startEdit(QWidget& window, QAbstractItemView& view)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    view.setFocus();
+    view.setCurrentIndex(view.model()->index(0, 0));
+    QTest::keyClick(&view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (editor)
+        editor->selectAll();
+    return editor;
+}
+
 TEST(InPlaceEditing, AnEditKeepsItsKeysAndIsStoredOnceAfterItsEditorCloses)
 {
     const std::vector<EditEnding> endings{
@@ -129,18 +152,10 @@ TEST(InPlaceEditing, AnEditKeepsItsKeysAndIsStoredOnceAfterItsEditorCloses)
             EnterCounter enters;
             view->installEventFilter(&enters);
             view->viewport()->installEventFilter(&enters);
-            window.show();
-            window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-
-            view->setFocus();
-            view->setCurrentIndex(view->model()->index(0, 0));
-            QTest::keyClick(view, Qt::Key_F2);
-            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QLineEdit* editor = startEdit(window, *view);
             ASSERT_NE(editor, nullptr);
             EXPECT_EQ(inPlaceEditorOf(editor), editor);
             EXPECT_TRUE(isEditingInPlace(*view));
-            editor->selectAll();
             QTest::keyClicks(editor, "1234567");
             EXPECT_EQ(editor->text(), kind.kept);
             QTest::keyClick(editor, Qt::Key_F5);
@@ -158,6 +173,107 @@ TEST(InPlaceEditing, AnEditKeepsItsKeysAndIsStoredOnceAfterItsEditorCloses)
             view->setFocus();
             QTest::keyClick(view, Qt::Key_F5);
             EXPECT_EQ(refreshes, 1);
+        }
+    }
+}
+
+/// A window whose every control, once it acts, notes what had been stored by then.
+class ActingWindow : public QWidget {
+public:
+    explicit ActingWindow(const Stores& stores) : m_stores(stores)
+    {
+        auto* layout = new QVBoxLayout(this);
+        auto* menus = new QMenuBar(this);
+        layout->setMenuBar(menus);
+        QAction* command = menus->addMenu("File")->addAction("Save");
+        connect(command, &QAction::triggered, this, [this] { note("menu"); });
+        menu = menus;
+        tabs = new QTabBar;
+        tabs->addTab("One");
+        tabs->addTab("Two");
+        connect(tabs, &QTabBar::currentChanged, this, [this] { note("tab"); });
+        layout->addWidget(tabs);
+        rows = new QTreeWidget;
+        rows->setHeaderHidden(true);
+        new QTreeWidgetItem(rows, {"first"});
+        new QTreeWidgetItem(rows, {"second"});
+        rows->setCurrentItem(rows->topLevelItem(0));
+        connect(rows, &QTreeWidget::currentItemChanged, this, [this] { note("row"); });
+        layout->addWidget(rows);
+        button = new QPushButton("OK");
+        connect(button, &QPushButton::clicked, this, [this] { note("button"); });
+        layout->addWidget(button);
+        // A tool bar's button takes no focus, so leaving the editor does not end its edit.
+        tool = new QToolButton;
+        tool->setFocusPolicy(Qt::NoFocus);
+        connect(tool, &QToolButton::clicked, this, [this] { note("tool"); });
+        layout->addWidget(tool);
+    }
+
+    /// What had been stored when the control of that name acted; nothing when it never did.
+    std::optional<QStringList> seenBy(const QString& act) const
+    {
+        const auto found = m_seen.find(act);
+        return found == m_seen.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    QMenuBar* menu;
+    QTabBar* tabs;
+    QTreeWidget* rows;
+    QPushButton* button;
+    QToolButton* tool;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        note("close");
+        event->ignore();
+    }
+
+private:
+    void note(const QString& act) { m_seen.emplace(act, m_stores.texts); }
+
+    const Stores& m_stores;
+    std::map<QString, QStringList> m_seen;
+};
+
+TEST(InPlaceEditing, WhatWasTypedIsStoredBeforeTheControlThatEndsTheEditActs)
+{
+    const auto clickAt = [](QWidget* widget, QPoint point) { QTest::mouseClick(widget, Qt::LeftButton, {}, point); };
+    const std::vector<std::pair<QString, std::function<void(ActingWindow&, QLineEdit&)>>> endings{
+        {"row",
+         [&](ActingWindow& window, QLineEdit&) {
+             clickAt(window.rows->viewport(), window.rows->visualItemRect(window.rows->topLevelItem(1)).center());
+         }},
+        {"button", [&](ActingWindow& window, QLineEdit&) { clickAt(window.button, window.button->rect().center()); }},
+        {"tool", [&](ActingWindow& window, QLineEdit&) { clickAt(window.tool, window.tool->rect().center()); }},
+        {"tab", [&](ActingWindow& window, QLineEdit&) { clickAt(window.tabs, window.tabs->tabRect(1).center()); }},
+        {"menu",
+         [&](ActingWindow& window, QLineEdit&) {
+             QAction* file = window.menu->actions().front();
+             clickAt(window.menu, window.menu->actionGeometry(file).center());
+             QTRY_VERIFY(file->menu()->isVisible());
+             file->menu()->actions().front()->trigger();
+             file->menu()->close();
+         }},
+        {"close", [](ActingWindow& window, QLineEdit&) { window.close(); }},
+    };
+    for (const EditedView& kind : editedViews()) {
+        for (const auto& [act, end] : endings) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + act.toStdString());
+            Stores stores;
+            ActingWindow window(stores);
+            QAbstractItemView* view = kind.make(stores);
+            window.layout()->addWidget(view);
+            QLineEdit* editor = startEdit(window, *view);
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, "1234567");
+            end(window, *editor);
+            EXPECT_EQ(window.seenBy(act), QStringList{kind.kept});
+            EXPECT_FALSE(stores.underAnEditor);
+            QTest::qWait(20);
+            EXPECT_EQ(stores.texts, QStringList{kind.kept}) << "stored once";
+            EXPECT_FALSE(isEditingInPlace(*view));
         }
     }
 }

@@ -623,6 +623,9 @@ TEST_F(ConfigManager, RenameInTheTreeNeverReplacesAFile)
     EXPECT_EQ(savedRows(), (QStringList{"a", "b"}));
     EXPECT_TRUE(sandbox().prompts.texts().last().startsWith("A Configuration filename cannot contain"));
     renameFirstTo("z");
+    // Put in order from the event loop, once what ended the edit has acted.
+    EXPECT_EQ(savedRows(), (QStringList{"z", "b"}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(savedRows(), (QStringList{"b", "z"}));
     EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files), (QStringList{"b.vrs", "z.vrs"}));
     EXPECT_EQ(contentsOf(document.mCurrentIED.configsFolder + "/b.vrs"), "NoCh\r\n\r\n[ID]\r\nCOMMENTS=b\r\n");
@@ -698,6 +701,34 @@ TEST_F(ConfigManager, AButtonChosenWhileANameIsTypedWorksOnTheRenamedFile)
     ASSERT_EQ(document.launched.size(), 1u);
     EXPECT_TRUE(document.launched.front().first.endsWith("/z.vrs")) << document.launched.front().first.toStdString();
     EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files), QStringList{"z.vrs"});
+}
+
+TEST_F(ConfigManager, ARenameEndedByAClickOnAnotherFileKeepsThatFileChosen)
+{
+    file("a.vrs", configurationBytes(7, 2));
+    file("b.vrs", configurationBytes(7, 2, 50));
+    file("c.vrs", configurationBytes(7, 2, 60));
+    open();
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    QLineEdit* editor = startRename("a");
+    ASSERT_NE(editor, nullptr);
+    // A name that goes to the end of the list, so that the rows move once it is taken.
+    QTest::keyClicks(editor, "zz");
+    QTreeWidget* tree = view().tree();
+    const QTreeWidgetItem* chosen = view().savedItem()->child(1);
+    ASSERT_EQ(chosen->text(0), "b");
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(chosen).center());
+    QTest::qWait(50);
+    EXPECT_EQ(savedRows(), (QStringList{"b", "c", "zz"}));
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), "b");
+    EXPECT_EQ(tree->selectedItems().size(), 1);
+    view().button(ConfigCommand::Edit)->click();
+    ASSERT_EQ(document.launched.size(), 1u);
+    EXPECT_TRUE(document.launched.front().first.endsWith("/b.vrs")) << document.launched.front().first.toStdString();
+    EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files),
+              (QStringList{"b.vrs", "c.vrs", "zz.vrs"}));
 }
 
 TEST_F(ConfigManager, ARowFollowsItsFileAndActsOnThatFileOnly)

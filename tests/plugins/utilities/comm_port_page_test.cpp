@@ -180,6 +180,21 @@ TEST_F(CommPage, FieldsAreCheckedInOrderAndABadOneStopsTheSave)
     EXPECT_EQ(lastSent()->scadaTimeout, 0u); // only DNP3 on port 3 has one
     EXPECT_EQ(lastSent()->scadaPort, 20001u);
     EXPECT_EQ(lastSent()->scadaBaud, 19200u); // kept while network SCADA is chosen
+    EXPECT_EQ(lastSent()->scadaMasterAddress, 0xC0A80102u);
+
+    // Emptied, the master's address is none, as an empty field shows; a part of one is refused.
+    utilities->recorder.forgetTraffic();
+    type("masterAddress", "10.1.2");
+    sandbox().prompts.messages.clear();
+    button("save").click();
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Please enter an address of four numbers from 0 to 255.");
+    EXPECT_EQ(edit("masterAddress").text(), "10.1.2");
+    EXPECT_FALSE(lastSent());
+    edit("masterAddress").clear();
+    button("save").click();
+    ASSERT_TRUE(lastSent());
+    EXPECT_EQ(lastSent()->scadaMasterAddress, 0u);
 }
 
 TEST_F(CommPage, SavingWithoutAModemSwitchesModemNotificationOff)
@@ -337,6 +352,18 @@ TEST(CommPmuPage, ThePmuFieldsFollowTheMode)
     EXPECT_EQ(sent[0].size(), 284);
     EXPECT_EQ(sent[0].mid(260, 4), QByteArray::fromHex("03000000"));
     EXPECT_EQ(sent[0].mid(280, 4), QByteArray::fromHex("88130000"));
+
+    // The concentrator's address, emptied by the user, is none.
+    auto& concentrator = utilities.control<QLineEdit>("concentratorAddress");
+    concentrator.setFocus();
+    concentrator.selectAll();
+    QTest::keyClick(&concentrator, Qt::Key_Delete);
+    utilities.recorder.forgetTraffic();
+    utilities.button("save").click();
+    const QByteArrayList emptied = utilities.recorder.requestData("CNFGSSPS");
+    ASSERT_EQ(emptied.size(), 1);
+    EXPECT_FALSE(emptied[0].contains("192.0.2.7"));
+    EXPECT_TRUE(sent[0].contains("192.0.2.7"));
 }
 
 } // namespace

@@ -97,6 +97,21 @@ TEST_F(NotifyPage, ShowsTheRecordersSettingsAndSendsTheEdits)
     EXPECT_FALSE(button("save").isEnabled());
 }
 
+TEST_F(NotifyPage, APartOfAnAddressIsRefusedBySaveAndKeptToBeMended)
+{
+    ASSERT_TRUE(openPage());
+    type("ipAddress", "10.0.0");
+    button("save").click();
+    EXPECT_TRUE(sent().isEmpty());
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_TRUE(sandbox().prompts.messages[0].text.startsWith("Invalid IP Address entry"));
+    EXPECT_EQ(control("ipAddress").text(), "10.0.0");
+    type("ipAddress", "10.0.0.5");
+    button("save").click();
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_TRUE(sent()[0].contains("10.0.0.5"));
+}
+
 // The recorder may hold other values than it was sent, as a firmware that keeps a setting within its own limits does:
 // once it has taken the save, the page shows what it holds.
 TEST_F(NotifyPage, ASaveTakenIsReadBackAndThePageShowsWhatTheRecorderHolds)

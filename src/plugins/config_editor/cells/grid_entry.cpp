@@ -1,7 +1,9 @@
 #include "plugins/config_editor/cells/grid_entry.h"
 
 #include "config_model/voran_cfg.h"
+#include "platform/core/prompts.h"
 #include "platform/core/text.h"
+#include "plugins/config_editor/cells/captions.h"
 #include "plugins/config_editor/cells/cell_form.h"
 #include "plugins/config_editor/cells/cell_numbers.h"
 #include "plugins/config_editor/cells/control_text.h"
@@ -34,12 +36,20 @@ unsigned updateFrom(cGridEntry& entry, CellForm& form, CFiler& model, std::set<c
     QString previous;
     unsigned state = 0;
     entry.GetText(model, previous, state);
-    QString text = controlText(control);
+    const QString typed = controlText(control);
+    QString text = typed;
     unsigned bits = entry.SetText(model, text, form.cellContext());
     if (!(bits & Accepted)) {
         QString restored;
         unsigned ignored = 0;
         entry.GetText(model, restored, ignored);
+        // A refusal is said, naming the field, so that the old value shown again is not taken for the typed one.
+        if (typed.trimmed() != restored.trimmed()) {
+            const QString field = editorText(entry.columnCaption());
+            prompts::warn(QString("%1 cannot take \"%2\"; it keeps %3.")
+                              .arg(field.isEmpty() ? QString("This field") : field, typed.trimmed(),
+                                   restored.isEmpty() ? QString("its value") : restored));
+        }
         setControlText(control, restored);
     } else if ((bits & Normalised) && controlText(control) != text) {
         setControlText(control, text);

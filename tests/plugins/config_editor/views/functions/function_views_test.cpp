@@ -3,6 +3,7 @@
 #include "plugins/config_editor/tables/binding_tables.h"
 #include "plugins/config_editor/views/functions/digital_grid_view.h"
 #include "plugins/config_editor/views/functions/fault_loc_view.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 #include "plugins/config_editor/views/functions/pf_det_view.h"
 #include "plugins/config_editor/views/functions/recording_tree.h"
 #include "plugins/config_editor/views/functions/sequence_grid_view.h"
@@ -181,6 +182,27 @@ TEST_F(FunctionViews, TheElementIsChosenInTheChannelTreeAndTheChannelInTheElemen
     EXPECT_EQ(element->currentText(), "Line1");
     EXPECT_TRUE(qobject_cast<QLabel*>(view.controlById(cPhasorView::channelControl)));
     EXPECT_EQ(qobject_cast<QLabel*>(view.controlById(cPhasorView::channelControl))->text(), "1");
+}
+
+TEST_F(FunctionViews, ADelayThatTheFieldCannotTakeIsRefusedNamingTheField)
+{
+    CDigitalCfg& input = builder.digital("Breaker");
+    auto& view = open<cDigitalGridView>(&input);
+    auto* delay = qobject_cast<QLineEdit*>(view.controlById(controls::digital::delay));
+    ASSERT_TRUE(delay);
+    const QString kept = delay->text();
+    delay->setText("-5");
+    view.OnFieldKillFocus(controls::digital::delay);
+    ASSERT_EQ(zek::test::sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(zek::test::sandbox().prompts.messages[0].text,
+              QString("Delay cannot take \"-5\"; it keeps %1.").arg(kept));
+    EXPECT_EQ(delay->text(), kept);
+
+    // A value that it takes is taken without a word.
+    delay->setText("25");
+    view.OnFieldKillFocus(controls::digital::delay);
+    EXPECT_EQ(zek::test::sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(delay->text(), "25");
 }
 
 TEST_F(FunctionViews, ANewElementNameFilesTheFunctionUnderANewElementOnSave)
