@@ -78,13 +78,16 @@ public:
         }
     }
     /// `recorder` was read just now: every field that the user has not edited shows it in `edits`, and the user's
-    /// fields stay as the user left them.
+    /// fields stay as the user left them. A field of the user's that the recorder now holds as the user left it (a
+    /// save in doubt that it took) has nothing left to send, and is the recorder's again.
     void refresh(Block& edits, const Block& recorder)
     {
         note(edits);
         for (std::size_t field = 0; field < m_fields.size(); ++field) {
             if (!m_edited[field])
                 m_fields.copy(field, edits, recorder);
+            else if (m_fields.same(field, edits, recorder))
+                m_edited[field] = false;
         }
         m_last = edits;
     }

@@ -627,8 +627,7 @@ cTimeControlView::DisplaySent cTimeControlView::applyDisplayMode()
     // theirs, even after a save in doubt.
     m_edited.refresh(m_edits, sent);
     showSettings();
-    // Save waits only while the recorder does not hold what the page shows; the user's fields stay the user's.
-    if (sameSignal(*m_device, m_edits) && frame())
+    if (!isModified() && frame())
         frame()->CmdEnableSave(false);
     return DisplaySent::Done;
 }

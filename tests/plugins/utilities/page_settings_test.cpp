@@ -202,6 +202,15 @@ TEST(EditedFields, LaysOnlyTheUsersFieldsOverWhatTheRecorderHolds)
          },
          {5, 8},
          {9, 8}},
+        {"a field left in doubt that a read shows taken",
+         [](cEditedFields<Pair>& edited, Pair& edits) {
+             edits = {9, 7};
+             edited.refresh(edits, {9, 3});
+             EXPECT_EQ(edits, (Pair{9, 7}));
+             EXPECT_FALSE(edited.isEdited(0));
+         },
+         {5, 6},
+         {5, 7}},
         {"refreshed by a read while edited",
          [](cEditedFields<Pair>& edited, Pair& edits) {
              edits.second = 9;
