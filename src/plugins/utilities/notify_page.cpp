@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zek::toolhall {
 
 namespace {
@@ -317,6 +319,11 @@ void cNotifyPage::showAddress()
     const QString unread =
         m_work.unreadAddress.isEmpty() ? QString() : QString("%1 (not read)").arg(m_work.unreadAddress);
     m_address->setPlaceholderText(unread);
+    // Wide enough for the whole of the recorder's text, beside the widest address.
+    const int widest = m_address->fontMetrics().horizontalAdvance("000.000.000.000") + 16;
+    const int shown = m_address->fontMetrics().horizontalAdvance(unread) + 16;
+    m_address->setMinimumWidth(unread.isEmpty() ? 0 : shown);
+    m_address->setMaximumWidth(std::max(widest, shown));
     m_address->setToolTip(unread.isEmpty() ? QString()
                                            : "The IED holds this text, which is no address: it stays as it is "
                                              "unless you type an address here.");
