@@ -85,6 +85,7 @@ CVoranCfg& CVoranCfg::operator=(const CVoranCfg& other)
     m_unreadSection = other.m_unreadSection;
     m_unreadValues = other.m_unreadValues;
     m_unknownKeys = other.m_unknownKeys;
+    m_repeatedLines = other.m_repeatedLines;
     m_readResult = other.m_readResult;
     m_ownVersion = other.m_ownVersion;
     m_sampleRateAtWrite = other.m_sampleRateAtWrite;
@@ -109,6 +110,7 @@ void CVoranCfg::Initialize()
     m_unreadSection.reset();
     m_unreadValues.clear();
     m_unknownKeys.clear();
+    m_repeatedLines.clear();
     m_ownVersion = identification.settingsVersion;
     m_sampleRateAtWrite = defaultSampleRate;
 }

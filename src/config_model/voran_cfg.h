@@ -61,10 +61,11 @@ public:
         std::optional<QString> section;
         QStringList values;
         QStringList keys;
+        QStringList repeated;
 
-        bool empty() const { return !section && values.isEmpty() && keys.isEmpty(); }
+        bool empty() const { return !section && values.isEmpty() && keys.isEmpty() && repeated.isEmpty(); }
     };
-    ReadGaps readGaps() const { return {m_unreadSection, m_unreadValues, m_unknownKeys}; }
+    ReadGaps readGaps() const { return {m_unreadSection, m_unreadValues, m_unknownKeys, m_repeatedLines}; }
     /// Gives back what a read left out once its own file has been written over by a write that settles nothing for
     /// the user (the recorder's settings written only for a send that did not happen): later writes and sends ask
     /// about it again.
@@ -73,6 +74,7 @@ public:
         m_unreadSection = gaps.section;
         m_unreadValues = gaps.values;
         m_unknownKeys = gaps.keys;
+        m_repeatedLines = gaps.repeated;
     }
     /// True when the configuration may be written to a file (its own or any other). One read in part asks the user
     /// first, since the section that stopped the read and every one after it would go with default values; No is the
@@ -84,10 +86,9 @@ public:
     /// `consequence` comes before "default values", `question` closes the text. True at once when there are none.
     static bool confirmPartial(const ReadGaps& gaps, const QString& consequence, const QString& question,
                                const QString& caption);
-    /// Before the file that was read goes to a recorder as its own bytes: values that did not read whole reach the
-    /// recorder as the file holds them, so each is named and the user is asked; No is the default. A section that
-    /// this program does not know asks nothing here: a recorder of the file's version knows it.
-    /// Values past a section that it does not know, where the read stops, are named too.
+    /// Before the file that was read goes to a recorder as its own bytes: a file read in part (`isReadInPart`) names
+    /// each line that the model did not take, with the values past a section that it does not know, and asks; No is
+    /// the default.
     bool confirmSendAsItStands() const;
     /// Every value of a file's lines that does not read whole, in the sections after one that this program does not
     /// know as well as before it; as `unreadValues`, and telling nobody.
@@ -217,6 +218,8 @@ private:
     std::optional<QString> m_unreadSection;
     QStringList m_unreadValues;
     QStringList m_unknownKeys;
+    /// Keys and sections given twice, of which the model holds one.
+    QStringList m_repeatedLines;
     eFilerError m_readResult = eFilerError::None;
     int m_ownVersion = 0;
     int m_sampleRateAtWrite = defaultSampleRate;

@@ -47,7 +47,8 @@ void CVoranCfg::ReadCfgFile(const QStringList& lines)
 
 void CVoranCfg::takeReadGaps()
 {
-    keepReadGaps({sections().unreadSection(), sections().unreadValues(), sections().unknownKeys()});
+    keepReadGaps(
+        {sections().unreadSection(), sections().unreadValues(), sections().unknownKeys(), sections().repeatedLines()});
 }
 
 /// Sections may stand before the identification, and they need to know the recorder too.

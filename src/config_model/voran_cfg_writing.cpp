@@ -78,10 +78,12 @@ bool askYesNo(const QString& text, const QString& caption)
 bool CVoranCfg::confirmPartial(const ReadGaps& gaps, const QString& consequence, const QString& question,
                                const QString& caption)
 {
-    return gaps.empty() ||
-           prompts::confirmReadInPart(
-               {.subject = "This configuration", .stoppedAt = gaps.section, .values = gaps.values, .keys = gaps.keys},
-               consequence, question, caption);
+    return gaps.empty() || prompts::confirmReadInPart({.subject = "This configuration",
+                                                       .stoppedAt = gaps.section,
+                                                       .values = gaps.values,
+                                                       .keys = gaps.keys,
+                                                       .repeated = gaps.repeated},
+                                                      consequence, question, caption);
 }
 
 bool CVoranCfg::confirmWrite() const
@@ -112,27 +114,43 @@ QStringList CVoranCfg::valuesNotReadWhole(QStringList lines)
 
 bool CVoranCfg::confirmSendAsItStands() const
 {
+    // The same rule as every write and conversion: any line that the model did not take asks first.
+    if (!isReadInPart())
+        return true;
     // Past a section that this program does not know, the read took nothing, yet those sections go to the recorder
     // too.
     QStringList values = m_unreadValues;
     if (m_unreadSection && !m_fileName.isEmpty())
         if (const FilerLines file = linesOfFile(m_fileName, /*noCheck*/ true); file.error == eFilerError::None)
             values = valuesNotReadWhole(file.lines);
-    if (values.isEmpty())
-        return true;
+    QStringList named = values;
+    for (const QString& key : m_unknownKeys)
+        named << key + " is not known";
+    for (const QString& line : m_repeatedLines)
+        named << line + " is given twice";
+    if (m_unreadSection)
+        named << QStringLiteral("[%1] and every section after it are not known").arg(*m_unreadSection);
     // Each is named, one a line, up to what a box can show.
-    constexpr qsizetype named = 12;
-    QStringList lines = values.mid(0, named);
-    if (values.size() > named)
-        lines << QStringLiteral("and %1 more").arg(values.size() - named);
-    const QString text =
-        QString(values.size() > 1 ? "These values of the configuration are no values of their kinds:\n%1\n\n"
-                                    "Sending it now gives the recorder those values as the file holds them, "
-                                    "and the recorder reads them as it will.\n\nSend it all the same?"
-                                  : "This value of the configuration is no value of its kind:\n%1\n\n"
-                                    "Sending it now gives the recorder that value as the file holds it, and "
-                                    "the recorder reads it as it will.\n\nSend it all the same?")
-            .arg(lines.join('\n'));
+    constexpr qsizetype shown = 12;
+    QStringList lines = named.mid(0, shown);
+    if (named.size() > shown)
+        lines << QStringLiteral("and %1 more").arg(named.size() - shown);
+    if (named.size() == values.size()) {
+        const QString text =
+            QString(values.size() > 1 ? "These values of the configuration are no values of their kinds:\n%1\n\n"
+                                        "Sending it now gives the recorder those values as the file holds them, "
+                                        "and the recorder reads them as it will.\n\nSend it all the same?"
+                                      : "This value of the configuration is no value of its kind:\n%1\n\n"
+                                        "Sending it now gives the recorder that value as the file holds it, and "
+                                        "the recorder reads it as it will.\n\nSend it all the same?")
+                .arg(lines.join('\n'));
+        return askYesNo(text, "Send Configuration");
+    }
+    const QString text = QString("This configuration was read only in part:\n%1\n\nSending it now gives the "
+                                 "recorder those lines as the file holds them, and the recorder reads them as it "
+                                 "will: a key that it does not know, or a line given twice, may leave it running "
+                                 "without the value written there.\n\nSend it all the same?")
+                             .arg(lines.join('\n'));
     return askYesNo(text, "Send Configuration");
 }
 
@@ -147,6 +165,10 @@ QString CVoranCfg::readInPartNote() const
     if (!m_unknownKeys.isEmpty())
         parts << (m_unknownKeys.size() == 1 ? m_unknownKeys.front() + " not known"
                                             : QStringLiteral("%1 keys not known").arg(m_unknownKeys.size()));
+    if (!m_repeatedLines.isEmpty())
+        parts << (m_repeatedLines.size() == 1
+                      ? m_repeatedLines.front() + " given twice"
+                      : QStringLiteral("%1 keys or sections given twice").arg(m_repeatedLines.size()));
     return parts.isEmpty() ? QString() : "Read in part: " + parts.join("; ");
 }
 

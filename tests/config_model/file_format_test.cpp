@@ -60,7 +60,11 @@ TEST(FileFormat, WarnsOfUnknownKeysAndReadsOn)
     EXPECT_EQ(sandbox().prompts.texts(), QStringList("The parameter \"FOO\" is unrecognized and will be ignored."));
     EXPECT_EQ(loaded.unknownKeys(), QStringList("\"FOO\" of [ID] on line 4"));
     EXPECT_TRUE(loaded.isReadInPart());
-    EXPECT_EQ(loaded.readInPartNote(), "Read in part: \"FOO\" of [ID] on line 4 not known");
+    // Each key given again loses the value before it.
+    EXPECT_EQ(loaded.readGaps().repeated,
+              QStringList({"\"COMMENTS\" of [ID] on lines 5 and 6", "\"COMMENTS\" of [ID] on lines 6 and 7"}));
+    EXPECT_EQ(loaded.readInPartNote(),
+              "Read in part: \"FOO\" of [ID] on line 4 not known; 2 keys or sections given twice");
     EXPECT_EQ(loaded.identification.comments, " a=b");
     EXPECT_EQ(loaded.limits.inputChatterCount, 9);
     EXPECT_EQ(WrittenFile(loaded, 203).value("ID", "LOCATION"), "absent");

@@ -5,6 +5,8 @@
 #include "config_model/rules/settings_version.h"
 #include "platform/core/prompts.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace zek::voran {
@@ -59,8 +61,10 @@ CFilerSection& CFilerSection::addEntry(CFilerEntry entry)
 
 qsizetype CFilerSection::ReadCfgStrings(const QStringList& lines, qsizetype position, CFiler& object,
                                         const QString& indexText, int systemFrequency, QStringList* unread,
-                                        QStringList* unknownKeys) const
+                                        QStringList* unknownKeys, QStringList* repeated) const
 {
+    // The line of each key read so far in this section.
+    QHash<QString, qsizetype> seen;
     // A header's index is its trailing digits, and one without any counts as 0.
     if (const CFilerEntry* index = findEntry(headerIndex); index && !index->read(object, indexText, systemFrequency))
         index->read(object, QStringLiteral("0"), systemFrequency);
@@ -70,6 +74,15 @@ qsizetype CFilerSection::ReadCfgStrings(const QStringList& lines, qsizetype posi
         if (!line)
             break;
         const CFilerEntry* entry = line->key.isEmpty() ? nullptr : findEntry(line->key);
+        if (entry) {
+            // The model holds one value of a key: the earlier line's is lost to a write of it.
+            if (const auto before = seen.constFind(line->key); before != seen.cend() && repeated)
+                *repeated << QStringLiteral("\"%1\" of [%2] on lines %3 and %4")
+                                 .arg(line->key, m_name)
+                                 .arg(*before)
+                                 .arg(fileLineNumber(position));
+            seen.insert(line->key, fileLineNumber(position));
+        }
         if (!entry) {
             prompts::warn("The parameter \"" + line->key + "\" is unrecognized and will be ignored.");
             // Its value is in the file alone: a write of the model would lose it.

@@ -45,10 +45,11 @@ public:
     /// Fills `object` from its header's index and the key lines from `position` on.
     /// Returns the position of the line that ended the section. Each key whose value it could not take is added to
     /// `unread`, as "KEY" of [SECTION] on line N ("VALUE"); each key that the section does not have is added to
-    /// `unknownKeys`, as "KEY" of [SECTION] on line N.
+    /// `unknownKeys`, as "KEY" of [SECTION] on line N; each key given a second time in the section is added to
+    /// `repeated`, as "KEY" of [SECTION] on lines N and M, and its last value is the one taken.
     qsizetype ReadCfgStrings(const QStringList& lines, qsizetype position, CFiler& object, const QString& indexText,
-                             int systemFrequency, QStringList* unread = nullptr,
-                             QStringList* unknownKeys = nullptr) const;
+                             int systemFrequency, QStringList* unread = nullptr, QStringList* unknownKeys = nullptr,
+                             QStringList* repeated = nullptr) const;
 
     /// The KEY=VALUE lines of `object`.
     QStringList WriteCfgStrings(const CFiler& object, int version, int systemFrequency) const;

@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/core/prompts.h"
 
+#include <QHash>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -21,6 +22,9 @@ struct cFilerSections::Reading {
     QStringList unreadValues;
     QStringList unknownKeys;
     QStringList keysOutside;
+    QStringList repeated;
+    /// The line of each header read so far.
+    QHash<QString, qsizetype> headers;
     /// The header, without its brackets, of the last section whose keys were read.
     std::optional<QString> lastSection;
 };
@@ -57,6 +61,7 @@ bool cFilerSections::ReadCfgFile(const QStringList& lines)
     m_unreadSectionPosition.reset();
     m_unreadValues.clear();
     m_unknownKeys.clear();
+    m_repeated.clear();
     m_keysOutside.clear();
     m_container.beginReading(lines);
     Reading reading{m_container, lines};
@@ -65,6 +70,7 @@ bool cFilerSections::ReadCfgFile(const QStringList& lines)
         m_unreadValues = reading.unreadValues;
         m_unknownKeys = reading.unknownKeys;
         m_keysOutside = reading.keysOutside;
+        m_repeated = reading.repeated;
     });
     while (reading.position < lines.size()) {
         const QString& line = lines[reading.position++];
@@ -85,6 +91,12 @@ bool cFilerSections::ReadCfgFile(const QStringList& lines)
             continue;
         }
         reading.lastSection = line.mid(1, line.indexOf(']') - 1);
+        const qsizetype lineNumber = fileLineNumber(reading.position - 1);
+        if (const auto before = reading.headers.constFind(*reading.lastSection); before != reading.headers.cend())
+            reading.repeated
+                << QStringLiteral("[%1] on lines %2 and %3").arg(*reading.lastSection).arg(*before).arg(lineNumber);
+        else
+            reading.headers.insert(*reading.lastSection, lineNumber);
         const Outcome outcome = BuildFilerFromString(*header, reading);
         if (outcome == Outcome::Finished)
             break;
@@ -133,9 +145,9 @@ cFilerSections::Outcome cFilerSections::readObject(const CFilerSection& section,
     if (!object)
         return Outcome::Unknown;
     object->setOwner(&m_container);
-    reading.position =
-        section.ReadCfgStrings(reading.lines, reading.position, *object, header.indexText,
-                               reading.root.readingFrequency(), &reading.unreadValues, &reading.unknownKeys);
+    reading.position = section.ReadCfgStrings(reading.lines, reading.position, *object, header.indexText,
+                                              reading.root.readingFrequency(), &reading.unreadValues,
+                                              &reading.unknownKeys, &reading.repeated);
     m_container.place(section.GetClass(), std::move(object));
     return Outcome::Taken;
 }

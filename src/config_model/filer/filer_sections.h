@@ -46,6 +46,9 @@ public:
     /// header, each as "KEY" past the end of [SECTION] on line N or "KEY" before the first section on line N. Nobody
     /// is told of them while reading.
     const QStringList& keysOutside() const { return m_keysOutside; }
+    /// The keys given twice in one section and the headers given twice, each as "KEY" of [SECTION] on lines N and M
+    /// or [SECTION] on lines N and M: the model holds one of each.
+    const QStringList& repeatedLines() const { return m_repeated; }
 
     /// Reports a failure itself, and then leaves an existing file as it was.
     eFilerError WriteCfgFile(const QString& path, int version, int systemFrequency) const;
@@ -74,6 +77,7 @@ private:
     QStringList m_unreadValues;
     QStringList m_unknownKeys;
     QStringList m_keysOutside;
+    QStringList m_repeated;
 };
 
 } // namespace zek::voran

@@ -35,11 +35,18 @@ bool confirmReadInPart(const ReadInPart& what, const QString& consequence, const
                                                 : "the key %1 is not known to this program, which keeps no value of it")
                        .arg(named(what.keys));
     }
+    if (!what.repeated.isEmpty()) {
+        missing << QString(what.repeated.size() > 1 ? "%1 are each given twice, and this program keeps one of each"
+                                                    : "%1 is given twice, and this program keeps one of them")
+                       .arg(named(what.repeated));
+    }
     QStringList outcomes;
     if (!places.isEmpty())
         outcomes << "default values " + places.join(" and ");
     if (!what.keys.isEmpty())
         outcomes << QString(what.keys.size() > 1 ? "nothing of those keys" : "nothing of that key");
+    if (!what.repeated.isEmpty())
+        outcomes << QString(what.repeated.size() > 1 ? "only the last of each" : "only the last of them");
     const QString text = QStringLiteral("%1 was read only in part: %2.\n\n%3 %4.\n\n%5")
                              .arg(what.subject, missing.join("; "), consequence, outcomes.join(" and "), question);
     const Answer answer = show({.text = text,

@@ -18,8 +18,10 @@ struct ReadInPart {
     QStringList values;
     /// Each key that the reader does not know, named as it told it.
     QStringList keys;
+    /// Each key or section given a second time, of which only one is kept, named as the reader told it.
+    QStringList repeated;
 
-    bool isEmpty() const { return !stoppedAt && values.isEmpty() && keys.isEmpty(); }
+    bool isEmpty() const { return !stoppedAt && values.isEmpty() && keys.isEmpty() && repeated.isEmpty(); }
 };
 
 /// Asks whether to write or send all the same, with No the default; true for Yes. `consequence` leads the sentence

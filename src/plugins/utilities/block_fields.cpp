@@ -106,8 +106,8 @@ template <>
 const cBlockFields<cNotify>& blockFields()
 {
     static const auto fields = cBlockFields<cNotify>().members(
-        &cNotify::phoneNumber, &cNotify::ipAddress, &cNotify::connectionMode, &cNotify::redialInterval,
-        &cNotify::maxAttempts, &cNotify::newRecordFlag, &cNotify::minPriority);
+        &cNotify::phoneNumber, &cNotify::ipAddress, &cNotify::unreadAddress, &cNotify::connectionMode,
+        &cNotify::redialInterval, &cNotify::maxAttempts, &cNotify::newRecordFlag, &cNotify::minPriority);
     return fields;
 }
 

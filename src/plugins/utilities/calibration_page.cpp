@@ -64,7 +64,7 @@ cCalibrationView::cCalibrationView() : cUtilityRHSView(UtilityPage::Calibration)
                 },
                 .recorder = [this]() -> std::optional<KeptCalibration> { return calibrationShown(); },
                 .putBack =
-                    [this](const KeptCalibration& mine) {
+                    [this](const KeptCalibration& mine, const std::vector<bool>&) {
                         const auto service = m_service.get();
                         m_calibrated.assign(mine.values.size(), false);
                         for (int channel = 0; channel < int(mine.values.size()); ++channel) {
@@ -81,7 +81,7 @@ cCalibrationView::cCalibrationView() : cUtilityRHSView(UtilityPage::Calibration)
                         m_modified = true;
                     },
                 .same =
-                    [](const KeptCalibration& recorder, const KeptCalibration& mine) {
+                    [](const KeptCalibration& recorder, const KeptCalibration& mine, const std::vector<bool>&) {
                         if (recorder.values.size() != mine.values.size())
                             return false;
                         for (std::size_t channel = 0; channel < mine.values.size(); ++channel) {

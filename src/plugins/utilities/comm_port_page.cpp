@@ -81,34 +81,34 @@ cCommPort2View::cCommPort2View() : cCommPort2View(UtilityPage::Communication) {}
 
 cCommPort2View::cCommPort2View(UtilityPage page) : cUtilityRHSView(page)
 {
-    keepThroughLostLink<cCommPort>(
-        "Communications Settings",
-        {.mine = [this](bool unconfirmed) -> std::optional<cCommPort> {
-             if (!m_loaded || !m_device || !m_controlsReady)
-                 return std::nullopt;
-             {
-                 const QScopedValueRollback quiet(m_quiet, true);
-                 store();
-             }
-             if (!unconfirmed && !m_working.IsChanged(*m_device))
-                 return std::nullopt;
-             return m_working;
-         },
-         .recorder = [this]() -> std::optional<cCommPort> {
-             if (!m_loaded || !m_device)
-                 return std::nullopt;
-             return *m_device;
-         },
-         .putBack =
-             [this](const cCommPort& mine) {
-                 m_working.copyFrom(mine);
-                 if (m_device)
-                     m_changes.markDiffering(*m_device, m_working);
-                 show();
-                 EnableCancel(true);
-                 EnableGetFromIED(isLinkConnected());
-             },
-         .same = [](const cCommPort& recorder, const cCommPort& mine) { return !mine.IsChanged(recorder); }});
+    keepThroughLostLink<cCommPort>("Communications Settings",
+                                   {.mine = [this](bool unconfirmed) -> std::optional<cCommPort> {
+                                        if (!m_loaded || !m_device || !m_controlsReady)
+                                            return std::nullopt;
+                                        {
+                                            const QScopedValueRollback quiet(m_quiet, true);
+                                            store();
+                                        }
+                                        // Kept when the user changed a field, or a save of them is in doubt.
+                                        if (!unconfirmed && !m_changes.holdsEdits(m_working))
+                                            return std::nullopt;
+                                        return m_working;
+                                    },
+                                    .fields = [this] { return m_changes.userFields(m_working); },
+                                    .recorder = [this]() -> std::optional<cCommPort> {
+                                        if (!m_loaded || !m_device)
+                                            return std::nullopt;
+                                        return *m_device;
+                                    },
+                                    .putBack =
+                                        [this](const cCommPort& mine, const std::vector<bool>& fields) {
+                                            if (m_device)
+                                                m_working.copyFrom(m_changes.putBack(*m_device, mine, fields));
+                                            show();
+                                            EnableCancel(true);
+                                            EnableGetFromIED(isLinkConnected());
+                                        },
+                                    .same = &holdsUserFields<cCommPort>});
     setObjectName(page == UtilityPage::Communication ? "commPortPage" : "commPortPmuPage");
     build();
 }
@@ -347,8 +347,17 @@ void cCommPort2View::showSettings()
         const bool loaded = loadSettings();
         if (!self)
             return;
-        if (loaded && !m_controlsReady)
+        if (loaded && !m_controlsReady) {
             m_controlsReady = refreshControls();
+        } else if (loaded) {
+            // Read again for this showing: what the user has not changed shows the recorder's values.
+            {
+                const QScopedValueRollback quiet(m_quiet, true);
+                store();
+            }
+            m_changes.refresh(m_working, *m_device);
+            show();
+        }
         if (loaded)
             loadedExtras();
     }

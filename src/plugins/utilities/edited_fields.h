@@ -77,12 +77,40 @@ public:
                 m_fields.copy(field, m_last, edits);
         }
     }
-    /// Each field that differs from `recorder` is the user's: for edits that come back after the link was lost,
-    /// whose history is gone.
-    void markDiffering(const Block& recorder, const Block& edits)
+    /// `recorder` was read just now: every field that the user has not edited shows it in `edits`, and the user's
+    /// fields stay as the user left them. A field of the user's that the recorder now holds as the user left it (a
+    /// save in doubt that it took) has nothing left to send, and is the recorder's again.
+    void refresh(Block& edits, const Block& recorder)
     {
-        reset(recorder);
         note(edits);
+        for (std::size_t field = 0; field < m_fields.size(); ++field) {
+            if (!m_edited[field])
+                m_fields.copy(field, edits, recorder);
+            else if (m_fields.same(field, edits, recorder))
+                m_edited[field] = false;
+        }
+        m_last = edits;
+    }
+    /// Which fields are the user's, with `edits` taken in: what a page keeps beside its values through a lost link.
+    std::vector<bool> userFields(const Block& edits)
+    {
+        note(edits);
+        return m_edited;
+    }
+    /// Values kept through a lost link come back over `recorder`, as read just now: the fields in `fields` are the
+    /// user's again, with `kept`'s values, and every other field shows the recorder's. Gives what the page shows.
+    Block putBack(const Block& recorder, const Block& kept, const std::vector<bool>& fields)
+    {
+        Block shown = recorder;
+        m_edited.assign(m_fields.size(), false);
+        for (std::size_t field = 0; field < m_fields.size() && field < fields.size(); ++field) {
+            if (fields[field]) {
+                m_fields.copy(field, shown, kept);
+                m_edited[field] = true;
+            }
+        }
+        m_last = shown;
+        return shown;
     }
     /// Makes `recorder`, as read just now, what to send: the user's fields of `edits` go over it.
     void layOver(Block& recorder, const Block& edits)
@@ -112,5 +140,17 @@ private:
 /// The fields of each block that a page sends, defined beside the page's own code.
 template <typename Block>
 const cBlockFields<Block>& blockFields();
+
+/// Whether `recorder` holds the user's values of `kept` in each of the user's `fields`.
+template <typename Block>
+bool holdsUserFields(const Block& recorder, const Block& kept, const std::vector<bool>& fields)
+{
+    const cBlockFields<Block>& all = blockFields<Block>();
+    for (std::size_t field = 0; field < all.size() && field < fields.size(); ++field) {
+        if (fields[field] && !all.same(field, recorder, kept))
+            return false;
+    }
+    return true;
+}
 
 } // namespace zek::toolhall

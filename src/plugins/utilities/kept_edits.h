@@ -9,12 +9,15 @@
 
 #include <any>
 #include <optional>
+#include <vector>
 
 namespace zek::toolhall {
 
 struct KeptEdits {
     /// The page's settings block, as typed.
     std::any edits;
+    /// Which fields of the block the user had changed, in the order of its fields; only these come back.
+    std::vector<bool> fields;
     /// A save of them went unanswered: the recorder may or may not have taken them.
     bool unconfirmed = false;
 };

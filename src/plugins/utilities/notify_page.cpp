@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zek::toolhall {
 
 namespace {
@@ -58,32 +60,31 @@ cNotifyPage::cNotifyPage(UtilityPage page, bool withInternalModem) : cUtilityRHS
         number->setMaximumWidth(number->fontMetrics().averageCharWidth() * 8);
     m_phone->setMaximumWidth(m_phone->fontMetrics().averageCharWidth() * (phoneLength + 6));
 
-    keepThroughLostLink<cNotify>(
-        "Notify Settings",
-        {.mine = [this](bool unconfirmed) -> std::optional<cNotify> {
-             if (!m_loaded || !m_shared)
-                 return std::nullopt;
-             form().store();
-             takeControls();
-             if (!unconfirmed && !m_work.IsChanged(*m_shared))
-                 return std::nullopt;
-             return m_work;
-         },
-         .recorder = [this]() -> std::optional<cNotify> {
-             if (!m_loaded || !m_shared)
-                 return std::nullopt;
-             return *m_shared;
-         },
-         .putBack =
-             [this](const cNotify& mine) {
-                 m_work = mine;
-                 if (m_shared)
-                     m_changes.markDiffering(*m_shared, mine);
-                 load();
-                 m_modified = true;
-                 EnableGetFromIED(isLinkConnected());
-             },
-         .same = [](const cNotify& recorder, const cNotify& mine) { return !mine.IsChanged(recorder); }});
+    keepThroughLostLink<cNotify>("Notify Settings", {.mine = [this](bool unconfirmed) -> std::optional<cNotify> {
+                                                         if (!m_loaded || !m_shared)
+                                                             return std::nullopt;
+                                                         form().store();
+                                                         takeControls();
+                                                         // Kept for a field of the user's, or a save in doubt.
+                                                         if (!unconfirmed && !m_changes.holdsEdits(m_work))
+                                                             return std::nullopt;
+                                                         return m_work;
+                                                     },
+                                                     .fields = [this] { return m_changes.userFields(m_work); },
+                                                     .recorder = [this]() -> std::optional<cNotify> {
+                                                         if (!m_loaded || !m_shared)
+                                                             return std::nullopt;
+                                                         return *m_shared;
+                                                     },
+                                                     .putBack =
+                                                         [this](const cNotify& mine, const std::vector<bool>& fields) {
+                                                             if (m_shared)
+                                                                 m_work = m_changes.putBack(*m_shared, mine, fields);
+                                                             load();
+                                                             m_modified = true;
+                                                             EnableGetFromIED(isLinkConnected());
+                                                         },
+                                                     .same = &holdsUserFields<cNotify>});
     form().bindText(m_phone, m_work.phoneNumber, phoneLength);
     form().bindNumber(m_delay, m_work.redialInterval, page_range::redialInterval.lowest,
                       page_range::redialInterval.highest);
@@ -234,10 +235,7 @@ void cNotifyPage::load()
             else if (m_work.connectionMode == cNotify::Lan && !ports.lanInstalled)
                 m_work.connectionMode = ports.modem ? cNotify::Modem : cNotify::DoNotConnect;
         }
-        if (m_work.ipAddress.value != 0)
-            m_address->setAddress(m_work.ipAddress.value);
-        else
-            m_address->clear();
+        showAddress();
     }
     checkMode(m_work.connectionMode);
     const bool notifies = m_work.newRecordFlag != 0 && page_range::notifyPriority.holds(m_work.minPriority);
@@ -311,16 +309,40 @@ bool cNotifyPage::store()
     return true;
 }
 
+void cNotifyPage::showAddress()
+{
+    if (m_work.ipAddress.value != 0)
+        m_address->setAddress(m_work.ipAddress.value);
+    else
+        m_address->clear();
+    // Shown as the recorder holds it, marked, until the user types an address over it.
+    const QString unread =
+        m_work.unreadAddress.isEmpty() ? QString() : QString("%1 (not read)").arg(m_work.unreadAddress);
+    m_address->setPlaceholderText(unread);
+    // Wide enough for the whole of the recorder's text, beside the widest address.
+    const int widest = m_address->fontMetrics().horizontalAdvance("000.000.000.000") + 16;
+    const int shown = m_address->fontMetrics().horizontalAdvance(unread) + 16;
+    m_address->setMinimumWidth(unread.isEmpty() ? 0 : shown);
+    m_address->setMaximumWidth(std::max(widest, shown));
+    m_address->setToolTip(unread.isEmpty() ? QString()
+                                           : "The IED holds this text, which is no address: it stays as it is "
+                                             "unless you type an address here.");
+}
+
 void cNotifyPage::takeControls()
 {
     if (m_version >= linkwell::since_version::networkNotification) {
         m_work.connectionMode = modeOfButtons();
-        // An empty field is no address, which is shown empty too; a part of one waits to be mended, and Save
-        // refuses it.
-        if (m_address->text().trimmed().isEmpty())
-            m_work.ipAddress.value = 0;
-        else if (const std::optional<std::uint32_t> address = m_address->address())
+        // An empty field is no address, shown empty too, unless it stands for a text of the recorder's that did not
+        // read, which stays as it is; an address that the user gives replaces that text, and a part of one waits to
+        // be mended, as Save refuses it.
+        if (m_address->text().trimmed().isEmpty()) {
+            if (m_work.unreadAddress.isEmpty())
+                m_work.ipAddress.value = 0;
+        } else if (const std::optional<std::uint32_t> address = m_address->address()) {
             m_work.ipAddress.value = *address;
+            m_work.unreadAddress.clear();
+        }
     } else {
         const NotifyPorts ports = m_ports.value_or(NotifyPorts{});
         const bool hasModem = ports.modem || ports.modemInstalled;

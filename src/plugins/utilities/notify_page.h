@@ -43,6 +43,8 @@ private:
     bool store();
     /// What the buttons and the list hold, into the working copy, without the checks.
     void takeControls();
+    /// The address as the settings hold it, or the recorder's text of one that did not read.
+    void showAddress();
     void enableControls();
     int modeOfButtons() const;
     void checkMode(int mode);

@@ -24,6 +24,15 @@ std::uint32_t parseAddress(const QString& text)
     return address;
 }
 
+std::optional<std::uint32_t> parseWholeAddress(const QString& text)
+{
+    // Whole means that writing the address gives back the very text: no part cut, no sign, no leading zero.
+    const std::uint32_t address = parseAddress(text);
+    if (addressText(address) != text)
+        return std::nullopt;
+    return address;
+}
+
 QString addressText(std::uint32_t address)
 {
     return QString("%1.%2.%3.%4")
@@ -39,6 +48,7 @@ cNotify& cNotify::operator=(const cNotify& other)
         return *this;
     phoneNumber = other.phoneNumber;
     ipAddress = other.ipAddress;
+    unreadAddress = other.unreadAddress;
     connectionMode = other.connectionMode;
     redialInterval = other.redialInterval;
     maxAttempts = other.maxAttempts;
@@ -50,7 +60,10 @@ cNotify& cNotify::operator=(const cNotify& other)
 void cNotify::FromNotifyInfo(const linkwell::sNotifyInfo& info)
 {
     phoneNumber = info.phoneNumber.left(phoneWidth);
-    ipAddress.value = parseAddress(info.ipAddress);
+    // An address that does not read whole is kept as the recorder's text, never as a part of it.
+    const std::optional<std::uint32_t> address = parseWholeAddress(info.ipAddress);
+    ipAddress.value = address.value_or(0);
+    unreadAddress = address || info.ipAddress.isEmpty() ? QString() : info.ipAddress;
     connectionMode = int(info.connectionMode);
     redialInterval = int(info.redialInterval);
     maxAttempts = int(info.maxAttempts);
@@ -62,7 +75,7 @@ void cNotify::ToNotifyInfo(linkwell::sNotifyInfo& info) const
 {
     info = {};
     info.phoneNumber = phoneNumber.left(phoneWidth);
-    info.ipAddress = addressText(ipAddress.value).left(addressWidth);
+    info.ipAddress = unreadAddress.isEmpty() ? addressText(ipAddress.value).left(addressWidth) : unreadAddress;
     info.connectionMode = std::uint32_t(connectionMode);
     info.redialInterval = std::uint32_t(redialInterval);
     info.maxAttempts = std::uint32_t(maxAttempts);
@@ -72,9 +85,9 @@ void cNotify::ToNotifyInfo(linkwell::sNotifyInfo& info) const
 
 bool cNotify::IsChanged(const cNotify& other) const
 {
-    return phoneNumber != other.phoneNumber || ipAddress != other.ipAddress || connectionMode != other.connectionMode ||
-           redialInterval != other.redialInterval || maxAttempts != other.maxAttempts ||
-           newRecordFlag != other.newRecordFlag || minPriority != other.minPriority;
+    return phoneNumber != other.phoneNumber || ipAddress != other.ipAddress || unreadAddress != other.unreadAddress ||
+           connectionMode != other.connectionMode || redialInterval != other.redialInterval ||
+           maxAttempts != other.maxAttempts || newRecordFlag != other.newRecordFlag || minPriority != other.minPriority;
 }
 
 const voran::CFilerSection& cNotify::CreateFilerSection()

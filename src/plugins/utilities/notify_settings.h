@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zek::keelson {
 class cPlugInDocument;
 }
@@ -46,6 +48,9 @@ public:
 
     QString phoneNumber;
     voran::uIPAddress ipAddress;
+    /// The recorder's own text of an address that does not read whole as four numbers of 0 to 255 (`ipAddress` is
+    /// then 0); it goes back as it came until the user gives an address. Empty for one that reads whole.
+    QString unreadAddress;
     int connectionMode = DoNotConnect;
     int redialInterval = 0;
     int maxAttempts = 0;
@@ -64,6 +69,8 @@ struct NotifyPorts {
 /// The dotted text of an address whose first octet is the most significant byte; 0 for a text of fewer than four
 /// parts.
 std::uint32_t parseAddress(const QString& text);
+/// The address when the text is exactly four numbers of 0 to 255 as `addressText` writes them.
+std::optional<std::uint32_t> parseWholeAddress(const QString& text);
 QString addressText(std::uint32_t address);
 
 } // namespace zek::toolhall

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zek::toolhall {
 
@@ -32,8 +33,10 @@ public:
             return reread(read);
         Block block{};
         const Status status = read(block);
-        if (status == 0)
+        if (status == 0) {
             m_recorder = block;
+            m_edited.refresh(m_edits, block);
+        }
         return status;
     }
     /// The page is hidden; the next showing reads again.
@@ -106,11 +109,12 @@ public:
     bool keepsEdits() const { return m_keptEdits; }
     /// The edits outlive the next showings, as after a failed send.
     void keepEdits() { m_keptEdits = m_recorder.has_value(); }
-    /// Edits put back after the link was lost: the user's fields are those that differ from the recorder's copy.
-    void putBack(const Block& edits)
+    /// Which fields the user changed, with the edits as they stand.
+    std::vector<bool> userFields() { return m_edited.userFields(m_edits); }
+    /// Edits kept through a lost link come back: the user's `fields` of them go over the recorder's copy.
+    void putBack(const Block& edits, const std::vector<bool>& fields)
     {
-        m_edits = edits;
-        m_edited.markDiffering(m_recorder.value_or(Block{}), edits);
+        m_edits = m_edited.putBack(m_recorder.value_or(Block{}), edits, fields);
         noteEdited();
         keepEdits();
     }

@@ -71,35 +71,40 @@ PasswordFile PasswordFile::fromBytes(const QByteArray& bytes)
 cPasswordView::cPasswordView() : cUtilityRHSView(UtilityPage::Passwords)
 {
     // The user's passwords outlive a lost link in memory only, as the link's own do.
+    // A level without a password keeps no text.
+    const auto typed = [this] {
+        std::array<QString, 3> texts = m_edited;
+        for (int level = View; level <= Service; ++level) {
+            if (m_modes[std::size_t(level)] != 1)
+                texts[std::size_t(level)].clear();
+        }
+        return texts;
+    };
     keepThroughLostLink<std::array<QString, 3>>(
-        "Passwords", {.mine = [this](bool unconfirmed) -> std::optional<std::array<QString, 3>> {
+        "Passwords", {.mine = [this, typed](bool unconfirmed) -> std::optional<std::array<QString, 3>> {
                           if (!m_loaded)
                               return std::nullopt;
                           form().store();
-                          std::array<QString, 3> typed = m_edited;
-                          for (int level = View; level <= Service; ++level) {
-                              if (m_modes[std::size_t(level)] != 1)
-                                  typed[std::size_t(level)].clear();
-                          }
-                          if (!unconfirmed && !m_unsent && typed == m_device)
+                          if (!unconfirmed && !m_unsent && typed() == m_device)
                               return std::nullopt;
-                          return typed;
+                          return typed();
                       },
+                      .fields = [this, typed] { return m_changes.userFields(typed()); },
                       .recorder = [this]() -> std::optional<std::array<QString, 3>> {
                           if (!m_loaded)
                               return std::nullopt;
                           return m_device;
                       },
                       .putBack =
-                          [this](const std::array<QString, 3>& mine) {
-                              m_edited = mine;
-                              m_changes.markDiffering(m_device, mine);
+                          [this](const std::array<QString, 3>& mine, const std::vector<bool>& fields) {
+                              m_edited = m_changes.putBack(m_device, mine, fields);
                               for (int level = View; level <= Service; ++level)
-                                  m_modes[std::size_t(level)] = mine[std::size_t(level)].isEmpty() ? 0 : 1;
+                                  m_modes[std::size_t(level)] = m_edited[std::size_t(level)].isEmpty() ? 0 : 1;
                               m_unsent = true;
                               showValues();
                               EnableCancel(true);
-                          }});
+                          },
+                      .same = &holdsUserFields<PasswordTexts>});
     setObjectName("passwordPage");
     auto* page = new QVBoxLayout(this);
     for (int level = View; level <= Service; ++level) {
@@ -431,6 +436,8 @@ bool cPasswordView::SavePasswords()
         EnableCancel(m_service.isConnected());
         return false;
     }
+    // The recorder took the file: no doubt of an earlier save, nor values kept from one, are left to tell.
+    noteTaken();
     m_device = sent;
     m_edited = sent;
     m_changes.reset(sent);

@@ -73,25 +73,24 @@ cRecordingSettingView::cRecordingSettingView() : cUtilityRHSView(UtilityPage::Re
 {
     setObjectName("recordingPage");
     m_settings.edits().trend.alarm.limit = 50;
-    keepThroughLostLink<sICRecTrendParams>(
-        "Recording Settings",
-        {.mine = [this](bool unconfirmed) -> std::optional<sICRecTrendParams> {
-             if (!m_settings.isLoaded() || !(unconfirmed || m_modified || m_settings.keepsEdits()))
-                 return std::nullopt;
-             form().store();
-             storeSeconds(m_seconds, m_rate, m_settings.edits());
-             return m_settings.edits();
-         },
-         .recorder = [this] { return m_settings.recorder(); },
-         .putBack =
-             [this](const sICRecTrendParams& mine) {
-                 m_settings.edits() = mine;
-                 m_settings.keepEdits();
-                 load();
-                 updateModified();
-             },
-         .same = [](const sICRecTrendParams& recorder,
-                    const sICRecTrendParams& mine) { return !recordingDiffers(mine, recorder); }});
+    keepThroughLostLink<sICRecTrendParams>("Recording Settings",
+                                           {.mine = [this](bool unconfirmed) -> std::optional<sICRecTrendParams> {
+                                                if (!m_settings.isLoaded() ||
+                                                    !(unconfirmed || m_modified || m_settings.keepsEdits()))
+                                                    return std::nullopt;
+                                                form().store();
+                                                storeSeconds(m_seconds, m_rate, m_settings.edits());
+                                                return m_settings.edits();
+                                            },
+                                            .fields = [this] { return m_settings.userFields(); },
+                                            .recorder = [this] { return m_settings.recorder(); },
+                                            .putBack =
+                                                [this](const sICRecTrendParams& mine, const std::vector<bool>& fields) {
+                                                    m_settings.putBack(mine, fields);
+                                                    load();
+                                                    updateModified();
+                                                },
+                                            .same = &holdsUserFields<sICRecTrendParams>});
 
     auto* edgeButton = named<QRadioButton>("edgeMode", "Edge");
     m_duration = named<QRadioButton>("durationMode", "Duration");

@@ -70,24 +70,18 @@ cTimeControlView::cTimeControlView() : cUtilityRHSView(UtilityPage::Time)
                  return std::nullopt;
              return m_edits;
          },
+         .fields = [this] { return m_edited.userFields(m_edits); },
          .recorder = [this]() -> std::optional<linkwell::sTimeCoord> { return m_device; },
          .putBack =
-             [this](const linkwell::sTimeCoord& mine) {
+             [this](const linkwell::sTimeCoord& mine, const std::vector<bool>& fields) {
                  const std::int16_t showLocal = m_edits.showLocal;
                  const std::int16_t showDst = m_edits.showDst;
-                 m_edits = mine;
+                 m_edits = m_edited.putBack(m_device.value_or(linkwell::sTimeCoord{}), mine, fields);
                  m_edits.showLocal = showLocal;
                  m_edits.showDst = showDst;
-                 m_edited.markDiffering(m_device.value_or(linkwell::sTimeCoord{}), m_edits);
                  showSettings();
              },
-         .same =
-             [](const linkwell::sTimeCoord& recorder, const linkwell::sTimeCoord& mine) {
-                 linkwell::sTimeCoord signal = mine;
-                 signal.showLocal = recorder.showLocal;
-                 signal.showDst = recorder.showDst;
-                 return sameSignal(recorder, signal);
-             }});
+         .same = &holdsUserFields<linkwell::sTimeCoord>});
     setObjectName("timePage");
 
     m_clock = named<keelson::CLabel>("clock");
@@ -348,7 +342,9 @@ bool cTimeControlView::readTimeSettings()
     }
     m_device = coord;
     if (std::exchange(m_keepEdits, false)) {
-        // Values that a failed save left to the user stay; how the recorder shows its time is the recorder's.
+        // The fields that the user changed before a failed save stay; every other field, and how the recorder shows
+        // its time, are the recorder's.
+        m_edited.refresh(m_edits, coord);
         m_edits.showLocal = coord.showLocal;
         m_edits.showDst = coord.showDst;
     } else {
@@ -375,9 +371,10 @@ void cTimeControlView::showSettings()
 
 void cTimeControlView::storeSettings()
 {
-    if (const int source = m_irigSource->checkedId(); source >= 0)
+    // Only a choice of the user's changes a field: the recorder's own words stay as they are while its choice shows.
+    if (const int source = m_irigSource->checkedId(); source >= 0 && source != kindOf(m_edits.hasLocal, m_edits.hasDst))
         setKind(TimeKind(source), m_edits.hasLocal, m_edits.hasDst);
-    if (const int ieee = m_ieee1344->checkedId(); ieee >= 0)
+    if (const int ieee = m_ieee1344->checkedId(); ieee >= 0 && ieee != (m_edits.override1344 != 0 ? 0 : 1))
         m_edits.override1344 = ieee == 0 ? 1 : 0;
     EnableSave(isModified() && m_poll.isConnected());
 }
@@ -536,18 +533,14 @@ void cTimeControlView::setSynchronised(bool synchronised)
     linkwell::sTimeCoord coord;
     if (!poll || poll->GetTimeCoord(coord) != linkwell::result::Ok || !self)
         return;
-    // The recorder's IEEE 1344 choice is shown unless the user has chosen another and not saved it yet.
-    const bool edited = m_device && m_edits.override1344 != m_device->override1344;
-    m_edited.note(m_edits);
-    if (!edited)
-        m_edits.override1344 = coord.override1344;
-    // Taken from the recorder, it is no change of the user's.
-    m_edited.followed(m_edits);
-    if (m_device)
-        m_device->override1344 = coord.override1344;
-    m_filling = true;
-    check(m_ieee1344, m_edits.override1344 != 0 ? 0 : 1);
-    m_filling = false;
+    // The recorder's settings are shown wherever the user has not changed them; how it shows its time is no field.
+    if (m_device) {
+        coord.showLocal = m_device->showLocal;
+        coord.showDst = m_device->showDst;
+        m_device = coord;
+    }
+    m_edited.refresh(m_edits, coord);
+    showSettings();
     EnableSave(isModified() && m_poll.isConnected());
 }
 
@@ -576,6 +569,9 @@ void cTimeControlView::requestDisplayMode(int kind)
     }
     setKind(TimeKind(kind), m_edits.showLocal, m_edits.showDst);
     m_displayPending = true;
+    // The clock that a cancelled reading stopped takes the choice with its next tick.
+    if (!m_clockTimer.isActive())
+        m_clockTimer.start();
 }
 
 cTimeControlView::DisplaySent cTimeControlView::applyDisplayMode()
@@ -629,8 +625,10 @@ cTimeControlView::DisplaySent cTimeControlView::applyDisplayMode()
         return cancelled ? DisplaySent::Cancelled : DisplaySent::Failed;
     }
     m_device = sent;
-    // Read just now, the recorder's copy tells which fields still wait on the user's Save, even after one in doubt.
-    m_edited.markDiffering(sent, m_edits);
+    // Read just now: every field that the user has not changed shows what the recorder holds; the user's own stay
+    // theirs, even after a save in doubt.
+    m_edited.refresh(m_edits, sent);
+    showSettings();
     if (!isModified() && frame())
         frame()->CmdEnableSave(false);
     return DisplaySent::Done;

@@ -214,12 +214,16 @@ keelson::cIEDDef cUtilityRHSView::currentDevice()
     return document ? document->GetcIEDDef() : keelson::cIEDDef();
 }
 
+void cUtilityRHSView::noteTaken()
+{
+    m_unconfirmed = false;
+    cKeptEdits::take(currentDevice(), m_page);
+}
+
 void cUtilityRHSView::showSaved(Sent sent)
 {
-    if (sent == Sent::PageValues) {
-        m_unconfirmed = false;
-        cKeptEdits::take(currentDevice(), m_page);
-    }
+    if (sent == Sent::PageValues)
+        noteTaken();
     // One to two seconds: until the clock has passed the next whole second.
     const keelson::cDelayDlg wait(savedCaption, savedText, window());
     const auto now = std::chrono::system_clock::now();

@@ -137,12 +137,14 @@ protected:
                                                m_form.store();
                                                return settings.edits();
                                            },
+                                           .fields = [&settings] { return settings.userFields(); },
                                            .recorder = [&settings] { return settings.recorder(); },
                                            .putBack =
-                                               [this, &settings](const Block& mine) {
-                                                   settings.putBack(mine);
+                                               [this, &settings](const Block& mine, const std::vector<bool>& fields) {
+                                                   settings.putBack(mine, fields);
                                                    m_form.fill();
-                                               }});
+                                               },
+                                           .same = &holdsUserFields<Block>});
     }
 
     /// How a page's values outlive the lost link that closes it.
@@ -151,12 +153,16 @@ protected:
         /// The user's values, or nothing when the page holds none of them: the recorder was not read, or nothing
         /// was changed and no save was left unanswered (`unconfirmed`).
         std::function<std::optional<Block>(bool unconfirmed)> mine;
+        /// Which fields of `mine` the user changed, asked just after it; only they come back. Nothing for a page
+        /// whose values are not a block of fields.
+        std::function<std::vector<bool>()> fields;
         /// What the recorder holds, once read on this link.
         std::function<std::optional<Block>()> recorder;
-        /// The user's values back on the page; Save is then enabled.
-        std::function<void(const Block&)> putBack;
-        /// Whether the recorder holds the user's values.
-        std::function<bool(const Block& recorder, const Block& mine)> same = std::equal_to<Block>{};
+        /// The user's fields back on the page, over what the recorder holds now; Save is then enabled.
+        std::function<void(const Block& mine, const std::vector<bool>& fields)> putBack;
+        /// Whether the recorder holds the user's values in the user's fields.
+        std::function<bool(const Block& recorder, const Block& mine, const std::vector<bool>& fields)> same =
+            [](const Block& recorder, const Block& mine, const std::vector<bool>&) { return recorder == mine; };
     };
 
     /// A page that holds its own copy of its settings says here how they are kept through a lost link; after the
@@ -165,14 +171,15 @@ protected:
     template <typename Block>
     void keepThroughLostLink(const QString& group, Keeping<Block> ways)
     {
-        m_keeps.push_back([this, mine = ways.mine] {
+        m_keeps.push_back([this, mine = ways.mine, fields = ways.fields] {
             if (m_closed || m_keptThisLoss)
                 return;
             const bool unconfirmed = m_unconfirmed;
             if (std::optional<Block> values = mine(unconfirmed)) {
                 m_keptThisLoss = true;
                 m_unconfirmed = false;
-                cKeptEdits::keep(currentDevice(), m_page, {std::move(*values), unconfirmed});
+                cKeptEdits::keep(currentDevice(), m_page,
+                                 {std::move(*values), fields ? fields() : std::vector<bool>{}, unconfirmed});
             }
         });
         m_offers.push_back([this, group, ways] {
@@ -186,9 +193,9 @@ protected:
                 cKeptEdits::keep(currentDevice(), m_page, std::move(*kept));
                 return false;
             }
-            if (!askForKeptEdits(group, kept->unconfirmed, ways.same(*theirs, *mine)) || isDestroyed())
+            if (!askForKeptEdits(group, kept->unconfirmed, ways.same(*theirs, *mine, kept->fields)) || isDestroyed())
                 return false;
-            ways.putBack(*mine);
+            ways.putBack(*mine, kept->fields);
             EnableSave(isLinkConnected());
             return true;
         });
@@ -276,6 +283,9 @@ protected:
 
     /// Whether the console holds the current device's connection.
     static bool isLinkConnected();
+    /// The recorder took a send of the page's values: a save left in doubt before it, and the values kept from it,
+    /// are no longer to be told or offered.
+    void noteTaken();
     /// The confirmation after a successful save, for a page that sends in its own words. The recorder now holds what
     /// was sent: values kept from a save left in doubt are no longer to be told.
     void showSaved(Sent sent = Sent::PageValues);

@@ -34,6 +34,41 @@ QByteArray notifyBlock(const QByteArray& phone, std::uint32_t mode)
     return block.data();
 }
 
+// An address is read whole or not at all: one that is not four numbers of 0 to 255, as they are written, keeps the
+// recorder's text, which goes back as it came.
+TEST(NotifySettings, AnAddressThatDoesNotReadWholeGoesBackAsTheRecordersText)
+{
+    const struct {
+        const char* held;
+        std::uint32_t read;
+        const char* unread;
+    } cases[] = {
+        {"10.0.0.44", 0x0A00002C, ""},
+        {"10.0.0.300", 0, "10.0.0.300"},
+        {"10.0.0", 0, "10.0.0"},
+        {"010.0.0.1", 0, "010.0.0.1"},
+        {"10.0.0.1.5", 0, "10.0.0.1.5"},
+        {"10.0.0.-1", 0, "10.0.0.-1"},
+        {"192.168.100.200x", 0, "192.168.100.200x"},
+        {"", 0, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.held);
+        linkwell::sNotifyInfo info;
+        info.ipAddress = each.held;
+        info.maxAttempts = 3;
+        cNotify notify;
+        notify.FromNotifyInfo(info);
+        EXPECT_EQ(notify.ipAddress.value, each.read);
+        EXPECT_EQ(notify.unreadAddress, each.unread);
+        notify.maxAttempts = 7;
+        linkwell::sNotifyInfo sent;
+        notify.ToNotifyInfo(sent);
+        // An empty field is no address, as it always was.
+        EXPECT_EQ(sent.ipAddress, *each.held ? QString(each.held) : QString("0.0.0.0"));
+    }
+}
+
 TEST(NotifySettings, ConvertsTheRecordersBlock)
 {
     linkwell::sNotifyInfo info;
@@ -45,6 +80,7 @@ TEST(NotifySettings, ConvertsTheRecordersBlock)
     EXPECT_EQ(notify.phoneNumber.size(), 32);
 
     notify.ipAddress.value = 0x0A000001;
+    notify.unreadAddress.clear();
     notify.ToNotifyInfo(info);
     EXPECT_EQ(info.ipAddress, "10.0.0.1");
     cNotify copy;
@@ -110,6 +146,39 @@ TEST_F(NotifyPage, APartOfAnAddressIsRefusedBySaveAndKeptToBeMended)
     button("save").click();
     ASSERT_EQ(sent().size(), 1);
     EXPECT_TRUE(sent()[0].contains("10.0.0.5"));
+}
+
+// An address of the recorder's that does not read whole is shown as its own text, marked as not read; a save of
+// another field sends it back as it came, and one that the user types replaces it.
+TEST_F(NotifyPage, AnAddressThatDoesNotReadIsShownAsTheRecorderHoldsItAndNeverChanged)
+{
+    constexpr int addressOffset = 32;
+    open();
+    linkwell::cIEDconfig service("Bay 4");
+    linkwell::sNotifyInfo info;
+    ASSERT_EQ(service.GetNotifyInfo(info), 0);
+    info.ipAddress = "10.0.0.300";
+    ASSERT_EQ(service.SetNotifyInfo(info), 0);
+    ASSERT_TRUE(show<cNotifyView2>());
+    EXPECT_EQ(control("ipAddress").text(), "");
+    EXPECT_EQ(control("ipAddress").placeholderText(), "10.0.0.300 (not read)");
+
+    type("maxAttempts", "7");
+    ASSERT_TRUE(button("save").isEnabled());
+    button("save").click();
+    EXPECT_EQ(sent().last().mid(addressOffset, 16), QByteArray("10.0.0.300").leftJustified(16, '\0'));
+    EXPECT_EQ(word(sent().last(), attemptsOffset), 7u);
+    ASSERT_EQ(service.GetNotifyInfo(info), 0);
+    EXPECT_EQ(info.ipAddress, "10.0.0.300");
+    EXPECT_EQ(control("ipAddress").placeholderText(), "10.0.0.300 (not read)");
+
+    type("ipAddress", "10.0.0.30");
+    ASSERT_TRUE(button("save").isEnabled());
+    button("save").click();
+    ASSERT_EQ(service.GetNotifyInfo(info), 0);
+    EXPECT_EQ(info.ipAddress, "10.0.0.30");
+    EXPECT_EQ(control("ipAddress").placeholderText(), "");
+    EXPECT_TRUE(sandbox().prompts.messages.empty()) << sandbox().prompts.texts().join('|').toStdString();
 }
 
 // The recorder may hold other values than it was sent, as a firmware that keeps a setting within its own limits does:

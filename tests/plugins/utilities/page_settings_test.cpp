@@ -202,10 +202,31 @@ TEST(EditedFields, LaysOnlyTheUsersFieldsOverWhatTheRecorderHolds)
          },
          {5, 8},
          {9, 8}},
-        {"kept through a lost link",
+        {"a field left in doubt that a read shows taken",
          [](cEditedFields<Pair>& edited, Pair& edits) {
-             edits = {1, 9};
-             edited.markDiffering({1, 2}, edits);
+             edits = {9, 7};
+             edited.refresh(edits, {9, 3});
+             EXPECT_EQ(edits, (Pair{9, 7}));
+             EXPECT_FALSE(edited.isEdited(0));
+         },
+         {5, 6},
+         {5, 7}},
+        {"refreshed by a read while edited",
+         [](cEditedFields<Pair>& edited, Pair& edits) {
+             edits.second = 9;
+             edited.refresh(edits, {4, 3});
+             EXPECT_EQ(edits, (Pair{4, 9}));
+         },
+         {5, 6},
+         {5, 9}},
+        {"kept through a lost link and put back over a fresh read",
+         [](cEditedFields<Pair>& edited, Pair& edits) {
+             edits.second = 9;
+             const std::vector<bool> fields = edited.userFields(edits);
+             // The link drops; another console sets the first field; the page reads the recorder again.
+             edited.reset({3, 2});
+             edits = edited.putBack({3, 2}, {1, 9}, fields);
+             EXPECT_EQ(edits, (Pair{3, 9}));
          },
          {5, 6},
          {5, 9}},

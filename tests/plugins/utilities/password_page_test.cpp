@@ -64,6 +64,18 @@ struct PasswordPage : test::SettingsPage {
         recorder->planUploadFault("PASSWORD", zek::test::DownloadFault::Hang);
         return page;
     }
+    /// Saves, and the user cancels the upload's wait, which the user is told of as in doubt; the recorder comes back.
+    void saveAndCancelTheWait()
+    {
+        {
+            zek::test::WaitingUser user("Sending Password file to IED", "Waiting for the IED to answer, 4 s");
+            button("save").click();
+            QApplication::processEvents();
+            ASSERT_EQ(messageTexts(), QStringList{cancelledText}) << user.seen.join('|').toStdString();
+        }
+        recorder->resume();
+        sandbox().speedUpClock(1);
+    }
     static bool noLocalCopy() { return QDir(linkwell::cIEDpassword::privateFolder()).isEmpty(); }
     /// The page, read again after a save left in doubt, says that the recorder did not take it, over the recorder's
     /// open level; the user then leaves with No to each question.
@@ -315,14 +327,7 @@ TEST_F(PasswordPage, ASaveAfterASaveInDoubtKeepsWhatTheRecorderTook)
 {
     cPasswordView* page = changeWithHangingUpload();
     ASSERT_TRUE(page);
-    {
-        zek::test::WaitingUser user("Sending Password file to IED", "Waiting for the IED to answer, 4 s");
-        button("save").click();
-        QApplication::processEvents();
-        ASSERT_EQ(messageTexts(), QStringList{cancelledText}) << user.seen.join('|').toStdString();
-    }
-    recorder->resume();
-    sandbox().speedUpClock(1);
+    ASSERT_NO_FATAL_FAILURE(saveAndCancelTheWait());
     // What the recorder holds had it stored the upload before the Cancel.
     PasswordFile taken;
     taken.texts = {"", "NewChange", ""};
@@ -353,6 +358,39 @@ TEST_F(PasswordPage, ASaveAfterASaveInDoubtKeepsWhatTheRecorderTook)
     EXPECT_TRUE(radio("changeGuarded").isChecked());
     EXPECT_EQ(control("changePassword").text(), "NewChange");
     EXPECT_TRUE(noLocalCopy());
+}
+
+// A later save that the recorder took settles the doubt of one cancelled before it: showing the page again asks
+// nothing, and nothing of the cancelled save is sent back over another console's password.
+TEST_F(PasswordPage, ASaveTakenAfterOneInDoubtLeavesNothingToAskAbout)
+{
+    cPasswordView* page = changeWithHangingUpload();
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(saveAndCancelTheWait());
+    const QString path = recorder->localPath("/system/PASSWORD");
+    const auto held = [&path] { return PasswordFile::fromBytes(readFile(path).value_or("")).texts; };
+    PasswordFile taken;
+    taken.texts = {"", "NewChange", ""};
+    ASSERT_TRUE(replaceFile(path, *taken.toBytes())); // the recorder had stored the upload
+
+    sandbox().prompts.messages.clear();
+    radio("changeOpen").click();
+    button("save").click();
+    ASSERT_EQ(messageTexts(), QStringList{});
+    ASSERT_EQ(held(), (std::array<QString, 3>{"", "", ""}));
+
+    // Another console sets a Change password; this one shows the page again, on the same link and after a new one.
+    taken.texts = {"", "bpass", ""};
+    ASSERT_TRUE(replaceFile(path, *taken.toBytes()));
+    sandbox().prompts.answers = {Answer::Yes, Answer::Yes};
+    page->OnShowWindow(false);
+    page->OnShowWindow(true);
+    EXPECT_EQ(messageTexts(), QStringList{});
+    ASSERT_TRUE(closeManager());
+    openManager();
+    ASSERT_TRUE(show<cPasswordView>());
+    EXPECT_EQ(messageTexts(), QStringList{});
+    EXPECT_EQ(held(), taken.texts);
 }
 
 } // namespace

@@ -267,7 +267,16 @@ std::map<UtilityPage, Row> rows()
     return table;
 }
 
-TEST_F(SecondConsole, EveryPageSendsItsUsersChangeOverTheOtherConsolesChanges)
+/// The roads to a save: straight on, or by one on which a page reads the recorder again or puts back what the user
+/// had typed before the link was lost.
+enum class Road { Save, LostLinkYes, LostLinkNo, ShownAgain };
+
+struct EveryRoad : SecondConsole, testing::WithParamInterface<Road> {};
+
+/// On every road, every page sends only its user's change, and a field is the user's only by the user's edit of it:
+/// the other console changes every field of the block between the page's read and the user's change, and the
+/// recorder ends with the other console's values and this console's one change.
+TEST_P(EveryRoad, EveryPageSendsItsUsersChangeOverTheOtherConsolesChanges)
 {
     prepare = [](zek::test::SimRecorder& sim) {
         sim.setInputs({{.name = "Line 1:Va", .range = 150, .nominal = 100, .baseGain = 0.8},
@@ -281,8 +290,38 @@ TEST_F(SecondConsole, EveryPageSendsItsUsersChangeOverTheOtherConsolesChanges)
         const auto row = table.find(page);
         ASSERT_NE(row, table.end()) << "a page without a row";
         ASSERT_TRUE(showPage(page));
-        row->second.otherConsole(*this);
-        row->second.change(*this);
+        sandbox().prompts.messages.clear();
+        switch (GetParam()) {
+        case Road::Save:
+            row->second.otherConsole(*this);
+            row->second.change(*this);
+            break;
+        case Road::LostLinkYes:
+        case Road::LostLinkNo: {
+            const bool yes = GetParam() == Road::LostLinkYes;
+            row->second.otherConsole(*this);
+            row->second.change(*this);
+            loseLink();
+            sandbox().prompts.messages.clear();
+            sandbox().prompts.answers = {yes ? Answer::Yes : Answer::No};
+            connectAndOpen(commVersion);
+            m_other.reset(); // the other console's link went with the lost one
+            ASSERT_TRUE(showPage(page));
+            const auto& told = sandbox().prompts.messages;
+            ASSERT_EQ(told.size(), 1u) << messageTexts().join('|').toStdString();
+            EXPECT_EQ(told[0].buttons, prompts::Buttons::YesNo) << told[0].text.toStdString();
+            if (!yes)
+                row->second.change(*this);
+            break;
+        }
+        case Road::ShownAgain:
+            ASSERT_TRUE(
+                showPage(page == UtilityPage::Identification ? UtilityPage::Recording : UtilityPage::Identification));
+            row->second.otherConsole(*this);
+            ASSERT_TRUE(showPage(page));
+            row->second.change(*this);
+            break;
+        }
         sandbox().prompts.messages.clear();
         ASSERT_TRUE(button("save").isEnabled());
         button("save").click();
@@ -290,6 +329,15 @@ TEST_F(SecondConsole, EveryPageSendsItsUsersChangeOverTheOtherConsolesChanges)
         row->second.expectHeld(*this);
     }
 }
+
+std::string roadName(const testing::TestParamInfo<Road>& info)
+{
+    constexpr std::array names{"Save", "LostLinkYes", "LostLinkNo", "ShownAgain"};
+    return names[std::size_t(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondConsole, EveryRoad,
+                         testing::Values(Road::Save, Road::LostLinkYes, Road::LostLinkNo, Road::ShownAgain), roadName);
 
 /// A field set back to its first value after a save that the recorder took, unanswered: what the user changed is what
 /// the user edited since the page was read, so the first value goes again, though the page's copy of the recorder

@@ -446,6 +446,69 @@ TEST_P(DisplayAfterASaveInDoubt, SendsTheZoneThatTheRecorderHolds)
 INSTANTIATE_TEST_SUITE_P(TimePage, DisplayAfterASaveInDoubt, testing::Values(ReplyFault::Late, ReplyFault::Silent),
                          [](const auto& info) { return info.param == ReplyFault::Late ? "Taken" : "NotTaken"; });
 
+// The display mode reads the recorder before it goes: every field that the user has not changed then shows what
+// another console set, and a later Save keeps it.
+TEST_F(TimePage, ADisplayModeBeforeASaveShowsAndKeepsAnotherConsolesSettings)
+{
+    holdOffset(-5.0f);
+    open();
+    tick();
+    linkwell::cIEDtime other("Bay 4");
+    linkwell::sTimeCoord theirs;
+    ASSERT_EQ(other.GetTimeCoord(theirs), 0);
+    theirs.override1344 = theirs.override1344 ? 0 : 1;
+    theirs.hasLocal = theirs.hasDst = 0;
+    ASSERT_EQ(other.SetTimeCoord(theirs), 0);
+
+    radio("displayUtc").click();
+    tick();
+    tick();
+    EXPECT_EQ(lastSent().showLocal, 0);
+    EXPECT_TRUE(radio("irigUtc").isChecked());
+    EXPECT_TRUE(radio(theirs.override1344 ? "use1344" : "ignore1344").isChecked());
+    offset().stepDown();
+    ASSERT_TRUE(button("save").isEnabled());
+    button("save").click();
+    linkwell::sTimeCoord held;
+    ASSERT_EQ(other.GetTimeCoord(held), 0);
+    EXPECT_EQ(held.override1344, theirs.override1344);
+    EXPECT_EQ(held.hasLocal, 0);
+    EXPECT_EQ(held.hasDst, 0);
+    EXPECT_EQ(held.showLocal, 0);
+    EXPECT_EQ(held.utcOffset, -5.5f);
+    EXPECT_TRUE(sandbox().prompts.messages.empty()) << sandbox().prompts.texts().join('|').toStdString();
+}
+
+// A display mode whose read the user cancelled stops the clock; a mode chosen after that still goes, at the tick that
+// the choice starts again.
+TEST_F(TimePage, ADisplayModeChosenAfterACancelledReadGoesToTheRecorder)
+{
+    open();
+    tick();
+    sandbox().speedUpClock(20);
+    recorder.planFault("TIMEGTCS", ReplyFault::Hang);
+    {
+        test::WaitingUser user("Save IED Time Display to Bay 4", "Waiting for the IED to answer, 4 s");
+        radio("displayUtc").click();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return user.sawCountTo("Waiting for the IED to answer, 4 s") && !page->isTickRunning(); }, 12000))
+            << user.seen.join('|').toStdString();
+    }
+    recorder.resume();
+    sandbox().speedUpClock(1);
+    sandbox().prompts.messages.clear();
+    recorder.forgetTraffic();
+    radio("displayUtc").click();
+    tick();
+    tick();
+    ASSERT_FALSE(recorder.requestData("TIMESTCS").isEmpty()) << "the choice is dropped";
+    EXPECT_EQ(lastSent().showLocal, 0);
+    linkwell::sTimeCoord held;
+    ASSERT_EQ(linkwell::cIEDtime("Bay 4").GetTimeCoord(held), 0);
+    EXPECT_EQ(held.showLocal, 0);
+    EXPECT_TRUE(radio("displayUtc").isChecked());
+}
+
 TEST_F(TimePage, AnOffsetBeyondTheZonesIsRefusedOnSaveAndNeverClamped)
 {
     holdOffset(14.25f);

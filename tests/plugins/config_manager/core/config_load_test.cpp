@@ -547,17 +547,22 @@ TEST(Load, AFileSentAsItStandsAsksAboutEachValueThatDoesNotReadWhole)
     EXPECT_EQ(recorder.puts, 2);
     EXPECT_EQ(contentsOf(path), bytes);
 
-    // Only a section that this program does not know: sent as it stands, unasked.
+    // A section that this program does not know makes the file read in part as every other line not taken does: it
+    // is named, and Yes sends the file as it stands.
     QByteArray newer = chatterSettings(203, "9");
     newer.insert(newer.indexOf("[LIMITS]"), "[NEWER_THING]\r\nA=1\r\n\r\n");
     const QString newerPath = sandbox().write("Configs/newer.vrs", newer);
     cConfigMgrLocalConfig newerEntry(newerPath);
     sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Yes};
     EXPECT_EQ(loadToIED(newerEntry, recorder, agree), LoadOutcome::Loaded);
     EXPECT_EQ(recorder.puts, 3);
     EXPECT_EQ(recorder.received, newer);
-    // The checks' own reads of the file say nothing: the user hears only how the load ended.
-    EXPECT_EQ(sandbox().prompts.texts(), QStringList{"New settings in place and being used\n"});
+    // The checks' own reads of the file say nothing: the user hears the question and how the load ended.
+    ASSERT_EQ(sandbox().prompts.texts().size(), 2) << sandbox().prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(sandbox().prompts.texts()[0].contains("[NEWER_THING] and every section after it are not known"))
+        << sandbox().prompts.texts()[0].toStdString();
+    EXPECT_EQ(sandbox().prompts.texts()[1], "New settings in place and being used\n");
 
     // A value that does not read whole after such sections, where the read stopped, goes too: it is named, and No
     // sends nothing.
@@ -571,10 +576,75 @@ TEST(Load, AFileSentAsItStandsAsksAboutEachValueThatDoesNotReadWhole)
     EXPECT_EQ(recorder.puts, 3);
     ASSERT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join('|').toStdString();
     EXPECT_TRUE(sandbox().prompts.texts()[0].contains(
-        QRegularExpression(R"(^This value of the configuration is no value of its kind:\n"EI_CHATTER_TIME" of )"
-                           R"(\[LIMITS\] on line \d+ \("480x"\)\n)")))
+        QRegularExpression(R"(^This configuration was read only in part:\n"EI_CHATTER_TIME" of )"
+                           R"(\[LIMITS\] on line \d+ \("480x"\)\n\[NEWER_THING\] and every section after it)")))
         << sandbox().prompts.texts()[0].toStdString();
     EXPECT_EQ(contentsOf(newerOddPath), newerOdd);
+}
+
+// A key that the reader does not take, in a file of the recorder's own version, reaches the recorder as the file
+// holds it, and the recorder may run without the value written there: the send asks first, and No sends nothing.
+TEST(Load, AFileOfTheRecordersVersionWithAKeyThatIsNotTakenAsksBeforeItIsSentAsItStands)
+{
+    QByteArray bytes = chatterSettings(203, "9");
+    ASSERT_TRUE(bytes.contains("EI_CHATTER_WINDOW=480\r\n"));
+    bytes.replace("EI_CHATTER_WINDOW=480\r\n", "ei_chatter_window=960\r\n");
+    const QString path = sandbox().write("Configs/lower.vrs", bytes);
+    cConfigMgrLocalConfig entry(path);
+    FakeRecorder recorder = recorderAt203();
+
+    sandbox().prompts.answers = {Answer::No};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+    EXPECT_EQ(recorder.puts, 0);
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1U) << sandbox().prompts.texts().join('|').toStdString();
+    const prompts::Message& asked = sandbox().prompts.messages[0];
+    EXPECT_EQ(asked.caption, "Send Configuration");
+    EXPECT_EQ(asked.defaultAnswer, Answer::No);
+    EXPECT_TRUE(
+        asked.text.contains(QRegularExpression(R"("ei_chatter_window" of \[LIMITS\] on line \d+ is not known)")))
+        << asked.text.toStdString();
+
+    sandbox().prompts.messages.clear();
+    sandbox().prompts.answers = {Answer::Yes};
+    EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Loaded);
+    EXPECT_EQ(recorder.received, bytes);
+    EXPECT_EQ(contentsOf(path), bytes);
+}
+
+// A key given twice in a section, or a section given twice, holds a line that the model does not keep: the file is
+// read in part, a conversion for a send asks and goes to a copy, and the user's file stays byte for byte.
+TEST(Load, AKeyOrASectionGivenTwiceIsAskedAboutAndItsFileStaysAsItWas)
+{
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+        QString named;
+    };
+    for (const Case& each :
+         {Case{"a key", "EI_CHATTER_WINDOW=480\r\n", "EI_CHATTER_WINDOW=960\r\nEI_CHATTER_WINDOW=480\r\n",
+               R"("EI_CHATTER_WINDOW" of \[LIMITS\] on lines \d+ and \d+)"},
+          Case{"a section", "[LIMITS]\r\n", "[LIMITS]\r\nEI_CHATTER_WINDOW=960\r\n\r\n[LIMITS]\r\n",
+               R"(\[LIMITS\] on lines \d+ and \d+)"}}) {
+        SCOPED_TRACE(each.name);
+        sandbox().prompts.messages.clear();
+        QByteArray bytes = chatterSettings(202, "9");
+        ASSERT_EQ(bytes.count(each.before), 1);
+        bytes.replace(each.before, each.after);
+        const QString path = sandbox().write("Configs/twice.vrs", bytes);
+        const auto configuration = readConfiguration(path);
+        ASSERT_TRUE(configuration && configuration->isReadInPart());
+        EXPECT_TRUE(configuration->readInPartNote().contains(QRegularExpression(each.named + " given twice")))
+            << configuration->readInPartNote().toStdString();
+        cConfigMgrLocalConfig entry(path);
+        FakeRecorder recorder = recorderAt203();
+        recorder.cdrState = linkwell::sCdrInfo::Active;
+        const QStringList texts = convertAndCancelAtTheCdrWarning(entry, recorder, path, bytes);
+        ASSERT_EQ(texts.size(), 3) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts[1].contains(QRegularExpression(each.named + " is given twice"))) << texts[1].toStdString();
+        expectSaveAsToAskAndNoToWriteNothing(*configuration);
+        EXPECT_EQ(contentsOf(path), bytes);
+    }
 }
 
 TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
