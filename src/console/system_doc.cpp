@@ -5,6 +5,7 @@
 #include "console/sarvex_document.h"
 #include "console/settings/console_settings.h"
 #include "console_framework/core/folders.h"
+#include "console_framework/ui/console_notice.h"
 #include "device_comms/link/answer_wait.h"
 #include "device_comms/services/ied_config.h"
 #include "platform/core/files.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/workbook.h"
 #include "record_file/generic_record.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -285,8 +285,7 @@ bool cSystemDoc::LaunchGraph(const QString& path, const QString& showName)
     {
         const QScopedValueRollback asking(m_graphsAsked, &asked);
         // The viewer may be slow to start, or stopped: the wait is counted, and its Cancel gives it up.
-        linkwell::cAnswerWait wait(QApplication::activeWindow(), "Graph", {},
-                                   linkwell::cAnswerWait::Shown::OnceNoticed);
+        linkwell::cAnswerWait wait(keelson::mainWindow(), "Graph", {}, linkwell::cAnswerWait::Shown::OnceNoticed);
         wait.setAwaited("Sarvex");
         const automation::GiveUpWhen giveUp([&wait] { return wait.isCancelled(); });
         try {
