@@ -263,9 +263,10 @@ short CAutoRun::StartAutoRun()
 
 short CAutoRun::StopAutoRun()
 {
-    // The viewer switches off too as it stops, but only this call can tell the script that the switch stays on.
-    const bool signalled = signalViewer(stopAutoModeMessage);
-    return statusOf(EnableAutoRun(false) == success && signalled);
+    // The viewer switches off too as it stops, but only this call can tell the script that the switch stays on. It is
+    // switched off first, so that a viewer that does not answer now ends its run once it does.
+    const bool switchedOff = EnableAutoRun(false) == success;
+    return statusOf(signalViewer(stopAutoModeMessage) && switchedOff);
 }
 
 bool CAutoRun::tellOfTrouble(const QString& text)

@@ -5,6 +5,7 @@
 #include "console/sarvex_document.h"
 #include "console/settings/console_settings.h"
 #include "console_framework/core/folders.h"
+#include "console_framework/ui/console_notice.h"
 #include "device_comms/link/answer_wait.h"
 #include "device_comms/services/ied_config.h"
 #include "platform/core/files.h"
@@ -13,9 +14,9 @@
 #include "platform/ui/workbook.h"
 #include "record_file/generic_record.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace zek::bridgedeck {
 
@@ -272,34 +273,61 @@ std::optional<QStringList> cSystemDoc::GetTrendEventList(const QString& path, co
 
 bool cSystemDoc::LaunchGraph(const QString& path, const QString& showName)
 {
-    // The viewer may be slow to start, or stopped: the wait is counted, and its Cancel gives it up.
-    linkwell::cAnswerWait wait(QApplication::activeWindow(), "Graph", format("Showing %s in Sarvex", showName),
-                               linkwell::cAnswerWait::Shown::OnceNoticed, "Sarvex");
-    const automation::GiveUpWhen giveUp([&wait] { return wait.isCancelled(); });
-    try {
-        if (const auto viewer = m_viewer) {
-            try {
-                viewer->Add(path, showName);
-                return true;
-            } catch (const automation::Error& error) {
-                if (endsTheGraph(error))
-                    throw;
-                // The user has closed the viewer since the last record.
-                m_viewer.reset();
-            }
-        }
-        return showInNewViewer(path, showName);
-    } catch (const automation::GivenUp&) {
-        // The user's own Cancel, which needs no word.
-        return false;
-    } catch (const automation::NoAnswer&) {
-        m_viewer.reset();
-        prompts::warn(viewerSilentText);
-        return false;
+    // Chosen while another Graph waits for the viewer, it would wait inside that one, which could then neither end nor
+    // take its Cancel before it: it is shown after that one, under the same wait.
+    if (m_graphsAsked) {
+        m_graphsAsked->push_back({path, showName});
+        return true;
     }
+    std::deque<AskedGraph> asked{{path, showName}};
+    bool firstShown = false;
+    QString problem;
+    {
+        const QScopedValueRollback asking(m_graphsAsked, &asked);
+        // The viewer may be slow to start, or stopped: the wait is counted, and its Cancel gives it up.
+        linkwell::cAnswerWait wait(keelson::mainWindow(), "Graph", {}, linkwell::cAnswerWait::Shown::OnceNoticed,
+                                   "Sarvex");
+        const automation::GiveUpWhen giveUp([&wait] { return wait.isCancelled(); });
+        try {
+            for (bool first = true; !asked.empty() && problem.isEmpty(); first = false) {
+                const AskedGraph next = asked.front();
+                asked.pop_front();
+                wait.setStage(format("Showing %s in Sarvex", next.showName));
+                problem = showRecord(next.path, next.showName);
+                firstShown = first ? problem.isEmpty() : firstShown;
+            }
+        } catch (const automation::GivenUp&) {
+            // The user's own Cancel, which needs no word, and gives up the records chosen meanwhile too.
+            return false;
+        } catch (const automation::NoAnswer&) {
+            m_viewer.reset();
+            problem = viewerSilentText;
+        }
+        wait.end();
+    }
+    // Once the wait has gone, so that a Graph chosen while the box is up is a Graph of its own.
+    if (!problem.isEmpty())
+        prompts::warn(problem);
+    return firstShown;
 }
 
-bool cSystemDoc::showInNewViewer(const QString& path, const QString& showName)
+QString cSystemDoc::showRecord(const QString& path, const QString& showName)
+{
+    if (const auto viewer = m_viewer) {
+        try {
+            viewer->Add(path, showName);
+            return {};
+        } catch (const automation::Error& error) {
+            if (endsTheGraph(error))
+                throw;
+            // The user has closed the viewer since the last record.
+            m_viewer.reset();
+        }
+    }
+    return showInNewViewer(path, showName);
+}
+
+QString cSystemDoc::showInNewViewer(const QString& path, const QString& showName)
 {
     std::shared_ptr<ISarvexDocument> viewer;
     try {
@@ -307,25 +335,21 @@ bool cSystemDoc::showInNewViewer(const QString& path, const QString& showName)
     } catch (const automation::Error& error) {
         if (endsTheGraph(error))
             throw;
-        prompts::warn("Please check whether the Sarvex application is registered !!");
-        return false;
+        return QStringLiteral("Please check whether the Sarvex application is registered !!");
     }
     try {
         // A viewer that shows nothing would take the record out of sight, and the next call would fail for it.
-        if (viewer->ActivateGraph() != 0) {
-            prompts::warn(whyNotShown({}));
-            return false;
-        }
+        if (viewer->ActivateGraph() != 0)
+            return whyNotShown({});
         viewer->SetHelpFile(viewerHelpFile());
         viewer->Add(path, showName);
     } catch (const automation::Error& error) {
         if (endsTheGraph(error))
             throw;
-        prompts::warn(whyNotShown(error.text()));
-        return false;
+        return whyNotShown(error.text());
     }
     m_viewer = viewer;
-    return true;
+    return {};
 }
 
 } // namespace zek::bridgedeck

@@ -3,6 +3,8 @@
 
 #include "console/plug_ins.h"
 
+#include <deque>
+
 namespace zek::bridgedeck {
 
 class ISarvexDocument;
@@ -55,11 +57,20 @@ private:
     void openFrame(const PlugInTemplate& plugIn, Workbook& workbook);
     void askToClose(keelson::PlugIn kind);
     QStringList deviceFiles(const QString& pattern) const;
-    bool showInNewViewer(const QString& path, const QString& showName);
+    /// Empty when the record is shown, else why not. Throws when the viewer does not answer or the user gave it up.
+    QString showRecord(const QString& path, const QString& showName);
+    QString showInNewViewer(const QString& path, const QString& showName);
+
+    struct AskedGraph {
+        QString path;
+        QString showName;
+    };
 
     std::vector<PlugInTemplate> m_plugIns;
     /// Shared with a running call, under which another one may replace it.
     std::shared_ptr<ISarvexDocument> m_viewer;
+    /// While a Graph waits for the viewer: the records chosen meanwhile, shown next.
+    std::deque<AskedGraph>* m_graphsAsked = nullptr;
 };
 
 } // namespace zek::bridgedeck

@@ -92,6 +92,18 @@ TEST(AutoRun, SignalsARunningViewerAndReportsOneThatDoesNotStart)
     EXPECT_EQ(viewer.received, QStringList({startAutoModeMessage, stopAutoModeMessage}));
 }
 
+TEST(AutoRun, StopAutoRunSwitchesOffThoughTheViewerDoesNotAnswer)
+{
+    test::sandbox().speedUpClock(100);
+    ASSERT_EQ(CAutoRun().EnableAutoRun(true), success);
+    const automation::Server stopped(viewerProgId);
+    ASSERT_TRUE(stopped.isOwner());
+    EXPECT_THROW(CAutoRun().StopAutoRun(), automation::NoAnswer);
+    bool on = true;
+    EXPECT_EQ(CAutoRun().isAutoMode(on), success);
+    EXPECT_FALSE(on) << "a viewer that answers again ends its run on its next tick";
+}
+
 TEST(AutoRun, WhatCannotBeWrittenIsToldToTheScriptWithTheStatusOfWorkLeftUndone)
 {
     // A settings file larger than what the disk still takes, which does take a short note.

@@ -2,6 +2,9 @@
 #include "platform/core/automation/automation.h"
 #include "platform/core/registry/registry.h"
 
+#include <functional>
+#include <utility>
+
 namespace zek::bridgedeck {
 namespace {
 
@@ -14,6 +17,8 @@ struct ViewerLog {
     /// As a viewer in a night's print run answers.
     short activated = 0;
     bool answers = true;
+    /// As a click on another Graph while the viewer is awaited.
+    std::function<void()> whileAwaited;
 };
 
 class LoggingViewer : public automation::Object {
@@ -30,6 +35,8 @@ private:
     {
         if (!m_log.running)
             throw automation::Error("closed");
+        if (const auto click = std::exchange(m_log.whileAwaited, {}))
+            click();
         if (!m_log.answers)
             throw automation::NoAnswer("silent");
         m_log.calls.append((QStringList(method.toString()) + QVariant(inputs).toStringList()).join(' '));
@@ -97,6 +104,27 @@ TEST_F(Console, GraphSaysTrulyWhyAViewerShowsNoRecord)
     EXPECT_THAT(told[1].toStdString(), testing::StartsWith("Sarvex is printing the queued records automatically"));
     EXPECT_THAT(told[1].toStdString(), testing::HasSubstr("StopAutoRun"));
     EXPECT_EQ(told[2], "Sarvex is running, but does not answer. Close it, and choose Graph again.");
+}
+
+TEST_F(Console, AGraphChosenWhileTheViewerIsAwaitedIsShownAfterTheOneAwaitedAndToldWithIt)
+{
+    ViewerLog viewer;
+    const automation::ClassRegistration registration("Sarvex.Document",
+                                                     [&] { return std::make_unique<LoggingViewer>(viewer); });
+    start();
+    bool nestedResult = false;
+    viewer.whileAwaited = [&] { nestedResult = document().LaunchGraph("b.vrr", "B"); };
+    EXPECT_TRUE(document().LaunchGraph("a.vrr", "A"));
+    EXPECT_TRUE(nestedResult);
+    EXPECT_THAT(viewer.calls, ElementsAre("2", "5 user-guide.md", "104 a.vrr A", "104 b.vrr B"))
+        << "one viewer, set up once, and the records in the order chosen";
+
+    // A viewer that has stopped is told of once, not again for each record chosen while it was awaited.
+    viewer.answers = false;
+    viewer.whileAwaited = [&] { document().LaunchGraph("c.vrr", "C"); };
+    EXPECT_FALSE(document().LaunchGraph("d.vrr", "D"));
+    EXPECT_THAT(takeMessages(),
+                ElementsAre("Sarvex is running, but does not answer. Close it, and choose Graph again."));
 }
 
 TEST(SystemDoc, NamesRecordTypesAndListsTrendFiles)

@@ -13,8 +13,12 @@
 #include <QPrinterInfo>
 #include <QScreen>
 
+#include <utility>
+
 namespace zek::printing {
 namespace {
+
+thread_local JobGroup* innermostGroup = nullptr;
 
 struct PageSetup {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -122,7 +126,34 @@ Status finishedJob(const QPrinter& printer)
     file.close();
     if (!status)
         QFile::remove(path);
+    else if (JobGroup* group = JobGroup::current())
+        group->add(path);
     return status;
+}
+
+JobGroup::JobGroup() : m_outer(innermostGroup)
+{
+    innermostGroup = this;
+}
+
+JobGroup::~JobGroup()
+{
+    innermostGroup = m_outer;
+}
+
+JobGroup* JobGroup::current()
+{
+    return innermostGroup;
+}
+
+QStringList JobGroup::withdraw()
+{
+    QStringList removed;
+    for (const QString& path : std::exchange(m_written, {})) {
+        if (QFile::remove(path))
+            removed.append(path);
+    }
+    return removed;
 }
 
 void showPageSetup(QWidget* parent)

@@ -5,6 +5,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,25 @@ bool isDefaultPrinterReady();
 QString defaultPrinterFault();
 /// The default printer, set up for one job with the user's page setup; null when there is none.
 std::unique_ptr<QPrinter> defaultPrinter(const QString& documentName);
+/// While it lives, the files that print jobs of this thread write whole into the print folder are on its list, so that
+/// the jobs of one printout that failed on the way can be withdrawn together.
+class JobGroup {
+public:
+    JobGroup();
+    JobGroup(const JobGroup&) = delete;
+    JobGroup& operator=(const JobGroup&) = delete;
+    ~JobGroup();
+
+    /// Removes the files written whole meanwhile, and gives the paths of those that were removed.
+    QStringList withdraw();
+    /// The innermost one, if any.
+    static JobGroup* current();
+    void add(const QString& path) { m_written.append(path); }
+
+private:
+    QStringList m_written;
+    JobGroup* m_outer;
+};
 /// Shows the print dialog, which also offers a PDF file; null when cancelled. With ZEK_PRINT_DIR set it gives the
 /// default printer without asking. The dialog offers a range of the `pageCount` pages.
 std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, const QString& documentName, int pageCount);

@@ -3,6 +3,7 @@
 #include "platform/core/automation/automation_wire.h"
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
+#include "platform/core/wait.h"
 #include "support/other_user.h"
 #include "support/sandbox.h"
 
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +205,21 @@ TEST_F(Automation, ACallOrAStartThatTheUserGivesUpEndsThen)
     cancelled = false;
     QTimer::singleShot(100ms, [&cancelled] { cancelled = true; });
     EXPECT_THROW(automation::connectRunning("Test.Stopped"), automation::GivenUp);
+
+    // A call that a timer makes meanwhile is not the one that was given up, and waits for its own answer.
+    sandbox().speedUpClock(50);
+    std::optional<bool> timersCallGivenUp;
+    QTimer::singleShot(0, [&timersCallGivenUp] {
+        try {
+            automation::connectRunning("Test.Stopped");
+        } catch (const automation::GivenUp&) {
+            timersCallGivenUp = true;
+        } catch (const automation::NoAnswer&) {
+            timersCallGivenUp = false;
+        }
+    });
+    ASSERT_TRUE(waitUntil([&timersCallGivenUp] { return timersCallGivenUp.has_value(); }, 3000s));
+    EXPECT_FALSE(*timersCallGivenUp);
 }
 
 } // namespace

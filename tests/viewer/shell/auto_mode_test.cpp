@@ -138,6 +138,31 @@ TEST_F(UnattendedPrinting, APrintThatTheDiskCannotHoldIsToldAndKeepsItsRecordQue
     EXPECT_TRUE(readFile(autorun::logPath()).value_or("").contains("was not written whole"));
 }
 
+TEST_F(UnattendedPrinting, ARecordWhoseSecondViewCannotBeWrittenLeavesNoViewToBePrintedTwice)
+{
+    const auto copyOfTheRecord = [](const QString& folder) {
+        QDir().mkpath(sandbox().path(folder));
+        return test::faultRecord().save(sandbox().path(folder + "/Fault.vrr"));
+    };
+    std::vector<prompts::Message> said;
+    ASSERT_EQ(document().AddForAutoPrint(copyOfTheRecord("whole"), "Fault", said), 0);
+    const QStringList whole = sandbox().printouts();
+    ASSERT_GT(whole.size(), 1);
+    for (const QString& job : whole)
+        QFile::remove(job);
+    // The second view's printout cannot be written, as on a disk that fills after the first.
+    ASSERT_TRUE(QDir().mkdir(whole[1]));
+
+    EXPECT_EQ(document().AddForAutoPrint(copyOfTheRecord("later"), "Fault", said), CSarvexDoc::notPrinted);
+    EXPECT_EQ(sandbox().printouts(), QStringList()) << "the record is printed whole once there is room, and only then";
+    ASSERT_EQ(said.size(), 1U);
+    EXPECT_THAT(said.front().text.toStdString(),
+                testing::HasSubstr(("The views of the record printed before were removed, so that it comes out "
+                                    "whole once there is room: " +
+                                    whole[0] + ".")
+                                       .toStdString()));
+}
+
 TEST_F(UnattendedPrinting, ARecordThatCannotBeReadLeavesTheQueueWithAWordToTheRun)
 {
     const QString missing = sandbox().path("missing.vrr");

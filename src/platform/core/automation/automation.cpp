@@ -8,15 +8,23 @@
 #include "platform/core/wait.h"
 
 #include <QLibrary>
+#include <QThread>
 
 #include <array>
 #include <limits>
 #include <mutex>
+#include <optional>
 
 namespace zek::automation {
 namespace {
 
 thread_local const GiveUpWhen* innermostGiveUp = nullptr;
+
+/// Code that runs inside a wait or a modal box was started by an event, not by the code that waits.
+int nesting()
+{
+    return waitDepth() + QThread::currentThread()->loopLevel();
+}
 
 enum class Hosting { Library, Program };
 
@@ -125,7 +133,13 @@ std::unique_ptr<Object> createFromProgram(const QString& progId, const QString& 
         const GiveUpWhen* giveUp = GiveUpWhen::current();
         const auto connectedOrEnded = [&] {
             const bool ended = !isProcessRunning(*process);
-            proxy = connectRunning(progId);
+            {
+                // The connect is this start's own, though the wait runs it.
+                std::optional<GiveUpWhen> sameGiveUp;
+                if (giveUp)
+                    sameGiveUp.emplace([giveUp] { return giveUp->holds(); });
+                proxy = connectRunning(progId);
+            }
             return proxy || ended || (giveUp && giveUp->holds());
         };
         waitUntil(connectedOrEnded, longestStart, giveUp ? UserInput::Deliver : UserInput::Hold);
@@ -277,7 +291,8 @@ bool unregisterServer(const QString& progId)
     return RegistryKey(RegistryRoot::ClassesRoot, progId).remove();
 }
 
-GiveUpWhen::GiveUpWhen(std::function<bool()> givenUp) : m_givenUp(std::move(givenUp)), m_outer(innermostGiveUp)
+GiveUpWhen::GiveUpWhen(std::function<bool()> givenUp)
+    : m_givenUp(std::move(givenUp)), m_outer(innermostGiveUp), m_depth(nesting())
 {
     innermostGiveUp = this;
 }
@@ -289,7 +304,7 @@ GiveUpWhen::~GiveUpWhen()
 
 const GiveUpWhen* GiveUpWhen::current()
 {
-    return innermostGiveUp;
+    return innermostGiveUp && innermostGiveUp->m_depth == nesting() ? innermostGiveUp : nullptr;
 }
 
 } // namespace zek::automation

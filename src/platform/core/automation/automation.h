@@ -31,7 +31,8 @@ public:
 };
 
 /// While it lives, this thread's calls into other processes, and their starts, end with `GivenUp` once the condition
-/// holds; meanwhile the user's input is delivered, so that the window that counts the wait takes its Cancel.
+/// holds; meanwhile the user's input is delivered, so that the window that counts the wait takes its Cancel. A call
+/// that something running meanwhile makes, such as a timer, is not one of them: it waits as it would without.
 class GiveUpWhen {
 public:
     explicit GiveUpWhen(std::function<bool()> givenUp);
@@ -45,6 +46,8 @@ public:
 private:
     std::function<bool()> m_givenUp;
     const GiveUpWhen* m_outer;
+    /// How many waits and event loops ran, one inside another, as it was made.
+    int m_depth;
 };
 
 enum class Type { Short, Long, Double, Bool, Text, Doubles };

@@ -3,6 +3,7 @@
 #include "platform/core/prompts.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/printing.h"
 #include "record_info/brevet.h"
 #include "record_info/comtrade/code_page.h"
 #include "record_info/comtrade/comtrade_reader.h"
@@ -139,8 +140,22 @@ short CSarvexDoc::AddForAutoPrint(const QString& path, const QString& showName, 
     try {
         if (openUnattended(path, showName)) {
             const prompts::Hold printing;
+            printing::JobGroup jobs;
             result = frame->GetTabbedWnd()->PrintAllViews() ? success : notPrinted;
             said = printing.messages();
+            // The record stays queued and is printed whole once there is room: its views printed so far would come
+            // out twice.
+            if (const QStringList withdrawn = result == notPrinted ? jobs.withdraw() : QStringList();
+                !withdrawn.isEmpty()) {
+                const QString removed =
+                    format("The views of the record printed before were removed, so that it comes out "
+                           "whole once there is room: %s.",
+                           withdrawn.join(", "));
+                if (said.empty())
+                    said.push_back({removed});
+                else
+                    said.front().text += ' ' + removed;
+            }
         }
     } catch (const std::exception& error) {
         qWarning("%s: %s", qPrintable(path), error.what());
