@@ -3,10 +3,14 @@
 #include "device_comms/linked_recorder.h"
 #include "device_comms/services/ied_meter.h"
 #include "device_comms/services/ied_time.h"
+#include "support/on_show.h"
 #include "support/waiting_user.h"
 
+#include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
+#include <functional>
 #include <set>
 
 namespace zek::linkwell {
@@ -79,6 +83,27 @@ TEST_F(StoppedRecorder, EveryRequestKindIsCountedInAWindowWhoseCancelEndsItAndLe
         EXPECT_EQ(service.GetResponseFromIED({}, reply, pbGetTime, AccessCheck::Skip), result::Ok) << code;
         EXPECT_TRUE(serves()) << code;
         EXPECT_EQ(told, 0) << code;
+    }
+}
+
+// The user, or the window manager, may end the window in the very events that show it.
+TEST_F(StoppedRecorder, ACancelOrACloseAsTheWindowShowsEndsTheWait)
+{
+    link.emplace();
+    AnyService service;
+    const std::pair<const char*, std::function<void(QDialog&)>> ends[] = {
+        {"Cancel", [](QDialog& window) { window.findChild<QPushButton*>("cancel")->click(); }},
+        {"close", [](QDialog& window) { window.windowHandle()->close(); }},
+    };
+    for (const auto& [how, end] : ends) {
+        link->recorder.hang();
+        ASSERT_TRUE(waitUntil([this] { return link->recorder.isHanging(); }, 2s)) << how;
+        const test::OnShow user([](const QDialog& shown) { return shown.windowTitle() == device; }, end);
+        QByteArray reply;
+        EXPECT_EQ(service.GetResponseFromIED({}, reply, pbGetTime, AccessCheck::Skip), result::Cancelled) << how;
+        EXPECT_EQ(told, 0) << how;
+        link->recorder.resume();
+        EXPECT_EQ(service.GetResponseFromIED({}, reply, pbGetTime, AccessCheck::Skip), result::Ok) << how;
     }
 }
 
