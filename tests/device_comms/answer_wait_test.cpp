@@ -3,14 +3,10 @@
 #include "device_comms/linked_recorder.h"
 #include "device_comms/services/ied_meter.h"
 #include "device_comms/services/ied_time.h"
-#include "support/on_show.h"
 #include "support/waiting_user.h"
 
-#include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
-#include <functional>
 #include <set>
 
 namespace zek::linkwell {
@@ -93,12 +89,12 @@ TEST_F(StoppedRecorder, ACancelOrACloseAsTheWindowShowsEndsTheWait)
     AnyService service;
     const std::pair<const char*, std::function<void(QDialog&)>> ends[] = {
         {"Cancel", [](QDialog& window) { window.findChild<QPushButton*>("cancel")->click(); }},
-        {"close", [](QDialog& window) { window.windowHandle()->close(); }},
+        {"close", [](QDialog& window) { window.close(); }},
     };
     for (const auto& [how, end] : ends) {
         link->recorder.hang();
         ASSERT_TRUE(waitUntil([this] { return link->recorder.isHanging(); }, 2s)) << how;
-        const test::OnShow user([](const QDialog& shown) { return shown.windowTitle() == device; }, end);
+        const OnShow user([](const QDialog& shown) { return shown.windowTitle() == device; }, end);
         QByteArray reply;
         EXPECT_EQ(service.GetResponseFromIED({}, reply, pbGetTime, AccessCheck::Skip), result::Cancelled) << how;
         EXPECT_EQ(told, 0) << how;

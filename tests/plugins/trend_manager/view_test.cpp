@@ -17,7 +17,6 @@
 #include "support/full_disk.h"
 #include "support/lost_link.h"
 #include "support/modal_visitor.h"
-#include "support/on_show.h"
 #include "support/read_only_documents.h"
 #include "support/waiting_user.h"
 
@@ -218,14 +217,14 @@ void closeDuringAGet(TrendWindow& window, const std::function<void(QDialog&)>& e
     window.select("IaMag[Avg]");
     std::optional<bool> closedEarly;
     // In the events that show the transfer's window, before the transfer has started.
-    const test::OnShow user([](const QDialog& shown) { return shown.findChild<QLabel*>("currentText") != nullptr; },
-                            [&](QDialog& dialog) {
-                                if (closedEarly)
-                                    return;
-                                window.frame->IssueCloseCommand();
-                                closedEarly = window.frame->isClosed();
-                                endTheGet(dialog);
-                            });
+    const linkwell::OnShow user([](const QDialog& shown) { return shown.findChild<QLabel*>("currentText") != nullptr; },
+                                [&](QDialog& dialog) {
+                                    if (closedEarly)
+                                        return;
+                                    window.frame->IssueCloseCommand();
+                                    closedEarly = window.frame->isClosed();
+                                    endTheGet(dialog);
+                                });
     window.click("get");
     ASSERT_TRUE(closedEarly);
     EXPECT_FALSE(*closedEarly);
