@@ -97,6 +97,27 @@ TEST_F(StoppedRecorder, EveryRequestKindIsCountedInAWindowWhoseCancelEndsItAndLe
     }
 }
 
+// The user, or the window manager, may end the window in the very events that show it.
+TEST_F(StoppedRecorder, ACancelOrACloseAsTheWindowShowsEndsTheWait)
+{
+    link.emplace();
+    AnyService service;
+    const std::pair<const char*, std::function<void(QDialog&)>> ends[] = {
+        {"Cancel", [](QDialog& window) { window.findChild<QPushButton*>("cancel")->click(); }},
+        {"close", [](QDialog& window) { window.close(); }},
+    };
+    for (const auto& [how, end] : ends) {
+        link->recorder.hang();
+        ASSERT_TRUE(waitUntil([this] { return link->recorder.isHanging(); }, 2s)) << how;
+        const OnShow user([](const QDialog& shown) { return shown.windowTitle() == device; }, end);
+        QByteArray reply;
+        EXPECT_EQ(service.GetResponseFromIED({}, reply, pbGetTime, AccessCheck::Skip), result::Cancelled) << how;
+        EXPECT_EQ(told, 0) << how;
+        link->recorder.resume();
+        EXPECT_EQ(service.GetResponseFromIED({}, reply, pbGetTime, AccessCheck::Skip), result::Ok) << how;
+    }
+}
+
 // The names of the meters come one a request under their own progress window, which counts a name that the recorder
 // keeps waiting; its Cancel ends the names still to come, and after resuming they are read.
 TEST_F(StoppedRecorder, MeterNamesAreCountedInTheirProgressWindowWhoseCancelEndsThem)

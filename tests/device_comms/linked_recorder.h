@@ -11,11 +11,13 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <functional>
 
 namespace zek::linkwell {
 
@@ -79,6 +81,35 @@ public:
 
 private:
     QTimer m_timer;
+};
+
+/// Calls `act` with each dialog that `picks` chooses, from the events that show it, before whoever showed it has
+/// gone on: a user may be that quick, and a busy machine makes anyone so.
+class OnShow : public QObject {
+public:
+    OnShow(std::function<bool(const QDialog&)> picks, std::function<void(QDialog&)> act)
+        : m_picks(std::move(picks)), m_act(std::move(act))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~OnShow() override { QApplication::instance()->removeEventFilter(this); }
+    OnShow(const OnShow&) = delete;
+    OnShow& operator=(const OnShow&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && m_picks(*dialog))
+            QTimer::singleShot(0, this, [this, shown = QPointer(dialog)] {
+                if (shown)
+                    m_act(*shown);
+            });
+        return false;
+    }
+
+private:
+    std::function<bool(const QDialog&)> m_picks;
+    std::function<void(QDialog&)> m_act;
 };
 
 /// Types the answers into password prompts, and cancels when it has none left.

@@ -112,6 +112,10 @@ TEST(Package, FoldersAndFilesHaveDebiansModesWhateverTheUmask)
     ASSERT_EQ(packed.exitCode, 0) << packed.output.toStdString() << packed.errors.toStdString();
     const QStringList packages = QDir(folder).entryList({"*.deb"});
     ASSERT_EQ(packages.size(), 1);
+    // Anyone may read the package itself, as apt's own user must.
+    struct stat package {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder + '/' + packages[0]).constData(), &package), 0);
+    EXPECT_EQ(package.st_mode & 07777, 0644);
     const ProgramResult listed =
         runProgram(QStandardPaths::findExecutable("dpkg-deb"), {"--contents", folder + '/' + packages[0]});
     ASSERT_EQ(listed.exitCode, 0) << listed.errors.toStdString();

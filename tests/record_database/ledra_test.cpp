@@ -1025,7 +1025,9 @@ TEST_F(RelaySettings, TheSettingsProgramIsStartedWithAnArgumentList)
     RegistryKey::machine(installation).setText("Path", sandbox().path("Draftwell"));
     sandbox().speedUpClock(100);
     EXPECT_EQ(call("DisplaySettings2", {record(7, 3), "bay", 0}).result, 1);
-    waitUntil([&] { return !contentsOf(log).isEmpty(); }, 10s);
+    // The program started runs at the machine's pace.
+    sandbox().speedUpClock(1);
+    EXPECT_TRUE(waitUntil([&] { return !contentsOf(log).isEmpty(); }, 10s));
     EXPECT_EQ(contentsOf(log), "-D\n");
     EXPECT_THAT(program.calls.join('|').toStdString(), testing::StartsWith("3("));
 

@@ -83,6 +83,8 @@ void cAnswerWait::show()
     if (m_progress->width() < titleWidth)
         m_progress->resize(titleWidth, m_progress->height());
     QObject::connect(m_progress.get(), &QDialog::rejected, &m_clock, [this] { cancel(); });
+    // The window serves the events that show it before it returns, and a Cancel or a close among them is kept.
+    m_cancelled = m_cancelled || m_progress->isCancelled();
 }
 
 void cAnswerWait::setStage(const QString& stage)

@@ -162,6 +162,9 @@ TEST(InPlaceEditing, AnEditKeepsItsKeysAndIsStoredOnceAfterItsEditorCloses)
             QTest::keyClick(editor, Qt::Key_Delete);
             EXPECT_TRUE(stores.texts.isEmpty()) << "nothing is stored while the user types";
             ending.end(*editor, *elsewhere);
+            // Once the editor has gone, and what it keeps has come; then nothing more.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !isEditingInPlace(*view) && (!ending.keeps || !stores.texts.isEmpty()); }));
             QTest::qWait(20);
             EXPECT_EQ(stores.texts, ending.keeps ? QStringList{kind.kept} : QStringList{});
             EXPECT_FALSE(stores.underAnEditor);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -68,9 +69,11 @@ TEST_F(Tree, AnItemTakesOnlyTheNamesThatTheHandlerAccepts)
     const QSignalSpy opened(&tree, &TreeControl::itemOpened);
     for (const auto& [name, result] : {std::pair("x:y", "a"), std::pair("new", "new")}) {
         tree.editItem(items[0]);
-        QLineEdit* editor = tree.findChildren<QLineEdit*>().last();
+        const QPointer<QLineEdit> editor = tree.findChildren<QLineEdit*>().last();
         editor->setText(name);
         QTest::keyClick(editor, Qt::Key_Return);
+        // The name is taken after the editor has gone; a refused one never is.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !editor && items[0]->text(0) == result; }));
         QTest::qWait(10);
         EXPECT_EQ(items[0]->text(0), result);
     }
@@ -95,7 +98,9 @@ TEST(Grid, NamedStylesDecideLookAndEditor)
     cells.setValue(0, 1, "Off");
     grid.edit(cells.index(0, 1));
     QTest::keyClick(grid.findChild<QComboBox*>(), Qt::Key_Down);
-    QTest::qWait(20); // a choice ends the edit, and is stored once the editor has closed
+    // A choice ends the edit, and is stored once the editor has closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edited.size() > 0; }));
+    QTest::qWait(20);
     EXPECT_EQ(cells.value(0, 1), "On");
     EXPECT_EQ(edited.size(), 1);
 }
@@ -183,8 +188,7 @@ TEST(Grid, RepaintsOnlyTheChangedCells)
     grid.resize(500, 300);
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    QTest::qWait(50);
-    EXPECT_GE(grid.paintedCells(), 16);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.paintedCells() >= 16; }));
 
     grid.resetPaintedCells();
     cells.setValue(2, 1, "1.5"); // unchanged
@@ -192,6 +196,7 @@ TEST(Grid, RepaintsOnlyTheChangedCells)
     EXPECT_EQ(grid.paintedCells(), 0);
     cells.setValue(2, 1, "2.5");
     cells.setValue(3, 3, "2.5");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.paintedCells() >= 2; }));
     QTest::qWait(50);
     EXPECT_EQ(grid.paintedCells(), 2);
 }
@@ -211,6 +216,7 @@ TEST(Grid, AFrozenCellCountsOnceWhenItIsRedrawn)
     cells.setValue(0, 2, "top");
     cells.setValue(2, 0, "left");
     cells.setValue(2, 2, "body");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.paintedCells() >= 4; }));
     QTest::qWait(50);
     EXPECT_EQ(grid.paintedCells(), 4);
 }

@@ -207,28 +207,6 @@ TEST_F(TrendWindow, GetAndDeleteErasesOnlyTheFilesThatArrived)
     EXPECT_EQ(text("transferBytes"), text("remoteBytes"));
 }
 
-/// Acts on the progress window of a transfer in the events that show it: a user may be that quick, and a busy machine
-/// makes anyone so.
-class OnProgressWindow : public QObject {
-public:
-    explicit OnProgressWindow(std::function<void(QDialog&)> act) : m_act(std::move(act))
-    {
-        QApplication::instance()->installEventFilter(this);
-    }
-    ~OnProgressWindow() override { QApplication::instance()->removeEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog && dialog->findChild<QLabel*>("currentText"))
-            QTimer::singleShot(0, dialog, [this, dialog] { m_act(*dialog); });
-        return false;
-    }
-
-private:
-    std::function<void(QDialog&)> m_act;
-};
-
 /// The user closes the trend window while a get of a file that the recorder never finishes is just starting, then
 /// ends the get: the close waits for the get's end, and the get ends without a word.
 void closeDuringAGet(TrendWindow& window, const std::function<void(QDialog&)>& endTheGet)
@@ -238,13 +216,15 @@ void closeDuringAGet(TrendWindow& window, const std::function<void(QDialog&)>& e
     window.open();
     window.select("IaMag[Avg]");
     std::optional<bool> closedEarly;
-    const OnProgressWindow user([&](QDialog& dialog) {
-        if (closedEarly)
-            return;
-        window.frame->IssueCloseCommand();
-        closedEarly = window.frame->isClosed();
-        endTheGet(dialog);
-    });
+    // In the events that show the transfer's window, before the transfer has started.
+    const linkwell::OnShow user([](const QDialog& shown) { return shown.findChild<QLabel*>("currentText") != nullptr; },
+                                [&](QDialog& dialog) {
+                                    if (closedEarly)
+                                        return;
+                                    window.frame->IssueCloseCommand();
+                                    closedEarly = window.frame->isClosed();
+                                    endTheGet(dialog);
+                                });
     window.click("get");
     ASSERT_TRUE(closedEarly);
     EXPECT_FALSE(*closedEarly);

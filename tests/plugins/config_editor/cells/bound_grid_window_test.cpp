@@ -80,8 +80,7 @@ TEST_F(AnalogTable, AChoiceFromTheBindingsListIsStoredAndFilesTheFunctionAgain)
     ASSERT_GE(free, 0);
     list->setCurrentIndex(free);
     emit list->activated(free);
-    QTest::qWait(20);
-    EXPECT_EQ(first->GetChannelNumber(), 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->GetChannelNumber() == 5; }));
     EXPECT_EQ(builder.configuration().channelGroup(0).function<CAnalogCfg>(5), first);
     EXPECT_EQ(builder.configuration().channelGroup(0).function<CAnalogCfg>(1), nullptr);
     EXPECT_EQ(window->cells().value(row, channel), "5");
@@ -127,8 +126,10 @@ TEST_F(AnalogTable, ACellTypedKeyByKeyTakesWhatItsFieldHoldsAndReachesTheInputOn
         }
         EXPECT_TRUE(host.told.empty());
         QTest::keyClick(editor, typing.end);
-        QTest::qWait(20);
         const bool kept = typing.end != Qt::Key_Escape;
+        // What is kept reaches the input once the editor has gone; then nothing more.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !kept || !host.told.empty(); }));
+        QTest::qWait(20);
         EXPECT_EQ(held(), kept ? QString(typing.shown) : before);
         EXPECT_EQ(host.told.size(), kept ? 1u : 0u);
         EXPECT_TRUE(test::sandbox().prompts.messages.empty()) << "the editor took no more than the field holds";
