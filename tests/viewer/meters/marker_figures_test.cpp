@@ -355,6 +355,21 @@ TEST_F(SkewedViews, ASkewedPhaseShowsNoSequenceThatIsNotInTheSignal)
     EXPECT_NEAR(phasors(YPhasorFrame::NegativeSequencePanel).getMagnitude(0), 0, 0.001);
 }
 
+TEST_F(MarkerFigures, TheSequenceReadoutTakesEachPhasesSkewOut)
+{
+    std::vector<Written> phases = skewedPhases();
+    phases[0].skew = 231;
+    phases[1].skew = phases[2].skew = 0;
+    overlay(write(phases), {0, 1, 2});
+    ASSERT_TRUE(run(Command::SymmetricalComponents));
+    for (const Markers& markers : {markerCases[0], markerCases[1], markerCases[2]})
+        EXPECT_THAT(numbersIn(readoutBetween(markers.x, markers.o)), ElementsAre(10.0, 0.0, 0.0)) << markers.name;
+
+    // Turned the other way round, the same currents are all negative sequence.
+    ASSERT_TRUE(run(Command::RotationAcb));
+    EXPECT_THAT(numbersIn(readoutBetween(0.1, 0.2)), ElementsAre(0.0, 10.0, 0.0));
+}
+
 TEST_F(MarkerFigures, EachMarkerTimeGoesWithItsOwnDate)
 {
     overlay(write({{'A', 0, growing}}, 0.3, "04/12/2014,23:59:59.900000", "05/12/2014,00:00:00.000000"), {0});

@@ -266,16 +266,15 @@ void YGraphAxis::updateStatusLabels()
 
 namespace {
 
-/// The digits after the point that tell the samples of the finest trace apart: 4 for a step of 0.2 ms. 0 without
-/// traces.
+/// The digits after the point that tell the samples of the finest trace apart, at its fastest rate: 4 for a step of
+/// 0.2 ms. 0 without traces.
 int sampleDigits(const YGraphFrame* graphs)
 {
     double finest = INFINITY;
     for (const YGraphPanel* graph : graphs ? graphs->getGraphList() : YVector<YGraphPanel>()) {
         for (const YCurve* curve : graph->getCurveList()) {
-            const SampleArray times = curve->getXData();
-            if (times.size() >= 2 && times.at(1) > times.at(0))
-                finest = std::min(finest, times.at(1) - times.at(0));
+            if (const double step = curve->getXData().finestStep(); step > 0)
+                finest = std::min(finest, step);
         }
     }
     // A step that rounding leaves just short of a power of ten takes no digit more.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace zek {
@@ -59,6 +60,9 @@ struct SampleArray::Storage {
     double rate = 1.0;
     ValueLevels valueLevels;
     CodeLevels codeLevels;
+    /// The least distance between neighbours of the first `stepsRead` samples, unscaled.
+    double finestStep = INFINITY;
+    int stepsRead = 0;
 };
 
 Interval SampleArray::View::operator()(const Interval& interval) const
@@ -264,6 +268,29 @@ Interval SampleArray::rawExtremes(int first, int end) const
         break;
     }
     return stateExtremes(storage.states, first, end);
+}
+
+double SampleArray::finestStep() const
+{
+    const int count = size();
+    if (count < 2)
+        return noValue;
+    Storage& storage = *m_storage;
+    if (storage.kind == Storage::Kind::Steps) {
+        storage.finestStep = 1 / storage.rate;
+    } else {
+        const bool isValues = storage.kind == Storage::Kind::Values;
+        double previous = rawAt(std::max(storage.stepsRead, 1) - 1);
+        for (int index = std::max(storage.stepsRead, 1); index < count; ++index) {
+            const double value = isValues ? storage.values[std::size_t(index)] : rawAt(index);
+            if (const double step = std::abs(value - previous); step > 0 && step < storage.finestStep)
+                storage.finestStep = step;
+            previous = value;
+        }
+    }
+    storage.stepsRead = count;
+    const double step = storage.finestStep * std::abs(m_view.scale);
+    return std::isfinite(step) && step > 0 ? step : noValue;
 }
 
 Interval SampleArray::extremes(int first, int end) const

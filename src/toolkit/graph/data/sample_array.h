@@ -68,6 +68,10 @@ public:
     /// reads all samples, later ones take logarithmic time.
     Interval extremes(int first, int end) const;
 
+    /// The least distance between two neighbouring samples that differ, as the times of a record that changes its
+    /// sampling rate need: NaN where no two do. The first call reads all samples, later ones only those added since.
+    double finestStep() const;
+
     /// Every sample times scale plus offset, computed as it is read: the samples stay shared.
     SampleArray scaled(double scale, double offset) const;
 

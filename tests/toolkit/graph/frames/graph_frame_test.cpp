@@ -103,24 +103,30 @@ TEST_F(GraphFrame, MarkersAreReadOutOnMeterAndAxis)
 /// of the samples are, whatever the grid.
 TEST_F(GraphFrame, AxisReadoutsTellTheSamplesOfTheFinestTraceApart)
 {
-    for (const auto& [rate, expected] : {std::pair{4800.0, QStringList{"0.1000 s", "0.1158 s", "0.0158 s"}},
-                                         {960.0, {"0.100 s", "0.116 s", "0.016 s"}}}) {
+    // Rates in turn, each with its number of samples: a record may take its fastest rate only later.
+    using Rates = std::vector<std::pair<double, int>>;
+    for (const auto& [rates, expected] :
+         {std::pair{Rates{{4800.0, 961}}, QStringList{"0.1000 s", "0.1158 s", "0.0158 s"}},
+          {Rates{{960.0, 961}}, {"0.100 s", "0.116 s", "0.016 s"}},
+          {Rates{{600.0, 30}, {4800.0, 960}}, {"0.1000 s", "0.1158 s", "0.0158 s"}}}) {
         auto* fast = place<YGraphFrame>(wholeWindow);
-        std::vector<double> domain(961);
-        for (int sample = 0; double& time : domain)
-            time = sample++ / rate;
+        std::vector<double> domain;
+        for (double time = 0; const auto& [rate, count] : rates) {
+            for (int sample = 0; sample < count; ++sample, time += 1 / rate)
+                domain.push_back(time);
+        }
         auto curve = std::make_unique<YCurve>();
         curve->setOwnSamples("A", SampleArray(domain), SampleArray(std::vector<double>(domain.size())));
         fast->addAnalogGraph()->addCurve(std::move(curve));
         fast->toggleMarkers();
         fast->setMarkerXPosition(0.1);
         fast->setMarkerOPosition(0.1158);
-        EXPECT_EQ(textsOf(fast->findContainer("footer.cn3")), expected) << rate;
+        EXPECT_EQ(textsOf(fast->findContainer("footer.cn3")), expected) << rates.front().first;
         // A precision chosen for the values leaves out no digit of the times.
         fast->enableManualPrecision(true);
         fast->setManualPrecision(2);
         fast->getAxis()->updateMarkerLabels();
-        EXPECT_EQ(textsOf(fast->findContainer("footer.cn3")), expected) << rate;
+        EXPECT_EQ(textsOf(fast->findContainer("footer.cn3")), expected) << rates.front().first;
     }
 }
 
