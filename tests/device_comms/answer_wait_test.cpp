@@ -11,11 +11,17 @@
 #include <QTimer>
 
 #include <set>
+#include <type_traits>
 
 #include <signal.h>
 
 namespace zek::linkwell {
 namespace {
+
+// Every wait is tried over the lists below, so nothing else may make a request or a command line.
+static_assert(!std::is_constructible_v<sPBReadFromIED, const char*, const char*, const char*, int, std::chrono::seconds,
+                                       const char*>);
+static_assert(!std::is_constructible_v<sSkifferCommand, const char*, std::chrono::seconds, const char*>);
 
 constexpr int timeScale = 20;
 const QString countedAt3 = "Waiting for the IED to answer, 3 s";
