@@ -240,5 +240,21 @@ TEST_F(StoppedRecorder, EveryCommandToAStoppedSkifferIsCountedAndItsCancelEndsIt
     EXPECT_TRUE(serves());
 }
 
+// Skiffer stopped as the link is ended: one Cancel of its wait ends the disconnection, with no second window for the
+// lines that would follow it.
+TEST_F(StoppedRecorder, OneCancelEndsTheDisconnectionFromAStoppedSkiffer)
+{
+    link.emplace();
+    ASSERT_TRUE(link->connection.IsConnected());
+    const auto skiffer = pid_t(link->skiffer.process().processId());
+    ASSERT_EQ(::kill(skiffer, SIGSTOP), 0);
+    test::WaitingUser user("Skiffer", "Waiting for Skiffer to answer, 3 s");
+    link->connection.Disconnect();
+    user.stop();
+    ::kill(skiffer, SIGCONT);
+    EXPECT_EQ(user.cancels, 1) << user.seen.join('|').toStdString();
+    EXPECT_FALSE(link->connection.IsConnected());
+}
+
 } // namespace
 } // namespace zek::linkwell
