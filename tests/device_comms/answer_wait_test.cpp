@@ -11,11 +11,17 @@
 #include <QTimer>
 
 #include <set>
+#include <type_traits>
 
 #include <signal.h>
 
 namespace zek::linkwell {
 namespace {
+
+// Every wait is tried over the lists below, so nothing else may make a request or a command line.
+static_assert(!std::is_constructible_v<sPBReadFromIED, const char*, const char*, const char*, int, std::chrono::seconds,
+                                       const char*>);
+static_assert(!std::is_constructible_v<sSkifferCommand, const char*, std::chrono::seconds, const char*>);
 
 constexpr int timeScale = 20;
 const QString countedAt3 = "Waiting for the IED to answer, 3 s";
@@ -253,6 +259,22 @@ TEST_F(StoppedRecorder, EveryCommandToAStoppedSkifferIsCountedAndItsCancelEndsIt
     EXPECT_EQ(started, 0) << "a Skiffer that was only stopped is not replaced";
     EXPECT_EQ(told, 0);
     EXPECT_TRUE(serves());
+}
+
+// Skiffer stopped as the link is ended: one Cancel of its wait ends the disconnection, with no second window for the
+// lines that would follow it.
+TEST_F(StoppedRecorder, OneCancelEndsTheDisconnectionFromAStoppedSkiffer)
+{
+    link.emplace();
+    ASSERT_TRUE(link->connection.IsConnected());
+    const auto skiffer = pid_t(link->skiffer.process().processId());
+    ASSERT_EQ(::kill(skiffer, SIGSTOP), 0);
+    test::WaitingUser user("Skiffer", "Waiting for Skiffer to answer, 3 s");
+    link->connection.Disconnect();
+    user.stop();
+    ::kill(skiffer, SIGCONT);
+    EXPECT_EQ(user.cancels, 1) << user.seen.join('|').toStdString();
+    EXPECT_FALSE(link->connection.IsConnected());
 }
 
 } // namespace

@@ -311,7 +311,9 @@ void cCommBase::endLink()
     s_stopSending = true;
     ++endedLinks[m_deviceName];
     cServerCommandSocket::ask(skDisconnect, {m_deviceName});
-    cServerCommandSocket::ask(skCleanup, {m_deviceName});
+    // One Cancel of a Skiffer that takes no connection ends the step: the cleanup would only wait as long again.
+    if (!cServerCommandSocket::wasLastAskGivenUp())
+        cServerCommandSocket::ask(skCleanup, {m_deviceName});
 }
 
 void cCommBase::GoodBye()

@@ -54,9 +54,7 @@ bool cCommBase::logIn(LogInWait shown, const sPBReadFromIED* forRequest)
     const auto socket = m_socket;
     m_logInCancelled = false;
     // A login made for a request waits as long as that request would.
-    sPBReadFromIED exchange = pbLogIn;
-    if (forRequest)
-        exchange.timeout = forRequest->timeout;
+    const sPBReadFromIED exchange = forRequest ? pbLogIn.awaitedFor(forRequest->timeout) : pbLogIn;
     const bool sent = Send({exchange.module, exchange.command, QByteArray(loginSize, '\0')});
     std::optional<QByteArray> reply;
     if (sent && shown == LogInWait::Shown) {

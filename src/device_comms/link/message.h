@@ -29,16 +29,33 @@ struct sICMessage {
     static sICMessage fromBytes(const QByteArray& frame);
 };
 
-/// Describes one exchange of a request and its reply, which names the same module.
-struct sPBReadFromIED {
-    const char* module;
-    const char* command;
-    const char* replyCommand;
+/// Describes one exchange of a request and its reply, which names the same module. Only the list of requests
+/// (requests.h) makes one, so that a request that is not in it does not build.
+class sPBReadFromIED {
+public:
+    const char* const module;
+    const char* const command;
+    const char* const replyCommand;
     /// A reply with fewer data bytes fails the exchange.
-    int shortestReply;
-    std::chrono::seconds timeout;
+    const int shortestReply;
+    const std::chrono::seconds timeout;
     /// Shown in the status bar meanwhile; may be empty.
-    const char* text;
+    const char* const text;
+
+    /// The same request, awaited for `wait`.
+    constexpr sPBReadFromIED awaitedFor(std::chrono::seconds wait) const
+    {
+        return {module, command, replyCommand, shortestReply, wait, text};
+    }
+
+private:
+    friend struct RequestList;
+    constexpr sPBReadFromIED(const char* module, const char* command, const char* replyCommand, int shortestReply,
+                             std::chrono::seconds timeout, const char* text)
+        : module(module), command(command), replyCommand(replyCommand), shortestReply(shortestReply), timeout(timeout),
+          text(text)
+    {
+    }
 };
 
 eSecurityLevel requiredLevel(QByteArrayView command);

@@ -94,16 +94,31 @@ namespace zek::linkwell {
     X(pbUnitFolder, "RCRD", "GPTH", "GPTH", 100, 10s, "Getting Name")                                                  \
     X(pbUnitErase, "RCRD", "ERSL", "RET ", 4, 10s, "Deleting Records")
 
-#define ZEK_LINKWELL_DECLARE_REQUEST(name, ...) inline constexpr sPBReadFromIED name{__VA_ARGS__};
-ZEK_LINKWELL_REQUESTS(ZEK_LINKWELL_DECLARE_REQUEST)
+// The one place that may make a request; each is also named at namespace level.
+struct RequestList {
+#define ZEK_LINKWELL_DECLARE_REQUEST(name, ...) static constexpr sPBReadFromIED name{__VA_ARGS__};
+    ZEK_LINKWELL_REQUESTS(ZEK_LINKWELL_DECLARE_REQUEST)
 #undef ZEK_LINKWELL_DECLARE_REQUEST
+};
+#define ZEK_LINKWELL_NAME_REQUEST(name, ...) inline constexpr const sPBReadFromIED& name = RequestList::name;
+ZEK_LINKWELL_REQUESTS(ZEK_LINKWELL_NAME_REQUEST)
+#undef ZEK_LINKWELL_NAME_REQUEST
 
-/// A command line to Skiffer: its first field, and how long its reply is awaited (none for 0 s).
-struct sSkifferCommand {
-    const char* word;
-    std::chrono::seconds timeout;
+/// A command line to Skiffer: its first field, and how long its reply is awaited (none for 0 s). Only the list below
+/// makes one.
+class sSkifferCommand {
+public:
+    const char* const word;
+    const std::chrono::seconds timeout;
     /// The words of its wait; the connection's own wait for Skiffer to take it is counted in them too.
-    const char* text;
+    const char* const text;
+
+private:
+    friend struct SkifferCommandList;
+    constexpr sSkifferCommand(const char* word, std::chrono::seconds timeout, const char* text)
+        : word(word), timeout(timeout), text(text)
+    {
+    }
 };
 
 // Every command line that the console sends Skiffer. A dial's reply is awaited for as long as the dial runs.
@@ -116,9 +131,14 @@ struct sSkifferCommand {
     X(skCleanup, "cleanup", 0s, "Disconnecting")                                                                       \
     X(skGoodbye, "goodbye", 0s, "Disconnecting")
 
-#define ZEK_LINKWELL_DECLARE_COMMAND(name, ...) inline constexpr sSkifferCommand name{__VA_ARGS__};
-ZEK_SKIFFER_COMMANDS(ZEK_LINKWELL_DECLARE_COMMAND)
+struct SkifferCommandList {
+#define ZEK_LINKWELL_DECLARE_COMMAND(name, ...) static constexpr sSkifferCommand name{__VA_ARGS__};
+    ZEK_SKIFFER_COMMANDS(ZEK_LINKWELL_DECLARE_COMMAND)
 #undef ZEK_LINKWELL_DECLARE_COMMAND
+};
+#define ZEK_LINKWELL_NAME_COMMAND(name, ...) inline constexpr const sSkifferCommand& name = SkifferCommandList::name;
+ZEK_SKIFFER_COMMANDS(ZEK_LINKWELL_NAME_COMMAND)
+#undef ZEK_LINKWELL_NAME_COMMAND
 
 #define ZEK_LINKWELL_LIST_COMMAND(name, ...) &name,
 inline constexpr const sSkifferCommand* skifferCommands[] = {ZEK_SKIFFER_COMMANDS(ZEK_LINKWELL_LIST_COMMAND)};

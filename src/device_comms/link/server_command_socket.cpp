@@ -18,13 +18,26 @@ bool cServerCommandSocket::isValidField(const QString& field)
     return !field.contains(';') && !field.contains('\r') && !field.contains('\n');
 }
 
+namespace {
+
+bool lastAskGivenUp = false;
+
+} // namespace
+
 std::optional<QByteArray> cServerCommandSocket::ask(const sSkifferCommand& command, const QStringList& fields)
 {
     const cAnswerWait wait(keelson::mainWindow(), "Skiffer", command.text, cAnswerWait::Shown::OnceNoticed, "Skiffer");
     cServerCommandSocket socket;
-    if (!socket.open() || !socket.sendCommand(command, fields) || command.timeout == 0s)
+    const bool opened = socket.open();
+    lastAskGivenUp = !opened && socket.wasOpenCancelled();
+    if (!opened || !socket.sendCommand(command, fields) || command.timeout == 0s)
         return std::nullopt;
     return socket.takeReply(command);
+}
+
+bool cServerCommandSocket::wasLastAskGivenUp()
+{
+    return lastAskGivenUp;
 }
 
 bool cServerCommandSocket::open()

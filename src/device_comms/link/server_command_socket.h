@@ -17,6 +17,9 @@ public:
     /// Sends one command of the list, followed by `fields`, over a connection of its own. Gives the reply, if one
     /// comes in the command's time.
     static std::optional<QByteArray> ask(const sSkifferCommand& command, const QStringList& fields);
+    /// Whether the user gave up waiting for Skiffer to take the connection of the latest `ask`: it was not sent, and
+    /// a Skiffer that takes no connection would keep the next command waiting as long.
+    static bool wasLastAskGivenUp();
 
     bool open();
     bool sendCommand(const sSkifferCommand& command, const QStringList& fields);
