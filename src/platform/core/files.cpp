@@ -1,6 +1,7 @@
 #include "platform/core/files.h"
 
 #include "platform/core/bytes.h"
+#include "platform/core/prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -508,8 +509,15 @@ std::pair<QString, QString> findRuntimeFolder()
         QString fault = parentFault(parent);
         if (fault.isEmpty())
             fault = privacyFault(folder);
-        if (fault.isEmpty())
+        if (fault.isEmpty()) {
+            // Programs that started while the first folder was good keep their sockets and locks there.
+            if (!faults.isEmpty())
+                prompts::tellOnce(QStringLiteral("%1; sockets and locks are kept in %2 instead, so programs of the "
+                                                 "suite that were started before this may not find those started "
+                                                 "since.")
+                                      .arg(faults.join("; "), folder));
             return {folder, {}};
+        }
         faults.append(fault);
     }
     return {{},

@@ -174,6 +174,25 @@ TEST(Files, TheRuntimeFolderIsNoneThatAnotherUserCouldReachOrReplace)
                   .arg(runtime, fallback));
 }
 
+// A program started before the folder was opened keeps its sockets there; one started since would not find it.
+TEST(Files, AProgramThatPassesOverTheRuntimeFolderSaysSoOnce)
+{
+    const QString runtime = runtimeFolder();
+    const QString fallback = qEnvironmentVariable("XDG_CACHE_HOME") + "/zek";
+    ASSERT_EQ(runtime, qEnvironmentVariable("XDG_RUNTIME_DIR") + "/zek");
+    EXPECT_TRUE(sandbox().prompts.texts().isEmpty());
+    setMode(runtime, 0777);
+    EXPECT_EQ(runtimeFolder(), fallback);
+    EXPECT_EQ(runtimeFolder(), fallback);
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList{QString("%1 is open to other users; sockets and locks are kept in %2 instead, so programs of "
+                                  "the suite that were started before this may not find those started since.")
+                              .arg(runtime, fallback)});
+    setMode(runtime, 0700);
+    EXPECT_EQ(runtimeFolder(), runtime);
+    EXPECT_EQ(sandbox().prompts.texts().size(), 1);
+}
+
 /// Lets the user write through the access list, as `setfacl -m u:USER:rwx,m::MASK` would: the group's bits of the
 /// mode then show the mask.
 void grantThroughAccessList(const QString& path, std::uint32_t user, std::uint16_t mask)
