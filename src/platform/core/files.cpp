@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -312,14 +314,44 @@ std::optional<std::vector<Entry>> entriesOf(const QByteArray& path)
 }
 } // namespace acl
 
+/// The account and group lists are read in one place at a time.
+std::mutex accounts;
+
+/// Whether another account has the group as its primary group. The whole account list is read once, and again only
+/// when its file has changed or a minute has passed, since it may hold many thousands and is asked at every read of
+/// the settings.
+bool isOthersPrimaryGroup(gid_t group)
+{
+    struct Seen {
+        std::multimap<gid_t, uid_t> members;
+        struct stat file {};
+        std::chrono::steady_clock::time_point read;
+        bool valid = false;
+    };
+    static Seen seen;
+    struct stat file {};
+    ::stat("/etc/passwd", &file);
+    const auto now = std::chrono::steady_clock::now();
+    const bool same = seen.valid && file.st_ino == seen.file.st_ino && file.st_size == seen.file.st_size &&
+                      file.st_mtim.tv_sec == seen.file.st_mtim.tv_sec &&
+                      file.st_mtim.tv_nsec == seen.file.st_mtim.tv_nsec && now - seen.read < std::chrono::minutes(1);
+    if (!same) {
+        seen = {.file = file, .read = now, .valid = true};
+        ::setpwent();
+        while (const passwd* account = ::getpwent())
+            seen.members.emplace(account->pw_gid, account->pw_uid);
+        ::endpwent();
+    }
+    const auto [first, last] = seen.members.equal_range(group);
+    return std::any_of(first, last, [](const auto& member) { return member.second != ::geteuid(); });
+}
+
 /// Whether nobody but this user is in the group: it is the user's own, nobody else is listed in it, and no other
 /// account has it as its primary group, as two users who were given one group would.
 bool isUsersAloneGroup(gid_t group)
 {
     if (group != ::getegid())
         return false;
-    // The account and group lists are read in one place at a time.
-    static std::mutex accounts;
     const std::lock_guard lock(accounts);
     const passwd* self = ::getpwuid(::geteuid());
     const QByteArray ownName = self ? QByteArray(self->pw_name) : QByteArray();
@@ -330,12 +362,14 @@ bool isUsersAloneGroup(gid_t group)
         if (ownName != *member)
             return false;
     }
-    bool shared = false;
-    ::setpwent();
-    while (const passwd* account = ::getpwent())
-        shared = shared || (account->pw_gid == group && account->pw_uid != ::geteuid());
-    ::endpwent();
-    return !shared;
+    return !isOthersPrimaryGroup(group);
+}
+
+QString groupName(gid_t group)
+{
+    const std::lock_guard lock(accounts);
+    const struct group* entry = ::getgrgid(group);
+    return entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(group);
 }
 
 /// The reason why a user other than the owner could write the file or folder, or empty when nobody else can: not
@@ -355,9 +389,7 @@ QString othersWriteFault(const QString& place, const QByteArray& path, const str
     const bool groupWrites = owningGroup == entries.end() ? (status.st_mode & S_IWGRP) != 0
                                                           : masked && (owningGroup->permissions & acl::write) != 0;
     if (groupWrites && !isUsersAloneGroup(status.st_gid)) {
-        const struct group* entry = ::getgrgid(status.st_gid);
-        return QStringLiteral("%1 is open to other users through its group %2")
-            .arg(place, entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(status.st_gid));
+        return QStringLiteral("%1 is open to other users through its group %2").arg(place, groupName(status.st_gid));
     }
     for (const acl::Entry& entry : entries) {
         const bool grants = masked && (entry.permissions & acl::write) != 0;
