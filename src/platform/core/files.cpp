@@ -527,8 +527,15 @@ QString parentFault(const QString& folder)
     return openness(folder, status);
 }
 
-/// The folder, or empty with the reason why neither place will do.
-std::pair<QString, QString> findRuntimeFolder()
+struct RuntimeFolder {
+    QString folder;
+    /// Why neither place will do.
+    QString fault;
+    /// Whether the first place was refused for the second.
+    bool passedOver = false;
+};
+
+RuntimeFolder findRuntimeFolder()
 {
     // The shared temporary folder is no fallback: another user could prepare a folder of our name there.
     QStringList faults;
@@ -548,21 +555,20 @@ std::pair<QString, QString> findRuntimeFolder()
                                                  "suite that were started before this may not find those started "
                                                  "since.")
                                       .arg(faults.join("; "), folder));
-            return {folder, {}};
+            return {.folder = folder, .passedOver = !faults.isEmpty()};
         }
         faults.append(fault);
     }
-    return {{},
-            QStringLiteral("There is no folder of the user's own for sockets and locks: %1. Remove what is "
-                           "there to have it made anew.")
-                .arg(faults.join("; "))};
+    return {.fault = QStringLiteral("There is no folder of the user's own for sockets and locks: %1. Remove what is "
+                                    "there to have it made anew.")
+                         .arg(faults.join("; "))};
 }
 
 } // namespace
 
 QString runtimeFolder()
 {
-    const auto [folder, fault] = findRuntimeFolder();
+    const auto [folder, fault, passedOver] = findRuntimeFolder();
     if (!folder.isEmpty())
         return folder;
     // A path under which nothing can be made, so that nothing is put where another user could read or replace it.
@@ -576,7 +582,12 @@ QString runtimeFolder()
 
 QString runtimeFolderFault()
 {
-    return findRuntimeFolder().second;
+    return findRuntimeFolder().fault;
+}
+
+bool isRuntimeFolderPassedOver()
+{
+    return findRuntimeFolder().passedOver;
 }
 
 bool isOwnEntry(int descriptor)
