@@ -1,6 +1,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
+#include "platform/core/prompts.h"
 #include "support/other_user.h"
 #include "support/sandbox.h"
 
@@ -182,6 +183,12 @@ TEST(Files, AProgramThatPassesOverTheRuntimeFolderSaysSoOnce)
     ASSERT_EQ(runtime, qEnvironmentVariable("XDG_RUNTIME_DIR") + "/zek");
     EXPECT_TRUE(sandbox().prompts.texts().isEmpty());
     setMode(runtime, 0777);
+    {
+        // A box kept back is shown the next time.
+        const prompts::Silence quiet;
+        EXPECT_EQ(runtimeFolder(), fallback);
+    }
+    EXPECT_TRUE(sandbox().prompts.texts().isEmpty());
     EXPECT_EQ(runtimeFolder(), fallback);
     EXPECT_EQ(runtimeFolder(), fallback);
     EXPECT_EQ(sandbox().prompts.texts(),
