@@ -752,9 +752,11 @@ TEST_F(Ledra, RegistryAndFileServicesKeepTheirResults)
     EXPECT_FALSE(RegistryKey::machine("Software\\ZEK\\Probe").exists());
     EXPECT_EQ(call("RegSetValueString1", {machine, key, "Name", "Bay 4", 1}).result, StatusSuccess);
     EXPECT_EQ(call("RegGetValueString", {machine, key, "Name"}).outputs, QVariantList{"Bay 4"});
-    // The root is read whole, and in decimal unless it opens with 0x: none of the last four is the machine's.
-    for (const QString root : {"0x80000002", " -2147483646 ", "020000000002", "2147483650x", "0x", "0x180000002"}) {
-        const bool isMachine = root == "0x80000002" || root == " -2147483646 ";
+    // The root is read whole, and in decimal unless it opens with 0x, signed or not: none of the last four is the
+    // machine's.
+    const QStringList machineForms{"0x80000002", "0X80000002", " -2147483646 ", "2147483650"};
+    for (const QString& root : machineForms + QStringList{"020000000002", "2147483650x", "0x", "0x180000002"}) {
+        const bool isMachine = machineForms.contains(root);
         EXPECT_EQ(call("RegGetValueString", {root, key, "Name"}).outputs.value(0).toString(),
                   isMachine ? QString("Bay 4") : QString())
             << root.toStdString();

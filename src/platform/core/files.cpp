@@ -1,6 +1,7 @@
 #include "platform/core/files.h"
 
 #include "platform/core/bytes.h"
+#include "platform/core/prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,8 +14,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -311,14 +314,44 @@ std::optional<std::vector<Entry>> entriesOf(const QByteArray& path)
 }
 } // namespace acl
 
+/// The account and group lists are read in one place at a time.
+std::mutex accounts;
+
+/// Whether another account has the group as its primary group. The whole account list is read once, and again only
+/// when its file has changed or a minute has passed, since it may hold many thousands and is asked at every read of
+/// the settings.
+bool isOthersPrimaryGroup(gid_t group)
+{
+    struct Seen {
+        std::multimap<gid_t, uid_t> members;
+        struct stat file {};
+        std::chrono::steady_clock::time_point read;
+        bool valid = false;
+    };
+    static Seen seen;
+    struct stat file {};
+    ::stat("/etc/passwd", &file);
+    const auto now = std::chrono::steady_clock::now();
+    const bool same = seen.valid && file.st_ino == seen.file.st_ino && file.st_size == seen.file.st_size &&
+                      file.st_mtim.tv_sec == seen.file.st_mtim.tv_sec &&
+                      file.st_mtim.tv_nsec == seen.file.st_mtim.tv_nsec && now - seen.read < std::chrono::minutes(1);
+    if (!same) {
+        seen = {.file = file, .read = now, .valid = true};
+        ::setpwent();
+        while (const passwd* account = ::getpwent())
+            seen.members.emplace(account->pw_gid, account->pw_uid);
+        ::endpwent();
+    }
+    const auto [first, last] = seen.members.equal_range(group);
+    return std::any_of(first, last, [](const auto& member) { return member.second != ::geteuid(); });
+}
+
 /// Whether nobody but this user is in the group: it is the user's own, nobody else is listed in it, and no other
 /// account has it as its primary group, as two users who were given one group would.
 bool isUsersAloneGroup(gid_t group)
 {
     if (group != ::getegid())
         return false;
-    // The account and group lists are read in one place at a time.
-    static std::mutex accounts;
     const std::lock_guard lock(accounts);
     const passwd* self = ::getpwuid(::geteuid());
     const QByteArray ownName = self ? QByteArray(self->pw_name) : QByteArray();
@@ -329,12 +362,14 @@ bool isUsersAloneGroup(gid_t group)
         if (ownName != *member)
             return false;
     }
-    bool shared = false;
-    ::setpwent();
-    while (const passwd* account = ::getpwent())
-        shared = shared || (account->pw_gid == group && account->pw_uid != ::geteuid());
-    ::endpwent();
-    return !shared;
+    return !isOthersPrimaryGroup(group);
+}
+
+QString groupName(gid_t group)
+{
+    const std::lock_guard lock(accounts);
+    const struct group* entry = ::getgrgid(group);
+    return entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(group);
 }
 
 /// The reason why a user other than the owner could write the file or folder, or empty when nobody else can: not
@@ -354,9 +389,7 @@ QString othersWriteFault(const QString& place, const QByteArray& path, const str
     const bool groupWrites = owningGroup == entries.end() ? (status.st_mode & S_IWGRP) != 0
                                                           : masked && (owningGroup->permissions & acl::write) != 0;
     if (groupWrites && !isUsersAloneGroup(status.st_gid)) {
-        const struct group* entry = ::getgrgid(status.st_gid);
-        return QStringLiteral("%1 is open to other users through its group %2")
-            .arg(place, entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(status.st_gid));
+        return QStringLiteral("%1 is open to other users through its group %2").arg(place, groupName(status.st_gid));
     }
     for (const acl::Entry& entry : entries) {
         const bool grants = masked && (entry.permissions & acl::write) != 0;
@@ -494,8 +527,15 @@ QString parentFault(const QString& folder)
     return openness(folder, status);
 }
 
-/// The folder, or empty with the reason why neither place will do.
-std::pair<QString, QString> findRuntimeFolder()
+struct RuntimeFolder {
+    QString folder;
+    /// Why neither place will do.
+    QString fault;
+    /// Whether the first place was refused for the second.
+    bool passedOver = false;
+};
+
+RuntimeFolder findRuntimeFolder()
 {
     // The shared temporary folder is no fallback: another user could prepare a folder of our name there.
     QStringList faults;
@@ -508,21 +548,27 @@ std::pair<QString, QString> findRuntimeFolder()
         QString fault = parentFault(parent);
         if (fault.isEmpty())
             fault = privacyFault(folder);
-        if (fault.isEmpty())
-            return {folder, {}};
+        if (fault.isEmpty()) {
+            // Programs that started while the first folder was good keep their sockets and locks there.
+            if (!faults.isEmpty())
+                prompts::tellOnce(QStringLiteral("%1; sockets and locks are kept in %2 instead, so programs of the "
+                                                 "suite that were started before this may not find those started "
+                                                 "since.")
+                                      .arg(faults.join("; "), folder));
+            return {.folder = folder, .passedOver = !faults.isEmpty()};
+        }
         faults.append(fault);
     }
-    return {{},
-            QStringLiteral("There is no folder of the user's own for sockets and locks: %1. Remove what is "
-                           "there to have it made anew.")
-                .arg(faults.join("; "))};
+    return {.fault = QStringLiteral("There is no folder of the user's own for sockets and locks: %1. Remove what is "
+                                    "there to have it made anew.")
+                         .arg(faults.join("; "))};
 }
 
 } // namespace
 
 QString runtimeFolder()
 {
-    const auto [folder, fault] = findRuntimeFolder();
+    const auto [folder, fault, passedOver] = findRuntimeFolder();
     if (!folder.isEmpty())
         return folder;
     // A path under which nothing can be made, so that nothing is put where another user could read or replace it.
@@ -536,7 +582,12 @@ QString runtimeFolder()
 
 QString runtimeFolderFault()
 {
-    return findRuntimeFolder().second;
+    return findRuntimeFolder().fault;
+}
+
+bool isRuntimeFolderPassedOver()
+{
+    return findRuntimeFolder().passedOver;
 }
 
 bool isOwnEntry(int descriptor)

@@ -80,11 +80,15 @@ QString configFolder();
 /// A folder that only this user can enter, for sockets and locks: "zek" in XDG_RUNTIME_DIR, else in the cache folder.
 /// It is made when missing and used only while no other user could have reached it: it must be the user's, not a
 /// link, closed to others and in a folder that others cannot write in, and everything in it must be the user's own.
-/// When neither will do, it is a path under which nothing can be made, and a warning says why once.
+/// When the first is passed over for the second, the program says why once; when neither will do, it is a path under
+/// which nothing can be made, and a warning says why once.
 QString runtimeFolder();
 /// Empty when there is a runtime folder; else why not, naming each place and what is wrong with it, for a program to
 /// refuse to start with.
 QString runtimeFolderFault();
+/// Whether the runtime folder is the one in the cache folder because the first was refused: programs that started
+/// before that keep their locks in the first, so a lock held here does not show that no other program works.
+bool isRuntimeFolderPassedOver();
 /// A folder of that name in the runtime folder, made when missing and closed to others like it; a path under which
 /// nothing can be made when what is there is not a folder of the user's.
 QString runtimeSubfolder(const QString& name);

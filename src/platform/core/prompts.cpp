@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <set>
+#include <utility>
 
 namespace zek::prompts {
 namespace {
@@ -132,6 +135,24 @@ std::optional<int> choose(const QString& caption, const QString& text, const QSt
 void beep()
 {
     backend().beep();
+}
+
+void tellOnce(const QString& text)
+{
+    static std::mutex mutex;
+    static std::set<std::pair<QString, bool>> told;
+    bool toStandardError = false;
+    bool inBox = false;
+    {
+        const std::lock_guard lock(mutex);
+        toStandardError = told.insert({text, false}).second;
+        // A box that a Silence or a Hold keeps back is shown the next time.
+        inBox = current != nullptr && !isSilenced() && told.insert({text, true}).second;
+    }
+    if (toStandardError)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    if (inBox)
+        warn(text);
 }
 
 QString askPath(const FileRequest& request)

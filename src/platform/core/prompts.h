@@ -38,6 +38,9 @@ bool confirm(const QString& text, const QString& caption = {});
 /// Lets the user pick one of the options; nothing when cancelled.
 std::optional<int> choose(const QString& caption, const QString& text, const QStringList& options, int initial = 0);
 void beep();
+/// Says it once in the process on standard error, and once more in a box when the program has windows by then: for a
+/// state that holds whatever the user does next, found by code that runs both before and after the windows are up.
+void tellOnce(const QString& text);
 
 struct FileRequest {
     enum class Kind { Open, Save, Folder };

@@ -1,6 +1,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/files.h"
 #include "platform/core/locks.h"
+#include "platform/core/prompts.h"
 #include "support/other_user.h"
 #include "support/sandbox.h"
 
@@ -172,6 +173,31 @@ TEST(Files, TheRuntimeFolderIsNoneThatAnotherUserCouldReachOrReplace)
               QString("There is no folder of the user's own for sockets and locks: %1 is open to other users; %2 is "
                       "open to other users. Remove what is there to have it made anew.")
                   .arg(runtime, fallback));
+}
+
+// A program started before the folder was opened keeps its sockets there; one started since would not find it.
+TEST(Files, AProgramThatPassesOverTheRuntimeFolderSaysSoOnce)
+{
+    const QString runtime = runtimeFolder();
+    const QString fallback = qEnvironmentVariable("XDG_CACHE_HOME") + "/zek";
+    ASSERT_EQ(runtime, qEnvironmentVariable("XDG_RUNTIME_DIR") + "/zek");
+    EXPECT_TRUE(sandbox().prompts.texts().isEmpty());
+    setMode(runtime, 0777);
+    {
+        // A box kept back is shown the next time.
+        const prompts::Silence quiet;
+        EXPECT_EQ(runtimeFolder(), fallback);
+    }
+    EXPECT_TRUE(sandbox().prompts.texts().isEmpty());
+    EXPECT_EQ(runtimeFolder(), fallback);
+    EXPECT_EQ(runtimeFolder(), fallback);
+    EXPECT_EQ(sandbox().prompts.texts(),
+              QStringList{QString("%1 is open to other users; sockets and locks are kept in %2 instead, so programs of "
+                                  "the suite that were started before this may not find those started since.")
+                              .arg(runtime, fallback)});
+    setMode(runtime, 0700);
+    EXPECT_EQ(runtimeFolder(), runtime);
+    EXPECT_EQ(sandbox().prompts.texts().size(), 1);
 }
 
 /// Lets the user write through the access list, as `setfacl -m u:USER:rwx,m::MASK` would: the group's bits of the

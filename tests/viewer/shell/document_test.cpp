@@ -162,6 +162,22 @@ TEST_F(ViewerDocument, ClearsOnlyItsOwnCopiesFollowsNoLinkAndSaysOnceWhatElseThe
     EXPECT_TRUE(QFile::exists(precious));
 }
 
+// A viewer that started before the runtime folder was opened holds its lock there, and may be working on the copy.
+TEST_F(ViewerDocument, LeavesListedCopiesWhileTheRuntimeFolderIsPassedOver)
+{
+    ASSERT_TRUE(copyFolder().mkpath("."));
+    const QString left = copyFolder().absoluteFilePath("Feeder 1.1234.A.vrr3");
+    ASSERT_TRUE(QFile::copy(saveRecord("A.vrr"), left));
+    viewerKey().setTextList("Working Copies Made", {left});
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/zek";
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFile::Permissions(0x7777)));
+    restart();
+    EXPECT_TRUE(QFile::exists(left));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    restart();
+    EXPECT_FALSE(QFile::exists(left));
+}
+
 TEST_F(ViewerDocument, ImportsOnlyComtradeAndMakesNoCopyOfIt)
 {
     const QString configuration = writeComtrade();

@@ -13,7 +13,6 @@
 
 #include <map>
 #include <mutex>
-#include <set>
 
 namespace zek {
 namespace {
@@ -95,20 +94,6 @@ void setAsideIfDamaged(const QString& path)
         prompts::warn(format("The settings file %s is damaged and is ignored.", path));
 }
 
-/// Tells once of each reason why a settings file is not used, and once more in a box when a program that read its
-/// settings before it had windows has them by now.
-void tellRefused(const QString& path, const QString& fault)
-{
-    static std::mutex mutex;
-    static std::set<std::pair<QString, bool>> told;
-    {
-        const std::lock_guard lock(mutex);
-        if (!told.insert({fault, prompts::installed() != nullptr}).second)
-            return;
-    }
-    prompts::warn(format("The settings file %s is not used, nor changed: %s.", path, fault));
-}
-
 Tree read(RegistryRoot root)
 {
     const QString path = registryFilePath(root);
@@ -116,7 +101,7 @@ Tree read(RegistryRoot root)
     if (loaded.state == Loaded::State::Damaged)
         setAsideIfDamaged(path);
     if (loaded.state == Loaded::State::Refused)
-        tellRefused(path, loaded.fault);
+        prompts::tellOnce(format("The settings file %s is not used, nor changed: %s.", path, loaded.fault));
     return loaded.tree;
 }
 

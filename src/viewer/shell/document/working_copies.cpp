@@ -96,7 +96,10 @@ void WorkingCopies::removeLeftCopies() const
     // What a link leads to is not the viewer's to delete.
     if (QFileInfo(m_folder).isSymLink())
         return;
-    // Another viewer that works here keeps out, or finds this one done.
+    // Another viewer that works here keeps out, or finds this one done; one that started before the runtime folder was
+    // passed over holds its lock in the other folder.
+    if (isRuntimeFolderPassedOver())
+        return;
     const NamedLock alone(sharingLock, 0ms);
     if (!alone.isHeld())
         return;
