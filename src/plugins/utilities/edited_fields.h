@@ -47,24 +47,32 @@ private:
 
 /// Follows the user's edits of one block. A field is the user's once an edit changed it, and stays so through a save
 /// that failed or was left in doubt, so that setting it back to an earlier value is sent too; a read that replaces
-/// the edits, or a send that the recorder took, makes every field the recorder's again.
+/// the edits, or a send that the recorder took, makes every field the recorder's again. A fresh read that shows the
+/// recorder holding the user's value leaves the field the user's: it is still sent, in case another console changes
+/// it before the save, but it is nothing to ask about while the recorder holds it.
 template <typename Block>
 class cEditedFields {
 public:
-    explicit cEditedFields(const cBlockFields<Block>& fields) : m_fields(fields), m_edited(fields.size(), false) {}
+    explicit cEditedFields(const cBlockFields<Block>& fields)
+        : m_fields(fields), m_edited(fields.size(), false), m_held(fields.size(), false)
+    {
+    }
 
     /// The page shows `block` as the recorder's: nothing is the user's.
     void reset(const Block& block)
     {
         m_last = block;
         m_edited.assign(m_fields.size(), false);
+        m_held.assign(m_fields.size(), false);
     }
     /// Takes in the edits as they stand: each field that changed since they were last taken is the user's.
     void note(const Block& edits)
     {
         for (std::size_t field = 0; field < m_fields.size(); ++field) {
-            if (!m_fields.same(field, m_last, edits))
+            if (!m_fields.same(field, m_last, edits)) {
                 m_edited[field] = true;
+                m_held[field] = false;
+            }
         }
         m_last = edits;
     }
@@ -79,15 +87,16 @@ public:
     }
     /// `recorder` was read just now: every field that the user has not edited shows it in `edits`, and the user's
     /// fields stay as the user left them. A field of the user's that the recorder now holds as the user left it (a
-    /// save in doubt that it took) has nothing left to send, and is the recorder's again.
+    /// save in doubt that it took, or another console that set the same) stays the user's, and is sent, but asks
+    /// nothing until the user edits it again or a later read shows the recorder holding another value.
     void refresh(Block& edits, const Block& recorder)
     {
         note(edits);
         for (std::size_t field = 0; field < m_fields.size(); ++field) {
             if (!m_edited[field])
                 m_fields.copy(field, edits, recorder);
-            else if (m_fields.same(field, edits, recorder))
-                m_edited[field] = false;
+            else
+                m_held[field] = m_fields.same(field, edits, recorder);
         }
         m_last = edits;
     }
@@ -103,6 +112,7 @@ public:
     {
         Block shown = recorder;
         m_edited.assign(m_fields.size(), false);
+        m_held.assign(m_fields.size(), false);
         for (std::size_t field = 0; field < m_fields.size() && field < fields.size(); ++field) {
             if (fields[field]) {
                 m_fields.copy(field, shown, kept);
@@ -121,20 +131,30 @@ public:
                 m_fields.copy(field, recorder, edits);
         }
     }
-    /// Whether `edits` hold a change of the user's that a save would send: what a page asks about on leaving, so that
-    /// a field set back after a save in doubt is asked about as it is sent.
+    /// Whether `edits` hold a change of the user's that a save would send, other than one that the last fresh read
+    /// showed the recorder holding: what a page asks about on leaving, so that a field set back after a save in doubt
+    /// is asked about as it is sent.
     bool holdsEdits(const Block& edits)
     {
         note(edits);
         return any();
     }
     bool isEdited(std::size_t field) const { return m_edited[field]; }
-    bool any() const { return std::ranges::find(m_edited, true) != m_edited.end(); }
+    bool any() const
+    {
+        for (std::size_t field = 0; field < m_edited.size(); ++field) {
+            if (m_edited[field] && !m_held[field])
+                return true;
+        }
+        return false;
+    }
 
 private:
     const cBlockFields<Block>& m_fields;
     Block m_last{};
     std::vector<bool> m_edited;
+    /// Of the user's fields, those that the last fresh read showed the recorder holding as the user left them.
+    std::vector<bool> m_held;
 };
 
 /// The fields of each block that a page sends, defined beside the page's own code.

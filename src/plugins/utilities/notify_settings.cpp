@@ -11,6 +11,26 @@ namespace {
 
 constexpr int addressWidth = 16;
 
+/// The notify address of a backup: one that did not read whole from the recorder is written as the recorder's text,
+/// never as the 0 that stands for it, so that a restore of it tells that it cannot be read rather than send 0.0.0.0.
+voran::CFilerEntry addressEntry()
+{
+    const auto read = [](voran::CFiler& object, const QString& text, int) {
+        auto& notify = static_cast<cNotify&>(object);
+        const std::optional<voran::uIPAddress> address = voran::parsedValue<voran::uIPAddress>(text);
+        if (!address)
+            return false;
+        notify.ipAddress = *address;
+        notify.unreadAddress.clear();
+        return true;
+    };
+    const auto write = [](const voran::CFiler& object, int, int) -> std::optional<QString> {
+        const auto& notify = static_cast<const cNotify&>(object);
+        return notify.unreadAddress.isEmpty() ? voran::valueText(notify.ipAddress) : notify.unreadAddress;
+    };
+    return {"IPADDRESS", voran::Always, read, write};
+}
+
 } // namespace
 
 std::uint32_t parseAddress(const QString& text)
@@ -94,7 +114,7 @@ const voran::CFilerSection& cNotify::CreateFilerSection()
 {
     static const voran::CFilerSection schema = voran::CFilerSection("NOTIFY", classNumber)
                                                    .LoadCfgType(&cNotify::phoneNumber, "PHONENUMBER")
-                                                   .LoadCfgType(&cNotify::ipAddress, "IPADDRESS")
+                                                   .addEntry(addressEntry())
                                                    .LoadCfgType(&cNotify::connectionMode, "CONNECTIONMODE")
                                                    .LoadCfgType(&cNotify::redialInterval, "REDIALINTERVAL")
                                                    .LoadCfgType(&cNotify::maxAttempts, "MAXATTEMPTS")

@@ -202,15 +202,30 @@ TEST(EditedFields, LaysOnlyTheUsersFieldsOverWhatTheRecorderHolds)
          },
          {5, 8},
          {9, 8}},
-        {"a field left in doubt that a read shows taken",
+        // The recorder holds the user's values (a save in doubt that it took, or another console that set the
+        // same): nothing to ask about, but another console's later change does not take the user's place.
+        {"fields that a read shows the recorder holding, changed by another console before the save",
+         [](cEditedFields<Pair>& edited, Pair& edits) {
+             edits = {9, 7};
+             edited.refresh(edits, {9, 7});
+             EXPECT_EQ(edits, (Pair{9, 7}));
+             EXPECT_TRUE(edited.isEdited(0));
+             EXPECT_FALSE(edited.holdsEdits(edits));
+         },
+         {5, 6},
+         {9, 7}},
+        {"a field that a read showed held, edited again",
          [](cEditedFields<Pair>& edited, Pair& edits) {
              edits = {9, 7};
              edited.refresh(edits, {9, 3});
-             EXPECT_EQ(edits, (Pair{9, 7}));
-             EXPECT_FALSE(edited.isEdited(0));
+             EXPECT_TRUE(edited.holdsEdits(edits));
+             edited.refresh(edits, {9, 7});
+             EXPECT_FALSE(edited.holdsEdits(edits));
+             edits.first = 1;
+             EXPECT_TRUE(edited.holdsEdits(edits));
          },
          {5, 6},
-         {5, 7}},
+         {1, 7}},
         {"refreshed by a read while edited",
          [](cEditedFields<Pair>& edited, Pair& edits) {
              edits.second = 9;

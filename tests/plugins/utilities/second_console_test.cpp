@@ -164,26 +164,31 @@ std::map<UtilityPage, Row> rows()
                                              EXPECT_EQ(held.trend.alarm.limit, otherRecording.trend.alarm.limit);
                                          }};
     static linkwell::sTimeCoord otherTime;
-    table[UtilityPage::Time] = {
-        .otherConsole =
-            [](SecondConsole& test) {
-                linkwell::sTimeCoord coord = test.time();
-                coord.override1344 = coord.override1344 ? 0 : 1;
-                coord.hasLocal = coord.hasLocal ? 0 : 1;
-                coord.hasDst = coord.hasDst ? 0 : 1;
-                otherTime = coord;
-                linkwell::cIEDtime service("Bay 4");
-                ASSERT_EQ(service.SetTimeCoord(coord), 0);
-            },
-        .change = [](SecondConsole& test) { test.control<cZoneOffsetBox>("utcOffset").stepDown(); },
-        .expectHeld =
-            [](SecondConsole& test) {
-                const linkwell::sTimeCoord held = test.time();
-                EXPECT_EQ(held.override1344, otherTime.override1344);
-                EXPECT_EQ(held.hasLocal, otherTime.hasLocal);
-                EXPECT_EQ(held.hasDst, otherTime.hasDst);
-                EXPECT_LT(held.utcOffset, otherTime.utcOffset);
-            }};
+    static float usersZone = 0;
+    table[UtilityPage::Time] = {.otherConsole =
+                                    [](SecondConsole& test) {
+                                        linkwell::sTimeCoord coord = test.time();
+                                        coord.override1344 = coord.override1344 ? 0 : 1;
+                                        coord.hasLocal = coord.hasLocal ? 0 : 1;
+                                        coord.hasDst = coord.hasDst ? 0 : 1;
+                                        otherTime = coord;
+                                        linkwell::cIEDtime service("Bay 4");
+                                        ASSERT_EQ(service.SetTimeCoord(coord), 0);
+                                    },
+                                .change =
+                                    [](SecondConsole& test) {
+                                        auto& zone = test.control<cZoneOffsetBox>("utcOffset");
+                                        zone.stepDown();
+                                        usersZone = zone.hours();
+                                    },
+                                .expectHeld =
+                                    [](SecondConsole& test) {
+                                        const linkwell::sTimeCoord held = test.time();
+                                        EXPECT_EQ(held.override1344, otherTime.override1344);
+                                        EXPECT_EQ(held.hasLocal, otherTime.hasLocal);
+                                        EXPECT_EQ(held.hasDst, otherTime.hasDst);
+                                        EXPECT_EQ(held.utcOffset, usersZone);
+                                    }};
     static linkwell::sCommParams otherPorts;
     table[UtilityPage::CommunicationPmu] = {.otherConsole =
                                                 [](SecondConsole& test) {
@@ -268,8 +273,29 @@ std::map<UtilityPage, Row> rows()
 }
 
 /// The roads to a save: straight on, or by one on which a page reads the recorder again or puts back what the user
-/// had typed before the link was lost.
-enum class Road { Save, LostLinkYes, LostLinkNo, ShownAgain };
+/// had typed before the link was lost or before a save that the user cancelled.
+enum class Road { Save, LostLinkYes, LostLinkNo, ShownAgain, ShownAfterACancelledSave };
+
+/// How a page's save is held up so that the user cancels it, after the recorder carried it out.
+struct HeldUpSave {
+    const char* request; ///< answered late; none for the password file's upload, which hangs
+    QString caption;
+    QString waitText = "Waiting for the IED to answer, 4 s";
+};
+
+const std::map<UtilityPage, HeldUpSave>& heldUpSaves()
+{
+    static const std::map<UtilityPage, HeldUpSave> saves{
+        {UtilityPage::Identification, {"CNFGSUID", "Save Unit Identification to Bay 4"}},
+        {UtilityPage::CommunicationPmu, {"CNFGSSPS", "Save Commport Settings to Bay 4"}},
+        {UtilityPage::Recording, {"CNFGSRTP", "Save Recording Settings to Bay 4"}},
+        {UtilityPage::Notify2, {"CNFGSNFI", "Save Notify Settings to Bay 4"}},
+        {UtilityPage::Time,
+         {"TIMESTCS", "Save IRIG Time Signal Properties to Bay 4", "Waiting for the IED to answer, 5 s"}},
+        {UtilityPage::Passwords, {nullptr, "Sending Password file to IED"}},
+    };
+    return saves;
+}
 
 struct EveryRoad : SecondConsole, testing::WithParamInterface<Road> {};
 
@@ -321,6 +347,48 @@ TEST_P(EveryRoad, EveryPageSendsItsUsersChangeOverTheOtherConsolesChanges)
             ASSERT_TRUE(showPage(page));
             row->second.change(*this);
             break;
+        case Road::ShownAfterACancelledSave: {
+            // A calibration is measured and sent channel by channel: it keeps no block to put back.
+            const auto held = heldUpSaves().find(page);
+            if (held == heldUpSaves().end()) {
+                ASSERT_EQ(page, UtilityPage::Calibration);
+                continue;
+            }
+            row->second.change(*this);
+            sandbox().speedUpClock(20);
+            if (held->second.request)
+                recorder->planFault(held->second.request, ReplyFault::Late);
+            else
+                recorder->planUploadFault("PASSWORD", zek::test::DownloadFault::Hang);
+            {
+                zek::test::WaitingUser user(held->second.caption, held->second.waitText);
+                button("save").click();
+                QApplication::processEvents();
+            }
+            ASSERT_EQ(messageTexts(), QStringList{cancelledText});
+            recorder->resume();
+            sandbox().speedUpClock(1);
+            if (!held->second.request)
+                holdPasswords({"", "mine", ""}); // the recorder had stored the upload
+            // The other console then changes every field, this console's too; the page shows its values again
+            // and asks whether the user's come back.
+            row->second.otherConsole(*this);
+            sandbox().prompts.messages.clear();
+            // Leaving asks to save, and No leaves the values kept from the cancelled save to the next showing.
+            sandbox().prompts.answers = {Answer::No, Answer::Yes};
+            ASSERT_TRUE(
+                showPage(page == UtilityPage::Identification ? UtilityPage::Recording : UtilityPage::Identification));
+            ASSERT_TRUE(showPage(page));
+            const QStringList told = messageTexts();
+            ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+            // A recorder that still holds the user's change has nothing left to save.
+            if (told[1].startsWith("The IED has taken the change")) {
+                EXPECT_FALSE(button("save").isEnabled());
+                row->second.expectHeld(*this);
+                continue;
+            }
+            break;
+        }
         }
         sandbox().prompts.messages.clear();
         ASSERT_TRUE(button("save").isEnabled());
@@ -332,12 +400,14 @@ TEST_P(EveryRoad, EveryPageSendsItsUsersChangeOverTheOtherConsolesChanges)
 
 std::string roadName(const testing::TestParamInfo<Road>& info)
 {
-    constexpr std::array names{"Save", "LostLinkYes", "LostLinkNo", "ShownAgain"};
+    constexpr std::array names{"Save", "LostLinkYes", "LostLinkNo", "ShownAgain", "ShownAfterACancelledSave"};
     return names[std::size_t(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondConsole, EveryRoad,
-                         testing::Values(Road::Save, Road::LostLinkYes, Road::LostLinkNo, Road::ShownAgain), roadName);
+                         testing::Values(Road::Save, Road::LostLinkYes, Road::LostLinkNo, Road::ShownAgain,
+                                         Road::ShownAfterACancelledSave),
+                         roadName);
 
 /// A field set back to its first value after a save that the recorder took, unanswered: what the user changed is what
 /// the user edited since the page was read, so the first value goes again, though the page's copy of the recorder

@@ -479,6 +479,37 @@ TEST_F(TimePage, ADisplayModeBeforeASaveShowsAndKeepsAnotherConsolesSettings)
     EXPECT_TRUE(sandbox().prompts.messages.empty()) << sandbox().prompts.texts().join('|').toStdString();
 }
 
+// A zone of the user's that a display mode's read shows the recorder holding (another console set the same) asks
+// nothing, but stays the user's: when the other console changes it again, this console's Save still sends the zone
+// that its user chose.
+TEST_F(TimePage, AZoneThatAReadShowedHeldStaysTheUsersWhenAnotherConsoleChangesItAgain)
+{
+    holdOffset(-5.0f);
+    open();
+    tick();
+    offset().stepDown();
+    ASSERT_TRUE(button("save").isEnabled());
+    linkwell::cIEDtime other("Bay 4");
+    linkwell::sTimeCoord theirs;
+    ASSERT_EQ(other.GetTimeCoord(theirs), 0);
+    theirs.utcOffset = -5.5f;
+    ASSERT_EQ(other.SetTimeCoord(theirs), 0);
+
+    radio("displayUtc").click();
+    tick();
+    tick();
+    EXPECT_FALSE(button("save").isEnabled()) << "the recorder holds what the page shows";
+    theirs.utcOffset = -3.0f;
+    ASSERT_EQ(other.SetTimeCoord(theirs), 0);
+    radio(theirs.override1344 ? "ignore1344" : "use1344").click();
+    ASSERT_TRUE(button("save").isEnabled());
+    button("save").click();
+    linkwell::sTimeCoord held;
+    ASSERT_EQ(other.GetTimeCoord(held), 0);
+    EXPECT_EQ(held.utcOffset, -5.5f) << "the user's zone is lost to the other console's later one";
+    EXPECT_NE(held.override1344, theirs.override1344);
+}
+
 // A display mode whose read the user cancelled stops the clock; a mode chosen after that still goes, at the tick that
 // the choice starts again.
 TEST_F(TimePage, ADisplayModeChosenAfterACancelledReadGoesToTheRecorder)

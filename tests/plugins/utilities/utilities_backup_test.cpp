@@ -108,6 +108,45 @@ TEST_P(UtilitiesBackup, AMissingOrAlteredFileRestoresNothing)
         EXPECT_FALSE(code.startsWith("CNFGS") || code.startsWith("TIMES")) << code.toStdString();
 }
 
+// A notify address of the recorder's that does not read whole is written as the recorder's text, and a restore of
+// the backup tells so and sends nothing, rather than 0.0.0.0 or a part of the address.
+TEST_P(UtilitiesBackup, ANotifyAddressThatDidNotReadIsWrittenAsTheRecordersTextAndNeverRestoredAsAnother)
+{
+    linkwell::sNotifyInfo info;
+    ASSERT_EQ(service.GetNotifyInfo(info), 0);
+    info.ipAddress = "10.0.0.300";
+    ASSERT_EQ(service.SetNotifyInfo(info), 0);
+    ASSERT_EQ(service.GetNotifyInfo(info), 0);
+    if (info.ipAddress.isEmpty())
+        GTEST_SKIP() << "a recorder of this version keeps no notify address";
+    ASSERT_TRUE(cUtilityMgrFrame::SaveUtilities(nullptr, &document));
+    const QStringList lines = fileText().remove(QChar(13)).split('\n');
+    EXPECT_TRUE(lines.contains("IPADDRESS=10.0.0.300")) << fileText().toStdString();
+
+    recorder.forgetTraffic();
+    sandbox().prompts.messages.clear();
+    EXPECT_FALSE(cUtilityMgrFrame::RestoreUtilities(nullptr, &document));
+    ASSERT_EQ(sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(sandbox().prompts.messages[0].text, "Unable to Restore");
+    EXPECT_TRUE(sandbox().prompts.messages[0].details.contains("\"IPADDRESS\" of [NOTIFY]"))
+        << sandbox().prompts.messages[0].details.toStdString();
+    for (const QString& code : recorder.requestCodes())
+        EXPECT_FALSE(code.startsWith("CNFGS") || code.startsWith("TIMES")) << code.toStdString();
+    ASSERT_EQ(service.GetNotifyInfo(info), 0);
+    EXPECT_EQ(info.ipAddress, "10.0.0.300");
+
+    // An address that reads whole is written and restored as before.
+    info.ipAddress = "10.0.0.30";
+    ASSERT_EQ(service.SetNotifyInfo(info), 0);
+    ASSERT_TRUE(cUtilityMgrFrame::SaveUtilities(nullptr, &document));
+    EXPECT_TRUE(fileText().remove(QChar(13)).split('\n').contains("IPADDRESS=10.0.0.30"));
+    info.ipAddress = "10.0.0.31";
+    ASSERT_EQ(service.SetNotifyInfo(info), 0);
+    ASSERT_TRUE(cUtilityMgrFrame::RestoreUtilities(nullptr, &document));
+    ASSERT_EQ(service.GetNotifyInfo(info), 0);
+    EXPECT_EQ(info.ipAddress, "10.0.0.30");
+}
+
 INSTANTIATE_TEST_SUITE_P(CommVersions, UtilitiesBackup, testing::Values(204, 9, 7, 6));
 
 TEST(UtilitiesFile, AFileOfOnlyTheIdentificationSendsOnlyIt)

@@ -647,6 +647,86 @@ TEST(Load, AKeyOrASectionGivenTwiceIsAskedAboutAndItsFileStaysAsItWas)
     }
 }
 
+// Lines that the model does not take as they stand, each in a file of an older version (converted for the send) and
+// of the recorder's own (sent as it stands): every one asks before the send, and a Cancel or a No leaves the file
+// byte for byte.
+TEST(Load, EveryLineThatIsNotTakenAsItStandsAsksBeforeASendAndLeavesTheFile)
+{
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+        QString named;
+    };
+    const Case cases[] = {
+        {"a key given twice with the same value", "EI_CHATTER_WINDOW=480\r\n",
+         "EI_CHATTER_WINDOW=480\r\nEI_CHATTER_WINDOW=480\r\n",
+         R"("EI_CHATTER_WINDOW" of \[LIMITS\] on lines \d+ and \d+ is given twice)"},
+        {"a section given twice, empty", "[LIMITS]\r\n", "[LIMITS]\r\n\r\n[LIMITS]\r\n",
+         R"(\[LIMITS\] on lines \d+ and \d+ is given twice)"},
+        {"a key in another letter case", "EI_CHATTER_WINDOW=480\r\n",
+         "EI_CHATTER_WINDOW=480\r\nEi_Chatter_Window=960\r\n",
+         R"("Ei_Chatter_Window" of \[LIMITS\] on line \d+ is not known)"},
+        {"a decimal comma", "EI_CHATTER_WINDOW=480\r\n", "EI_CHATTER_WINDOW=4,80\r\n",
+         R"("EI_CHATTER_WINDOW" of \[LIMITS\] on line \d+ \("4,80"\))"},
+        {"text after a number", "EI_CHATTER_WINDOW=480\r\n", "EI_CHATTER_WINDOW=480ms\r\n",
+         R"("EI_CHATTER_WINDOW" of \[LIMITS\] on line \d+ \("480ms"\))"},
+    };
+    for (const int version : {202, 203}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(std::string(each.name) + " at " + std::to_string(version));
+            sandbox().prompts.messages.clear();
+            QByteArray bytes = chatterSettings(version, "9");
+            ASSERT_EQ(bytes.count(each.before), 1);
+            bytes.replace(each.before, each.after);
+            const QString path = sandbox().write("Configs/in-part.vrs", bytes);
+            const auto configuration = readConfiguration(path);
+            ASSERT_TRUE(configuration && configuration->isReadInPart());
+            cConfigMgrLocalConfig entry(path);
+            FakeRecorder recorder = recorderAt203();
+            QStringList texts;
+            if (version == 202) {
+                recorder.cdrState = linkwell::sCdrInfo::Active;
+                texts = convertAndCancelAtTheCdrWarning(entry, recorder, path, bytes);
+            } else {
+                sandbox().prompts.answers = {Answer::No};
+                EXPECT_EQ(loadToIED(entry, recorder, agree), LoadOutcome::Cancelled);
+                EXPECT_EQ(recorder.puts, 0);
+                texts = sandbox().prompts.texts();
+            }
+            // An unknown key or a value is also warned of as it is read; the question names the line.
+            EXPECT_TRUE(std::ranges::any_of(sandbox().prompts.messages, [&each](const prompts::Message& told) {
+                return told.buttons != prompts::Buttons::Ok && told.text.contains(QRegularExpression(each.named));
+            })) << texts.join("|").toStdString();
+            expectSaveAsToAskAndNoToWriteNothing(*configuration);
+            EXPECT_EQ(contentsOf(path), bytes);
+        }
+    }
+}
+
+// Text outside Latin-1 in the comments (a UTF-8 name, say) is bytes that the reader takes whole and a write gives
+// back as they were: the file is read whole, and a copy holds the very bytes.
+TEST(Load, CommentsOutsideLatin1AreWrittenBackByteForByte)
+{
+    QByteArray bytes = chatterSettings(202, "9");
+    const qsizetype comments = bytes.indexOf("COMMENTS=");
+    ASSERT_GE(comments, 0);
+    bytes.insert(comments + 9, "Umspannwerk S\xc3\xbc"
+                               "d \xce\xa9 \xe2\x82\xac ");
+    const QString path = sandbox().write("Configs/utf8.vrs", bytes);
+    const auto configuration = readConfiguration(path);
+    ASSERT_TRUE(configuration);
+    EXPECT_FALSE(configuration->isReadInPart()) << configuration->readInPartNote().toStdString();
+    const QString copy = sandbox().path("Configs/utf8-copy.vrs");
+    sandbox().prompts.messages.clear();
+    ASSERT_TRUE(writeConfiguration(*configuration, copy));
+    const QByteArray written = contentsOf(copy);
+    EXPECT_TRUE(written.contains("Umspannwerk S\xc3\xbc"
+                                 "d \xce\xa9 \xe2\x82\xac "))
+        << written.toStdString();
+    EXPECT_EQ(contentsOf(path), bytes);
+}
+
 TEST(Load, ARefusedLoadLosesNothingAndSaysWhy)
 {
     const QString path = configurationFile("seven.vrs", {.version = 7, .generation = 2});
