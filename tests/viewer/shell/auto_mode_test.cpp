@@ -218,11 +218,12 @@ TEST_F(UnattendedPrinting, ClientsGetNoWindowMeanwhile)
     // The script that asked is told why, and that the work is left undone.
     EXPECT_TRUE(refused.incomplete);
     EXPECT_THAT(refused.notes.join('|').toStdString(), testing::HasSubstr("Automatic printing is on: the record"));
+    // Counted before the run's own tick, which opens the queued record to print it, may come on a slow machine.
+    EXPECT_EQ(tree().topLevelItemCount(), 0);
     // The caller is not held by the box, which somebody may see later.
     EXPECT_EQ(messages(), QStringList());
     ASSERT_TRUE(waitUntil([this] { return !messages().isEmpty(); }, 2s));
     EXPECT_THAT(messages().join('|').toStdString(), testing::HasSubstr("Automatic printing is on: the record"));
-    EXPECT_EQ(tree().topLevelItemCount(), 0);
     EXPECT_EQ(object.invoke("ActivateGraph").result, -1);
     EXPECT_FALSE(frame().isVisible());
 }
