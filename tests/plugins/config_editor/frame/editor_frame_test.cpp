@@ -3,6 +3,7 @@
 #include "error_handler/error_log.h"
 #include "platform/ui/in_place_edit.h"
 #include "plugins/config_editor/cells/grid_section.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 #include "support/full_disk.h"
 
 #include <QApplication>
@@ -619,6 +620,54 @@ TEST_F(EditorFrame, WhatIsTypedIntoAGridsCellOrATreesLabelIsKeptHoweverTheEditEn
         EXPECT_EQ(frame->GetpVoranCfg()->channelGroup(0).elements().front()->GetName(), name);
         EXPECT_TRUE(find(Which::Element, {"Channel Group 1", name}));
     }
+}
+
+// A command or the window's close reaches the editor while the focus is still in the field, which was never left.
+TEST_F(EditorFrame, ADelayTypedThatTheFieldCannotTakeKeepsTheEditorOpenWithTheTypingUntilItIsMended)
+{
+    builder.digital("Breaker");
+    openBuilt();
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    frame->SelectTree();
+    const QStringList input{"Channel Group 1", "External Inputs", "1: Line1:EI:Breaker"};
+    select(Which::Channel, input);
+    auto* delay = qobject_cast<QLineEdit*>(frame->rhsView()->controlById(controls::digital::delay));
+    ASSERT_TRUE(delay && delay->isEnabled());
+    const QString kept = delay->text();
+    const auto typeDelay = [&](const QString& typed) {
+        delay->setFocus();
+        delay->selectAll();
+        QTest::keyClicks(delay, typed);
+        ASSERT_TRUE(delay->hasFocus());
+    };
+    const QString refusal =
+        QString("Delay cannot take \"-5\"; it holds %1 until a value that it takes is typed.").arg(kept);
+
+    typeDelay("-5");
+    frame->IssueCloseCommand();
+    QTest::qWait(20);
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList{refusal});
+    EXPECT_EQ(delay->text(), "-5");
+    EXPECT_TRUE(delay->hasFocus());
+    EXPECT_EQ(tree().selectedNode()->text(), input.back());
+
+    // Leaving for another node is refused in the same way; once mended the close goes on and asks to save.
+    select(Which::Channel, {"Identification"});
+    EXPECT_EQ(tree().selectedNode()->text(), input.back());
+    EXPECT_EQ(sandbox().prompts.texts().size(), 2);
+    typeDelay("25");
+    select(Which::Channel, {"Identification"});
+    ASSERT_EQ(tree().selectedNode()->text(), "Identification");
+    select(Which::Channel, input);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(frame->rhsView()->controlById(controls::digital::delay))->text(), "25");
+    EXPECT_TRUE(frame->isModified());
+    ui.names = {{"Mended"}};
+    frame->IssueCloseCommand();
+    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_EQ(sandbox().prompts.texts().size(), 2);
+    EXPECT_EQ(ui.saveRequests.size(), 1u);
 }
 
 TEST_F(EditorFrame, TheEditMenusDeleteNamesWhatIsSelectedInTheTree)
