@@ -622,6 +622,30 @@ TEST_F(EditorFrame, WhatIsTypedIntoAGridsCellOrATreesLabelIsKeptHoweverTheEditEn
     }
 }
 
+TEST_F(EditorFrame, AnElementRenamedByAClickOnItsFrequencyIsShownThereUnderItsNewName)
+{
+    builder.frequency(builder.analog("Vb"));
+    openBuilt();
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    QTreeView* view = tree().treeWidget(Which::Element);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && inPlaceEditorOf(editor));
+    editor->selectAll();
+    QTest::keyClicks(editor, "LineZ");
+    QStandardItem* frequency = find(Which::Element, {"Channel Group 1", "Frequency 1"});
+    ASSERT_TRUE(frequency);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(frequency->index()).center());
+    QTest::qWait(20);
+    ASSERT_EQ(tree().selectedNode()->text(), "Frequency 1");
+    auto* source = frame->GetRHSView()->findChild<QComboBox*>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->currentText(), "LineZ:Vb");
+}
+
 // A command or the window's close reaches the editor while the focus is still in the field, which was never left.
 TEST_F(EditorFrame, ADelayTypedThatTheFieldCannotTakeKeepsTheEditorOpenWithTheTypingUntilItIsMended)
 {
