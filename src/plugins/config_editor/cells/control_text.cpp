@@ -17,6 +17,8 @@ namespace zek::cfgedit {
 
 namespace {
 
+constexpr char refusedProperty[] = "refusedText";
+
 /// Keeps what is typed to a length, while the choice texts such as "<unassigned>" show whole.
 class TypedLengthValidator : public QValidator {
 public:
@@ -60,6 +62,7 @@ QString controlText(const QWidget* control)
 
 void setControlText(QWidget* control, const QString& text)
 {
+    forgetRefused(control);
     // Filling a control is not an edit of the user's.
     const QSignalBlocker quiet(control);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
@@ -84,6 +87,24 @@ void setControlText(QWidget* control, const QString& text)
         if (plain->toPlainText() != text)
             plain->setPlainText(text);
     }
+}
+
+std::optional<QString> refusedText(const QWidget* control)
+{
+    const QVariant refused = control ? control->property(refusedProperty) : QVariant();
+    if (!refused.isValid() || controlText(control) != refused.toString())
+        return std::nullopt;
+    return refused.toString();
+}
+
+void markRefused(QWidget* control, const QString& typed)
+{
+    control->setProperty(refusedProperty, typed);
+}
+
+void forgetRefused(QWidget* control)
+{
+    control->setProperty(refusedProperty, QVariant());
 }
 
 bool fillChoices(QWidget* control, const QStringList& choices, const QString& text)

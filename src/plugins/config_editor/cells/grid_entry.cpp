@@ -8,6 +8,10 @@
 #include "plugins/config_editor/cells/cell_numbers.h"
 #include "plugins/config_editor/cells/control_text.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -25,6 +29,14 @@ constexpr TypeFlags acVoltageTypes = 0x000000F0;
 constexpr TypeFlags acInputTypes = 0x08000FF0;
 constexpr int rangeTestsFrom = 4;
 
+/// A control whose text the user types, rather than chooses.
+bool isTyped(const QWidget* control)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(control) != nullptr;
+}
+
 /// Follows the links of a changed cell, refreshing each control at most once an edit.
 unsigned refreshLinked(cGridEntry& entry, CellForm& form, CFiler& model, std::set<const cGridEntry*>& refreshed);
 
@@ -40,19 +52,21 @@ unsigned updateFrom(cGridEntry& entry, CellForm& form, CFiler& model, std::set<c
     QString text = typed;
     unsigned bits = entry.SetText(model, text, form.cellContext());
     if (!(bits & Accepted)) {
-        QString restored;
-        unsigned ignored = 0;
-        entry.GetText(model, restored, ignored);
-        // A refusal is said, naming the field, so that the old value shown again is not taken for the typed one.
-        if (typed.trimmed() != restored.trimmed()) {
-            const QString field = editorText(entry.columnCaption());
-            prompts::warn(QString("%1 cannot take \"%2\"; it keeps %3.")
-                              .arg(field.isEmpty() ? QString("This field") : field, typed.trimmed(),
-                                   restored.isEmpty() ? QString("its value") : restored));
+        const bool refused = typed.trimmed() != previous.trimmed();
+        if (refused && isTyped(control)) {
+            // The typing stays where the user sees it, and Save and a move to another node wait until it is mended.
+            markRefused(control, typed);
+            entry.SayRefused(*control, typed, model);
+        } else {
+            // A choice that the field refuses goes back to the one that it holds.
+            if (refused)
+                entry.SayRefused(*control, typed, model);
+            setControlText(control, previous);
         }
-        setControlText(control, restored);
-    } else if ((bits & Normalised) && controlText(control) != text) {
-        setControlText(control, text);
+    } else {
+        forgetRefused(control);
+        if ((bits & Normalised) && controlText(control) != text)
+            setControlText(control, text);
     }
     if (bits & Changed)
         bits |= refreshLinked(entry, form, model, refreshed);
@@ -310,6 +324,30 @@ void cGridEntry::FillControl(const std::optional<QStringList>& choices, QWidget*
     if (m_valueType != GE_TYPE_BOOL)
         limitLength(control, GetMaxLength());
     setControlText(control, remembered);
+}
+
+void cGridEntry::SayRefused(QWidget& control, const QString& typed, CFiler& model)
+{
+    static QPointer<QWidget> saidFor;
+    static QString saidText;
+    if (saidFor == &control && saidText == typed)
+        return;
+    QString kept;
+    unsigned ignored = 0;
+    GetText(model, kept, ignored);
+    const QString field = editorText(columnCaption());
+    const QString said = refusedText(&control)
+                             ? QString("%1 cannot take \"%2\"; it holds %3 until a value that it takes is typed.")
+                             : QString("%1 cannot take \"%2\"; it keeps %3.");
+    prompts::warn(said.arg(field.isEmpty() ? QString("This field") : field, typed.trimmed(),
+                           kept.isEmpty() ? QString("its value") : kept));
+    saidFor = &control;
+    saidText = typed;
+    // Said again by the next event that meets it.
+    QTimer::singleShot(0, &control, [] {
+        saidFor = nullptr;
+        saidText.clear();
+    });
 }
 
 unsigned cGridEntry::UpdateFromControl(CellForm& form, CFiler& model)

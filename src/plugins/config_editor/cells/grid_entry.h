@@ -56,6 +56,9 @@ public:
     QWidget* ShowInControl(CellForm& form, voran::CFiler& model);
     void FillControl(const std::optional<QStringList>& choices, QWidget* control) const;
     unsigned UpdateFromControl(CellForm& form, voran::CFiler& model);
+    /// Says that the field refuses what the user typed into its control, which keeps it, and what the field holds
+    /// meanwhile; once an event, so that a leave or a save that the same click makes does not say it again.
+    void SayRefused(QWidget& control, const QString& typed, voran::CFiler& model);
 
     unsigned groupCaption() const { return m_groupCaption; }
     int columnCaption() const { return m_columnCaption; }

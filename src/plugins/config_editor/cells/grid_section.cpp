@@ -304,8 +304,25 @@ void cGridSection::LoadForm(CFiler& model, CellForm& form)
     }
 }
 
-void cGridSection::SaveForm(CFiler& model, CellForm& form, unsigned& result)
+bool cGridSection::HoldsRefused(CFiler& model, CellForm& form) const
 {
+    for (const auto& entry : m_entries) {
+        if (entry->flags() & GridBlock)
+            break;
+        QWidget* control = entry->controlId() ? form.control(entry->controlId()) : nullptr;
+        if (const std::optional<QString> typed = refusedText(control)) {
+            entry->SayRefused(*control, *typed, model);
+            control->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cGridSection::SaveForm(CFiler& model, CellForm& form, unsigned& result)
+{
+    if (HoldsRefused(model, form))
+        return false;
     for (const auto& entry : m_entries) {
         QWidget* control = entry->controlId() ? form.control(entry->controlId()) : nullptr;
         if (!control)
@@ -320,6 +337,7 @@ void cGridSection::SaveForm(CFiler& model, CellForm& form, unsigned& result)
     }
     if (result & Changed)
         form.itemChanged(result);
+    return true;
 }
 
 void cGridSection::EnableControls(CellForm& form, bool enable)
@@ -376,8 +394,10 @@ void cGridSection::LoadFormGrid(CFiler& model, CellForm& form, GridModel& grid)
     }
 }
 
-void cGridSection::SaveFormGrid(CFiler& model, CellForm& form, GridModel& grid, unsigned& result)
+bool cGridSection::SaveFormGrid(CFiler& model, CellForm& form, GridModel& grid, unsigned& result)
 {
+    if (HoldsRefused(model, form))
+        return false;
     for (const auto& entry : m_entries) {
         if (entry->flags() & GridBlock)
             break;
@@ -390,6 +410,7 @@ void cGridSection::SaveFormGrid(CFiler& model, CellForm& form, GridModel& grid, 
         QString text = grid.value(cell.first, cell.second);
         result |= entry->SetText(model, text, &model);
     }
+    return true;
 }
 
 void cGridSection::EnableFormControls(CellForm& form, bool enable)

@@ -66,14 +66,17 @@ public:
 
     // Forms: every binding with a control.
     void LoadForm(voran::CFiler& model, CellForm& form);
-    /// ORs the result bits into `result`; tells the form's frame of a change.
-    void SaveForm(voran::CFiler& model, CellForm& form, unsigned& result);
+    /// ORs the result bits into `result`; tells the form's frame of a change. Takes nothing, and is false, while a
+    /// control still shows what its field refused, which is then said again and given the focus.
+    [[nodiscard]] bool SaveForm(voran::CFiler& model, CellForm& form, unsigned& result);
+    [[nodiscard]] bool HoldsRefused(voran::CFiler& model, CellForm& form) const;
     void EnableControls(CellForm& form, bool enable);
     void ConvertFormUnits(voran::CFiler& model, CellForm& form, int mode);
 
     // Forms with a grid block: the bindings before the block are controls, the block's are cells, row by row.
     void LoadFormGrid(voran::CFiler& model, CellForm& form, GridModel& grid);
-    void SaveFormGrid(voran::CFiler& model, CellForm& form, GridModel& grid, unsigned& result);
+    /// As `SaveForm`.
+    [[nodiscard]] bool SaveFormGrid(voran::CFiler& model, CellForm& form, GridModel& grid, unsigned& result);
     void EnableFormControls(CellForm& form, bool enable);
     void ConvertFormGridUnits(voran::CFiler& model, CellForm& form, GridModel& grid, int mode);
     /// A control for a binding before the block (row and column 0), else null with the cell of the block.

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -295,6 +296,11 @@ bool cVoranTreeView::ReleaseCurrent()
     auto* view = editor ? qobject_cast<cFilerView*>(editor->GetRHSView()) : nullptr;
     if (!view)
         return true;
+    // A field that is being typed into is left first, as a click elsewhere would leave it, so that a value it
+    // cannot take is said, and kept for the user to mend, before a command or a close works on the view.
+    const QPointer<QWidget> typing = QApplication::focusWidget();
+    if (typing && view->isAncestorOf(typing) && !inPlaceEditorOf(typing))
+        typing->clearFocus();
     // An edit that the view has not stored yet is stored by this release.
     const bool edited = editor->CmdIsSaveEnabled();
     ChangeFlags changed = 0;
@@ -303,6 +309,8 @@ bool cVoranTreeView::ReleaseCurrent()
         return false;
     noteRelease(changed, previous);
     settleMadeOnSight(previous, edited || changed != 0);
+    if (typing && typing->isVisible() && !QApplication::focusWidget())
+        typing->setFocus();
     return true;
 }
 

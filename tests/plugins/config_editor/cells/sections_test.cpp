@@ -1,6 +1,7 @@
 #include "platform/ui/grid_model.h"
 #include "plugins/config_editor/cells/bound_grid_wnd.h"
 #include "plugins/config_editor/cells/cell_form.h"
+#include "plugins/config_editor/cells/control_text.h"
 #include "plugins/config_editor/cells/grid_columns.h"
 #include "plugins/config_editor/cells/name_grid_wnd.h"
 #include "plugins/config_editor/cells/reference/grid_e_trend_option.h"
@@ -239,7 +240,7 @@ TEST(GridSections, TheNameGridPutsBackARemovedName)
     EXPECT_EQ(names.cells().value(3, 1), "A name longer th");
 }
 
-TEST(GridSections, AFormControlShowsTheClampedValueOrGetsThePreviousOneBack)
+TEST(GridSections, AFormControlShowsTheClampedValueOrKeepsARefusedTypingThatTheFormWillNotTake)
 {
     ConfigurationBuilder builder({.version = 203, .generation = generation::r3With18Channels});
     CAnalogCfg& input = builder.analog("Va");
@@ -257,10 +258,20 @@ TEST(GridSections, AFormControlShowsTheClampedValueOrGetsThePreviousOneBack)
     form.widgets = {{1550, &rate}};
     const std::unique_ptr<cGridSection> identification = CreateIdGridSection();
     identification->LoadForm(id, form);
-    const QString before = rate.currentText();
+    const int before = id.sampleRate;
     rate.setEditText("100");
     EXPECT_EQ(identification->FindByControl(1550)->UpdateFromControl(form, id) & Accepted, 0u);
-    EXPECT_EQ(rate.currentText(), before);
+    EXPECT_EQ(rate.currentText(), "100");
+    EXPECT_EQ(refusedText(&rate), "100");
+    // Taken whole or not at all: the form is refused while the rate shows what it cannot take.
+    unsigned result = 0;
+    EXPECT_FALSE(identification->SaveForm(id, form, result));
+    EXPECT_EQ(id.sampleRate, before);
+    EXPECT_EQ(result, 0u);
+    // Filled again from the model, the control holds no refusal.
+    identification->LoadForm(id, form);
+    EXPECT_EQ(refusedText(&rate), std::nullopt);
+    EXPECT_TRUE(identification->SaveForm(id, form, result));
 }
 
 TEST(GridSections, TheStylesFollowTheSettingsVersionAndTheEditorsLock)
@@ -385,7 +396,7 @@ TEST(GridSections, OptionsSwappedBetweenTwoTrendSlotsAreSavedAsSwapped)
     ASSERT_EQ(std::pair(edited.meters[0].option, edited.meters[1].option), std::pair(Undamped, Damped));
 
     unsigned result = 0;
-    section->SaveFormGrid(trend, form, window.cells(), result);
+    EXPECT_TRUE(section->SaveFormGrid(trend, form, window.cells(), result));
     EXPECT_EQ(std::pair(trend.meters[0].option, trend.meters[1].option), std::pair(Undamped, Damped));
     EXPECT_TRUE(result & Changed);
 }

@@ -1,8 +1,12 @@
 #include "plugins/config_editor/frame/editor_frame_fixture.h"
 
 #include "error_handler/error_log.h"
+#include "platform/ui/in_place_edit.h"
 #include "plugins/config_editor/cells/grid_section.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 #include "support/full_disk.h"
+
+#include <QApplication>
 
 namespace zek::cfgedit {
 namespace {
@@ -492,6 +496,202 @@ TEST_F(EditorFrame, PrintingStoresWhatWasTypedAndGivesTheViewItsObjectBack)
     EXPECT_EQ(frame->rhsView()->object(), &frame->GetpVoranCfg()->limits);
     EXPECT_FLOAT_EQ(frame->GetpVoranCfg()->limits.inputChatterWindow.seconds, 2);
     EXPECT_TRUE(frame->isModified());
+}
+
+/// A cell of the grid that the editor shows on the right: in the row that one of the first two columns names and
+/// the column that one of the first two rows names, or the first column of values when no column is named.
+struct ShownCell {
+    Grid* grid = nullptr;
+    QModelIndex index;
+};
+
+ShownCell shownCell(const cVoranCfgFrame& frame, const QString& rowCaption, const QString& columnCaption)
+{
+    QWidget* view = frame.GetRHSView();
+    for (Grid* grid : view ? view->findChildren<Grid*>() : QList<Grid*>()) {
+        const QAbstractItemModel& cells = *grid->model();
+        const auto names = [&](int row, int column, const QString& caption) {
+            return cells.index(row, column).data().toString() == caption;
+        };
+        for (int row = 0; grid->isVisible() && row < cells.rowCount(); ++row) {
+            if (!names(row, 0, rowCaption) && !names(row, 1, rowCaption))
+                continue;
+            for (int column = 1; column < cells.columnCount(); ++column) {
+                if (columnCaption.isEmpty() ? column == 2
+                                            : names(0, column, columnCaption) || names(1, column, columnCaption))
+                    return {grid, cells.index(row, column)};
+            }
+        }
+    }
+    return {};
+}
+
+// Each kind of grid of the editor that edits its cells in place, in either tree, and the tree's labels, with every way
+// of ending the edit: the value reaches the configuration before the click, the key or the Close button acts.
+TEST_F(EditorFrame, WhatIsTypedIntoAGridsCellOrATreesLabelIsKeptHoweverTheEditEnds)
+{
+    builder.digital("Breaker");
+    openBuilt();
+    struct EditedGrid {
+        Which tree;
+        QStringList node;
+        QString row;
+        QString column;
+        QString typed;
+    };
+    const std::vector<EditedGrid> grids{
+        {Which::Element, {"Channel Group 1", "Line1", "Analog Inputs"}, "Desc", {}, "Bus "},
+        {Which::Element, {"Channel Group 1", "Line1", "External Inputs"}, "Desc", {}, "Trip "},
+        {Which::Channel, {"Channel Group 1", "Analog Inputs"}, "Desc", {}, "Feed "},
+        {Which::Channel, {"Channel Group 1", "Analog Inputs", "1: Line1:Va:Bus"}, "High Magnitude", "Limit", "1"},
+        {Which::Channel, {"Channel Group 1", "External Inputs", "1: Line1:EI:Breaker"}, "ACTIVE State", "Label", "On"},
+    };
+    const auto clickNode = [this](Which which, const QStringList& path) {
+        QTreeView* view = tree().treeWidget(which);
+        QStandardItem* item = find(which, path);
+        ASSERT_TRUE(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item->index()).center());
+    };
+    const std::vector<std::pair<QString, std::function<void(QLineEdit&, Which)>>> endings{
+        {"Enter", [](QLineEdit& editor, Which) { QTest::keyClick(&editor, Qt::Key_Return); }},
+        {"Tab", [](QLineEdit& editor, Which) { QTest::keyClick(&editor, Qt::Key_Tab); }},
+        {"a click on another node", [&](QLineEdit&, Which which) { clickNode(which, {"Identification"}); }},
+        {"Close",
+         [this](QLineEdit&, Which) {
+             // The question to save is the proof that the close saw the change; Cancel goes back to editing.
+             ui.names = {{{}, SaveCode::ContinueEditing}};
+             QTest::mouseClick(&closeButton(), Qt::LeftButton);
+         }},
+    };
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    int count = 0;
+    for (const EditedGrid& edited : grids) {
+        for (const auto& [ending, end] : endings) {
+            SCOPED_TRACE((edited.node.join('/') + ", " + ending).toStdString());
+            if (tree().currentTreeWidget() != tree().treeWidget(edited.tree))
+                frame->SelectTree();
+            select(edited.tree, edited.node);
+            ShownCell cell = shownCell(*frame, edited.row, edited.column);
+            ASSERT_TRUE(cell.grid);
+            cell.grid->setFocus();
+            cell.grid->setCurrentIndex(cell.index);
+            QTest::keyClick(cell.grid, Qt::Key_F2);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(editor && inPlaceEditorOf(editor));
+            const QString typed = edited.typed + QString::number(++count % 10);
+            editor->selectAll();
+            QTest::keyClicks(editor, typed);
+            const std::size_t asked = ui.saveRequests.size();
+            end(*editor, edited.tree);
+            QTest::qWait(20);
+            EXPECT_FALSE(closed());
+            EXPECT_TRUE(frame->isModified());
+            if (ending == "Close") {
+                EXPECT_EQ(ui.saveRequests.size(), asked + 1);
+            }
+            // Shown afresh from the configuration.
+            select(edited.tree, {"Identification"});
+            select(edited.tree, edited.node);
+            cell = shownCell(*frame, edited.row, edited.column);
+            ASSERT_TRUE(cell.grid);
+            EXPECT_EQ(cell.index.data().toString(), typed);
+        }
+    }
+
+    // A label of the tree, in the same ways.
+    frame->SelectTree();
+    ASSERT_EQ(tree().currentTreeWidget(), tree().treeWidget(Which::Element));
+    QString name = "Line1";
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending.toStdString());
+        select(Which::Element, {"Channel Group 1", name});
+        QTreeView* view = tree().treeWidget(Which::Element);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && inPlaceEditorOf(editor));
+        name = "Line" + QString::number(++count % 10);
+        editor->selectAll();
+        QTest::keyClicks(editor, name);
+        end(*editor, Which::Element);
+        QTest::qWait(20);
+        EXPECT_FALSE(closed());
+        EXPECT_EQ(frame->GetpVoranCfg()->channelGroup(0).elements().front()->GetName(), name);
+        EXPECT_TRUE(find(Which::Element, {"Channel Group 1", name}));
+    }
+}
+
+TEST_F(EditorFrame, AnElementRenamedByAClickOnItsFrequencyIsShownThereUnderItsNewName)
+{
+    builder.frequency(builder.analog("Vb"));
+    openBuilt();
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    select(Which::Element, {"Channel Group 1", "Line1"});
+    QTreeView* view = tree().treeWidget(Which::Element);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && inPlaceEditorOf(editor));
+    editor->selectAll();
+    QTest::keyClicks(editor, "LineZ");
+    QStandardItem* frequency = find(Which::Element, {"Channel Group 1", "Frequency 1"});
+    ASSERT_TRUE(frequency);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(frequency->index()).center());
+    QTest::qWait(20);
+    ASSERT_EQ(tree().selectedNode()->text(), "Frequency 1");
+    auto* source = frame->GetRHSView()->findChild<QComboBox*>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->currentText(), "LineZ:Vb");
+}
+
+// A command or the window's close reaches the editor while the focus is still in the field, which was never left.
+TEST_F(EditorFrame, ADelayTypedThatTheFieldCannotTakeKeepsTheEditorOpenWithTheTypingUntilItIsMended)
+{
+    builder.digital("Breaker");
+    openBuilt();
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    frame->SelectTree();
+    const QStringList input{"Channel Group 1", "External Inputs", "1: Line1:EI:Breaker"};
+    select(Which::Channel, input);
+    auto* delay = qobject_cast<QLineEdit*>(frame->rhsView()->controlById(controls::digital::delay));
+    ASSERT_TRUE(delay && delay->isEnabled());
+    const QString kept = delay->text();
+    const auto typeDelay = [&](const QString& typed) {
+        delay->setFocus();
+        delay->selectAll();
+        QTest::keyClicks(delay, typed);
+        ASSERT_TRUE(delay->hasFocus());
+    };
+    const QString refusal =
+        QString("Delay cannot take \"-5\"; it holds %1 until a value that it takes is typed.").arg(kept);
+
+    typeDelay("-5");
+    frame->IssueCloseCommand();
+    QTest::qWait(20);
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(sandbox().prompts.texts(), QStringList{refusal});
+    EXPECT_EQ(delay->text(), "-5");
+    EXPECT_TRUE(delay->hasFocus());
+    EXPECT_EQ(tree().selectedNode()->text(), input.back());
+
+    // Leaving for another node is refused in the same way; once mended the close goes on and asks to save.
+    select(Which::Channel, {"Identification"});
+    EXPECT_EQ(tree().selectedNode()->text(), input.back());
+    EXPECT_EQ(sandbox().prompts.texts().size(), 2);
+    typeDelay("25");
+    select(Which::Channel, {"Identification"});
+    ASSERT_EQ(tree().selectedNode()->text(), "Identification");
+    select(Which::Channel, input);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(frame->rhsView()->controlById(controls::digital::delay))->text(), "25");
+    EXPECT_TRUE(frame->isModified());
+    ui.names = {{"Mended"}};
+    frame->IssueCloseCommand();
+    EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
+    EXPECT_EQ(sandbox().prompts.texts().size(), 2);
+    EXPECT_EQ(ui.saveRequests.size(), 1u);
 }
 
 TEST_F(EditorFrame, TheEditMenusDeleteNamesWhatIsSelectedInTheTree)

@@ -17,16 +17,18 @@ void cSectionGridView::itemChanged(unsigned bits)
         host->SetItemChanged(bits);
 }
 
-void cSectionGridView::storeFormGrid(ChangeFlags& changed, voran::CFiler& shown, GridModel& cells)
+bool cSectionGridView::storeFormGrid(ChangeFlags& changed, voran::CFiler& shown, GridModel& cells)
 {
     unsigned bits = 0;
-    if (cGridSection* grid = section())
-        grid->SaveFormGrid(shown, *this, cells, bits);
+    changed = 0;
+    if (cGridSection* grid = section(); grid && !grid->SaveFormGrid(shown, *this, cells, bits))
+        return false;
     changed = bits;
     if (EditorHost* host = editor()) {
         host->SetItemChanged(changed);
         host->CmdEnableSave(false);
     }
+    return true;
 }
 
 } // namespace zek::cfgedit

@@ -26,8 +26,8 @@ public:
 
 protected:
     /// Stores the controls and the grid's cells into the shown object through the section, and tells the editor what
-    /// changed; Save is then no longer possible.
-    void storeFormGrid(ChangeFlags& changed, voran::CFiler& shown, GridModel& cells);
+    /// changed; Save is then no longer possible. False, storing nothing, while a control shows what its field refused.
+    [[nodiscard]] bool storeFormGrid(ChangeFlags& changed, voran::CFiler& shown, GridModel& cells);
 };
 
 } // namespace zek::cfgedit

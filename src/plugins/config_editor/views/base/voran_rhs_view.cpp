@@ -144,7 +144,8 @@ void cVoranRHSView::OnFieldKillFocus(int controlId)
         if (rate == voran::defaultSampleRate)
             bits |= change::value;
     }
-    if (bits & change::value)
+    // A field that holds what it refused is an edit still to be mended: the view is not left without a word.
+    if ((bits & change::value) || refusedText(control))
         host->CmdEnableSave(true);
 
     bool closeEditor = false;

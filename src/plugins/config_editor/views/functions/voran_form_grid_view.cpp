@@ -290,10 +290,10 @@ bool cVoranFormGridView::SaveData(ChangeFlags& changed)
     }
 
     unsigned result = 0;
-    if (m_grid)
-        section()->SaveFormGrid(*shownObject, *this, m_grid->cells(), result);
-    else
-        section()->SaveForm(*shownObject, *this, result);
+    const bool taken = m_grid ? section()->SaveFormGrid(*shownObject, *this, m_grid->cells(), result)
+                              : section()->SaveForm(*shownObject, *this, result);
+    if (!taken)
+        return false;
     changed = result;
 
     if (shown && (changed & change::refiling)) {

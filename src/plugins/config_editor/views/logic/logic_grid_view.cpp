@@ -147,10 +147,10 @@ bool cLogicGridView::SaveData(ChangeFlags& changed)
     CopyFilerToReplica();
     unsigned bits = 0;
     if (section()) {
-        if (hasGrid())
-            section()->SaveFormGrid(m_replica, *this, grid().cells(), bits);
-        else
-            section()->SaveForm(m_replica, *this, bits);
+        const bool taken = hasGrid() ? section()->SaveFormGrid(m_replica, *this, grid().cells(), bits)
+                                     : section()->SaveForm(m_replica, *this, bits);
+        if (!taken)
+            return false;
     }
     const bool channelTree = showingChannelTree();
     if (!(bits & change::value)) {

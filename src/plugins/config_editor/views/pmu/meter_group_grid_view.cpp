@@ -149,8 +149,7 @@ bool cMeterGroupGridView::SaveData(ChangeFlags& changed)
     // Without its section the view still keeps the name that was typed.
     if (!section())
         m_shown->name = m_name->text();
-    storeFormGrid(changed, *m_shown, m_grid->cells());
-    return true;
+    return storeFormGrid(changed, *m_shown, m_grid->cells());
 }
 
 void cMeterGroupGridView::EnableControls(bool enable)

@@ -89,8 +89,7 @@ bool cFrequencyGridView::SaveData(ChangeFlags& changed)
     changed = 0;
     if (!m_frequency || !section())
         return false;
-    storeFormGrid(changed, *m_frequency, m_grid->cells());
-    return true;
+    return storeFormGrid(changed, *m_frequency, m_grid->cells());
 }
 
 void cFrequencyGridView::EnableControls(bool enable)

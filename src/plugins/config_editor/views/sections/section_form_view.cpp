@@ -49,7 +49,8 @@ bool cSectionFormView::SaveData(ChangeFlags& changed)
     EditorHost* host = editor();
     if (object() && section()) {
         unsigned result = 0;
-        section()->SaveForm(*object(), *this, result);
+        if (!section()->SaveForm(*object(), *this, result))
+            return false;
         changed = result;
     }
     if (host) {

@@ -122,8 +122,7 @@ bool cTrendView::SaveData(ChangeFlags& changed)
     changed = 0;
     if (!m_trend || !section())
         return false;
-    storeFormGrid(changed, *m_trend, m_grid->cells());
-    return true;
+    return storeFormGrid(changed, *m_trend, m_grid->cells());
 }
 
 void cTrendView::EnableControls(bool enable)

@@ -15,6 +15,7 @@
 #include "support/sandbox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -184,24 +185,42 @@ TEST_F(FunctionViews, TheElementIsChosenInTheChannelTreeAndTheChannelInTheElemen
     EXPECT_EQ(qobject_cast<QLabel*>(view.controlById(cPhasorView::channelControl))->text(), "1");
 }
 
-TEST_F(FunctionViews, ADelayThatTheFieldCannotTakeIsRefusedNamingTheField)
+TEST_F(FunctionViews, ADelayThatTheFieldCannotTakeIsSaidAndKeptUntilItIsMended)
 {
     CDigitalCfg& input = builder.digital("Breaker");
+    CDigitalCfg& other = builder.digital("Isolator");
     auto& view = open<cDigitalGridView>(&input);
     auto* delay = qobject_cast<QLineEdit*>(view.controlById(controls::digital::delay));
     ASSERT_TRUE(delay);
     const QString kept = delay->text();
+    const auto& said = sandbox().prompts.messages;
+    const QString refusal =
+        QString("Delay cannot take \"-5\"; it holds %1 until a value that it takes is typed.").arg(kept);
+
     delay->setText("-5");
     view.OnFieldKillFocus(controls::digital::delay);
-    ASSERT_EQ(zek::test::sandbox().prompts.messages.size(), 1u);
-    EXPECT_EQ(zek::test::sandbox().prompts.messages[0].text,
-              QString("Delay cannot take \"-5\"; it keeps %1.").arg(kept));
-    EXPECT_EQ(delay->text(), kept);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].text, refusal);
+    EXPECT_EQ(delay->text(), "-5");
+    EXPECT_TRUE(editor.saveEnabled);
 
-    // A value that it takes is taken without a word.
+    // The click that left the field moves to another input: refused without a second box. Saving later says it again.
+    EXPECT_FALSE(show(view, &other));
+    EXPECT_EQ(said.size(), 1u);
+    QCoreApplication::processEvents();
+    ChangeFlags changed = 0;
+    EXPECT_FALSE(view.SaveData(changed));
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[1].text, refusal);
+    EXPECT_EQ(view.object(), &input);
+    EXPECT_EQ(delay->text(), "-5");
+
+    // Mended, it is taken without a word, and stored when the view moves on.
     delay->setText("25");
     view.OnFieldKillFocus(controls::digital::delay);
-    EXPECT_EQ(zek::test::sandbox().prompts.messages.size(), 1u);
+    EXPECT_EQ(said.size(), 2u);
+    EXPECT_TRUE(show(view, &other));
+    EXPECT_TRUE(show(view, &input));
     EXPECT_EQ(delay->text(), "25");
 }
 
