@@ -128,6 +128,16 @@ bool signalViewer(const char* message)
     return viewer && viewer->notify(message);
 }
 
+/// Starts the registered viewer, unless another user could have replaced it.
+bool startViewer(const QString& path, const QStringList& arguments = {})
+{
+    if (const QString fault = settingProgramFault(path); !fault.isEmpty()) {
+        prompts::warn(format("The viewer %s is not started: %s.", path, fault));
+        return false;
+    }
+    return startDetached(path, arguments).has_value();
+}
+
 } // namespace
 
 CAutoRun::CAutoRun() : m_viewerPath(findViewer())
@@ -237,11 +247,7 @@ short CAutoRun::LaunchGraph()
 {
     if (m_viewerPath.isEmpty() || isViewerRunning())
         return success;
-    if (const QString fault = settingProgramFault(m_viewerPath); !fault.isEmpty()) {
-        prompts::warn(format("The viewer %s is not started: %s.", m_viewerPath, fault));
-        return failure;
-    }
-    return statusOf(startDetached(m_viewerPath) && waitUntil(isViewerRunning, longestViewerStart, UserInput::Hold));
+    return statusOf(startViewer(m_viewerPath) && waitUntil(isViewerRunning, longestViewerStart, UserInput::Hold));
 }
 
 short CAutoRun::StartAutoRun()
@@ -254,7 +260,7 @@ short CAutoRun::StartAutoRun()
     // held until it has the start message: one that a client started goes as soon as no client holds it.
     if (!viewer) {
         const auto connected = [&viewer] { return (viewer = automation::connectRunning(viewerProgId)) != nullptr; };
-        if (!startDetached(m_viewerPath, {automation::embeddingArgument}) ||
+        if (!startViewer(m_viewerPath, {automation::embeddingArgument}) ||
             !waitUntil(connected, longestViewerStart, UserInput::Hold))
             return failure;
     }

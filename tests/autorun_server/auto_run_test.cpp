@@ -5,6 +5,7 @@
 #include "support/sandbox.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,30 @@ TEST(AutoRun, SignalsARunningViewerAndReportsOneThatDoesNotStart)
     EXPECT_EQ(CAutoRun().StopAutoRun(), success);
     waitUntil([&] { return viewer.received.size() == 2; }, 3000s);
     EXPECT_EQ(viewer.received, QStringList({startAutoModeMessage, stopAutoModeMessage}));
+}
+
+// A viewer that another user could have put in place is never run, by a night run's start nor by Graph.
+TEST(AutoRun, AViewerThatAnotherUserCouldReplaceIsNotStarted)
+{
+    test::sandbox().speedUpClock(100);
+    const QString open = test::sandbox().path("open");
+    ASSERT_TRUE(QDir().mkpath(open));
+    const QString viewer = open + "/viewer";
+    const QString ran = test::sandbox().path("ran");
+    QFile script(viewer);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\ntouch " + ran + "\n").toUtf8());
+    script.close();
+    ASSERT_TRUE(QFile::setPermissions(viewer, QFile::Permissions(0x7555)));
+    ASSERT_TRUE(QFile::setPermissions(open, QFile::Permissions(0x7777)));
+    RegistryKey(RegistryRoot::ClassesRoot, viewerPathKey).setText("", viewer);
+    EXPECT_EQ(CAutoRun().StartAutoRun(), failure);
+    EXPECT_EQ(CAutoRun().LaunchGraph(), failure);
+    EXPECT_FALSE(QFile::exists(ran));
+    const QStringList told = test::sandbox().prompts.texts();
+    ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+    for (const QString& text : told)
+        EXPECT_TRUE(text.startsWith("The viewer " + viewer + " is not started: ")) << text.toStdString();
 }
 
 TEST(AutoRun, StopAutoRunSwitchesOffThoughTheViewerDoesNotAnswer)

@@ -3,8 +3,8 @@
 #include "record_file/trend/voran_combined_trend.h"
 #include "toolkit/base/values/y_date.h"
 #include "toolkit/graph/axis/y_graph_axis.h"
-#include "viewer/shell/auto_mode/auto_mode.h"
 #include "viewer/common/titles.h"
+#include "viewer/shell/auto_mode/auto_mode.h"
 
 #include <QMenu>
 #include <QTest>
