@@ -27,19 +27,27 @@ std::vector<double> samplesOf(const QString& path, const OleDate& from, const Ol
     return series.samples.values;
 }
 
+/// Opens the model on a recorder that keeps the making of today's files waiting, on a clock sped up; gives the count
+/// of unanswered requests before any of the test's own.
+int openWithTodaysFilesKeptWaiting(TrendModelTest& fixture)
+{
+    fixture.recorder.setCurrentTrends({{Channel, 0, 0x1A2B}});
+    const TrendFileId today = dayFile(3, 0x80);
+    fixture.recorder.setTodayFile(0, today, trendContents(today, Channel));
+    fixture.addRemote(Week, 3, dayFile(1), Channel);
+    fixture.open();
+    const int unanswered = linkwell::cCommBase::UnansweredCount();
+    fixture.recorder.planFault("TRNDCDFL", test::ReplyFault::Hang);
+    sandbox().speedUpClock(20);
+    return unanswered;
+}
+
 // Today's trend files are made on the recorder, which may take minutes: the window says so at once and counts a wait
 // that the recorder keeps; its Cancel gives the graph up and leaves the link serving, and the graph is made once it
 // answers.
 TEST_F(TrendModelTest, TodaysFilesThatTheRecorderKeepsWaitingAreCountedWithACancel)
 {
-    recorder.setCurrentTrends({{Channel, 0, 0x1A2B}});
-    const TrendFileId today = dayFile(3, 0x80);
-    recorder.setTodayFile(0, today, trendContents(today, Channel));
-    addRemote(Week, 3, dayFile(1), Channel);
-    open();
-    const int unanswered = linkwell::cCommBase::UnansweredCount();
-    recorder.planFault("TRNDCDFL", test::ReplyFault::Hang);
-    sandbox().speedUpClock(20);
+    const int unanswered = openWithTodaysFilesKeptWaiting(*this);
     {
         test::WaitingUser user("Trend Manager", "Waiting for the IED to answer, 4 s");
         EXPECT_FALSE(model.prepareGraph({&channel("Feeder1:IaMag")}, true)) << "the user gave the graph up";
@@ -57,14 +65,7 @@ TEST_F(TrendModelTest, TodaysFilesThatTheRecorderKeepsWaitingAreCountedWithACanc
 // files is, past the login's own time, with no lost link; and a making that gets no answer ends the graph there.
 TEST_F(TrendModelTest, AGraphAskedAgainAfterACancelWaitsAsItsRequestAndOneUnansweredEndsThere)
 {
-    recorder.setCurrentTrends({{Channel, 0, 0x1A2B}});
-    const TrendFileId today = dayFile(3, 0x80);
-    recorder.setTodayFile(0, today, trendContents(today, Channel));
-    addRemote(Week, 3, dayFile(1), Channel);
-    open();
-    const int unanswered = linkwell::cCommBase::UnansweredCount();
-    recorder.planFault("TRNDCDFL", test::ReplyFault::Hang);
-    sandbox().speedUpClock(20);
+    const int unanswered = openWithTodaysFilesKeptWaiting(*this);
     const QString stage = "Creating Today's trend files for requested channels - please wait\n\n";
     for (const char* count : {"Waiting for the IED to answer, 4 s", "Waiting for the IED to answer, 12 s"}) {
         test::WaitingUser user("Trend Manager", count);
