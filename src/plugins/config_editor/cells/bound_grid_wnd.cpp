@@ -10,7 +10,7 @@ cBoundGridWnd::cBoundGridWnd(GridHost* host, QWidget* parent) : cVoranGridWnd(ho
     setAcceptsTextDrops(true);
 }
 
-std::optional<QString> cBoundGridWnd::storeCell(int row, int column, const QString& typed, GridModel::Origin)
+std::optional<QString> cBoundGridWnd::storeCell(int row, int column, const QString& typed, GridModel::Origin origin)
 {
     const cGridElement* found = cGridSection::elementAt(cells(), row, column);
     if (!found) {
@@ -23,7 +23,10 @@ std::optional<QString> cBoundGridWnd::storeCell(int row, int column, const QStri
     link.entry->GetText(*link.model, previous, state);
     QString text = typed;
     unsigned bits = link.entry->SetText(*link.model, text, link.model);
-    const QString kept = !(bits & Accepted) ? previous : (bits & Normalised) ? text : typed;
+    if (!(bits & Accepted))
+        return keepRefused(row, column, link, typed, previous, origin);
+    forgetRefused(row, column);
+    const QString kept = (bits & Normalised) ? text : typed;
     if (bits & Changed) {
         cells().setValue(row, column, kept);
         refreshLinkedCells(link, row, column);

@@ -42,38 +42,41 @@ qsizetype numberLength(QStringView text, bool withFraction, qsizetype& start)
     return at - start;
 }
 
-} // namespace
-
-long long leadingInt(QStringView text)
+/// The number that fills the text but for blanks around it; empty when the text holds anything else.
+QStringView wholeNumber(QStringView text, bool withFraction)
 {
+    const QStringView trimmed = text.trimmed();
     qsizetype start = 0;
-    const qsizetype length = numberLength(text, false, start);
-    if (length == 0)
-        return 0;
-    bool ok = false;
-    const long long value = text.sliced(start, length).toLongLong(&ok);
-    return ok ? value : 0;
+    const qsizetype length = numberLength(trimmed, withFraction, start);
+    return length > 0 && length == trimmed.size() ? trimmed : QStringView();
 }
 
-double leadingFloat(QStringView text)
+} // namespace
+
+std::optional<long long> wholeInt(QStringView text)
 {
-    qsizetype start = 0;
-    const qsizetype length = numberLength(text, true, start);
-    if (length == 0)
-        return 0;
-    std::string digits = text.sliced(start, length).toString().toStdString();
+    const QStringView number = wholeNumber(text, false);
+    if (number.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const long long value = number.toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+std::optional<double> wholeFloat(QStringView text)
+{
+    const QStringView number = wholeNumber(text, true);
+    if (number.isEmpty())
+        return std::nullopt;
+    std::string digits = number.toString().toStdString();
     if (digits.front() == '+')
         digits.erase(digits.begin());
     // Whatever the user's locale, settings are written with a full stop.
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc{} ? value : 0;
-}
-
-bool beginsWithNumber(QStringView text)
-{
-    qsizetype start = 0;
-    return numberLength(text, true, start) > 0;
+    if (error != std::errc{} || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
 }
 
 QString formatG(double value, int digits)

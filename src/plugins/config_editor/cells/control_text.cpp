@@ -89,6 +89,13 @@ void setControlText(QWidget* control, const QString& text)
     }
 }
 
+bool isTyped(const QWidget* control)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(control) != nullptr;
+}
+
 std::optional<QString> refusedText(const QWidget* control)
 {
     const QVariant refused = control ? control->property(refusedProperty) : QVariant();

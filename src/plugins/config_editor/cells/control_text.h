@@ -13,6 +13,8 @@ namespace zek::cfgedit {
 QString controlText(const QWidget* control);
 /// Also forgets a refusal of what the user had typed there.
 void setControlText(QWidget* control, const QString& text);
+/// A control whose text the user types, rather than chooses.
+bool isTyped(const QWidget* control);
 /// What the user typed into `control` that its field refused, while the control still shows it; empty otherwise.
 std::optional<QString> refusedText(const QWidget* control);
 void markRefused(QWidget* control, const QString& typed);

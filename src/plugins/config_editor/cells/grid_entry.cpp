@@ -29,14 +29,6 @@ constexpr TypeFlags acVoltageTypes = 0x000000F0;
 constexpr TypeFlags acInputTypes = 0x08000FF0;
 constexpr int rangeTestsFrom = 4;
 
-/// A control whose text the user types, rather than chooses.
-bool isTyped(const QWidget* control)
-{
-    if (const auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->isEditable();
-    return qobject_cast<const QLineEdit*>(control) != nullptr;
-}
-
 /// Follows the links of a changed cell, refreshing each control at most once an edit.
 unsigned refreshLinked(cGridEntry& entry, CellForm& form, CFiler& model, std::set<const cGridEntry*>& refreshed);
 
@@ -240,8 +232,12 @@ unsigned cGridEntry::baseStore(CFiler& model, QString& text)
         return Accepted | (kept ? 0u : unsigned(Normalised)) | (changed ? unsigned(Changed) : 0u);
     }
     case GE_TYPE_INT:
-        if (int* number = memberIn<int>(model))
-            changed = storeIfDifferent(*number, static_cast<int>(leadingInt(text)));
+        if (int* number = memberIn<int>(model)) {
+            const std::optional<long long> typed = wholeInt(text);
+            if (!typed)
+                return 0;
+            changed = storeIfDifferent(*number, static_cast<int>(*typed));
+        }
         break;
     case GE_TYPE_FLOAT:
     case GE_TYPE_NEGFLOAT:
@@ -249,19 +245,30 @@ unsigned cGridEntry::baseStore(CFiler& model, QString& text)
             // Seven digits do not always give a float back exactly; a text left as shown keeps the value.
             if (text == formatG(*number))
                 return Accepted;
-            const auto typed = static_cast<float>(leadingFloat(text));
+            const std::optional<double> read = wholeFloat(text);
+            if (!read)
+                return 0;
+            const auto typed = static_cast<float>(*read);
             changed = storeIfDifferent(*number, m_valueType == GE_TYPE_FLOAT ? typed : -std::fabs(typed));
         }
         break;
-    case GE_TYPE_BYTE:
+    case GE_TYPE_BYTE: {
+        const std::optional<long long> typed = wholeInt(text);
+        if (!typed)
+            return 0;
         if (std::uint8_t* byte = memberIn<std::uint8_t>(model))
-            changed = storeIfDifferent(*byte, static_cast<std::uint8_t>(leadingInt(text) & 0xFF));
+            changed = storeIfDifferent(*byte, static_cast<std::uint8_t>(*typed & 0xFF));
         else if (bool* flag = memberIn<bool>(model))
-            changed = storeIfDifferent(*flag, (leadingInt(text) & 0xFF) != 0);
+            changed = storeIfDifferent(*flag, (*typed & 0xFF) != 0);
         break;
+    }
     case GE_TYPE_UINT:
-        if (unsigned* number = memberIn<unsigned>(model))
-            changed = storeIfDifferent(*number, static_cast<unsigned>(leadingInt(text)));
+        if (unsigned* number = memberIn<unsigned>(model)) {
+            const std::optional<long long> typed = wholeInt(text);
+            if (!typed)
+                return 0;
+            changed = storeIfDifferent(*number, static_cast<unsigned>(*typed));
+        }
         break;
     default:
         return 0;
@@ -326,28 +333,38 @@ void cGridEntry::FillControl(const std::optional<QStringList>& choices, QWidget*
     setControlText(control, remembered);
 }
 
-void cGridEntry::SayRefused(QWidget& control, const QString& typed, CFiler& model)
+void sayRefused(const QObject& where, const QString& field, const QString& typed, const QString& kept, bool keptTyping)
 {
-    static QPointer<QWidget> saidFor;
+    static QPointer<QObject> saidFor;
     static QString saidText;
-    if (saidFor == &control && saidText == typed)
+    auto* place = const_cast<QObject*>(&where);
+    if (saidFor == place && saidText == typed)
         return;
-    QString kept;
-    unsigned ignored = 0;
-    GetText(model, kept, ignored);
-    const QString field = editorText(columnCaption());
-    const QString said = refusedText(&control)
+    const QString said = keptTyping
                              ? QString("%1 cannot take \"%2\"; it holds %3 until a value that it takes is typed.")
                              : QString("%1 cannot take \"%2\"; it keeps %3.");
     prompts::warn(said.arg(field.isEmpty() ? QString("This field") : field, typed.trimmed(),
                            kept.isEmpty() ? QString("its value") : kept));
-    saidFor = &control;
+    saidFor = place;
     saidText = typed;
     // Said again by the next event that meets it.
-    QTimer::singleShot(0, &control, [] {
+    QTimer::singleShot(0, place, [] {
         saidFor = nullptr;
         saidText.clear();
     });
+}
+
+void cGridEntry::SayRefused(QWidget& control, const QString& typed, CFiler& model)
+{
+    SayRefused(control, typed, model, refusedText(&control).has_value());
+}
+
+void cGridEntry::SayRefused(const QObject& where, const QString& typed, CFiler& model, bool keptTyping)
+{
+    QString kept;
+    unsigned ignored = 0;
+    GetText(model, kept, ignored);
+    sayRefused(where, editorText(columnCaption()), typed, kept, keptTyping);
 }
 
 unsigned cGridEntry::UpdateFromControl(CellForm& form, CFiler& model)

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QObject;
 class QWidget;
 
 namespace zek::voran {
@@ -24,6 +25,12 @@ struct cScale;
 namespace zek::cfgedit {
 
 class CellForm;
+
+/// Says that a field cannot take what the user typed or chose, and what it holds meanwhile: "until a value that it
+/// takes is typed" when `keptTyping` (the typing stays where the user sees it), else that it keeps its value. Said
+/// once an event for the same place and text, so that a leave or a save that the same click makes does not say it
+/// again.
+void sayRefused(const QObject& where, const QString& field, const QString& typed, const QString& kept, bool keptTyping);
 
 /// Holds no value: every operation is given the model object and works on the bound member inside it. A binding
 /// belongs to its grid section and lives as long as the editor frame.
@@ -56,9 +63,10 @@ public:
     QWidget* ShowInControl(CellForm& form, voran::CFiler& model);
     void FillControl(const std::optional<QStringList>& choices, QWidget* control) const;
     unsigned UpdateFromControl(CellForm& form, voran::CFiler& model);
-    /// Says that the field refuses what the user typed into its control, which keeps it, and what the field holds
-    /// meanwhile; once an event, so that a leave or a save that the same click makes does not say it again.
+    /// Says that the field refuses what the user typed into its control, and what the field holds meanwhile.
     void SayRefused(QWidget& control, const QString& typed, voran::CFiler& model);
+    /// The same for any place that shows the field, such as a grid's cell; `keptTyping` as for `sayRefused`.
+    void SayRefused(const QObject& where, const QString& typed, voran::CFiler& model, bool keptTyping);
 
     unsigned groupCaption() const { return m_groupCaption; }
     int columnCaption() const { return m_columnCaption; }

@@ -304,6 +304,31 @@ void cGridSection::LoadForm(CFiler& model, CellForm& form)
     }
 }
 
+namespace {
+
+/// A typing that its field refused as the form was saved, though the control was never left, stays in the control,
+/// said, and stops the save until it is mended.
+bool keepsRefused(cGridEntry& entry, QWidget& control, const QString& held, unsigned bits, CFiler& model)
+{
+    const QString typed = controlText(&control);
+    if ((bits & Accepted) || typed.trimmed() == held.trimmed() || !isTyped(&control) || !control.isEnabled())
+        return false;
+    markRefused(&control, typed);
+    entry.SayRefused(control, typed, model);
+    control.setFocus();
+    return true;
+}
+
+QString heldText(cGridEntry& entry, CFiler& model)
+{
+    QString held;
+    unsigned ignored = 0;
+    entry.GetText(model, held, ignored);
+    return held;
+}
+
+} // namespace
+
 bool cGridSection::HoldsRefused(CFiler& model, CellForm& form) const
 {
     for (const auto& entry : m_entries) {
@@ -327,8 +352,11 @@ bool cGridSection::SaveForm(CFiler& model, CellForm& form, unsigned& result)
         QWidget* control = entry->controlId() ? form.control(entry->controlId()) : nullptr;
         if (!control)
             continue;
+        const QString held = heldText(*entry, model);
         QString text = controlText(control);
         const unsigned bits = entry->SetText(model, text, &model);
+        if (keepsRefused(*entry, *control, held, bits, model))
+            return false;
         result |= bits;
         if (bits & Normalised)
             setControlText(control, text);
@@ -402,8 +430,12 @@ bool cGridSection::SaveFormGrid(CFiler& model, CellForm& form, GridModel& grid, 
         if (entry->flags() & GridBlock)
             break;
         if (QWidget* control = entry->controlId() ? form.control(entry->controlId()) : nullptr) {
+            const QString held = heldText(*entry, model);
             QString text = controlText(control);
-            result |= entry->SetText(model, text, &model);
+            const unsigned bits = entry->SetText(model, text, &model);
+            if (keepsRefused(*entry, *control, held, bits, model))
+                return false;
+            result |= bits;
         }
     }
     for (const auto& [entry, cell] : blockCells()) {

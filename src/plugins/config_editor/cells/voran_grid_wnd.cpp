@@ -25,6 +25,9 @@ bool offersChoices(int valueType)
            valueType > GE_TYPE_UINT;
 }
 
+/// The background of a cell that shows a typing its field refused.
+const QColor refusedColour{255, 214, 214};
+
 } // namespace
 
 cVoranGridWnd::cVoranGridWnd(GridHost* host, QWidget* parent) : Grid(parent), m_host(host)
@@ -50,7 +53,7 @@ std::optional<QStringList> cVoranGridWnd::choicesOf(int row, int column) const
     return link->entry->GetChoiceList(*link->model, link->model);
 }
 
-std::optional<QString> cVoranGridWnd::storeCell(int row, int column, const QString& typed, GridModel::Origin /*origin*/)
+std::optional<QString> cVoranGridWnd::storeCell(int row, int column, const QString& typed, GridModel::Origin origin)
 {
     const cGridElement* found = cGridSection::elementAt(cells(), row, column);
     if (!found)
@@ -61,7 +64,10 @@ std::optional<QString> cVoranGridWnd::storeCell(int row, int column, const QStri
     link.entry->GetText(*link.model, previous, state);
     QString text = typed;
     const unsigned bits = link.entry->SetText(*link.model, text, link.model);
-    const QString kept = !(bits & Accepted) ? previous : (bits & Normalised) ? text : typed;
+    if (!(bits & Accepted))
+        return keepRefused(row, column, link, typed, previous, origin);
+    forgetRefused(row, column);
+    const QString kept = (bits & Normalised) ? text : typed;
     if (bits & Changed) {
         // The cell shows its new value before the cells linked to it are worked out.
         cells().setValue(row, column, kept);
@@ -73,6 +79,70 @@ std::optional<QString> cVoranGridWnd::storeCell(int row, int column, const QStri
     if ((bits & Changed) && m_host)
         m_host->itemChanged(bits);
     return kept;
+}
+
+QString cVoranGridWnd::keepRefused(int row, int column, const cGridElement& link, const QString& typed,
+                                   const QString& previous, GridModel::Origin origin)
+{
+    if (origin != GridModel::Origin::Typed || typed.trimmed() == previous.trimmed()) {
+        forgetRefused(row, column);
+        return previous;
+    }
+    if (!cells().choicesAt(row, column).isEmpty()) {
+        // A choice that the cell refuses goes back to the one that it holds.
+        forgetRefused(row, column);
+        link.entry->SayRefused(*this, typed, *link.model, false);
+        return previous;
+    }
+    // The typing stays where the user sees it, and the view keeps its object until it is mended.
+    const GridCellLook before = refusedAt(row, column) ? m_refused[{row, column}].look : cells().cellLook(row, column);
+    m_refused[{row, column}] = {link.entry, link.model, typed, before};
+    GridCellLook look = before;
+    look.backColor = refusedColour;
+    cells().setCellLook(row, column, look);
+    link.entry->SayRefused(*this, typed, *link.model, true);
+    return typed;
+}
+
+void cVoranGridWnd::forgetRefused(int row, int column)
+{
+    const auto found = m_refused.find({row, column});
+    if (found == m_refused.end())
+        return;
+    if (refusedAt(row, column))
+        cells().setCellLook(row, column, found->second.look);
+    m_refused.erase(found);
+}
+
+const cVoranGridWnd::Refused* cVoranGridWnd::refusedAt(int row, int column) const
+{
+    const auto found = m_refused.find({row, column});
+    if (found == m_refused.end())
+        return nullptr;
+    const cGridElement* link = cGridSection::elementAt(cells(), row, column);
+    const Refused& refused = found->second;
+    if (!link || link->entry != refused.entry || link->model != refused.model ||
+        cells().value(row, column) != refused.typed)
+        return nullptr;
+    return &refused;
+}
+
+bool cVoranGridWnd::HoldsRefused()
+{
+    for (auto at = m_refused.begin(); at != m_refused.end();) {
+        const auto [row, column] = at->first;
+        if (!refusedAt(row, column)) {
+            // Filled afresh or typed over since.
+            at = m_refused.erase(at);
+            continue;
+        }
+        const cGridElement& link = *cGridSection::elementAt(cells(), row, column);
+        link.entry->SayRefused(*this, at->second.typed, *link.model, true);
+        setCurrentIndex(cells().index(row, column));
+        setFocus();
+        return true;
+    }
+    return false;
 }
 
 void cVoranGridWnd::refreshLinkedCells(const cGridElement& edited, int row, int column)

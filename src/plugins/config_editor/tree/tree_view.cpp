@@ -1,6 +1,7 @@
 #include "plugins/config_editor/tree/tree_view.h"
 
 #include "plugins/config_editor/cells/captions.h"
+#include "plugins/config_editor/cells/voran_grid_wnd.h"
 #include "plugins/config_editor/frame/config_frame.h"
 #include "plugins/config_editor/frame/editor_commands.h"
 #include "plugins/config_editor/tree/asking_selection_model.h"
@@ -301,6 +302,11 @@ bool cVoranTreeView::ReleaseCurrent()
     const QPointer<QWidget> typing = QApplication::focusWidget();
     if (typing && view->isAncestorOf(typing) && !inPlaceEditorOf(typing))
         typing->clearFocus();
+    // A cell that shows a typing its field refused keeps the view, as a refused control of a form does.
+    for (cVoranGridWnd* grid : view->findChildren<cVoranGridWnd*>()) {
+        if (grid->isVisible() && grid->HoldsRefused())
+            return false;
+    }
     // An edit that the view has not stored yet is stored by this release.
     const bool edited = editor->CmdIsSaveEnabled();
     ChangeFlags changed = 0;

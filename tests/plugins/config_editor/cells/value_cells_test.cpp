@@ -65,7 +65,7 @@ cGridEntry highThreshold()
             GE_TYPE_FLOAT};
 }
 
-TEST(ValueCells, TheBaseConversionParsesWithoutErrorsAndShowsTheStoredValue)
+TEST(ValueCells, TheBaseConversionTakesOnlyAWholeNumberAndShowsTheStoredValue)
 {
     ConfigurationBuilder builder;
     CAnalogCfg& input = builder.analog("Va");
@@ -78,23 +78,41 @@ TEST(ValueCells, TheBaseConversionParsesWithoutErrorsAndShowsTheStoredValue)
                     member<CAnalogCfg>(
                         "ENABLE", [](CAnalogCfg & a) -> auto& { return a.levels.high.action.enable; }),
                     1, 0, GE_TYPE_BOOL);
+    cGridMaxMin whole(0, 1, {},
+                      member<CAnalogCfg>(
+                          "S_HARM_NUM", [](CAnalogCfg & a) -> auto& { return a.harmonicNumber; }),
+                      1, 0, 3600.0, 10.0, GE_TYPE_INT);
     struct Case {
         cGridEntry* cell;
         const char* typed;
         const char* shown;
+        bool accepted = true;
     };
+    // A refused text leaves the value that the cell held before it.
     for (const Case& c : std::vector<Case>{{&level, "1e3", "1000"},
                                            {&level, ".50", "0.5"},
-                                           {&level, "lots", "0"},
-                                           {&level, "nan", "0"},
-                                           {&level, "0x1A", "0"},
+                                           {&level, " 7 ", "7"},
+                                           {&level, "lots", "7", false},
+                                           {&level, "nan", "7", false},
+                                           {&level, "inf", "7", false},
+                                           {&level, "0x1A", "7", false},
+                                           {&level, "0,5", "7", false},
+                                           {&level, "5abc", "7", false},
+                                           {&level, "1e", "7", false},
+                                           {&level, "", "7", false},
                                            {&falling, "5", "-5"},
                                            {&falling, "-5", "-5"},
+                                           {&falling, "-", "-5", false},
+                                           {&whole, "20", "20"},
+                                           {&whole, "5", "10"},
+                                           {&whole, "0.5", "10", false},
+                                           {&whole, "25abc", "10", false},
+                                           {&whole, "1e2", "10", false},
                                            {&flag, "no", "1"},
                                            {&flag, "", "0"},
                                            {&flag, "07", "0"}}) {
         const Typed result = typeInto(*c.cell, input, c.typed);
-        EXPECT_TRUE(result.bits & Accepted) << c.typed;
+        EXPECT_EQ((result.bits & Accepted) != 0, c.accepted) << c.typed;
         EXPECT_EQ(textOf(*c.cell, input), c.shown) << c.typed;
     }
     // A value that seven digits do not give back is kept while its text is left as shown.
@@ -155,6 +173,9 @@ TEST(ValueCells, RangeFlagsMakeACellEmptyAndDeafForOtherInputs)
     EXPECT_EQ(state, unsigned(Applicable));
     EXPECT_EQ(typeInto(sag, voltsAt7, "200").text, "90");
     EXPECT_EQ(typeInto(angle, voltsAt7, "200").text, "180");
+    // A limited cell refuses a text that is no number, rather than take its minimum.
+    EXPECT_EQ(typeInto(angle, voltsAt7, "abc").bits & Accepted, 0u);
+    EXPECT_EQ(textOf(angle, voltsAt7), "180");
 }
 
 TEST(ValueCells, RateOfChangeIntervalsRoundToHalfCycles)
@@ -169,6 +190,10 @@ TEST(ValueCells, RateOfChangeIntervalsRoundToHalfCycles)
     EXPECT_EQ(input.rocInterval, 2);
     EXPECT_EQ(typeInto(interval, input, "1.26").text, "1.5");
     EXPECT_EQ(typeInto(interval, input, "9").text, "1.5");
+    EXPECT_EQ(input.rocInterval, 3);
+    // A text that is no number is refused, rather than read as none.
+    for (const char* typed : {"abc", "0,5", "2.5cycles"})
+        EXPECT_EQ(typeInto(interval, input, typed).bits & Accepted, 0u) << typed;
     EXPECT_EQ(input.rocInterval, 3);
 }
 
@@ -185,6 +210,8 @@ TEST(ValueCells, DelaysGoInWholeStepsAndAnUntouchedTextKeepsItsValue)
     EXPECT_FLOAT_EQ(steps.seconds, 1.0f / 60);
     EXPECT_EQ(typeInto(delay, model, "-1").bits & Accepted, 0u);
     EXPECT_EQ(typeInto(delay, model, "soon").bits & Accepted, 0u);
+    EXPECT_EQ(typeInto(delay, model, "0,02").bits & Accepted, 0u);
+    EXPECT_EQ(typeInto(delay, model, "1s").bits & Accepted, 0u);
     EXPECT_FLOAT_EQ(steps.seconds, 1.0f / 60);
 
     steps = cfSecondsDelay(8, 1000.25f);

@@ -129,8 +129,13 @@ unsigned cGridAlarm::SetText(CFiler& model, QString& text, CFiler* /*context*/)
     if (!contact || !positions)
         return Applicable;
     unsigned position = 0;
-    if (!text.isEmpty() && text != cell_text::noContact)
-        position = positionOf(static_cast<int>(leadingInt(text)));
+    if (!text.isEmpty() && text != cell_text::noContact) {
+        // A contact is a digit; a text that is no number chooses none.
+        const std::optional<long long> typed = wholeInt(text);
+        if (!typed)
+            return Applicable;
+        position = positionOf(static_cast<int>(std::clamp<long long>(*typed, -1, 10)));
+    }
     if (std::ranges::find(*positions, position) == positions->end())
         position = 0;
     unsigned bits = Applicable | Accepted;

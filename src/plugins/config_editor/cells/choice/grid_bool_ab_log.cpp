@@ -39,7 +39,10 @@ unsigned cGridboolABLog::SetText(CFiler& model, QString& text, CFiler* /*context
     CActionBlock* block = memberIn<CActionBlock>(model);
     if (!block)
         return 0;
-    const bool wanted = leadingInt(text) != 0;
+    const std::optional<long long> typed = wholeInt(text);
+    if (!typed)
+        return 0;
+    const bool wanted = *typed != 0;
     if (!wanted && logIsForced(*block))
         return 0;
     unsigned bits = Accepted | Normalised;

@@ -19,9 +19,10 @@ int cGridiSettingVersion::GetText(voran::CFiler& model, QString& text, unsigned&
 unsigned cGridiSettingVersion::SetText(voran::CFiler& model, QString& text, voran::CFiler* /*context*/)
 {
     int* version = memberIn<int>(model);
-    const auto wanted = static_cast<int>(leadingInt(text));
-    if (!version || wanted < 1 || wanted > m_limit)
+    const std::optional<long long> typed = wholeInt(text);
+    if (!version || !typed || *typed < 1 || *typed > m_limit)
         return 0;
+    const auto wanted = static_cast<int>(*typed);
     text = QString::number(wanted);
     if (wanted == *version)
         return Accepted | Normalised;

@@ -14,9 +14,10 @@ int cGridiSystemFrequency::GetText(voran::CFiler& model, QString& text, unsigned
 unsigned cGridiSystemFrequency::SetText(voran::CFiler& model, QString& text, voran::CFiler* /*context*/)
 {
     int* hertz = memberIn<int>(model);
-    const auto wanted = static_cast<int>(leadingInt(text));
-    if (!hertz || (wanted != 50 && wanted != 60))
+    const std::optional<long long> typed = wholeInt(text);
+    if (!hertz || !typed || (*typed != 50 && *typed != 60))
         return 0;
+    const auto wanted = static_cast<int>(*typed);
     if (wanted == *hertz)
         return Accepted;
     *hertz = wanted;

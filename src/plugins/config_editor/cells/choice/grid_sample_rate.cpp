@@ -16,9 +16,10 @@ int cGridSampleRate::GetText(voran::CFiler& model, QString& text, unsigned& /*st
 unsigned cGridSampleRate::SetText(voran::CFiler& model, QString& text, voran::CFiler* /*context*/)
 {
     int* rate = memberIn<int>(model);
-    const auto wanted = static_cast<int>(leadingInt(text));
-    if (!rate || std::ranges::find(rates, wanted) == rates.end())
+    const std::optional<long long> typed = wholeInt(text);
+    if (!rate || !typed || std::ranges::find(rates, *typed) == rates.end())
         return 0;
+    const auto wanted = static_cast<int>(*typed);
     text = QString::number(wanted);
     if (wanted == *rate)
         return Accepted | Normalised;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 namespace zek::cfgedit {
 
@@ -72,7 +73,12 @@ unsigned cGridiChannelNumber::SetText(CFiler& model, QString& text, CFiler* /*co
         text = cell_text::undefined;
         return wasAssigned ? Accepted | Normalised | ChannelChanged | Changed : Accepted | Normalised;
     }
-    function->SetUserChannelNumber(static_cast<int>(leadingInt(text)));
+    const std::optional<long long> typed = wholeInt(text);
+    if (!typed || *typed < 0 || *typed > std::numeric_limits<int>::max()) {
+        restore();
+        return 0;
+    }
+    function->SetUserChannelNumber(static_cast<int>(*typed));
     const int wanted = function->GetChannelNumber();
     if (wasAssigned && wanted == before) {
         restore();

@@ -33,7 +33,10 @@ unsigned cGridfScaledFloat::SetText(CFiler& model, QString& text, CFiler* /*cont
     // Seven digits do not always give a float back exactly; a text left as shown keeps the value.
     if (text == formatG(*value))
         return range | Accepted;
-    const float typed = storedValue(static_cast<float>(leadingFloat(text)));
+    const std::optional<double> read = wholeFloat(text);
+    if (!read)
+        return range;
+    const float typed = storedValue(static_cast<float>(*read));
     unsigned bits = range | Accepted | Normalised;
     if (typed != *value) {
         *value = typed;

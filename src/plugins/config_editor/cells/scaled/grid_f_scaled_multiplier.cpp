@@ -20,7 +20,10 @@ unsigned cGridfScaledMultiplier::SetText(CFiler& model, QString& text, CFiler* /
     float* factor = memberIn<float>(model);
     if (!factor)
         return 0;
-    const auto typed = static_cast<float>(leadingFloat(text));
+    const std::optional<double> read = wholeFloat(text);
+    if (!read)
+        return 0;
+    const auto typed = static_cast<float>(*read);
     unsigned bits = Accepted | Normalised;
     if (typed != *factor) {
         *factor = typed;

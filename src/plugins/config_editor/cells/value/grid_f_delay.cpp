@@ -52,9 +52,10 @@ unsigned cGridfDelay::SetText(CFiler& model, QString& text, CFiler* /*context*/)
     // A delay shown with four digits would lose the rest of its value if the unchanged text were read back.
     if (text == shown(quantised(*delay, delay->seconds)))
         return range | Accepted;
-    if (!beginsWithNumber(text))
+    const std::optional<double> read = wholeFloat(text);
+    if (!read)
         return 0;
-    const double typed = leadingFloat(text) / m_multiplier;
+    const double typed = *read / m_multiplier;
     if (typed < 0)
         return 0;
     const float seconds = quantised(*delay, static_cast<float>(std::clamp<double>(typed, m_minimum, m_maximum)));

@@ -48,9 +48,10 @@ unsigned cGridi1HarNumber::SetText(CFiler& model, QString& text, CFiler* /*conte
         *number = 0;
         return NotApplicable | Accepted;
     }
-    const auto wanted = static_cast<int>(leadingInt(text));
-    if (wanted < lowestHarmonic || wanted > highestHarmonic(model))
+    const std::optional<long long> typed = wholeInt(text);
+    if (!typed || *typed < lowestHarmonic || *typed > highestHarmonic(model))
         return 0;
+    const auto wanted = static_cast<int>(*typed);
     unsigned bits = Accepted | Normalised;
     if (wanted != *number) {
         *number = wanted;

@@ -25,8 +25,11 @@ unsigned cGridiROCInterval::SetText(voran::CFiler& model, QString& text, voran::
     int* halfCycles = memberIn<int>(model);
     if (!halfCycles)
         return 0;
+    const std::optional<double> typed = wholeFloat(text);
+    if (!typed)
+        return 0;
     unsigned bits = Accepted | Normalised;
-    const auto count = static_cast<int>(std::floor(2 * leadingFloat(text) + 0.499));
+    const auto count = static_cast<int>(std::floor(2 * *typed + 0.499));
     if (count * cyclesPerCount >= shortest && count * cyclesPerCount <= longest && count != *halfCycles) {
         *halfCycles = count;
         bits |= Changed;

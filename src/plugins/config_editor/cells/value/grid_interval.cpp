@@ -30,9 +30,10 @@ int cGridInterval::GetText(CFiler& model, QString& text, unsigned& /*state*/)
 unsigned cGridInterval::SetText(CFiler& model, QString& text, CFiler* /*context*/)
 {
     int* count = memberIn<int>(model);
-    const double value = leadingFloat(text);
-    if (!count || value < 0)
+    const std::optional<double> typed = wholeFloat(text);
+    if (!count || !typed || *typed < 0)
         return 0;
+    const double value = *typed;
     const double window = windowOf(model);
     const int wanted = window > 0 ? static_cast<int>(std::lround(value / window)) : m_minimum;
     const int limited = std::clamp(wanted, m_minimum, m_maximum);

@@ -58,8 +58,11 @@ unsigned cGridMaxMin::SetText(CFiler& model, QString& text, CFiler* context)
     case GE_TYPE_INT:
     case GE_TYPE_UINT:
     case GE_TYPE_BYTE: {
-        const auto value = static_cast<double>(std::clamp<long long>(
-            leadingInt(text), static_cast<long long>(m_minimum), static_cast<long long>(m_maximum)));
+        const std::optional<long long> typed = wholeInt(text);
+        if (!typed)
+            return 0;
+        const auto value = static_cast<double>(
+            std::clamp<long long>(*typed, static_cast<long long>(m_minimum), static_cast<long long>(m_maximum)));
         if (int* member = memberIn<int>(model))
             bits |= store(*member, static_cast<int>(value));
         else if (unsigned* member = memberIn<unsigned>(model))
@@ -77,7 +80,10 @@ unsigned cGridMaxMin::SetText(CFiler& model, QString& text, CFiler* context)
             return 0;
         if (text == formatG(*member))
             return bits | Accepted;
-        double value = beginsWithNumber(text) ? leadingFloat(text) : m_minimum;
+        const std::optional<double> typed = wholeFloat(text);
+        if (!typed)
+            return 0;
+        double value = *typed;
         if (valueType() == GE_TYPE_NEGFLOAT)
             value = -std::fabs(value);
         bits |= store(*member, static_cast<float>(std::clamp(value, m_minimum, m_maximum)));

@@ -1,5 +1,6 @@
 #include "plugins/config_editor/views/base/channel_grid_view.h"
 
+#include "plugins/config_editor/cells/grid_entry.h"
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/views/pmu/pmu_rows.h"
 
@@ -58,9 +59,14 @@ bool cChannelGridView::takeConfiguration(QComboBox& rate, QStringList (*rateChoi
 
 void cChannelGridView::acceptNamesIn(Grid& grid, int column, std::function<QStringList()> names)
 {
-    grid.cells().setStoreHook([column, names](int row, int at, const QString& text, GridModel::Origin) {
-        return at == column && row >= 1 && (text == unassignedText || names().contains(text)) ? std::optional(text)
-                                                                                              : std::nullopt;
+    grid.cells().setStoreHook([&grid, column, names](int row, int at, const QString& text, GridModel::Origin origin) {
+        if (at == column && row >= 1 && (text == unassignedText || names().contains(text)))
+            return std::optional(text);
+        // A choice that is no longer on the list, the channel it named having gone meanwhile.
+        const QString held = grid.cells().value(row, at);
+        if (origin == GridModel::Origin::Typed && at == column && row >= 1 && text != held)
+            sayRefused(grid, grid.cells().value(0, column), text, held, false);
+        return std::optional<QString>();
     });
     grid.cells().setChoicesHook([column, names](int, int at) -> std::optional<QStringList> {
         if (at != column)
