@@ -125,7 +125,7 @@ TEST_F(RefusedCells, ATypingThatAGridCellCannotTakeStaysThereAndIsSaidAndKeepsTh
                 QTest::qWait(20);
 
                 // The typing stays in the cell, marked; the configuration keeps its value; the user is told once.
-                EXPECT_FALSE(closed());
+                ASSERT_FALSE(closed());
                 ASSERT_EQ(selected(), edited.node.back());
                 cell = cellOf(*frame, edited.key);
                 ASSERT_TRUE(cell.grid);
@@ -141,7 +141,7 @@ TEST_F(RefusedCells, ATypingThatAGridCellCannotTakeStaysThereAndIsSaidAndKeepsTh
                 EXPECT_EQ(selected(), edited.node.back());
                 QTest::mouseClick(&closeButton(), Qt::LeftButton);
                 QTest::qWait(20);
-                EXPECT_FALSE(closed());
+                ASSERT_FALSE(closed());
                 EXPECT_TRUE(ui.saveRequests.empty());
                 EXPECT_EQ(said().size(), before + 3);
                 EXPECT_EQ(cell.shown(), typed);
