@@ -86,6 +86,12 @@ void cBridgedeckFrame::closeEvent(QCloseEvent* event)
         m_exitRetry.start();
         return;
     }
+    // A typing that a field refused keeps the console, with its link, for the user to mend it.
+    if (cSystemDoc::get().AnyFrameHoldsRefusedEdit()) {
+        m_exitWaiting = false;
+        m_exitRetry.stop();
+        return;
+    }
     auto* mainMenu = qobject_cast<cMainMenuFrame*>(worksheets().value(0));
     if (mainMenu && !askToSaveBeforeExit(mainMenu->deviceList()))
         return;

@@ -354,6 +354,52 @@ TEST_F(Console, AnExitAsksTheFramesAboutUnsavedEditsWhileTheLinkIsLive)
     }
 }
 
+/// A manager's view that holds a typing that its field refused, until the test mends it.
+struct RefusingView : RequestView {
+    bool holdsRefusedEdit() override
+    {
+        asked.push_back(GetDocument()->IsConnected());
+        return refused;
+    }
+    bool askToSaveBeforeExit(const std::function<bool()>& /*linkLive*/) override
+    {
+        ++saveQuestions;
+        return true;
+    }
+
+    static inline bool refused = true;
+    /// Whether the link was there, for each time the view was asked.
+    static inline std::vector<bool> asked;
+    static inline int saveQuestions = 0;
+};
+
+// A refused typing keeps the console and its link, before any save question, so that the view that stays open still
+// works on its recorder; once it is mended the exit goes on.
+TEST_F(Console, AnExitWaitsWithTheLinkForATypingThatAFieldRefusedUntilItIsMended)
+{
+    SimRecorder recorder;
+    defineDevice("North");
+    auto* view = connectAndOpenUtilitiesOn<RefusingView>();
+    ASSERT_TRUE(view);
+    RefusingView::refused = true;
+    RefusingView::asked.clear();
+    RefusingView::saveQuestions = 0;
+
+    EXPECT_FALSE(window().close());
+    runFor(300ms);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(window().isExitWaiting());
+    EXPECT_TRUE(document().IsConnected());
+    EXPECT_EQ(RefusingView::asked, std::vector<bool>{true});
+    EXPECT_EQ(RefusingView::saveQuestions, 0);
+
+    RefusingView::refused = false;
+    EXPECT_FALSE(window().close());
+    EXPECT_TRUE(runUntil([&] { return !window().isVisible(); }));
+    EXPECT_TRUE(runUntil([&] { return recorder.connectionCount() == 0; }));
+    EXPECT_EQ(RefusingView::saveQuestions, 1);
+}
+
 TEST_F(Console, ThePaneSaysConnectingUntilTheRecorderAnswersAndNotConnectedOnceTheLinkIsGivenUp)
 {
     sandbox().speedUpClock(20);

@@ -75,6 +75,15 @@ bool cBridgedeckDocBase::AskToSaveBeforeExit(const std::function<bool()>& linkLi
     return true;
 }
 
+bool cBridgedeckDocBase::AnyFrameHoldsRefusedEdit()
+{
+    for (const auto& frame : registeredFrames()) {
+        if (frame && !frame->isClosed() && frame->holdsRefusedEdit())
+            return true;
+    }
+    return false;
+}
+
 bool cBridgedeckDocBase::CloseRegisteredFrames()
 {
     if (!mMainMenuFrame)

@@ -43,6 +43,8 @@ public:
     /// Has every registered frame ask about its unsaved edits while `linkLive` holds; false when one keeps the
     /// console open.
     bool AskToSaveBeforeExit(const std::function<bool()>& linkLive);
+    /// Whether an open frame holds a typing that its field refused, which keeps the console open.
+    bool AnyFrameHoldsRefusedEdit();
 
     void RegisterConfigMgrFrame(cBridgedeckWorksheet* frame) { registerFrame(PlugIn::ConfigMgr, frame); }
     void RegisterRcdMgrFrame(cBridgedeckWorksheet* frame) { registerFrame(PlugIn::RecordMgr, frame); }

@@ -133,6 +133,13 @@ bool cBridgedeckWorksheet::askToSaveBeforeExit(const std::function<bool()>& link
     return goesOn;
 }
 
+bool cBridgedeckWorksheet::holdsRefusedEdit()
+{
+    bool holds = false;
+    forEachView([&](PaneView& view) { holds = holds || view.holdsRefusedEdit(); });
+    return holds;
+}
+
 void cBridgedeckWorksheet::forEachView(const std::function<void(PaneView&)>& action)
 {
     const std::vector<PaneView*> views = paneViews();

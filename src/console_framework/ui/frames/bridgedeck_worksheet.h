@@ -30,6 +30,8 @@ public:
     /// Has each view ask about its unsaved edits before the console exits (`PaneView::askToSaveBeforeExit`); false
     /// when one of them keeps the console open.
     bool askToSaveBeforeExit(const std::function<bool()>& linkLive);
+    /// Whether a view holds a typing that its field refused (`PaneView::holdsRefusedEdit`).
+    bool holdsRefusedEdit();
 
     /// The view with the focus, the other views, the document, then the frame.
     std::vector<CommandTarget*> commandRoute() override;

@@ -38,6 +38,9 @@ public:
     /// The console is about to end its link to exit: a view that holds unsaved edits asks its own save question now,
     /// while `linkLive` holds and a Yes can still save them. False, for a question's Cancel, keeps the console open.
     virtual bool askToSaveBeforeExit(const std::function<bool()>& /*linkLive*/) { return true; }
+    /// Whether the view holds a typing that its field refused, which the user has yet to mend; a view that does says
+    /// so and shows the field. Asked before the console exits, while the link that the view works on is still there.
+    virtual bool holdsRefusedEdit() { return false; }
     /// The Close button that the view holds for its frame, if it holds one: the frame presses and enables it.
     virtual cCloseButton* closeButton() { return nullptr; }
 

@@ -1,6 +1,8 @@
 #include "plugins/config_editor/tree/tree_view.h"
 
 #include "plugins/config_editor/cells/captions.h"
+#include "plugins/config_editor/cells/cell_form.h"
+#include "plugins/config_editor/cells/grid_section.h"
 #include "plugins/config_editor/cells/voran_grid_wnd.h"
 #include "plugins/config_editor/frame/config_frame.h"
 #include "plugins/config_editor/frame/editor_commands.h"
@@ -297,16 +299,9 @@ bool cVoranTreeView::ReleaseCurrent()
     auto* view = editor ? qobject_cast<cFilerView*>(editor->GetRHSView()) : nullptr;
     if (!view)
         return true;
-    // A field that is being typed into is left first, as a click elsewhere would leave it, so that a value it
-    // cannot take is said, and kept for the user to mend, before a command or a close works on the view.
     const QPointer<QWidget> typing = QApplication::focusWidget();
-    if (typing && view->isAncestorOf(typing) && !inPlaceEditorOf(typing))
-        typing->clearFocus();
-    // A cell that shows a typing its field refused keeps the view, as a refused control of a form does.
-    for (cVoranGridWnd* grid : view->findChildren<cVoranGridWnd*>()) {
-        if (grid->isVisible() && grid->HoldsRefused())
-            return false;
-    }
+    if (holdsRefused(*view))
+        return false;
     // An edit that the view has not stored yet is stored by this release.
     const bool edited = editor->CmdIsSaveEnabled();
     ChangeFlags changed = 0;
@@ -318,6 +313,38 @@ bool cVoranTreeView::ReleaseCurrent()
     if (typing && typing->isVisible() && !QApplication::focusWidget())
         typing->setFocus();
     return true;
+}
+
+bool cVoranTreeView::holdsRefused(cFilerView& view)
+{
+    // A field that is being typed into is left first, as a click elsewhere would leave it, so that a value it
+    // cannot take is said, and kept for the user to mend, before a command or a close works on the view.
+    const QPointer<QWidget> typing = QApplication::focusWidget();
+    if (typing && view.isAncestorOf(typing) && !inPlaceEditorOf(typing))
+        typing->clearFocus();
+    // A cell that shows a typing its field refused keeps the view, as a refused control of a form does.
+    for (cVoranGridWnd* grid : view.findChildren<cVoranGridWnd*>()) {
+        if (grid->isVisible() && grid->HoldsRefused())
+            return true;
+    }
+    auto* rhs = dynamic_cast<cVoranRHSView*>(&view);
+    auto* form = dynamic_cast<CellForm*>(&view);
+    voran::CFiler* model = rhs ? (rhs->GetpReplicaCfg() ? rhs->GetpReplicaCfg() : rhs->object()) : nullptr;
+    return form && model && rhs->section() && rhs->section()->HoldsRefused(*model, *form);
+}
+
+bool cVoranTreeView::holdsRefusedEdit()
+{
+    cVoranCfgFrame* editor = frame();
+    auto* view = editor ? qobject_cast<cFilerView*>(editor->GetRHSView()) : nullptr;
+    if (!view)
+        return false;
+    const QPointer<QWidget> typing = QApplication::focusWidget();
+    if (holdsRefused(*view))
+        return true;
+    if (typing && typing->isVisible() && !QApplication::focusWidget())
+        typing->setFocus();
+    return false;
 }
 
 void cVoranTreeView::settleMadeOnSight(const voran::CFiler* released, bool edited)

@@ -52,6 +52,7 @@ public:
     void AddTrendAndSelect(voran::cTrend& trend) override;
     void ReselectCurrent() override;
     bool ReleaseCurrent() override;
+    bool holdsRefusedEdit() override;
     void EnableTrees(bool enable) override;
     bool showingElementTree() const override { return m_current == Which::Element; }
 
@@ -156,6 +157,9 @@ private:
     void noteRelease(ChangeFlags changed, voran::CFiler* previous);
     /// After the view gave up `released`: what was made on sight is kept when the user edited it, else dropped.
     void settleMadeOnSight(const voran::CFiler* released, bool edited);
+    /// Whether the view holds a typing that a cell or a field refused, said and shown; the field being typed into is
+    /// left first.
+    static bool holdsRefused(cFilerView& view);
     void dropMadeOnSight();
     /// The function when the configuration still holds it; null for one that has been destroyed.
     voran::CPhasor* livingFunction(const voran::CFiler* object) const;

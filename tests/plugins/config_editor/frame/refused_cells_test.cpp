@@ -6,6 +6,7 @@
 #include "plugins/config_editor/cells/grid_element.h"
 #include "plugins/config_editor/cells/grid_entry.h"
 #include "plugins/config_editor/cells/grid_section.h"
+#include "plugins/config_editor/views/functions/function_controls.h"
 
 namespace zek::cfgedit {
 namespace {
@@ -165,6 +166,30 @@ TEST_F(RefusedCells, ATypingThatAGridCellCannotTakeStaysThereAndIsSaidAndKeepsTh
     pressClose();
     EXPECT_TRUE(waitUntil([&] { return closed(); }, patience));
     EXPECT_EQ(ui.saveRequests.size(), 1u);
+}
+
+// The console asks before its exit: a field still being typed into is left, and what it refused keeps the editor.
+TEST_F(RefusedCells, AFieldBeingTypedIntoIsLeftAndWhatItRefusedKeepsTheEditorWhenTheConsoleAsks)
+{
+    select(Which::Channel, {"Channel Group 1", "External Inputs", "1: Line1:EI:Breaker"});
+    auto* delay = qobject_cast<QLineEdit*>(frame->rhsView()->controlById(controls::digital::delay));
+    ASSERT_TRUE(delay);
+    const QString held = delay->text();
+    delay->setFocus();
+    delay->selectAll();
+    QTest::keyClicks(delay, "-5");
+    ASSERT_TRUE(delay->hasFocus());
+
+    EXPECT_TRUE(tree().holdsRefusedEdit());
+    EXPECT_EQ(said(), QStringList{refusal("Delay", "-5", held)});
+    EXPECT_EQ(delay->text(), "-5");
+    EXPECT_TRUE(delay->hasFocus());
+
+    delay->selectAll();
+    QTest::keyClicks(delay, "25");
+    EXPECT_FALSE(tree().holdsRefusedEdit());
+    EXPECT_TRUE(delay->hasFocus());
+    EXPECT_EQ(said().size(), 1);
 }
 
 // A whole number is read whole: neither a fraction nor the number that a text begins with is taken for it.
