@@ -98,6 +98,27 @@ void convertControlUnits(const std::vector<std::unique_ptr<cGridEntry>>& entries
     }
 }
 
+/// A typing that its field refused as the form was saved, though the control was never left, stays in the control,
+/// said, and stops the save until it is mended.
+bool keepsRefused(cGridEntry& entry, QWidget& control, const QString& held, unsigned bits, CFiler& model)
+{
+    const QString typed = controlText(&control);
+    if ((bits & Accepted) || typed.trimmed() == held.trimmed() || !isTyped(&control) || !control.isEnabled())
+        return false;
+    markRefused(&control, typed);
+    entry.SayRefused(control, typed, model);
+    control.setFocus();
+    return true;
+}
+
+QString heldText(cGridEntry& entry, CFiler& model)
+{
+    QString held;
+    unsigned ignored = 0;
+    entry.GetText(model, held, ignored);
+    return held;
+}
+
 } // namespace
 
 cGridSection::cGridSection(eVoranCfgClass modelClass, QString viewClass1, QString viewClass2, SectionLayout layout)
@@ -303,31 +324,6 @@ void cGridSection::LoadForm(CFiler& model, CellForm& form)
             loadControl(*entry, model, form, control, false);
     }
 }
-
-namespace {
-
-/// A typing that its field refused as the form was saved, though the control was never left, stays in the control,
-/// said, and stops the save until it is mended.
-bool keepsRefused(cGridEntry& entry, QWidget& control, const QString& held, unsigned bits, CFiler& model)
-{
-    const QString typed = controlText(&control);
-    if ((bits & Accepted) || typed.trimmed() == held.trimmed() || !isTyped(&control) || !control.isEnabled())
-        return false;
-    markRefused(&control, typed);
-    entry.SayRefused(control, typed, model);
-    control.setFocus();
-    return true;
-}
-
-QString heldText(cGridEntry& entry, CFiler& model)
-{
-    QString held;
-    unsigned ignored = 0;
-    entry.GetText(model, held, ignored);
-    return held;
-}
-
-} // namespace
 
 bool cGridSection::HoldsRefused(CFiler& model, CellForm& form) const
 {
