@@ -38,6 +38,9 @@ bool cVoranCfgFrame::unitsButtonOffersPrimary() const
 
 void cVoranCfgFrame::showUnits(bool primary)
 {
+    // The switch re-expresses the numbers shown: a typing that a field refused is no number, and is mended first.
+    if (cVoranTreeView* tree = treeView(); tree && tree->holdsRefusedEdit())
+        return;
     if (cVoranRHSView* view = rhsView())
         view->ShowUnits(primary);
     if (cVoranCfgCommand* bar = commandBar())

@@ -168,6 +168,27 @@ TEST_F(RefusedCells, ATypingThatAGridCellCannotTakeStaysThereAndIsSaidAndKeepsTh
     EXPECT_EQ(ui.saveRequests.size(), 1u);
 }
 
+// Switching units re-expresses the numbers that the cells show: a typing that a cell refused is mended first.
+TEST_F(RefusedCells, TheUnitsWaitForATypingThatACellRefused)
+{
+    select(Which::Channel, {"Channel Group 1", "Analog Inputs", "1: Line1:Va:Bus"});
+    const ShownCell cell = cellOf(*frame, "H_MAG_T");
+    ASSERT_TRUE(cell.grid);
+    auto& units = *frame->findChild<QPushButton*>("units");
+    ASSERT_TRUE(units.isEnabled());
+    const QString offered = units.text();
+    QLineEdit* editor = typeInto(cell, "abc");
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(20);
+
+    units.click();
+    QTest::qWait(20);
+    EXPECT_EQ(units.text(), offered);
+    EXPECT_EQ(cell.shown(), "abc");
+    EXPECT_EQ(said().size(), 2);
+}
+
 // The console asks before its exit: a field still being typed into is left, and what it refused keeps the editor.
 TEST_F(RefusedCells, AFieldBeingTypedIntoIsLeftAndWhatItRefusedKeepsTheEditorWhenTheConsoleAsks)
 {
