@@ -159,7 +159,8 @@ void cVoranGridWnd::refreshLinkedCells(const cGridElement& edited, int row, int 
                     const cGridElement* other = cGridSection::elementAt(cells(), r, c);
                     if (!other || other->entry != linked || other->model != edited.model)
                         continue;
-                    if (!refreshed.insert({r, c}).second)
+                    // A typing that the cell refused stays for the user to mend, whatever its links say.
+                    if (!refreshed.insert({r, c}).second || refusedAt(r, c))
                         continue;
                     QString before = cells().value(r, c);
                     refreshCell(r, c, *other);

@@ -202,6 +202,30 @@ TEST(GridSections, OneEditRefreshesEachLinkedCellOnceAndOnlyUserEditsCount)
     EXPECT_EQ(window.refreshesOf(next, columnOf(*section, "INPUT_MODULE")), 1);
 }
 
+// A typing that a cell refused is the user's to mend: a change of a cell that it is linked to leaves it there.
+TEST(GridSections, ALinkedRefreshLeavesATypingThatTheCellRefused)
+{
+    ConfigurationBuilder builder;
+    CAnalogCfg& input = builder.analog("Va");
+    const std::unique_ptr<cGridSection> section = CreateAnalogGridSection(60);
+    Host host;
+    cVoranGridWnd window(&host);
+    int next = 0;
+    section->BuildColumnHeaders(window.cells(), next);
+    section->FillRow(input, window.cells(), next);
+    const int nominal = columnOf(*section, "NOM_VALUE");
+    const int type = columnOf(*section, "TYPE");
+    ASSERT_GT(nominal, 0);
+    ASSERT_GT(type, 0);
+
+    window.cells().storeText(next, nominal, "abc");
+    ASSERT_EQ(window.cells().value(next, nominal), "abc");
+    EXPECT_TRUE(window.cells().storeText(next, type, "Vb"));
+    EXPECT_EQ(input.GetTypeString(), "Vb");
+    EXPECT_EQ(window.cells().value(next, nominal), "abc");
+    EXPECT_TRUE(window.HoldsRefused());
+}
+
 TEST(GridSections, ABoundGridHandsADroppedValueToItsView)
 {
     ConfigurationBuilder builder;
