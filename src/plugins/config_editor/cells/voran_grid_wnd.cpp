@@ -84,12 +84,12 @@ std::optional<QString> cVoranGridWnd::storeCell(int row, int column, const QStri
 QString cVoranGridWnd::keepRefused(int row, int column, const cGridElement& link, const QString& typed,
                                    const QString& previous, GridModel::Origin origin)
 {
-    if (origin != GridModel::Origin::Typed || typed.trimmed() == previous.trimmed()) {
+    if (origin == GridModel::Origin::Program || typed.trimmed() == previous.trimmed()) {
         forgetRefused(row, column);
         return previous;
     }
-    if (!cells().choicesAt(row, column).isEmpty()) {
-        // A choice that the cell refuses goes back to the one that it holds.
+    if (origin == GridModel::Origin::Dropped || !cells().choicesAt(row, column).isEmpty()) {
+        // A choice or a drop that the cell refuses goes back to the value that it holds: the user typed none of it.
         forgetRefused(row, column);
         link.entry->SayRefused(*this, typed, *link.model, false);
         return previous;

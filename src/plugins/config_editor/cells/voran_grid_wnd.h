@@ -48,8 +48,8 @@ protected:
     /// Files a function again after a change of its channel, type or element.
     static void refile(const cGridElement& link, unsigned bits);
     /// What a cell keeps of a text that its binding refused: a typing stays, marked, until it is mended; a choice from
-    /// the cell's drop list, a drop or the code's own store gets the text that the binding holds. Only the user's
-    /// typing or choice is said.
+    /// the cell's drop list, a drop or the code's own store gets the text that the binding holds. All but the code's
+    /// own store are said.
     QString keepRefused(int row, int column, const cGridElement& link, const QString& typed, const QString& previous,
                         GridModel::Origin origin);
     /// The cell took a value: it is no longer refused.

@@ -248,6 +248,15 @@ TEST(GridSections, ABoundGridHandsADroppedValueToItsView)
     // A name that is no candidate is refused and the cell keeps its text.
     EXPECT_TRUE(window.cells().storeText(1, 1, "Nowhere"));
     EXPECT_EQ(window.cells().value(1, 1), input.GetName());
+    // So is a dropped one, which is said as a choice is: the user typed none of it, so it does not stay.
+    const QStringList said = test::sandbox().prompts.texts();
+    EXPECT_TRUE(window.cells().storeText(1, 1, "Elsewhere", GridModel::Origin::Dropped));
+    EXPECT_EQ(window.cells().value(1, 1), input.GetName());
+    ASSERT_EQ(test::sandbox().prompts.texts().size(), said.size() + 1);
+    EXPECT_TRUE(
+        test::sandbox().prompts.texts().back().endsWith("cannot take \"Elsewhere\"; it keeps " + input.GetName() + "."))
+        << test::sandbox().prompts.texts().back().toStdString();
+    EXPECT_FALSE(window.HoldsRefused());
 }
 
 TEST(GridSections, TheNameGridPutsBackARemovedName)
@@ -468,6 +477,70 @@ TEST(GridSections, EveryTableIsBuiltOnceAndFoundByItsClass)
     for (const auto& section : sections)
         built += section != nullptr;
     EXPECT_EQ(built, 19);
+}
+
+// Every text that a cell shows, and every choice of its drop list, is one that it takes back, for each table of the
+// editor and each kind of function; a cell that refused one would hold the user at a value that the editor offered.
+TEST(GridSections, EveryCellTakesBackWhatItShowsAndEveryChoiceThatItOffers)
+{
+    ConfigurationBuilder builder;
+    const ConfigurationBuilder::ThreePhase volts = builder.threePhase("V");
+    const ConfigurationBuilder::ThreePhase amps = builder.threePhase("I");
+    builder.analog("Va", "Bus");
+    builder.digital("Breaker");
+    builder.sequence(volts);
+    CWattsVarsCfg& power = builder.wattsVars(*volts[0], *amps[0]);
+    builder.impedance(*volts[0], *amps[0]);
+    builder.frequency(*volts[0]);
+    builder.powerFactor(power);
+    builder.logic(*volts[0]);
+    builder.faultLocator(volts, amps, *volts[0]);
+    GridSections sections;
+    fillGridSections(sections, 60);
+    CVoranCfg& configuration = builder.configuration();
+    std::vector<CFiler*> objects;
+    for (int group = 0; group < configuration.channelGroupCount(); ++group) {
+        for (const auto& function : configuration.channelGroup(group).functions())
+            objects.push_back(function.get());
+    }
+    std::set<int> tables;
+    int tried = 0;
+    int choices = 0;
+    for (CFiler* object : objects) {
+        cGridSection* section = sections[object->GetClass()].get();
+        if (!section)
+            continue;
+        tables.insert(object->GetClass());
+        Host host;
+        cVoranGridWnd window(&host);
+        int row = 0;
+        section->BuildColumnHeaders(window.cells(), row);
+        section->FillRow(*object, window.cells(), row);
+        GridModel& cells = window.cells();
+        for (int column = 0; column < cells.columnCount(); ++column) {
+            if (!cGridSection::elementAt(cells, row, column) ||
+                !(cells.flags(cells.index(row, column)) & Qt::ItemIsEditable))
+                continue;
+            const QString shown = cells.value(row, column);
+            QStringList texts = cells.choicesAt(row, column);
+            choices += static_cast<int>(texts.size());
+            texts.prepend(shown);
+            texts.append(shown);
+            for (const QString& text : texts) {
+                SCOPED_TRACE(
+                    (QString::number(object->GetClass()) + ", column " + cells.value(1, column) + " \"" + text + "\"")
+                        .toStdString());
+                const qsizetype before = test::sandbox().prompts.texts().size();
+                cells.storeText(row, column, text);
+                EXPECT_EQ(test::sandbox().prompts.texts().mid(before), QStringList());
+                EXPECT_FALSE(window.HoldsRefused());
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GE(tables.size(), 9u);
+    EXPECT_GT(tried, 100);
+    EXPECT_GT(choices, 30);
 }
 
 } // namespace
