@@ -538,9 +538,38 @@ TEST(GridSections, EveryCellTakesBackWhatItShowsAndEveryChoiceThatItOffers)
             }
         }
     }
-    EXPECT_GE(tables.size(), 9u);
-    EXPECT_GT(tried, 100);
-    EXPECT_GT(choices, 30);
+    // The forms' objects, through their bindings, as a form's control hands them its text.
+    CFiler* trend = &builder.trend();
+    CFiler* meters = &builder.meterGroup("Feeder");
+    for (CFiler* object :
+         std::initializer_list<CFiler*>{&configuration.identification, &configuration.limits,
+                                        &configuration.storageAlarms, &configuration.channelGroup(0), trend, meters}) {
+        cGridSection* section = sections[object->GetClass()].get();
+        ASSERT_TRUE(section) << object->GetClass();
+        tables.insert(object->GetClass());
+        for (const auto& entry : section->entries()) {
+            // The trend shows the alarm contact that the storage alarms choose, and edits none.
+            if (object == trend && entry->member().key() == "ALMCONTACT")
+                continue;
+            QString shown;
+            unsigned state = 0;
+            entry->GetText(*object, shown, state);
+            QStringList texts = entry->GetChoiceList(*object, object).value_or(QStringList());
+            choices += static_cast<int>(texts.size());
+            texts.prepend(shown);
+            texts.append(shown);
+            for (const QString& text : texts) {
+                SCOPED_TRACE((QString::number(object->GetClass()) + ", " + entry->member().key() + " \"" + text + "\"")
+                                 .toStdString());
+                QString taken = text;
+                EXPECT_TRUE(entry->SetText(*object, taken, object) & Accepted);
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GE(tables.size(), 15u);
+    EXPECT_GT(tried, 300);
+    EXPECT_GT(choices, 100);
 }
 
 } // namespace
