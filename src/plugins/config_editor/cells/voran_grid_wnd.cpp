@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
 
 #include <algorithm>
@@ -27,6 +28,8 @@ bool offersChoices(int valueType)
 
 /// The background of a cell that shows a typing its field refused.
 const QColor refusedColour{255, 214, 214};
+/// Its frame, which the selection does not cover while the cell is current.
+const QColor refusedFrameColour{200, 0, 0};
 
 } // namespace
 
@@ -216,6 +219,20 @@ void cVoranGridWnd::refile(const cGridElement& link, unsigned bits)
     function->UpdateType();
     if (bits & ChannelChanged)
         group->ModifyChannelNumber(*function);
+}
+
+void cVoranGridWnd::paintEvent(QPaintEvent* event)
+{
+    Grid::paintEvent(event);
+    if (m_refused.empty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(refusedFrameColour, 2));
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& [place, refused] : m_refused) {
+        if (refusedAt(place.first, place.second))
+            painter.drawRect(visualRect(cells().index(place.first, place.second)).adjusted(1, 1, -1, -1));
+    }
 }
 
 void cVoranGridWnd::keyPressEvent(QKeyEvent* event)

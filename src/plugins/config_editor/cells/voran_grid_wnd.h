@@ -55,6 +55,8 @@ protected:
     /// The cell took a value: it is no longer refused.
     void forgetRefused(int row, int column);
 
+    /// A refused cell is also framed, so that it stands out while it is current and the selection covers its shade.
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

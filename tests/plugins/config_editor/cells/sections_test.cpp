@@ -202,17 +202,27 @@ TEST(GridSections, OneEditRefreshesEachLinkedCellOnceAndOnlyUserEditsCount)
     EXPECT_EQ(window.refreshesOf(next, columnOf(*section, "INPUT_MODULE")), 1);
 }
 
-// A typing that a cell refused is the user's to mend: a change of a cell that it is linked to leaves it there.
-TEST(GridSections, ALinkedRefreshLeavesATypingThatTheCellRefused)
-{
+/// An analog input's row in the grid of analog inputs.
+struct AnalogRow {
+    AnalogRow()
+    {
+        section->BuildColumnHeaders(window.cells(), next);
+        section->FillRow(input, window.cells(), next);
+    }
+
     ConfigurationBuilder builder;
     CAnalogCfg& input = builder.analog("Va");
     const std::unique_ptr<cGridSection> section = CreateAnalogGridSection(60);
     Host host;
-    cVoranGridWnd window(&host);
+    cVoranGridWnd window{&host};
     int next = 0;
-    section->BuildColumnHeaders(window.cells(), next);
-    section->FillRow(input, window.cells(), next);
+};
+
+// A typing that a cell refused is the user's to mend: a change of a cell that it is linked to leaves it there.
+TEST(GridSections, ALinkedRefreshLeavesATypingThatTheCellRefused)
+{
+    AnalogRow analog;
+    auto& [builder, input, section, host, window, next] = analog;
     const int nominal = columnOf(*section, "NOM_VALUE");
     const int type = columnOf(*section, "TYPE");
     ASSERT_GT(nominal, 0);
@@ -224,6 +234,32 @@ TEST(GridSections, ALinkedRefreshLeavesATypingThatTheCellRefused)
     EXPECT_EQ(input.GetTypeString(), "Vb");
     EXPECT_EQ(window.cells().value(next, nominal), "abc");
     EXPECT_TRUE(window.HoldsRefused());
+}
+
+// The shade of a refused cell is under the selection while the cell is current: a frame shows it there too.
+TEST(GridSections, ARefusedCellIsFramedWhileItIsCurrent)
+{
+    AnalogRow analog;
+    cVoranGridWnd& window = analog.window;
+    const QModelIndex nominal = window.cells().index(analog.next, columnOf(*analog.section, "NOM_VALUE"));
+    window.resize(1200, 300);
+    window.show();
+    window.scrollTo(nominal);
+    window.setCurrentIndex(nominal);
+    ASSERT_TRUE(window.selectionModel()->isSelected(nominal));
+    const auto framed = [&] {
+        const QImage shown = window.viewport()->grab().toImage();
+        const QRect cell = window.visualRect(nominal);
+        return shown.pixelColor(cell.left() + 1, cell.center().y()) == QColor(200, 0, 0);
+    };
+    EXPECT_FALSE(framed());
+
+    window.cells().storeText(nominal.row(), nominal.column(), "abc");
+    ASSERT_EQ(window.cells().value(nominal.row(), nominal.column()), "abc");
+    EXPECT_TRUE(framed());
+    window.cells().storeText(nominal.row(), nominal.column(), "110");
+    EXPECT_FALSE(window.HoldsRefused());
+    EXPECT_FALSE(framed());
 }
 
 TEST(GridSections, ABoundGridHandsADroppedValueToItsView)
