@@ -244,5 +244,45 @@ TEST_F(RefusedCells, AFieldOfWholeNumbersRefusesAFractionOrTextAfterTheNumberAnd
     EXPECT_EQ(frame->GetpVoranCfg()->trend->interval, 120);
 }
 
+// A form is stored whole or not at all: a field that refuses its typing keeps every other field of the form from the
+// configuration too, until it is mended, and then all of them reach it.
+TEST_F(RefusedCells, AFormWithARefusedFieldStoresNoneOfItsFieldsUntilItIsMended)
+{
+    const auto input = [this]() -> const voran::CPhasor* {
+        for (const auto& function : frame->GetpVoranCfg()->channelGroup(0).functions()) {
+            if (dynamic_cast<const voran::CDigitalCfg*>(function.get()))
+                return function.get();
+        }
+        return nullptr;
+    };
+    select(Which::Channel, {"Channel Group 1", "External Inputs", "1: Line1:EI:Breaker"});
+    auto* description = qobject_cast<QLineEdit*>(frame->rhsView()->controlById(controls::function::description));
+    auto* delay = qobject_cast<QLineEdit*>(frame->rhsView()->controlById(controls::digital::delay));
+    ASSERT_TRUE(description && delay && input());
+    const QString heldDelay = delay->text();
+    description->setFocus();
+    description->selectAll();
+    QTest::keyClicks(description, "Trip coil");
+    delay->setFocus();
+    delay->selectAll();
+    QTest::keyClicks(delay, "-5");
+
+    QTest::mouseClick(&closeButton(), Qt::LeftButton);
+    QTest::qWait(20);
+    ASSERT_FALSE(closed());
+    EXPECT_EQ(said(), QStringList{refusal("Delay", "-5", heldDelay)});
+    EXPECT_EQ(input()->GetDescription(), "Breaker");
+    EXPECT_EQ(description->text(), "Trip coil");
+    EXPECT_EQ(delay->text(), "-5");
+
+    delay->selectAll();
+    QTest::keyClicks(delay, "25");
+    clickNode({"Identification"});
+    QTest::qWait(20);
+    EXPECT_EQ(selected(), "Identification");
+    EXPECT_EQ(input()->GetDescription(), "Trip coil");
+    EXPECT_EQ(said().size(), 1);
+}
+
 } // namespace
 } // namespace zek::cfgedit
