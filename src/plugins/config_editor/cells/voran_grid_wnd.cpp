@@ -94,6 +94,8 @@ QString cVoranGridWnd::keepRefused(int row, int column, const cGridElement& link
     if (origin == GridModel::Origin::Dropped || !cells().choicesAt(row, column).isEmpty()) {
         // A choice or a drop that the cell refuses goes back to the value that it holds: the user typed none of it.
         forgetRefused(row, column);
+        // The box is read beside the cell, which already shows what it holds.
+        cells().setValue(row, column, previous);
         link.entry->SayRefused(*this, typed, *link.model, false);
         return previous;
     }
@@ -103,6 +105,7 @@ QString cVoranGridWnd::keepRefused(int row, int column, const cGridElement& link
     GridCellLook look = before;
     look.backColor = refusedColour;
     cells().setCellLook(row, column, look);
+    cells().setValue(row, column, typed);
     link.entry->SayRefused(*this, typed, *link.model, true);
     return typed;
 }

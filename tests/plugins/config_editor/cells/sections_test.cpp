@@ -254,7 +254,15 @@ TEST(GridSections, ARefusedCellIsFramedWhileItIsCurrent)
     };
     EXPECT_FALSE(framed());
 
+    // The box that says so is read beside the cell, which shows the typing already.
+    QStringList beside;
+    test::sandbox().prompts.onMessage = [&](const prompts::Message&) {
+        beside.append(window.cells().value(nominal.row(), nominal.column()));
+        beside.append(framed() ? "framed" : "plain");
+    };
     window.cells().storeText(nominal.row(), nominal.column(), "abc");
+    test::sandbox().prompts.onMessage = {};
+    EXPECT_EQ(beside, (QStringList{"abc", "framed"}));
     ASSERT_EQ(window.cells().value(nominal.row(), nominal.column()), "abc");
     EXPECT_TRUE(framed());
     window.cells().storeText(nominal.row(), nominal.column(), "110");
