@@ -3,6 +3,7 @@
 #include "config_model/group/element_name.h"
 #include "config_model/group/voran_dsp_cfg.h"
 #include "platform/ui/in_place_edit.h"
+#include "plugins/config_editor/cells/captions.h"
 #include "plugins/config_editor/cells/grid_entry.h"
 #include "plugins/config_editor/cells/grid_section.h"
 
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -96,9 +98,12 @@ QString cVoranGridWnd::keepRefused(int row, int column, const cGridElement& link
         forgetRefused(row, column);
         // The box is read beside the cell, which already shows what it holds.
         cells().setValue(row, column, previous);
-        link.entry->SayRefused(*this, typed, *link.model, false);
+        sayRefusedLater(link, typed, false);
         return previous;
     }
+    // The same typing stored again, as when the view closes an editor that it opened on the cell, is nothing new.
+    if (const Refused* held = refusedAt(row, column); held && held->typed == typed)
+        return typed;
     // The typing stays where the user sees it, and the view keeps its object until it is mended.
     const GridCellLook before = refusedAt(row, column) ? m_refused[{row, column}].look : cells().cellLook(row, column);
     m_refused[{row, column}] = {link.entry, link.model, typed, before};
@@ -106,8 +111,21 @@ QString cVoranGridWnd::keepRefused(int row, int column, const cGridElement& link
     look.backColor = refusedColour;
     cells().setCellLook(row, column, look);
     cells().setValue(row, column, typed);
-    link.entry->SayRefused(*this, typed, *link.model, true);
+    sayRefusedLater(link, typed, true);
     return typed;
+}
+
+void cVoranGridWnd::sayRefusedLater(const cGridElement& link, const QString& typed, bool keptTyping)
+{
+    QString kept;
+    unsigned ignored = 0;
+    link.entry->GetText(*link.model, kept, ignored);
+    const QString field = editorText(link.entry->columnCaption());
+    // A store is made while the view opens and closes its editors, as a click on another cell does; a box shown
+    // amid that work runs events that close the editor being opened under the view. So it waits for that work to end,
+    // and says nothing that a command which met the refusal has said meanwhile.
+    QTimer::singleShot(0, this,
+                       [this, field, typed, kept, keptTyping] { sayRefused(*this, field, typed, kept, keptTyping); });
 }
 
 void cVoranGridWnd::forgetRefused(int row, int column)

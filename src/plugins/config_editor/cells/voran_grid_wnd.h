@@ -52,6 +52,8 @@ protected:
     /// own store are said.
     QString keepRefused(int row, int column, const cGridElement& link, const QString& typed, const QString& previous,
                         GridModel::Origin origin);
+    /// Says, once the event that made the store is over, that the cell refused a typing or a choice, and what it holds.
+    void sayRefusedLater(const cGridElement& link, const QString& typed, bool keptTyping);
     /// The cell took a value: it is no longer refused.
     void forgetRefused(int row, int column);
 

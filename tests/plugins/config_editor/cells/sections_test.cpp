@@ -261,6 +261,7 @@ TEST(GridSections, ARefusedCellIsFramedWhileItIsCurrent)
         beside.append(framed() ? "framed" : "plain");
     };
     window.cells().storeText(nominal.row(), nominal.column(), "abc");
+    QCoreApplication::processEvents();
     test::sandbox().prompts.onMessage = {};
     EXPECT_EQ(beside, (QStringList{"abc", "framed"}));
     ASSERT_EQ(window.cells().value(nominal.row(), nominal.column()), "abc");
@@ -291,10 +292,12 @@ TEST(GridSections, ABoundGridHandsADroppedValueToItsView)
 
     // A name that is no candidate is refused and the cell keeps its text.
     EXPECT_TRUE(window.cells().storeText(1, 1, "Nowhere"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.cells().value(1, 1), input.GetName());
     // So is a dropped one, which is said as a choice is: the user typed none of it, so it does not stay.
     const QStringList said = test::sandbox().prompts.texts();
     EXPECT_TRUE(window.cells().storeText(1, 1, "Elsewhere", GridModel::Origin::Dropped));
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.cells().value(1, 1), input.GetName());
     ASSERT_EQ(test::sandbox().prompts.texts().size(), said.size() + 1);
     EXPECT_TRUE(
@@ -576,6 +579,7 @@ TEST(GridSections, EveryCellTakesBackWhatItShowsAndEveryChoiceThatItOffers)
                         .toStdString());
                 const qsizetype before = test::sandbox().prompts.texts().size();
                 cells.storeText(row, column, text);
+                QCoreApplication::processEvents();
                 EXPECT_EQ(test::sandbox().prompts.texts().mid(before), QStringList());
                 EXPECT_FALSE(window.HoldsRefused());
                 ++tried;

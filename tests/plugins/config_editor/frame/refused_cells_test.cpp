@@ -284,5 +284,35 @@ TEST_F(RefusedCells, AFormWithARefusedFieldStoresNoneOfItsFieldsUntilItIsMended)
     EXPECT_EQ(said().size(), 1);
 }
 
+// A click on another cell closes the editor as the grid opens one on the cell clicked: the box that says the typing
+// was refused, which takes the focus and runs events, waits until the grid is done, and the editor opened stays.
+TEST_F(RefusedCells, ARefusedTypingEndedByAClickOnAnotherCellIsSaidOnceTheGridHasOpenedItsEditor)
+{
+    select(Which::Channel, {"Channel Group 1", "External Inputs"});
+    const ShownCell delay = cellOf(*frame, "DELAY");
+    ASSERT_TRUE(delay.grid);
+    const QModelIndex other = delay.grid->cells().index(delay.index.row() - 2, delay.index.column());
+    ASSERT_TRUE(other.flags() & Qt::ItemIsEditable);
+    const QString held = delay.held();
+    // As a box does: it takes the focus, and its own events run.
+    sandbox().prompts.onMessage = [](const prompts::Message&) {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    QLineEdit* editor = typeInto(delay, "0,5");
+    ASSERT_TRUE(editor);
+    QTest::mouseClick(delay.grid->viewport(), Qt::LeftButton, {}, delay.grid->visualRect(other).center());
+    QTest::qWait(20);
+    sandbox().prompts.onMessage = {};
+
+    EXPECT_EQ(said(), QStringList{refusal("Delay", "0,5", held)});
+    EXPECT_EQ(delay.shown(), "0,5");
+    EXPECT_EQ(delay.held(), held);
+    EXPECT_EQ(delay.grid->currentIndex(), other);
+    ASSERT_FALSE(closed());
+}
+
 } // namespace
 } // namespace zek::cfgedit

@@ -4,6 +4,8 @@
 #include "plugins/config_editor/frame/editor_host.h"
 #include "plugins/config_editor/views/pmu/pmu_rows.h"
 
+#include <QTimer>
+
 #include "platform/ui/grid.h"
 
 #include "config_model/voran_cfg.h"
@@ -64,8 +66,12 @@ void cChannelGridView::acceptNamesIn(Grid& grid, int column, std::function<QStri
             return std::optional(text);
         // A choice that is no longer on the list, the channel it named having gone meanwhile.
         const QString held = grid.cells().value(row, at);
-        if (origin == GridModel::Origin::Typed && at == column && row >= 1 && text != held)
-            sayRefused(grid, grid.cells().value(0, column), text, held, false);
+        if (origin == GridModel::Origin::Typed && at == column && row >= 1 && text != held) {
+            // Said once the grid has closed its editor, as a grid of cells says it.
+            QTimer::singleShot(0, &grid, [&grid, field = grid.cells().value(0, column), text, held] {
+                sayRefused(grid, field, text, held, false);
+            });
+        }
         return std::optional<QString>();
     });
     grid.cells().setChoicesHook([column, names](int, int at) -> std::optional<QStringList> {
