@@ -8,6 +8,8 @@
 #include "plugins/config_editor/cells/grid_section.h"
 #include "plugins/config_editor/views/functions/function_controls.h"
 
+#include <QTimer>
+
 namespace zek::cfgedit {
 namespace {
 
@@ -44,6 +46,19 @@ ShownCell cellOf(const cVoranCfgFrame& frame, const QString& key)
         }
     }
     return {};
+}
+
+/// Lets what the last step posted run, and what that posted in turn, however long a busy machine takes to paint: a
+/// box that a grid says once it has done with its editors comes, and is counted, before the next step.
+void settle()
+{
+    QTest::qWait(20);
+    for (int round = 0; round < 3; ++round) {
+        bool reached = false;
+        QTimer::singleShot(0, [&reached] { reached = true; });
+        while (!reached)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
 }
 
 QString refusal(const QString& field, const QString& typed, const QString& held)
@@ -123,7 +138,7 @@ TEST_F(RefusedCells, ATypingThatAGridCellCannotTakeStaysThereAndIsSaidAndKeepsTh
                 QLineEdit* editor = typeInto(cell, typed);
                 ASSERT_TRUE(editor);
                 end(*editor);
-                QTest::qWait(20);
+                settle();
 
                 // The typing stays in the cell, marked; the configuration keeps its value; the user is told once.
                 ASSERT_FALSE(closed());
@@ -138,10 +153,10 @@ TEST_F(RefusedCells, ATypingThatAGridCellCannotTakeStaysThereAndIsSaidAndKeepsTh
 
                 // Another node and Close wait, and say why.
                 clickNode({"Identification"});
-                QTest::qWait(20);
+                settle();
                 EXPECT_EQ(selected(), edited.node.back());
                 QTest::mouseClick(&closeButton(), Qt::LeftButton);
-                QTest::qWait(20);
+                settle();
                 ASSERT_FALSE(closed());
                 EXPECT_TRUE(ui.saveRequests.empty());
                 EXPECT_EQ(said().size(), before + 3);
@@ -151,12 +166,12 @@ TEST_F(RefusedCells, ATypingThatAGridCellCannotTakeStaysThereAndIsSaidAndKeepsTh
                 editor = typeInto(cell, edited.mended);
                 ASSERT_TRUE(editor);
                 QTest::keyClick(editor, Qt::Key_Return);
-                QTest::qWait(20);
+                settle();
                 EXPECT_EQ(said().size(), before + 3);
                 EXPECT_EQ(cell.held(), cell.shown());
                 EXPECT_EQ(cell.index.data(Qt::BackgroundRole).value<QColor>(), background);
                 clickNode({"Identification"});
-                QTest::qWait(20);
+                settle();
                 EXPECT_EQ(selected(), "Identification");
             }
         }
@@ -180,10 +195,10 @@ TEST_F(RefusedCells, TheUnitsWaitForATypingThatACellRefused)
     QLineEdit* editor = typeInto(cell, "abc");
     ASSERT_TRUE(editor);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTest::qWait(20);
+    settle();
 
     units.click();
-    QTest::qWait(20);
+    settle();
     EXPECT_EQ(units.text(), offered);
     EXPECT_EQ(cell.shown(), "abc");
     EXPECT_EQ(said().size(), 2);
@@ -224,7 +239,7 @@ TEST_F(RefusedCells, AFieldOfWholeNumbersRefusesAFractionOrTextAfterTheNumberAnd
         interval->selectAll();
         QTest::keyClicks(interval, typed);
         clickNode({"Identification"});
-        QTest::qWait(20);
+        settle();
     };
     for (const QString typed : {"0.5", "25abc", "0x1A"}) {
         SCOPED_TRACE(typed.toStdString());
@@ -268,7 +283,7 @@ TEST_F(RefusedCells, AFormWithARefusedFieldStoresNoneOfItsFieldsUntilItIsMended)
     QTest::keyClicks(delay, "-5");
 
     QTest::mouseClick(&closeButton(), Qt::LeftButton);
-    QTest::qWait(20);
+    settle();
     ASSERT_FALSE(closed());
     EXPECT_EQ(said(), QStringList{refusal("Delay", "-5", heldDelay)});
     EXPECT_EQ(input()->GetDescription(), "Breaker");
@@ -278,7 +293,7 @@ TEST_F(RefusedCells, AFormWithARefusedFieldStoresNoneOfItsFieldsUntilItIsMended)
     delay->selectAll();
     QTest::keyClicks(delay, "25");
     clickNode({"Identification"});
-    QTest::qWait(20);
+    settle();
     EXPECT_EQ(selected(), "Identification");
     EXPECT_EQ(input()->GetDescription(), "Trip coil");
     EXPECT_EQ(said().size(), 1);
@@ -304,7 +319,7 @@ TEST_F(RefusedCells, ARefusedTypingEndedByAClickOnAnotherCellIsSaidOnceTheGridHa
     QLineEdit* editor = typeInto(delay, "0,5");
     ASSERT_TRUE(editor);
     QTest::mouseClick(delay.grid->viewport(), Qt::LeftButton, {}, delay.grid->visualRect(other).center());
-    QTest::qWait(20);
+    settle();
     sandbox().prompts.onMessage = {};
 
     EXPECT_EQ(said(), QStringList{refusal("Delay", "0,5", held)});
