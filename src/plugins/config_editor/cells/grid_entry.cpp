@@ -343,10 +343,11 @@ void sayRefused(const QObject& where, const QString& field, const QString& typed
     const QString said = keptTyping
                              ? QString("%1 cannot take \"%2\"; it holds %3 until a value that it takes is typed.")
                              : QString("%1 cannot take \"%2\"; it keeps %3.");
-    prompts::warn(said.arg(field.isEmpty() ? QString("This field") : field, typed.trimmed(),
-                           kept.isEmpty() ? QString("its value") : kept));
+    // Marked before the box is up: a store or a command that meets the same refusal while it is open says no more.
     saidFor = place;
     saidText = typed;
+    prompts::warn(said.arg(field.isEmpty() ? QString("This field") : field, typed.trimmed(),
+                           kept.isEmpty() ? QString("its value") : kept));
     // Said again by the next event that meets it.
     QTimer::singleShot(0, place, [] {
         saidFor = nullptr;

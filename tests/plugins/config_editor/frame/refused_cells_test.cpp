@@ -329,5 +329,25 @@ TEST_F(RefusedCells, ARefusedTypingEndedByAClickOnAnotherCellIsSaidOnceTheGridHa
     ASSERT_FALSE(closed());
 }
 
+// A click on another node ends the edit, and the tree, which may not leave the node, says so at once; the cell's own
+// word, due once its grid is done, comes while that box is up and is not a second box.
+TEST_F(RefusedCells, ARefusedTypingEndedByAClickOnAnotherNodeIsSaidInOneBox)
+{
+    select(Which::Channel, {"Channel Group 1", "Analog Inputs", "1: Line1:Va:Bus"});
+    const ShownCell limit = cellOf(*frame, "H_MAG_T");
+    ASSERT_TRUE(limit.grid);
+    const QString held = limit.held();
+    sandbox().prompts.onMessage = [](const prompts::Message&) { QCoreApplication::processEvents(); };
+    QLineEdit* editor = typeInto(limit, "0,5");
+    ASSERT_TRUE(editor);
+    clickNode({"Identification"});
+    settle();
+    sandbox().prompts.onMessage = {};
+
+    EXPECT_EQ(said(), QStringList{refusal("Limit", "0,5", held)});
+    EXPECT_EQ(selected(), "1: Line1:Va:Bus");
+    EXPECT_EQ(limit.shown(), "0,5");
+}
+
 } // namespace
 } // namespace zek::cfgedit
