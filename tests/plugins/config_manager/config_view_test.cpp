@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -778,14 +779,31 @@ TEST_F(ConfigManager, TheListingDueWhileANameIsTypedWaitsForTheEditsEnd)
     EXPECT_TRUE(sandbox().prompts.texts().isEmpty());
 }
 
-// The refusal's box comes while the click's change of row is going on; the row clicked is still the one chosen.
+// The refusal comes as a real box while the click's change of focus and row is going on: the editor has closed
+// before it, it comes once, and once it is answered the row clicked is the one chosen and nothing was renamed.
 TEST_F(ConfigManager, ARefusedRenameEndedByAClickOnAnotherFileSaysSoAndKeepsThatFileChosen)
 {
+    const test::RealPrompts boxes;
+    user.stop();
+    QStringList seen;
+    bool editorOpenUnderTheBox = false;
+    const test::ModalVisitor enter([&](QDialog& dialog) {
+        // The opening's own dialogs are accepted, as the fixture's user does.
+        const auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (!box) {
+            dialog.accept();
+            return;
+        }
+        seen << box->text();
+        editorOpenUnderTheBox = editorOpenUnderTheBox || isEditingInPlace(*view().tree());
+        test::pressEnter(dialog);
+    });
     renameAndClick("bad*name", 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sandbox().prompts.texts().isEmpty(); }, 3000));
-    ASSERT_EQ(sandbox().prompts.texts().size(), 1);
-    EXPECT_TRUE(sandbox().prompts.texts().front().startsWith("A Configuration filename cannot contain"))
-        << sandbox().prompts.texts().front().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 3000));
+    QTest::qWait(50);
+    ASSERT_EQ(seen.size(), 1) << seen.join('\n').toStdString();
+    EXPECT_TRUE(seen.front().startsWith("A Configuration filename cannot contain")) << seen.front().toStdString();
+    EXPECT_FALSE(editorOpenUnderTheBox);
     EXPECT_EQ(savedRows(), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files),
               (QStringList{"a.vrs", "b.vrs", "c.vrs"}));
