@@ -6,12 +6,13 @@
 #include "platform/ui/in_place_edit.h"
 #include "plugins/record_list/small_record.h"
 #include "support/configuration/configuration_builder.h"
+#include "support/editing_views.h"
+#include "support/records/sample_records.h"
 #include "support/sim_recorder/sim_recorder.h"
 
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
 
 #include <map>
 
@@ -20,61 +21,44 @@ namespace {
 
 using testing::IsEmpty;
 
-/// Whether the user can edit an item of the view in place: one of its items takes edits, and the view opens editors
-/// on some trigger or has the delegate that stores what they hold.
-bool editsInPlace(const QAbstractItemView& view)
-{
-    // A view without triggers may still open an editor from a command, as Rename does, with the delegate that stores.
-    // A header's sections are not items of the view's model.
-    if (qobject_cast<const QHeaderView*>(&view))
-        return false;
-    if ((view.editTriggers() == QAbstractItemView::NoEditTriggers &&
-         !dynamic_cast<const InPlaceEditDelegate*>(view.itemDelegate())) ||
-        !view.model())
-        return false;
-    const QAbstractItemModel& model = *view.model();
-    const std::function<bool(const QModelIndex&)> anyEditable = [&](const QModelIndex& parent) {
-        for (int row = 0; row < model.rowCount(parent); ++row) {
-            for (int column = 0; column < model.columnCount(parent); ++column) {
-                const QModelIndex index = model.index(row, column, parent);
-                if ((index.flags() & Qt::ItemIsEditable) || (column == 0 && anyEditable(index)))
-                    return true;
-            }
-        }
-        return false;
-    };
-    return anyEditable({});
-}
-
-/// A view by its class and object name, the frozen panes of a grid under the grid's own name.
-QString nameOf(const QAbstractItemView& view)
-{
-    const QObject* named = &view;
-    while (named->objectName().isEmpty() && named->parent() && qobject_cast<const QAbstractItemView*>(named->parent()))
-        named = named->parent();
-    return QString(named->metaObject()->className()) + ' ' + named->objectName();
-}
-
-// The views that edit in place, by class and object name (empty for any), and the tests that end their edits every
-// way. A view that edits and is not here is one whose edits no test has ended by a click, a button, a command or a
-// close.
-const std::map<std::pair<QString, QString>, const char*> covered{
+// The views that edit in place, by the plug-in frame that holds them, their class and object name (empty for any),
+// and the tests that end their edits every way. A view that edits and is not here is one whose edits no test has
+// ended by a click, a button, a command or a close.
+struct CoveredView {
+    QString frame;
+    QString view;
+    QString name;
+    const char* test;
+    bool covers(const QString& found) const { return found == key() || (name.isEmpty() && found.startsWith(key())); }
+    QString key() const { return frame + '/' + view + ' ' + name; }
+};
+const CoveredView covered[]{
     // Every grid of every node of the editor, each with every ending.
-    {{"zek::cfgedit::cVoranGridWnd", ""}, "EditingViews.WhatIsPutIntoACellOfAnyGridIsKeptHoweverTheEditEnds"},
+    {"zek::cfgedit::cVoranCfgFrame", "zek::cfgedit::cVoranGridWnd", "",
+     "EditingViews.WhatIsPutIntoACellOfAnyGridIsKeptHoweverTheEditEnds"},
     // The labels of the editor's trees: elements and meter groups.
-    {{"QTreeView", "elementTree"}, "EditorFrame.WhatIsTypedIntoAGridsCellOrATreesLabelIsKeptHoweverTheEditEnds"},
-    {{"QTreeView", "channelTree"}, "EditorFrame.WhatIsTypedIntoAGridsCellOrATreesLabelIsKeptHoweverTheEditEnds"},
+    {"zek::cfgedit::cVoranCfgFrame", "QTreeView", "elementTree",
+     "EditorFrame.WhatIsTypedIntoAGridsCellOrATreesLabelIsKeptHoweverTheEditEnds"},
+    {"zek::cfgedit::cVoranCfgFrame", "QTreeView", "channelTree",
+     "EditorFrame.WhatIsTypedIntoAGridsCellOrATreesLabelIsKeptHoweverTheEditEnds"},
     // The configuration manager's saved files.
-    {{"QTreeWidget", "configurations"}, "ConfigManager.ARenameEndedByAClickOnAnotherFileKeepsThatFileChosen"},
+    {"zek::setkeeper::cConfigMgrFrame", "QTreeWidget", "configurations",
+     "ConfigManager.ARenameEndedByAClickOnAnotherFileKeepsThatFileChosen"},
     // The records fetched before, in the record manager.
-    {{"zek::stackroom::RecordTree", "records"},
+    {"zek::stackroom::cRcdMgrFrame", "zek::stackroom::RecordTree", "records",
      "RecordManager.APollDuringARenameWaitsAndTheTypedNameIsStoredWhenTheEditEnds"},
+    // The continuous recordings fetched before.
+    {"zek::longtape::cCDRMgrFrame", "zek::stackroom::RecordTree", "records",
+     "ContinuousManager.AButtonChosenWhileANameIsTypedWorksOnTheRenamedFile"},
 };
 
-bool isCovered(const QString& name)
+/// A view by the plug-in frame that holds it, and its class and object name.
+QString nameOf(const QAbstractItemView& view)
 {
-    const QString className = name.section(' ', 0, 0);
-    return covered.contains({className, name.section(' ', 1)}) || covered.contains({className, QString()});
+    const QObject* frame = view.parent();
+    while (frame && !frame->inherits("zek::keelson::cBridgedeckWorksheet"))
+        frame = frame->parent();
+    return QString(frame ? frame->metaObject()->className() : "no frame") + '/' + test::nameOf(view);
 }
 
 struct EditingViewsInventory : Console {
@@ -88,10 +72,8 @@ struct EditingViewsInventory : Console {
     QStringList editingViews() const
     {
         QStringList names;
-        for (const QAbstractItemView* view : window().findChildren<QAbstractItemView*>()) {
-            if (editsInPlace(*view) && !names.contains(nameOf(*view)))
-                names << nameOf(*view);
-        }
+        for (const QAbstractItemView* view : test::editingViewsUnder(window()))
+            names << nameOf(*view);
         return names;
     }
 };
@@ -100,11 +82,13 @@ TEST_F(EditingViewsInventory, EveryViewOfThePlugInsThatEditsInPlaceIsCoveredByAT
 {
     const test::SimRecorder recorder;
     const keelson::cIEDDef device = defineDevice("North");
-    // Something in each list that can be renamed: a record fetched before, a saved configuration.
+    // Something in each list that can be renamed: a record fetched before, a continuous recording, a saved
+    // configuration.
     QDir().mkpath(device.recordsFolder);
     QDir().mkpath(device.configsFolder);
     const stackroom::cRcdTime key = stackroom::faultKey();
     stackroom::smallRecord(key).save(QDir(device.recordsFolder).filePath(key.GetLocalName()));
+    test::continuousRecord().save(QDir(device.recordsFolder).filePath("2008-08-14-10.01.L004.vrc"));
     test::ConfigurationBuilder builder({.version = 203, .generation = 4});
     builder.element("Line1");
     const auto volts = builder.threePhase("V");
@@ -152,18 +136,17 @@ TEST_F(EditingViewsInventory, EveryViewOfThePlugInsThatEditsInPlaceIsCoveredByAT
     QStringList all;
     for (const auto& [name, where] : found) {
         all << where + ": " + name;
-        if (!isCovered(name))
+        if (std::ranges::none_of(covered, [&](const CoveredView& view) { return view.covers(name); }))
             uncovered << all.back();
     }
     EXPECT_THAT(uncovered, IsEmpty()) << all.join('\n').toStdString();
     // Each kind the walk must find, so that a walk that opened nothing cannot pass.
-    for (const auto& [view, test] : covered) {
+    for (const CoveredView& view : covered) {
         // The channel tree has no label to edit in this configuration.
-        if (view.second == "channelTree")
+        if (view.name == "channelTree")
             continue;
-        EXPECT_TRUE(std::ranges::any_of(
-            found, [&](const auto& each) { return each.first.startsWith(view.first + ' ' + view.second); }))
-            << view.first.toStdString() << ' ' << view.second.toStdString() << " was not found";
+        EXPECT_TRUE(std::ranges::any_of(found, [&](const auto& each) { return view.covers(each.first); }))
+            << view.key().toStdString() << " was not found";
     }
 }
 
