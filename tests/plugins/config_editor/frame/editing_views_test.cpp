@@ -439,7 +439,7 @@ TEST_F(EditingViews, WhatIsPutIntoACellOfAnyGridIsKeptHoweverTheEditEnds)
 {
     openEveryKind();
     ASSERT_FALSE(HasFatalFailure());
-    const auto [kinds, styles] = collect();
+    const std::vector<std::vector<EditedCell>> kinds = collect().kinds;
     ASSERT_GE(kinds.size(), 10u);
     int typedCells = 0;
     int dropLists = 0;
@@ -474,9 +474,16 @@ TEST_F(EditingViews, WhatIsPutIntoACellOfAnyGridIsKeptHoweverTheEditEnds)
     EXPECT_THAT(untaken, IsEmpty()) << untaken.join(", ").toStdString();
     EXPECT_GT(typedCells, 0);
     EXPECT_GT(dropLists, 0);
+}
 
-    // Enter over every style of cell that each grid edits. A choice that moves the function to another channel or
-    // input reshapes the view, and is not put back as it was; those are listed with the test's result.
+// Enter over every style of cell that each grid edits. A choice that moves the function to another channel or input
+// reshapes the view, and is not put back as it was; those are listed with the test's result.
+TEST_F(EditingViews, WhatIsPutIntoACellOfAnyStyleIsKeptWhenEnterEndsTheEdit)
+{
+    openEveryKind();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<EditedCell> styles = collect().styles;
+    ASSERT_FALSE(styles.empty());
     QStringList untakenStyles;
     for (const EditedCell& cell : styles) {
         afresh();
