@@ -485,12 +485,17 @@ TEST_F(EditingViews, WhatIsPutIntoACellOfAnyStyleIsKeptWhenEnterEndsTheEdit)
     const std::vector<EditedCell> styles = collect().styles;
     ASSERT_FALSE(styles.empty());
     QStringList untakenStyles;
+    QStringList untakenTyped;
     for (const EditedCell& cell : styles) {
         afresh();
         ASSERT_FALSE(closed());
         if (twoTakenValues(cell).empty())
-            untakenStyles << cell.node.label + '/' + cell.style;
+            // A trend's quantity lists its choices only in its editor.
+            (cell.dropList || cell.style.endsWith("ComboBox") ? untakenStyles : untakenTyped)
+                << cell.node.label + '/' + cell.style;
     }
+    // A typed cell of every style takes what its entry accepts, and Enter stores it.
+    EXPECT_THAT(untakenTyped, IsEmpty()) << untakenTyped.join(", ").toStdString();
     RecordProperty("untakenStyles", untakenStyles.join(", ").toStdString());
 }
 
