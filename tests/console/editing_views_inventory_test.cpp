@@ -35,7 +35,7 @@ struct CoveredView {
 const CoveredView covered[]{
     // Every grid of every node of the editor, each with every ending.
     {"zek::cfgedit::cVoranCfgFrame", "zek::cfgedit::cVoranGridWnd", "",
-     "EditingViews.WhatIsPutIntoACellOfAnyGridIsKeptHoweverTheEditEnds"},
+     "EditingViewsInParts.WhatIsPutIntoACellOfAnyGridIsKeptHoweverTheEditEnds"},
     // The labels of the editor's trees: elements and meter groups.
     {"zek::cfgedit::cVoranCfgFrame", "QTreeView", "elementTree",
      "EditorFrame.WhatIsTypedIntoAGridsCellOrATreesLabelIsKeptHoweverTheEditEnds"},
