@@ -433,8 +433,8 @@ struct EditingViews : EditorFrame {
     }
 };
 
-/// The grid kinds are tried in a few parts, each a test of its own, so that none nears the time limit under the
-/// sanitizers; part n takes every kind whose place in the walk leaves n when divided by the number of parts.
+/// The grid kinds and cell styles are tried in a few parts, each a test of its own, so that none nears the time limit
+/// under the sanitizers; part n takes every one whose place in the walk leaves n when divided by the number of parts.
 constexpr int parts = 6;
 struct EditingViewsInParts : EditingViews, testing::WithParamInterface<int> {
     std::vector<std::vector<EditedCell>> kindsOfThisPart()
@@ -492,15 +492,16 @@ TEST_P(EditingViewsInParts, WhatIsPutIntoACellOfAnyGridIsKeptHoweverTheEditEnds)
 
 // Enter over every style of cell that each grid edits. A choice that moves the function to another channel or input
 // reshapes the view, and is not put back as it was; those are listed with the test's result.
-TEST_F(EditingViews, WhatIsPutIntoACellOfAnyStyleIsKeptWhenEnterEndsTheEdit)
+TEST_P(EditingViewsInParts, WhatIsPutIntoACellOfAnyStyleIsKeptWhenEnterEndsTheEdit)
 {
     openEveryKind();
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<EditedCell> styles = collect().styles;
-    ASSERT_FALSE(styles.empty());
+    ASSERT_GT(styles.size(), std::size_t(GetParam()));
     QStringList untakenStyles;
     QStringList untakenTyped;
-    for (const EditedCell& cell : styles) {
+    for (std::size_t at = std::size_t(GetParam()); at < styles.size(); at += parts) {
+        const EditedCell& cell = styles[at];
         afresh();
         ASSERT_FALSE(closed());
         if (twoTakenValues(cell).empty())
