@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -69,6 +70,15 @@ struct CountingDocument : keelson::cBridgedeckDocBase {
     std::vector<std::pair<QString, bool>> launched;
 };
 
+QByteArray configurationBytes(int version, int generation, int frequency = 60,
+                              int sampleRate = voran::defaultSampleRate)
+{
+    test::ConfigurationBuilder builder(
+        {.version = version, .generation = generation, .systemFrequency = frequency, .sampleRate = sampleRate});
+    builder.threePhase("V");
+    return builder.bytes();
+}
+
 /// A version-7 recorder with two channel groups at 60 Hz, and a user who accepts every dialog.
 struct ConfigManager : testing::Test {
     explicit ConfigManager(int commVersion = 7) : recorder({.commVersion = commVersion})
@@ -108,6 +118,35 @@ struct ConfigManager : testing::Test {
         if (editor)
             editor->selectAll();
         return editor;
+    }
+    /// Opens on three saved files, a, b and c, types a new name for a and ends the edit with a click on another row.
+    void renameAndClick(const QString& typed, int row)
+    {
+        file("a.vrs", configurationBytes(7, 2));
+        file("b.vrs", configurationBytes(7, 2, 50));
+        file("c.vrs", configurationBytes(7, 2, 60));
+        open();
+        workbook.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+        QLineEdit* editor = startRename("a");
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, typed);
+        QTreeWidget* tree = view().tree();
+        const QTreeWidgetItem* clicked = view().savedItem()->child(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(clicked).center());
+        QTest::qWait(50);
+    }
+    /// The row is the one chosen alone, and Edit opens its file.
+    void expectChosenAndEdited(const QString& shown)
+    {
+        QTreeWidget* tree = view().tree();
+        ASSERT_NE(tree->currentItem(), nullptr);
+        EXPECT_EQ(tree->currentItem()->text(0), shown);
+        EXPECT_EQ(tree->selectedItems().size(), 1);
+        view().button(ConfigCommand::Edit)->click();
+        ASSERT_EQ(document.launched.size(), 1u);
+        EXPECT_TRUE(document.launched.front().first.endsWith("/" + shown + ".vrs"))
+            << document.launched.front().first.toStdString();
     }
     void select(const QString& shown) const
     {
@@ -154,15 +193,6 @@ struct ConfigManager : testing::Test {
     QPointer<cConfigMgrFrame> frame;
     QTimer user;
 };
-
-QByteArray configurationBytes(int version, int generation, int frequency = 60,
-                              int sampleRate = voran::defaultSampleRate)
-{
-    test::ConfigurationBuilder builder(
-        {.version = version, .generation = generation, .systemFrequency = frequency, .sampleRate = sampleRate});
-    builder.threePhase("V");
-    return builder.bytes();
-}
 
 TEST_F(ConfigManager, LoadConvertsAnOlderFileAndSendsExactlyWhatItSaved)
 {
@@ -705,30 +735,80 @@ TEST_F(ConfigManager, AButtonChosenWhileANameIsTypedWorksOnTheRenamedFile)
 
 TEST_F(ConfigManager, ARenameEndedByAClickOnAnotherFileKeepsThatFileChosen)
 {
-    file("a.vrs", configurationBytes(7, 2));
-    file("b.vrs", configurationBytes(7, 2, 50));
-    file("c.vrs", configurationBytes(7, 2, 60));
-    open();
-    workbook.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
-    QLineEdit* editor = startRename("a");
-    ASSERT_NE(editor, nullptr);
     // A name that goes to the end of the list, so that the rows move once it is taken.
-    QTest::keyClicks(editor, "zz");
-    QTreeWidget* tree = view().tree();
-    const QTreeWidgetItem* chosen = view().savedItem()->child(1);
-    ASSERT_EQ(chosen->text(0), "b");
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(chosen).center());
-    QTest::qWait(50);
+    renameAndClick("zz", 1);
     EXPECT_EQ(savedRows(), (QStringList{"b", "c", "zz"}));
-    ASSERT_NE(tree->currentItem(), nullptr);
-    EXPECT_EQ(tree->currentItem()->text(0), "b");
-    EXPECT_EQ(tree->selectedItems().size(), 1);
-    view().button(ConfigCommand::Edit)->click();
-    ASSERT_EQ(document.launched.size(), 1u);
-    EXPECT_TRUE(document.launched.front().first.endsWith("/b.vrs")) << document.launched.front().first.toStdString();
+    expectChosenAndEdited("b");
     EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files),
               (QStringList{"b.vrs", "c.vrs", "zz.vrs"}));
+}
+
+// The listing that follows the opening waits while a name is typed, however often its timer comes round, and lists
+// the folder once the rename has been stored.
+TEST_F(ConfigManager, TheListingDueWhileANameIsTypedWaitsForTheEditsEnd)
+{
+    file("a.vrs", configurationBytes(7, 2));
+    workbook.show();
+    workbook.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&workbook));
+    open();
+    // Laid out, but before the timers run, so that the listing is still due.
+    QCoreApplication::sendPostedEvents();
+    startRename("a");
+    // The window takes the focus back only from the event loop; the keys go to the editor itself.
+    auto* editor = view().tree()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor && isEditingInPlace(*view().tree()));
+    editor->selectAll();
+    const QPointer<QLineEdit> open(editor);
+    QTest::keyClicks(editor, "renamed");
+    file("late.vrs", configurationBytes(7, 2, 50));
+    QTest::qWait(700);
+    ASSERT_TRUE(open && open->isVisible());
+    EXPECT_EQ(open->text(), "renamed");
+    EXPECT_EQ(savedRows(), QStringList{"a"});
+
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return savedRows() == QStringList{"late", "renamed"};
+        },
+        3000))
+        << savedRows().join(", ").toStdString();
+    EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files),
+              (QStringList{"late.vrs", "renamed.vrs"}));
+    EXPECT_TRUE(sandbox().prompts.texts().isEmpty());
+}
+
+// The refusal comes as a real box while the click's change of focus and row is going on: the editor has closed
+// before it, it comes once, and once it is answered the row clicked is the one chosen and nothing was renamed.
+TEST_F(ConfigManager, ARefusedRenameEndedByAClickOnAnotherFileSaysSoAndKeepsThatFileChosen)
+{
+    const test::RealPrompts boxes;
+    user.stop();
+    QStringList seen;
+    bool editorOpenUnderTheBox = false;
+    const test::ModalVisitor enter([&](QDialog& dialog) {
+        // The opening's own dialogs are accepted, as the fixture's user does.
+        const auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (!box) {
+            dialog.accept();
+            return;
+        }
+        seen << box->text();
+        editorOpenUnderTheBox = editorOpenUnderTheBox || isEditingInPlace(*view().tree());
+        test::pressEnter(dialog);
+    });
+    renameAndClick("bad*name", 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 3000));
+    QTest::qWait(50);
+    ASSERT_EQ(seen.size(), 1) << seen.join('\n').toStdString();
+    EXPECT_TRUE(seen.front().startsWith("A Configuration filename cannot contain")) << seen.front().toStdString();
+    EXPECT_FALSE(editorOpenUnderTheBox);
+    EXPECT_EQ(savedRows(), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(QDir(document.mCurrentIED.configsFolder).entryList(QDir::Files),
+              (QStringList{"a.vrs", "b.vrs", "c.vrs"}));
+    EXPECT_FALSE(isEditingInPlace(*view().tree()));
+    expectChosenAndEdited("b");
 }
 
 TEST_F(ConfigManager, ARowFollowsItsFileAndActsOnThatFileOnly)

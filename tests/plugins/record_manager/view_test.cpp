@@ -225,6 +225,38 @@ TEST_F(RecordManager, WorksOnLocalFilesOffline)
     EXPECT_THAT(sandbox().prompts.texts(), IsEmpty());
 }
 
+// A poll that comes while a record's name is typed waits: the list is not filled again under the editor, and the
+// name is stored when the edit ends; the polls go on after it.
+TEST_F(RecordManager, APollDuringARenameWaitsAndTheTypedNameIsStoredWhenTheEditEnds)
+{
+    smallRecord(faultKey()).save(localPath(faultKey()));
+    settings().setNumber("AutopollSeconds", 10);
+    open();
+    sandbox().speedUpClock(50);
+    click("autopoll");
+    sandbox().speedUpClock(1);
+    select("Local", {0});
+    click("rename");
+    const QPointer editor = tree().findChild<QLineEdit*>();
+    ASSERT_TRUE(editor && editor->isVisible());
+    editor->selectAll();
+    QTest::keyClicks(editor, "Line 7 trip");
+    recorder.forgetTraffic();
+    // Several periods of 200 ms.
+    QTest::qWait(900);
+    ASSERT_TRUE(editor && editor->isVisible());
+    EXPECT_EQ(editor->text(), "Line 7 trip");
+    EXPECT_TRUE(recorder.requests().empty()) << "the poll listed the recorder under the editor";
+
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(QFileInfo::exists(sandbox().path("Records/Line 7 trip.vrr")));
+    EXPECT_FALSE(QFileInfo::exists(localPath(faultKey())));
+    EXPECT_TRUE(waitUntil([&] { return !recorder.requests().empty(); }, 5s)) << "the polls stopped";
+    click("autopoll");
+    EXPECT_THAT(localFiles(), ElementsAre("Line 7 trip.vrr"));
+}
+
 TEST_F(RecordManager, ShowsRemoteSummariesUpToTheSupportedVersion)
 {
     addRecords(1);
