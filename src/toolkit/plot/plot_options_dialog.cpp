@@ -80,6 +80,8 @@ void PlotOptionsDialog::addDisplaySwitches()
 
 void PlotOptionsDialog::OnOK()
 {
+    if (m_times.refusesTyping() || refusesTyping())
+        return;
     m_plot.setPrimaryScatter(isItemChecked(PrimaryScatterId));
     m_plot.setSecondaryScatter(isItemChecked(SecondaryScatterId));
     if (isItemChecked(SnapToGridId))

@@ -2,7 +2,9 @@
 #include "toolkit/components/widgets/controls/y_spin_control.h"
 #include "toolkit/components/widgets/widget_fixture.h"
 #include "toolkit/drawing/y_clipboard.h"
+#include "toolkit/graph/curves/y_curve.h"
 #include "toolkit/graph/dialogs/analog_graph_dialog.h"
+#include "toolkit/graph/dialogs/curve_dialog.h"
 #include "toolkit/graph/meters/y_default_meter.h"
 #include "toolkit/graph/panels/y_graph_panel_analog.h"
 
@@ -197,6 +199,55 @@ TEST_F(AnalogGraph, TheDialogChangesOnlyWhatWasEdited)
 
     editProperties(*graph, [](YDialog& dialog) { dialog.setItemText(AnalogGraphDialog::YMinimum, "50"); });
     EXPECT_EQ(graph->getYRange(), (Interval{0, 50}));
+}
+
+// A number field of a properties dialog that holds a text that is no number, such as one with a decimal comma, keeps
+// the dialog open with the typing and changes nothing, where it was once read as the number it starts with, or 0.
+TEST_F(AnalogGraph, APropertiesFieldThatHoldsNoNumberIsSaidAndChangesNothing)
+{
+    auto* spin = place<YSpinControl>({10, 10, 118, 28});
+    spin->setValue(2);
+    auto line = std::make_unique<YLine>();
+    line->setAnnotationWidth(3);
+    YCurve curve;
+    curve.setScale(2);
+    const double threshold = curve.getThreshold();
+    graph->setYRange(0, 10);
+    struct Case {
+        YComponent* component;
+        int field;
+        const char* typed;
+        const char* said;
+        std::function<bool()> unchanged;
+    };
+    const std::vector<Case> cases{
+        {graph, AnalogGraphDialog::YMaximum, "1,5", "Ymax",
+         [&] {
+             return graph->getYRange() == Interval{0, 10};
+         }},
+        {graph, AnalogGraphDialog::YMinimum, "5abc", "Ymin",
+         [&] {
+             return graph->getYRange() == Interval{0, 10};
+         }},
+        {spin, 100, "abc", "Value", [&] { return spin->getValue() == 2; }},
+        {line.get(), 101, "4,7", "Width", [&] { return line->getAnnotationWidth() == 3; }},
+        {&curve, CurveDialog::YMultiplier, "0,5", "Y Multiplier", [&] { return curve.getScale() == 2; }},
+        {&curve, CurveDialog::Threshold, "1e", "Threshold", [&] { return curve.getThreshold() == threshold; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype before = sandbox().prompts.texts().size();
+        EXPECT_EQ(okLeavesOpen(*c.component, [&c](YDialog& dialog) { dialog.setItemText(c.field, c.typed); }),
+                  QString(c.typed));
+        EXPECT_TRUE(c.unchanged());
+        EXPECT_EQ(sandbox().prompts.texts().mid(before),
+                  QStringList{QString("%1 cannot take \"%2\": type a number, with a full stop as the decimal mark.")
+                                  .arg(c.said, c.typed)});
+    }
+    // Blanks around a number are no text after it.
+    EXPECT_EQ(okLeavesOpen(curve, [](YDialog& dialog) { dialog.setItemText(CurveDialog::YMultiplier, " 0.5 "); }),
+              std::nullopt);
+    EXPECT_EQ(curve.getScale(), 0.5);
 }
 
 TEST_F(AnalogGraph, AnnotationsScaleWithThePlot)

@@ -1,6 +1,7 @@
 #include "toolkit/components/dialogs/y_dialog.h"
 
 #include "platform/core/prompts.h"
+#include "platform/core/text.h"
 #include "toolkit/base/y_exception.h"
 #include "toolkit/components/dialogs/y_color_swatch.h"
 #include "toolkit/drawing/y_graphics.h"
@@ -83,6 +84,22 @@ void YDialog::moveButtonsToEndOfTabOrder()
 void YDialog::accept()
 {
     reportExceptions([this] { OnOK(); });
+}
+
+bool YDialog::refusesNumberText(int id)
+{
+    const QString typed = getItemText(id).trimmed();
+    if (typed.isEmpty() || parseDouble(typed))
+        return false;
+    QString field = getItemLabel(id);
+    field.remove('&');
+    prompts::warn(QString("%1 cannot take \"%2\": type a number, with a full stop as the decimal mark.")
+                      .arg(field.isEmpty() ? QString("This field") : field, typed));
+    if (auto* edit = item<QLineEdit>(id)) {
+        edit->setFocus();
+        edit->selectAll();
+    }
+    return true;
 }
 
 void YDialog::OnOK()

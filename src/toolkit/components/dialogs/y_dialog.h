@@ -116,6 +116,10 @@ public:
     /// Runs `OnOK`.
     void accept() override;
 
+    /// Whether the field holds a text that is no number, blanks around it aside (an emptied field holds none): then
+    /// it says so, naming the field, and gives it the focus with the typing kept, so that OK can leave all as it was.
+    bool refusesNumberText(int id);
+
 protected:
     /// Runs once, before the dialog first shows.
     virtual void OnInitDialog() {}

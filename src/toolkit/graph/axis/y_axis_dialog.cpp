@@ -51,6 +51,8 @@ std::optional<double> YAxisDialog::readNumber(int id) const
 
 void YAxisDialog::OnOK()
 {
+    if (m_numbers.refusesTyping())
+        return;
     YRange& range = m_axis.range();
     const auto low = readNumber(MinimumId);
     const auto high = readNumber(MaximumId);

@@ -57,6 +57,8 @@ bool CurveDialog::isColorAutomatic() const
 
 void CurveDialog::OnOK()
 {
+    if (m_numbers.refusesTyping())
+        return;
     m_curve.setText(getItemText(Name));
     if (const double width = m_numbers.read(Width); width >= 0 && width <= YCurve::maxLineWidth)
         m_curve.setLineWidth(static_cast<int>(width));

@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "toolkit/components/dialogs/y_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zek {
@@ -23,6 +24,13 @@ bool NumberFields::isEdited(int id) const
 double NumberFields::read(int id) const
 {
     return isEdited(id) ? leadingDouble(m_dialog.getItemText(id)) : m_shown.at(id).value;
+}
+
+bool NumberFields::refusesTyping() const
+{
+    return std::ranges::any_of(m_shown, [this](const auto& shown) {
+        return isEdited(shown.first) && m_dialog.refusesNumberText(shown.first);
+    });
 }
 
 } // namespace zek

@@ -18,6 +18,8 @@ public:
     bool isEdited(int id) const;
     /// The value shown, or else the number that the edited text starts with (0 when there is none).
     double read(int id) const;
+    /// Whether an edited field holds a text that is no number, which its dialog then says, keeping the typing.
+    bool refusesTyping() const;
 
 private:
     struct Shown {

@@ -133,6 +133,8 @@ std::optional<Interval> YGraphDialog::editedLimits(const AxisIds& ids) const
 
 void YGraphDialog::OnOK()
 {
+    if (refusesTyping())
+        return;
     for (const auto& step : m_steps)
         step();
     m_graph.layoutAll();

@@ -47,6 +47,8 @@ protected:
     void addYAxisFields(const AxisIds& ids);
 
     void OnOK() override;
+    /// Whether an axis field holds a text that is no number, said and kept; a subclass asks before it applies its own.
+    bool refusesTyping() const { return m_numbers.refusesTyping(); }
 
 private:
     void addAxisFields(const AxisIds& ids, const QString& axis, const QString& units, Interval limits,

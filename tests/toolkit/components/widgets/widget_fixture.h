@@ -9,10 +9,13 @@
 #include "support/sandbox.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace zek::test {
 
@@ -77,6 +80,25 @@ protected:
             dialog.accept();
         });
         return component.properties(nullptr);
+    }
+
+    /// The same, then cancels a dialog that OK left open, as it does for a field that it refuses: the text of the
+    /// field that has the focus then, or nothing when OK closed the dialog.
+    static std::optional<QString> okLeavesOpen(YComponent& component, const std::function<void(YDialog&)>& edit)
+    {
+        std::optional<QString> open;
+        QTimer::singleShot(0, [&edit, &open] {
+            auto& dialog = dynamic_cast<YDialog&>(*QApplication::activeModalWidget());
+            edit(dialog);
+            dialog.accept();
+            if (!dialog.isVisible())
+                return;
+            const auto* focused = qobject_cast<const QLineEdit*>(dialog.focusWidget());
+            open = focused ? focused->text() : QString();
+            dialog.reject();
+        });
+        component.properties(nullptr);
+        return open;
     }
 
     RecordingCanvas canvas;

@@ -258,6 +258,13 @@ TEST_F(GraphFrame, AxisDialogKeepsWhatWasNotEdited)
     expectRange(1.23456789, 7.65432101);
     EXPECT_TRUE(std::isnan(frame->getMarkerXPosition()));
     EXPECT_EQ(second->getMarkerOPosition(), 3.5);
+
+    // A marker typed with a decimal comma is said and kept, not taken as no marker; an emptied field is still taken.
+    EXPECT_EQ(okLeavesOpen(*axis, [](YDialog& dialog) { dialog.setItemText(YAxisDialog::MarkerOId, "4,5"); }),
+              QString("4,5"));
+    EXPECT_EQ(second->getMarkerOPosition(), 3.5);
+    EXPECT_EQ(okLeavesOpen(*axis, [](YDialog& dialog) { dialog.setItemText(YAxisDialog::MarkerOId, ""); }),
+              std::nullopt);
 }
 
 TEST_F(GraphFrame, SurvivesAnArchiveAndKeepsItsZoomForTheFirstCurve)

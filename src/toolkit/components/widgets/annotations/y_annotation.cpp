@@ -29,6 +29,8 @@ private:
 
     void OnOK() override
     {
+        if (refusesNumberText(WidthId))
+            return;
         if (const double width = leadingDouble(getItemText(WidthId)); width >= 0 && width <= YAnnotation::MaximumWidth)
             m_annotation.setAnnotationWidth(static_cast<int>(width));
         m_annotation.setAnnotationColor(getItemColor(SwatchId));

@@ -48,6 +48,8 @@ private:
 
     void OnOK() override
     {
+        if (refusesNumberText(ValueId) || refusesNumberText(ScaleId))
+            return;
         // The fields show rounded numbers, so one that was left alone must not be read back.
         if (getItemText(ValueId) != valueText())
             m_spin.setValue(leadingDouble(getItemText(ValueId)));
