@@ -1,6 +1,8 @@
 // The viewer's panes and views, each opened on records of every kind: none of them edits in place, so none holds an
 // edit that a click, a command or a close could lose.
+#include "support/command_endings.h"
 #include "support/editing_views.h"
+#include "viewer/shell/commands.h"
 #include "viewer/shell/shell_fixture.h"
 #include "viewer/shell/views/view_choices.h"
 
@@ -54,5 +56,10 @@ TEST_F(ViewerPanes, NoneEditsInPlaceOnARecordOfAnyKindInAnyView)
     EXPECT_GE(tabs().GetTabCount(), 4);
 }
 
+// Every command of the viewer's table, chosen while a cell is being edited, works on what the edit stored.
+TEST(ViewerCommandTable, EveryCommandFindsAnEditThatItEndsStored)
+{
+    test::expectEveryCommandFindsTheEditStored(commandTable());
+}
 } // namespace
 } // namespace zek::sarvex

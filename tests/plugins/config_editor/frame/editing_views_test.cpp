@@ -3,6 +3,7 @@
 
 #include "platform/ui/commands.h"
 #include "platform/ui/in_place_edit.h"
+#include "support/command_endings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -547,5 +548,10 @@ TEST_P(EditingViewsInParts, WhatIsPutIntoACellOfAnyGridAndEndedByTheCloseIsInThe
 
 INSTANTIATE_TEST_SUITE_P(, EditingViewsInParts, testing::Range(0, parts));
 
+// Every command of the editor's table, chosen while a cell is being edited, works on what the edit stored.
+TEST(EditorCommandTable, EveryCommandFindsAnEditThatItEndsStored)
+{
+    test::expectEveryCommandFindsTheEditStored(editorCommands());
+}
 } // namespace
 } // namespace zek::cfgedit
