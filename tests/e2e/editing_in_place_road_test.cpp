@@ -41,6 +41,14 @@ QFileInfo getPresentSettings(Desktop& desktop, const SimRecorder& recorder)
     return saved;
 }
 
+/// The console on a recorder of the described line, with the recorder's present settings saved in a file.
+struct ConsoleOnSavedSettings {
+    SimRecorder recorder{{.arguments = {"--settings", sandbox().write("recorder/active.vcs", describedLine())}}};
+    Desktop desktop;
+    QProcess& program = desktop.start(console);
+    const QFileInfo saved = getPresentSettings(desktop, recorder);
+};
+
 /// Starts the edit of a saved configuration's name with F2, types over it key by key and ends the edit with `end`.
 void renameSaved(Desktop& desktop, const QString& shown, const QString& typed, const QString& end)
 {
@@ -76,11 +84,8 @@ void renameAndEscape(Desktop& desktop, const QFileInfo& file)
 
 TEST(EditingInPlaceRoad, ARenameOrACellEndedWithEnterOrEscNeverEndsTheConsole)
 {
-    const QString settings = sandbox().write("recorder/active.vcs", describedLine());
-    SimRecorder recorder({.arguments = {"--settings", settings}});
-    Desktop desktop;
-    QProcess& program = desktop.start(console);
-    const QFileInfo saved = getPresentSettings(desktop, recorder);
+    ConsoleOnSavedSettings road;
+    auto& [recorder, desktop, program, saved] = road;
     const QString folder = saved.path();
 
     // A name that cannot be a file's is refused after the edit has closed, and Enter edits nothing.
@@ -195,11 +200,8 @@ void saveOverOnClose(Desktop& desktop, const QString& name)
 
 TEST(EditingInPlaceRoad, WhatIsTypedIntoACellIsKeptWhenAClickOrTheWindowsCloseEndsTheEdit)
 {
-    const QString settings = sandbox().write("recorder/active.vcs", describedLine());
-    SimRecorder recorder({.arguments = {"--settings", settings}});
-    Desktop desktop;
-    QProcess& program = desktop.start(console);
-    const QFileInfo saved = getPresentSettings(desktop, recorder);
+    ConsoleOnSavedSettings road;
+    auto& [recorder, desktop, program, saved] = road;
     const QString name = saved.completeBaseName();
 
     // A click on another node of the tree, and back.

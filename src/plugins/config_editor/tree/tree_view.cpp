@@ -295,21 +295,29 @@ void cVoranTreeView::ReselectFresh()
 
 bool cVoranTreeView::ReleaseCurrent()
 {
+    return leftUnlessRefused([this](cFilerView& view) {
+        cVoranCfgFrame* editor = frame();
+        // An edit that the view has not stored yet is stored by this release.
+        const bool edited = editor->CmdIsSaveEnabled();
+        ChangeFlags changed = 0;
+        voran::CFiler* previous = nullptr;
+        if (!view.SetFiler(changed, previous, nullptr))
+            return false;
+        noteRelease(changed, previous);
+        settleMadeOnSight(previous, edited || changed != 0);
+        return true;
+    });
+}
+
+bool cVoranTreeView::leftUnlessRefused(const std::function<bool(cFilerView&)>& act)
+{
     cVoranCfgFrame* editor = frame();
     auto* view = editor ? qobject_cast<cFilerView*>(editor->GetRHSView()) : nullptr;
     if (!view)
         return true;
     const QPointer<QWidget> typing = QApplication::focusWidget();
-    if (holdsRefused(*view))
+    if (holdsRefused(*view) || !act(*view))
         return false;
-    // An edit that the view has not stored yet is stored by this release.
-    const bool edited = editor->CmdIsSaveEnabled();
-    ChangeFlags changed = 0;
-    voran::CFiler* previous = nullptr;
-    if (!view->SetFiler(changed, previous, nullptr))
-        return false;
-    noteRelease(changed, previous);
-    settleMadeOnSight(previous, edited || changed != 0);
     if (typing && typing->isVisible() && !QApplication::focusWidget())
         typing->setFocus();
     return true;
@@ -335,16 +343,7 @@ bool cVoranTreeView::holdsRefused(cFilerView& view)
 
 bool cVoranTreeView::holdsRefusedEdit()
 {
-    cVoranCfgFrame* editor = frame();
-    auto* view = editor ? qobject_cast<cFilerView*>(editor->GetRHSView()) : nullptr;
-    if (!view)
-        return false;
-    const QPointer<QWidget> typing = QApplication::focusWidget();
-    if (holdsRefused(*view))
-        return true;
-    if (typing && typing->isVisible() && !QApplication::focusWidget())
-        typing->setFocus();
-    return false;
+    return !leftUnlessRefused([](cFilerView&) { return true; });
 }
 
 void cVoranTreeView::settleMadeOnSight(const voran::CFiler* released, bool edited)

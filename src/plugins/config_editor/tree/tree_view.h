@@ -10,6 +10,7 @@
 #include <QPersistentModelIndex>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -160,6 +161,9 @@ private:
     /// Whether the view holds a typing that a cell or a field refused, said and shown; the field being typed into is
     /// left first.
     static bool holdsRefused(cFilerView& view);
+    /// Leaves a field being typed into and, unless the view on the right holds a typing that it refused, runs `act`
+    /// on it and gives the field its focus back; false when a refusal or `act` keeps the view. True without a view.
+    bool leftUnlessRefused(const std::function<bool(cFilerView&)>& act);
     void dropMadeOnSight();
     /// The function when the configuration still holds it; null for one that has been destroyed.
     voran::CPhasor* livingFunction(const voran::CFiler* object) const;

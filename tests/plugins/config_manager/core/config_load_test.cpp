@@ -611,45 +611,9 @@ TEST(Load, AFileOfTheRecordersVersionWithAKeyThatIsNotTakenAsksBeforeItIsSentAsI
     EXPECT_EQ(contentsOf(path), bytes);
 }
 
-// A key given twice in a section, or a section given twice, holds a line that the model does not keep: the file is
-// read in part, a conversion for a send asks and goes to a copy, and the user's file stays byte for byte.
-TEST(Load, AKeyOrASectionGivenTwiceIsAskedAboutAndItsFileStaysAsItWas)
-{
-    struct Case {
-        const char* name;
-        QByteArray before;
-        QByteArray after;
-        QString named;
-    };
-    for (const Case& each :
-         {Case{"a key", "EI_CHATTER_WINDOW=480\r\n", "EI_CHATTER_WINDOW=960\r\nEI_CHATTER_WINDOW=480\r\n",
-               R"("EI_CHATTER_WINDOW" of \[LIMITS\] on lines \d+ and \d+)"},
-          Case{"a section", "[LIMITS]\r\n", "[LIMITS]\r\nEI_CHATTER_WINDOW=960\r\n\r\n[LIMITS]\r\n",
-               R"(\[LIMITS\] on lines \d+ and \d+)"}}) {
-        SCOPED_TRACE(each.name);
-        sandbox().prompts.messages.clear();
-        QByteArray bytes = chatterSettings(202, "9");
-        ASSERT_EQ(bytes.count(each.before), 1);
-        bytes.replace(each.before, each.after);
-        const QString path = sandbox().write("Configs/twice.vrs", bytes);
-        const auto configuration = readConfiguration(path);
-        ASSERT_TRUE(configuration && configuration->isReadInPart());
-        EXPECT_TRUE(configuration->readInPartNote().contains(QRegularExpression(each.named + " given twice")))
-            << configuration->readInPartNote().toStdString();
-        cConfigMgrLocalConfig entry(path);
-        FakeRecorder recorder = recorderAt203();
-        recorder.cdrState = linkwell::sCdrInfo::Active;
-        const QStringList texts = convertAndCancelAtTheCdrWarning(entry, recorder, path, bytes);
-        ASSERT_EQ(texts.size(), 3) << texts.join("|").toStdString();
-        EXPECT_TRUE(texts[1].contains(QRegularExpression(each.named + " is given twice"))) << texts[1].toStdString();
-        expectSaveAsToAskAndNoToWriteNothing(*configuration);
-        EXPECT_EQ(contentsOf(path), bytes);
-    }
-}
-
 // Lines that the model does not take as they stand, each in a file of an older version (converted for the send) and
-// of the recorder's own (sent as it stands): every one asks before the send, and a Cancel or a No leaves the file
-// byte for byte.
+// of the recorder's own (sent as it stands): the file is read in part, every one asks before the send, and a Cancel or
+// a No leaves the file byte for byte. A key or a section given twice is named in the note of what was not read.
 TEST(Load, EveryLineThatIsNotTakenAsItStandsAsksBeforeASendAndLeavesTheFile)
 {
     struct Case {
@@ -657,8 +621,15 @@ TEST(Load, EveryLineThatIsNotTakenAsItStandsAsksBeforeASendAndLeavesTheFile)
         QByteArray before;
         QByteArray after;
         QString named;
+        /// What the note of the lines not read names, when it names them.
+        QString noted = {};
     };
     const Case cases[] = {
+        {"a key given twice", "EI_CHATTER_WINDOW=480\r\n", "EI_CHATTER_WINDOW=960\r\nEI_CHATTER_WINDOW=480\r\n",
+         R"("EI_CHATTER_WINDOW" of \[LIMITS\] on lines \d+ and \d+ is given twice)",
+         R"("EI_CHATTER_WINDOW" of \[LIMITS\] on lines \d+ and \d+ given twice)"},
+        {"a section given twice", "[LIMITS]\r\n", "[LIMITS]\r\nEI_CHATTER_WINDOW=960\r\n\r\n[LIMITS]\r\n",
+         R"(\[LIMITS\] on lines \d+ and \d+ is given twice)", R"(\[LIMITS\] on lines \d+ and \d+ given twice)"},
         {"a key given twice with the same value", "EI_CHATTER_WINDOW=480\r\n",
          "EI_CHATTER_WINDOW=480\r\nEI_CHATTER_WINDOW=480\r\n",
          R"("EI_CHATTER_WINDOW" of \[LIMITS\] on lines \d+ and \d+ is given twice)"},
@@ -682,6 +653,10 @@ TEST(Load, EveryLineThatIsNotTakenAsItStandsAsksBeforeASendAndLeavesTheFile)
             const QString path = sandbox().write("Configs/in-part.vrs", bytes);
             const auto configuration = readConfiguration(path);
             ASSERT_TRUE(configuration && configuration->isReadInPart());
+            if (!each.noted.isEmpty()) {
+                EXPECT_TRUE(configuration->readInPartNote().contains(QRegularExpression(each.noted)))
+                    << configuration->readInPartNote().toStdString();
+            }
             cConfigMgrLocalConfig entry(path);
             FakeRecorder recorder = recorderAt203();
             QStringList texts;
