@@ -52,6 +52,8 @@ YBarGraphDialog::YBarGraphDialog(YBarGraphPanel& graph, QWidget* parent)
 
 void YBarGraphDialog::OnOK()
 {
+    if (refusesTyping())
+        return;
     const bool wasStacked = m_bars.getDisplayMode() == YBarGraphPanel::Stack;
     m_bars.setDisplayMode(GetGroupRadioState(OverlayId));
     if (const int option = GetGroupRadioState(ColumnsId); option >= 0)

@@ -36,6 +36,8 @@ void YFreqGraphDialog::addOwnFlagSwitch(int id, const QString& text, int flag)
 
 void YFreqGraphDialog::OnOK()
 {
+    if (refusesTyping())
+        return;
     // Switching fits the Y range, which limits that the user left alone must not suffer without cause.
     if (isItemChecked(PhaseId) != m_spectrum.isPhasePlot())
         m_spectrum.setPhasePlot(isItemChecked(PhaseId));

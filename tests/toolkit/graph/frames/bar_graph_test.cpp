@@ -3,6 +3,7 @@
 #include "toolkit/drawing/y_clipboard.h"
 #include "toolkit/graph/bars/y_bar_graph_dialog.h"
 #include "toolkit/graph/bars/y_freq_graph.h"
+#include "toolkit/graph/bars/y_freq_graph_dialog.h"
 
 namespace zek::test {
 namespace {
@@ -75,6 +76,29 @@ TEST_F(BarGraph, SpectrumShowsMagnitudeOrPhaseAndCopiesBoth)
     ASSERT_TRUE(graph->copyEntireData());
     EXPECT_EQ(YClipboard::getData(),
               "Harmonic,IA_Magnitude,IA_Phase\n1.000000,1.000000,-80.000000\n2.000000,0.250000,40.000000\n");
+}
+
+// A refused axis field keeps the graph as it was: the dialog's own switches wait for OK to take every field.
+TEST_F(BarGraph, ARefusedAxisFieldLeavesTheDialogsOwnSwitchesUnapplied)
+{
+    auto* bars = place<YBarGraphPanel>(wholeWindow);
+    EXPECT_EQ(okLeavesOpen(*bars,
+                           [](YDialog& dialog) {
+                               dialog.setItemChecked(YBarGraphDialog::StackId, true);
+                               dialog.setItemText(YBarGraphDialog::yAxisIds.maximum, "1,5");
+                           }),
+              QString("1,5"));
+    EXPECT_NE(bars->getDisplayMode(), YBarGraphPanel::Stack);
+
+    auto* spectrum = place<YFreqGraph>(wholeWindow);
+    ASSERT_FALSE(spectrum->isPhasePlot());
+    EXPECT_EQ(okLeavesOpen(*spectrum,
+                           [](YDialog& dialog) {
+                               dialog.setItemChecked(YFreqGraphDialog::PhaseId, true);
+                               dialog.setItemText(YFreqGraphDialog::xAxisIds.minimum, "2abc");
+                           }),
+              QString("2abc"));
+    EXPECT_FALSE(spectrum->isPhasePlot());
 }
 
 } // namespace
