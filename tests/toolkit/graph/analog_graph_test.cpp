@@ -8,6 +8,9 @@
 #include "toolkit/graph/meters/y_default_meter.h"
 #include "toolkit/graph/panels/y_graph_panel_analog.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zek::test {
 namespace {
 
@@ -248,6 +251,18 @@ TEST_F(AnalogGraph, APropertiesFieldThatHoldsNoNumberIsSaidAndChangesNothing)
     EXPECT_EQ(okLeavesOpen(curve, [](YDialog& dialog) { dialog.setItemText(CurveDialog::YMultiplier, " 0.5 "); }),
               std::nullopt);
     EXPECT_EQ(curve.getScale(), 0.5);
+}
+
+// A spin control whose value is no number shows it as such; OK with that field left alone takes the other field.
+TEST_F(AnalogGraph, ASpinValueThatIsNoNumberAndLeftAloneIsNoRefusal)
+{
+    auto* spin = place<YSpinControl>({10, 10, 118, 28});
+    spin->setValue(std::numeric_limits<double>::quiet_NaN());
+    const qsizetype before = sandbox().prompts.texts().size();
+    EXPECT_EQ(okLeavesOpen(*spin, [](YDialog& dialog) { dialog.setItemText(101, "50"); }), std::nullopt);
+    EXPECT_EQ(sandbox().prompts.texts().size(), before);
+    EXPECT_EQ(spin->getScale(), 0.5);
+    EXPECT_TRUE(std::isnan(spin->getValue()));
 }
 
 TEST_F(AnalogGraph, AnnotationsScaleWithThePlot)

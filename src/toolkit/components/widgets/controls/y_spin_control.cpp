@@ -48,12 +48,15 @@ private:
 
     void OnOK() override
     {
-        if (refusesNumberText(ValueId) || refusesNumberText(ScaleId))
+        // The fields show rounded numbers, so one that was left alone must not be read back, nor refused when it
+        // shows a value that is no number.
+        const bool valueEdited = getItemText(ValueId) != valueText();
+        const bool scaleEdited = getItemText(ScaleId) != scaleText();
+        if ((valueEdited && refusesNumberText(ValueId)) || (scaleEdited && refusesNumberText(ScaleId)))
             return;
-        // The fields show rounded numbers, so one that was left alone must not be read back.
-        if (getItemText(ValueId) != valueText())
+        if (valueEdited)
             m_spin.setValue(leadingDouble(getItemText(ValueId)));
-        if (getItemText(ScaleId) != scaleText())
+        if (scaleEdited)
             m_spin.setScale(leadingDouble(getItemText(ScaleId)) / 100);
         YDialog::OnOK();
     }
